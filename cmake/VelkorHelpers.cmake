@@ -1,0 +1,58 @@
+# velkor_glob_sources(<out-var> <dir> [EXCLUDE <regex>...])
+# Collects the .cpp files under <dir>; new files are picked up at the next build.
+function(velkor_glob_sources out dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  foreach(rx IN LISTS ARG_EXCLUDE)
+    list(FILTER found EXCLUDE REGEX "${rx}")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# velkor_test(<name> DIR <dir> [LIBS ...] [EXCLUDE regex...] [QT] [DBUS] [TIMEOUT s])
+# One test program per folder: every *_test.cpp under <dir> is part of it, so a
+# new test is a new file. QT runs it on the offscreen platform; DBUS marks it as
+# needing the private session bus that scripts/test starts.
+function(velkor_test name)
+  cmake_parse_arguments(ARG "QT;DBUS;NO_MAIN" "DIR;TIMEOUT" "LIBS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp ${ARG_DIR}/*_fixture.cpp)
+  foreach(rx IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${rx}")
+  endforeach()
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  if(ARG_NO_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${ARG_LIBS})
+  endif()
+  set(env "VELKOR_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "VELKOR_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  if(ARG_QT)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen" "QML2_IMPORT_PATH=${VELKOR_QML_IMPORT_DIR}")
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(labels unit)
+  if(ARG_DBUS)
+    set(labels dbus)
+  endif()
+  # Tests run through a small launcher that sets their environment (a list of
+  # variables does not survive gtest_discover_tests' property passing).
+  set(launcher ${CMAKE_CURRENT_BINARY_DIR}/${name}-launcher.sh)
+  set(exports "")
+  foreach(kv IN LISTS env)
+    string(APPEND exports "export '${kv}'\n")
+  endforeach()
+  file(WRITE ${launcher} "#!/bin/sh\n${exports}exec \"$@\"\n")
+  file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${launcher})
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
+endfunction()

@@ -1,0 +1,2 @@
+// Replaced by the record codecs.
+namespace velkor::codecs { int placeholder() { return 0; } }

@@ -1,0 +1,2 @@
+// Replaced by the application sources.
+namespace velkor { int placeholder() { return 0; } }

@@ -1,0 +1,25 @@
+#include "support/test_paths.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace velkor::test {
+
+std::filesystem::path sourceDir() { return VELKOR_TEST_SOURCE_DIR; }
+std::filesystem::path buildDir() { return VELKOR_TEST_BUILD_DIR; }
+
+TempDir::TempDir(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot create a temporary folder");
+  }
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace velkor::test
