@@ -1,0 +1,224 @@
+#include "logging/logger.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include <fmt/format.h>
+
+namespace velkor::logging {
+namespace {
+
+struct Sinks {
+  std::mutex mutex;
+  LineForwarder forwarder;
+  std::FILE* file = nullptr;
+  bool standardOutput = true;
+};
+
+Sinks& sinks() {
+  static Sinks* instance = new Sinks();  // outlives static destructors of callers
+  return *instance;
+}
+
+std::atomic<int> activeLevel{static_cast<int>(LogLevel::None)};
+
+bool needsEscape(const std::string& text) {
+  for (char c : text) {
+    if (c == '\n' || c == '\r' || c == '"' || c == '\\') {
+      return true;
+    }
+  }
+  return false;
+}
+
+void appendEscaped(std::string& out, const std::string& text) {
+  out.push_back('"');
+  for (char c : text) {
+    switch (c) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      default: out.push_back(c);
+    }
+  }
+  out.push_back('"');
+}
+
+void appendValue(std::string& out, const Field::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    if (needsEscape(*text)) {
+      appendEscaped(out, *text);
+    } else if (text->find_first_of(" =") != std::string::npos) {
+      out.push_back('"');
+      out += *text;
+      out.push_back('"');
+    } else {
+      out += *text;
+    }
+  } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
+    out += std::to_string(*i);
+  } else if (const auto* u = std::get_if<std::uint64_t>(&value)) {
+    out += std::to_string(*u);
+  } else if (const auto* d = std::get_if<double>(&value)) {
+    out += fmt::format("{}", *d);
+  } else if (const auto* b = std::get_if<bool>(&value)) {
+    out += *b ? "true" : "false";
+  }
+}
+
+std::string_view colourOf(LogLevel level) {
+  switch (level) {
+    case LogLevel::Trace:
+    case LogLevel::Debug: return "\x1b[36m";
+    case LogLevel::Info: return "\x1b[32m";
+    case LogLevel::Notice: return "\x1b[34m";
+    case LogLevel::Warn: return "\x1b[33m";
+    case LogLevel::Error:
+    case LogLevel::Fatal: return "\x1b[31m";
+    case LogLevel::None: break;
+  }
+  return "";
+}
+
+std::int64_t currentThreadId() { return static_cast<std::int64_t>(::syscall(SYS_gettid)); }
+
+std::string fileAndLine(const std::source_location& where) {
+  std::string_view path = where.file_name();
+  auto slash = path.find_last_of('/');
+  if (slash != std::string_view::npos) {
+    path.remove_prefix(slash + 1);
+  }
+  return fmt::format("{}:{}", path, where.line());
+}
+
+}  // namespace
+
+void setLogLevel(LogLevel level) { activeLevel.store(static_cast<int>(level)); }
+
+LogLevel logLevel() { return static_cast<LogLevel>(activeLevel.load()); }
+
+bool isEnabled(LogLevel level) { return static_cast<int>(level) >= activeLevel.load(); }
+
+void setLineForwarder(LineForwarder forwarder) {
+  std::lock_guard lock(sinks().mutex);
+  sinks().forwarder = std::move(forwarder);
+}
+
+bool openLogFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  std::FILE* file = std::fopen(path.c_str(), "a");
+  std::lock_guard lock(sinks().mutex);
+  if (sinks().file != nullptr) {
+    std::fclose(sinks().file);
+  }
+  sinks().file = file;
+  return file != nullptr;
+}
+
+void closeLogFile() {
+  std::lock_guard lock(sinks().mutex);
+  if (sinks().file != nullptr) {
+    std::fclose(sinks().file);
+    sinks().file = nullptr;
+  }
+}
+
+void setStandardOutputEnabled(bool enabled) {
+  std::lock_guard lock(sinks().mutex);
+  sinks().standardOutput = enabled;
+}
+
+std::string currentTimestamp() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &local);
+  const long offset = local.tm_gmtoff;
+  const long absOffset = offset < 0 ? -offset : offset;
+  return fmt::format("{}.{:03}{}{:02}:{:02}", date, millis, offset < 0 ? '-' : '+',
+                     absOffset / 3600, (absOffset % 3600) / 60);
+}
+
+std::string formatLine(LogLevel level, std::string_view message, std::string_view topic,
+                       Fields fields, std::string_view timestamp, std::int64_t threadId,
+                       std::string_view file) {
+  std::string line;
+  line.reserve(128);
+  line += shortName(level);
+  line.push_back(' ');
+  line += timestamp;
+  if (!message.empty()) {
+    line.push_back(' ');
+    line += message;
+    if (message.size() < 42) {
+      line.append(42 - message.size(), ' ');
+    }
+  }
+  if (!topic.empty()) {
+    line += " topics=\"";
+    line += topic;
+    line.push_back('"');
+  }
+  line += " tid=";
+  line += std::to_string(threadId);
+  line += " file=";
+  appendValue(line, std::string(file));
+  for (const Field& field : fields) {
+    line.push_back(' ');
+    line += field.name;
+    line.push_back('=');
+    appendValue(line, field.value);
+  }
+  line.push_back('\n');
+  return line;
+}
+
+void Logger::write(LogLevel level, std::string_view message, Fields fields,
+                   std::source_location where) const {
+  if (!isEnabled(level)) {
+    return;
+  }
+  try {
+    const std::string line = formatLine(level, message, topic_, fields, currentTimestamp(),
+                                        currentThreadId(), fileAndLine(where));
+    LineForwarder forwarder;
+    {
+      std::lock_guard lock(sinks().mutex);
+      if (sinks().standardOutput) {
+        std::fputs(colourOf(level).data(), stdout);
+        std::fwrite(line.data(), 1, line.size() - 1, stdout);
+        std::fputs("\x1b[0m\n", stdout);
+        std::fflush(stdout);
+      }
+      forwarder = sinks().forwarder;
+    }
+    // Outside the lock: the forwarder may log a failure of its own.
+    if (forwarder) {
+      forwarder(level, line);
+    }
+    std::lock_guard lock(sinks().mutex);
+    if (sinks().file != nullptr) {
+      std::fwrite(line.data(), 1, line.size(), sinks().file);
+      std::fflush(sinks().file);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "log record not delivered: %s\n", e.what());
+  }
+}
+
+}  // namespace velkor::logging

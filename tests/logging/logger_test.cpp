@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "logging/log_level.h"
+#include "logging/logger.h"
+#include "support/test_paths.h"
+
+namespace velkor::logging {
+namespace {
+
+struct LevelCase {
+  const char* text;
+  LogLevel expected;
+};
+
+TEST(LogLevelFromEnvironment, FollowsTheNormalisedNameRule) {
+  const LevelCase cases[] = {
+      {"", LogLevel::Info},        {"info", LogLevel::Info},    {"verbose", LogLevel::Info},
+      {"DEBUG", LogLevel::Debug},  {"Debug", LogLevel::Debug},  {"D_E_BUG", LogLevel::Debug},
+      {"Warn", LogLevel::Warn},    {"NONE", LogLevel::None},    {"TRACE", LogLevel::Trace},
+      {"FATAL", LogLevel::Fatal},  {"debug", LogLevel::Info},   {"N_O_T_I_C_E", LogLevel::Notice},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(logLevelFromEnvironmentText(c.text), c.expected) << c.text;
+  }
+}
+
+TEST(LogLine, PadsShortMessagesAndQuotesPropertiesThatNeedIt) {
+  const std::string line =
+      formatLine(LogLevel::Info, "starting application...", "velkor-app",
+                 {{"plain", "value"}, {"spaced", "a b"}, {"equals", "a=b"},
+                  {"broken", "a\nb\"c"}, {"count", 42}, {"flag", true}},
+                 "2023-06-01 15:30:00.123+02:00", 12345, "main.cpp:10");
+  EXPECT_EQ(line,
+            "INF 2023-06-01 15:30:00.123+02:00 starting application..." + std::string(19, ' ') +
+            " topics=\"velkor-app\" tid=12345 file=main.cpp:10 plain=value spaced=\"a b\" "
+            "equals=\"a=b\" broken=\"a\\nb\\\"c\" count=42 flag=true\n");
+}
+
+TEST(LogLine, LongMessageIsFollowedByOneBlank) {
+  const std::string message(50, 'm');
+  const std::string line = formatLine(LogLevel::Error, message, "rpc", {}, "T", 1, "f.cpp:1");
+  EXPECT_EQ(line, "ERR T " + message + " topics=\"rpc\" tid=1 file=f.cpp:1\n");
+}
+
+TEST(LogLine, EmptyMessageAndTopicAreLeftOut) {
+  EXPECT_EQ(formatLine(LogLevel::Debug, "", "", {}, "T", 7, "f.cpp:2"),
+            "DBG T tid=7 file=f.cpp:2\n");
+}
+
+TEST(Logger, ThresholdForwarderAndFile) {
+  test::TempDir dir;
+  const std::string path = (dir.path() / "logs" / "app.log").string();
+  setStandardOutputEnabled(false);
+  ASSERT_TRUE(openLogFile(path));
+  std::vector<std::string> forwarded;
+  setLineForwarder([&](LogLevel, const std::string& line) { forwarded.push_back(line); });
+
+  const Logger log("rpc");
+  setLogLevel(LogLevel::Warn);
+  log.info("dropped");
+  log.warn("kept", {{"method", "wallet_x"}});
+  setLogLevel(LogLevel::None);
+  log.debug("passes with None");
+
+  setLineForwarder(nullptr);
+  closeLogFile();
+  setStandardOutputEnabled(true);
+  setLogLevel(LogLevel::None);
+
+  ASSERT_EQ(forwarded.size(), 2u);
+  EXPECT_NE(forwarded[0].find("WRN "), std::string::npos);
+  EXPECT_NE(forwarded[0].find(" method=wallet_x\n"), std::string::npos);
+  std::ifstream in(path);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(), forwarded[0] + forwarded[1]);
+}
+
+}  // namespace
+}  // namespace velkor::logging
