@@ -1,0 +1,39 @@
+/* Test-only controls of the backend stand-in. Not part of the backend's C
+ * interface: the program never calls these; tests do. Texts returned here are
+ * released with Free. */
+#ifndef LIBVELKOR_TESTING_H
+#define LIBVELKOR_TESTING_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* JSON array of every call received since the last clear, oldest first:
+ * [{"function": "CallPrivateRPC", "args": ["<arg1>", ...]}, ...]. Each text
+ * argument is recorded as received (integers as numbers). */
+char* VelkorTestRequestLog(void);
+void VelkorTestClearRequestLog(void);
+
+/* The next call of `method` (a JSON-RPC method name, or a C function name such
+ * as "LoginWithConfig") fails: RPC methods answer with the error object
+ * {"code": code, "message": message}; direct calls answer {"error": message}. */
+void VelkorTestFailNextCall(const char* method, int code, const char* message);
+
+/* The next JSON-RPC call of `method` answers with this "result" (a JSON text). */
+void VelkorTestSetNextResult(const char* method, const char* resultJson);
+
+/* Delivers a signal text through the registered callback, from the library's
+ * signal thread, after this call returned. */
+void VelkorTestEmitSignal(const char* signalJson);
+
+/* Blocks until every signal queued so far has been handed to the callback. */
+void VelkorTestFlushSignals(void);
+
+/* Logs out and forgets all in-memory state (open data folder, logged-in
+ * profile, queued failures); files on disk stay. */
+void VelkorTestReset(void);
+
+#ifdef __cplusplus
+}
+#endif
+#endif
