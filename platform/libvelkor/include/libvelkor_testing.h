@@ -19,7 +19,10 @@ void VelkorTestClearRequestLog(void);
  * {"code": code, "message": message}; direct calls answer {"error": message}. */
 void VelkorTestFailNextCall(const char* method, int code, const char* message);
 
-/* The next JSON-RPC call of `method` answers with this "result" (a JSON text). */
+/* The next JSON-RPC call of `method` answers with this "result" (a JSON text).
+ * With a C function name instead (such as "LoginWithConfig"), the next call of
+ * that function answers with exactly this text, JSON or not, and does nothing
+ * else. */
 void VelkorTestSetNextResult(const char* method, const char* resultJson);
 
 /* Delivers a signal text through the registered callback, from the library's

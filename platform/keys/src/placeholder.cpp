@@ -1,2 +1,0 @@
-// Replaced by the key derivation sources.
-namespace velkor::keys { int placeholder() { return 0; } }

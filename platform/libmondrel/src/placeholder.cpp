@@ -1,2 +1,0 @@
-#include "libmondrel.h"
-extern "C" __attribute__((visibility("default"))) void MondrelSetSignalEventCallback(MondrelSignalCallback) {}

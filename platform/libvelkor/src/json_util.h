@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velkor::standin {
+
+using Json = nlohmann::ordered_json;
+
+// A refusal that travels back to the caller as the reply's error text.
+class ApiError : public std::runtime_error {
+ public:
+  explicit ApiError(const std::string& message, int code = -32000) : std::runtime_error(message), code_(code) {}
+  [[nodiscard]] int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+[[nodiscard]] inline std::string dump(const Json& j) {
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+[[nodiscard]] inline std::string errorReply(std::string_view message) {
+  return dump(Json{{"error", std::string(message)}});
+}
+[[nodiscard]] inline std::string okReply() { return dump(Json{{"error", ""}}); }
+
+// Parses a caller's JSON argument; throws ApiError naming the argument.
+[[nodiscard]] Json parseArgument(const char* text, std::string_view what);
+[[nodiscard]] std::string textMember(const Json& obj, std::string_view key);
+[[nodiscard]] std::int64_t intMember(const Json& obj, std::string_view key, std::int64_t fallback = 0);
+[[nodiscard]] std::string requireText(const Json& obj, std::string_view key);
+
+}  // namespace velkor::standin

@@ -1,0 +1,229 @@
+// Browser methods: bookmarks, dapp permissions and the web3 provider.
+#include <chrono>
+#include <cstdio>
+
+#include "backend.h"
+#include "rpc_params.h"
+#include "rpc_router.h"
+#include "velkor_keys/bytes.h"
+#include "velkor_keys/hashes.h"
+
+namespace velkor::standin {
+
+namespace {
+
+using rpc::param;
+using rpc::textParam;
+
+constexpr const char* kBookmarks = "browser/bookmarks";
+constexpr const char* kPermissions = "browser/dapp-permissions";
+
+std::int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+Json stored(Backend& b, const char* name) { return b.data(b.db(), b.session().keyUid, name).value_or(Json::array()); }
+void store(Backend& b, const char* name, const Json& value) { b.putData(b.db(), b.session().keyUid, name, value); }
+
+// The image a page would show for itself: its origin's icon.
+std::string iconOf(const std::string& url) {
+  const auto scheme = url.find("://");
+  if (scheme == std::string::npos) return "";
+  const auto end = url.find('/', scheme + 3);
+  return url.substr(0, end) + "/favicon.ico";
+}
+
+Json bookmarkParam(const Json& params, std::size_t i) {
+  const Json& p = param(params, i);
+  if (!p.is_object()) throw ApiError("bookmark must be an object", rpc::kInvalidParams);
+  const std::string url = requireText(p, "url");
+  if (url.empty()) throw ApiError("bookmark url is empty", rpc::kInvalidParams);
+  const std::string image = textMember(p, "imageUrl");
+  return Json{{"url", url},
+              {"name", textMember(p, "name")},
+              {"imageUrl", image.empty() ? iconOf(url) : image},
+              {"removed", false},
+              {"deletedAt", 0}};
+}
+
+// Index of the live bookmark with the url, or -1.
+long findBookmark(const Json& list, const std::string& url) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].value("url", "") == url && !list[i].value("removed", false)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+void putBookmark(Json& list, const Json& bookmark) {
+  const std::string url = bookmark["url"];
+  for (auto& entry : list) {
+    if (entry.value("url", "") == url) {
+      entry = bookmark;
+      return;
+    }
+  }
+  list.push_back(bookmark);
+}
+
+Json getBookmarks(Backend& b, const Json&) { return stored(b, kBookmarks); }
+
+Json addBookmark(Backend& b, const Json& params) {
+  const Json bookmark = bookmarkParam(params, 0);
+  Json list = stored(b, kBookmarks);
+  putBookmark(list, bookmark);
+  store(b, kBookmarks, list);
+  return bookmark;
+}
+
+// A removal is kept as a deleted entry, as synced devices need to learn it.
+Json removeBookmark(Backend& b, const Json& params) {
+  const std::string url = textParam(params, 0);
+  Json list = stored(b, kBookmarks);
+  const long at = findBookmark(list, url);
+  if (at < 0) throw ApiError("bookmark not found: " + url);
+  list[at]["removed"] = true;
+  list[at]["deletedAt"] = nowSeconds();
+  store(b, kBookmarks, list);
+  return nullptr;
+}
+
+Json updateBookmark(Backend& b, const Json& params) {
+  const std::string oldUrl = textParam(params, 0);
+  const Json bookmark = bookmarkParam(params, 1);
+  Json list = stored(b, kBookmarks);
+  const long at = findBookmark(list, oldUrl);
+  if (at < 0) throw ApiError("bookmark not found: " + oldUrl);
+  list.erase(static_cast<std::size_t>(at));
+  putBookmark(list, bookmark);
+  store(b, kBookmarks, list);
+  return bookmark;
+}
+
+Json getDappPermissions(Backend& b, const Json&) { return stored(b, kPermissions); }
+
+Json addDappPermissions(Backend& b, const Json& params) {
+  const Json& p = param(params, 0);
+  if (!p.is_object()) throw ApiError("dapp permissions must be an object", rpc::kInvalidParams);
+  const std::string dapp = requireText(p, "dapp");
+  const std::string address = requireText(p, "address");
+  if (dapp.empty()) throw ApiError("dapp name is empty", rpc::kInvalidParams);
+  const auto permissions = p.find("permissions");
+  if (permissions == p.end() || !permissions->is_array()) {
+    throw ApiError("\"permissions\" must be an array of texts", rpc::kInvalidParams);
+  }
+  for (const auto& permission : *permissions) {
+    if (!permission.is_string()) throw ApiError("\"permissions\" must be an array of texts", rpc::kInvalidParams);
+  }
+  Json list = stored(b, kPermissions);
+  const Json entry = {{"dapp", dapp}, {"address", address}, {"permissions", *permissions}};
+  bool replaced = false;
+  for (auto& existing : list) {
+    if (existing.value("dapp", "") == dapp && existing.value("address", "") == address) {
+      existing = entry;
+      replaced = true;
+    }
+  }
+  if (!replaced) list.push_back(entry);
+  store(b, kPermissions, list);
+  return nullptr;
+}
+
+Json deleteDappPermissions(Backend& b, const Json& params) {
+  const std::string dapp = textParam(params, 0);
+  const std::string address = textParam(params, 1);
+  Json list = stored(b, kPermissions);
+  Json kept = Json::array();
+  for (const auto& entry : list) {
+    if (entry.value("dapp", "") != dapp || entry.value("address", "") != address) kept.push_back(entry);
+  }
+  store(b, kPermissions, kept);
+  return nullptr;
+}
+
+bool permissionGranted(Backend& b, const std::string& dapp, const std::string& permission) {
+  for (const auto& entry : stored(b, kPermissions)) {
+    if (entry.value("dapp", "") != dapp || !entry.contains("permissions")) continue;
+    for (const auto& p : entry["permissions"]) {
+      if (p == permission) return true;
+    }
+  }
+  return false;
+}
+
+std::string dappsAddress(Backend& b) {
+  auto& s = b.session();
+  const auto value = b.setting(b.db(), s.keyUid, "dapps-address", s.dataKey);
+  return value && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+// A web3 call of a page, answered as the node would answer it.
+Json web3Call(Backend& b, const Json& payload) {
+  const Json id = payload.contains("id") ? payload["id"] : Json(nullptr);
+  const std::string method = textMember(payload, "method");
+  Json reply = {{"jsonrpc", "2.0"}, {"id", id}};
+  const std::int64_t chainId = intMember(payload, "chainId", 1);
+  if (method == "eth_chainId") {
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%llx", static_cast<unsigned long long>(chainId));
+    reply["result"] = hex;
+  } else if (method == "net_version") {
+    reply["result"] = std::to_string(chainId);
+  } else if (method == "eth_accounts" || method == "eth_requestAccounts") {
+    reply["result"] = Json::array({dappsAddress(b)});
+  } else if (method == "web3_clientVersion") {
+    reply["result"] = "VelkorStandIn/v0.1.0";
+  } else if (method == "personal_sign") {
+    const std::string password = textMember(payload, "password");
+    auto& s = b.session();
+    if (password.empty() || !b.unlockProfile(b.db(), s.keyUid, password)) {
+      reply["error"] = {{"code", -32000}, {"message", "could not decrypt key with given password"}};
+    } else {
+      const Json message = payload.contains("params") ? payload["params"] : Json::array();
+      reply["result"] = keys::toHex0x(keys::keccak256(dump(message) + s.keyUid));
+    }
+  } else {
+    reply["error"] = {{"code", -32601}, {"message", "method not supported: " + method}};
+  }
+  return reply;
+}
+
+Json processRequest(Backend& b, const Json& params) {
+  const std::string type = textParam(params, 0);
+  const Json& request = param(params, 1);
+  if (!request.is_object()) throw ApiError("provider request must be an object", rpc::kInvalidParams);
+  if (type == "web3-send-async-read-only") {
+    const auto payload = request.find("payload");
+    if (payload == request.end() || !payload->is_object()) {
+      throw ApiError("provider request needs a \"payload\" object", rpc::kInvalidParams);
+    }
+    return web3Call(b, *payload);
+  }
+  if (type == "api-request") {
+    const std::string permission = textMember(request, "permission");
+    const bool allowed = permissionGranted(b, textMember(request, "hostname"), permission);
+    Json data = nullptr;
+    if (allowed && permission == "web3") data = Json::array({dappsAddress(b)});
+    return Json{{"type", "api-response"},
+                {"isAllowed", allowed},
+                {"permission", permission},
+                {"messageId", request.contains("messageId") ? request["messageId"] : Json(nullptr)},
+                {"data", data}};
+  }
+  throw ApiError("unknown provider request type: " + type, rpc::kInvalidParams);
+}
+
+}  // namespace
+
+void addBrowserMethods(RpcTable& t) {
+  t["browsers_getBookmarks"] = getBookmarks;
+  t["zuvoext_addBookmark"] = addBookmark;
+  t["zuvoext_removeBookmark"] = removeBookmark;
+  t["zuvoext_updateBookmark"] = updateBookmark;
+  t["permissions_getDappPermissions"] = getDappPermissions;
+  t["permissions_addDappPermissions"] = addDappPermissions;
+  t["permissions_deleteDappPermissionsByNameAndAddress"] = deleteDappPermissions;
+  t["provider_processRequest"] = processRequest;
+}
+
+}  // namespace velkor::standin

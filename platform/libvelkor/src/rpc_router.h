@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "json_util.h"
+
+namespace velkor::standin {
+
+class Backend;
+
+// Method name → handler giving the "result"; handlers throw ApiError.
+using RpcHandler = std::function<Json(Backend&, const Json& params)>;
+using RpcTable = std::map<std::string, RpcHandler, std::less<>>;
+
+// Each group of methods adds itself to the table.
+void addAccountMethods(RpcTable& table);
+void addSettingsMethods(RpcTable& table);
+void addMessengerMethods(RpcTable& table);
+void addBrowserMethods(RpcTable& table);
+void addGifMethods(RpcTable& table);
+void addNodeMethods(RpcTable& table);
+
+[[nodiscard]] const RpcTable& rpcTable();
+
+// Full reply text for a request text (never throws).
+[[nodiscard]] std::string handleRpcRequest(const char* request);
+
+}  // namespace velkor::standin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Encryption at rest: AES-256-GCM under keys derived from a password with
+// scrypt. Every secret the stand-in stores goes through here.
+namespace velkor::standin::secret_box {
+
+using Key = std::array<std::uint8_t, 32>;
+using Bytes = std::vector<std::uint8_t>;
+
+// The iteration count a profile record states when the caller gives none.
+inline constexpr int kKdfIterations = 256000;
+// scrypt cost N (r = 8, p = 1): 16 MiB of memory per derivation.
+inline constexpr int kScryptCost = 16384;
+
+[[nodiscard]] Bytes randomBytes(std::size_t n);
+[[nodiscard]] Key randomKey();
+
+// Derivations are cached per (salt, password, cost) for the life of the
+// process so that repeated checks of one password stay fast.
+[[nodiscard]] Key deriveKey(std::string_view password, std::span<const std::uint8_t> salt, int cost);
+
+// nonce (12) + ciphertext + tag (16); the associated data binds a ciphertext
+// to its place (profile and purpose) so blobs cannot be swapped.
+[[nodiscard]] Bytes seal(const Key& key, std::span<const std::uint8_t> plain, std::string_view associated);
+[[nodiscard]] std::optional<Bytes> open(const Key& key, std::span<const std::uint8_t> sealed, std::string_view associated);
+
+[[nodiscard]] inline std::span<const std::uint8_t> asBytes(std::string_view s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+}  // namespace velkor::standin::secret_box

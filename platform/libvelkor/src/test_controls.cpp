@@ -1,0 +1,59 @@
+#include "test_controls.h"
+
+namespace velkor::standin {
+
+TestControls& TestControls::instance() {
+  static TestControls controls;
+  return controls;
+}
+
+void TestControls::record(const std::string& function, nlohmann::ordered_json args) {
+  std::lock_guard lock(mutex_);
+  log_.push_back({{"function", function}, {"args", std::move(args)}});
+}
+
+std::string TestControls::requestLog() {
+  std::lock_guard lock(mutex_);
+  return log_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void TestControls::clearLog() {
+  std::lock_guard lock(mutex_);
+  log_ = nlohmann::ordered_json::array();
+}
+
+void TestControls::failNext(const std::string& method, int code, const std::string& message) {
+  std::lock_guard lock(mutex_);
+  failures_[method].push_back({code, message});
+}
+
+std::optional<TestControls::Failure> TestControls::takeFailure(const std::string& method) {
+  std::lock_guard lock(mutex_);
+  auto it = failures_.find(method);
+  if (it == failures_.end() || it->second.empty()) return std::nullopt;
+  Failure f = it->second.front();
+  it->second.erase(it->second.begin());
+  return f;
+}
+
+void TestControls::setNextResult(const std::string& method, const std::string& resultJson) {
+  std::lock_guard lock(mutex_);
+  results_[method].push_back(resultJson);
+}
+
+std::optional<std::string> TestControls::takeResult(const std::string& method) {
+  std::lock_guard lock(mutex_);
+  auto it = results_.find(method);
+  if (it == results_.end() || it->second.empty()) return std::nullopt;
+  std::string r = it->second.front();
+  it->second.erase(it->second.begin());
+  return r;
+}
+
+void TestControls::clearQueued() {
+  std::lock_guard lock(mutex_);
+  failures_.clear();
+  results_.clear();
+}
+
+}  // namespace velkor::standin

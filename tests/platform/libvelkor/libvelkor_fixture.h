@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "libvelkor.h"
+#include "libvelkor_testing.h"
+#include "support/test_paths.h"
+
+namespace velkor::test {
+
+using Json = nlohmann::ordered_json;
+
+// Copies a library text and releases it with the library's Free.
+std::string take(char* text);
+Json takeJson(char* text);
+
+// Signals seen by the registered callback, with the thread that delivered them.
+struct SeenSignal {
+  Json json;
+  std::thread::id thread;
+};
+class SignalRecorder {
+ public:
+  static SignalRecorder& instance();
+  void clear();
+  // Waits until a signal of `type` arrived (after `from` already seen ones).
+  std::vector<SeenSignal> waitFor(const std::string& type, std::size_t count = 1,
+                                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  std::vector<SeenSignal> all();
+  static void callback(const char* text);
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::vector<SeenSignal> seen_;
+};
+
+// A fresh library state over a fresh data folder.
+class LibvelkorTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Json rpc(const std::string& method, const Json& params = Json::array());
+  // The "result" of a successful call; fails the test otherwise.
+  Json rpcResult(const std::string& method, const Json& params = Json::array());
+
+  struct Created {
+    std::string keyUid;
+    std::string mnemonic;
+    std::string hashedPassword;
+    std::string address;
+    std::string chatPublicKey;
+    std::string walletAddress;
+    Json accountData;
+  };
+  // Runs the onboarding road: generate, store, store derived, save and login.
+  Created createProfile(const std::string& displayName, const std::string& password);
+
+  std::unique_ptr<TempDir> dir;
+};
+
+std::string hashPassword(const std::string& password);
+inline const char* kDefaultPaths[] = {"m/44'/60'/0'/0", "m/43'/60'/1581'", "m/43'/60'/1581'/0'/0",
+                                      "m/44'/60'/0'/0/0", "m/43'/60'/1581'/1'/0"};
+
+}  // namespace velkor::test

@@ -1,0 +1,151 @@
+// Moving a profile between two data folders over loopback.
+#include <future>
+
+#include "libvelkor_fixture.h"
+#include "velkor_keys/chat_key.h"
+
+namespace velkor::test {
+namespace {
+
+class LocalPairingTest : public LibvelkorTest {
+ protected:
+  std::string senderString(const Created& c, const std::string& password, int timeoutMs = 300000) {
+    const std::string config =
+        Json{{"senderConfig",
+              {{"keystorePath", (dir->path() / "keystore" / c.keyUid).string()},
+               {"deviceType", "macosx"},
+               {"keyUID", c.keyUid},
+               {"password", password}}},
+             {"serverConfig", {{"timeout", timeoutMs}}}}
+            .dump();
+    return take(GetConnectionStringForBootstrappingAnotherDevice(const_cast<char*>(config.c_str())));
+  }
+  Json receive(const std::string& cs, const std::filesystem::path& target) {
+    const std::string config =
+        Json{{"receiverConfig",
+              {{"keystorePath", (target / "keystore").string()},
+               {"deviceType", "macosx"},
+               {"nodeConfig", {{"RootDataDir", target.string()}, {"ShhextConfig", {{"InstallationID", "inst-B"}}}}},
+               {"kdfIterations", 256000},
+               {"settingCurrentNetwork", "mainnet_rpc"}}},
+             {"clientConfig", Json::object()}}
+            .dump();
+    return takeJson(InputConnectionStringForBootstrapping(const_cast<char*>(cs.c_str()), const_cast<char*>(config.c_str())));
+  }
+  static std::vector<Json> pairingEvents() {
+    std::vector<Json> out;
+    for (const auto& s : SignalRecorder::instance().all()) {
+      if (s.json.value("type", "") == "localPairing") out.push_back(s.json["event"]);
+    }
+    return out;
+  }
+  static bool seen(const std::string& type, int action) {
+    for (const auto& e : pairingEvents()) {
+      if (e["type"] == type && e["action"] == action) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(LocalPairingTest, ProfileMovesToAnotherDataFolder) {
+  const auto c = createProfile("Alice", "pw");
+  TempDir other("libvelkor-receiver");
+  EXPECT_FALSE(senderString(c, hashPassword("wrong")).rfind("vp1:", 0) == 0);
+  const std::string cs = senderString(c, c.hashedPassword);
+  ASSERT_EQ(cs.rfind("vp1:", 0), 0u) << cs;
+  EXPECT_EQ(take(ValidateConnectionString(const_cast<char*>(cs.c_str()))), "");
+
+  EXPECT_EQ(receive(cs, other.path()), (Json{{"error", ""}}));
+  VelkorTestFlushSignals();
+  SignalRecorder::instance().waitFor("localPairing", 9);
+  EXPECT_TRUE(seen("connection-success", 1));
+  EXPECT_TRUE(seen("transfer-success", 2));
+  EXPECT_TRUE(seen("process-success", 2));
+  EXPECT_TRUE(seen("transfer-success", 4));  // receiver finished
+  bool accountSeen = false, installationSeen = false;
+  for (const auto& e : pairingEvents()) {
+    if (e["type"] == "received-account") {
+      accountSeen = true;
+      EXPECT_EQ(e["data"]["account"]["key-uid"], c.keyUid);
+      EXPECT_EQ(e["data"]["password"], c.hashedPassword);
+    }
+    if (e["type"] == "received-installation") {
+      installationSeen = true;
+      EXPECT_EQ(e["data"]["id"], "inst-B");
+      EXPECT_EQ(e["data"]["metadata"]["deviceType"], "macosx");
+    }
+  }
+  EXPECT_TRUE(accountSeen);
+  EXPECT_TRUE(installationSeen);
+  // The sender's process-success for the installation may trail the receiver's return.
+  for (int i = 0; i < 100 && !seen("process-success", 4); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(seen("process-success", 4));
+  EXPECT_EQ(rpcResult("zuvoext_getOurInstallations").size(), 2u);
+
+  // The token served once and is gone.
+  EXPECT_FALSE(receive(cs, other.path())["error"].get<std::string>().empty());
+
+  // The receiving folder now holds the profile, which opens with the password sent.
+  Free(Logout());
+  const Json profiles = takeJson(OpenAccounts(const_cast<char*>(other.str().c_str())));
+  ASSERT_EQ(profiles.size(), 1u);
+  EXPECT_EQ(profiles[0]["key-uid"], c.keyUid);
+  const std::string a = Json{{"name", "Alice"}, {"key-uid", c.keyUid}, {"identityImage", nullptr},
+                             {"kdfIterations", 256000}}
+                            .dump();
+  EXPECT_EQ(takeJson(LoginWithConfig(const_cast<char*>(a.c_str()), const_cast<char*>(c.hashedPassword.c_str()),
+                                     const_cast<char*>("{}"))),
+            (Json{{"error", ""}}));
+  const Json settings = rpcResult("settings_getSettings");
+  EXPECT_EQ(settings["mnemonic"], c.mnemonic);
+  EXPECT_EQ(settings["installation-id"], "inst-B");
+  EXPECT_EQ(rpcResult("accounts_getAccounts").size(), 2u);
+  EXPECT_EQ(takeJson(VerifyAccountPassword(const_cast<char*>(""), const_cast<char*>(c.walletAddress.c_str()),
+                                           const_cast<char*>(c.hashedPassword.c_str()))),
+            (Json{{"error", ""}}));
+}
+
+TEST_F(LocalPairingTest, WrongTokenIsRefused) {
+  const auto c = createProfile("Alice", "pw");
+  TempDir other("libvelkor-receiver");
+  const std::string cs = senderString(c, c.hashedPassword);
+  auto raw = *keys::base58Decode(std::string_view(cs).substr(4));
+  raw.back() ^= 0x01;
+  const std::string forged = "vp1:" + keys::base58Encode(raw);
+  EXPECT_EQ(take(ValidateConnectionString(const_cast<char*>(forged.c_str()))), "");
+  const Json reply = receive(forged, other.path());
+  EXPECT_EQ(reply["error"], "the other device refused the pairing token");
+  Free(Logout());
+  EXPECT_EQ(takeJson(OpenAccounts(const_cast<char*>(other.str().c_str()))), Json::array());
+}
+
+TEST_F(LocalPairingTest, ConnectionStringValidation) {
+  const auto check = [](const std::string& s) { return take(ValidateConnectionString(const_cast<char*>(s.c_str()))); };
+  EXPECT_FALSE(check("").empty());
+  EXPECT_FALSE(check("cs2:abc").empty());
+  EXPECT_FALSE(check("vp1:0OIl").empty());
+  keys::Bytes raw(39, 7);
+  raw[0] = 1;
+  raw[1] = 10;  // 10.7.7.7: not this machine
+  EXPECT_EQ(check("vp1:" + keys::base58Encode(raw)), "connection string must point to this machine");
+  raw[1] = 127;
+  EXPECT_EQ(check("vp1:" + keys::base58Encode(raw)), "");
+  // Only the logged-in profile is served.
+  EXPECT_FALSE(take(GetConnectionStringForBootstrappingAnotherDevice(const_cast<char*>("{}"))).rfind("vp1:", 0) == 0);
+}
+
+TEST_F(LocalPairingTest, SenderGivesUpAfterItsTimeout) {
+  const auto c = createProfile("Alice", "pw");
+  const std::string cs = senderString(c, c.hashedPassword, 200);
+  ASSERT_EQ(cs.rfind("vp1:", 0), 0u);
+  const auto errors = SignalRecorder::instance().waitFor("localPairing", 1, std::chrono::seconds(5));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.back().json["event"]["type"], "transfer-error");
+  TempDir other("libvelkor-receiver");
+  EXPECT_FALSE(receive(cs, other.path())["error"].get<std::string>().empty());
+}
+
+}  // namespace
+}  // namespace velkor::test
