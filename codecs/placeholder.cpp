@@ -1,2 +1,0 @@
-// Replaced by the record codecs.
-namespace velkor::codecs { int placeholder() { return 0; } }

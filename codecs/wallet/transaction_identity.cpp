@@ -1,0 +1,26 @@
+#include "codecs/wallet/transaction_identity.h"
+
+#include "codecs/json_node_reader.h"
+
+namespace velkor::codecs {
+
+Json toJson(const TransactionIdentity& r) {
+  Json out = emptyObject();
+  out["chainId"] = r.chainId;
+  out["hash"] = r.hash;
+  out["address"] = r.address;
+  return out;
+}
+
+std::shared_ptr<TransactionIdentity> readTransactionIdentity(const Json& node) {
+  const NodeReader root(node);
+  root.expect({JsonKind::Object, JsonKind::Null});
+  if (root.isNull()) return nullptr;
+  auto identity = std::make_shared<TransactionIdentity>();
+  identity->chainId = root.at("chainId").getInt();
+  identity->hash = root.at("hash").getStringOrNull();
+  identity->address = root.at("address").getStringOrNull();
+  return identity;
+}
+
+}  // namespace velkor::codecs

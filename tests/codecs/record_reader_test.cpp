@@ -1,0 +1,110 @@
+#include "codecs/record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace velkor::codecs {
+namespace {
+
+struct Probe {
+  std::int64_t a = 0;
+  std::string b;
+  bool c = false;
+  std::vector<std::int64_t> list;
+};
+
+void readFailing(JsonReader& reader, Probe&) {
+  reader.skipValue();
+  throw std::runtime_error("not a colour");
+}
+
+}  // namespace
+
+template <>
+struct RecordFields<Probe> {
+  static constexpr std::string_view typeName = "Probe";
+  static constexpr std::array<FieldEntry<Probe>, 5> fields{{
+      {"a", &readMember<&Probe::a>},
+      {"b", &readMember<&Probe::b>},
+      {"c", &readMember<&Probe::c>},
+      {"list", &readMember<&Probe::list>},
+      {"colour", &readFailing},
+  }};
+};
+
+namespace {
+
+TEST(FieldLookup, DeclarationOrderAndReverseOrder) {
+  const auto& table = RecordFields<Probe>::fields;
+  std::size_t expected = 0;
+  EXPECT_EQ(findFieldIdx(table, "a", expected), 0);
+  EXPECT_EQ(findFieldIdx(table, "b", expected), 1);
+  EXPECT_EQ(findFieldIdx(table, "c", expected), 2);
+  EXPECT_EQ(expected, 3U);
+  expected = 0;
+  EXPECT_EQ(findFieldIdx(table, "c", expected), 2);
+  EXPECT_EQ(findFieldIdx(table, "b", expected), 1);
+  EXPECT_EQ(findFieldIdx(table, "a", expected), 0);
+  EXPECT_EQ(expected, 3U);  // never moves backwards
+  EXPECT_EQ(findFieldIdx(table, "A", expected), -1);
+  EXPECT_EQ(findFieldIdx(table, "", expected), -1);
+}
+
+TEST(RecordReader, NestedFailuresCarryTheirPath) {
+  try {
+    (void)decode<std::vector<Probe>>(R"([{"a":1},{"list":[1,2,"x"]}])");
+    FAIL() << "read succeeded";
+  } catch (const UnexpectedTokenError& error) {
+    EXPECT_EQ(error.path(), "[1].list[2]");
+    EXPECT_EQ(error.expectedToken(), ExpectedToken::Integer);
+    EXPECT_EQ(error.encountedToken(), TokenKind::tkString);
+    EXPECT_EQ(std::string(error.what()),
+              "UnexpectedTokenError (line 1, column 23, at [1].list[2]): expected integer, found "
+              "tkString");
+  }
+}
+
+TEST(RecordReader, OtherFailuresOfAFieldBecomeGenericErrors) {
+  try {
+    (void)decode<Probe>(R"({"a":1,"colour":"red"})");
+    FAIL() << "read succeeded";
+  } catch (const GenericJsonReaderError& error) {
+    EXPECT_EQ(error.deserializedField(), "colour");
+    ASSERT_TRUE(error.innerException());
+    EXPECT_THROW(std::rethrow_exception(error.innerException()), std::runtime_error);
+    EXPECT_NE(std::string(error.what()).find("not a colour"), std::string::npos);
+    EXPECT_TRUE(error.message().empty());
+  }
+}
+
+TEST(RecordReader, ListReaderNeedsAnArray) {
+  EXPECT_THROW((void)decode<std::vector<Probe>>("null"), UnexpectedTokenError);
+  EXPECT_THROW((void)decode<std::vector<Probe>>("[{},]"), UnexpectedTokenError);
+  EXPECT_TRUE(decode<std::vector<Probe>>(" [ ] ").empty());
+  EXPECT_EQ(decode<std::vector<std::optional<Probe>>>("[null,{}]").size(), 2U);
+}
+
+TEST(RecordReader, SkippingListLogsAndKeepsTheRest) {
+  std::vector<std::string> warnings;
+  logging::setLineForwarder([&](logging::LogLevel level, const std::string& line) {
+    if (level == logging::LogLevel::Warn) warnings.push_back(line);
+  });
+  logging::Logger log{"stickers-service"};
+  JsonReader reader(R"([{"a":1},{"a":"x"},{"a":3,"zzz":{"deep":[1,2]}},{"a":4}])");
+  std::vector<Probe> out;
+  readListSkippingBad(reader, out, log, "probes");
+  ASSERT_EQ(out.size(), 2U);
+  EXPECT_EQ(out[0].a, 1);
+  EXPECT_EQ(out[1].a, 4);
+  EXPECT_EQ(reader.token(), TokenKind::tkEof);
+  logging::setLineForwarder(nullptr);
+  ASSERT_EQ(warnings.size(), 2U);  // the wrong kind and the unknown key
+  EXPECT_NE(warnings[0].find("probes"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("[1].a"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("zzz"), std::string::npos) << warnings[1];
+}
+
+}  // namespace
+}  // namespace velkor::codecs
