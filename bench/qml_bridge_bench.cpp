@@ -1,0 +1,385 @@
+// The bridge's per-call cost against native moc-compiled Qt classes doing
+// the same work in the same run: a property read from QML, and
+// data(index, role) over a 10,000-row x 20-role list model.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractListModel>
+#include <QGuiApplication>
+#include <QObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logging/logger.h"
+#include "qml_bridge/logic.h"
+
+namespace qml = velkor::qml;
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kRoles = 20;
+constexpr int kFirstRole = Qt::UserRole + 1;
+constexpr int kReadsPerCall = 1000;
+
+// Roles 0-9 are texts, 10-15 integers, 16-19 flags.
+std::string textFor(int row, int role) {
+  return "row " + std::to_string(row) + " text " + std::to_string(role);
+}
+
+// ---- native ----------------------------------------------------------------------
+
+class NativeView : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+ public:
+  QString name() const { return name_; }
+  int count() const { return count_; }
+
+ Q_SIGNALS:
+  void nameChanged();
+  void countChanged();
+
+ private:
+  QString name_ = QStringLiteral("a typical display name");
+  int count_ = 42;
+};
+
+class NativeModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  struct Row {
+    std::array<QString, 10> texts;
+    std::array<int, 6> numbers;
+    std::array<bool, 4> flags;
+  };
+
+  NativeModel() {
+    rows_.resize(kRows);
+    for (int r = 0; r < kRows; ++r) {
+      auto& row = rows_[static_cast<std::size_t>(r)];
+      for (int t = 0; t < 10; ++t) row.texts[static_cast<std::size_t>(t)] = QString::fromStdString(textFor(r, t));
+      for (int n = 0; n < 6; ++n) row.numbers[static_cast<std::size_t>(n)] = r * n;
+      for (int f = 0; f < 4; ++f) row.flags[static_cast<std::size_t>(f)] = (r + f) % 2 == 0;
+    }
+  }
+
+  int rowCount(const QModelIndex& = QModelIndex()) const override { return static_cast<int>(rows_.size()); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const int r = role - kFirstRole;
+    if (r >= 0 && r < 10) return row.texts[static_cast<std::size_t>(r)];
+    if (r >= 10 && r < 16) return row.numbers[static_cast<std::size_t>(r - 10)];
+    if (r >= 16 && r < 20) return row.flags[static_cast<std::size_t>(r - 16)];
+    return {};
+  }
+
+  QHash<int, QByteArray> roleNames() const override {
+    QHash<int, QByteArray> names;
+    for (int r = 0; r < kRoles; ++r) names.insert(kFirstRole + r, "role" + QByteArray::number(r));
+    return names;
+  }
+
+ private:
+  std::vector<Row> rows_;
+};
+
+// ---- bridged ---------------------------------------------------------------------
+
+class BridgedView : public qml::Bridged<BridgedView> {
+ public:
+  static const qml::BridgedType<BridgedView>& bridgedType() {
+    using B = qml::BridgedType<BridgedView>;
+    static const B type{"BridgedView",
+                        qml::QObject::staticMetaObject(),
+                        {B::signal("nameChanged"), B::signal("countChanged")},
+                        {B::slot("name", &BridgedView::name), B::slot("count", &BridgedView::count)},
+                        {B::property("name", qml::QMetaType::QString, "name", "", "nameChanged"),
+                         B::property("count", qml::QMetaType::Int, "count", "", "countChanged")}};
+    return type;
+  }
+  [[nodiscard]] const std::string& name() const { return name_; }
+  [[nodiscard]] int count() const { return count_; }
+
+ private:
+  std::string name_ = "a typical display name";
+  int count_ = 42;
+};
+
+// Holds the logic's own values and converts on every read, as the
+// application's models do.
+class BridgedModel : public qml::Bridged<BridgedModel, qml::QAbstractListModel> {
+ public:
+  struct Row {
+    std::array<std::string, 10> texts;
+    std::array<int, 6> numbers;
+    std::array<bool, 4> flags;
+  };
+
+  static const qml::BridgedType<BridgedModel>& bridgedType() {
+    static const qml::BridgedType<BridgedModel> type{
+        "BridgedModel", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
+    return type;
+  }
+
+  BridgedModel() {
+    rows_.resize(kRows);
+    for (int r = 0; r < kRows; ++r) {
+      auto& row = rows_[static_cast<std::size_t>(r)];
+      for (int t = 0; t < 10; ++t) row.texts[static_cast<std::size_t>(t)] = textFor(r, t);
+      for (int n = 0; n < 6; ++n) row.numbers[static_cast<std::size_t>(n)] = r * n;
+      for (int f = 0; f < 4; ++f) row.flags[static_cast<std::size_t>(f)] = (r + f) % 2 == 0;
+    }
+  }
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex&) const override {
+    return static_cast<int>(rows_.size());
+  }
+
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return;
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const int r = role - kFirstRole;
+    if (r >= 0 && r < 10) {
+      result.setStringVal(row.texts[static_cast<std::size_t>(r)]);
+    } else if (r >= 10 && r < 16) {
+      result.setIntVal(row.numbers[static_cast<std::size_t>(r - 10)]);
+    } else if (r >= 16 && r < 20) {
+      result.setBoolVal(row.flags[static_cast<std::size_t>(r - 16)]);
+    }
+  }
+
+  [[nodiscard]] qml::RoleNames roleNames() const override {
+    qml::RoleNames names;
+    for (int r = 0; r < kRoles; ++r) names.emplace(kFirstRole + r, "role" + std::to_string(r));
+    return names;
+  }
+
+ private:
+  std::vector<Row> rows_;
+};
+
+// Holds its values ready as variants, converted once when a row changes.
+class BridgedVariantModel : public qml::Bridged<BridgedVariantModel, qml::QAbstractListModel> {
+ public:
+  static const qml::BridgedType<BridgedVariantModel>& bridgedType() {
+    static const qml::BridgedType<BridgedVariantModel> type{
+        "BridgedVariantModel", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
+    return type;
+  }
+
+  BridgedVariantModel() {
+    rows_.reserve(kRows);
+    for (int r = 0; r < kRows; ++r) {
+      std::vector<qml::QVariant> row;
+      row.reserve(kRoles);
+      for (int t = 0; t < 10; ++t) row.emplace_back(textFor(r, t));
+      for (int n = 0; n < 6; ++n) row.emplace_back(r * n);
+      for (int f = 0; f < 4; ++f) row.emplace_back((r + f) % 2 == 0);
+      rows_.push_back(std::move(row));
+    }
+  }
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex&) const override {
+    return static_cast<int>(rows_.size());
+  }
+
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return;
+    const int r = role - kFirstRole;
+    if (r >= 0 && r < kRoles) {
+      result.assign(rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(r)]);
+    }
+  }
+
+  [[nodiscard]] qml::RoleNames roleNames() const override {
+    qml::RoleNames names;
+    for (int r = 0; r < kRoles; ++r) names.emplace(kFirstRole + r, "role" + std::to_string(r));
+    return names;
+  }
+
+ private:
+  std::vector<std::vector<qml::QVariant>> rows_;
+};
+
+// ---- property read from QML --------------------------------------------------------
+
+constexpr char kReaderQml[] = R"(
+import QtQml 2.15
+QtObject {
+  function readName(n) { var s; for (var i = 0; i < n; ++i) s = target.name; return s }
+  function readCount(n) { var s = 0; for (var i = 0; i < n; ++i) s += target.count; return s }
+}
+)";
+
+struct Reader {
+  explicit Reader(QObject* target) {
+    engine.rootContext()->setContextProperty(QStringLiteral("target"), target);
+    QQmlComponent component(&engine);
+    component.setData(kReaderQml, QUrl());
+    root.reset(component.create());
+    if (!root) qFatal("%s", qPrintable(component.errorString()));
+  }
+  void read(const char* function) {
+    QVariant result;
+    QMetaObject::invokeMethod(root.get(), function, Q_RETURN_ARG(QVariant, result),
+                              Q_ARG(QVariant, kReadsPerCall));
+    benchmark::DoNotOptimize(result);
+  }
+  QQmlEngine engine;
+  std::unique_ptr<QObject> root;
+};
+
+void runReads(benchmark::State& state, QObject* target, const char* function) {
+  Reader reader(target);
+  for (auto _ : state) reader.read(function);
+  state.SetItemsProcessed(state.iterations() * kReadsPerCall);
+}
+
+void BM_PropertyReadFromQml_Native_Text(benchmark::State& state) {
+  NativeView view;
+  runReads(state, &view, "readName");
+}
+void BM_PropertyReadFromQml_Bridge_Text(benchmark::State& state) {
+  auto view = qml::makeBridged<BridgedView>();
+  runReads(state, reinterpret_cast<QObject*>(view->vptr()), "readName");
+}
+void BM_PropertyReadFromQml_Native_Int(benchmark::State& state) {
+  NativeView view;
+  runReads(state, &view, "readCount");
+}
+void BM_PropertyReadFromQml_Bridge_Int(benchmark::State& state) {
+  auto view = qml::makeBridged<BridgedView>();
+  runReads(state, reinterpret_cast<QObject*>(view->vptr()), "readCount");
+}
+
+// ---- data(index, role) ------------------------------------------------------------------
+
+// Every row's index is made once (as a view does per delegate); the timed
+// part is data() for every row and role.
+void runData(benchmark::State& state, QAbstractItemModel* model) {
+  std::vector<QModelIndex> indexes;
+  indexes.reserve(kRows);
+  for (int r = 0; r < kRows; ++r) indexes.push_back(model->index(r, 0));
+  for (auto _ : state) {
+    for (const QModelIndex& index : indexes) {
+      for (int role = kFirstRole; role < kFirstRole + kRoles; ++role) {
+        QVariant value = model->data(index, role);
+        benchmark::DoNotOptimize(value);
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * kRoles);
+}
+
+void BM_ModelData_Native(benchmark::State& state) {
+  NativeModel model;
+  runData(state, &model);
+}
+void BM_ModelData_Bridge(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedModel>();
+  runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
+}
+void BM_ModelData_BridgeHeldVariants(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedVariantModel>();
+  runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
+}
+
+// index() + data() for every cell, the way a view fills a new delegate.
+void runIndexAndData(benchmark::State& state, QAbstractItemModel* model) {
+  for (auto _ : state) {
+    for (int r = 0; r < kRows; ++r) {
+      const QModelIndex index = model->index(r, 0);
+      for (int role = kFirstRole; role < kFirstRole + kRoles; ++role) {
+        QVariant value = model->data(index, role);
+        benchmark::DoNotOptimize(value);
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * kRoles);
+}
+
+void BM_ModelIndexAndData_Native(benchmark::State& state) {
+  NativeModel model;
+  runIndexAndData(state, &model);
+}
+void BM_ModelIndexAndData_Bridge(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedModel>();
+  runIndexAndData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
+}
+
+// ---- data as QML delegates read it -------------------------------------------------------
+
+// One delegate per row, each binding all twenty roles: what a view does
+// when it shows (or re-creates after a reset) the rows.
+QByteArray delegatesQml() {
+  QByteArray qml = "import QtQml 2.15\nimport QtQml.Models 2.15\n"
+                   "Instantiator { model: target\n delegate: QtObject {\n";
+  for (int r = 0; r < kRoles; ++r) {
+    qml += "  property var r" + QByteArray::number(r) + ": model.role" + QByteArray::number(r) + "\n";
+  }
+  qml += " }\n}\n";
+  return qml;
+}
+
+void runDelegates(benchmark::State& state, QObject* model) {
+  QQmlEngine engine;
+  engine.rootContext()->setContextProperty(QStringLiteral("target"), model);
+  QQmlComponent component(&engine);
+  component.setData(delegatesQml(), QUrl());
+  for (auto _ : state) {
+    std::unique_ptr<QObject> instantiator(component.create());
+    if (!instantiator || instantiator->property("count").toInt() != kRows) {
+      state.SkipWithError("delegates were not created");
+      break;
+    }
+    instantiator.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * kRoles);
+}
+
+void BM_ModelDataFromQmlDelegates_Native(benchmark::State& state) {
+  NativeModel model;
+  runDelegates(state, &model);
+}
+void BM_ModelDataFromQmlDelegates_Bridge(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedModel>();
+  runDelegates(state, reinterpret_cast<QObject*>(model->vptr()));
+}
+
+BENCHMARK(BM_PropertyReadFromQml_Native_Text);
+BENCHMARK(BM_PropertyReadFromQml_Bridge_Text);
+BENCHMARK(BM_PropertyReadFromQml_Native_Int);
+BENCHMARK(BM_PropertyReadFromQml_Bridge_Int);
+BENCHMARK(BM_ModelData_Native)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelData_Bridge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelData_BridgeHeldVariants)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelIndexAndData_Native)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelIndexAndData_Bridge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelDataFromQmlDelegates_Native)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelDataFromQmlDelegates_Bridge)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  velkor::logging::setStandardOutputEnabled(false);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+#include "qml_bridge_bench.moc"

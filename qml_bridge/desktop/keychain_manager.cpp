@@ -1,0 +1,91 @@
+#include "desktop/keychain_manager.h"
+
+#include <QEventLoop>
+#include <QPointer>
+
+#include "desktop/local_authentication.h"
+
+namespace Velkor {
+
+KeychainManager::KeychainManager(const QString& service, const QString& authenticationReason,
+                                 QObject* parent)
+    : KeychainManager(service, authenticationReason, LocalAuthentication::defaultSecretService(),
+                      parent) {}
+
+KeychainManager::KeychainManager(const QString& service, const QString& authenticationReason,
+                                 DBusEndpoint secretService, QObject* parent)
+    : QObject(parent),
+      service_(service),
+      authenticationReason_(authenticationReason),
+      secretService_(std::move(secretService)) {}
+
+KeychainManager::~KeychainManager() = default;
+
+KeychainRequest* KeychainManager::makeRequest(KeychainRequest::Action action, QObject* parent) {
+  auto* request = new KeychainRequest(service_, authenticationReason_, secretService_,
+                                      std::move(action), parent);
+  // Outcomes leave through the event loop, so that a caller is never called
+  // back from inside its own request and a consumer on another thread gets
+  // them queued either way.
+  connect(request, &KeychainRequest::succeeded, this, [this](const QString& data) {
+    QMetaObject::invokeMethod(
+        this, [this, data] { emit success(data); }, Qt::QueuedConnection);
+  });
+  connect(request, &KeychainRequest::failed, this,
+          [this](const QString& type, int code, const QString& text) {
+            QMetaObject::invokeMethod(
+                this, [this, type, code, text] { emit error(type, code, text); },
+                Qt::QueuedConnection);
+          });
+  return request;
+}
+
+void KeychainManager::process(KeychainRequest::Action action) {
+  KeychainRequest* request = makeRequest(std::move(action), this);
+  connect(request, &KeychainRequest::succeeded, request, &QObject::deleteLater);
+  connect(request, &KeychainRequest::failed, request, &QObject::deleteLater);
+  request->start();
+}
+
+void KeychainManager::readDataAsync(const QString& key) {
+  process([key](Keychain& keychain) { keychain.readItem(key); });
+}
+
+void KeychainManager::storeDataAsync(const QString& key, const QString& data) {
+  process([key, data](Keychain& keychain) { keychain.writeItem(key, data); });
+}
+
+void KeychainManager::deleteDataAsync(const QString& key) {
+  process([key](Keychain& keychain) { keychain.deleteItem(key); });
+}
+
+QString KeychainManager::readDataSync(const QString& key) {
+  QString result;
+  QEventLoop loop;
+  // Not a child of the manager: it lives on this stack frame, which stays
+  // valid even if the manager is deleted while the nested loop runs.
+  KeychainRequest* request =
+      makeRequest([key](Keychain& keychain) { keychain.readItem(key); }, nullptr);
+  connect(request, &KeychainRequest::succeeded, &loop, [&](const QString& data) {
+    result = data;
+    loop.quit();
+  });
+  connect(request, &KeychainRequest::failed, &loop, [&] { loop.quit(); });
+  request->start();
+  if (!request->isFinished()) {
+    loop.exec();
+  }
+  delete request;
+  return result;
+}
+
+int KeychainManager::pendingRequests() const {
+  int pending = 0;
+  for (const auto* request :
+       findChildren<KeychainRequest*>(QString(), Qt::FindDirectChildrenOnly)) {
+    pending += request->isFinished() ? 0 : 1;
+  }
+  return pending;
+}
+
+}  // namespace Velkor

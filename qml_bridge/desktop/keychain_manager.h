@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "desktop/dbus_endpoint.h"
+#include "desktop/keychain_request.h"
+
+namespace Velkor {
+
+// Puts every keychain operation of one service behind owner authentication
+// and reports each outcome through `success` or `error`. Every request gets
+// its own authentication and action, so concurrent requests neither replace
+// nor run each other. The signals are always emitted from the event loop,
+// never from inside a call. Created once by the keychain service (through the
+// flat functions) and deleted by it.
+class KeychainManager : public QObject {
+  Q_OBJECT
+
+ public:
+  KeychainManager(const QString& service, const QString& authenticationReason,
+                  QObject* parent = nullptr);
+  KeychainManager(const QString& service, const QString& authenticationReason,
+                  DBusEndpoint secretService, QObject* parent = nullptr);
+  ~KeychainManager() override;
+
+  // Authenticates, reads and returns the value; an empty text on any failure.
+  // Runs a nested event loop until this one read has its answer.
+  [[nodiscard]] QString readDataSync(const QString& key);
+
+  void readDataAsync(const QString& key);
+  void storeDataAsync(const QString& key, const QString& data);
+  void deleteDataAsync(const QString& key);
+
+  // Requests that have not answered yet.
+  [[nodiscard]] int pendingRequests() const;
+
+ signals:
+  void success(const QString& data);
+  void error(const QString& type, int code, const QString& errorString);
+
+ private:
+  KeychainRequest* makeRequest(KeychainRequest::Action action, QObject* parent);
+  void process(KeychainRequest::Action action);
+
+  QString service_;
+  QString authenticationReason_;
+  DBusEndpoint secretService_;
+};
+
+}  // namespace Velkor

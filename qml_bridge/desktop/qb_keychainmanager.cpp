@@ -1,0 +1,47 @@
+// Flat functions of the keychain manager.
+#include "desktop/flat_handle.h"
+#include "desktop/flat_text.h"
+#include "desktop/keychain_manager.h"
+#include "qml_bridge/desktop/qb_desktop.h"
+
+using Velkor::fromFlatText;
+using Velkor::KeychainManager;
+
+extern "C" {
+
+QbObject* qb_keychainmanager_create(const char* service, const char* authenticationReason) {
+  return Velkor::toHandle(
+      new KeychainManager(fromFlatText(service), fromFlatText(authenticationReason)));
+}
+
+char* qb_keychainmanager_read_data_sync(QbObject* handle, const char* key) {
+  auto* manager = Velkor::fromHandle<KeychainManager>(handle);
+  return Velkor::newFlatText(manager == nullptr ? QString()
+                                                : manager->readDataSync(fromFlatText(key)));
+}
+
+void qb_keychainmanager_read_data_async(QbObject* handle, const char* key) {
+  if (auto* manager = Velkor::fromHandle<KeychainManager>(handle)) {
+    manager->readDataAsync(fromFlatText(key));
+  }
+}
+
+void qb_keychainmanager_store_data_async(QbObject* handle, const char* key, const char* data) {
+  if (auto* manager = Velkor::fromHandle<KeychainManager>(handle)) {
+    manager->storeDataAsync(fromFlatText(key), fromFlatText(data));
+  }
+}
+
+void qb_keychainmanager_delete_data_async(QbObject* handle, const char* key) {
+  if (auto* manager = Velkor::fromHandle<KeychainManager>(handle)) {
+    manager->deleteDataAsync(fromFlatText(key));
+  }
+}
+
+void qb_keychainmanager_delete(QbObject* handle) {
+  if (auto* manager = Velkor::fromHandle<KeychainManager>(handle)) {
+    manager->deleteLater();
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,92 @@
+#include "desktop/single_instance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRegularExpression>
+
+#include "desktop/private_socket_folder.h"
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 100;
+constexpr int kWriteTimeoutMs = 1000;
+constexpr int kReadTimeoutMs = 1000;
+
+QString socketName(const QString& uniqueName) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+  if (plain.match(uniqueName).hasMatch() && uniqueName != QLatin1String(".") &&
+      uniqueName != QLatin1String("..")) {
+    return uniqueName;
+  }
+  return QString::fromLatin1(
+      QCryptographicHash::hash(uniqueName.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+}  // namespace
+
+QString SingleInstance::socketPath(const QString& uniqueName) {
+  const auto folder = Velkor::privateSocketFolder();
+  return folder ? *folder + QLatin1Char('/') + socketName(uniqueName) : QString();
+}
+
+SingleInstance::SingleInstance(const QString& uniqueName, const QString& eventStr, QObject* parent)
+    : QObject(parent), server_(new QLocalServer(this)) {
+  const QString path = socketPath(uniqueName);
+  if (path.isEmpty()) {
+    // Without a folder only we can write to, someone else could pose as the
+    // running instance; better not to run than to hand links to a stranger.
+    qWarning() << "no private folder for the single-instance socket";
+    return;
+  }
+
+  QLocalSocket socket;
+  socket.connectToServer(path, QIODevice::ReadWrite);
+  if (socket.waitForConnected(kConnectTimeoutMs)) {
+    if (!eventStr.isEmpty()) {
+      socket.write(eventStr.toUtf8() + '\n');
+      socket.waitForBytesWritten(kWriteTimeoutMs);
+    }
+    socket.disconnectFromServer();
+    return;
+  }
+
+  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::handleNewConnection);
+  QLocalServer::removeServer(path);
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!server_->listen(path)) {
+    qWarning() << "QLocalServer::listen(" << path << ") failed";
+  }
+}
+
+SingleInstance::~SingleInstance() {
+  if (server_->isListening()) {
+    server_->close();
+  }
+}
+
+bool SingleInstance::isFirstInstance() const { return server_->isListening(); }
+
+void SingleInstance::handleNewConnection() {
+  emit secondInstanceDetected();
+  QLocalSocket* socket = server_->nextPendingConnection();
+  if (socket == nullptr) {
+    return;
+  }
+  // One line, within the time limit; a line may arrive in several pieces.
+  QDeadlineTimer deadline(kReadTimeoutMs);
+  while (!socket->canReadLine() && !deadline.hasExpired() &&
+         socket->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+  }
+  if (socket->canReadLine()) {
+    QByteArray line = socket->readLine();
+    const int zero = line.indexOf('\0');
+    if (zero >= 0) {
+      line.truncate(zero);
+    }
+    emit eventReceived(QString::fromUtf8(line));
+  }
+  socket->deleteLater();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "qml_bridge/logic/q_model_index.h"
+#include "qml_bridge/logic/q_object.h"
+#include "qml_bridge/logic/q_variant.h"
+#include "qml_bridge/qb.h"
+
+namespace velkor::qml {
+
+// Role id to the name QML delegates use.
+using RoleNames = std::unordered_map<int, std::string>;
+
+// Qt's item flags and orientations as the model operations use them.
+namespace ItemFlag {
+inline constexpr int NoItemFlags = 0;
+inline constexpr int ItemIsSelectable = 1;
+inline constexpr int ItemIsEditable = 2;
+inline constexpr int ItemIsEnabled = 32;
+inline constexpr int ItemNeverHasChildren = 128;
+}  // namespace ItemFlag
+inline constexpr int Horizontal = 1;
+inline constexpr int Vertical = 2;
+
+// The logic side of a bridged item model: Qt asks the twelve virtual
+// operations below through the bridge. A model that does not override one
+// gets the answer in its comment: no flags, no roles, no header, and every
+// edit refused. Also a bridged object: its type's meta-object gives QML the
+// model's own properties, slots and signals.
+//
+// Results: data() and headerData() write into `result`, a view onto the
+// bridge's result variant (leave it untouched for "no value"; prefer the
+// setters, which do not allocate a variant). Indexes passed in are views
+// valid for the call; copy one to keep it.
+//
+// Not created by itself: derive from QAbstractListModel.
+class QAbstractItemModel : public QObject {
+ public:
+  [[nodiscard]] static const QMetaObject& staticMetaObject();
+  [[nodiscard]] const QMetaObject& metaObject() const override;
+  // An item model has no Qt side of its own: throws std::logic_error. The
+  // list base creates its Qt list model.
+  void setup() override;
+
+  [[nodiscard]] virtual int rowCount(const QModelIndex& parent) const;     // 0
+  [[nodiscard]] virtual int columnCount(const QModelIndex& parent) const;  // 1
+  virtual void data(const QModelIndex& index, int role, QVariant& result) const;  // nothing
+  virtual bool setData(const QModelIndex& index, const QVariant& value, int role);  // false
+  [[nodiscard]] virtual RoleNames roleNames() const;                  // empty
+  [[nodiscard]] virtual int flags(const QModelIndex& index) const;    // NoItemFlags
+  virtual void headerData(int section, int orientation, int role, QVariant& result) const;
+  [[nodiscard]] virtual QModelIndex index(int row, int column, const QModelIndex& parent) const = 0;
+  [[nodiscard]] virtual QModelIndex parent(const QModelIndex& child) const = 0;
+  [[nodiscard]] virtual bool hasChildren(const QModelIndex& parent) const;  // Qt's class default
+  [[nodiscard]] virtual bool canFetchMore(const QModelIndex& parent) const;  // false
+  virtual void fetchMore(const QModelIndex& parent);                         // nothing
+
+  // Change notifications; bracket every change of the model's storage.
+  void beginInsertRows(const QModelIndex& parent, int first, int last);
+  void endInsertRows();
+  void beginRemoveRows(const QModelIndex& parent, int first, int last);
+  void endRemoveRows();
+  // Answers whether Qt accepted the move; end only an accepted one.
+  bool beginMoveRows(const QModelIndex& sourceParent, int sourceFirst, int sourceLast,
+                     const QModelIndex& destinationParent, int destinationRow);
+  void endMoveRows();
+  void beginResetModel();
+  void endResetModel();
+  // An empty role list announces a change of every role.
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   std::span<const int> roles = {});
+  [[nodiscard]] QModelIndex createIndex(int row, int column, void* pointer = nullptr) const;
+
+  // The twelve entry points Qt reaches this layer through, in table order.
+  [[nodiscard]] static const QbQAbstractItemModelCallbacks& callbacks();
+};
+
+}  // namespace velkor::qml

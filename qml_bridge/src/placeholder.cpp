@@ -1,3 +1,0 @@
-// Replaced by the bridge sources.
-#include <QtGlobal>
-extern "C" const char* qb_qt_version() { return qVersion(); }

@@ -1,0 +1,154 @@
+// Desktop notifications and the launcher badge, against a notification
+// server on the test session bus.
+#include "desktop/os_notification.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <memory>
+
+#include "desktop_test_support.h"
+#include "fake_notification_server_fixture.h"
+
+namespace velkor::test {
+namespace {
+
+using Velkor::OSNotification;
+
+class OSNotificationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected())
+        << "run under: dbus-run-session -- scripts/with-session-services";
+  }
+
+  // Shows one notification and waits until the server has it.
+  uint show(const QString& title, const QString& message, const QString& identifier) {
+    const int openBefore = notification->openNotifications();
+    notification->showNotification(title, message, identifier);
+    EXPECT_TRUE(waitUntil([&] { return notification->openNotifications() == openBefore + 1; }));
+    return server.adaptor().received.empty() ? 0 : server.adaptor().received.back().id;
+  }
+
+  FakeNotificationServer server;
+  std::unique_ptr<OSNotification> notification =
+      std::make_unique<OSNotification>(server.endpoint());
+};
+
+TEST_F(OSNotificationTest, ShowsTitleAndMessageWithOnlyTheDefaultAction) {
+  show(QStringLiteral("Alice"), QStringLiteral("Hello there"), QStringLiteral("{\"id\":1}"));
+  ASSERT_EQ(server.adaptor().received.size(), 1U);
+  const ReceivedNotification& shown = server.adaptor().received.front();
+  EXPECT_EQ(shown.summary, QStringLiteral("Alice"));
+  EXPECT_EQ(shown.body, QStringLiteral("Hello there"));
+  EXPECT_EQ(shown.appName, QStringLiteral("Velkor"));
+  ASSERT_EQ(shown.actions.size(), 2);
+  EXPECT_EQ(shown.actions.first(), QStringLiteral("default"));
+  EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(),
+            QStringLiteral("velkor-desktop"));
+}
+
+TEST_F(OSNotificationTest, MessageIsEscapedOnlyForServersThatReadMarkup) {
+  const QString message = QStringLiteral("<b>bold</b> & <a href=\"x\">link</a>");
+  const struct {
+    bool markup;
+    QString expected;
+  } cases[] = {
+      {false, message},
+      {true,
+       QStringLiteral("&lt;b&gt;bold&lt;/b&gt; &amp; &lt;a href=&quot;x&quot;&gt;link&lt;/a&gt;")},
+  };
+  for (const auto& c : cases) {
+    server.adaptor().capabilities = QStringList{QStringLiteral("actions"), QStringLiteral("body")};
+    if (c.markup) {
+      server.adaptor().capabilities << QStringLiteral("body-markup");
+    }
+    show(QStringLiteral("<i>title</i>"), message, QStringLiteral("id"));
+    EXPECT_EQ(server.adaptor().received.back().body, c.expected);
+    EXPECT_EQ(server.adaptor().received.back().summary, QStringLiteral("<i>title</i>"));
+  }
+}
+
+TEST_F(OSNotificationTest, ClickReportsTheIdentifierOnceAndClosesTheNotification) {
+  QSignalSpy clicked(notification.get(), &OSNotification::notificationClicked);
+  const QString identifier = QStringLiteral("{\"chatId\":\"0x12\",\"kind\":\"message\"}");
+  const uint first = show(QStringLiteral("one"), QStringLiteral("m1"), QStringLiteral("first"));
+  const uint second = show(QStringLiteral("two"), QStringLiteral("m2"), identifier);
+
+  server.click(second);
+  ASSERT_TRUE(waitUntil([&] { return clicked.count() == 1; }));
+  EXPECT_EQ(clicked.at(0).at(0).toString(), identifier);
+  ASSERT_TRUE(waitUntil([&] { return server.adaptor().closed.contains(second); }));
+  EXPECT_FALSE(server.adaptor().closed.contains(first));
+
+  // A second click on the same one, and clicks on other applications'
+  // notifications, are not ours to report.
+  server.click(second);
+  server.click(first + second + 100);
+  settle();
+  EXPECT_EQ(clicked.count(), 1);
+  EXPECT_EQ(notification->openNotifications(), 1);
+}
+
+TEST_F(OSNotificationTest, NotificationsClosedByTheServerAreForgotten) {
+  const uint id = show(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("i"));
+  emit server.adaptor().NotificationClosed(id, 1);
+  ASSERT_TRUE(waitUntil([&] { return notification->openNotifications() == 0; }));
+}
+
+TEST_F(OSNotificationTest, ClickAfterTheObjectIsGoneReachesNobody) {
+  const uint id = show(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("i"));
+  notification.reset();
+  server.click(id);
+  settle();
+  SUCCEED();
+}
+
+TEST_F(OSNotificationTest, WithoutAServerNotificationsAreDropped) {
+  const Velkor::DBusEndpoint endpoints[] = {
+      {QDBusConnection::sessionBus(), uniqueName(QStringLiteral("org.velkor.test.absent.n"))},
+      {deadConnection(), QStringLiteral("org.freedesktop.Notifications")},
+  };
+  for (const auto& endpoint : endpoints) {
+    OSNotification lonely(endpoint);
+    QSignalSpy clicked(&lonely, &OSNotification::notificationClicked);
+    lonely.showNotification(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("i"));
+    lonely.showIconBadgeNotification(3);
+    settle();
+    EXPECT_EQ(lonely.openNotifications(), 0);
+    EXPECT_EQ(clicked.count(), 0);
+  }
+}
+
+TEST(DockBadge, LabelFollowsTheCount) {
+  const struct {
+    int count;
+    const char* label;
+  } cases[] = {{-5, ""}, {0, ""}, {1, "1"}, {9, "9"}, {10, "9+"}, {250, "9+"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(OSNotification::badgeLabel(c.count), QString::fromLatin1(c.label)) << c.count;
+  }
+}
+
+TEST(DockBadge, CountReachesTheLauncherEntry) {
+  FakeNotificationServer server;
+  OSNotification notification(server.endpoint());
+  LauncherEntryListener listener(server.connection(), QDBusConnection::sessionBus().baseService());
+  const struct {
+    int count;
+    qint64 sent;
+    bool visible;
+  } cases[] = {{3, 3, true}, {250, 250, true}, {0, 0, false}, {-2, 0, false}};
+  for (const auto& c : cases) {
+    const std::size_t before = listener.updates.size();
+    notification.showIconBadgeNotification(c.count);
+    ASSERT_TRUE(waitUntil([&] { return listener.updates.size() > before; })) << c.count;
+    const auto& update = listener.updates.back();
+    EXPECT_EQ(update.appUri, QStringLiteral("application://velkor-desktop.desktop"));
+    EXPECT_EQ(update.properties.value(QStringLiteral("count")).toLongLong(), c.sent);
+    EXPECT_EQ(update.properties.value(QStringLiteral("count-visible")).toBool(), c.visible);
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test

@@ -1,0 +1,187 @@
+// Variants across the flat interface and the logic's QVariant: storage
+// rules, Qt's conversions and ownership.
+#include <gtest/gtest.h>
+
+#include <QVariant>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "qml_bridge/logic.h"
+
+namespace velkor::test {
+namespace {
+
+namespace qml = velkor::qml;
+
+const QVariant& qtOf(const qml::QVariant& v) { return *reinterpret_cast<const QVariant*>(v.vptr()); }
+
+TEST(Variant, LogicValuesAreStoredAsTheirWideTypes) {
+  struct Case {
+    qml::QVariant value;
+    int qtType;
+  };
+  Case cases[] = {
+      {qml::QVariant(), QMetaType::UnknownType},
+      {qml::QVariant("text"), QMetaType::QString},
+      {qml::QVariant(std::string()), QMetaType::QString},
+      {qml::QVariant(true), QMetaType::Bool},
+      {qml::QVariant(7), QMetaType::LongLong},
+      {qml::QVariant(std::uint64_t{7}), QMetaType::LongLong},
+      {qml::QVariant(0.5), QMetaType::Double},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qtOf(c.value).userType(), c.qtType);
+}
+
+TEST(Variant, ReadsApplyQtConversions) {
+  EXPECT_EQ(qml::QVariant("123").intVal(), 123);
+  EXPECT_EQ(qml::QVariant("letters").intVal(), 0);
+  EXPECT_EQ(qml::QVariant(42).stringVal(), "42");
+  EXPECT_EQ(qml::QVariant(true).stringVal(), "true");
+  EXPECT_EQ(qml::QVariant().stringVal(), "");
+  EXPECT_EQ(qml::QVariant().intVal(), 0);
+  EXPECT_FALSE(qml::QVariant().boolVal());
+  EXPECT_EQ(qml::QVariant("héllo wörld").stringVal(), "héllo wörld");
+}
+
+TEST(Variant, UnsignedTopBitReadsBackAsTheMostNegativeInteger) {
+  const qml::QVariant v(std::uint64_t{1} << 63);
+  EXPECT_EQ(v.intVal(), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST(Variant, FloatingPointKeepsDoublePrecision) {
+  EXPECT_EQ(qml::QVariant(0.1).floatVal(), 0.1);
+  qml::QVariant v;
+  v.setFloatVal(1.0 / 3.0);
+  EXPECT_EQ(v.floatVal(), 1.0 / 3.0);
+  // The single-precision functions still exist on the flat interface.
+  QbVariant* f = qb_qvariant_create_float(0.1f);
+  EXPECT_EQ(qb_qvariant_toFloat(f), 0.1f);
+  EXPECT_EQ(qb_qvariant_toDouble(f), static_cast<double>(0.1f));
+  qb_qvariant_delete(f);
+}
+
+TEST(Variant, SettersReplaceValueAndType) {
+  qml::QVariant v("start");
+  v.setIntVal(5);
+  EXPECT_EQ(qtOf(v).userType(), QMetaType::LongLong);
+  v.setBoolVal(true);
+  EXPECT_EQ(qtOf(v).userType(), QMetaType::Bool);
+  v.setStringVal(std::string_view("abcdef").substr(1, 3));
+  EXPECT_EQ(v.stringVal(), "bcd");
+  v.clear();
+  EXPECT_FALSE(v.isValid());
+}
+
+TEST(Variant, AssignCopiesValueAndType) {
+  QbVariant* target = qb_qvariant_create_bool(true);
+  QbVariant* source = qb_qvariant_create_string("text");
+  qb_qvariant_assign(target, source);
+  EXPECT_EQ(qb_qvariant_userType(target), QMetaType::QString);
+  qb_qvariant_delete(source);
+  char* text = qb_qvariant_toString(target);
+  EXPECT_STREQ(text, "text");
+  qb_chararray_delete(text);
+  qb_qvariant_delete(target);
+}
+
+TEST(Variant, InvalidVariantStillAnswersAnOwnedEmptyText) {
+  QbVariant* invalid = qb_qvariant_create();
+  char* text = qb_qvariant_toString(invalid);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "");
+  qb_chararray_delete(text);
+  qb_qvariant_delete(invalid);
+}
+
+TEST(Variant, ListElementsAreIndependentCopies) {
+  QbVariant* elements[] = {qb_qvariant_create_int(1), qb_qvariant_create_string("two"),
+                           qb_qvariant_create_bool(true)};
+  QbVariant* list = qb_qvariant_create_array(3, elements);
+  for (auto* e : elements) qb_qvariant_delete(e);
+  QbQVariantArray* array = qb_qvariant_toArray(list);
+  qb_qvariant_delete(list);
+  ASSERT_EQ(array->size, 3);
+  EXPECT_EQ(qb_qvariant_toInt(array->data[0]), 1);
+  char* two = qb_qvariant_toString(array->data[1]);
+  EXPECT_STREQ(two, "two");
+  qb_chararray_delete(two);
+  EXPECT_TRUE(qb_qvariant_toBool(array->data[2]));
+  qb_qvariantarray_delete(array);
+
+  QbVariant* notAList = qb_qvariant_create_int(5);
+  QbQVariantArray* empty = qb_qvariant_toArray(notAList);
+  EXPECT_EQ(empty->size, 0);
+  qb_qvariantarray_delete(empty);
+  qb_qvariant_delete(notAList);
+  qb_qvariantarray_delete(nullptr);
+  qb_qvariant_delete(nullptr);
+  qb_chararray_delete(nullptr);
+}
+
+TEST(Variant, ObjectPointersRoundTrip) {
+  QObject object;
+  auto* handle = reinterpret_cast<QbObject*>(&object);
+  QbVariant* v = qb_qvariant_create_qobject(handle);
+  EXPECT_EQ(qb_qvariant_userType(v), QMetaType::QObjectStar);
+  EXPECT_EQ(qb_qvariant_toQObject(v), handle);
+  qb_qvariant_setInt(v, 3);
+  EXPECT_EQ(qb_qvariant_toQObject(v), nullptr);
+  qb_qvariant_setQObject(v, handle);
+  EXPECT_EQ(qb_qvariant_toQObject(v), handle);
+  qb_qvariant_delete(v);
+}
+
+TEST(Variant, DisposeReleasesOnceAndViewsNeverRelease) {
+  qml::QVariant owned("x");
+  owned.dispose();
+  EXPECT_TRUE(owned.isNil());
+  owned.dispose();  // destructor follows: still released once (ASan watches)
+
+  QbVariant* lent = qb_qvariant_create_string("lent");
+  {
+    qml::QVariant view = qml::QVariant::borrow(lent);
+    view.setIntVal(9);  // writes through to the lent variant
+    const qml::QVariant copy = view;  // a copy owns its own handle
+    EXPECT_TRUE(copy.isOwner());
+    EXPECT_NE(copy.vptr(), lent);
+    qml::QVariant moved = std::move(view);  // leaving the view keeps a copy
+    EXPECT_NE(moved.vptr(), lent);
+  }
+  EXPECT_EQ(qb_qvariant_toLongLong(lent), 9);
+  qb_qvariant_delete(lent);
+}
+
+TEST(Variant, CopyFlagDecidesOwnership) {
+  QbVariant* handle = qb_qvariant_create_string("mine");
+  const qml::QVariant copied(handle, true);
+  EXPECT_NE(copied.vptr(), handle);
+  {
+    const qml::QVariant adopted(handle, false);  // now owns `handle`
+    EXPECT_EQ(adopted.vptr(), handle);
+  }
+  EXPECT_EQ(copied.stringVal(), "mine");
+
+  QbVariant* handles[] = {qb_qvariant_create_int(1), qb_qvariant_create_int(2)};
+  auto sequence = qml::toQVariantSequence(handles, 2, true);
+  ASSERT_EQ(sequence.size(), 2u);
+  EXPECT_EQ(sequence[1].intVal(), 2);
+  for (auto* h : handles) qb_qvariant_delete(h);
+  EXPECT_EQ(sequence[0].intVal(), 1);
+}
+
+TEST(Variant, AllocationFreeTextReadReportsTheNeededLength) {
+  QbVariant* v = qb_qvariant_create_string("slotName");
+  char small[4];
+  EXPECT_EQ(qb_qvariant_toUtf8Buffer(v, small, sizeof small), 8);
+  char big[16];
+  EXPECT_EQ(qb_qvariant_toUtf8Buffer(v, big, sizeof big), 8);
+  EXPECT_STREQ(big, "slotName");
+  qb_qvariant_setString(v, "ünïcode");
+  EXPECT_EQ(qb_qvariant_toUtf8Buffer(v, big, sizeof big), 9);
+  EXPECT_STREQ(big, "ünïcode");
+  qb_qvariant_delete(v);
+}
+
+}  // namespace
+}  // namespace velkor::test
