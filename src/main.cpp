@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "entry/entry.h"
 
-int main(int, char**) {
-  std::puts("velkor-desktop");
-  return 0;
-}
+int main(int argc, char** argv) { return velkor::entry::runProgram(argc, argv); }

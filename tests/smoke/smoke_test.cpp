@@ -2,11 +2,13 @@
 
 #include <QGuiApplication>
 
-#include "support/test_paths.h"
+#include "app/global/utils_conversions.h"
+#include "constants/data_paths.h"
 
-namespace velkor { int placeholder(); }
-
-TEST(Smoke, LogicLibraryLinks) { EXPECT_EQ(velkor::placeholder(), 0); }
+TEST(Smoke, LogicLibraryLinks) {
+  EXPECT_EQ(velkor::global::utils::hex2Dec("0xff"), "255");
+  EXPECT_EQ(velkor::constants::dataPathsFor("/srv/velkor").logDir, "/srv/velkor/logs/");
+}
 
 TEST(Smoke, GuiApplicationStartsOffscreen) {
   int argc = 1;

@@ -284,3 +284,10 @@ char* qb_qhash_int_qbytearray_value(const QbRoleNames* table, int32_t role);
 #ifdef __cplusplus
 }  // extern "C"
 #endif
+
+// The application, engine, settings, timers, URLs, utilities and QML type
+// registration families.
+#include "qml_bridge/qb_application.h"
+#include "qml_bridge/qb_registration.h"
+#include "qml_bridge/qb_settings.h"
+#include "qml_bridge/qb_utilities.h"

@@ -1,0 +1,158 @@
+// Flat functions of the GUI application: the settings made before it
+// exists, its creation, event loop and translations.
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QList>
+#include <QQmlApplicationEngine>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSysInfo>
+#include <QTranslator>
+#include <QVector>
+#include <cstdio>
+#include <cstring>
+
+#include "app_delegate.h"
+#include "app_handles.h"
+#include "handles.h"
+#include "message_output.h"
+#include "qml_load_failure.h"
+
+namespace {
+
+// The application's arguments live as long as the process (Qt keeps
+// references to them); they are built once.
+int& applicationArgc() {
+  static int argc = 1;
+  return argc;
+}
+
+char** applicationArgv() {
+  static char** argv = [] {
+    const QByteArray name = QStringLiteral("Velkor").toLocal8Bit();
+    auto** list = new char*[2];
+    list[0] = new char[static_cast<std::size_t>(name.size()) + 1];
+    std::memcpy(list[0], name.constData(), static_cast<std::size_t>(name.size()) + 1);
+    list[1] = nullptr;
+    return list;
+  }();
+  return argv;
+}
+
+// The one application-wide translator; it lives until the process ends.
+QTranslator& applicationTranslator() {
+  static auto* translator = new QTranslator();
+  return *translator;
+}
+
+}  // namespace
+
+extern "C" {
+
+void qb_qguiapplication_enable_hdpi(const char* scaleFilePath) {
+  QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  QFile file(QB::textOf(scaleFilePath));
+  if (file.open(QIODevice::ReadOnly)) {
+    // Exactly the file's bytes: the user's own scale text, not parsed.
+    qputenv("QT_SCALE_FACTOR", file.readAll());
+  }
+}
+
+void qb_qguiapplication_try_enable_threaded_renderer(void) {
+  if (QSysInfo::kernelType() != QLatin1String("darwin")) {
+    qputenv("QSG_RENDER_LOOP", "threaded");
+  }
+}
+
+void qb_qguiapplication_initialize_opengl(void) {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+}
+
+void qb_add_self_signed_certificate(const char* pem) {
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  QList<QSslCertificate> certificates = configuration.caCertificates();
+  certificates.append(QSslCertificate::fromData(QByteArray(pem == nullptr ? "" : pem), QSsl::Pem));
+  certificates.append(QSslConfiguration::systemCaCertificates());
+  configuration.setCaCertificates(certificates);
+  QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+void qb_qguiapplication_create(void) {
+  int& argc = applicationArgc();
+  char** argv = applicationArgv();
+  qputenv("QV4_JS_MAX_STACK_SIZE", "10485760");
+  qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
+  // Before the application, so that Qt's own start-up messages pass too.
+  qInstallMessageHandler(&QB::myMessageOutput);
+  if (QCoreApplication::instance() != nullptr) {
+    QB::bridgeWarning(QStringLiteral("qb_qguiapplication_create: an application already exists"));
+    return;
+  }
+  new QGuiApplication(argc, argv);
+  QB::app_delegate::install();
+  qRegisterMetaType<QVector<int>>();
+}
+
+int32_t qb_qguiapplication_exec(void) {
+  if (QCoreApplication::instance() == nullptr) {
+    QB::bridgeWarning(QStringLiteral("qb_qguiapplication_exec: no application"));
+    return 1;
+  }
+  if (QB::qmlLoadFailed()) {
+    // Seen before the loop ran: end it as soon as it runs.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+  }
+  int code = QCoreApplication::exec();
+  if (code == 0 && QB::qmlLoadFailed()) code = 1;
+  return code;
+}
+
+void qb_qguiapplication_quit(void) {
+  if (QCoreApplication::instance() == nullptr) return;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
+}
+
+void qb_qguiapplication_delete(void) { delete QCoreApplication::instance(); }
+
+void qb_qguiapplication_icon(const char* imagePath) {
+  QGuiApplication::setWindowIcon(QIcon(QB::textOf(imagePath)));
+}
+
+char* qb_qguiapplication_application_dir_path(void) {
+  return QB::newText(QCoreApplication::applicationDirPath().toUtf8());
+}
+
+void qb_qguiapplication_installEventFilter(QbObject* filter) {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || filter == nullptr) return;
+  application->installEventFilter(QB::toQt(filter));
+}
+
+void qb_qguiapplication_process_events(int32_t flags) {
+  QCoreApplication::processEvents(QEventLoop::ProcessEventsFlags(flags));
+}
+
+void qb_qguiapplication_process_events_timed(int32_t flags, int32_t maxTimeMs) {
+  QCoreApplication::processEvents(QEventLoop::ProcessEventsFlags(flags), maxTimeMs);
+}
+
+void qb_qguiapplication_load_translation(QbQmlApplicationEngine* engine, const char* path,
+                                         bool retranslate) {
+  QTranslator& translator = applicationTranslator();
+  if (!translator.isEmpty()) QCoreApplication::removeTranslator(&translator);
+  if (translator.load(QB::textOf(path))) {
+    if (QCoreApplication::installTranslator(&translator) && engine != nullptr && retranslate) {
+      QB::toQt(engine)->retranslate();
+    }
+  } else {
+    std::printf("Failed to load translation file %s\n", path == nullptr ? "" : path);
+    std::fflush(stdout);
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
+
+#include "qml_register_type.h"
+#include "wrapped_object.h"
+
+namespace QB {
+
+// What every plain-object wrapper does, whatever its slot: adopt the logic's
+// bridged object and route the type's members to it.
+class QbQObjectWrapperBase : public QObject {
+ public:
+  int qt_metacall(QMetaObject::Call call, int index, void** arguments) override;
+
+ protected:
+  QbQObjectWrapperBase() = default;
+  void adopt(const QmlRegisterType& record, int typeId);
+  void release() noexcept { wrapped_.release(); }
+
+ private:
+  WrappedObject wrapped_;
+};
+
+// One of the fixed pool of plain-object wrapper classes: slot N (0..35) of
+// plain registration (Singleton 0) or of singletons (Singleton 1). A
+// registered slot keeps its record and QML type id in statics, and its
+// static meta-object is a copy of the type's, which is what QML sees.
+template <int N, int Singleton>
+class QbQObjectWrapper : public QbQObjectWrapperBase {
+ public:
+  QbQObjectWrapper() { adopt(record(), typeId()); }
+  ~QbQObjectWrapper() override { release(); }
+
+  [[nodiscard]] const QMetaObject* metaObject() const override { return &staticMetaObject; }
+
+  static int registerSlot(QmlRegisterType type) {
+    record() = std::move(type);
+    staticMetaObject = *record().staticMetaObject->metaObject();
+    const QmlRegisterType& r = record();
+    if constexpr (Singleton == 0) {
+      typeId() = qmlRegisterType<QbQObjectWrapper>(r.uri.constData(), r.major, r.minor,
+                                                   r.qml.constData());
+    } else {
+      typeId() = qmlRegisterSingletonType<QbQObjectWrapper>(r.uri.constData(), r.major, r.minor,
+                                                            r.qml.constData(), &provider);
+    }
+    return typeId();
+  }
+
+  static QMetaObject staticMetaObject;
+
+ private:
+  // The singleton's one instance; the engine owns it.
+  static QObject* provider(QQmlEngine*, QJSEngine*) { return new QbQObjectWrapper(); }
+
+  static QmlRegisterType& record() {
+    static QmlRegisterType value;
+    return value;
+  }
+  static int& typeId() {
+    static int value = -1;
+    return value;
+  }
+};
+
+template <int N, int Singleton>
+QMetaObject QbQObjectWrapper<N, Singleton>::staticMetaObject{};
+
+}  // namespace QB

@@ -1,0 +1,124 @@
+// Flat functions of the clipboard, image saving and resizing, and text.
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+#include "app_handles.h"
+#include "handles.h"
+#include "image_download.h"
+#include "image_resizer.h"
+#include "message_output.h"
+
+namespace {
+
+QClipboard* clipboard() {
+  return QGuiApplication::instance() == nullptr ? nullptr : QGuiApplication::clipboard();
+}
+
+// Writes the body unchanged through an atomic save file, so that a failed
+// write leaves an earlier file of that name as it was.
+void saveDownloadedBody(const QString& path, const QByteArray& body) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    QB::bridgeWarning(QStringLiteral("qb_qguiapplication_download_imageByUrl: Downloading image "
+                                     "failed while opening the save file: ") +
+                      path);
+    return;
+  }
+  if (file.write(body) != body.size() || !file.commit()) {
+    file.cancelWriting();
+    QB::bridgeWarning(QStringLiteral("qb_qguiapplication_download_imageByUrl: Downloading image "
+                                     "failed while saving to file: ") +
+                      path);
+  }
+}
+
+QString downloadFolder(const char* folder) {
+  const QString local = QUrl::fromUserInput(QB::textOf(folder)).toLocalFile();
+  return local.isEmpty() ? QDir::homePath() : local;
+}
+
+}  // namespace
+
+extern "C" {
+
+void qb_qguiapplication_clipboard_setText(const char* text) {
+  if (QClipboard* board = clipboard()) board->setText(QB::textOf(text), QClipboard::Clipboard);
+}
+
+char* qb_qguiapplication_clipboard_getText(void) {
+  QClipboard* board = clipboard();
+  return QB::newText(board == nullptr ? QByteArray() : board->text(QClipboard::Clipboard).toUtf8());
+}
+
+void qb_qguiapplication_clipboard_setImage(const char* dataUrlImage) {
+  QClipboard* board = clipboard();
+  const auto bytes = QB::dataUrlImageBytes(QB::textOf(dataUrlImage));
+  if (board == nullptr || !bytes) return;
+  board->setImage(QImage::fromData(*bytes), QClipboard::Clipboard);
+}
+
+void qb_qguiapplication_clipboard_setImageByUrl(const char* url) {
+  QNetworkAccessManager* manager = QB::clipboardDownloadManager();
+  QNetworkReply* reply =
+      manager->get(QNetworkRequest(QUrl(QB::textOf(url), QUrl::TolerantMode)));
+  QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
+    if (reply->error() != QNetworkReply::NoError) {
+      QB::bridgeWarning(
+          QStringLiteral("qb_qguiapplication_clipboard_setImageByUrl: Downloading image failed!"));
+      return;
+    }
+    if (QClipboard* board = clipboard()) {
+      board->setImage(QImage::fromData(reply->readAll()), QClipboard::Clipboard);
+    }
+  });
+}
+
+void qb_qguiapplication_download_image(const char* dataUrlImage, const char* folder) {
+  const QString directory = QB::textOf(folder).normalized(QString::NormalizationForm_C);
+  const QString stamp = QB::imageTimeStamp();
+  const auto bytes = QB::dataUrlImageBytes(QB::textOf(dataUrlImage));
+  if (!bytes) return;
+  const QImage image = QImage::fromData(*bytes);
+  static_cast<void>(image.save(directory + QStringLiteral("/image_") + stamp + QStringLiteral(".png")));
+}
+
+void qb_qguiapplication_download_imageByUrl(const char* url, const char* folder) {
+  QNetworkAccessManager* manager = QB::imageDownloadManager();
+  QNetworkReply* reply =
+      manager->get(QNetworkRequest(QUrl(QB::textOf(url), QUrl::TolerantMode)));
+  const QString directory = downloadFolder(folder);
+  QObject::connect(reply, &QNetworkReply::finished, reply, [reply, directory] {
+    if (reply->error() != QNetworkReply::NoError) {
+      QB::bridgeWarning(QStringLiteral("qb_qguiapplication_download_imageByUrl: Downloading image ") +
+                        reply->request().url().toString() + QStringLiteral(" failed!"));
+      return;
+    }
+    const QByteArray body = reply->readAll();
+    const QString path = QStringLiteral("%1/image_%2.%3")
+                             .arg(directory, QB::imageTimeStamp(), QB::imageSuffixFor(body));
+    saveDownloadedBody(path, body);
+  });
+}
+
+char* qb_image_resizer(const char* source, int32_t maxSide, const char* folder) {
+  const QString path = QB::resizeImage(QB::textOf(source), maxSide, QB::textOf(folder));
+  return path.isNull() ? nullptr : QB::newText(path.toUtf8());
+}
+
+char* qb_plain_text(const char* html) {
+  return QB::newText(QTextDocumentFragment::fromHtml(QB::textOf(html)).toPlainText().toUtf8());
+}
+
+char* qb_escape_html(const char* text) {
+  return QB::newText(QB::textOf(text).toHtmlEscaped().toUtf8());
+}
+
+}  // extern "C"

@@ -1,0 +1,85 @@
+#include "app/core/eventemitter/event_emitter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velkor::core {
+
+void EventEmitter::add(std::string_view name, const HandlerId& id, Handler handler) {
+  auto entry = Entry{id, std::make_shared<const Handler>(std::move(handler))};
+  auto it = events_.find(name);
+  if (it == events_.end()) {
+    events_.emplace(std::string(name), std::vector<Entry>{std::move(entry)});
+  } else {
+    it->second.push_back(std::move(entry));
+  }
+}
+
+void EventEmitter::on(std::string_view name, Handler handler) {
+  add(name, HandlerId::generate(), std::move(handler));
+}
+
+HandlerId EventEmitter::onWithUUID(std::string_view name, Handler handler) {
+  const HandlerId id = HandlerId::generate();
+  add(name, id, std::move(handler));
+  return id;
+}
+
+void EventEmitter::onUsingUUID(const HandlerId& id, std::string_view name, Handler handler) {
+  add(name, id, std::move(handler));
+}
+
+void EventEmitter::once(std::string_view name, Handler handler) {
+  const HandlerId id = HandlerId::generate();
+  // The flag keeps a re-entrant emit of the same name (whose snapshot still
+  // holds this entry) from calling the handler a second time.
+  auto fired = std::make_shared<bool>(false);
+  add(name, id,
+      [this, eventName = std::string(name), handler = std::move(handler), id,
+       fired](const ArgsPtr& args) {
+        if (*fired) {
+          return;
+        }
+        *fired = true;
+        handler(args);
+        removeFrom(eventName, id);
+      });
+}
+
+void EventEmitter::removeFrom(std::string_view name, const HandlerId& id) {
+  auto it = events_.find(name);
+  if (it == events_.end()) {
+    return;
+  }
+  std::erase_if(it->second, [&](const Entry& entry) { return entry.id == id; });
+}
+
+void EventEmitter::disconnect(const HandlerId& id) {
+  for (auto& [name, entries] : events_) {
+    std::erase_if(entries, [&](const Entry& entry) { return entry.id == id; });
+  }
+}
+
+void EventEmitter::emit(std::string_view name, ArgsPtr payload) {
+  auto it = events_.find(name);
+  if (it == events_.end() || it->second.empty()) {
+    return;
+  }
+  std::vector<std::shared_ptr<const Handler>> snapshot;
+  snapshot.reserve(it->second.size());
+  for (const Entry& entry : it->second) {
+    snapshot.push_back(entry.handler);
+  }
+  for (const auto& handler : snapshot) {
+    (*handler)(payload);
+  }
+}
+
+void EventEmitter::emit(std::string_view name) { emit(name, std::make_shared<const Args>()); }
+
+std::size_t EventEmitter::handlerCount(std::string_view name) const {
+  auto it = events_.find(name);
+  return it == events_.end() ? 0 : it->second.size();
+}
+
+}  // namespace velkor::core

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/core/eventemitter/event_emitter.h"
+
+namespace velkor::core {
+
+// One subscriber's view of the shared bus: every handler registered through it
+// carries the same id, so `disconnect` drops them all in one call. Owned by a
+// controller that comes and goes with a chat or channel group; the bus is not
+// owned and must outlive the wrapper. The destructor disconnects too, so a
+// forgotten `disconnect` cannot leave handlers pointing at a dead controller.
+class UniqueUUIDEventEmitter {
+ public:
+  explicit UniqueUUIDEventEmitter(EventEmitter& events);
+  ~UniqueUUIDEventEmitter();
+  UniqueUUIDEventEmitter(const UniqueUUIDEventEmitter&) = delete;
+  UniqueUUIDEventEmitter& operator=(const UniqueUUIDEventEmitter&) = delete;
+
+  void on(std::string_view name, Handler handler);
+  // Removes every handler of this wrapper; the wrapper stays usable.
+  void disconnect();
+  // Emits on the shared bus: every subscriber's handlers run.
+  void emit(std::string_view name, ArgsPtr payload);
+  void emit(std::string_view name);
+
+  [[nodiscard]] EventEmitter& eventsEmitter() const { return events_; }
+  [[nodiscard]] const HandlerId& handlerId() const { return handlerId_; }
+
+ private:
+  EventEmitter& events_;
+  HandlerId handlerId_;
+};
+
+}  // namespace velkor::core

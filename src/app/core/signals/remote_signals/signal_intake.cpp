@@ -1,0 +1,72 @@
+#include "app/core/signals/remote_signals/signal_intake.h"
+
+#include <exception>
+
+#include "app/core/common/json_depth.h"
+#include "logging/logger.h"
+
+namespace velkor::core {
+
+namespace {
+
+const logging::Logger kLog{"signals-manager"};
+
+}  // namespace
+
+std::string cutForLog(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) {
+    return std::string(text);
+  }
+  std::size_t end = limit;
+  // Step back over UTF-8 continuation bytes so no character is split.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+    --end;
+  }
+  return std::string(text.substr(0, end)) + "... (cut, " + std::to_string(text.size()) +
+         " bytes)";
+}
+
+SignalIntake::SignalIntake(EventEmitter& events) : events_(events) {
+  for (std::size_t i = 0; i < kSignalTypeCount; ++i) {
+    eventNames_[i] = event(static_cast<SignalType>(i));
+  }
+}
+
+void SignalIntake::processSignal(std::string_view text) {
+  SignalJson parsed;
+  if (exceedsJsonNesting(text)) {
+    kLog.error("Invalid signal received", {{"data", cutForLog(text)}});
+    return;
+  }
+  try {
+    parsed = SignalJson::parse(text);
+  } catch (const std::exception&) {
+    kLog.error("Invalid signal received", {{"data", cutForLog(text)}});
+    return;
+  }
+
+  SignalPtr record;
+  try {
+    record = decoder_.decode(parsed);
+  } catch (const std::exception& e) {
+    kLog.warn("Error decoding signal", {{"err", e.what()}});
+    return;
+  }
+
+  const SignalType type = record->signalType;
+  if (type == SignalType::NodeLogin) {
+    const auto* login = dynamic_cast<const NodeSignal*>(record.get());
+    if (login != nullptr && !login->event.error.empty()) {
+      kLog.error("node.login", {{"error", login->event.error}});
+    }
+  }
+  if (type == SignalType::NodeCrashed) {
+    kLog.error("node.crashed", {{"error", cutForLog(text)}});
+  }
+  if (ignoreBackedUpData_ && isBackedUpDataSignal(type)) {
+    return;
+  }
+  events_.emit(eventNames_[static_cast<std::size_t>(type)], std::move(record));
+}
+
+}  // namespace velkor::core

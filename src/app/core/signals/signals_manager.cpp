@@ -1,0 +1,27 @@
+#include "app/core/signals/signals_manager.h"
+
+#include "app/core/signals/signal_readers.h"
+
+namespace velkor::core {
+
+SignalsManager::SignalsManager(EventEmitter& events) : intake_(events) {
+  addServiceSignalReaders(intake_.decoder());
+}
+
+const qml::BridgedType<SignalsManager>& SignalsManager::bridgedType() {
+  using B = qml::BridgedType<SignalsManager>;
+  static const B type{
+      "SignalsManager",
+      qml::QObject::staticMetaObject(),
+      {},
+      {B::slot(qml::SlotDefinition{"receiveSignal",
+                                   qml::QMetaType::Void,
+                                   {qml::ParameterDefinition{"signal", qml::QMetaType::QString}}},
+               [](SignalsManager& manager, std::span<qml::QVariant> arguments) {
+                 manager.receiveSignal(arguments[1].stringVal());
+               })},
+      {}};
+  return type;
+}
+
+}  // namespace velkor::core

@@ -1,0 +1,142 @@
+#include "app/core/tasks/threadpool/thread_pool.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <tbb/global_control.h>
+#include <tbb/info.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
+#include <utility>
+
+#include "app/core/common/json_depth.h"
+#include "app/core/tasks/qt/task_answer_gate.h"
+#include "app/core/tasks/threadpool/secret_masking.h"
+#include "logging/logger.h"
+
+namespace velkor::core {
+
+namespace {
+
+const logging::Logger kLog{"task-threadpool"};
+
+int backgroundWorkers() {
+  const int processors = tbb::info::default_concurrency();
+  return std::max(1, processors - 1);
+}
+
+std::int64_t osThreadId() { return static_cast<std::int64_t>(::syscall(SYS_gettid)); }
+
+}  // namespace
+
+struct ThreadPool::Impl {
+  explicit Impl(int workers) : workers(workers) {
+    // The arena keeps one slot for the GUI thread (used only while tearing
+    // down); make sure the scheduler has enough worker threads for the rest,
+    // also on a single-processor machine.
+    const auto wanted = static_cast<std::size_t>(workers) + 1;
+    if (tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism) < wanted) {
+      control.emplace(tbb::global_control::max_allowed_parallelism, wanted);
+    }
+    arena.initialize(workers + 1, 1);
+  }
+
+  int workers;
+  std::optional<tbb::global_control> control;
+  tbb::task_arena arena;
+  tbb::task_group group;
+  std::atomic<bool> tornDown{false};
+  // Set when teardown begins: the objects that receive answers are gone by
+  // then (the services are deleted first), so later answers are dropped.
+  std::shared_ptr<std::atomic<bool>> answersClosed = std::make_shared<std::atomic<bool>>(false);
+};
+
+ThreadPool::ThreadPool() : impl_(std::make_unique<Impl>(backgroundWorkers())) {}
+
+ThreadPool::~ThreadPool() { teardown(); }
+
+int ThreadPool::workerCount() const { return impl_->workers; }
+
+void ThreadPool::startText(std::string argText) {
+  if (impl_->tornDown.load()) {
+    kLog.error("[threadpool] task started after teardown, dropped");
+    return;
+  }
+  impl_->arena.enqueue(impl_->group.defer(
+      [text = std::move(argText), closed = impl_->answersClosed] {
+        const TaskAnswerGate gate(closed.get());
+        runTask(text);
+      }));
+}
+
+void ThreadPool::teardown() {
+  if (impl_->tornDown.exchange(true)) {
+    return;
+  }
+  impl_->answersClosed->store(true);
+  // The calling thread joins the arena and helps run what is still queued;
+  // nothing is dropped and running tasks are not interrupted.
+  impl_->arena.execute([this] { impl_->group.wait(); });
+  impl_->arena.terminate();
+}
+
+void runTask(const std::string& argText) {
+  if (exceedsJsonNesting(argText)) {
+    kLog.error("[threadpool task thread] parsing task arg",
+               {{"error", "task text nests too deeply"}});
+    return;
+  }
+  nlohmann::ordered_json parsed;
+  try {
+    parsed = nlohmann::ordered_json::parse(argText);
+  } catch (const nlohmann::ordered_json::parse_error& e) {
+    // The parser's own message quotes the text near the error; only the
+    // position is logged, since the text may hold a secret.
+    kLog.error("[threadpool task thread] parsing task arg",
+               {{"error", "syntax error at byte " + std::to_string(e.byte)}});
+    return;
+  }
+
+  std::string messageType;
+  std::int64_t tptr = 0;
+  if (parsed.is_object()) {
+    if (auto it = parsed.find("$type"); it != parsed.end() && it->is_string()) {
+      messageType = it->get<std::string>();
+    }
+    if (auto it = parsed.find("tptr"); it != parsed.end() && it->is_number_integer()) {
+      tptr = it->is_number_unsigned() ? static_cast<std::int64_t>(it->get<std::uint64_t>())
+                                      : it->get<std::int64_t>();
+    }
+  }
+
+  auto maskedText = [&parsed] {
+    nlohmann::ordered_json copy = parsed;
+    maskSecrets(copy);
+    return copy.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  };
+
+  if (logging::isEnabled(logging::LogLevel::Debug)) {
+    kLog.debug("[threadpool task thread] initiating task",
+               {{"messageType", messageType}, {"threadid", osThreadId()}, {"task", maskedText()}});
+  }
+
+  const std::optional<TaskProcedure> procedure = TaskRegistry::find(messageType, tptr);
+  if (!procedure) {
+    kLog.error("[threadpool task thread] unknown message", {{"message", maskedText()}});
+    return;
+  }
+
+  try {
+    (*procedure)(argText);
+  } catch (const std::exception& e) {
+    kLog.error("[threadpool task thread] exception", {{"error", e.what()}});
+  } catch (...) {
+    kLog.error("[threadpool task thread] exception", {{"error", "unknown error"}});
+  }
+}
+
+}  // namespace velkor::core

@@ -1,0 +1,80 @@
+#include "app/global/local_account_settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/global/safe_file_name.h"
+#include "app/global/slot_names.h"
+#include "constants/process_values.h"
+
+namespace velkor::global {
+namespace {
+
+constexpr std::string_view kStoreToKeychain = "storeToKeychain";
+
+}  // namespace
+
+LocalAccountSettings::LocalAccountSettings(std::string settingsFileDir)
+    : settingsFileDir_(std::move(settingsFileDir)) {}
+
+LocalAccountSettings::~LocalAccountSettings() { dispose(); }
+
+std::shared_ptr<LocalAccountSettings> LocalAccountSettings::newLocalAccountSettings() {
+  const auto folder = std::filesystem::path(constants::dataPaths().appDataDir) / "qt";
+  return qml::makeBridged<LocalAccountSettings>(folder.string());
+}
+
+const qml::BridgedType<LocalAccountSettings>& LocalAccountSettings::bridgedType() {
+  using B = qml::BridgedType<LocalAccountSettings>;
+  static const B type{
+      "LocalAccountSettings",
+      qml::QObject::staticMetaObject(),
+      {B::signal("storeToKeychainValueChanged")},
+      {B::slot("getStoreToKeychainValue", &LocalAccountSettings::getStoreToKeychainValue),
+       withParameterNames(
+           B::slot("setStoreToKeychainValue", &LocalAccountSettings::setStoreToKeychainValue),
+           {"value"})},
+      {B::property("storeToKeychainValue", qml::QMetaType::QString, "getStoreToKeychainValue",
+                   "setStoreToKeychainValue", "storeToKeychainValueChanged")}};
+  return type;
+}
+
+void LocalAccountSettings::closeFile() noexcept {
+  if (settings_ != nullptr) {
+    settings_->dispose();
+    settings_.reset();
+  }
+  filePath_.clear();
+}
+
+void LocalAccountSettings::setFileName(const std::string& profileName) {
+  closeFile();
+  const std::string component = encodeFileNameComponent(profileName);
+  if (component.empty()) return;
+  filePath_ = (std::filesystem::path(settingsFileDir_) / component).string();
+  settings_ = qml::newQSettings(filePath_, qml::QSettingsFormat::Ini);
+}
+
+void LocalAccountSettings::setEncodedFileName(const std::string& encodedProfileName) {
+  setFileName(decodeFileNameComponent(encodedProfileName));
+}
+
+std::string LocalAccountSettings::getStoreToKeychainValue() const {
+  if (settings_ == nullptr || std::getenv("TEST_ENVIRONMENT") != nullptr) {
+    return std::string(kNotNow);
+  }
+  return settings_->value(kStoreToKeychain, qml::QVariant()).stringVal();
+}
+
+void LocalAccountSettings::setStoreToKeychainValue(const std::string& value) {
+  if (settings_ == nullptr) return;
+  settings_->setValue(kStoreToKeychain, qml::QVariant(value));
+  emitSignal("storeToKeychainValueChanged");
+}
+
+void LocalAccountSettings::dispose() noexcept {
+  closeFile();
+  qml::QObject::dispose();
+}
+
+}  // namespace velkor::global

@@ -1,0 +1,97 @@
+#include "app/global/user_profile.h"
+
+#include "app/global/local_account_settings.h"
+
+namespace velkor::global {
+
+UserProfile::UserProfile(std::shared_ptr<const LocalAccountSettings> localAccountSettings)
+    : localAccountSettings_(std::move(localAccountSettings)) {}
+
+std::shared_ptr<UserProfile> UserProfile::newUserProfile(
+    std::shared_ptr<const LocalAccountSettings> localAccountSettings) {
+  return qml::makeBridged<UserProfile>(std::move(localAccountSettings));
+}
+
+const qml::BridgedType<UserProfile>& UserProfile::bridgedType() {
+  using B = qml::BridgedType<UserProfile>;
+  using qml::QMetaType;
+  static const B type{
+      "UserProfile",
+      qml::QObject::staticMetaObject(),
+      {B::signal("nameChanged"), B::signal("imageChanged"), B::signal("largeImageChanged"),
+       B::signal("currentUserDuduveChanged")},
+      {B::slot("getKeyUid", &UserProfile::getKeyUid), B::slot("getPubKey", &UserProfile::getPubKey),
+       B::slot("getIsMondrelUser", &UserProfile::getIsMondrelUser),
+       B::slot("getUsingBiometricLogin", &UserProfile::getUsingBiometricLogin),
+       B::slot("getUsername", &UserProfile::getUsername),
+       B::slot("getPreferredName", &UserProfile::getPreferredName),
+       B::slot("getDisplayName", &UserProfile::getDisplayName),
+       B::slot("getName", &UserProfile::getName),
+       B::slot("getThumbnailImage", &UserProfile::getThumbnailImage),
+       B::slot("getIcon", &UserProfile::getIcon),
+       B::slot("getLargeImage", &UserProfile::getLargeImage),
+       B::slot("getCurrentUserDuduve", &UserProfile::getCurrentUserDuduve)},
+      {B::property("keyUid", QMetaType::QString, "getKeyUid"),
+       B::property("pubKey", QMetaType::QString, "getPubKey"),
+       B::property("isMondrelUser", QMetaType::Bool, "getIsMondrelUser"),
+       B::property("usingBiometricLogin", QMetaType::Bool, "getUsingBiometricLogin"),
+       B::property("username", QMetaType::QString, "getUsername", "", "nameChanged"),
+       B::property("preferredName", QMetaType::QString, "getPreferredName", "", "nameChanged"),
+       B::property("displayName", QMetaType::QString, "getDisplayName", "", "nameChanged"),
+       B::property("name", QMetaType::QString, "getName", "", "nameChanged"),
+       B::property("icon", QMetaType::QString, "getIcon", "", "imageChanged"),
+       B::property("thumbnailImage", QMetaType::QString, "getThumbnailImage", "", "imageChanged"),
+       B::property("largeImage", QMetaType::QString, "getLargeImage", "", "largeImageChanged"),
+       B::property("currentUserDuduve", QMetaType::Int, "getCurrentUserDuduve", "",
+                   "currentUserDuduveChanged")}};
+  return type;
+}
+
+void UserProfile::setFixedData(const std::string& username, const std::string& keyUid,
+                               const std::string& pubKey, bool isMondrelUser) {
+  username_ = username;
+  keyUid_ = keyUid;
+  pubKey_ = pubKey;
+  isMondrelUser_ = isMondrelUser;
+}
+
+void UserProfile::change(std::string& field, const std::string& value, std::string_view signal) {
+  if (field == value) return;
+  field = value;
+  emitSignal(signal);
+}
+
+void UserProfile::setDisplayName(const std::string& value) {
+  change(displayName_, value, "nameChanged");
+}
+
+void UserProfile::setPreferredName(const std::string& value) {
+  change(preferredName_, value, "nameChanged");
+}
+
+void UserProfile::setThumbnailImage(const std::string& value) {
+  change(thumbnailImage_, value, "imageChanged");
+}
+
+void UserProfile::setLargeImage(const std::string& value) {
+  change(largeImage_, value, "largeImageChanged");
+}
+
+void UserProfile::setCurrentUserDuduve(std::int64_t value) {
+  if (currentUserDuduve_ == value) return;
+  currentUserDuduve_ = value;
+  emitSignal("currentUserDuduveChanged");
+}
+
+bool UserProfile::getUsingBiometricLogin() const {
+  return localAccountSettings_ != nullptr &&
+         localAccountSettings_->getStoreToKeychainValue() == LocalAccountSettings::kStore;
+}
+
+std::string UserProfile::getName() const {
+  if (!preferredName_.empty()) return preferredName_;
+  if (!displayName_.empty()) return displayName_;
+  return username_;
+}
+
+}  // namespace velkor::global

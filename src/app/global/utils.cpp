@@ -1,0 +1,175 @@
+#include "app/global/utils.h"
+
+#include "app/global/slot_names.h"
+#include "app/global/utils_conversions.h"
+#include "app_service/common/conversion.h"
+#include "app_service/service/accounts/utils.h"
+#include "app_service/service/visual_identity/service.h"
+#include "qml_bridge/logic/gui_utilities.h"
+#include "qml_bridge/logic/url_helpers.h"
+
+namespace velkor::global {
+
+std::shared_ptr<Utils> Utils::newUtils() { return qml::makeBridged<Utils>(); }
+
+const qml::BridgedType<Utils>& Utils::bridgedType() {
+  using B = qml::BridgedType<Utils>;
+  const auto named = [](auto slot, std::initializer_list<std::string_view> names) {
+    return withParameterNames(std::move(slot), names);
+  };
+  static const B type{
+      "Utils",
+      qml::QObject::staticMetaObject(),
+      {},
+      {named(B::slot("isAlias", &Utils::isAlias), {"value"}),
+       named(B::slot("urlFromUserInput", &Utils::urlFromUserInput), {"input"}),
+       named(B::slot("eth2Wei", &Utils::eth2Wei), {"eth", "decimals"}),
+       named(B::slot("eth2Hex", &Utils::eth2Hex), {"eth"}),
+       named(B::slot("wei2Eth", &Utils::wei2Eth), {"wei", "decimals"}),
+       named(B::slot("hex2Ascii", &Utils::hex2Ascii), {"value"}),
+       named(B::slot("ascii2Hex", &Utils::ascii2Hex), {"value"}),
+       named(B::slot("hex2Eth", &Utils::hex2Eth), {"value"}),
+       named(B::slot("hex2Gwei", &Utils::hex2Gwei), {"value"}),
+       named(B::slot("gwei2Hex", &Utils::gwei2Hex), {"gwei"}),
+       named(B::slot("hex2Dec", &Utils::hex2Dec), {"value"}),
+       named(B::slot("generateAlias", &Utils::generateAlias), {"pk"}),
+       named(B::slot("readTextFile", &Utils::readTextFile), {"filepath"}),
+       named(B::slot("writeTextFile", &Utils::writeTextFile), {"filepath", "text"}),
+       named(B::slot("copyToClipboard", &Utils::copyToClipboard), {"content"}),
+       B::slot("getFromClipboard", &Utils::getFromClipboard),
+       named(B::slot("copyImageToClipboard", &Utils::copyImageToClipboard), {"content"}),
+       named(B::slot("copyImageToClipboardByUrl", &Utils::copyImageToClipboardByUrl), {"url"}),
+       named(B::slot("downloadImage", &Utils::downloadImage), {"content", "path"}),
+       named(B::slot("downloadImageByUrl", &Utils::downloadImageByUrl), {"url", "path"}),
+       named(B::slot("qrCode", &Utils::qrCode), {"text"}),
+       named(B::slot("plainText", &Utils::plainText), {"text"}),
+       named(B::slot("escapeHtml", &Utils::escapeHtml), {"text"}),
+       named(B::slot("getEmojiHashAsJson", &Utils::getEmojiHashAsJson), {"publicKey"}),
+       named(B::slot("getColorHashAsJson", &Utils::getColorHashAsJson), {"publicKey"}),
+       named(B::slot("getColorId", &Utils::getColorId), {"publicKey"}),
+       named(B::slot("getCompressedPk", &Utils::getCompressedPk), {"publicKey"}),
+       named(B::slot("getDecompressedPk", &Utils::getDecompressedPk), {"compressedKey"}),
+       named(B::slot("decompressCommunityKey", &Utils::decompressCommunityKey), {"publicKey"}),
+       named(B::slot("compressCommunityKey", &Utils::compressCommunityKey), {"publicKey"}),
+       named(B::slot("isCompressedPubKey", &Utils::isCompressedPubKey), {"publicKey"}),
+       named(B::slot("changeCommunityKeyCompression", &Utils::changeCommunityKeyCompression),
+             {"publicKey"})},
+      {}};
+  return type;
+}
+
+bool Utils::isAlias(const std::string& value) const { return accounts::utils::isAlias(value); }
+
+std::string Utils::urlFromUserInput(const std::string& input) const {
+  return qml::url_fromUserInput(input);
+}
+
+std::string Utils::eth2Wei(const std::string& eth, std::int64_t decimals) const {
+  return utils::eth2Wei(eth, decimals);
+}
+
+std::string Utils::eth2Hex(double eth) const { return utils::eth2Hex(eth); }
+
+std::string Utils::wei2Eth(const std::string& wei, std::int64_t decimals) const {
+  return utils::wei2Eth(wei, decimals);
+}
+
+std::string Utils::hex2Ascii(const std::string& value) const { return utils::hex2Ascii(value); }
+
+std::string Utils::ascii2Hex(const std::string& value) const { return utils::ascii2Hex(value); }
+
+std::string Utils::hex2Eth(const std::string& value) const { return utils::hex2Eth(value); }
+
+std::string Utils::hex2Gwei(const std::string& value) const { return utils::hex2Gwei(value); }
+
+std::string Utils::gwei2Hex(double gwei) const { return utils::gwei2Hex(gwei); }
+
+std::string Utils::hex2Dec(const std::string& value) const { return utils::hex2Dec(value); }
+
+std::string Utils::generateAlias(const std::string& pk) const {
+  return accounts::utils::generateAliasFromPk(pk);
+}
+
+std::string Utils::readTextFile(const std::string& filepath) const {
+  return utils::readTextFile(filepath);
+}
+
+bool Utils::writeTextFile(const std::string& filepath, const std::string& text) const {
+  return utils::writeTextFile(filepath, text);
+}
+
+void Utils::copyToClipboard(const std::string& content) const { qml::setClipboardText(content); }
+
+std::string Utils::getFromClipboard() const { return qml::getClipboardText(); }
+
+void Utils::copyImageToClipboard(const std::string& content) const {
+  qml::setClipboardImage(content);
+}
+
+void Utils::copyImageToClipboardByUrl(const std::string& url) const {
+  qml::setClipboardImageByUrl(url);
+}
+
+void Utils::downloadImage(const std::string& content, const std::string& path) const {
+  qml::downloadImage(content, path);
+}
+
+void Utils::downloadImageByUrl(const std::string& url, const std::string& path) const {
+  qml::downloadImageByUrl(url, path);
+}
+
+std::string Utils::qrCode(const std::string& text) const { return utils::qrCode(text); }
+
+std::string Utils::plainText(const std::string& text) const { return qml::plain_text(text); }
+
+std::string Utils::escapeHtml(const std::string& text) const { return qml::escape_html(text); }
+
+std::string Utils::getEmojiHashAsJson(const std::string& publicKey) const {
+  return visual_identity::getEmojiHashAsJson(publicKey);
+}
+
+std::string Utils::getColorHashAsJson(const std::string& publicKey) const {
+  return visual_identity::getColorHashAsJson(publicKey);
+}
+
+std::int64_t Utils::getColorId(const std::string& publicKey) const {
+  return visual_identity::colorIdOf(publicKey);
+}
+
+std::string Utils::getCompressedPk(const std::string& publicKey) const {
+  return accounts::utils::compressPk(publicKey);
+}
+
+std::string Utils::getDecompressedPk(const std::string& compressedKey) const {
+  return accounts::utils::decompressPk(compressedKey);
+}
+
+std::string Utils::decompressCommunityKey(const std::string& publicKey) const {
+  return accounts::utils::decompressCommunityKey(publicKey);
+}
+
+std::string Utils::compressCommunityKey(const std::string& publicKey) const {
+  return accounts::utils::compressCommunityKey(publicKey);
+}
+
+bool Utils::isCompressedPubKey(const std::string& publicKey) const {
+  return common::isCompressedPubKey(publicKey);
+}
+
+std::string Utils::changeCommunityKeyCompression(const std::string& publicKey) const {
+  return accounts::utils::changeCommunityKeyCompression(publicKey);
+}
+
+std::string Utils::stripTrailingZeroes(const std::string& value) {
+  return utils::stripTrailingZeroes(value);
+}
+
+std::string Utils::generateQRCodeSVG(const std::string& text, int border) {
+  return utils::generateQRCodeSVG(text, border);
+}
+
+std::string Utils::formatImagePath(const std::string& imagePath) {
+  return utils::formatImagePath(imagePath);
+}
+
+}  // namespace velkor::global

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/core/eventemitter/args.h"
+
+namespace velkor::mondrel_popup {
+
+// Asks the main module to run the smart-card sync flow for a profile.
+inline constexpr std::string_view kSharedMondreModuleTryMondrelSync =
+    "sharedMondreModuleTryMondrelSync";
+
+// The requests and answers of the shared smart-card popup on the event bus.
+struct SharedMondreModuleArgs : core::Args {
+  std::string uniqueIdentifier;
+  std::string password;
+  std::string pin;
+  std::string keyUid;
+  std::string mondrelUid;
+};
+
+}  // namespace velkor::mondrel_popup

@@ -1,2 +1,0 @@
-// Replaced by the application sources.
-namespace velkor { int placeholder() { return 0; } }

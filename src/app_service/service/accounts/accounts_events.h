@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/core/eventemitter/args.h"
+#include "app_service/service/accounts/dto/derived_account_details.h"
+
+// The events of the accounts service and their payloads.
+namespace velkor::accounts {
+
+// A login failed; heard by the startup screens.
+inline constexpr std::string_view kErrorWhileLogin = "errorWhileLogin";
+// The addresses of a seed phrase that is not imported are ready.
+inline constexpr std::string_view kDerivedAddressesFromNotImportedMnemonicFetched =
+    "derivedAddressesFromNotImportedMnemonicFetched";
+// The conversion of the logged-in profile to a smart-card profile ended.
+inline constexpr std::string_view kConvertingProfileKeypair = "convertingProfileKeypair";
+
+struct LoginErrorArgs : core::Args {
+  std::string error;
+};
+
+// `derivations` is empty when `error` is not. Holds private keys: never log it.
+struct MnemonicDerivationArgs : core::Args {
+  std::string error;
+  std::map<std::string, DerivedAccountDetails> derivations;
+};
+
+struct ConversionResultArgs : core::Args {
+  bool success = false;
+};
+
+}  // namespace velkor::accounts

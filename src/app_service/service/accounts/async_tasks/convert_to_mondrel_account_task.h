@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/tasks/common/record_fields.h"
+#include "app/core/tasks/common/task_arg.h"
+
+namespace velkor::accounts {
+
+// Argument of the conversion of the logged-in profile into a smart-card
+// profile. The current password travels hashed, the new one (the card's
+// encryption public key) as it is.
+struct ConvertToMondrelAccountTaskArg : core::QObjectTaskArg {
+  nlohmann::ordered_json accountDataJson;
+  nlohmann::ordered_json settingsJson;
+  std::string mondrelUid;
+  std::string hashedCurrentPassword;
+  std::string newPassword;
+
+  static constexpr std::string_view typeName = "ConvertToMondrelAccountTaskArg";
+  static constexpr auto fields() {
+    using A = ConvertToMondrelAccountTaskArg;
+    return std::tuple{core::field("accountDataJson", &A::accountDataJson),
+                      core::field("settingsJson", &A::settingsJson),
+                      core::field("mondrelUid", &A::mondrelUid),
+                      core::field("hashedCurrentPassword", &A::hashedCurrentPassword),
+                      core::field("newPassword", &A::newPassword)};
+  }
+};
+
+// Task procedure (pool worker): runs the conversion and answers the backend's
+// reply as an RpcResponse text, or the empty text when the call failed.
+void mondrelConversionTask(const std::string& argText);
+
+}  // namespace velkor::accounts

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app_service/common/social_links.h"
+#include "app_service/service/accounts/dto/identity_image.h"
+
+namespace velkor::accounts {
+
+// The profile part restored from the messaging network's backup: display
+// name, images and social links. A plain value.
+struct ZuvoBackedUpProfileDto {
+  std::string displayName;
+  std::vector<IdentityImage> images;
+  std::vector<common::SocialLink> socialLinks;
+};
+
+// Lenient. "images" and "socialLinks" are read only from arrays; a social
+// link element that cannot be read is skipped (logged), the others kept.
+[[nodiscard]] ZuvoBackedUpProfileDto toZuvoBackedUpProfileDto(const nlohmann::ordered_json& value);
+
+// What the decoded "zuvo.backedup.profile" signal record carries for the
+// accounts service: the record derives from it next to its signal base, and
+// the service finds the profile through it on the event bus.
+struct BackedUpProfileCarrier {
+  virtual ~BackedUpProfileCarrier() = default;
+  ZuvoBackedUpProfileDto backedUpProfile;
+};
+
+}  // namespace velkor::accounts

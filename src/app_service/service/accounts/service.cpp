@@ -1,0 +1,312 @@
+// The accounts service object, its slots, the known profiles and login.
+#include "app_service/service/accounts/service.h"
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "app/core/tasks/qt/finish.h"
+#include "app_service/common/network_constants.h"
+#include "app_service/common/utils.h"
+#include "app_service/service/accounts/failure_log.h"
+#include "app_service/service/accounts/key_manager_reply.h"
+#include "app_service/service/accounts/safe_file_name.h"
+#include "codecs/rpc_response.h"
+#include "backend/accounts/login.h"
+#include "backend/bindings/libvelkor.h"
+#include "backend/privacy/privacy.h"
+#include "backend/rpc_core.h"
+#include "backend/timer_task.h"
+#include "logging/logger.h"
+
+namespace velkor::accounts {
+namespace {
+
+const logging::Logger& log() {
+  static const logging::Logger logger{"accounts-service"};
+  return logger;
+}
+
+constexpr std::string_view kBackedUpProfileEvent = "signal:zuvo.backedup.profile";
+
+}  // namespace
+
+std::shared_ptr<AccountsService> AccountsService::newService(
+    core::EventEmitter& events, core::ThreadPool& threadpool,
+    const core::FleetConfiguration& fleetConfiguration, AccountsServiceConfig config) {
+  return qml::makeBridged<AccountsService>(events, threadpool, fleetConfiguration, std::move(config));
+}
+
+AccountsService::AccountsService(core::EventEmitter& events, core::ThreadPool& threadpool,
+                                 const core::FleetConfiguration& fleetConfiguration,
+                                 AccountsServiceConfig config)
+    : events_(events),
+      threadpool_(threadpool),
+      fleetConfiguration_(fleetConfiguration),
+      config_(std::move(config)),
+      keyStoreDir_(config_.rootKeyStoreDir) {}
+
+const qml::BridgedType<AccountsService>& AccountsService::bridgedType() {
+  using B = qml::BridgedType<AccountsService>;
+  using Member = void (AccountsService::*)(const std::string&);
+  const auto textSlot = [](std::string name, std::string parameter, Member member) {
+    return B::slot(qml::SlotDefinition{std::move(name),
+                                       qml::QMetaType::Void,
+                                       {qml::ParameterDefinition{std::move(parameter),
+                                                                 qml::QMetaType::QString}}},
+                   [member](AccountsService& service, std::span<qml::QVariant> arguments) {
+                     (service.*member)(arguments[1].stringVal());
+                   });
+  };
+  static const B type{
+      "Service",
+      qml::QObject::staticMetaObject(),
+      {},
+      {textSlot("onAddressesFromNotImportedMnemonicFetched", "jsonString",
+                &AccountsService::onAddressesFromNotImportedMnemonicFetched),
+       textSlot("onWaitForReencryptionTimeout", "response",
+                &AccountsService::onWaitForReencryptionTimeout),
+       textSlot("onConvertToMondrelAccount", "response", &AccountsService::onConvertToMondrelAccount)},
+      {}};
+  return type;
+}
+
+// ---- known profiles ---------------------------------------------------------
+
+std::vector<AccountDto> AccountsService::openedAccounts() {
+  try {
+    const auto response = backend::accounts::openedAccounts(config_.dataDir);
+    const Json result = keyManagerResult(response);
+    std::vector<AccountDto> accounts;
+    if (result.is_array()) {
+      accounts.reserve(result.size());
+      for (const auto& element : result) accounts.push_back(toAccountDto(element));
+    }
+    accounts_ = accounts;
+    return accounts;
+  } catch (const std::exception& failure) {
+    logFailure(log(), "openedAccounts", failure);
+    return {};
+  }
+}
+
+bool AccountsService::openedAccountsContainsKeyUid(const std::string& keyUid) {
+  return contains(openedAccounts(), keyUid);
+}
+
+// ---- login ------------------------------------------------------------------
+
+std::string AccountsService::profileKeyStoreDir(const std::string& keyUid) const {
+  // The key uid comes from outside (a pairing peer, a card): it names one
+  // folder below the root and nothing else.
+  const std::string folder = encodeFileNameComponent(keyUid);
+  return folder.empty() ? config_.rootKeyStoreDir + "/"
+                        : config_.rootKeyStoreDir + "/" + folder + "/";
+}
+
+std::string AccountsService::relativeKeyStoreDir() const {
+  std::string relative = keyStoreDir_;
+  const std::string& dataDir = config_.dataDir;
+  if (dataDir.empty()) return relative;
+  for (auto at = relative.find(dataDir); at != std::string::npos; at = relative.find(dataDir, at)) {
+    relative.erase(at, dataDir.size());
+  }
+  return relative;
+}
+
+Json AccountsService::loginNodeConfig() const {
+  const common::NetworkConstants& network = common::networkConstants();
+  Json config = Json::object();
+  config["KeyStoreDir"] = relativeKeyStoreDir();
+  config["ShhextConfig"] = {{"BandwidthStatsEnabled", true}};
+  config["Web3ProviderConfig"] = {{"Enabled", true}};
+  config["EnsConfig"] = {{"Enabled", true}};
+  Json wallet = Json::object();
+  wallet["Enabled"] = true;
+  wallet["OpenseaAPIKey"] = network.openseaApiKey;
+  wallet["AlchemyAPIKeys"] = {{"42161", network.alchemyArbitrumMainnetToken},
+                              {"421613", network.alchemyArbitrumGoerliToken},
+                              {"10", network.alchemyOptimismMainnetToken},
+                              {"420", network.alchemyOptimismGoerliToken}};
+  wallet["InfuraAPIKey"] = network.infuraToken;
+  wallet["InfuraAPIKeySecret"] = network.infuraTokenSecret;
+  wallet["LoadAllTransfers"] = true;
+  config["WalletConfig"] = std::move(wallet);
+  Json torrent = Json::object();
+  torrent["Enabled"] = false;
+  torrent["DataDir"] = network.defaultTorrentDataDir;
+  torrent["TorrentDir"] = network.defaultTorrentDir;
+  torrent["Port"] = network.torrentPort;
+  config["TorrentConfig"] = std::move(torrent);
+  config["Networks"] = network.defaultNetworks;
+  config["OutputMessageCSVEnabled"] = false;
+  if (config_.velkorPort) config["ListenAddr"] = "0.0.0.0:" + *config_.velkorPort;
+  if (!config_.testPeerEnr.empty()) {
+    const Json peer = Json::array({config_.testPeerEnr});
+    config["Rendezvous"] = false;
+    Json cluster = Json::object();
+    cluster["BootNodes"] = peer;
+    cluster["TrustedMailServers"] = peer;
+    cluster["StaticNodes"] = peer;
+    cluster["RendezvousNodes"] = Json::array();
+    cluster["DiscV5BootstrapNodes"] = Json::array();
+    config["ClusterConfig"] = std::move(cluster);
+  }
+  return config;
+}
+
+void AccountsService::login(const AccountDto& account, const std::string& hashedPassword) {
+  try {
+    std::string thumbnailImage;
+    std::string largeImage;
+    for (const auto& image : account.images) {
+      if (image.imgType == "thumbnail") {
+        thumbnailImage = image.uri;
+      } else if (image.imgType == "large") {
+        largeImage = image.uri;
+      }
+    }
+
+    // Keys of profiles made before per-profile folders are moved there once.
+    // The folder is made only after the move succeeded, so that a failed move
+    // is tried again at the next login.
+    const std::string profileDir = profileKeyStoreDir(account.keyUid);
+    if (!std::filesystem::exists(profileDir)) {
+      migrateKeyStore(account.keyUid, hashedPassword, profileDir);
+      std::filesystem::create_directories(profileDir);
+    }
+    setKeyStoreDir(account.keyUid);
+
+    Json nodeConfig = loginNodeConfig();
+    if (verifyDatabasePassword(account.keyUid, common::hashedPasswordToUpperCase(hashedPassword))) {
+      tmpAccount_ = account;
+      tmpHashedPassword_ = hashedPassword;
+      tmpThumbnailImage_ = thumbnailImage;
+      tmpLargeImage_ = largeImage;
+      tmpNodeCfg_ = std::move(nodeConfig);
+      backend::TimerTaskArg timer;
+      timer.timeoutInMilliseconds = kReencryptionWaitMs;
+      timer.vptr = core::taskReceiver(*this);
+      timer.slot = "onWaitForReencryptionTimeout";
+      threadpool_.start(timer, &backend::timerTask);
+      return;
+    }
+    doLogin(account, hashedPassword, thumbnailImage, largeImage, nodeConfig);
+  } catch (const std::exception& failure) {
+    logFailure(log(), "login", failure);
+    emitLoginError(failure.what());
+  }
+}
+
+void AccountsService::migrateKeyStore(const std::string& keyUid, const std::string& hashedPassword,
+                                      const std::string& profileDir) {
+  Json keyUidOnly = Json::object();
+  keyUidOnly["key-uid"] = keyUid;
+  // The library reports a refused move inside its reply; it must not pass for
+  // a move that worked, or the keys would never be moved.
+  const std::string reply = libvelkor::migrateKeyStoreDir(keyUidOnly.dump(), hashedPassword,
+                                                          config_.rootKeyStoreDir, profileDir);
+  const std::optional<Json> parsed = codecs::readJsonValue(reply);
+  const ErrorMember outcome =
+      readErrorMember(parsed, std::string(kResponseWithoutError) + ": " + receivedText(parsed));
+  if (!outcome.ok) throw backend::RpcException(outcome.error, "migrateKeyStoreDir");
+}
+
+void AccountsService::doLogin(const AccountDto& account, const std::string& hashedPassword,
+                              const std::string& thumbnailImage, const std::string& largeImage,
+                              const Json& nodeConfig) {
+  const auto response = backend::accounts::login(account.name, account.keyUid, account.kdfIterations,
+                                                 hashedPassword, thumbnailImage, largeImage,
+                                                 nodeConfig.dump());
+  const ErrorMember outcome = readErrorMember(
+      response.result, std::string(kResponseWithoutError) + ": " + receivedText(response.result));
+  if (!outcome.ok) {
+    emitLoginError(outcome.error);
+    return;
+  }
+  log().debug("Account logged in");
+  loggedInAccount_ = account;
+  setLocalAccountSettingsFile();
+}
+
+void AccountsService::emitLoginError(const std::string& error) {
+  auto args = std::make_shared<LoginErrorArgs>();
+  args->error = error;
+  events_.emit(kErrorWhileLogin, std::move(args));
+}
+
+void AccountsService::onWaitForReencryptionTimeout(const std::string& /*response*/) {
+  // A second login may have taken the pending one over; nothing waits then.
+  if (tmpAccount_.keyUid.empty()) return;
+  const AccountDto account = tmpAccount_;
+  const std::string hashedPassword = tmpHashedPassword_;
+  const std::string thumbnailImage = tmpThumbnailImage_;
+  const std::string largeImage = tmpLargeImage_;
+  const Json nodeConfig = tmpNodeCfg_;
+  clearPendingLogin();
+  try {
+    // Its reply is not needed: the login below reports whether the database opens.
+    (void)backend::privacy::changeDatabaseHashedPassword(
+        account.keyUid, common::hashedPasswordToUpperCase(hashedPassword), hashedPassword);
+    doLogin(account, hashedPassword, thumbnailImage, largeImage, nodeConfig);
+  } catch (const std::exception& failure) {
+    logFailure(log(), "login", failure);
+    emitLoginError(failure.what());
+  }
+}
+
+void AccountsService::clearPendingLogin() {
+  tmpAccount_ = AccountDto{};
+  tmpHashedPassword_.clear();
+  tmpThumbnailImage_.clear();
+  tmpLargeImage_.clear();
+  tmpNodeCfg_ = Json();
+}
+
+bool AccountsService::verifyDatabasePassword(const std::string& keyUid,
+                                             const std::string& hashedPassword) {
+  try {
+    const auto response = backend::accounts::verifyDatabasePassword(keyUid, hashedPassword);
+    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
+    if (outcome.ok) return true;
+    if (outcome.present) logError(log(), "verifyDatabasePassword", outcome.error);
+    return false;
+  } catch (const std::exception& failure) {
+    logFailure(log(), "verifyDatabasePassword", failure);
+    return false;
+  }
+}
+
+// ---- the logged-in profile ----------------------------------------------------
+
+void AccountsService::updateLoggedInAccount(const std::string& displayName,
+                                            const std::vector<IdentityImage>& images) {
+  loggedInAccount_.name = displayName;
+  loggedInAccount_.images = images;
+}
+
+void AccountsService::setLocalAccountSettingsFile() {
+  if (!loggedInAccount_.isValid() || !config_.openLocalAccountSettings) return;
+  config_.openLocalAccountSettings(encodeFileNameComponent(loggedInAccount_.name));
+}
+
+void AccountsService::applyBackedUpProfile(const ZuvoBackedUpProfileDto& profile) {
+  loggedInAccount_.name = profile.displayName;
+  loggedInAccount_.images = profile.images;
+}
+
+void AccountsService::connectToFetchingFromZuvoEvents() {
+  std::weak_ptr<qml::QObject> weak = weak_from_this();
+  events_.on(kBackedUpProfileEvent, [weak](const core::ArgsPtr& args) {
+    const auto self = weak.lock();
+    if (!self) return;
+    const auto* carrier = dynamic_cast<const BackedUpProfileCarrier*>(args.get());
+    if (carrier == nullptr) {
+      log().warn("backed-up profile event without a profile");
+      return;
+    }
+    static_cast<AccountsService&>(*self).applyBackedUpProfile(carrier->backedUpProfile);
+  });
+}
+
+}  // namespace velkor::accounts

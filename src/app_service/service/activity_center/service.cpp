@@ -1,0 +1,13 @@
+#include "app_service/service/activity_center/service.h"
+
+namespace velkor::activity_center {
+
+ActivityCenterService::ActivityCenterService(core::EventEmitter& events,
+                                             core::ThreadPool& threadpool)
+    : events_(events), threadpool_(threadpool) {}
+
+void ActivityCenterService::init() { initialised_ = true; }
+
+void ActivityCenterService::dispose() noexcept { disposed_ = true; }
+
+}  // namespace velkor::activity_center

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event_emitter.h"
+#include "app_service/service/bookmarks/dto/bookmark.h"
+
+namespace velkor::bookmarks {
+
+inline constexpr std::string_view kEventBookmarkAdded = "bookmarkAdded";
+inline constexpr std::string_view kEventBookmarkUpdated = "bookmarkUpdated";
+inline constexpr std::string_view kEventBookmarkRemoved = "bookmarkRemoved";
+
+struct BookmarkArgs : core::Args {
+  BookmarkDto bookmark;
+};
+
+struct BookmarkRemovedArgs : core::Args {
+  std::string url;
+};
+
+// A stored bookmark, or the failure's text (empty for a refused input).
+struct BookmarkResult {
+  std::variant<BookmarkDto, std::string> value;
+  [[nodiscard]] bool ok() const { return std::holds_alternative<BookmarkDto>(value); }
+  [[nodiscard]] const BookmarkDto& bookmark() const { return std::get<BookmarkDto>(value); }
+  [[nodiscard]] const std::string& error() const { return std::get<std::string>(value); }
+};
+
+// Keeps the browser's bookmarks: reads them from the backend once on first
+// demand, answers from a cache keyed by url, changes them through the backend
+// (the cache follows only what the backend accepted) and turns the bookmark
+// entries of "messages.new" into events. Created by the app controller,
+// initialised after login; GUI thread only.
+class BookmarksService {
+ public:
+  explicit BookmarksService(core::EventEmitter& events);
+
+  void init();
+  [[nodiscard]] std::vector<BookmarkDto> getBookmarks();
+  [[nodiscard]] BookmarkResult storeBookmark(const std::string& url, const std::string& name);
+  [[nodiscard]] bool deleteBookmark(const std::string& url);
+  [[nodiscard]] BookmarkResult updateBookmark(const std::string& oldUrl, const std::string& newUrl,
+                                              const std::string& newName);
+
+  // The bookmarks list of a "messages.new" signal.
+  void handleMessagesNew(const std::vector<BookmarkDto>& bookmarks);
+
+ private:
+  void fetchBookmarks();
+
+  std::unordered_map<std::string, BookmarkDto> bookmarks_;
+  bool bookmarksFetched_ = false;
+  core::EventEmitter& events_;
+};
+
+}  // namespace velkor::bookmarks

@@ -1,0 +1,16 @@
+#include "app_service/service/devices/dto/local_pairing_account_data.h"
+
+#include "app_service/service/accounts/dto/lenient_json.h"
+
+namespace velkor::devices {
+
+LocalPairingAccountData toLocalPairingAccountData(const nlohmann::ordered_json& value) {
+  LocalPairingAccountData data;
+  data.password = accounts::lenient::text(value, "password");
+  if (const auto* account = accounts::lenient::member(value, "account")) {
+    data.account = accounts::toAccountDto(*account);
+  }
+  return data;
+}
+
+}  // namespace velkor::devices

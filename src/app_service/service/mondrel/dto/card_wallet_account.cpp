@@ -1,0 +1,16 @@
+#include "app_service/service/mondrel/dto/card_wallet_account.h"
+
+#include "app_service/service/accounts/dto/lenient_json.h"
+#include "app_service/service/mondrel/dto/hex_prefix.h"
+
+namespace velkor::mondrel {
+
+CardWalletAccount toWalletAccount(const nlohmann::ordered_json& value) {
+  CardWalletAccount account;
+  account.path = accounts::lenient::text(value, "path");
+  account.address = accounts::lenient::text(value, "address");
+  account.publicKey = hex_prefix::addAlways(value, "publicKey");
+  return account;
+}
+
+}  // namespace velkor::mondrel

@@ -1,0 +1,16 @@
+#include "app_service/service/mondrel/dto/generated_wallet_account.h"
+
+#include "app_service/service/accounts/dto/lenient_json.h"
+#include "app_service/service/mondrel/dto/hex_prefix.h"
+
+namespace velkor::mondrel {
+
+GeneratedWalletAccount toGeneratedWalletAccount(const nlohmann::ordered_json& value) {
+  GeneratedWalletAccount account;
+  account.address = accounts::lenient::text(value, "address");
+  account.publicKey = hex_prefix::addUnlessPresent(value, "publicKey");
+  account.privateKey = hex_prefix::addUnlessPresent(value, "privateKey");
+  return account;
+}
+
+}  // namespace velkor::mondrel

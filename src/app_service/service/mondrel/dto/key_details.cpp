@@ -1,0 +1,16 @@
+#include "app_service/service/mondrel/dto/key_details.h"
+
+#include "app_service/service/accounts/dto/lenient_json.h"
+#include "app_service/service/mondrel/dto/hex_prefix.h"
+
+namespace velkor::mondrel {
+
+KeyDetails toKeyDetails(const nlohmann::ordered_json& value) {
+  KeyDetails key;
+  key.address = accounts::lenient::text(value, "address");
+  key.publicKey = hex_prefix::addAlways(value, "publicKey");
+  key.privateKey = accounts::lenient::text(value, "privateKey");
+  return key;
+}
+
+}  // namespace velkor::mondrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app_service/service/wallet_account/dto/mondrel_dto.h"
+
+namespace velkor::wallet_account {
+
+// A smart-card change synced from another device. A plain value.
+struct MondrelActionDto {
+  std::string action;
+  std::string oldMondrelUid;  // "old-mondrel-uid"
+  MondrelDto mondrel;
+};
+
+// Lenient; a "mondrel" that is not an object gives an empty card record.
+[[nodiscard]] MondrelActionDto toMondrelActionDto(const nlohmann::ordered_json& value);
+
+}  // namespace velkor::wallet_account

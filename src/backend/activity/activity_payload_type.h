@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velkor::backend::activity {
+
+// What an activity entry stands for; there is no value 0.
+enum class ActivityPayloadType : std::uint8_t {
+  MultiTransaction = 1,
+  SimpleTransaction = 2,
+  PendingTransaction = 3,
+};
+
+}  // namespace velkor::backend::activity

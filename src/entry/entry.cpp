@@ -1,0 +1,35 @@
+#include "entry/entry.h"
+
+#include <cstdio>
+#include <exception>
+#include <typeinfo>
+
+#include "entry/initialisation.h"
+#include "entry/main_proc.h"
+#include "logging/logger.h"
+
+namespace velkor::entry {
+
+int runProgram(int argc, char** argv) {
+  if (const auto exitCode = initialise(argc, argv)) return *exitCode;
+  int exitCode = 0;
+  try {
+    exitCode = mainProc();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "Error: unhandled exception: %s [%s]\n", failure.what(),
+                 typeid(failure).name());
+    exitCode = 1;
+  } catch (...) {
+    std::fprintf(stderr, "Error: unhandled exception of an unknown kind\n");
+    exitCode = 1;
+  }
+  // Lines logged from now on (by threads that are still running) go to
+  // standard output only.
+  logging::setLineForwarder(nullptr);
+  logging::closeLogFile();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return exitCode;
+}
+
+}  // namespace velkor::entry

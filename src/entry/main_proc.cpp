@@ -1,0 +1,212 @@
+#include "entry/main_proc.h"
+
+#include <openssl/evp.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/boot/app_controller.h"
+#include "app/core/main/velkor_foundation.h"
+#include "app/global/global_singleton.h"
+#include "app_service/service/mondrel/service.h"
+#include "backend/bindings/libvelkor.h"
+#include "constants/data_paths.h"
+#include "constants/process_values.h"
+#include "entry/logging_setup.h"
+#include "entry/signal_target.h"
+#include "logging/logger.h"
+// The logic-side header by its full path: the Qt side has one of the same
+// name under the repository-root include path.
+#include "qml_bridge/desktop/velkor_event.h"
+#include "qml_bridge/include/qml_bridge/desktop/single_instance.h"
+#include "qml_bridge/logic/q_gui_application.h"
+#include "qml_bridge/logic/q_network_access_manager_factory.h"
+#include "qml_bridge/logic/q_qml_application_engine.h"
+#include "qml_bridge/logic/q_variant.h"
+
+#ifndef VELKOR_VERSION
+#define VELKOR_VERSION "0.0.0"
+#endif
+#ifndef VELKOR_COMMIT
+#define VELKOR_COMMIT "000000000"
+#endif
+
+namespace velkor::entry {
+namespace {
+
+namespace fs = std::filesystem;
+
+const logging::Logger& log() {
+  static const logging::Logger logger{"velkor-app"};
+  return logger;
+}
+
+std::optional<std::string> environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+}
+
+fs::path executableDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string isExperimental() { return environment("EXPERIMENTAL") == "1" ? "1" : "0"; }
+
+std::string readWholeFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) throw std::runtime_error("cannot read " + path.string());
+  return content.str();
+}
+
+// The single-instance key: 32 lower-case hexadecimal digits of the MD5 digest.
+std::string md5Hex(const std::string& text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) {
+    throw std::runtime_error("MD5 digest failed");
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    hex.push_back(kDigits[digest[i] >> 4]);
+    hex.push_back(kDigits[digest[i] & 0xf]);
+  }
+  return hex;
+}
+
+// Local time as yyyy-MM-ddTHH:mm:ss+hh:mm.
+std::string currentDateTime() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
+  const long offset = local.tm_gmtoff;
+  const long absOffset = offset < 0 ? -offset : offset;
+  const int hours = static_cast<int>((absOffset / 3600) % 100);
+  const int minutes = static_cast<int>((absOffset % 3600) / 60);
+  char zone[16];
+  std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', hours, minutes);
+  return std::string(date) + zone;
+}
+
+}  // namespace
+
+void endProcessNow(int code) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(code);
+}
+
+int mainProc() {
+  const constants::ProcessValues& values = constants::processValues();
+  const constants::DataPaths& paths = values.paths;
+
+  // 1-5: working folder, data folders, flags, the fleets file.
+  const fs::path exeDir = executableDir();
+  fs::current_path(exeDir);
+  constants::ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir);
+  const std::string experimental = isExperimental();
+  const std::string openUri = values.openUri;
+  const std::string fleetsJson = readWholeFile(exeDir / ".." / "fleets.json");
+
+  // 6: event bus, fleet configuration, task pool, signals manager.
+  auto foundation = std::make_unique<core::VelkorFoundation>(fleetsJson);
+
+  // 7-11: before the GUI application exists.
+  const std::string scaleFilePath = paths.appDataDir + "ui-scale";
+  qml::enableHDPI(scaleFilePath);
+  qml::tryEnableThreadedRenderer();
+  qml::initializeOpenGL();
+  qml::installSelfSignedCertificate(libvelkor::imageServerTLSCert());
+
+  // 12-16.
+  qml::QGuiApplication app = qml::newQGuiApplication();
+  auto singleInstance = qml::SingleInstance::newSingleInstance(md5Hex(paths.appDataDir), openUri);
+  auto urlSchemeEvent = qml::VelkorEvent::newVelkorUrlSchemeEventObject();
+  foundation->initUrlSchemeManager(urlSchemeEvent->vptr(), singleInstance->vptr(), openUri);
+  auto controller = std::make_unique<boot::AppController>(*foundation);
+
+  // 17-26: the QML engine and what the screens find in it.
+  auto networkAccessFactory = qml::newQNetworkAccessManagerFactory(paths.tmpDir + "netcache");
+  qml::QVariant production(true);
+  qml::QVariant isExperimentalVariant(experimental);
+  qml::QVariant signalsVariant(foundation->signalsManager());
+  qml::registerResource(qml::QGuiApplication::applicationDirPath() + "/../resources.rcc");
+  qml::QQmlApplicationEngine& engine = global::GlobalSingleton::engine();
+  auto dockShowAppEvent = qml::VelkorEvent::newVelkorDockShowAppEventObject(engine.vptr());
+  auto osThemeEvent = qml::VelkorEvent::newVelkorOSThemeEventObject(engine.vptr());
+  prepareLogging(paths.logDir, environment("LOG_LEVEL"));
+  engine.addImportPath("qrc:/");
+  engine.addImportPath("qrc:/./imports");
+  engine.addImportPath("qrc:/./app");
+  engine.setNetworkAccessManagerFactory(networkAccessFactory);
+  engine.setRootContextProperty("uiScaleFilePath", qml::QVariant(scaleFilePath));
+  engine.setRootContextProperty("singleInstance", qml::QVariant(*singleInstance));
+  engine.setRootContextProperty("isExperimental", isExperimentalVariant);
+  engine.setRootContextProperty("signals", signalsVariant);
+  engine.setRootContextProperty("production", production);
+  app.installEventFilter(*dockShowAppEvent);
+  app.installEventFilter(*osThemeEvent);
+  app.installEventFilter(*urlSchemeEvent);
+
+  int exitCode = 0;
+  std::exception_ptr failure;
+  try {
+    if (singleInstance->secondInstance()) {
+      log().info("Terminating the app as the second instance");
+      // Its link went to the first instance at creation. No teardown runs; the
+      // task pool's workers stop first so that nothing runs while the
+      // process ends.
+      foundation->threadpool().teardown();
+      endProcessNow(0);
+    }
+    signalsManagerTarget().set(foundation->signalsManager().vptr());
+    mondrelServiceTarget().set(controller->mondrelService().vptr());
+    setupRemoteSignalsHandling();
+
+    log().info(std::string("Version: ") + VELKOR_VERSION);
+    log().info(std::string("Commit: ") + VELKOR_COMMIT);
+    log().info("Current date:", {{"currentDateTime", currentDateTime()}});
+    log().info("starting application controller...");
+    controller->start();
+    log().info("starting application...");
+    exitCode = app.exec();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+
+  log().info("shutting down...");
+  signalsManagerTarget().clear();
+  mondrelServiceTarget().clear();
+  production.dispose();
+  isExperimentalVariant.dispose();
+  signalsVariant.dispose();
+  networkAccessFactory.dispose();
+  dockShowAppEvent->dispose();
+  osThemeEvent->dispose();
+  controller->dispose();
+  controller.reset();
+  foundation->release();
+  urlSchemeEvent->dispose();
+  singleInstance->dispose();
+  app.dispose();
+
+  if (failure) std::rethrow_exception(failure);
+  if (exitCode != 0) {
+    std::fprintf(stderr, "velkor-desktop: the event loop ended with code %d\n", exitCode);
+  }
+  return exitCode;
+}
+
+}  // namespace velkor::entry

@@ -1,0 +1,247 @@
+#include <libvelkor_testing.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/boot/app_controller_fixture.h"
+#include "app/global/local_account_sensitive_settings.h"
+#include "app/global/local_account_settings.h"
+#include "app/global/user_profile.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
+#include "app_service/service/keychain/keychain_service_args.h"
+#include "app_service/service/node_configuration/service.h"
+#include "app_service/service/settings/service.h"
+#include "app_service/service/wallet_account/service.h"
+
+namespace velkor::boot::test {
+namespace {
+
+namespace fs = std::filesystem;
+using global::GlobalSingleton;
+
+TEST_F(AppControllerTest, StartLoadsTheScreensWithTheStartUpPropertiesOnly) {
+  createController();
+  controller_->start();
+  EXPECT_EQ(startup_.calls, (std::vector<std::string>{"load", "startUpUIRaised"}));
+  EXPECT_EQ(qtEngine().rootObjects().size(), 1);
+  for (const char* name : {"localAppSettings", "localAccountSettings", "globalUtils"}) {
+    EXPECT_TRUE(published(name)) << name;
+  }
+  for (const char* name : {"appSettings", "userProfile", "localAccountSensitiveSettings"}) {
+    EXPECT_FALSE(published(name)) << name;
+  }
+}
+
+TEST_F(AppControllerTest, PasswordLoginPublishesTheProfileAndOffersThePasswordToTheKeychain) {
+  startup_.password = kPassword;
+  const accounts::AccountDto account = startAndLogIn();
+  ASSERT_TRUE(account.isValid());
+
+  for (const char* name : {"appSettings", "userProfile", "localAccountSensitiveSettings"}) {
+    EXPECT_TRUE(published(name)) << name;
+  }
+  const global::UserProfile& profile = GlobalSingleton::userProfile();
+  EXPECT_EQ(profile.getKeyUid(), account.keyUid);
+  EXPECT_EQ(profile.getDisplayName(), "Alice");
+  EXPECT_EQ(profile.getPubKey(), controller_->settingsService().getPublicKey());
+  EXPECT_FALSE(profile.getIsMondrelUser());
+  // The interface settings are the profile's own file, named after its chat key.
+  EXPECT_EQ(GlobalSingleton::localAccountSensitiveSettings().filePath(),
+            (dataFolder_.path() / "qt" / profile.getPubKey()).string());
+
+  // The main module loaded, the screens moved on, then the startup module went.
+  EXPECT_EQ(startup_.calls,
+            (std::vector<std::string>{"load", "startUpUIRaised", "moveToAppState", "dispose"}));
+  EXPECT_EQ(controller_->startupModule(), nullptr);
+
+  // The keychain was asked; its answer sets "store" once.
+  ASSERT_EQ(controller_->pendingKeychainHandlers(), 2u);
+  foundation_->events().emit(keychain::kKeychainServiceSuccess,
+                             std::make_shared<keychain::KeychainServiceArgs>());
+  EXPECT_EQ(controller_->pendingKeychainHandlers(), 0u);
+  EXPECT_EQ(GlobalSingleton::localAccountSettings().getStoreToKeychainValue(), "store");
+  EXPECT_TRUE(GlobalSingleton::userProfile().getUsingBiometricLogin());
+}
+
+TEST_F(AppControllerTest, SmartCardLoginOffersThePinWhenThereIsNoPassword) {
+  startup_.pin = "123456";
+  (void)startAndLogIn();
+  EXPECT_EQ(controller_->pendingKeychainHandlers(), 2u);
+  EXPECT_FALSE(logs_.withMessage("no login secret to store in the keychain").size() > 0);
+}
+
+TEST_F(AppControllerTest, LoginWithoutPasswordOrPinStoresNothing) {
+  (void)startAndLogIn();
+  EXPECT_EQ(controller_->pendingKeychainHandlers(), 0u);
+  EXPECT_EQ(GlobalSingleton::localAccountSettings().getStoreToKeychainValue(), "");
+  EXPECT_EQ(logs_.withMessage("no login secret to store in the keychain").size(), 1u);
+}
+
+TEST_F(AppControllerTest, KeychainErrorLeavesTheChoiceForTheNextLogin) {
+  startup_.password = kPassword;
+  (void)startAndLogIn();
+  auto error = std::make_shared<keychain::KeychainServiceArgs>();
+  error->errCode = 2;
+  error->errType = "keychain";
+  error->errDescription = "cancelled";
+  foundation_->events().emit(keychain::kKeychainServiceError, error);
+  EXPECT_EQ(controller_->pendingKeychainHandlers(), 0u);
+  EXPECT_EQ(GlobalSingleton::localAccountSettings().getStoreToKeychainValue(), "");
+  const auto lines = logs_.withMessage("unable to store the data to keychain");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines.front().property("errCode"), "2");
+  EXPECT_EQ(lines.front().property("errDesc"), "cancelled");
+  // A later answer caused elsewhere reaches no handler of the controller.
+  foundation_->events().emit(keychain::kKeychainServiceSuccess,
+                             std::make_shared<keychain::KeychainServiceArgs>());
+  EXPECT_EQ(GlobalSingleton::localAccountSettings().getStoreToKeychainValue(), "");
+}
+
+struct OfferCase {
+  const char* name;
+  std::string storedChoice;
+  bool testEnvironment;
+  bool offered;
+};
+
+TEST_F(AppControllerTest, StoredChoiceAndTestEnvironmentDecideTheOffer) {
+  const std::vector<OfferCase> cases{
+      {"store", "store", false, false},      {"never", "never", false, false},
+      {"notNow", "notNow", false, true},     {"empty", "", false, true},
+      {"test environment", "", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    startup_ = {};
+    startup_.password = kPassword;
+    createController();
+    controller_->start();
+    (void)createProfile();
+    GlobalSingleton::localAccountSettings().setStoreToKeychainValue(c.storedChoice);
+    if (c.testEnvironment) setenv("TEST_ENVIRONMENT", "", 1);
+    ASSERT_EQ(controller_->userLoggedIn(false), "");
+    controller_->finishAppLoading();
+    EXPECT_EQ(controller_->pendingKeychainHandlers(), c.offered ? 2u : 0u);
+  }
+}
+
+TEST_F(AppControllerTest, MessengerStartFailureReturnsItsMessageAndKeepsDeepLinksHeld) {
+  createController();
+  controller_->start();
+  (void)createProfile();
+  VelkorTestFailNextCall("zuvoext_startMessenger", -32000, "messenger refused to start");
+  const std::string error = controller_->userLoggedIn(false);
+  EXPECT_NE(error.find("messenger refused to start"), std::string::npos) << error;
+  EXPECT_FALSE(foundation_->urlsManager()->loggedIn());
+  EXPECT_EQ(logs_.withMessage("error:").size(), 1u);
+  EXPECT_EQ(controller_->userLoggedIn(false), "");
+  EXPECT_TRUE(foundation_->urlsManager()->loggedIn());
+}
+
+TEST_F(AppControllerTest, SmartCardSyncIsAskedAfterLoadingAndUidChangesCollapse) {
+  startup_.pin = "654321";
+  std::vector<std::shared_ptr<const mondrel_popup::SharedMondreModuleArgs>> syncRequests;
+  foundation_->events().on(
+      mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
+        syncRequests.push_back(core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args));
+      });
+  createController();
+  controller_->start();
+  const auto account = createProfile();
+  controller_->syncMondrelBasedOnAppWalletStateAfterLogin();
+  controller_->storeDefaultKeyPairForNewMondrelUser();
+  controller_->addToMondrelUidPairsToCheckForAChangeAfterLogin("uid-A", "uid-B");
+  controller_->addToMondrelUidPairsToCheckForAChangeAfterLogin("uid-B", "uid-C");
+  ASSERT_EQ(controller_->userLoggedIn(false), "");
+  controller_->finishAppLoading();
+
+  EXPECT_TRUE(controller_->storeDefaultKeyPair());
+  ASSERT_EQ(syncRequests.size(), 1u);
+  ASSERT_NE(syncRequests.front(), nullptr);
+  EXPECT_EQ(syncRequests.front()->pin, "654321");
+  EXPECT_EQ(syncRequests.front()->keyUid, account.keyUid);
+  EXPECT_EQ(syncRequests.front()->password, "");
+  const auto& wallet = controller_->walletAccountService();
+  EXPECT_EQ(wallet.mondrelUidUpdates(),
+            (std::vector<std::pair<std::string, std::string>>{{"uid-A", "uid-C"}}));
+  EXPECT_EQ(wallet.mondrelsUnlocked(),
+            (std::vector<std::pair<std::string, std::string>>{{account.keyUid, "uid-C"}}));
+}
+
+TEST_F(AppControllerTest, PasswordUserWithoutCardBookkeepingTriggersNoCardWork) {
+  std::size_t syncRequests = 0;
+  foundation_->events().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+                           [&](const core::ArgsPtr&) { ++syncRequests; });
+  createController();
+  controller_->start();
+  (void)createProfile();
+  controller_->addToMondrelUidPairsToCheckForAChangeAfterLogin("uid-A", "uid-B");
+  controller_->removeAllMondrelUidPairsForCheckingForAChangeAfterLogin();
+  ASSERT_EQ(controller_->userLoggedIn(false), "");
+  controller_->finishAppLoading();
+  EXPECT_EQ(syncRequests, 0u);
+  EXPECT_TRUE(controller_->walletAccountService().mondrelUidUpdates().empty());
+}
+
+TEST_F(AppControllerTest, NodeLogLevelChangesFollowOnlyWithoutLogLevelVariable) {
+  createController();
+  auto update = [&](logging::LogLevel level) {
+    auto args = std::make_shared<node_configuration::NodeLogLevelUpdatedArgs>();
+    args->logLevel = level;
+    foundation_->events().emit(node_configuration::kEventNodeLogLevelUpdated, args);
+  };
+  logging::setLogLevel(logging::LogLevel::Warn);
+  update(logging::LogLevel::Debug);
+  EXPECT_EQ(logging::logLevel(), logging::LogLevel::Debug);
+  update(logging::LogLevel::Error);
+  EXPECT_EQ(logging::logLevel(), logging::LogLevel::Info);
+
+  // With LOG_LEVEL defined, even empty, the chosen level stays.
+  controller_->dispose();
+  controller_.reset();
+  renewFoundation();
+  setenv("LOG_LEVEL", "", 1);
+  createController();
+  logging::setLogLevel(logging::LogLevel::Warn);
+  update(logging::LogLevel::Debug);
+  EXPECT_EQ(logging::logLevel(), logging::LogLevel::Warn);
+}
+
+TEST_F(AppControllerTest, ImportedProfileLosesItsStoredSeedPhraseAfterLoading) {
+  startup_.password = kPassword;
+  createController();
+  controller_->start();
+  accounts::AccountsService& accounts = controller_->accountsService();
+  ASSERT_EQ(accounts.importMnemonic("legal winner thank year wave sausage worth useful legal "
+                                    "winner thank yellow"),
+            "");
+  ASSERT_EQ(accounts.setupAccount(accounts.getImportedAccount().id, kPassword, "Imported"), "");
+  ASSERT_EQ(controller_->userLoggedIn(true), "");
+  controller_->finishAppLoading();
+  EXPECT_EQ(controller_->settingsService().getMnemonic(), "");
+}
+
+TEST_F(AppControllerTest, TeardownBeforeLoginReleasesTheStartupModuleAndLogsOut) {
+  createController();
+  controller_->start();
+  controller_->dispose();
+  EXPECT_EQ(startup_.calls.back(), "dispose");
+  EXPECT_EQ(logs_.withMessage("logging out...").size(), 1u);
+  EXPECT_FALSE(GlobalSingleton::hasEngine());
+  controller_->dispose();  // a second call does nothing
+  EXPECT_EQ(logs_.withMessage("logging out...").size(), 1u);
+}
+
+TEST_F(AppControllerTest, TeardownAfterLoadingDoesNotReleaseTheStartupModuleAgain) {
+  (void)startAndLogIn();
+  const std::size_t calls = startup_.calls.size();
+  controller_->dispose();
+  EXPECT_EQ(startup_.calls.size(), calls);
+}
+
+}  // namespace
+}  // namespace velkor::boot::test

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "app/core/custom_urls/velkor_url_args.h"
+#include "app/core/main/velkor_foundation.h"
+#include "qml_bridge/logic/signal_handler.h"
+#include "support/event_loop.h"
+#include "support/log_capture.h"
+
+namespace velkor::core {
+namespace {
+
+constexpr const char* kFleets =
+    R"({"fleets":{"velkor.prod":{"boot":{"b":"enode://b"}}},"meta":{"hostname":"h","timestamp":1}})";
+
+struct SlowTaskArg : QObjectTaskArg {
+  static constexpr std::string_view typeName = "SlowTaskArg";
+  static constexpr auto fields() { return std::tuple{}; }
+};
+
+std::atomic<int> gFinished{0};
+
+void slowTask(const std::string&) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ++gFinished;
+}
+
+TEST(VelkorFoundationTest, PartsExistAndTheSignalsManagerPublishesOnTheSameBus) {
+  test::LogCapture logs;
+  VelkorFoundation foundation(kFleets);
+  EXPECT_EQ(foundation.fleetConfiguration().getNodes(Fleet::VelkorProd, FleetNodes::Bootnodes),
+            (std::vector<std::string>{"enode://b"}));
+  EXPECT_EQ(foundation.urlsManager(), nullptr);
+  int ready = 0;
+  foundation.events().on("signal:node.ready", [&](const ArgsPtr&) { ++ready; });
+  qml::signal_handler(foundation.signalsManager().vptr(), R"({"type":"node.ready"})",
+                      "receiveSignal");
+  ASSERT_TRUE(test::waitFor([&] { return ready == 1; }));
+}
+
+TEST(VelkorFoundationTest, BadFleetsTextFailsTheWholeFoundation) {
+  EXPECT_THROW(VelkorFoundation foundation("{"), FleetConfigurationError);
+  EXPECT_THROW(VelkorFoundation foundation(R"({"fleets":{}})"), FleetConfigurationError);
+}
+
+TEST(VelkorFoundationTest, LoginHandlesTheHeldLinkFirstAndOpensTheGateOnlyWhenRestoring) {
+  test::LogCapture logs;
+  for (const bool restoring : {false, true}) {
+    VelkorFoundation foundation(kFleets);
+    foundation.initUrlSchemeManager(nullptr, nullptr, "velkor-app://u/held");
+    std::vector<std::string> order;
+    foundation.events().on(std::string(kVelkorUrlRequested), [&](const ArgsPtr& args) {
+      order.push_back("link:" + args_cast<VelkorUrlArgs>(args)->userId);
+      order.push_back(foundation.signalsManager().ignoreBackedUpData() ? "gate-closed"
+                                                                       : "gate-open");
+    });
+    foundation.userLoggedIn(restoring);
+    EXPECT_EQ(order, (std::vector<std::string>{"link:held", "gate-closed"}));
+    EXPECT_EQ(foundation.signalsManager().ignoreBackedUpData(), !restoring);
+    foundation.userLoggedIn(false);  // no second link event; an open gate stays open
+    EXPECT_EQ(order.size(), 2U);
+    EXPECT_EQ(foundation.signalsManager().ignoreBackedUpData(), !restoring);
+  }
+}
+
+TEST(VelkorFoundationTest, ReleaseRunsQueuedTasksFirstAndLeavesTheBusUsable) {
+  test::LogCapture logs;
+  gFinished = 0;
+  std::shared_ptr<EventEmitter> bus;
+  {
+    VelkorFoundation foundation(kFleets);
+    foundation.initUrlSchemeManager(nullptr, nullptr, "");
+    bus = foundation.sharedEvents();
+    const int tasks = 3 * foundation.threadpool().workerCount() + 2;
+    for (int i = 0; i < tasks; ++i) foundation.threadpool().start(SlowTaskArg{}, &slowTask);
+    foundation.release();
+    EXPECT_EQ(gFinished.load(), tasks);
+    EXPECT_TRUE(foundation.signalsManager().isNil());
+    EXPECT_TRUE(foundation.urlsManager()->isNil());
+    foundation.release();
+  }
+  int heard = 0;
+  bus->on("after", [&](const ArgsPtr&) { ++heard; });
+  bus->emit("after");
+  EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+}  // namespace velkor::core

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/core/support/log_capture.h"
+#include "app/global/qml_expression.h"
+#include "app/global/utils.h"
+
+namespace velkor::global {
+namespace {
+
+struct QmlCase {
+  std::string expression;
+  std::string expected;
+};
+
+// The screens call the utilities with QML's own values: numbers arrive as
+// doubles, texts as texts.
+TEST(UtilsFromQml, AmountHelpersAreExactThroughTheBridge) {
+  auto utils = Utils::newUtils();
+  const qml::QVariant variant(*utils);
+  const std::vector<QmlCase> cases{
+      {"globalUtils.eth2Hex(0.1)", "0x16345785d8a0000"},
+      {"globalUtils.eth2Hex(1)", "0xde0b6b3a7640000"},
+      {"globalUtils.gwei2Hex(20.5)", "0x4c5e52d00"},
+      {"globalUtils.eth2Wei('1.1', 18)", "1100000000000000000"},
+      {"globalUtils.wei2Eth('0x14d1120d7b160000', 18)", "1.500000000000000000"},
+      {"globalUtils.hex2Eth('0xde0b6b3a7640000')", "1.0"},
+      {"globalUtils.hex2Dec('0xff')", "255"},
+      {"globalUtils.ascii2Hex('abc')", "0x616263"},
+      {"globalUtils.isCompressedPubKey('zQ3shWGcdqqmrbvHEYHcdq6zSAvB6BQHf5EYEpqxTSp1WDsk4')",
+       "true"},
+  };
+  for (const auto& c : cases) {
+    const auto result = test::evaluateQml(c.expression, {{"globalUtils", &variant}});
+    EXPECT_EQ(result.error, "") << c.expression;
+    EXPECT_EQ(result.value.toString().toStdString(), c.expected) << c.expression;
+  }
+}
+
+TEST(UtilsFromQml, InputItCannotReadGivesAnEmptyResultAndALogLine) {
+  test::LogCapture capture;
+  auto utils = Utils::newUtils();
+  const qml::QVariant variant(*utils);
+  const auto result =
+      test::evaluateQml("globalUtils.hex2Ascii('0x616')", {{"globalUtils", &variant}});
+  EXPECT_EQ(result.value.toString().toStdString(), "");
+  EXPECT_TRUE(capture.contains("hex string must have even length"));
+}
+
+}  // namespace
+}  // namespace velkor::global

@@ -1,0 +1,400 @@
+// The devices service over the backend stand-in: installations, and local
+// pairing of a profile from one data folder into another.
+#include "app_service/service/devices/service.h"
+
+#include <atomic>
+#include <regex>
+
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
+#include "app/core/signals/local_pairing_signal.h"
+#include "app/core/signals/signals_manager.h"
+#include "app/core/support/event_loop.h"
+#include "app_service/common/utils.h"
+#include "app_service/service/accounts/accounts_fixture.h"
+#include "app_service/service/devices/dto/installations_carrier.h"
+#include "app_service/service/settings/service.h"
+#include "backend/bindings/libvelkor.h"
+#include "backend/general/general.h"
+#include "qml_bridge/logic/signal_handler.h"
+
+namespace velkor::devices {
+namespace {
+
+using accounts::test::Json;
+using accounts::test::kPassword;
+using velkor::test::processEventsFor;
+using velkor::test::waitFor;
+
+// What the entry does: the library's signal thread posts each signal text to
+// the signals manager while a target is set.
+std::atomic<void*> signalTarget{nullptr};
+
+void onLibrarySignal(const char* signal) {
+  void* target = signalTarget.load();
+  if (target != nullptr && signal != nullptr) qml::signal_handler(target, signal, "receiveSignal");
+}
+
+// What one bus heard of the devices service, in order.
+struct Heard {
+  std::vector<std::string> names;
+  std::vector<std::shared_ptr<const LocalPairingEventArgs>> pairingEvents;
+  std::vector<LocalPairingDuduve> duduves;  // copies, taken when published
+  std::vector<const LocalPairingDuduve*> published;
+  std::vector<std::vector<InstallationPtr>> loaded;
+  std::vector<std::shared_ptr<const InstallationNameArgs>> renamed;
+  std::vector<InstallationPtr> updated;
+
+  void listen(core::EventEmitter& events) {
+    for (const char* name : {kDevicesLoaded, kDevicesErrorLoading, kInstallationNameUpdated,
+                             kUpdateDevice, kLocalPairingEvent, kLocalPairingDuduveUpdate}) {
+      events.on(name, [this, name = std::string(name)](const core::ArgsPtr& args) {
+        names.push_back(name);
+        if (name == kLocalPairingEvent) pairingEvents.push_back(core::args_cast<LocalPairingEventArgs>(args));
+        if (name == kLocalPairingDuduveUpdate) {
+          const auto duduve = core::args_cast<LocalPairingDuduve>(args);
+          duduves.push_back(*duduve);
+          published.push_back(duduve.get());
+        }
+        if (name == kDevicesLoaded) loaded.push_back(core::args_cast<DevicesLoadedArgs>(args)->devices);
+        if (name == kInstallationNameUpdated) renamed.push_back(core::args_cast<InstallationNameArgs>(args));
+        if (name == kUpdateDevice) updated.push_back(core::args_cast<DeviceUpdateArgs>(args)->installation);
+      });
+    }
+  }
+  [[nodiscard]] std::size_t count(const std::string& name) const {
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+  }
+};
+
+class DevicesServiceTest : public accounts::test::AccountsServiceTest {
+ protected:
+  void SetUp() override {
+    AccountsServiceTest::SetUp();
+    profile_ = createGeneratedProfile("Alice");
+    settings_ = qml::makeBridged<settings::SettingsService>(events_);
+    settings_->init();
+    devices_ = DevicesService::newService(events_, *pool_, *settings_, *service_,
+                                          makeConfig().rootKeyStoreDir);
+    devices_->init();
+    heard_.listen(events_);
+    manager_ = qml::makeBridged<core::SignalsManager>(events_);
+    libvelkor::setSignalEventCallback(&onLibrarySignal);
+    clearCalls();
+    logs_.clear();
+  }
+
+  void TearDown() override {
+    signalTarget = nullptr;
+    VelkorTestFlushSignals();
+    pool_->teardown();
+    processEventsFor(20);
+    devices_.reset();
+    manager_.reset();
+    settings_.reset();
+    AccountsServiceTest::TearDown();
+  }
+
+  [[nodiscard]] std::vector<std::string> methodsCalled() {
+    std::vector<std::string> methods;
+    for (const auto& call : callsOf("CallPrivateRPC")) {
+      const Json request = Json::parse(call[0].get<std::string>());
+      methods.push_back(request.value("method", "") + " " + request["params"].dump());
+    }
+    return methods;
+  }
+
+  accounts::AccountDto profile_;
+  std::shared_ptr<settings::SettingsService> settings_;
+  std::shared_ptr<DevicesService> devices_;
+  std::shared_ptr<core::SignalsManager> manager_;
+  Heard heard_;
+};
+
+bool isLowerCaseHash(const std::string& text) {
+  return std::regex_match(text, std::regex("0x[0-9a-f]{64}"));
+}
+
+TEST_F(DevicesServiceTest, InstallationsLoadOnThePool) {
+  devices_->asyncLoadDevices();
+  EXPECT_TRUE(heard_.names.empty()) << "answered before the event loop ran";
+  ASSERT_TRUE(waitFor([&] { return !heard_.names.empty(); }));
+  ASSERT_EQ(heard_.names, std::vector<std::string>{kDevicesLoaded});
+  ASSERT_FALSE(heard_.loaded[0].empty());
+  EXPECT_FALSE(heard_.loaded[0][0]->id.empty());
+}
+
+TEST_F(DevicesServiceTest, EveryLoadEndsWithAnEvent) {
+  struct Case {
+    std::function<void()> arrange;
+    const char* event;
+    std::size_t devices;
+  };
+  const Case cases[] = {
+      {[] { VelkorTestSetNextResult("zuvoext_getOurInstallations", "null"); }, kDevicesLoaded, 0},
+      {[] { VelkorTestSetNextResult("zuvoext_getOurInstallations", R"({"id": "x"})"); },
+       kDevicesLoaded, 0},
+      {[] {
+         VelkorTestSetNextResult("zuvoext_getOurInstallations",
+                                 R"([{"id": "a"}, 5, {"id": "c", "metadata": {"name": "Pad"}}])");
+       },
+       kDevicesLoaded, 3},
+      // The backend call itself fails: the screen still hears of it.
+      {[] { VelkorTestFailNextCall("zuvoext_getOurInstallations", -32000, "not logged in"); },
+       kDevicesErrorLoading, 0},
+  };
+  for (const auto& c : cases) {
+    heard_ = {};
+    heard_.listen(events_);
+    c.arrange();
+    devices_->asyncLoadDevices();
+    ASSERT_TRUE(waitFor([&] { return !heard_.names.empty(); }));
+    processEventsFor(20);
+    EXPECT_EQ(heard_.names, std::vector<std::string>{c.event});
+    if (std::string(c.event) == kDevicesLoaded) {
+      ASSERT_EQ(heard_.loaded.size(), 1u);
+      EXPECT_EQ(heard_.loaded[0].size(), c.devices);
+    }
+  }
+  logs_.clear();
+  heard_ = {};
+  heard_.listen(events_);
+  devices_->asyncDevicesLoaded("not json");
+  EXPECT_EQ(heard_.names, std::vector<std::string>{kDevicesErrorLoading});
+  EXPECT_EQ(logs_.withMessage("error loading devices: ").size(), 1u);
+}
+
+TEST_F(DevicesServiceTest, InstallationCalls) {
+  devices_->setInstallationName("inst-1", "Desk");
+  ASSERT_EQ(heard_.renamed.size(), 1u);
+  EXPECT_EQ(heard_.renamed[0]->installationId, "inst-1");
+  EXPECT_EQ(heard_.renamed[0]->name, "Desk");
+
+  ASSERT_TRUE(settings_->savePreferredName("alice.eth"));
+  clearCalls();
+  devices_->syncAllDevices();
+  devices_->advertise();
+  devices_->enable("inst-1");
+  devices_->disable("inst-1");
+  EXPECT_EQ(methodsCalled(), (std::vector<std::string>{R"(zuvoext_syncDevices ["alice.eth",""])",
+                                                        "zuvoext_sendPairInstallation []",
+                                                        R"(zuvoext_enableInstallation ["inst-1"])",
+                                                        R"(zuvoext_disableInstallation ["inst-1"])"}));
+
+  VelkorTestFailNextCall("zuvoext_setInstallationName", -32000, "no such installation");
+  logs_.clear();
+  devices_->setInstallationName("inst-2", "Desk");
+  EXPECT_EQ(heard_.renamed.size(), 1u);
+  const auto lines = logs_.withMessage("error: ");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines.front().property("desription").value_or("").find("no such installation"),
+            std::string::npos);
+
+  VelkorTestFailNextCall("zuvoext_enableInstallation", -32000, "offline");
+  EXPECT_ANY_THROW(devices_->enable("inst-1"));
+}
+
+// The future "messages.new" record carries its installations this way.
+struct MessagesWithInstallations : core::Signal, InstallationsCarrier {};
+
+TEST_F(DevicesServiceTest, InstallationsOfANewMessagesSignalAreUpdatedInOrder) {
+  auto signal = std::make_shared<MessagesWithInstallations>();
+  for (const char* id : {"a", "b", "c"}) {
+    auto installation = std::make_shared<InstallationDto>();
+    installation->id = id;
+    signal->installations.push_back(installation);
+  }
+  events_.emit(core::event(core::SignalType::MessagesNew), signal);
+  ASSERT_EQ(heard_.updated.size(), 3u);
+  EXPECT_EQ(heard_.updated[0]->id, "a");
+  EXPECT_EQ(heard_.updated[2]->id, "c");
+  events_.emit(core::event(core::SignalType::MessagesNew), std::make_shared<MessagesWithInstallations>());
+  events_.emit(core::event(core::SignalType::MessagesNew));
+  EXPECT_EQ(heard_.updated.size(), 3u);
+}
+
+TEST_F(DevicesServiceTest, EachPairingSignalIsPublishedThenFolded) {
+  std::vector<LocalPairingState> stateWhenEventHeard;
+  events_.on(kLocalPairingEvent, [&](const core::ArgsPtr&) {
+    stateWhenEventHeard.push_back(devices_->localPairingDuduve()->state);
+  });
+  manager_->processSignal(R"({"type": "localPairing", "event": {"type": "connection-success", "action": 1}})");
+  manager_->processSignal(
+      R"({"type": "localPairing", "event": {"type": "transfer-error", "action": 2, "error": "cut off"}})");
+  EXPECT_EQ(heard_.names, (std::vector<std::string>{kLocalPairingEvent, kLocalPairingDuduveUpdate,
+                                                     kLocalPairingEvent, kLocalPairingDuduveUpdate}));
+  EXPECT_EQ(stateWhenEventHeard, (std::vector<LocalPairingState>{LocalPairingState::Idle,
+                                                                  LocalPairingState::Transferring}));
+  ASSERT_EQ(heard_.duduves.size(), 2u);
+  EXPECT_EQ(heard_.duduves[0].state, LocalPairingState::Transferring);
+  EXPECT_EQ(heard_.duduves[1].state, LocalPairingState::Error);
+  EXPECT_EQ(heard_.duduves[1].error, "cut off");
+  // The service's own duduve is what is published, not a copy.
+  EXPECT_EQ(heard_.published[0], devices_->localPairingDuduve().get());
+
+  devices_->dispose();
+  manager_->processSignal(R"({"type": "localPairing", "event": {"type": "connection-success"}})");
+  EXPECT_EQ(heard_.names.size(), 4u);
+}
+
+TEST_F(DevicesServiceTest, SenderConfigurationAndAFreshDuduve) {
+  manager_->processSignal(
+      R"({"type": "localPairing", "event": {"type": "process-error", "error": "old"}})");
+  ASSERT_EQ(devices_->localPairingDuduve()->state, LocalPairingState::Error);
+
+  const std::string connection = devices_->getConnectionStringForBootstrappingAnotherDevice(
+      profile_.keyUid, kPassword);
+  registerSecret(connection);
+  EXPECT_EQ(devices_->validateConnectionString(connection), "");
+  const auto duduve = devices_->localPairingDuduve();
+  EXPECT_EQ(duduve->mode, LocalPairingMode::Sender);
+  EXPECT_EQ(duduve->state, LocalPairingState::Idle);
+  EXPECT_EQ(duduve->error, "");
+  EXPECT_EQ(*duduve->installation, InstallationDto{});
+
+  const auto sent = callsOf("GetConnectionStringForBootstrappingAnotherDevice");
+  ASSERT_EQ(sent.size(), 1u);
+  const Json config = Json::parse(sent[0][0].get<std::string>());
+  const Json& sender = config["senderConfig"];
+  EXPECT_EQ(sender["keystorePath"], makeConfig().rootKeyStoreDir + "/" + profile_.keyUid);
+  EXPECT_EQ(sender["deviceType"], "macosx");
+  EXPECT_EQ(sender["keyUID"], profile_.keyUid);
+  EXPECT_TRUE(isLowerCaseHash(sender["password"].get<std::string>()));
+  EXPECT_EQ(sender["password"], common::hashPassword(kPassword));
+  EXPECT_EQ(config["serverConfig"], Json::parse(R"({"timeout": 300000})"));
+  EXPECT_EQ(config.dump().find(kPassword), std::string::npos);
+}
+
+TEST_F(DevicesServiceTest, AKeyUidNeverLeavesTheKeyStoreFolder) {
+  (void)devices_->getConnectionStringForBootstrappingAnotherDevice("../../elsewhere", kPassword);
+  const auto sent = callsOf("GetConnectionStringForBootstrappingAnotherDevice");
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string path =
+      Json::parse(sent[0][0].get<std::string>())["senderConfig"]["keystorePath"].get<std::string>();
+  const auto root = std::filesystem::path(makeConfig().rootKeyStoreDir);
+  EXPECT_EQ(std::filesystem::path(path).parent_path(), root) << path;
+  EXPECT_EQ(std::filesystem::path(path).filename().string().find('/'), std::string::npos);
+}
+
+TEST_F(DevicesServiceTest, ReceiverFailuresEndTheDuduveInError) {
+  struct Case {
+    const char* answer;  // nullptr: the library's own answer to a damaged string
+    bool failed;
+  };
+  const Case cases[] = {
+      {nullptr, true},
+      {R"({"error": ""})", false},
+      {"not json", true},
+      {R"({"error": null})", true},
+      {"[]", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer ? c.answer : "damaged string");
+    heard_ = {};
+    heard_.listen(events_);
+    logs_.clear();
+    if (c.answer) VelkorTestSetNextResult("InputConnectionStringForBootstrapping", c.answer);
+    EXPECT_EQ(devices_->inputConnectionStringForBootstrapping("vp1:damaged"), "");
+    EXPECT_EQ(devices_->localPairingDuduve()->mode, LocalPairingMode::Receiver);
+    if (!c.failed) {
+      processEventsFor(300);
+      EXPECT_TRUE(heard_.names.empty());
+      continue;
+    }
+    ASSERT_TRUE(waitFor([&] { return heard_.names.size() >= 2; }));
+    ASSERT_EQ(heard_.names, (std::vector<std::string>{kLocalPairingEvent, kLocalPairingDuduveUpdate}));
+    EXPECT_EQ(heard_.pairingEvents[0]->eventType, LocalPairingEventType::EventConnectionError);
+    EXPECT_EQ(heard_.pairingEvents[0]->action, LocalPairingAction::ActionUnknown);
+    EXPECT_EQ(heard_.duduves[0].state, LocalPairingState::Error);
+    EXPECT_FALSE(heard_.duduves[0].error.empty());
+    EXPECT_EQ(heard_.duduves[0].error, heard_.pairingEvents[0]->error);
+    EXPECT_EQ(logs_.withMessage("failed to start bootstrapping device").size(), 1u);
+  }
+  EXPECT_NE(devices_->validateConnectionString("vp1:damaged"), "");
+}
+
+TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
+  // The receiving device: its own data folder, bus, services and signals
+  // manager, which hears the library's signals.
+  velkor::test::TempDir otherDir{"devices-receiver"};
+  std::filesystem::create_directories(otherDir.path() / "data");
+  core::EventEmitter otherEvents;
+  accounts::AccountsServiceConfig otherConfig = accounts::AccountsServiceConfig::forDataFolder(
+      otherDir.str(), [](const std::string&) { return std::optional<std::string>(); });
+  auto otherAccounts = accounts::AccountsService::newService(otherEvents, *pool_, *fleets_, otherConfig);
+  auto otherSettings = qml::makeBridged<settings::SettingsService>(otherEvents);
+  auto receiver = DevicesService::newService(otherEvents, *pool_, *otherSettings, *otherAccounts,
+                                             otherConfig.rootKeyStoreDir);
+  receiver->init();
+  auto otherManager = qml::makeBridged<core::SignalsManager>(otherEvents);
+  Heard received;
+  received.listen(otherEvents);
+  std::vector<std::string> loginErrors;
+  otherEvents.on(accounts::kErrorWhileLogin, [&](const core::ArgsPtr& args) {
+    loginErrors.push_back(core::args_cast<accounts::LoginErrorArgs>(args)->error);
+  });
+  signalTarget = otherManager->vptr();
+
+  const std::string connection =
+      devices_->getConnectionStringForBootstrappingAnotherDevice(profile_.keyUid, kPassword);
+  registerSecret(connection);
+  ASSERT_TRUE(connection.starts_with("vp1:")) << connection;
+  EXPECT_EQ(receiver->inputConnectionStringForBootstrapping(connection), "");
+  ASSERT_TRUE(waitFor([&] {
+    const auto state = receiver->localPairingDuduve()->state;
+    return state == LocalPairingState::Finished || state == LocalPairingState::Error;
+  }, 30000));
+  const auto duduve = receiver->localPairingDuduve();
+  ASSERT_EQ(duduve->state, LocalPairingState::Finished) << duduve->error;
+  EXPECT_EQ(duduve->mode, LocalPairingMode::Receiver);
+  EXPECT_EQ(duduve->account.keyUid, profile_.keyUid);
+  EXPECT_EQ(duduve->account.name, "Alice");
+  EXPECT_FALSE(duduve->password.empty());
+  EXPECT_GE(received.count(kLocalPairingEvent), 3u);
+  EXPECT_EQ(received.count(kLocalPairingEvent), received.count(kLocalPairingDuduveUpdate));
+
+  // What the receiver sent to the library.
+  const auto sent = callsOf("InputConnectionStringForBootstrapping");
+  ASSERT_EQ(sent.size(), 1u);
+  const Json config = Json::parse(sent[0][1].get<std::string>());
+  const Json& receiverConfig = config["receiverConfig"];
+  EXPECT_EQ(receiverConfig["keystorePath"], otherConfig.rootKeyStoreDir);
+  EXPECT_EQ(receiverConfig["deviceType"], "macosx");
+  EXPECT_EQ(receiverConfig["kdfIterations"], 256000);
+  EXPECT_EQ(receiverConfig["settingCurrentNetwork"], "mainnet_rpc");
+  EXPECT_EQ(config["clientConfig"], Json::object());
+  const std::string installationId =
+      receiverConfig["nodeConfig"]["ShhextConfig"]["InstallationID"].get<std::string>();
+  EXPECT_TRUE(std::regex_match(installationId,
+                               std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+
+  // The sending device now lists the receiver among its installations.
+  VelkorTestFlushSignals();
+  processEventsFor(50);
+  heard_ = {};
+  heard_.listen(events_);
+  devices_->asyncLoadDevices();
+  ASSERT_TRUE(waitFor([&] { return !heard_.loaded.empty(); }));
+  bool listed = false;
+  for (const auto& installation : heard_.loaded[0]) listed = listed || installation->id == installationId;
+  EXPECT_TRUE(listed);
+
+  // The new device logs into the received profile in its own data folder.
+  (void)backend::general::logout();
+  const auto profiles = otherAccounts->openedAccounts();
+  const auto found = std::find_if(profiles.begin(), profiles.end(),
+                                  [&](const auto& p) { return p.keyUid == profile_.keyUid; });
+  ASSERT_NE(found, profiles.end());
+  otherAccounts->login(*found, duduve->password);
+  processEventsFor(50);
+  EXPECT_TRUE(loginErrors.empty()) << loginErrors.front();
+  EXPECT_EQ(otherAccounts->getLoggedInAccount().keyUid, profile_.keyUid);
+
+  signalTarget = nullptr;
+  VelkorTestFlushSignals();
+  receiver->dispose();
+}
+
+}  // namespace
+}  // namespace velkor::devices

@@ -1,0 +1,202 @@
+// The GIF service over a logged-in profile of the backend stand-in.
+#include "app_service/service/gif/service.h"
+
+#include "app_service/service/settings/logged_in_fixture.h"
+#include "app_service/service/settings/service.h"
+#include "qml_bridge/logic/q_object.h"
+
+namespace velkor::gif {
+namespace {
+
+GifDto gif(const std::string& id, const std::string& url = "") { return GifDto{id, "t" + id, url, "", 10, false}; }
+
+std::vector<std::string> ids(const std::vector<GifDto>& gifs) {
+  std::vector<std::string> out;
+  for (const auto& g : gifs) out.push_back(g.id);
+  return out;
+}
+
+class GifServiceTest : public test::LoggedInTest {
+ protected:
+  void SetUp() override {
+    LoggedInTest::SetUp();
+    settings_ = qml::makeBridged<settings::SettingsService>(events_);
+    create("TESTKEY12345");
+  }
+  void TearDown() override {
+    pool_->teardown();
+    service_.reset();
+    settings_.reset();
+    LoggedInTest::TearDown();
+  }
+  void create(const std::string& key) { service_ = qml::makeBridged<GifService>(*settings_, events_, *pool_, key); }
+  static const GifListArgs& list(const core::ArgsPtr& args) { return *core::args_cast<GifListArgs>(args); }
+  Json storedRecents() { return backendResult("gif_getRecentGifs"); }
+  void loadRecents() {
+    auto& done = record(kEventLoadRecentGifsDone);
+    const auto before = done.size();
+    service_->asyncLoadRecentGifs();
+    ASSERT_TRUE(test::waitFor([&] { return done.size() > before; }));
+  }
+
+  std::shared_ptr<settings::SettingsService> settings_;
+  std::shared_ptr<GifService> service_;
+};
+
+TEST(GifSearchQuery, EncodesTheTextForTheProvider) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"funny cat!", "search?q=funny+cat%21"},
+      {"", "search?q="},
+      {"a-b.c_d~e", "search?q=a-b.c_d~e"},
+      {"é/&", "search?q=%C3%A9%2F%26"},
+  };
+  for (const auto& [text, query] : cases) EXPECT_EQ(searchQuery(text), query) << text;
+}
+
+TEST_F(GifServiceTest, SearchSetsTheKeyUntilOneQuerySucceeded) {
+  auto& started = record(kEventSearchGifsStarted);
+  auto& done = record(kEventSearchGifsDone);
+  service_->search("funny cat");
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
+  EXPECT_EQ(started.size(), 1u);
+  EXPECT_EQ(list(done[0]).gifs.size(), 2u);
+  EXPECT_EQ(list(done[0]).error, "");
+  EXPECT_FALSE(list(done[0]).gifs[0].url.empty());
+  EXPECT_EQ(rpcMethods(), (std::vector<std::string>{"gif_setTenorAPIKey", "gif_fetchGifs"}));
+  EXPECT_EQ(rpcCalls("gif_fetchGifs")[0], Json::array({"search?q=funny+cat"}));
+  clearCalls();
+  service_->search("dog");
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 2; }));
+  EXPECT_EQ(rpcMethods(), std::vector<std::string>{"gif_fetchGifs"});
+}
+
+TEST_F(GifServiceTest, WithoutAKeyEveryQueryFailsAndTriesTheKeyAgain) {
+  create("");
+  auto& errors = record(kEventSearchGifsError);
+  service_->search("a");
+  ASSERT_TRUE(test::waitFor([&] { return errors.size() == 1; }));
+  EXPECT_TRUE(list(errors[0]).gifs.empty());
+  EXPECT_NE(list(errors[0]).error.find("API key is empty"), std::string::npos);
+  service_->search("b");
+  ASSERT_TRUE(test::waitFor([&] { return errors.size() == 2; }));
+  EXPECT_EQ(rpcCalls("gif_setTenorAPIKey").size(), 2u);
+  EXPECT_TRUE(rpcCalls("gif_fetchGifs").empty());
+}
+
+TEST_F(GifServiceTest, TheKeyNeverReachesALogLine) {
+  logging::setLogLevel(logging::LogLevel::Trace);
+  service_->search("x");
+  auto& done = record(kEventSearchGifsDone);
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
+  EXPECT_FALSE(logs_.contains("TESTKEY12345"));
+}
+
+TEST_F(GifServiceTest, TrendingIsAskedOnceItHasRecords) {
+  auto& started = record(kEventLoadTrendingGifsStarted);
+  auto& done = record(kEventLoadTrendingGifsDone);
+  answerNext("gif_fetchGifs", R"({"results": []})");
+  service_->getTrending();
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
+  service_->getTrending();
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 2; }));
+  EXPECT_EQ(started.size(), 2u);
+  EXPECT_EQ(list(done[1]).gifs.size(), 3u);
+  service_->getTrending();
+  EXPECT_EQ(done.size(), 3u);
+  EXPECT_EQ(started.size(), 2u);
+  EXPECT_EQ(ids(list(done[2]).gifs), ids(list(done[1]).gifs));
+}
+
+TEST_F(GifServiceTest, AnUnreadableProviderElementFailsTheWholeQuery) {
+  const std::vector<std::string> answers = {
+      R"({"results": [{"id": "1"}]})",
+      R"({"results": [{"id": "1", "media": []}]})",
+      R"({"results": [{"id": "1", "media": [{"gif": {"url": "u", "dims": [1, 2]}}]}]})",
+      R"({"results": "none"})",
+      R"(not json)",
+  };
+  auto& errors = record(kEventSearchGifsError);
+  for (const auto& answer : answers) {
+    answerNext("gif_fetchGifs", answer);
+    service_->search("x");
+  }
+  ASSERT_TRUE(test::waitFor([&] { return errors.size() == answers.size(); }));
+  for (const auto& error : errors) EXPECT_FALSE(list(error).error.empty());
+}
+
+TEST_F(GifServiceTest, ProviderFieldsOfAnotherKindGiveEmptyValues) {
+  auto& done = record(kEventSearchGifsDone);
+  answerNext("gif_fetchGifs",
+             R"({"results": [{"media": [{"gif": {"url": 5, "dims": [1, "x"]}, "tinygif": {"url": "t"}}]}]})");
+  service_->search("x");
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
+  const GifDto read = list(done[0]).gifs.at(0);
+  EXPECT_EQ(read, (GifDto{"", "", "", "t", 0, false}));
+}
+
+TEST_F(GifServiceTest, RecentsMoveToTheFrontAndStopAtFifty) {
+  loadRecents();
+  for (int i = 0; i < 50; ++i) service_->addToRecents(gif(std::to_string(i)));
+  EXPECT_EQ(service_->getRecents().size(), 50u);
+  EXPECT_EQ(service_->getRecents().front().id, "49");
+  service_->addToRecents(gif("new"));
+  EXPECT_EQ(service_->getRecents().size(), 50u);
+  EXPECT_EQ(service_->getRecents().back().id, "1");
+  service_->addToRecents(gif("25", "other-url"));
+  EXPECT_EQ(service_->getRecents().size(), 49u);
+  EXPECT_EQ(service_->getRecents().front().url, "other-url");
+  service_->addToRecents(gif("25"));
+  EXPECT_EQ(service_->getRecents().size(), 49u);
+  const Json stored = storedRecents();
+  EXPECT_EQ(stored.size(), 49u);
+  EXPECT_EQ(stored[0], (Json{{"id", "25"}, {"title", "t25"}, {"url", ""}, {"tinyUrl", ""}, {"height", 10}}));
+}
+
+TEST_F(GifServiceTest, ChangesBeforeTheFirstLoadAreAppliedOnTopOfTheStoredList) {
+  (void)backendResult("gif_updateRecentGifs", {{{"items", Json::array({gif::toJsonNode(gif("old"))})}}});
+  (void)backendResult("gif_updateFavoriteGifs", {{{"items", Json::array({gif::toJsonNode(gif("fav"))})}}});
+  clearCalls();
+  auto& recentsDone = record(kEventLoadRecentGifsDone);
+  auto& favoritesDone = record(kEventLoadFavoriteGifsDone);
+  service_->addToRecents(gif("new"));
+  service_->toggleFavorite(gif("liked"));
+  EXPECT_TRUE(rpcCalls("gif_updateRecentGifs").empty());
+  ASSERT_TRUE(test::waitFor([&] { return recentsDone.size() == 1 && favoritesDone.size() == 1; }));
+  EXPECT_EQ(ids(service_->getRecents()), (std::vector<std::string>{"new", "old"}));
+  EXPECT_EQ(ids(service_->getFavorites()), (std::vector<std::string>{"fav", "liked"}));
+  EXPECT_EQ(storedRecents().size(), 2u);
+  EXPECT_EQ(backendResult("gif_getFavoriteGifs").size(), 2u);
+  EXPECT_TRUE(service_->isFavorite(gif("liked", "another url")));
+}
+
+TEST_F(GifServiceTest, FavouritesToggle) {
+  service_->asyncLoadFavoriteGifs();
+  auto& done = record(kEventLoadFavoriteGifsDone);
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
+  EXPECT_TRUE(list(done[0]).gifs.empty());
+  service_->toggleFavorite(gif("a"));
+  service_->toggleFavorite(gif("b"));
+  service_->toggleFavorite(gif("a"));
+  service_->toggleFavorite(gif("a"));
+  EXPECT_EQ(ids(service_->getFavorites()), (std::vector<std::string>{"b", "a"}));
+  service_->toggleFavorite(gif("c"));
+  service_->toggleFavorite(gif("c"));
+  EXPECT_EQ(ids(service_->getFavorites()), (std::vector<std::string>{"b", "a"}));
+  EXPECT_FALSE(service_->isFavorite(gif("c")));
+}
+
+TEST_F(GifServiceTest, AFailedLoadStillAnswersAndCanBeRetried) {
+  auto& done = record(kEventLoadRecentGifsDone);
+  failNext("gif_getRecentGifs", "database locked");
+  service_->asyncLoadRecentGifs();
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
+  EXPECT_NE(list(done[0]).error.find("database locked"), std::string::npos);
+  answerNext("gif_getRecentGifs", nullptr);
+  service_->asyncLoadRecentGifs();
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 2; }));
+  EXPECT_EQ(list(done[1]).error, "");
+  EXPECT_TRUE(service_->getRecents().empty());
+}
+
+}  // namespace
+}  // namespace velkor::gif

@@ -1,0 +1,171 @@
+// Provider connection duduve: outages from the wallet signal, retries and node
+// disconnections.
+#include "app_service/service/network_connection/service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/core/fleets/fleet_configuration.h"
+#include "app/core/signals/remote_signals/network_signals.h"
+#include "app/core/signals/remote_signals/signal_type.h"
+#include "app/core/support/event_loop.h"
+#include "app_service/service/node/service.h"
+#include "app_service/service/node_configuration/service.h"
+#include "app_service/service/settings/service.h"
+#include "qml_bridge/logic/q_object.h"
+
+namespace velkor::network_connection {
+namespace {
+
+class NetworkConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings_ = qml::makeBridged<settings::SettingsService>(events_);
+    nodeConfig_ = std::make_unique<node_configuration::NodeConfigurationService>(fleets_, *settings_, events_);
+    node_ = qml::makeBridged<node::NodeService>(events_, *settings_, *nodeConfig_);
+    WalletAccess wallet;
+    wallet.reloadAccountTokens = [this] { ++reloads_; };
+    wallet.currentModeChainIds = [this] { return currentMode_; };
+    wallet.allChainIds = [this] {
+      if (networksFail_) throw std::runtime_error("Error getting networks: offline");
+      return all_;
+    };
+    service_ = qml::makeBridged<NetworkConnectionService>(events_, std::move(wallet), *node_);
+    service_->init();
+    events_.on(kEventSignalConnectionUpdate, [this](const core::ArgsPtr& args) {
+      updates_.push_back(*core::args_cast<NetworkConnectionsArgs>(args));
+    });
+    events_.on(kEventSignalRefreshCollectibles, [this](const core::ArgsPtr&) { ++refreshes_; });
+    node_->peerSummaryChange({"peer"});
+  }
+
+  void walletSignal(const std::string& type, const std::string& message, std::int64_t at = 100) {
+    auto signal = core::makeSignal<core::WalletSignal>(core::SignalType::Wallet);
+    signal->eventType = type;
+    signal->message = message;
+    signal->at = at;
+    events_.emit(core::event(core::SignalType::Wallet), signal);
+  }
+  void chains(const std::string& message, std::int64_t at = 100) {
+    walletSignal("wallet-blockchain-duduve-changed", message, at);
+  }
+
+  core::EventEmitter events_;
+  core::FleetConfiguration fleets_{R"({"meta": {"hostname": "t", "timestamp": 1}, "fleets": {}})"};
+  std::shared_ptr<settings::SettingsService> settings_;
+  std::unique_ptr<node_configuration::NodeConfigurationService> nodeConfig_;
+  std::shared_ptr<node::NodeService> node_;
+  std::shared_ptr<NetworkConnectionService> service_;
+  std::vector<std::int64_t> currentMode_{1, 10};
+  std::vector<std::int64_t> all_{1, 10, 5, 420};
+  bool networksFail_ = false;
+  std::vector<NetworkConnectionsArgs> updates_;
+  int reloads_ = 0;
+  int refreshes_ = 0;
+};
+
+TEST(ChainIdText, JoinsWithSemicolons) {
+  EXPECT_EQ(getFormattedStringForChainIds({1, 10, 137}), "1;10;137");
+  EXPECT_EQ(getFormattedStringForChainIds({}), "");
+}
+
+TEST_F(NetworkConnectionTest, BlockchainReports) {
+  struct Step {
+    const char* name;
+    std::string message;
+    std::size_t updates;
+    ConnectionState state;
+    bool completelyDown;
+    std::string chainIds;
+  };
+  const std::vector<Step> steps = {
+      {"a test chain down, main in use", R"({"1":"up","10":"up","5":"down","420":"up"})", 0,
+       ConnectionState::Successful, false, ""},
+      {"one chain down", R"({"1":"down","10":"up","5":"up","420":"up"})", 1, ConnectionState::Failed, false, "1"},
+      {"every chain up again", R"({"1":"up","10":"up","5":"up","420":"up"})", 2, ConnectionState::Successful, false,
+       ""},
+      {"every reported chain down", R"({"1":"down","10":"down","5":"down","420":"down"})", 3, ConnectionState::Failed,
+       true, "1;10"},
+      {"partial after complete: fresh, then partial", R"({"1":"up","10":"down","5":null})", 5,
+       ConnectionState::Failed, false, "10"},
+      {"a text other than down is up", R"({"1":3,"10":"UP"})", 6, ConnectionState::Successful, false, ""},
+      {"null message is a complete outage", "null", 7, ConnectionState::Failed, true, ""},
+      {"unreadable reports change nothing", "not json", 7, ConnectionState::Failed, true, ""},
+      {"reports of another kind change nothing", "[1]", 7, ConnectionState::Failed, true, ""},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    chains(step.message);
+    EXPECT_EQ(updates_.size(), step.updates);
+    const ConnectionDuduve duduve = service_->duduveOf(kBlockchains);
+    EXPECT_EQ(duduve.connectionState, step.state);
+    EXPECT_EQ(duduve.completelyDown, step.completelyDown);
+    EXPECT_EQ(getFormattedStringForChainIds(duduve.chainIds), step.chainIds);
+  }
+  EXPECT_EQ(updates_.back().website, "blockchains");
+  EXPECT_EQ(updates_.back().lastCheckedAt, 100);
+}
+
+TEST_F(NetworkConnectionTest, AChainListThatCannotLoadChangesNothing) {
+  networksFail_ = true;
+  chains(R"({"1":"down"})");
+  EXPECT_TRUE(updates_.empty());
+}
+
+TEST_F(NetworkConnectionTest, MarketOutageRetryAndReapplication) {
+  walletSignal("wallet-market-duduve-changed", "down", 77);
+  ASSERT_EQ(updates_.size(), 1u);
+  EXPECT_EQ(updates_[0].connectionState, ConnectionState::Failed);
+  EXPECT_TRUE(updates_[0].completelyDown);
+  service_->marketRetry();
+  ASSERT_EQ(updates_.size(), 2u);
+  EXPECT_EQ(updates_[1].connectionState, ConnectionState::Retrying);
+  EXPECT_EQ(reloads_, 1);
+  events_.emit("walletAccount/tokensRebuilt");
+  ASSERT_EQ(updates_.size(), 3u);
+  EXPECT_EQ(updates_[2].connectionState, ConnectionState::Failed);
+  EXPECT_EQ(updates_[2].lastCheckedAt, 77);
+  walletSignal("wallet-market-duduve-changed", "up");
+  EXPECT_EQ(service_->duduveOf(kMarket), ConnectionDuduve{});
+}
+
+TEST_F(NetworkConnectionTest, RetryWithoutOutageStaysRetrying) {
+  service_->blockchainsRetry();
+  ASSERT_EQ(updates_.size(), 1u);
+  chains(R"({"1":"up","10":"up"})");
+  EXPECT_EQ(service_->duduveOf(kBlockchains).connectionState, ConnectionState::Retrying);
+  events_.emit("walletAccount/tokensRebuilt");
+  EXPECT_EQ(service_->duduveOf(kBlockchains).connectionState, ConnectionState::Retrying);
+}
+
+TEST_F(NetworkConnectionTest, CollectiblesRetryRefreshesWithoutReload) {
+  walletSignal("wallet-collectible-duduve-changed", "down");
+  service_->collectiblesRetry();
+  EXPECT_EQ(updates_.size(), 2u);
+  EXPECT_EQ(refreshes_, 1);
+  EXPECT_EQ(reloads_, 0);
+  events_.emit("ownedCollectiblesUpdateError");
+  EXPECT_EQ(service_->duduveOf(kCollectibles).connectionState, ConnectionState::Failed);
+}
+
+TEST_F(NetworkConnectionTest, ReportsWhileDisconnectedAreIgnoredAndDisconnectionClears) {
+  walletSignal("wallet-market-duduve-changed", "down");
+  service_->networkConnected(false);
+  EXPECT_EQ(updates_.size(), 1u);
+  EXPECT_EQ(service_->duduveOf(kMarket), ConnectionDuduve{});
+  node_->peerSummaryChange({});
+  walletSignal("wallet-market-duduve-changed", "down");
+  walletSignal("wallet-other-event", "down");
+  EXPECT_EQ(updates_.size(), 1u);
+  service_->networkConnected(true);
+  EXPECT_EQ(reloads_, 1);
+  EXPECT_EQ(refreshes_, 1);
+}
+
+TEST_F(NetworkConnectionTest, RetrySlotsAreCallableByName) {
+  QObject* object = reinterpret_cast<QObject*>(service_->vptr());
+  EXPECT_TRUE(QMetaObject::invokeMethod(object, "marketRetry"));
+  EXPECT_EQ(service_->duduveOf(kMarket).connectionState, ConnectionState::Retrying);
+}
+
+}  // namespace
+}  // namespace velkor::network_connection

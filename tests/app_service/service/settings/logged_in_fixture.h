@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/eventemitter/event_emitter.h"
+#include "app/core/fleets/fleet_configuration.h"
+#include "app/core/support/event_loop.h"
+#include "app/core/support/log_capture.h"
+#include "app/core/tasks/threadpool/thread_pool.h"
+#include "support/test_paths.h"
+
+// The services of the settings area over the backend stand-in with a freshly
+// created, logged-in profile, a bus, a task pool and the shipped fleets file.
+namespace velkor::test {
+
+using Json = nlohmann::ordered_json;
+
+class LoggedInTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The params of every JSON-RPC call of `method` since the last clear.
+  [[nodiscard]] static std::vector<Json> rpcCalls(std::string_view method);
+  // Every JSON-RPC method called since the last clear, in order.
+  [[nodiscard]] static std::vector<std::string> rpcMethods();
+  static void clearCalls();
+  // The next call of `method` fails with this message.
+  static void failNext(const std::string& method, const std::string& message = "refused");
+  static void answerNext(const std::string& method, const Json& result);
+  // A call made directly against the stand-in (to look at or change what it
+  // stores behind the services' backs).
+  static Json backendResult(const std::string& method, const Json& params = Json::array());
+
+  // Records the payloads of an event from now on.
+  std::vector<core::ArgsPtr>& record(std::string_view event);
+
+  TempDir dir_{"settings-test"};
+  LogCapture logs_;
+  core::EventEmitter events_;
+  std::unique_ptr<core::ThreadPool> pool_;
+  std::unique_ptr<core::FleetConfiguration> fleets_;
+  std::string hashedPassword_;
+  std::string walletAddress_;
+
+ private:
+  std::vector<std::unique_ptr<std::vector<core::ArgsPtr>>> recorded_;
+};
+
+}  // namespace velkor::test

@@ -1,0 +1,85 @@
+// What the history-node calls send, and the records the two sync calls log.
+#include "backend/mailservers/mailservers.h"
+#include "calls_table.h"
+#include "log_capture.h"
+#include "logging/logger.h"
+
+namespace velkor::backend::mailservers {
+namespace {
+
+using logging::LogLevel;
+using test::CallCase;
+
+const CallCase kCases[] = {
+    {"requestAllHistoricMessagesWithRetries",
+     [] { return requestAllHistoricMessagesWithRetries(true); },
+     "zuvoext_requestAllHistoricMessagesWithRetries", "[true]"},
+    {"syncChatFromSyncedFrom", [] { return syncChatFromSyncedFrom("chat-1"); },
+     "zuvoext_syncChatFromSyncedFrom", R"(["chat-1"])"},
+    {"fillGaps",
+     [] {
+       return fillGaps("chat-1", {"gap-1", "gap-2"});
+     },
+     "zuvoext_fillGaps", R"(["chat-1",["gap-1","gap-2"]])"},
+    {"fillGapsWithoutIds", [] { return fillGaps("chat-1", {}); }, "zuvoext_fillGaps",
+     R"(["chat-1",[]])"},
+    {"saveMailserver", [] { return saveMailserver("uuid-1", "Home", "enr:-abc", "zuvo.prod"); },
+     "mailservers_addMailserver",
+     R"([{"id":"uuid-1","name":"Home","address":"enr:-abc","fleet":"zuvo.prod"}])"},
+    {"getMailservers", [] { return getMailservers(); }, "mailservers_getMailservers", "[]"},
+};
+
+class MailserverCallsTest : public test::CallTableTest {};
+
+TEST_P(MailserverCallsTest, SendsItsRequest) { expectSendsRequest(GetParam()); }
+TEST_P(MailserverCallsTest, ErrorReplyRaisesRpcException) { expectErrorReplyRaises(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Mailservers, MailserverCallsTest, ::testing::ValuesIn(kCases),
+                         test::caseName);
+
+class MailserverLogTest : public test::StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    previousLevel_ = logging::logLevel();
+    logging::setLogLevel(LogLevel::Trace);
+  }
+  void TearDown() override { logging::setLogLevel(previousLevel_); }
+
+ private:
+  LogLevel previousLevel_ = LogLevel::Trace;
+};
+
+TEST_F(MailserverLogTest, SyncLogsMethodChatAndWholeReplyOnce) {
+  VelkorTestSetNextResult("zuvoext_syncChatFromSyncedFrom", "1700000000");
+  test::LogCapture capture;
+  (void)syncChatFromSyncedFrom("chat-1");
+  EXPECT_EQ(capture.count(LogLevel::Info, {"syncChatFromSyncedFrom", "topics=\"mailserver\"",
+                                           "rpc_method=zuvoext_syncChatFromSyncedFrom",
+                                           "chatId=chat-1", "result=", "1700000000"}),
+            1);
+}
+
+TEST_F(MailserverLogTest, FillGapsWithoutIdsLogsAnEmptyList) {
+  VelkorTestSetNextResult("zuvoext_fillGaps", "null");
+  test::LogCapture capture;
+  (void)fillGaps("chat-1", {});
+  EXPECT_EQ(capture.count(LogLevel::Info, {"fillGaps", "rpc_method=zuvoext_fillGaps",
+                                           "chatId=chat-1", "messageIds=[]", "result="}),
+            1);
+}
+
+TEST_F(MailserverLogTest, FailedSyncWritesNoInfoRecord) {
+  for (const char* method : {"zuvoext_syncChatFromSyncedFrom", "zuvoext_fillGaps"}) {
+    VelkorTestFailNextCall(method, -32000, "offline");
+  }
+  test::LogCapture capture;
+  EXPECT_THROW((void)syncChatFromSyncedFrom("chat-1"), RpcException);
+  EXPECT_THROW((void)fillGaps("chat-1", {"gap-1"}), RpcException);
+  for (const auto& line : capture.lines()) {
+    EXPECT_NE(line.level, LogLevel::Info) << line.text;
+  }
+}
+
+}  // namespace
+}  // namespace velkor::backend::mailservers

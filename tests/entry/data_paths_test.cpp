@@ -1,0 +1,125 @@
+#include "constants/data_paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "constants/wallet_flag.h"
+#include "support/test_paths.h"
+
+namespace velkor::constants {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DataPaths, EveryPathLiesInsideTheDataFolder) {
+  const DataPaths paths = dataPathsFor("/srv/velkor");
+  EXPECT_EQ(paths.baseDataDir, "/srv/velkor");
+  EXPECT_EQ(paths.appDataDir, "/srv/velkor/");
+  EXPECT_EQ(paths.backendDataDir, "/srv/velkor/data/");
+  EXPECT_EQ(paths.keystoreDir, "/srv/velkor/data/keystore");
+  EXPECT_EQ(paths.tmpDir, "/srv/velkor/tmp/");
+  EXPECT_EQ(paths.logDir, "/srv/velkor/logs/");
+  EXPECT_EQ(paths.mondrelPairingDataFile, "/srv/velkor/data/mondrel/pairings.json");
+}
+
+struct DefaultCase {
+  std::optional<std::string> xdgDataHome;
+  std::optional<std::string> home;
+  std::string expected;
+};
+
+TEST(DataPaths, DefaultFolderFollowsTheDesktopsDataHome) {
+  const std::vector<DefaultCase> cases{
+      {"/xdg/data", "/home/u", "/xdg/data/Velkor"},
+      {std::nullopt, "/home/u", "/home/u/.local/share/Velkor"},
+      {"", "/home/u", "/home/u/.local/share/Velkor"},
+      {"relative/data", "/home/u", "/home/u/.local/share/Velkor"},
+      {std::nullopt, std::nullopt, "/.local/share/Velkor"},
+      {std::nullopt, "", "/.local/share/Velkor"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(defaultDataDir(c.xdgDataHome, c.home), c.expected)
+        << c.xdgDataHome.value_or("<unset>") << " " << c.home.value_or("<unset>");
+  }
+}
+
+struct BaseCase {
+  std::string dataDir;
+  std::optional<std::string> home;
+  std::string expected;
+};
+
+TEST(DataPaths, DataDirOptionIsExpandedAndMadeAbsoluteAgainstTheLaunchFolder) {
+  const std::vector<BaseCase> cases{
+      {"relative/path", "/home/u", "/launch/relative/path"},
+      {"~/x", "/home/u", "/home/u/x"},
+      {"~", "/home/u", "/home/u"},
+      {"~x", "/home/u", "/launch/~x"},
+      {"~/x", std::nullopt, "/x"},
+      {"/abs/dir/", "/home/u", "/abs/dir"},
+      {"./a/../b", "/home/u", "/launch/b"},
+      {"", "/home/u", "/launch"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(baseDataDirFrom(c.dataDir, c.home, "/launch"), c.expected) << c.dataDir;
+  }
+}
+
+TEST(DataPaths, EnsureDirectoriesCreatesMissingFoldersAndKeepsExistingOnes) {
+  test::TempDir root;
+  const DataPaths paths = dataPathsFor((root.path() / "deep" / "Velkor").string());
+  ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir);
+  EXPECT_TRUE(fs::is_directory(paths.tmpDir));
+  EXPECT_TRUE(fs::is_directory(paths.logDir));
+  const fs::path kept = fs::path(paths.logDir) / "old.log";
+  { std::ofstream(kept) << "x"; }
+  ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir);
+  EXPECT_TRUE(fs::exists(kept));
+}
+
+TEST(DataPaths, EnsureDirectoriesFailsWhereAFolderCannotBeMade) {
+  test::TempDir root;
+  const fs::path blocker = root.path() / "file";
+  { std::ofstream(blocker) << "x"; }
+  const DataPaths paths = dataPathsFor((blocker / "Velkor").string());
+  EXPECT_THROW(ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir),
+               fs::filesystem_error);
+}
+
+struct WalletCase {
+  std::optional<std::string> value;
+  std::optional<bool> enabled;  // nothing: refused
+};
+
+TEST(WalletFlag, EnableWalletMustBeADecimalInteger) {
+  const std::vector<WalletCase> cases{
+      {std::nullopt, true},
+      {"0", false},
+      {"1", true},
+      {"2", true},
+      {"-3", true},
+      {"+0", false},
+      {"yes", std::nullopt},
+      {"", std::nullopt},
+      {"1.0", std::nullopt},
+      {" 1", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    if (c.enabled) {
+      EXPECT_EQ(walletEnabledFrom(c.value), *c.enabled) << c.value.value_or("<unset>");
+    } else {
+      EXPECT_THROW((void)walletEnabledFrom(c.value), std::invalid_argument) << *c.value;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkor::constants

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace velkor::test {
+
+// A started program with its standard output and error going to files.
+class RunningProgram {
+ public:
+  RunningProgram(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
+                 const std::map<std::string, std::optional<std::string>>& environment,
+                 const std::filesystem::path& outputFolder, const std::string& name)
+      : stdoutPath_(outputFolder / (name + ".stdout")),
+        stderrPath_(outputFolder / (name + ".stderr")) {
+    std::vector<std::string> argv{executable.string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::map<std::string, std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string text(*entry);
+      const auto equals = text.find('=');
+      if (equals != std::string::npos) env[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    for (const auto& [key, value] : environment) {
+      if (value) {
+        env[key] = *value;
+      } else {
+        env.erase(key);
+      }
+    }
+    std::vector<std::string> envTexts;
+    for (const auto& [key, value] : env) envTexts.push_back(key + "=" + value);
+
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+      const int out = open(stdoutPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(out, STDOUT_FILENO);
+      dup2(err, STDERR_FILENO);
+      std::vector<char*> args;
+      for (auto& a : argv) args.push_back(a.data());
+      args.push_back(nullptr);
+      std::vector<char*> envp;
+      for (auto& e : envTexts) envp.push_back(e.data());
+      envp.push_back(nullptr);
+      execve(args[0], args.data(), envp.data());
+      _exit(127);
+    }
+  }
+
+  ~RunningProgram() {
+    if (pid_ > 0 && !exitCode_) {
+      kill(pid_, SIGKILL);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+  }
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  // The exit code (128 + signal for a signal), or nothing when the program
+  // still runs after `timeout`.
+  std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+    if (exitCode_) return exitCode_;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+      int status = 0;
+      const pid_t done = waitpid(pid_, &status, WNOHANG);
+      if (done == pid_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return exitCode_;
+      }
+      if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  // Waits until standard output or error holds `text`; false after `timeout`
+  // or when the program has ended without it.
+  bool waitForOutput(const std::string& text,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (standardOutput().find(text) != std::string::npos ||
+          standardError().find(text) != std::string::npos) {
+        return true;
+      }
+      int status = 0;
+      if (!exitCode_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      if (exitCode_) {
+        return standardOutput().find(text) != std::string::npos ||
+               standardError().find(text) != std::string::npos;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+
+  [[nodiscard]] std::string standardOutput() const { return readAll(stdoutPath_); }
+  [[nodiscard]] std::string standardError() const { return readAll(stderrPath_); }
+  [[nodiscard]] pid_t pid() const { return pid_; }
+
+  static std::string readAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> exitCode_;
+  std::filesystem::path stdoutPath_;
+  std::filesystem::path stderrPath_;
+};
+
+}  // namespace velkor::test

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "entry/program_layout.h"
+#include "entry/program_runner.h"
+#include "support/test_paths.h"
+
+namespace velkor::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The one dated log file a start wrote in the data folder.
+std::string onlyLogFile(const fs::path& dataDir) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dataDir / "logs")) files.push_back(entry.path());
+  if (files.size() != 1) return {};
+  EXPECT_TRUE(
+      std::regex_match(files.front().filename().string(), std::regex(R"(app_\d{8}_\d{6}\.log)")));
+  return RunningProgram::readAll(files.front());
+}
+
+TEST(Program, HelpNeedsNoDisplayAndEndsWithZero) {
+  ProgramLayout layout({});
+  auto program = layout.start(
+      {"--help"}, "help",
+      {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+  EXPECT_EQ(program->waitForExit(), 0);
+  EXPECT_EQ(program->standardOutput().rfind("Usage: \nvelkor-desktop [OPTIONS]...\n", 0), 0u);
+}
+
+struct RefusedStart {
+  std::vector<std::string> arguments;
+  std::map<std::string, std::optional<std::string>> environment;
+  std::string standardError;
+};
+
+TEST(Program, BadCommandLineOrWalletFlagEndsWithOneBeforeAnythingStarts) {
+  ProgramLayout layout({});
+  const std::vector<RefusedStart> cases{
+      {{"--version"},
+       {},
+       "Unrecognized option 'version'\nTry velkor-desktop --help for more information.\n"},
+      {{"--dataDir", "/tmp/x"}, {}, "The command 'velkor-desktop' does not accept arguments\n"},
+      {{}, {{"ENABLE_WALLET", "yes"}}, "ENABLE_WALLET is not an integer"},
+      {{"--help"}, {{"ENABLE_WALLET", "yes"}}, "ENABLE_WALLET is not an integer"},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    auto program = layout.start(c.arguments, "refused" + std::to_string(index++), c.environment);
+    EXPECT_EQ(program->waitForExit(), 1) << c.standardError;
+    EXPECT_NE(program->standardError().find(c.standardError), std::string::npos)
+        << program->standardError();
+  }
+  EXPECT_FALSE(fs::exists(layout.root() / "home" / "data" / "Velkor"));
+}
+
+TEST(Program, OffscreenStartAndQuitLogsTheStartAndTheTeardown) {
+  ProgramLayout layout({kQuittingScreen});
+  const fs::path dataDir = layout.root() / "data dir";
+  auto program = layout.start({"--dataDir=" + dataDir.string(), "-psn_0_42"}, "start");
+  ASSERT_EQ(program->waitForExit(), 0) << program->standardError();
+  for (const char* folder : {"data dir", "data dir/tmp", "data dir/logs"}) {
+    EXPECT_TRUE(fs::is_directory(layout.root() / folder)) << folder;
+  }
+  const std::string log = onlyLogFile(dataDir);
+  const std::vector<std::string> inOrder{"Version: ",
+                                         "Commit: ",
+                                         "Current date:",
+                                         "starting application controller...",
+                                         "starting application...",
+                                         "shutting down...",
+                                         "logging out..."};
+  std::size_t at = 0;
+  for (const auto& text : inOrder) {
+    const std::size_t found = log.find(text, at);
+    ASSERT_NE(found, std::string::npos) << text << "\n" << log;
+    at = found;
+  }
+  EXPECT_TRUE(std::regex_search(log, std::regex(R"(Commit: [0-9a-f]{9})")));
+  EXPECT_TRUE(std::regex_search(
+      log, std::regex(R"(currentDateTime=\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
+  EXPECT_NE(log.find("topics=\"velkor-app\""), std::string::npos);
+  // The local settings of the installation live in the data folder.
+  EXPECT_TRUE(fs::is_directory(dataDir / "qt"));
+}
+
+TEST(Program, RelativeDataDirIsTakenFromTheLaunchFolder) {
+  ProgramLayout layout({kQuittingScreen});
+  // The program changes its working folder only after reading the option.
+  const fs::path launch = layout.root() / "launch";
+  fs::create_directories(launch);
+  const fs::path previous = fs::current_path();
+  fs::current_path(launch);
+  auto program = layout.start({"-d:relative/data"}, "relative");
+  fs::current_path(previous);
+  ASSERT_EQ(program->waitForExit(), 0) << program->standardError();
+  EXPECT_TRUE(fs::is_directory(launch / "relative" / "data" / "logs"));
+}
+
+TEST(Program, MissingFleetsFileEndsWithOneBeforeTheScreens) {
+  ProgramLayout layout({kQuittingScreen, /*withFleets=*/false});
+  auto program = layout.start({"--dataDir=" + (layout.root() / "data").string()}, "nofleets");
+  EXPECT_EQ(program->waitForExit(), 1);
+  EXPECT_NE(program->standardError().find("fleets.json"), std::string::npos)
+      << program->standardError();
+}
+
+TEST(Program, EntryFileThatFailsToLoadEndsNonZeroAfterTheTeardown) {
+  const std::vector<std::optional<std::string>> bundles{
+      std::string("import QtQuick 2.15\nthis is not QML\n"),  // broken screens
+      std::nullopt,                                           // no bundle at all
+  };
+  int index = 0;
+  for (const auto& bundle : bundles) {
+    ProgramLayout layout({bundle});
+    const fs::path dataDir = layout.root() / "data";
+    auto program =
+        layout.start({"--dataDir=" + dataDir.string()}, "broken" + std::to_string(index++));
+    const auto exitCode = program->waitForExit();
+    ASSERT_TRUE(exitCode.has_value());
+    EXPECT_NE(*exitCode, 0);
+    EXPECT_LT(*exitCode, 128) << "ended by a signal";
+    EXPECT_NE(program->standardError().find("Error while loading QML:"), std::string::npos);
+    EXPECT_NE(onlyLogFile(dataDir).find("shutting down..."), std::string::npos);
+  }
+}
+
+TEST(Program, SecondStartOnTheSameDataFolderHandsItsLinkToTheFirstAndEndsWithZero) {
+  ProgramLayout layout({kListeningScreen});
+  const fs::path dataDir = layout.root() / "shared";
+  auto first = layout.start({"--dataDir=" + dataDir.string()}, "first");
+  ASSERT_TRUE(first->waitForOutput("screens are up")) << first->standardError();
+
+  auto second =
+      layout.start({"--dataDir=" + dataDir.string(), "--uri=velkor-app://u/0x04abcdef"}, "second");
+  EXPECT_EQ(second->waitForExit(), 0) << second->standardError();
+  EXPECT_TRUE(first->waitForOutput("link received: velkor-app://u/0x04abcdef"));
+  EXPECT_EQ(first->waitForExit(), 0);
+
+  // Each start has its own log file; the second's ends without a teardown.
+  std::string secondLog;
+  for (const auto& entry : fs::directory_iterator(dataDir / "logs")) {
+    const std::string content = RunningProgram::readAll(entry.path());
+    if (content.find("Terminating the app as the second instance") != std::string::npos) {
+      secondLog += content;
+    }
+  }
+  ASSERT_FALSE(secondLog.empty());
+}
+
+TEST(Program, AnotherDataFolderIsNotASecondInstance) {
+  ProgramLayout layout({kListeningScreen});
+  auto first = layout.start({"--dataDir=" + (layout.root() / "one").string()}, "one");
+  ASSERT_TRUE(first->waitForOutput("screens are up")) << first->standardError();
+  auto other = layout.start({"--dataDir=" + (layout.root() / "two").string()}, "two");
+  ASSERT_TRUE(other->waitForOutput("screens are up")) << other->standardError();
+  EXPECT_FALSE(other->waitForExit(200ms).has_value());
+}
+
+}  // namespace
+}  // namespace velkor::test

@@ -1,0 +1,111 @@
+// How the GUI application is made: the settings made before it exists, its
+// environment, its message handler and its release. Each test runs in a
+// child process that starts without an application.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageLogger>
+#include <QMetaType>
+#include <QTemporaryDir>
+#include <QVector>
+#include <string>
+
+#include "process_helpers.h"
+#include "qml_bridge/logic.h"
+
+namespace velkor::test {
+namespace {
+
+namespace qml = velkor::qml;
+
+void creationSetsTheEnvironmentAndRoutesQtMessagesAsLinesChild() {
+  qputenv("QV4_JS_MAX_STACK_SIZE", "1");  // an inherited value is overwritten
+  qml::QGuiApplication app;
+  childCheck(QCoreApplication::instance() != nullptr, "no application");
+  childCheck(qgetenv("QV4_JS_MAX_STACK_SIZE") == "10485760", "QV4_JS_MAX_STACK_SIZE");
+  childCheck(qgetenv("QT_QUICK_CONTROLS_HOVER_ENABLED") == "1", "hover");
+  childCheck(QCoreApplication::arguments() == QStringList{QStringLiteral("Velkor")}, "arguments");
+  childCheck(QMetaType::type("QVector<int>") != QMetaType::UnknownType, "QVector<int>");
+  QMessageLogger("view.cpp", 12, "render").warning("probe %d", 7);
+  QMessageLogger(nullptr, 0, nullptr).debug("bare");
+  childDone();
+}
+
+TEST(ApplicationExitTest, CreationSetsTheEnvironmentAndRoutesQtMessagesAsLines) {
+  EXPECT_EXIT(creationSetsTheEnvironmentAndRoutesQtMessagesAsLinesChild(),
+              testing::ExitedWithCode(0),
+              "Warning: probe 7 \\(view.cpp:12, render\\)\nDebug: bare \\(:0, \\)\n");
+}
+
+void deletingTheHandleTwiceDeletesTheApplicationOnceChild() {
+  qml::QGuiApplication app = qml::newQGuiApplication();
+  app.dispose();
+  childCheck(QCoreApplication::instance() == nullptr, "first delete");
+  childCheck(app.isDeleted(), "marked deleted");
+  static int argc = 1;
+  static char name[] = "second";
+  static char* argv[] = {name, nullptr};
+  auto* second = new QGuiApplication(argc, argv);
+  app.dispose();
+  childCheck(QCoreApplication::instance() == second, "second delete reached the new app");
+  childDone();
+}
+
+TEST(ApplicationExitTest, DeletingTheHandleTwiceDeletesTheApplicationOnce) {
+  EXPECT_EXIT(deletingTheHandleTwiceDeletesTheApplicationOnceChild(), testing::ExitedWithCode(0),
+              "");
+}
+
+void scaleFileContentBecomesTheScaleFactorUnparsedChild() {
+  QTemporaryDir folder;
+  struct Case {
+    const char* name;
+    const char* content;  // null: no file
+    bool set;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {"with-newline", "1.5\n", true, "1.5\n"},
+      {"empty", "", true, ""},
+      {"missing", nullptr, false, ""},
+  };
+  for (const Case& c : cases) {
+    qunsetenv("QT_SCALE_FACTOR");
+    const QString path = folder.filePath(QString::fromLatin1(c.name));
+    if (c.content != nullptr) {
+      QFile file(path);
+      file.open(QIODevice::WriteOnly);
+      file.write(c.content);
+    }
+    qml::enableHDPI(path.toStdString());
+    childCheck(qEnvironmentVariableIsSet("QT_SCALE_FACTOR") == c.set, c.name);
+    childCheck(qgetenv("QT_SCALE_FACTOR") == c.expected, c.name);
+  }
+  childCheck(QCoreApplication::testAttribute(Qt::AA_EnableHighDpiScaling), "hdpi attribute");
+  childCheck(QGuiApplication::highDpiScaleFactorRoundingPolicy() ==
+                 Qt::HighDpiScaleFactorRoundingPolicy::PassThrough,
+             "rounding");
+  childDone();
+}
+
+TEST(ApplicationExitTest, ScaleFileContentBecomesTheScaleFactorUnparsed) {
+  EXPECT_EXIT(scaleFileContentBecomesTheScaleFactorUnparsedChild(), testing::ExitedWithCode(0), "");
+}
+
+void renderLoopAndOpenGlSharingAreSetBeforeTheApplicationChild() {
+  qunsetenv("QSG_RENDER_LOOP");
+  qml::tryEnableThreadedRenderer();
+  qml::initializeOpenGL();
+  childCheck(qgetenv("QSG_RENDER_LOOP") == "threaded", "render loop");  // not macOS
+  childCheck(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts), "gl sharing");
+  childDone();
+}
+
+TEST(ApplicationExitTest, RenderLoopAndOpenGlSharingAreSetBeforeTheApplication) {
+  EXPECT_EXIT(renderLoopAndOpenGlSharingAreSetBeforeTheApplicationChild(),
+              testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace velkor::test
