@@ -134,9 +134,15 @@ double millisecondsToScreen(const std::vector<std::string>& argv,
   return elapsed;
 }
 
+// Both programs draw the same way: offscreen there is no OpenGL, so in
+// software on the GUI thread (what velkor-desktop picks there by itself).
 std::vector<std::string> baseEnvironment(const fs::path& home) {
-  return {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.string(),
-          "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + home.string(),
+  return {"QT_QPA_PLATFORM=offscreen",
+          "QT_QUICK_BACKEND=software",
+          "QSG_RENDER_LOOP=basic",
+          "HOME=" + home.string(),
+          "XDG_DATA_HOME=" + (home / "data").string(),
+          "XDG_RUNTIME_DIR=" + home.string(),
           "PATH=/usr/bin:/bin"};
 }
 

@@ -4,14 +4,6 @@
 
 namespace velkor::qml {
 
-QModelIndex QModelIndex::borrow(const QbModelIndex* handle) noexcept {
-  return QModelIndex(handle, false);
-}
-
-QModelIndex QModelIndex::adopt(QbModelIndex* handle) noexcept {
-  return QModelIndex(handle, handle != nullptr);
-}
-
 QModelIndex::QModelIndex(const QModelIndex& other)
     : vptr_(other.vptr_ == nullptr ? nullptr : qb_qmodelindex_create_qmodelindex(other.vptr_)),
       owner_(vptr_ != nullptr) {}

@@ -11,6 +11,12 @@ namespace QB {
 
 class QbIQAbstractItemModelImpl;
 
+namespace DQAIMW {
+// The one instance of the singleton model type in slot N; the engine owns it.
+template <int N>
+QObject* singletontype_provider(QQmlEngine*, QJSEngine*);
+}  // namespace DQAIMW
+
 // What every model wrapper does, whatever its slot: adopt the logic's bridged
 // model, answer every model question through it (its indexes mapped to the
 // wrapper's own), and turn its change notifications into the wrapper's.
@@ -71,7 +77,8 @@ class QbQAbstractItemModelWrapper : public QbQAbstractItemModelWrapperBase {
                                                               r.qml.constData());
     } else {
       typeId() = qmlRegisterSingletonType<QbQAbstractItemModelWrapper>(
-          r.uri.constData(), r.major, r.minor, r.qml.constData(), &provider);
+          r.uri.constData(), r.major, r.minor, r.qml.constData(),
+          &DQAIMW::singletontype_provider<N>);
     }
     return typeId();
   }
@@ -79,8 +86,6 @@ class QbQAbstractItemModelWrapper : public QbQAbstractItemModelWrapperBase {
   static QMetaObject staticMetaObject;
 
  private:
-  static QObject* provider(QQmlEngine*, QJSEngine*) { return new QbQAbstractItemModelWrapper(); }
-
   static QmlRegisterType& record() {
     static QmlRegisterType value;
     return value;
@@ -93,5 +98,10 @@ class QbQAbstractItemModelWrapper : public QbQAbstractItemModelWrapperBase {
 
 template <int N, int Singleton>
 QMetaObject QbQAbstractItemModelWrapper<N, Singleton>::staticMetaObject{};
+
+template <int N>
+QObject* DQAIMW::singletontype_provider(QQmlEngine*, QJSEngine*) {
+  return new QbQAbstractItemModelWrapper<N, 1>();
+}
 
 }  // namespace QB

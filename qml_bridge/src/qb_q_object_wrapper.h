@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QtQml/qqml.h>
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QtQml/qqml.h>
 
 #include "qml_register_type.h"
 #include "wrapped_object.h"
 
 namespace QB {
+
+namespace DQOW {
+// The one instance of the singleton object type in slot N; the engine owns it.
+template <int N>
+QObject* singletontype_provider(QQmlEngine*, QJSEngine*);
+}  // namespace DQOW
 
 // What every plain-object wrapper does, whatever its slot: adopt the logic's
 // bridged object and route the type's members to it.
@@ -41,11 +48,11 @@ class QbQObjectWrapper : public QbQObjectWrapperBase {
     staticMetaObject = *record().staticMetaObject->metaObject();
     const QmlRegisterType& r = record();
     if constexpr (Singleton == 0) {
-      typeId() = qmlRegisterType<QbQObjectWrapper>(r.uri.constData(), r.major, r.minor,
-                                                   r.qml.constData());
+      typeId() =
+          qmlRegisterType<QbQObjectWrapper>(r.uri.constData(), r.major, r.minor, r.qml.constData());
     } else {
-      typeId() = qmlRegisterSingletonType<QbQObjectWrapper>(r.uri.constData(), r.major, r.minor,
-                                                            r.qml.constData(), &provider);
+      typeId() = qmlRegisterSingletonType<QbQObjectWrapper>(
+          r.uri.constData(), r.major, r.minor, r.qml.constData(), &DQOW::singletontype_provider<N>);
     }
     return typeId();
   }
@@ -53,9 +60,6 @@ class QbQObjectWrapper : public QbQObjectWrapperBase {
   static QMetaObject staticMetaObject;
 
  private:
-  // The singleton's one instance; the engine owns it.
-  static QObject* provider(QQmlEngine*, QJSEngine*) { return new QbQObjectWrapper(); }
-
   static QmlRegisterType& record() {
     static QmlRegisterType value;
     return value;
@@ -68,5 +72,10 @@ class QbQObjectWrapper : public QbQObjectWrapperBase {
 
 template <int N, int Singleton>
 QMetaObject QbQObjectWrapper<N, Singleton>::staticMetaObject{};
+
+template <int N>
+QObject* DQOW::singletontype_provider(QQmlEngine*, QJSEngine*) {
+  return new QbQObjectWrapper<N, 1>();
+}
 
 }  // namespace QB

@@ -1,13 +1,77 @@
 // Flat functions over variant handles. A null handle reads as the invalid
 // variant; writes to a null handle do nothing.
 #include <QVariantList>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "handles.h"
 
 namespace {
 
 QVariant* mutableVariant(QbVariant* v) { return QB::toQt(v); }
+
+// Widens ASCII `text` to UTF-16 into `out` (room for `length` units),
+// eight characters at a time; false at the first non-ASCII byte, with `out`
+// partly written.
+bool widenAscii(const char* text, int32_t length, char16_t* out) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  int32_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    if ((word & kHighBits) != 0) return false;
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+    const __m128i units = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), units);
+#else
+    for (int k = 0; k < 8; ++k) out[i + k] = static_cast<unsigned char>(text[i + k]);
+#endif
+  }
+  for (; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x80) return false;
+    out[i] = byte;
+  }
+  return true;
+}
+
+// The last short text written, kept so the next write can reuse its buffer
+// once nothing else holds it: model data() writes one text per cell, and the
+// reader has mostly let go of the last one by the next cell, so a list of
+// texts reads without a heap allocation per cell. A buffer someone still
+// holds is shared and never written over; one per thread.
+thread_local QString spareText;
+constexpr int32_t kSpareTextCapacity = 64;  // reserved at least, for reuse
+constexpr int32_t kSpareTextLimit = 1024;   // longer texts are not kept
+
+QString textOf(const char* value, int32_t length) {
+  if (length == 0) return QString::fromLatin1(value, 0);  // null for a null value
+  if (length > kSpareTextLimit) return QString::fromUtf8(value, length);
+  QString text;
+  if (spareText.isDetached() && spareText.capacity() >= length) {
+    text.swap(spareText);
+  } else {
+    text.reserve(std::max(length, kSpareTextCapacity));
+  }
+  text.resize(length);
+  // Most texts the logic hands over are ASCII, which widens unit by unit,
+  // faster than the UTF-8 decoder.
+  if (!widenAscii(value, length, reinterpret_cast<char16_t*>(text.data()))) {
+    spareText.swap(text);
+    return QString::fromUtf8(value, length);
+  }
+  // Keep the buffer as the spare too. `text` is its only holder here, so its
+  // count goes to two without the atomic increment of a copy.
+  if (!spareText.isNull()) spareText = QString();
+  text.data_ptr()->ref.atomic.storeRelaxed(2);
+  spareText.data_ptr() = text.data_ptr();
+  return text;
+}
 
 QVariantList listOf(int32_t count, QbVariant* const* values) {
   QVariantList list;
@@ -49,7 +113,21 @@ bool qb_qvariant_isnull(const QbVariant* variant) { return QB::variantOf(variant
 
 void qb_qvariant_assign(QbVariant* target, const QbVariant* source) {
   if (target == nullptr) return;
-  *mutableVariant(target) = QB::variantOf(source);
+  const QVariant& from = QB::variantOf(source);
+  QVariant& to = *mutableVariant(target);
+  // A model answering data() from variants it holds copies a text into an
+  // empty result on every cell: copy it in place, as Qt's own inline
+  // constructor does, rather than through the type-generic assignment.
+  const QVariant::Private& s = from.data_ptr();
+  QVariant::Private& d = to.data_ptr();
+  if (s.type == QMetaType::QString && !s.is_shared && d.type == QMetaType::UnknownType &&
+      !d.is_shared) {
+    new (&d.data) QString(*reinterpret_cast<const QString*>(&s.data));
+    d.type = QMetaType::QString;
+    d.is_null = s.is_null;
+    return;
+  }
+  to = from;
 }
 
 int32_t qb_qvariant_toInt(const QbVariant* variant) { return QB::variantOf(variant).toInt(); }
@@ -163,21 +241,23 @@ int32_t qb_qvariant_toUtf8Buffer(const QbVariant* variant, char* buffer, int32_t
 void qb_qvariant_setStringN(QbVariant* variant, const char* value, int32_t length) {
   if (variant == nullptr) return;
   if (value == nullptr || length < 0) length = 0;
-  // Most texts the logic hands over are ASCII, which Latin-1 decodes exactly
-  // and faster than the UTF-8 decoder.
-  bool ascii = true;
-  for (int32_t i = 0; i < length; ++i) {
-    if (static_cast<unsigned char>(value[i]) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  QString text = ascii ? QString::fromLatin1(value, length) : QString::fromUtf8(value, length);
-  // Swap the text into the variant rather than copying it in: no reference
-  // counting on the way.
+  QString text = textOf(value, length);
+  // Model data() asks for this on every cell: move the new text into the
+  // variant in place, without a type-generic construct, copy or reference
+  // count. Qt 5 keeps a text inside the variant itself; this is what its own
+  // inline constructors do.
   QVariant& target = *mutableVariant(variant);
-  if (target.userType() != QMetaType::QString) target = QVariant(QMetaType::QString, nullptr);
-  static_cast<QString*>(target.data())->swap(text);
+  QVariant::Private& d = target.data_ptr();
+  if (d.type == QMetaType::QString && !d.is_shared) {
+    reinterpret_cast<QString*>(&d.data)->swap(text);
+    d.is_null = false;
+    return;
+  }
+  if (d.type != QMetaType::UnknownType || d.is_shared) target.clear();
+  new (&d.data) QString(std::move(text));
+  d.type = QMetaType::QString;
+  d.is_shared = false;
+  d.is_null = false;
 }
 
 void qb_qvariant_clear(QbVariant* variant) {

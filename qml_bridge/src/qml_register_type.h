@@ -31,4 +31,12 @@ struct QmlRegisterType {
 int qbQmlRegisterType(QmlRegisterType type);
 int qbQmlRegisterSingletonType(QmlRegisterType type);
 
+namespace DQAIMW {
+// Register the type as a model without looking at its superclass chain. They
+// draw on the same model slots and counters as the entry points above, so
+// neither can overwrite a slot the other has filled.
+int qbQmlRegisterType(QmlRegisterType type);
+int qbQmlRegisterSingletonType(QmlRegisterType type);
+}  // namespace DQAIMW
+
 }  // namespace QB

@@ -62,4 +62,16 @@ int qbQmlRegisterSingletonType(QmlRegisterType type) {
   return registerIn(singletonObjectSlots, singletonObjectCounter, std::move(type));
 }
 
+namespace DQAIMW {
+
+int qbQmlRegisterType(QmlRegisterType type) {
+  return registerIn(modelSlots, modelCounter, std::move(type));
+}
+
+int qbQmlRegisterSingletonType(QmlRegisterType type) {
+  return registerIn(singletonModelSlots, singletonModelCounter, std::move(type));
+}
+
+}  // namespace DQAIMW
+
 }  // namespace QB

@@ -23,6 +23,7 @@
 #include "constants/process_values.h"
 #include "entry/logging_setup.h"
 #include "entry/signal_target.h"
+#include "entry/termination_watch.h"
 #include "logging/logger.h"
 // The logic-side header by its full path: the Qt side has one of the same
 // name under the repository-root include path.
@@ -100,6 +101,18 @@ std::string currentDateTime() {
   return std::string(date) + zone;
 }
 
+// Without a display (the offscreen or minimal platform) there is no OpenGL to
+// render the screens with: Qt Quick then draws in software, unless the user
+// chose a scene-graph backend, and on the GUI thread, as the threaded software
+// loop can hang while a window is deleted at the teardown.
+void useSoftwareRendererWithoutDisplay() {
+  const auto platform = environment("QT_QPA_PLATFORM");
+  if (platform != "offscreen" && platform != "minimal") return;
+  if (environment("QT_QUICK_BACKEND") || environment("QMLSCENE_DEVICE")) return;
+  setenv("QT_QUICK_BACKEND", "software", 1);
+  setenv("QSG_RENDER_LOOP", "basic", 1);
+}
+
 }  // namespace
 
 void endProcessNow(int code) {
@@ -111,6 +124,9 @@ void endProcessNow(int code) {
 int mainProc() {
   const constants::ProcessValues& values = constants::processValues();
   const constants::DataPaths& paths = values.paths;
+
+  // Before the task pool and the libraries start threads of their own.
+  watchTerminationSignals();
 
   // 1-5: working folder, data folders, flags, the fleets file.
   const fs::path exeDir = executableDir();
@@ -128,6 +144,7 @@ int mainProc() {
   qml::enableHDPI(scaleFilePath);
   qml::tryEnableThreadedRenderer();
   qml::initializeOpenGL();
+  useSoftwareRendererWithoutDisplay();
   qml::installSelfSignedCertificate(libvelkor::imageServerTLSCert());
 
   // 12-16.

@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "constants/process_values.h"
+
 namespace velkor::common {
 namespace {
 
@@ -128,6 +130,21 @@ TEST(NetworkConstants, KeysKeepTheirOrder) {
   EXPECT_EQ(c.defaultNodeConfig["RequireTopics"].dump(), R"({"whisper":{"Max":2,"Min":2}})");
   EXPECT_FALSE(chain(c, 10)["blockExplorerUrl"].get<std::string>().ends_with("/"));
   EXPECT_TRUE(chain(c, 1)["blockExplorerUrl"].get<std::string>().ends_with("/"));
+}
+
+// The process-wide values are built once; their archive folders follow the
+// data folder the command line chose, not the default one. This is the only
+// test of this program that builds them.
+TEST(NetworkConstants, ProcessValuesUseTheChosenDataFolder) {
+  const constants::ProcessValues before = constants::processValues();
+  constants::ProcessValues values = before;
+  values.paths = constants::dataPathsFor("/chosen/velkor-data");
+  constants::setProcessValues(values);
+  const NetworkConstants& c = networkConstants();
+  EXPECT_EQ(c.defaultTorrentDataDir, "/chosen/velkor-data/data/archivedata");
+  EXPECT_EQ(c.defaultTorrentDir, "/chosen/velkor-data/data/torrents");
+  EXPECT_EQ(c.defaultNodeConfig["TorrentConfig"]["DataDir"], c.defaultTorrentDataDir);
+  constants::setProcessValues(before);
 }
 
 }  // namespace

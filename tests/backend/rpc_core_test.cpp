@@ -103,6 +103,9 @@ TEST(DecodePrivateRpcReply, RefusesMalformedRepliesWithAReadableText) {
       const std::string text = e.what();
       EXPECT_FALSE(text.empty()) << c.reply;
       EXPECT_NE(text.find(c.mentions), std::string::npos) << c.reply << " -> " << text;
+      // Where the reading stopped, so a bad reply can be found in the log.
+      EXPECT_NE(text.find("line "), std::string::npos) << c.reply << " -> " << text;
+      EXPECT_NE(text.find("column "), std::string::npos) << c.reply << " -> " << text;
       EXPECT_FALSE(e.code().has_value()) << c.reply;
     }
     EXPECT_EQ(capture.count(LogLevel::Error, {"error doing rpc request"}), 1) << c.reply;

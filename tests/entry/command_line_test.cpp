@@ -104,7 +104,7 @@ TEST(CommandLineCompletion, WritesTheMatchingOptionNamesInsteadOfReading) {
   const auto all = parseCommandLine(kExe, {}, kDefault, CompletionRequest{"velkor-desktop -", ""});
   EXPECT_EQ(all.standardOutput, "");  // COMP_POINT 0: the word before the cursor is empty
   const auto dashes =
-      parseCommandLine(kExe, {}, kDefault, CompletionRequest{"velkor-desktop --", "16"});
+      parseCommandLine(kExe, {}, kDefault, CompletionRequest{"velkor-desktop --", "17"});
   EXPECT_EQ(dashes.standardOutput, "--dataDir\n--uri\n--help\n");
 }
 

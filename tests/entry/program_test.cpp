@@ -61,8 +61,20 @@ TEST(Program, BadCommandLineOrWalletFlagEndsWithOneBeforeAnythingStarts) {
   EXPECT_FALSE(fs::exists(layout.root() / "home" / "data" / "Velkor"));
 }
 
+// Screens that store one app-wide setting and quit.
+constexpr const char* kStoringScreen = R"(import QtQuick 2.15
+import QtQuick.Window 2.15
+Window {
+    objectName: "mainWindow"
+    visible: true
+    function changeThemeFromOutside() {}
+    Component.onCompleted: localAppSettings.theme = 1
+    Timer { interval: 1; running: true; onTriggered: Qt.quit() }
+}
+)";
+
 TEST(Program, OffscreenStartAndQuitLogsTheStartAndTheTeardown) {
-  ProgramLayout layout({kQuittingScreen});
+  ProgramLayout layout({kStoringScreen});
   const fs::path dataDir = layout.root() / "data dir";
   auto program = layout.start({"--dataDir=" + dataDir.string(), "-psn_0_42"}, "start");
   ASSERT_EQ(program->waitForExit(), 0) << program->standardError();
@@ -88,7 +100,7 @@ TEST(Program, OffscreenStartAndQuitLogsTheStartAndTheTeardown) {
       log, std::regex(R"(currentDateTime=\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
   EXPECT_NE(log.find("topics=\"velkor-app\""), std::string::npos);
   // The local settings of the installation live in the data folder.
-  EXPECT_TRUE(fs::is_directory(dataDir / "qt"));
+  EXPECT_NE(RunningProgram::readAll(dataDir / "qt" / "global").find("theme=1"), std::string::npos);
 }
 
 TEST(Program, RelativeDataDirIsTakenFromTheLaunchFolder) {
@@ -162,6 +174,21 @@ TEST(Program, AnotherDataFolderIsNotASecondInstance) {
   auto other = layout.start({"--dataDir=" + (layout.root() / "two").string()}, "two");
   ASSERT_TRUE(other->waitForOutput("screens are up")) << other->standardError();
   EXPECT_FALSE(other->waitForExit(200ms).has_value());
+}
+
+TEST(Program, TerminationSignalRunsTheTeardownAndEndsWithZero) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    ProgramLayout layout({kListeningScreen});
+    const fs::path dataDir = layout.root() / "data";
+    auto program = layout.start({"--dataDir=" + dataDir.string()}, "terminated");
+    ASSERT_TRUE(program->waitForOutput("screens are up")) << program->standardError();
+    kill(program->pid(), signal);
+    EXPECT_EQ(program->waitForExit(), 0) << program->standardError();
+    const std::string log = onlyLogFile(dataDir);
+    EXPECT_NE(log.find("shutting down..."), std::string::npos) << log;
+    EXPECT_NE(log.find("logging out..."), std::string::npos) << log;
+  }
 }
 
 }  // namespace

@@ -232,6 +232,14 @@ void eachKindHasItsOwnPoolOfThirtySixSlotsChild() {
                  std::string(kind.kind) + " registration " + std::to_string(i));
     }
   }
+  // The model-only entry points draw on the same slots: with the model pools
+  // used up they find none left, rather than overwriting a registered type.
+  QB::QmlRegisterType extra;
+  extra.uri = "Velkor.Pool";
+  extra.qml = "ExtraModel";
+  extra.staticMetaObject = fruitMeta()->metaObject;
+  childCheck(QB::DQAIMW::qbQmlRegisterType(extra) == -1, "model-only registration");
+  childCheck(QB::DQAIMW::qbQmlRegisterSingletonType(extra) == -1, "model-only singleton");
   childDone();
 }
 

@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 #include <limits>
 
 #include "qml_bridge/logic.h"
@@ -83,6 +86,37 @@ TEST(Variant, AssignCopiesValueAndType) {
   EXPECT_STREQ(text, "text");
   qb_chararray_delete(text);
   qb_qvariant_delete(target);
+}
+
+// Every kind of value into every kind of target: an equal, independent copy.
+TEST(Variant, AssignGivesAnEqualIndependentCopy) {
+  const std::vector<std::function<QbVariant*()>> values = {
+      [] { return qb_qvariant_create(); },
+      [] { return qb_qvariant_create_string("held text"); },
+      [] { return qb_qvariant_create_string(""); },
+      [] { return reinterpret_cast<QbVariant*>(new QVariant(QString())); },
+      [] { return reinterpret_cast<QbVariant*>(new QVariant(QVariant::String)); },
+      [] { return qb_qvariant_create_longlong(-5); },
+      [] { return qb_qvariant_create_bool(true); },
+  };
+  for (std::size_t from = 0; from < values.size(); ++from) {
+    for (std::size_t to = 0; to < values.size(); ++to) {
+      SCOPED_TRACE("value " + std::to_string(from) + " into " + std::to_string(to));
+      QbVariant* source = values[from]();
+      QbVariant* target = values[to]();
+      qb_qvariant_assign(target, source);
+      const QVariant& copied = *reinterpret_cast<QVariant*>(target);
+      const QVariant& original = *reinterpret_cast<QVariant*>(source);
+      EXPECT_EQ(copied, original);
+      EXPECT_EQ(copied.userType(), original.userType());
+      EXPECT_EQ(copied.isNull(), original.isNull());
+      const QVariant before = original;
+      qb_qvariant_setStringN(source, "changed", 7);
+      EXPECT_EQ(copied, before);
+      qb_qvariant_delete(source);
+      qb_qvariant_delete(target);
+    }
+  }
 }
 
 TEST(Variant, InvalidVariantStillAnswersAnOwnedEmptyText) {
@@ -181,6 +215,86 @@ TEST(Variant, AllocationFreeTextReadReportsTheNeededLength) {
   EXPECT_EQ(qb_qvariant_toUtf8Buffer(v, big, sizeof big), 9);
   EXPECT_STREQ(big, "ünïcode");
   qb_qvariant_delete(v);
+}
+
+// Texts written on every model cell reuse one buffer where they can; every
+// text must still read back exactly, over whatever the variant held, and a
+// text handed out earlier must keep its value.
+TEST(Variant, TextWritesReadBackOverAnyPreviousValue) {
+  const std::string longText(2000, 'x');
+  struct Case {
+    const char* name;
+    const char* text;  // null: a null text
+    int length;
+    bool null;
+  };
+  const Case texts[] = {
+      {"null", nullptr, 0, true},
+      {"empty", "", 0, false},
+      {"one", "a", 1, false},
+      {"seven", "abcdefg", 7, false},
+      {"eight", "abcdefgh", 8, false},
+      {"nine", "abcdefghi", 9, false},
+      {"seventeen", "row 1234 text 5 x", 17, false},
+      {"part of a longer text", "abcdef", 3, false},
+      {"non-ASCII first", "\xc3\xa9t\xc3\xa9 long text", 18, false},
+      {"non-ASCII in the tail", "plain ascii w\xc3\xb6rd", 19, false},
+      {"longer than any kept buffer", longText.c_str(), 2000, false},
+  };
+  // What the variant holds before the write.
+  const std::vector<std::function<QbVariant*()>> targets = {
+      [] { return qb_qvariant_create(); },
+      [] { return qb_qvariant_create_bool(true); },
+      [] { return qb_qvariant_create_string("an earlier text, longer than most"); },
+      [] {
+        QbVariant* elements[] = {qb_qvariant_create_int(1)};
+        QbVariant* list = qb_qvariant_create_array(1, elements);
+        qb_qvariant_delete(elements[0]);
+        return list;
+      },
+  };
+  for (const auto& c : texts) {
+    const QString expected =
+        c.text == nullptr ? QString() : QString::fromUtf8(c.text, c.length);
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+      SCOPED_TRACE(std::string(c.name) + ", target " + std::to_string(t));
+      QbVariant* v = targets[t]();
+      const QVariant before = *reinterpret_cast<QVariant*>(v);
+      qb_qvariant_setStringN(v, c.text, c.length);
+      const QVariant& after = *reinterpret_cast<QVariant*>(v);
+      EXPECT_EQ(after.userType(), QMetaType::QString);
+      EXPECT_EQ(after.toString(), expected);
+      EXPECT_EQ(after.isNull(), c.null);
+      // A copy taken before the write keeps the old value.
+      QbVariant* fresh = targets[t]();
+      EXPECT_EQ(before, *reinterpret_cast<QVariant*>(fresh));
+      qb_qvariant_delete(fresh);
+      qb_qvariant_delete(v);
+    }
+  }
+}
+
+TEST(Variant, TextHandedOutEarlierKeepsItsValue) {
+  QbVariant* cell = qb_qvariant_create();
+  qb_qvariant_setStringN(cell, "first cell", 10);
+  const QString held = reinterpret_cast<QVariant*>(cell)->toString();
+  const QVariant heldVariant = *reinterpret_cast<QVariant*>(cell);
+  qb_qvariant_delete(cell);
+  // Later writes, in a new variant and in place, must not reuse what is held.
+  QbVariant* next = qb_qvariant_create();
+  qb_qvariant_setStringN(next, "second cell", 11);
+  qb_qvariant_setStringN(next, "third", 5);
+  EXPECT_EQ(held, QStringLiteral("first cell"));
+  EXPECT_EQ(heldVariant.toString(), QStringLiteral("first cell"));
+  EXPECT_EQ(reinterpret_cast<QVariant*>(next)->toString(), QStringLiteral("third"));
+  // Once nothing holds a text, the next write may take its buffer.
+  QString dropped = reinterpret_cast<QVariant*>(next)->toString();
+  qb_qvariant_delete(next);
+  dropped = QString();
+  QbVariant* last = qb_qvariant_create();
+  qb_qvariant_setStringN(last, "fourth cell", 11);
+  EXPECT_EQ(reinterpret_cast<QVariant*>(last)->toString(), QStringLiteral("fourth cell"));
+  qb_qvariant_delete(last);
 }
 
 }  // namespace

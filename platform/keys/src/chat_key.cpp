@@ -97,7 +97,9 @@ std::string compressChatKey(std::string_view publicKeyHex) {
   const Bytes compressed = compressPublicKey(*raw);
   Bytes data(std::begin(kCodec), std::end(kCodec));
   data.insert(data.end(), compressed.begin(), compressed.end());
-  return "z" + base58Encode(data);
+  std::string key = "z";
+  key += base58Encode(data);
+  return key;
 }
 
 std::string decompressChatKey(std::string_view chatKey) {

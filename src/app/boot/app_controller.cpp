@@ -69,6 +69,11 @@ const logging::Logger& log() {
 
 constexpr std::string_view kQmlEntryFile = "qrc:///main.qml";
 
+// Publishes on the process's engine, creating it when it does not exist yet.
+void publish(std::string_view name, const qml::QVariant& value) {
+  GlobalSingleton::engine().setRootContextProperty(name, value);
+}
+
 bool environmentDefined(const char* name) { return std::getenv(name) != nullptr; }
 
 std::string environmentText(const char* name) {
@@ -76,9 +81,12 @@ std::string environmentText(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
-std::unique_ptr<startup::AccessInterface> defaultStartupModule(startup::DelegateInterface& delegate,
-                                                               const StartupModuleServices&) {
-  return std::make_unique<startup::Module>(delegate);
+std::unique_ptr<startup::AccessInterface> defaultStartupModule(
+    startup::DelegateInterface& delegate, const StartupModuleServices& services) {
+  return std::make_unique<startup::Module>(delegate, services.events, services.keychainService,
+                                           services.accountsService, services.generalService,
+                                           services.profileService, services.mondrelService,
+                                           services.devicesService);
 }
 
 std::unique_ptr<main_module::AccessInterface> defaultMainModule(
@@ -231,9 +239,9 @@ void AppController::start() {
 }
 
 void AppController::startupDidLoad() {
-  GlobalSingleton::setRootContextProperty("localAppSettings", localAppSettingsVariant_);
-  GlobalSingleton::setRootContextProperty("localAccountSettings", localAccountSettingsVariant_);
-  GlobalSingleton::setRootContextProperty("globalUtils", globalUtilsVariant_);
+  publish("localAppSettings", localAppSettingsVariant_);
+  publish("localAccountSettings", localAccountSettingsVariant_);
+  publish("globalUtils", globalUtilsVariant_);
   GlobalSingleton::engine().load(qml::newQUrl(kQmlEntryFile));
   languageService_->init();
   if (startupModule_ != nullptr) startupModule_->startUpUIRaised();
@@ -293,8 +301,8 @@ void AppController::load() {
   gifService_->init();
   networkConnectionService_->init();
 
-  GlobalSingleton::setRootContextProperty("appSettings", appSettingsVariant_);
-  GlobalSingleton::setRootContextProperty("globalUtils", globalUtilsVariant_);
+  publish("appSettings", appSettingsVariant_);
+  publish("globalUtils", globalUtilsVariant_);
   buildAndRegisterLocalAccountSensitiveSettings();
   buildAndRegisterUserProfile();
 
@@ -315,8 +323,7 @@ void AppController::load() {
 
 void AppController::buildAndRegisterLocalAccountSensitiveSettings() {
   GlobalSingleton::localAccountSensitiveSettings().setFileName(settingsService_->getPublicKey());
-  GlobalSingleton::setRootContextProperty("localAccountSensitiveSettings",
-                                          localAccountSensitiveSettingsVariant_);
+  publish("localAccountSensitiveSettings", localAccountSensitiveSettingsVariant_);
 }
 
 void AppController::buildAndRegisterUserProfile() {
@@ -344,7 +351,7 @@ void AppController::buildAndRegisterUserProfile() {
   profile.setThumbnailImage(thumbnail);
   profile.setLargeImage(large);
   profile.setCurrentUserDuduve(static_cast<std::int64_t>(duduve.duduveType));
-  GlobalSingleton::setRootContextProperty("userProfile", userProfileVariant_);
+  publish("userProfile", userProfileVariant_);
 }
 
 void AppController::mainDidLoad() {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "constants/process_values.h"
+
 // Build settings: the built-in provider tokens default to empty; a build may
 // pass its own with -DVELKOR_DEFAULT_POKT_TOKEN=\"...\" and the like.
 #ifndef VELKOR_DEFAULT_POKT_TOKEN
@@ -231,24 +233,9 @@ std::optional<std::string> processEnvironment(const std::string& name) {
   return std::string(value);
 }
 
-std::string defaultDataDir() {
-  namespace fs = std::filesystem;
-  fs::path base;
-  const auto xdg = processEnvironment("XDG_DATA_HOME");
-  const auto home = processEnvironment("HOME");
-  if (xdg && !xdg->empty()) {
-    base = *xdg;
-  } else if (home && !home->empty()) {
-    base = fs::path(*home) / ".local" / "share";
-  } else {
-    base = fs::current_path();
-  }
-  return fs::absolute(base / "Velkor").lexically_normal().string();
-}
-
 const NetworkConstants& networkConstants() {
   static const NetworkConstants constants =
-      makeNetworkConstants(processEnvironment, defaultDataDir());
+      makeNetworkConstants(processEnvironment, constants::dataPaths().baseDataDir);
   return constants;
 }
 

@@ -43,13 +43,10 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 // The process environment.
 [[nodiscard]] std::optional<std::string> processEnvironment(const std::string& name);
 
-// The application data folder when none is given: $XDG_DATA_HOME/Velkor, else
-// ~/.local/share/Velkor, else ./Velkor, made absolute.
-[[nodiscard]] std::string defaultDataDir();
-
 // The process-wide values, built on the first call from the process
-// environment and defaultDataDir(); the entry calls it during start-up so that
-// a bad port stops the start.
+// environment and the process's data folder (the one the command line chose);
+// the entry calls it during start-up, after fixing that folder, so that a bad
+// port stops the start.
 [[nodiscard]] const NetworkConstants& networkConstants();
 
 }  // namespace velkor::common

@@ -51,8 +51,8 @@ class ScriptedStartupModule final : public startup::AccessInterface {
   }
   void startUpUIRaised() override { record_.calls.push_back("startUpUIRaised"); }
   void moveToAppState() override { record_.calls.push_back("moveToAppState"); }
-  std::string getPassword() const override { return record_.password; }
-  std::string getPin() const override { return record_.pin; }
+  std::string getPassword() override { return record_.password; }
+  std::string getPin() override { return record_.pin; }
   void dispose() noexcept override { record_.calls.push_back("dispose"); }
 
  private:
@@ -120,6 +120,9 @@ class AppControllerTest : public ::testing::Test {
   // A profile made from the generated key set and logged in by the backend.
   accounts::AccountDto createProfile(const std::string& displayName = "Alice") {
     accounts::AccountsService& accounts = controller_->accountsService();
+    // The startup module opens the profile list when it builds its login
+    // screens; the scripted one leaves that to the test.
+    (void)accounts.openedAccounts();
     const auto generated = accounts.generatedAccounts();
     EXPECT_EQ(generated.size(), 1u);
     if (generated.empty()) return {};

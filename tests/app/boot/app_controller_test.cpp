@@ -216,6 +216,7 @@ TEST_F(AppControllerTest, ImportedProfileLosesItsStoredSeedPhraseAfterLoading) {
   createController();
   controller_->start();
   accounts::AccountsService& accounts = controller_->accountsService();
+  (void)accounts.openedAccounts();
   ASSERT_EQ(accounts.importMnemonic("legal winner thank year wave sausage worth useful legal "
                                     "winner thank yellow"),
             "");

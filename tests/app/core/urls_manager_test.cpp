@@ -7,6 +7,7 @@
 
 #include "app/core/custom_urls/urls_manager.h"
 #include "app/core/custom_urls/velkor_url_args.h"
+#include "app_service/service/accounts/utils.h"
 #include "qml_bridge/logic/signal_handler.h"
 #include "support/event_loop.h"
 #include "support/log_capture.h"
@@ -131,12 +132,21 @@ TEST_F(UrlsManagerTest, QueuedSlotCallIsHandledOnALaterTurnOfTheEventLoop) {
   EXPECT_EQ(requests[0].userId, "queued");
 }
 
-TEST_F(UrlsManagerTest, CompressedKeyPassesUnchangedUntilAConverterIsSet) {
+TEST_F(UrlsManagerTest, CompressedChatKeyBecomesTheCommunityKeyOfTheSameKey) {
+  // The secp256k1 generator point: a real key the backend can convert.
+  const std::string chatKey = accounts::utils::compressPk(
+      "0x0479be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"
+      "483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8");
+  ASSERT_TRUE(chatKey.starts_with("zQ3sh")) << chatKey;
   auto manager = make();
-  EXPECT_EQ(manager->prepareCommunityId(kChatKey), kChatKey);
-  manager->setCommunityKeyCompression([](const std::string&) { return std::string("converted"); });
-  EXPECT_EQ(manager->prepareCommunityId(kChatKey), "converted");
+  const std::string communityKey = manager->prepareCommunityId(chatKey);
+  EXPECT_FALSE(communityKey.empty());
+  EXPECT_NE(communityKey, chatKey);
+  EXPECT_EQ(accounts::utils::changeCommunityKeyCompression(communityKey), chatKey);
   EXPECT_EQ(manager->prepareCommunityId("0x02abc"), "0x02abc");
+
+  manager->setCommunityKeyCompression({});
+  EXPECT_EQ(manager->prepareCommunityId(chatKey), chatKey);
 }
 
 struct ConvertCase {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QtGui/QFileOpenEvent>  // the event the system sends for an opened link
+#include <QUrl>
+#undef emit  // Qt's keyword macro would swallow EventEmitter::emit
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "app/core/custom_urls/velkor_url_args.h"
 #include "app/core/main/velkor_foundation.h"
+#include "qml_bridge/desktop/velkor_event.h"
 #include "qml_bridge/logic/signal_handler.h"
+#include "qml_bridge/qb_application.h"
 #include "support/event_loop.h"
 #include "support/log_capture.h"
 
@@ -64,6 +70,34 @@ TEST(VelkorFoundationTest, LoginHandlesTheHeldLinkFirstAndOpensTheGateOnlyWhenRe
     EXPECT_EQ(order.size(), 2U);
     EXPECT_EQ(foundation.signalsManager().ignoreBackedUpData(), !restoring);
   }
+}
+
+TEST(VelkorFoundationTest, LinkOpenedByTheSystemReachesTheBusThroughTheUrlSchemeObject) {
+  test::LogCapture logs;
+  VelkorFoundation foundation(kFleets);
+  auto urlScheme = qml::VelkorEvent::newVelkorUrlSchemeEventObject();
+  qb_qguiapplication_installEventFilter(urlScheme->vptr());
+  foundation.initUrlSchemeManager(urlScheme->vptr(), nullptr, "");
+  std::vector<std::string> users;
+  foundation.events().on(std::string(kVelkorUrlRequested), [&](const ArgsPtr& args) {
+    users.push_back(args_cast<VelkorUrlArgs>(args)->userId);
+  });
+
+  auto open = [](const char* link) {
+    QFileOpenEvent event(QUrl(QString::fromUtf8(link)));
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+  };
+  open("velkor-app://u/before-login");
+  test::processEventsFor(20);
+  EXPECT_TRUE(users.empty());  // held until login
+  foundation.userLoggedIn(false);
+  EXPECT_EQ(users, (std::vector<std::string>{"before-login"}));
+
+  open("velkor-app://u/after-login");
+  EXPECT_EQ(users.size(), 1U);  // queued: handled on a later turn of the loop
+  ASSERT_TRUE(test::waitFor([&] { return users.size() == 2; }));
+  EXPECT_EQ(users[1], "after-login");
+  urlScheme->dispose();
 }
 
 TEST(VelkorFoundationTest, ReleaseRunsQueuedTasksFirstAndLeavesTheBusUsable) {

@@ -14,10 +14,12 @@
 namespace velkor::test {
 
 // A fresh data folder as the process's, and TEST_ENVIRONMENT unset, for the
-// test's life; both restored afterwards.
+// test's life; both restored afterwards. Set up in the constructor so that
+// objects a derived fixture builds in its member initialisers already see the
+// fresh folder.
 class DataFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  DataFolderTest() {
     saved_ = constants::processValues();
     constants::ProcessValues values = saved_;
     values.paths = constants::dataPathsFor(dataFolder_.str());
@@ -25,7 +27,7 @@ class DataFolderTest : public ::testing::Test {
     if (const char* value = std::getenv("TEST_ENVIRONMENT")) savedTestEnvironment_ = value;
     unsetenv("TEST_ENVIRONMENT");
   }
-  void TearDown() override {
+  ~DataFolderTest() override {
     constants::setProcessValues(saved_);
     if (savedTestEnvironment_) {
       setenv("TEST_ENVIRONMENT", savedTestEnvironment_->c_str(), 1);

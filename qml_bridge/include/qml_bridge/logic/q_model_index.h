@@ -13,9 +13,13 @@ namespace velkor::qml {
 class QModelIndex {
  public:
   QModelIndex() noexcept = default;
-  [[nodiscard]] static QModelIndex borrow(const QbModelIndex* handle) noexcept;
+  [[nodiscard]] static QModelIndex borrow(const QbModelIndex* handle) noexcept {
+    return QModelIndex(handle, false);
+  }
   // Takes over a new index answered by a flat function.
-  [[nodiscard]] static QModelIndex adopt(QbModelIndex* handle) noexcept;
+  [[nodiscard]] static QModelIndex adopt(QbModelIndex* handle) noexcept {
+    return QModelIndex(handle, handle != nullptr);
+  }
 
   QModelIndex(const QModelIndex& other);
   QModelIndex(QModelIndex&& other) noexcept;

@@ -42,7 +42,9 @@ class QVariant {
   QVariant(QbVariant* handle, bool copy);
 
   // A non-owning view onto a variant lent by the bridge for one call.
-  [[nodiscard]] static QVariant borrow(QbVariant* handle) noexcept;
+  [[nodiscard]] static QVariant borrow(QbVariant* handle) noexcept {
+    return QVariant(BorrowTag{}, handle);
+  }
 
   QVariant(const QVariant& other);
   QVariant(QVariant&& other) noexcept;
@@ -52,14 +54,16 @@ class QVariant {
   ~QVariant() { dispose(); }
 
   [[nodiscard]] std::string stringVal() const;
-  void setStringVal(std::string_view value);
+  void setStringVal(std::string_view value) {
+    qb_qvariant_setStringN(writable(), value.data(), lengthOf(value));
+  }
   void setStringVal(const char* value) { setStringVal(std::string_view(value == nullptr ? "" : value)); }
   [[nodiscard]] std::int64_t intVal() const;
-  void setIntVal(std::int64_t value);
+  void setIntVal(std::int64_t value) { qb_qvariant_setLongLong(writable(), value); }
   [[nodiscard]] bool boolVal() const;
-  void setBoolVal(bool value);
+  void setBoolVal(bool value) { qb_qvariant_setBool(writable(), value); }
   [[nodiscard]] double floatVal() const;
-  void setFloatVal(double value);
+  void setFloatVal(double value) { qb_qvariant_setDouble(writable(), value); }
   // Makes this variant a copy of `other` (value and type).
   void assign(const QVariant& other);
   // Makes this variant invalid.
@@ -89,6 +93,12 @@ class QVariant {
   // The handle to write into; creates an owned one when nil.
   QbVariant* writable() { return vptr_ != nullptr ? vptr_ : createOwned(); }
   QbVariant* createOwned();
+  // Texts cross with a 32-bit length; a longer one throws std::out_of_range.
+  [[nodiscard]] static std::int32_t lengthOf(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(INT32_MAX)) throwTextTooLong();
+    return static_cast<std::int32_t>(text.size());
+  }
+  [[noreturn]] static void throwTextTooLong();
 
   QbVariant* vptr_ = nullptr;
   bool owner_ = true;

@@ -5,6 +5,7 @@
 
 #include "app/core/custom_urls/velkor_url_args.h"
 #include "app_service/common/conversion.h"
+#include "app_service/service/accounts/utils.h"
 #include "logging/logger.h"
 
 namespace velkor::core {
@@ -45,7 +46,9 @@ std::string cleanLink(std::string_view raw) {
 }  // namespace
 
 UrlsManager::UrlsManager(EventEmitter& events, std::string protocolUriOnStart)
-    : events_(events), protocolUriOnStart_(std::move(protocolUriOnStart)) {}
+    : events_(events),
+      protocolUriOnStart_(std::move(protocolUriOnStart)),
+      communityKeyCompression_(&accounts::utils::changeCommunityKeyCompression) {}
 
 std::shared_ptr<UrlsManager> UrlsManager::create(EventEmitter& events, QbObject* urlSchemeEvent,
                                                  QbObject* singleInstance,

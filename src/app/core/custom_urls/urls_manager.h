@@ -25,8 +25,8 @@ inline constexpr std::string_view kVelkorUrlRequested = "velkorUrlRequested";
 // login. Created and owned by the core foundation; GUI thread only.
 class UrlsManager : public qml::Bridged<UrlsManager> {
  public:
-  // Turns a compressed chat key into community-key form (a backend call,
-  // provided by the accounts layer).
+  // Turns a compressed chat key into community-key form. By default the
+  // accounts layer's conversion through the backend library.
   using CommunityKeyCompression = std::function<std::string(const std::string&)>;
 
   UrlsManager(EventEmitter& events, std::string protocolUriOnStart);
@@ -50,7 +50,7 @@ class UrlsManager : public qml::Bridged<UrlsManager> {
   [[nodiscard]] static std::string convertExternalLinkToInternal(std::string_view link);
   [[nodiscard]] std::string prepareCommunityId(const std::string& communityId) const;
 
-  // Until it is set, community ids pass unchanged.
+  // Replaces the conversion (an empty one lets community ids pass unchanged).
   void setCommunityKeyCompression(CommunityKeyCompression compression) {
     communityKeyCompression_ = std::move(compression);
   }

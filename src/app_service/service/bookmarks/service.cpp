@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "app/core/signals/remote_signals/signal_type.h"
+#include "app_service/service/bookmarks/dto/bookmarks_carrier.h"
 #include "backend/browser/bookmarks.h"
 #include "logging/logger.h"
 
@@ -26,9 +28,16 @@ backend::browser::BookmarkEntry entryOf(const std::string& url, const std::strin
 
 BookmarksService::BookmarksService(core::EventEmitter& events) : events_(events) {}
 
+BookmarksService::~BookmarksService() {
+  if (subscription_) events_.disconnect(*subscription_);
+}
+
 void BookmarksService::init() {
-  // Subscribed to "signal:messages.new" once the message signal record
-  // exists; the handler passes the record's bookmarks to handleMessagesNew.
+  if (subscription_) return;
+  subscription_ = events_.onWithUUID(core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
+    const auto* carrier = dynamic_cast<const BookmarksCarrier*>(args.get());
+    if (carrier != nullptr) handleMessagesNew(carrier->bookmarks);
+  });
 }
 
 void BookmarksService::fetchBookmarks() {

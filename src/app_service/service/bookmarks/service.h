@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/event_emitter.h"
+#include "app/core/eventemitter/handler_id.h"
 #include "app_service/service/bookmarks/dto/bookmark.h"
 
 namespace velkor::bookmarks {
@@ -40,6 +42,9 @@ struct BookmarkResult {
 class BookmarksService {
  public:
   explicit BookmarksService(core::EventEmitter& events);
+  ~BookmarksService();
+  BookmarksService(const BookmarksService&) = delete;
+  BookmarksService& operator=(const BookmarksService&) = delete;
 
   void init();
   [[nodiscard]] std::vector<BookmarkDto> getBookmarks();
@@ -48,7 +53,8 @@ class BookmarksService {
   [[nodiscard]] BookmarkResult updateBookmark(const std::string& oldUrl, const std::string& newUrl,
                                               const std::string& newName);
 
-  // The bookmarks list of a "messages.new" signal.
+  // The bookmarks list of a "messages.new" signal; `init` subscribes it to
+  // every signal record that carries BookmarksCarrier.
   void handleMessagesNew(const std::vector<BookmarkDto>& bookmarks);
 
  private:
@@ -57,6 +63,7 @@ class BookmarksService {
   std::unordered_map<std::string, BookmarkDto> bookmarks_;
   bool bookmarksFetched_ = false;
   core::EventEmitter& events_;
+  std::optional<core::HandlerId> subscription_;
 };
 
 }  // namespace velkor::bookmarks

@@ -9,6 +9,7 @@
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/node_configuration/fleet_name.h"
+#include "app_service/service/settings/dto/settings_changes_carrier.h"
 #include "backend/settings/notifications.h"
 #include "backend/settings/settings.h"
 #include "logging/logger.h"
@@ -215,10 +216,18 @@ void SettingsService::init() {
     kLog.error("error: ", {{"errDesription", e.what()}});
   }
   if (loaded) initNotificationSettings();
-  // The handler of "signal:messages.new" is subscribed once the message
-  // signal record exists; it hands the record's currentDuduve, settings and
-  // socialLinksInfo to handleMessagesNew.
+  if (!subscription_) {
+    subscription_ = events_.onWithUUID(core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
+      const auto* carrier = dynamic_cast<const SettingsChangesCarrier*>(args.get());
+      if (carrier == nullptr) return;
+      handleMessagesNew(carrier->currentDuduve, carrier->settings, carrier->socialLinksInfo);
+    });
+  }
   initialized_ = true;
+}
+
+SettingsService::~SettingsService() {
+  if (subscription_) events_.disconnect(*subscription_);
 }
 
 void SettingsService::initNotificationSettings() {

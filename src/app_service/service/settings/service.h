@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/event_emitter.h"
+#include "app/core/eventemitter/handler_id.h"
 #include "app/core/fleets/fleet.h"
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
 #include "app_service/common/social_links.h"
@@ -64,6 +66,9 @@ enum class NotificationSetting {
 class SettingsService : public qml::Bridged<SettingsService> {
  public:
   explicit SettingsService(core::EventEmitter& events);
+  ~SettingsService() override;
+  SettingsService(const SettingsService&) = delete;
+  SettingsService& operator=(const SettingsService&) = delete;
 
   [[nodiscard]] static const qml::BridgedType<SettingsService>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return "settings-service"; }
@@ -127,7 +132,8 @@ class SettingsService : public qml::Bridged<SettingsService> {
   void setSocialLinks(const std::vector<common::SocialLink>& links);
 
   // The settings part of a "messages.new" signal: the user's duduve, the
-  // changed settings and the social-links update, in that order.
+  // changed settings and the social-links update, in that order. `init`
+  // subscribes it to every signal record that carries SettingsChangesCarrier.
   void handleMessagesNew(const std::vector<core::DuduveUpdateDto>& currentDuduve,
                          const std::vector<SettingsFieldDto>& changes,
                          const common::SocialLinksInfo& socialLinksInfo);
@@ -177,6 +183,7 @@ class SettingsService : public qml::Bridged<SettingsService> {
   std::vector<common::SocialLink> socialLinks_;
   bool initialized_ = false;
   std::unordered_map<std::string, NotificationExemptions> notifExemptionsCache_;
+  std::optional<core::HandlerId> subscription_;
 };
 
 }  // namespace velkor::settings

@@ -3,10 +3,22 @@
 
 #include <algorithm>
 
+#include "app/core/signals/remote_signals/signal_type.h"
+#include "app_service/service/bookmarks/dto/bookmarks_carrier.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 
 namespace velkor::bookmarks {
 namespace {
+
+// Stands in for the decoded "messages.new" record, which carries the
+// bookmarks next to its signal base.
+struct MessagesNewRecord : core::Args, BookmarksCarrier {};
+
+void emitMessagesNew(core::EventEmitter& events, std::vector<BookmarkDto> bookmarks) {
+  auto record = std::make_shared<MessagesNewRecord>();
+  record->bookmarks = std::move(bookmarks);
+  events.emit(core::event(core::SignalType::MessagesNew), record);
+}
 
 class BookmarksServiceTest : public test::LoggedInTest {
  protected:
@@ -113,7 +125,7 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
-    service_->handleMessagesNew(step.entries);
+    emitMessagesNew(events_, step.entries);
     EXPECT_EQ(added.size(), step.added);
     EXPECT_EQ(updated.size(), step.updated);
     EXPECT_EQ(removed.size(), step.removed);
@@ -121,6 +133,13 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
   EXPECT_EQ(core::args_cast<BookmarkArgs>(added.back())->bookmark.deletedAt, 0);
   EXPECT_EQ(core::args_cast<BookmarkRemovedArgs>(removed[0])->url, "b");
   EXPECT_TRUE(rpcMethods().empty());
+
+  // Another record on the same event carries no bookmarks.
+  events_.emit(core::event(core::SignalType::MessagesNew));
+  // A service that is gone no longer hears the signal.
+  service_.reset();
+  emitMessagesNew(events_, {bookmark("g")});
+  EXPECT_EQ(added.size(), 3u);
 }
 
 TEST(BookmarkRecord, ReadsEachFieldByItsKind) {

@@ -3,7 +3,6 @@
 #include "app_service/service/devices/service.h"
 
 #include <atomic>
-#include <regex>
 
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
@@ -112,8 +111,20 @@ class DevicesServiceTest : public accounts::test::AccountsServiceTest {
   Heard heard_;
 };
 
+// Whether the text has the shape: 'h' stands for a lower-case hex digit,
+// every other character for itself.
+bool hasShape(const std::string& text, const std::string& shape) {
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    if (shape[i] == 'h' ? !hex : c != shape[i]) return false;
+  }
+  return true;
+}
+
 bool isLowerCaseHash(const std::string& text) {
-  return std::regex_match(text, std::regex("0x[0-9a-f]{64}"));
+  return hasShape(text, "0x" + std::string(64, 'h'));
 }
 
 TEST_F(DevicesServiceTest, InstallationsLoadOnThePool) {
@@ -146,7 +157,6 @@ TEST_F(DevicesServiceTest, EveryLoadEndsWithAnEvent) {
   };
   for (const auto& c : cases) {
     heard_ = {};
-    heard_.listen(events_);
     c.arrange();
     devices_->asyncLoadDevices();
     ASSERT_TRUE(waitFor([&] { return !heard_.names.empty(); }));
@@ -159,40 +169,51 @@ TEST_F(DevicesServiceTest, EveryLoadEndsWithAnEvent) {
   }
   logs_.clear();
   heard_ = {};
-  heard_.listen(events_);
   devices_->asyncDevicesLoaded("not json");
   EXPECT_EQ(heard_.names, std::vector<std::string>{kDevicesErrorLoading});
-  EXPECT_EQ(logs_.withMessage("error loading devices: ").size(), 1u);
+  EXPECT_EQ(logs_.withMessage("error loading devices:").size(), 1u);
 }
 
 TEST_F(DevicesServiceTest, InstallationCalls) {
-  devices_->setInstallationName("inst-1", "Desk");
+  // This device's own installation is the one the backend knows.
+  devices_->asyncLoadDevices();
+  ASSERT_TRUE(waitFor([&] { return !heard_.loaded.empty(); }));
+  ASSERT_FALSE(heard_.loaded[0].empty());
+  const std::string own = heard_.loaded[0][0]->id;
+  heard_ = {};
+
+  devices_->setInstallationName(own, "Desk");
   ASSERT_EQ(heard_.renamed.size(), 1u);
-  EXPECT_EQ(heard_.renamed[0]->installationId, "inst-1");
+  EXPECT_EQ(heard_.renamed[0]->installationId, own);
   EXPECT_EQ(heard_.renamed[0]->name, "Desk");
+  heard_ = {};
+  devices_->asyncLoadDevices();
+  ASSERT_TRUE(waitFor([&] { return !heard_.loaded.empty(); }));
+  EXPECT_EQ(heard_.loaded[0][0]->metadata.name, "Desk");
 
   ASSERT_TRUE(settings_->savePreferredName("alice.eth"));
   clearCalls();
   devices_->syncAllDevices();
   devices_->advertise();
-  devices_->enable("inst-1");
-  devices_->disable("inst-1");
-  EXPECT_EQ(methodsCalled(), (std::vector<std::string>{R"(zuvoext_syncDevices ["alice.eth",""])",
-                                                        "zuvoext_sendPairInstallation []",
-                                                        R"(zuvoext_enableInstallation ["inst-1"])",
-                                                        R"(zuvoext_disableInstallation ["inst-1"])"}));
+  devices_->enable(own);
+  devices_->disable(own);
+  EXPECT_EQ(methodsCalled(),
+            (std::vector<std::string>{R"(zuvoext_syncDevices ["alice.eth",""])",
+                                      "zuvoext_sendPairInstallation []",
+                                      R"(zuvoext_enableInstallation [")" + own + R"("])",
+                                      R"(zuvoext_disableInstallation [")" + own + R"("])"}));
 
-  VelkorTestFailNextCall("zuvoext_setInstallationName", -32000, "no such installation");
+  // An installation the backend does not know: logged, no event.
   logs_.clear();
   devices_->setInstallationName("inst-2", "Desk");
-  EXPECT_EQ(heard_.renamed.size(), 1u);
-  const auto lines = logs_.withMessage("error: ");
+  EXPECT_TRUE(heard_.renamed.empty());
+  const auto lines = logs_.withMessage("error:");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines.front().property("desription").value_or("").find("no such installation"),
-            std::string::npos);
+  EXPECT_NE(lines.front().property("desription").value_or("").find("inst-2"), std::string::npos);
 
   VelkorTestFailNextCall("zuvoext_enableInstallation", -32000, "offline");
-  EXPECT_ANY_THROW(devices_->enable("inst-1"));
+  EXPECT_ANY_THROW(devices_->enable(own));
+  EXPECT_ANY_THROW(devices_->disable("inst-2"));
 }
 
 // The future "messages.new" record carries its installations this way.
@@ -277,7 +298,7 @@ TEST_F(DevicesServiceTest, AKeyUidNeverLeavesTheKeyStoreFolder) {
   EXPECT_EQ(std::filesystem::path(path).filename().string().find('/'), std::string::npos);
 }
 
-TEST_F(DevicesServiceTest, ReceiverFailuresEndTheDuduveInError) {
+TEST_F(DevicesServiceTest, ReceiverFailuresEndThePairingInError) {
   struct Case {
     const char* answer;  // nullptr: the library's own answer to a damaged string
     bool failed;
@@ -292,7 +313,6 @@ TEST_F(DevicesServiceTest, ReceiverFailuresEndTheDuduveInError) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer ? c.answer : "damaged string");
     heard_ = {};
-    heard_.listen(events_);
     logs_.clear();
     if (c.answer) VelkorTestSetNextResult("InputConnectionStringForBootstrapping", c.answer);
     EXPECT_EQ(devices_->inputConnectionStringForBootstrapping("vp1:damaged"), "");
@@ -366,14 +386,12 @@ TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
   EXPECT_EQ(config["clientConfig"], Json::object());
   const std::string installationId =
       receiverConfig["nodeConfig"]["ShhextConfig"]["InstallationID"].get<std::string>();
-  EXPECT_TRUE(std::regex_match(installationId,
-                               std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+  EXPECT_TRUE(hasShape(installationId, "hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh")) << installationId;
 
   // The sending device now lists the receiver among its installations.
   VelkorTestFlushSignals();
   processEventsFor(50);
   heard_ = {};
-  heard_.listen(events_);
   devices_->asyncLoadDevices();
   ASSERT_TRUE(waitFor([&] { return !heard_.loaded.empty(); }));
   bool listed = false;

@@ -144,7 +144,7 @@ TEST_F(GeneralServiceTest, PasswordScoreFromTheBackend) {
     logs_.clear();
     VelkorTestSetNextResult("GetPasswordStrengthScore", c.answer);
     EXPECT_EQ(service_->getPasswordStrengthScore("hunter2", "alice"), c.score) << c.answer;
-    const auto lines = logs_.withMessage("error: ");
+    const auto lines = logs_.withMessage("error:");
     ASSERT_EQ(lines.size(), c.logged ? 1u : 0u) << c.answer;
     if (c.logged) {
       EXPECT_EQ(lines.front().property("methodName"), "getPasswordStrengthScore");
@@ -178,7 +178,7 @@ TEST_F(GeneralServiceTest, IdentityImagesFromAPicture) {
     VelkorTestSetNextResult("GenerateImages", c.answer);
     const auto images = service_->generateImages("/tmp/picture.png", 0, 0, 10, 10);
     EXPECT_EQ(images.size(), c.images) << c.answer;
-    const auto lines = logs_.withMessage("error: ");
+    const auto lines = logs_.withMessage("error:");
     EXPECT_EQ(lines.size(), c.log ? 1u : 0u) << c.answer;
     if (c.log && !lines.empty()) {
       EXPECT_EQ(lines.front().property("errDesription"), c.log);
@@ -194,7 +194,7 @@ TEST_F(GeneralServiceTest, IdentityImagesFromAPicture) {
   // A crop corner beyond 32 bits never reaches the library.
   logs_.clear();
   EXPECT_TRUE(service_->generateImages("/tmp/picture.png", 0, 0, 1LL << 40, 10).empty());
-  EXPECT_EQ(logs_.withMessage("error: ").size(), 1u);
+  EXPECT_EQ(logs_.withMessage("error:").size(), 1u);
 }
 
 TEST_F(GeneralServiceTest, BackupAndHistoryRequestNeverRaise) {
@@ -205,12 +205,12 @@ TEST_F(GeneralServiceTest, BackupAndHistoryRequestNeverRaise) {
   VelkorTestFailNextCall("zuvoext_backupData", -32000, "not logged in");
   logs_.clear();
   EXPECT_EQ(service_->backupData(), 0);
-  EXPECT_EQ(logs_.withMessage("error: ").size(), 1u);
+  EXPECT_EQ(logs_.withMessage("error:").size(), 1u);
 
   VelkorTestFailNextCall("zuvoext_requestAllHistoricMessagesWithRetries", -32000, "offline");
   logs_.clear();
   EXPECT_NO_THROW(service_->fetchZuvoMessages());
-  const auto lines = logs_.withMessage("error: ");
+  const auto lines = logs_.withMessage("error:");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines.front().property("procName"), "fetchZuvoMessages");
   EXPECT_EQ(lines.front().property("errName"), "RpcException");

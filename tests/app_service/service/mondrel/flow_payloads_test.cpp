@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 namespace velkor::mondrel::payloads {
 namespace {
@@ -15,7 +15,10 @@ std::vector<std::string> keysOf(const Json& payload) {
 }
 
 bool isRandomPuk(const Json& value) {
-  return value.is_string() && std::regex_match(value.get<std::string>(), std::regex("[0-9]{12}"));
+  if (!value.is_string()) return false;
+  const auto text = value.get<std::string>();
+  return text.size() == 12 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 using Keys = std::vector<std::string>;

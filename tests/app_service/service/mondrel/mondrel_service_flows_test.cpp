@@ -206,25 +206,31 @@ TEST_F(MondrelServiceTest, ExportedPublicKeysOfTheLoadedCard) {
   EXPECT_FALSE(event.masterKeyAddress.empty());
 }
 
-TEST_F(MondrelServiceTest, InitReportsAPairingsFileTheLibraryCannotRead) {
+TEST_F(MondrelServiceTest, InitReportsWhatTheLibraryCannotOpen) {
   // A missing file is created by the library.
   std::filesystem::remove(pairingsFile_);
   EXPECT_EQ(service_->init(), "");
   EXPECT_TRUE(std::filesystem::exists(pairingsFile_));
 
-  // A damaged one is an error result, logged; nothing escapes.
+  // A damaged one is set aside by the library, which starts a fresh one.
   {
     std::ofstream out(pairingsFile_, std::ios::trunc);
     out << "{ not json";
   }
+  EXPECT_EQ(service_->init(), "");
+
+  // What the library refuses is an error result, logged; nothing escapes.
+  auto broken = MondrelService::newService(events_, *pool_, "", 200);
   logs_.clear();
   std::string error;
-  EXPECT_NO_THROW(error = service_->init());
+  EXPECT_NO_THROW(error = broken->init());
   EXPECT_FALSE(error.empty());
-  const auto lines = logs_.withMessage("error: ");
+  const auto lines = logs_.withMessage("error:");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines.front().property("procName"), "init");
   EXPECT_EQ(lines.front().topic(), "mondrel-service");
+  broken.reset();
+  EXPECT_EQ(service_->init(), "");
 }
 
 }  // namespace

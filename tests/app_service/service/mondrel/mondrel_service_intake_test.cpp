@@ -1,5 +1,5 @@
 // The intake of library signals and the service's helpers, without a card.
-#include <regex>
+#include <algorithm>
 #include <set>
 
 #include "qml_bridge/logic/signal_handler.h"
@@ -68,11 +68,12 @@ TEST_F(MondrelServiceTest, SignalsReachTheServiceAsQueuedSlotCalls) {
 }
 
 TEST(MondrelServiceHelpers, RandomPukIsTwelveDecimalDigits) {
-  const std::regex digits("[0-9]{12}");
   std::set<std::string> seen;
   for (int i = 0; i < 200; ++i) {
     const std::string puk = MondrelService::generateRandomPUK();
-    EXPECT_TRUE(std::regex_match(puk, digits)) << puk;
+    EXPECT_TRUE(puk.size() == 12 &&
+                std::all_of(puk.begin(), puk.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << puk;
     seen.insert(puk);
   }
   EXPECT_GT(seen.size(), 190u);

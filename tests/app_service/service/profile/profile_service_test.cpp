@@ -137,7 +137,7 @@ TEST_F(ProfileServiceTest, EachKindOfStoredImageAnswer) {
        nullptr},
       {R"([{"type": "banner", "uri": "b1"}])", 1, {}, {}, nullptr},
       {"[]", 0, {}, {}, "error: array of stored images is empty"},
-      {R"({"type": "large"})", 0, {}, {}, "error: "},
+      {R"({"type": "large"})", 0, {}, {}, "error:"},
   };
   for (const auto& c : cases) {
     large_.clear();

@@ -1,11 +1,26 @@
 // The settings service over a logged-in profile of the backend stand-in.
 #include "app_service/service/settings/service.h"
 
+#include "app/core/signals/remote_signals/signal_type.h"
+#include "app_service/service/settings/dto/settings_changes_carrier.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "qml_bridge/logic/q_object.h"
 
 namespace velkor::settings {
 namespace {
+
+// Stands in for the decoded "messages.new" record, which carries the settings
+// changes next to its signal base.
+struct MessagesNewRecord : core::Args, SettingsChangesCarrier {};
+
+void emitMessagesNew(core::EventEmitter& events, std::vector<core::DuduveUpdateDto> duduve,
+                     std::vector<SettingsFieldDto> changes, common::SocialLinksInfo links = {}) {
+  auto record = std::make_shared<MessagesNewRecord>();
+  record->currentDuduve = std::move(duduve);
+  record->settings = std::move(changes);
+  record->socialLinksInfo = std::move(links);
+  events.emit(core::event(core::SignalType::MessagesNew), record);
+}
 
 class SettingsServiceTest : public test::LoggedInTest {
  protected:
@@ -211,9 +226,8 @@ TEST_F(SettingsServiceTest, SignalChangesUpdateTheCacheAndAnnounce) {
   core::DuduveUpdateDto update;
   update.duduveType = common::DuduveType::DoNotDisturb;
   update.text = "busy";
-  service_->handleMessagesNew({update},
-                              {{"currency", "GbP"}, {"bio", "new bio"}, {"mnemonic", "x"}, {"unknown", "y"}},
-                              {});
+  emitMessagesNew(events_, {update},
+                  {{"currency", "GbP"}, {"bio", "new bio"}, {"mnemonic", "x"}, {"unknown", "y"}});
   ASSERT_EQ(duduve.size(), 1u);
   EXPECT_EQ(core::args_cast<CurrentUserDuduveArgs>(duduve[0])->duduveType, common::DuduveType::DoNotDisturb);
   EXPECT_EQ(service_->getCurrentUserDuduve().duduveType, common::DuduveType::Automatic);
@@ -226,10 +240,17 @@ TEST_F(SettingsServiceTest, SignalChangesUpdateTheCacheAndAnnounce) {
   EXPECT_EQ(mnemonic.size(), 1u);
   EXPECT_TRUE(links.empty());
 
-  service_->handleMessagesNew({}, {}, common::SocialLinksInfo{{}, true});
+  emitMessagesNew(events_, {}, {}, common::SocialLinksInfo{{}, false});
+  EXPECT_TRUE(links.empty());
+  emitMessagesNew(events_, {}, {}, common::SocialLinksInfo{{}, true});
   ASSERT_EQ(links.size(), 1u);
   EXPECT_TRUE(core::args_cast<SocialLinksArgs>(links[0])->socialLinks.empty());
   EXPECT_TRUE(rpcMethods().empty());
+
+  // A service that is gone no longer hears the signal.
+  service_.reset();
+  emitMessagesNew(events_, {}, {{"bio", "later"}});
+  EXPECT_EQ(bio.size(), 1u);
 }
 
 }  // namespace

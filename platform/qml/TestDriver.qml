@@ -1,0 +1,179 @@
+import QtQuick 2.15
+
+// Walks the startup screens for the end-to-end tests. Loaded only in a test
+// environment, and idle unless the data folder holds
+// "velkor-e2e-script.json" (reading it needs QML_XHR_ALLOW_FILE_READ=1, the
+// result file QML_XHR_ALLOW_FILE_WRITE=1). The script names a mode
+// ("create", "import" or "login") and the display name, password and seed
+// phrase to type. The driver fills the screens' own fields and presses their
+// buttons, then writes "velkor-e2e-result.txt" and quits.
+Item {
+    id: driver
+    property var screens: null
+    property var script: null
+    property string lastHandled: ""
+    property var visited: []
+    property bool finished: false
+
+    // The data folder, where the ui-scale file lies too: the program starts
+    // in its own bin folder, so the working folder is not the test's.
+    readonly property string folder: {
+        var path = typeof uiScaleFilePath === "string" ? uiScaleFilePath : ""
+        var dir = path.substring(0, path.lastIndexOf("/") + 1)
+        return dir.charAt(0) === "/" ? "file://" + dir.split("/").map(encodeURIComponent).join("/") : ""
+    }
+
+    function writeResult(text) {
+        var xhr = new XMLHttpRequest()
+        xhr.open("PUT", folder + "velkor-e2e-result.txt")
+        xhr.send(text + "\nvisited: " + visited.join(",") + "\n")
+        console.log("velkor-e2e: " + text)
+    }
+
+    function finish(text, code) {
+        if (finished)
+            return
+        finished = true
+        writeResult(text)
+        quitTimer.code = code
+        quitTimer.start()
+    }
+
+    function fail(text) { finish("FAILED " + text, 3) }
+
+    // One step per state: fill what the state asks for, then press.
+    function handle(state) {
+        var s = screens
+        if (!script || !s || finished)
+            return
+        visited.push(state)
+        var mode = script.mode
+        if (mode === "login" && state.indexOf("Login") !== 0) {
+            fail("login run reached onboarding state " + state)
+            return
+        }
+        switch (state) {
+        case "AllowNotifications":
+        case "Welcome":
+        case "UserProfileChatKey":
+            s.act("primary"); break
+        case "WelcomeNewVelkorUser":
+            s.act(mode === "import" ? "tertiary" : "primary"); break
+        case "UserProfileImportSeedPhrase":
+            s.act("primary"); break
+        case "UserProfileEnterSeedPhrase":
+            s.field("seedPhrase").text = script.seedPhrase
+            s.act("primary"); break
+        case "UserProfileCreate":
+            s.field("displayName").text = script.displayName
+            s.act("primary"); break
+        case "UserProfileCreatePassword":
+            s.field("password").text = script.password
+            s.act("primary"); break
+        case "UserProfileConfirmPassword":
+            s.field("confirmPassword").text = script.password
+            s.act("primary"); break
+        case "Biometrics":
+            s.act("secondary"); break
+        case "LoginMondrelEnterPassword":
+            var account = s.startup.selectedLoginAccount
+            if (script.displayName && account.username !== script.displayName) {
+                fail("selected profile is " + account.username)
+                return
+            }
+            s.field("password").text = script.password
+            s.act("primary"); break
+        default:
+            fail("no step for state " + state)
+        }
+        if (s.lastError !== "" && !script.expectError)
+            fail("screen error: " + s.lastError)
+    }
+
+    // With "screenshots" (a folder) in the script each screen is saved as a
+    // picture before the driver acts on it.
+    function snapshotThen(name, next) {
+        if (!script.screenshots) {
+            next()
+            return
+        }
+        stepTimer.stop()
+        var index = ("0" + visited.length).slice(-2)
+        screens.contentItem.parent.grabToImage(function(result) {
+            result.saveToFile(script.screenshots + "/" + script.mode + "-" + index + "-" + name + ".png")
+            next()
+            if (!finished)
+                stepTimer.start()
+        })
+    }
+
+    Component.onCompleted: {
+        if (folder === "") {
+            console.log("velkor-e2e: no data folder")
+            return
+        }
+        var xhr = new XMLHttpRequest()
+        xhr.onreadystatechange = function() {
+            if (xhr.readyState !== XMLHttpRequest.DONE || xhr.responseText === "")
+                return
+            try {
+                driver.script = JSON.parse(xhr.responseText)
+            } catch (e) {
+                console.log("velkor-e2e: unreadable script")
+                return
+            }
+            stepTimer.start()
+            deadline.start()
+        }
+        xhr.open("GET", folder + "velkor-e2e-script.json")
+        xhr.send()
+    }
+
+    // Steps run from a timer so each action reaches the module (queued) and
+    // the next screen shows before the following step.
+    Timer {
+        id: stepTimer
+        interval: 50
+        repeat: true
+        onTriggered: {
+            var s = driver.screens
+            if (driver.finished)
+                return
+            if (s.mainReached && !s.startup) {
+                driver.snapshotThen("MainApp", function() {
+                    driver.finish("MAIN_STATE_REACHED mode=" + driver.script.mode, 0)
+                })
+                return
+            }
+            if (!s.startup || s.appState !== 0)
+                return
+            var state = s.stateType
+            if (state === "" || state === "NoState")
+                return
+            if (s.lastError !== "") {
+                if (driver.script.expectError)
+                    driver.finish("LOGIN_REFUSED in " + state + ": " + s.lastError, 0)
+                else
+                    driver.fail("screen error: " + s.lastError)
+                return
+            }
+            if (driver.lastHandled === state)
+                return
+            driver.lastHandled = state
+            driver.snapshotThen(state, function() { driver.handle(state) })
+        }
+    }
+
+    Timer {
+        id: deadline
+        interval: 90000
+        onTriggered: driver.fail("timed out in state " + driver.screens.stateType)
+    }
+
+    Timer {
+        id: quitTimer
+        property int code: 0
+        interval: 300
+        onTriggered: Qt.exit(code)
+    }
+}

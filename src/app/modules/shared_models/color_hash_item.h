@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace velkor::shared_models {
+
+// One segment of a key's colour hash, as a row of ColorHashModel. Never
+// changed after creation, so rows may be shared between models.
+struct ColorHashItem {
+  std::int64_t segmentLength = 0;
+  std::int64_t colorId = 0;
+};
+
+using ColorHashItemPtr = std::shared_ptr<const ColorHashItem>;
+
+[[nodiscard]] inline ColorHashItemPtr initColorHashItem(std::int64_t segmentLength,
+                                                        std::int64_t colorId) {
+  return std::make_shared<const ColorHashItem>(ColorHashItem{segmentLength, colorId});
+}
+
+}  // namespace velkor::shared_models

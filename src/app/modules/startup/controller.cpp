@@ -1,0 +1,384 @@
+#include "app/modules/startup/controller.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "app/core/signals/backup_signals.h"
+#include "app/core/signals/remote_signals/signal.h"
+#include "app/core/signals/remote_signals/signal_type.h"
+#include "app/global/global_singleton.h"
+#include "app/global/local_account_settings.h"
+#include "app/global/utils.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app/modules/startup/io_interface.h"
+#include "app_service/common/utils.h"
+#include "app_service/service/accounts/accounts_events.h"
+#include "app_service/service/accounts/service.h"
+#include "app_service/service/devices/devices_events.h"
+#include "app_service/service/devices/service.h"
+#include "app_service/service/general/service.h"
+#include "app_service/service/keychain/keychain_service_args.h"
+#include "app_service/service/keychain/service.h"
+#include "app_service/service/mondrel/dto/mondrel_response_args.h"
+#include "app_service/service/mondrel/service.h"
+#include "app_service/service/profile/service.h"
+#include "logging/logger.h"
+
+namespace velkor::startup {
+namespace {
+
+const logging::Logger& log() {
+  static const logging::Logger logger{"startup-controller"};
+  return logger;
+}
+
+}  // namespace
+
+std::shared_ptr<StartupController> StartupController::newController(
+    StartupInterface& delegate, core::EventEmitter& events, general::GeneralService& generalService,
+    accounts::AccountsService& accountsService, keychain::KeychainService& keychainService,
+    profile::ProfileService& profileService, mondrel::MondrelService& mondrelService,
+    devices::DevicesService& devicesService) {
+  return std::make_shared<StartupController>(delegate, events, generalService, accountsService,
+                                             keychainService, profileService, mondrelService,
+                                             devicesService);
+}
+
+StartupController::StartupController(StartupInterface& delegate, core::EventEmitter& events,
+                                     general::GeneralService& generalService,
+                                     accounts::AccountsService& accountsService,
+                                     keychain::KeychainService& keychainService,
+                                     profile::ProfileService& profileService,
+                                     mondrel::MondrelService& mondrelService,
+                                     devices::DevicesService& devicesService)
+    : delegate_(delegate),
+      events_(events),
+      generalService_(generalService),
+      accountsService_(accountsService),
+      keychainService_(keychainService),
+      profileService_(profileService),
+      mondrelService_(mondrelService),
+      devicesService_(devicesService) {}
+
+StartupController::~StartupController() { dispose(); }
+
+// ---- life cycle -------------------------------------------------------------
+
+void StartupController::registerHandler(std::string_view name, core::Handler handler) {
+  connectionIds_.push_back(events_.onWithUUID(name, std::move(handler)));
+}
+
+void StartupController::init() {
+  // The handlers hold the controller: one that ends with the module gone
+  // (a login hands over to the app) still finishes on a live object.
+  auto self = shared_from_this();
+  registerHandler(core::event(core::SignalType::NodeLogin), [self](const core::ArgsPtr& args) {
+    const auto signal = core::args_cast<core::NodeSignal>(args);
+    self->delegate_.onNodeLogin(signal ? signal->event.error : std::string{});
+    self->cleanTmpData();
+  });
+  registerHandler(core::event(core::SignalType::NodeStopped), [self](const core::ArgsPtr&) {
+    self->events_.emit("nodeStopped", std::make_shared<core::Args>());
+    self->accountsService_.clear();
+    self->cleanTmpData();
+    self->delegate_.emitLogOut();
+  });
+  registerHandler(core::event(core::SignalType::NodeReady), [self](const core::ArgsPtr&) {
+    self->events_.emit("nodeReady", std::make_shared<core::Args>());
+  });
+  registerHandler(mondrel::kMondrelResponse, [self](const core::ArgsPtr& args) {
+    if (const auto response = core::args_cast<mondrel::MondrelResponseArgs>(args)) {
+      self->delegate_.onMondrelResponse(response->flowType, response->flowEvent);
+    }
+  });
+  registerHandler(
+      mondrel_popup::kSharedMondreModuleFlowTerminated, [self](const core::ArgsPtr& args) {
+        const auto payload =
+            core::args_cast<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>(args);
+        if (payload && payload->uniqueIdentifier == kUniqueIdentifier) {
+          self->delegate_.onSharedMondreModuleFlowTerminated(payload->lastStepInTheCurrentFlow);
+        }
+      });
+  registerHandler(
+      mondrel_popup::kSharedMondreModuleDisplayPopup, [self](const core::ArgsPtr& args) {
+        const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+        if (payload && payload->uniqueIdentifier == kUniqueIdentifier) {
+          self->delegate_.onDisplayMondrelSharedModuleFlow();
+        }
+      });
+  registerHandler(devices::kLocalPairingDuduveUpdate, [self](const core::ArgsPtr& args) {
+    const auto duduve = core::args_cast<devices::LocalPairingDuduve>(args);
+    if (!duduve) return;
+    self->localPairingDuduve_ = std::make_shared<devices::LocalPairingDuduve>(*duduve);
+    self->delegate_.onLocalPairingDuduveUpdate(*self->localPairingDuduve_);
+  });
+  registerHandler(core::event(core::SignalType::DBReEncryptionStarted),
+                  [self](const core::ArgsPtr&) { self->delegate_.onReencryptionProcessStarted(); });
+  registerHandler(
+      core::event(core::SignalType::DBReEncryptionFinished),
+      [self](const core::ArgsPtr&) { self->delegate_.onReencryptionProcessFinished(); });
+  registerHandler(accounts::kErrorWhileLogin, [self](const core::ArgsPtr& args) {
+    const auto payload = core::args_cast<accounts::LoginErrorArgs>(args);
+    self->delegate_.emitAccountLoginError(payload ? payload->error : std::string{});
+  });
+}
+
+void StartupController::disconnect() {
+  disconnectKeychain();
+  for (const auto& id : connectionIds_) events_.disconnect(id);
+}
+
+void StartupController::dispose() noexcept {
+  if (disposed_) return;
+  disposed_ = true;
+  disconnect();
+  // Handlers are gone: later connections would have nothing to remove them.
+  connectionIds_.clear();
+}
+
+void StartupController::connectToFetchingFromZuvoEvents() {
+  accountsService_.connectToFetchingFromZuvoEvents();
+  auto self = shared_from_this();
+  registerHandler(
+      core::event(core::SignalType::ZuvoFetchingBackupProgress), [self](const core::ArgsPtr& args) {
+        const auto signal = core::args_cast<core::ZuvoFetchingBackupProgressSignal>(args);
+        if (!signal) return;
+        for (const auto& [entity, progress] : signal->fetchingBackupProgress) {
+          self->delegate_.onFetchingFromZuvoMessageReceived(
+              signal->clock, entity, progress.totalNumber, progress.dataNumber);
+        }
+      });
+}
+
+void StartupController::connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds) {
+  auto self = shared_from_this();
+  registerHandler(general::kTimeoutSignal,
+                  [self](const core::ArgsPtr&) { self->delegate_.startAppAfterDelay(); });
+  generalService_.runTimer(timeoutInMilliseconds);
+}
+
+void StartupController::connectKeychain() {
+  auto self = shared_from_this();
+  keychainConnectionIds_.push_back(
+      events_.onWithUUID(keychain::kKeychainServiceSuccess, [self](const core::ArgsPtr& args) {
+        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
+        self->disconnectKeychain();
+        self->delegate_.emitObtainingPasswordSuccess(payload ? payload->data : std::string{});
+      }));
+  keychainConnectionIds_.push_back(
+      events_.onWithUUID(keychain::kKeychainServiceError, [self](const core::ArgsPtr& args) {
+        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
+        self->tmpKeychainErrorOccurred_ = true;
+        self->disconnectKeychain();
+        self->delegate_.emitObtainingPasswordError(
+            payload ? payload->errDescription : std::string{},
+            payload ? payload->errType : std::string{});
+      }));
+}
+
+void StartupController::disconnectKeychain() {
+  for (const auto& id : keychainConnectionIds_) events_.disconnect(id);
+  keychainConnectionIds_.clear();
+}
+
+// ---- values kept across screens ----------------------------------------------
+
+void StartupController::setSeedPhrase(const std::string& value) {
+  tmpSeedPhrase_ = value;
+  tmpSeedPhraseLength_ = static_cast<std::int64_t>(std::count(value.begin(), value.end(), ' ')) + 1;
+}
+
+void StartupController::setMetadataFromMondrel(const mondrel::CardMetadata& cardMetadata) {
+  tmpCardMetadata_.name = cardMetadata.name;
+  tmpCardMetadata_.walletAccounts = cardMetadata.walletAccounts;
+}
+
+// ---- service pass-throughs -------------------------------------------------
+
+std::vector<accounts::GeneratedAccountDto> StartupController::getGeneratedAccounts() const {
+  return accountsService_.generatedAccounts();
+}
+
+accounts::GeneratedAccountDto StartupController::getImportedAccount() const {
+  return accountsService_.getImportedAccount();
+}
+
+std::vector<accounts::AccountDto> StartupController::getOpenedAccounts() const {
+  return accountsService_.openedAccounts();
+}
+
+bool StartupController::shouldStartWithOnboardingScreen() const {
+  return accountsService_.openedAccounts().empty();
+}
+
+void StartupController::setDefaultWalletEmoji(const std::string& emoji) {
+  accountsService_.setDefaultWalletEmoji(emoji);
+}
+
+std::int64_t StartupController::getPasswordStrengthScore(const std::string& password,
+                                                         const std::string& userName) {
+  return generalService_.getPasswordStrengthScore(password, userName);
+}
+
+void StartupController::fetchZuvoMessages() { generalService_.fetchZuvoMessages(); }
+
+void StartupController::checkFetchingDuduveAndProceedWithAppLoading() {
+  delegate_.checkFetchingDuduveAndProceedWithAppLoading();
+}
+
+std::string StartupController::inputConnectionStringForBootstrapping(
+    const std::string& connectionString) {
+  return devicesService_.inputConnectionStringForBootstrapping(connectionString);
+}
+
+std::string StartupController::validateLocalPairingConnectionString(
+    const std::string& connectionString) {
+  return devicesService_.validateConnectionString(connectionString);
+}
+
+// ---- profiles, login, keychain, picture --------------------------------------
+
+void StartupController::setupKeychain(bool storeToKeychain) {
+  global::GlobalSingleton::localAccountSettings().setStoreToKeychainValue(
+      storeToKeychain ? "notNow" : "never");
+}
+
+void StartupController::setupAccount(const std::string& accountId, bool storeToKeychain) {
+  delegate_.moveToLoadingAppState();
+  const auto error = accountsService_.setupAccount(accountId, tmpPassword_, tmpDisplayName_);
+  if (!error.empty()) {
+    delegate_.emitStartupError(error, StartupErrorType::SetupAccountError);
+    return;
+  }
+  setupKeychain(storeToKeychain);
+}
+
+void StartupController::storeGeneratedAccountAndLogin(bool storeToKeychain) {
+  const auto accounts = accountsService_.generatedAccounts();
+  if (accounts.empty()) {
+    log().error("list of generated accounts is empty");
+    return;
+  }
+  setupAccount(accounts.front().id, storeToKeychain);
+}
+
+void StartupController::storeImportedAccountAndLogin(bool storeToKeychain) {
+  setupAccount(accountsService_.getImportedAccount().id, storeToKeychain);
+}
+
+bool StartupController::importMnemonic() {
+  const auto error = accountsService_.importMnemonic(tmpSeedPhrase_);
+  if (!error.empty()) {
+    delegate_.emitStartupError(error, StartupErrorType::ImportAccountError);
+    return false;
+  }
+  delegate_.importAccountSuccess();
+  return true;
+}
+
+bool StartupController::validMnemonic(const std::string& mnemonic) {
+  if (!accountsService_.validateMnemonic(mnemonic).empty()) return false;
+  setSeedPhrase(mnemonic);
+  return true;
+}
+
+std::string StartupController::getKeyUidForSeedPhrase(const std::string& seedPhrase) const {
+  return accountsService_.createAccountFromMnemonic(seedPhrase, false, false, false, false, false)
+      .keyUid;
+}
+
+void StartupController::login() {
+  delegate_.moveToLoadingAppState();
+  const auto account = getSelectedLoginAccount();
+  // Refusals arrive as "errorWhileLogin", success as the node-login signal.
+  accountsService_.login(account, common::hashPassword(tmpPassword_, true));
+}
+
+void StartupController::loginLocalPairingAccount() {
+  delegate_.moveToLoadingAppState();
+  if (!localPairingDuduve_) {
+    // Nothing was received yet: a login with an empty profile would only fail later.
+    delegate_.emitAccountLoginError("no profile received from the other device");
+    return;
+  }
+  accountsService_.login(localPairingDuduve_->account, localPairingDuduve_->password);
+}
+
+void StartupController::setSelectedLoginAccount(const std::string& keyUid, bool isMondrelAccount) {
+  tmpSelectedLoginAccountKeyUid_ = keyUid;
+  tmpSelectedLoginAccountIsMondrelAccount_ = isMondrelAccount;
+  global::GlobalSingleton::localAccountSettings().setFileName(getSelectedLoginAccount().name);
+}
+
+accounts::AccountDto StartupController::getSelectedLoginAccount() const {
+  for (const auto& account : accountsService_.openedAccounts()) {
+    if (account.keyUid == tmpSelectedLoginAccountKeyUid_) return account;
+  }
+  return {};
+}
+
+bool StartupController::keyUidMatchSelectedLoginAccount(const std::string& keyUid) const {
+  return keyUid == tmpSelectedLoginAccountKeyUid_;
+}
+
+bool StartupController::isSelectedAccountAMondrelAccount() const {
+  return !getSelectedLoginAccount().mondrelPairing.empty();
+}
+
+void StartupController::tryToObtainDataFromKeychain() {
+  if (global::GlobalSingleton::localAccountSettings().getStoreToKeychainValue() != "store") return;
+  connectKeychain();
+  tmpKeychainErrorOccurred_ = false;
+  keychainService_.tryToObtainData(getSelectedLoginAccount().keyUid);
+}
+
+std::string StartupController::generateImage(const std::string& imageUrl, std::int64_t aX,
+                                             std::int64_t aY, std::int64_t bX, std::int64_t bY) {
+  const auto path = global::Utils::formatImagePath(imageUrl);
+  for (const auto& image : generalService_.generateImages(path, aX, aY, bX, bY)) {
+    if (image.imgType != "large") continue;
+    tmpProfileImageDetails_ = ProfileImageCrop{imageUrl, image.uri, aX, aY, bX, bY};
+    return image.uri;
+  }
+  return {};
+}
+
+void StartupController::clearImage() { tmpProfileImageDetails_ = ProfileImageCrop{}; }
+
+std::vector<accounts::IdentityImage> StartupController::storeIdentityImage() {
+  if (tmpProfileImageDetails_.url.empty()) return {};
+  const auto account = accountsService_.getLoggedInAccount();
+  const auto& d = tmpProfileImageDetails_;
+  auto images = profileService_.storeIdentityImage(
+      account.keyUid, global::Utils::formatImagePath(d.url), d.x1, d.y1, d.x2, d.y2);
+  clearImage();
+  return images;
+}
+
+void StartupController::storeProfileDataAndProceedWithAppLoading() {
+  delegate_.removeAllMondrelUidPairsForCheckingForAChangeAfterLogin();
+  profileService_.setDisplayName(tmpDisplayName_);
+  const auto images = storeIdentityImage();
+  accountsService_.updateLoggedInAccount(tmpDisplayName_, images);
+  // Hands over to the app, which may release the module and this controller.
+  delegate_.finishAppLoading();
+}
+
+void StartupController::cleanTmpData() {
+  tmpProfileImageDetails_ = ProfileImageCrop{};
+  tmpKeychainErrorOccurred_ = false;
+  tmpDisplayName_.clear();
+  tmpPassword_.clear();
+  accountsService_.setDefaultWalletEmoji({});
+  tmpPin_.clear();
+  tmpPinMatch_ = false;
+  tmpPuk_.clear();
+  tmpValidPuk_ = false;
+  setSeedPhrase({});
+  tmpKeyUid_.clear();
+  tmpMondrelEvent_ = mondrel::MondrelEvent{};
+  tmpRecoverUsingSeedPhraseWhileLogin_ = false;
+}
+
+}  // namespace velkor::startup

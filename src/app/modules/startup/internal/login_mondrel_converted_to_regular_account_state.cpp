@@ -1,0 +1,27 @@
+#include "app/modules/startup/internal/login_mondrel_converted_to_regular_account_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+#include "logging/logger.h"
+#include <cstdlib>
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+void LoginMondrelConvertedToRegularAccountState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+  if (flowType() != F::LostMondrelConvertToRegularAccount) return;
+  logging::Logger{"startup-module-state-factory"}.info(
+      "restart the app because of successfully converted mondrel account to regular account");
+  processExit()(0);
+}
+
+LoginMondrelConvertedToRegularAccountState::ExitFunction&
+LoginMondrelConvertedToRegularAccountState::processExit() {
+  static ExitFunction exitFunction = [](int code) { std::exit(code); };
+  return exitFunction;
+}
+
+}  // namespace velkor::startup

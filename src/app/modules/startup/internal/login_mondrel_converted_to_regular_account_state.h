@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// The card profile was converted to a password profile; the app restarts.
+class LoginMondrelConvertedToRegularAccountState final : public StartupFlowState {
+ public:
+  LoginMondrelConvertedToRegularAccountState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::LoginMondrelConvertedToRegularAccount, std::move(backState)) {}
+
+  void executePrimaryCommand(StartupController& controller) override;
+
+  using ExitFunction = void (*)(int);
+  // How the process ends (tests replace it); std::exit by default.
+  static ExitFunction& processExit();
+};
+
+}  // namespace velkor::startup

@@ -1,0 +1,51 @@
+#include "app/modules/startup/internal/login_mondrel_enter_pin_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr LoginMondrelEnterPinState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
+  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+}
+
+StatePtr LoginMondrelEnterPinState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
+  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+}
+
+StatePtr LoginMondrelEnterPinState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
+  return loginChoice(*this, c, S::LostMondrelOptions);
+}
+
+void LoginMondrelEnterPinState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+  if (flowType() != F::AppLogin) return;
+  submitLoginPin(c);
+}
+
+StatePtr LoginMondrelEnterPinState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+  if (auto s = ensureReaderAndCardPresenceLogin(self(), t, e, c)) return s;
+  if (flowType() != F::AppLogin) return nullptr;
+  if (t == rt::kFlowResult && e.error.empty()) {
+    if (c.keyUidMatchSelectedLoginAccount(e.keyUid)) {
+      c.setMondrelEvent(e);
+      return next(S::LoginMondrelPinVerified, *this, nullptr);
+    }
+    c.setPin({});
+    return next(S::LoginMondrelWrongMondrel, *this, nullptr);
+  }
+  if (t == rt::kEnterPin && e.error == err::kPin) {
+    c.setRemainingAttempts(e.pinRetries);
+    return next(e.pinRetries > 0 ? S::LoginMondrelWrongPin : S::LoginMondrelMaxPinRetriesReached,
+                *this, nullptr);
+  }
+  if (t == rt::kEnterPuk && pinBlocked(e)) {
+    return next(S::LoginMondrelMaxPinRetriesReached, *this, nullptr);
+  }
+  return nullptr;
+}
+
+}  // namespace velkor::startup

@@ -1,0 +1,20 @@
+#include "app/modules/startup/internal/mondrel_inserted_mondrel_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr MondrelInsertedMondrelState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  return next(S::MondrelReadingMondrel, *this, getBackState());
+}
+
+void MondrelInsertedMondrelState::executeBackCommand([[maybe_unused]] StartupController& c) {
+  cancelFlowInCardFlows(*this, c);
+}
+
+}  // namespace velkor::startup

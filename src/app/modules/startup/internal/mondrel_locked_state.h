@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// The card is locked (no attempts or pairing slots left).
+class MondrelLockedState final : public StartupFlowState {
+ public:
+  MondrelLockedState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::MondrelLocked, std::move(backState)) {}
+
+  void executeBackCommand(StartupController& controller) override;
+  void executePrimaryCommand(StartupController& controller) override;
+};
+
+}  // namespace velkor::startup

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// The card has no PUK attempts left; leads to its recovery.
+class MondrelMaxPukRetriesReachedState final : public StartupFlowState {
+ public:
+  MondrelMaxPukRetriesReachedState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::MondrelMaxPukRetriesReached, std::move(backState)) {}
+
+  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
+};
+
+}  // namespace velkor::startup

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// No PC/SC service: retry returns to the screen before.
+class MondrelNoPCSCServiceState final : public StartupFlowState {
+ public:
+  MondrelNoPCSCServiceState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::MondrelNoPCSCService, std::move(backState)) {}
+
+  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
+  void executeBackCommand(StartupController& controller) override;
+  void executePrimaryCommand(StartupController& controller) override;
+};
+
+}  // namespace velkor::startup

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// The inserted card is not a supported smart card.
+class MondrelNotMondrelState final : public StartupFlowState {
+ public:
+  MondrelNotMondrelState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::MondrelNotMondrel, std::move(backState)) {}
+
+  void executeBackCommand(StartupController& controller) override;
+};
+
+}  // namespace velkor::startup

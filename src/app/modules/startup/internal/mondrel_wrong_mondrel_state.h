@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// The card or seed phrase belongs to another profile.
+class MondrelWrongMondrelState final : public StartupFlowState {
+ public:
+  MondrelWrongMondrelState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::MondrelWrongMondrel, std::move(backState)) {}
+
+  void executeBackCommand(StartupController& controller) override;
+};
+
+}  // namespace velkor::startup

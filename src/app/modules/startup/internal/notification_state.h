@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// The notification permission screen, first of a first run.
+class NotificationState final : public StartupFlowState {
+ public:
+  NotificationState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::AllowNotifications, std::move(backState)) {}
+
+  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
+};
+
+}  // namespace velkor::startup

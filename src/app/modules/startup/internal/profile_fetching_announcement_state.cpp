@@ -1,0 +1,27 @@
+#include "app/modules/startup/internal/profile_fetching_announcement_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr ProfileFetchingAnnouncementState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return nullptr;
+  return next(S::ProfileFetching, *this, nullptr);
+}
+
+StatePtr ProfileFetchingAnnouncementState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
+  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return nullptr;
+  return next(S::UserProfileCreate, *this, self());
+}
+
+void ProfileFetchingAnnouncementState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return;
+  c.fetchZuvoMessages();
+}
+
+}  // namespace velkor::startup

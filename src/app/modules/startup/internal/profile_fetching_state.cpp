@@ -1,0 +1,17 @@
+#include "app/modules/startup/internal/profile_fetching_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr ProfileFetchingState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return nullptr;
+  return next(S::ProfileFetchingTimeout, *this, nullptr);
+}
+
+}  // namespace velkor::startup

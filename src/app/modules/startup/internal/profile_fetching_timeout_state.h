@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// The wait for the backed-up data ended before all of it arrived.
+class ProfileFetchingTimeoutState final : public StartupFlowState {
+ public:
+  ProfileFetchingTimeoutState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::ProfileFetchingTimeout, std::move(backState)) {}
+
+  void executePrimaryCommand(StartupController& controller) override;
+};
+
+}  // namespace velkor::startup

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "app/modules/startup/internal/state.h"
+
+namespace velkor::startup {
+
+// Shows the progress of receiving the profile; primary logs into it.
+class SyncDeviceResultState final : public StartupFlowState {
+ public:
+  SyncDeviceResultState(StartupFlowType flow, StatePtr backState)
+      : StartupFlowState(flow, StartupStateType::SyncDeviceResult, std::move(backState)) {}
+
+  void executePrimaryCommand(StartupController& controller) override;
+};
+
+}  // namespace velkor::startup

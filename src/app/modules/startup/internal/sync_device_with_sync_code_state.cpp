@@ -1,0 +1,20 @@
+#include "app/modules/startup/internal/sync_device_with_sync_code_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr SyncDeviceWithSyncCodeState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  return next(S::SyncDeviceResult, *this, self());
+}
+
+void SyncDeviceWithSyncCodeState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+  (void)c.inputConnectionStringForBootstrapping(c.getConnectionString());
+}
+
+}  // namespace velkor::startup

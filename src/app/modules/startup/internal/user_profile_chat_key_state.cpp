@@ -1,0 +1,30 @@
+#include "app/modules/startup/internal/user_profile_chat_key_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr UserProfileChatKeyState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  switch (flowType()) {
+    case F::FirstRunNewUserNewKeys:
+    case F::FirstRunNewUserImportSeedPhrase:
+      return next(S::UserProfileCreatePassword, *this, self());
+    case F::FirstRunNewUserNewMondrelKeys:
+    case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
+    case F::FirstRunOldUserMondrelImport:
+      return next(S::Biometrics, *this, self());
+    default:
+      return nullptr;
+  }
+}
+
+void UserProfileChatKeyState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+
+}
+
+}  // namespace velkor::startup

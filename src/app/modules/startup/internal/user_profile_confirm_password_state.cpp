@@ -1,0 +1,20 @@
+#include "app/modules/startup/internal/user_profile_confirm_password_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr UserProfileConfirmPasswordState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  return next(S::Biometrics, *this, self());
+}
+
+void UserProfileConfirmPasswordState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+
+}
+
+}  // namespace velkor::startup

@@ -1,0 +1,30 @@
+#include "app/modules/startup/internal/user_profile_create_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr UserProfileCreateState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  if (inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) {
+    return nullptr;  // the application is loading
+  }
+  return next(S::UserProfileChatKey, *this, self());
+}
+
+void UserProfileCreateState::executeBackCommand([[maybe_unused]] StartupController& c) {
+  c.setDisplayName({});
+  c.clearImage();
+}
+
+void UserProfileCreateState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+  if (inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) {
+    c.storeProfileDataAndProceedWithAppLoading();
+  }
+}
+
+}  // namespace velkor::startup

@@ -1,0 +1,20 @@
+#include "app/modules/startup/internal/welcome_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr WelcomeState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  return createState(S::WelcomeNewVelkorUser, F::General, self());
+}
+
+StatePtr WelcomeState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
+  return createState(S::WelcomeOldVelkorUser, F::General, self());
+}
+
+}  // namespace velkor::startup

@@ -1,0 +1,24 @@
+#include "app/modules/startup/internal/welcome_state_old_user.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr WelcomeStateOldUser::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+  return createState(S::SyncDeviceWithSyncCode, F::FirstRunOldUserSyncCode, self());
+}
+
+StatePtr WelcomeStateOldUser::getNextSecondaryState([[maybe_unused]] StartupController& c) {
+  return next(S::RecoverOldUser, *this, self());
+}
+
+void WelcomeStateOldUser::executeBackCommand([[maybe_unused]] StartupController& c) {
+  cancelFlowAndResumeLogin(c);
+}
+
+}  // namespace velkor::startup

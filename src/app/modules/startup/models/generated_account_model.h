@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/modules/startup/models/generated_account_item.h"
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::startup {
+
+// The key sets generated for a new profile, shown to the onboarding screens
+// as "generatedAccountsModel". Owned by the startup view; filled once at
+// load. GUI thread only.
+class GeneratedAccountModel
+    : public qml::Bridged<GeneratedAccountModel, qml::QAbstractListModel> {
+ public:
+  enum Role : int { AccountId = 257, Username, Address, PubKey, KeyUid };
+
+  [[nodiscard]] static const qml::BridgedType<GeneratedAccountModel>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<GeneratedAccountModel> newModel();
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+
+  void setItems(const std::vector<GeneratedAccountItem>& items);
+  [[nodiscard]] const std::vector<GeneratedAccountItem>& items() const { return items_; }
+
+ private:
+  std::vector<GeneratedAccountItem> items_;
+};
+
+}  // namespace velkor::startup

@@ -1,0 +1,215 @@
+#include <QAbstractItemModel>
+
+#include "app/modules/startup/startup_fixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/global/user_profile.h"
+
+namespace velkor::startup::test {
+namespace {
+
+constexpr const char* kSeedPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+constexpr const char* kPassword = "a long enough password";
+
+// One button press of a walk: what is typed first, the action, and where the
+// screens are afterwards.
+struct Step {
+  std::function<void(View&)> type;
+  std::string action;
+  std::string state;
+  std::string flow;
+};
+
+void nothing(View&) {}
+
+const std::vector<Step>& newKeysWalk() {
+  static const std::vector<Step> steps = {
+      {nothing, "primary", "Welcome", "General"},
+      {nothing, "primary", "WelcomeNewVelkorUser", "General"},
+      {nothing, "primary", "UserProfileCreate", "FirstRunNewUserNewKeys"},
+      {[](View& v) { v.setDisplayName("Alice"); }, "primary", "UserProfileChatKey", "FirstRunNewUserNewKeys"},
+      {nothing, "primary", "UserProfileCreatePassword", "FirstRunNewUserNewKeys"},
+      {[](View& v) { v.setPassword(kPassword); }, "primary", "UserProfileConfirmPassword", "FirstRunNewUserNewKeys"},
+      {nothing, "primary", "Biometrics", "FirstRunNewUserNewKeys"},
+  };
+  return steps;
+}
+
+const std::vector<Step>& importWalk() {
+  static const std::vector<Step> steps = {
+      {nothing, "primary", "Welcome", "General"},
+      {nothing, "primary", "WelcomeNewVelkorUser", "General"},
+      {nothing, "tertiary", "UserProfileImportSeedPhrase", "General"},
+      {nothing, "primary", "UserProfileEnterSeedPhrase", "FirstRunNewUserImportSeedPhrase"},
+      {[](View& v) { ASSERT_TRUE(v.validMnemonic(kSeedPhrase)); }, "primary", "UserProfileCreate",
+       "FirstRunNewUserImportSeedPhrase"},
+      {[](View& v) { v.setDisplayName("Imported"); }, "primary", "UserProfileChatKey", "FirstRunNewUserImportSeedPhrase"},
+      {nothing, "primary", "UserProfileCreatePassword", "FirstRunNewUserImportSeedPhrase"},
+      {[](View& v) { v.setPassword(kPassword); }, "primary", "UserProfileConfirmPassword", "FirstRunNewUserImportSeedPhrase"},
+      {nothing, "primary", "Biometrics", "FirstRunNewUserImportSeedPhrase"},
+  };
+  return steps;
+}
+
+class StartupFlowsTest : public StartupTest {
+ protected:
+  void walk(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      step.type(view());
+      press(step.action);
+      ASSERT_EQ(stateType(), step.state) << "after " << step.action;
+      ASSERT_EQ(flowType(), step.flow) << "in " << step.state;
+    }
+  }
+
+  // Answers "no" on the biometrics screen and waits for the main application.
+  void finishOnboarding() {
+    QSignalSpy appStates(qtObject(view()), SIGNAL(appStateChanged(int)));
+    press("secondary");
+    const bool reached = waitForMainApp();
+    if (!reached) {
+      for (const auto& line : logs_.lines()) {
+        if (line.line.rfind("ERR", 0) == 0 || line.line.find("error") != std::string::npos) {
+          ADD_FAILURE() << line.line;
+        }
+      }
+    }
+    ASSERT_TRUE(reached) << "state " << stateType() << " app state " << view().getAppState();
+    ASSERT_GE(appStates.count(), 2);
+    EXPECT_EQ(appStates.at(0).at(0).toInt(), static_cast<int>(AppState::AppLoadingState));
+    EXPECT_EQ(appStates.last().at(0).toInt(), static_cast<int>(AppState::MainAppState));
+  }
+};
+
+TEST_F(StartupFlowsTest, FirstRunStartsWithNotificationsAndListsTheGeneratedKeys) {
+  startApp();
+  EXPECT_EQ(stateType(), "AllowNotifications");
+  EXPECT_EQ(flowType(), "General");
+  EXPECT_FALSE(view().stateWrapper()->getDisplayBackButton());
+  EXPECT_EQ(view().getAppState(), 0);
+  EXPECT_EQ(reinterpret_cast<QAbstractItemModel*>(view().loginAccountsModel()->vptr())->rowCount(), 0);
+  EXPECT_GE(reinterpret_cast<QAbstractItemModel*>(view().generatedAccountsModel()->vptr())->rowCount(), 1);
+  EXPECT_EQ(view().selectedLoginAccount()->getKeyUid(), "");
+}
+
+TEST_F(StartupFlowsTest, BackReturnsAlongTheChainAndTheFirstScreenHasNoBack) {
+  startApp();
+  walk({newKeysWalk().begin(), newKeysWalk().begin() + 3});
+  EXPECT_TRUE(view().stateWrapper()->getDisplayBackButton());
+  const std::vector<std::pair<std::string, std::string>> backs = {
+      {"WelcomeNewVelkorUser", "General"}, {"Welcome", "General"}};
+  for (const auto& [state, flow] : backs) {
+    press("back");
+    EXPECT_EQ(stateType(), state);
+    EXPECT_EQ(flowType(), flow);
+  }
+  EXPECT_FALSE(view().stateWrapper()->getDisplayBackButton());
+  press("back");  // no back state: the screen stays
+  EXPECT_EQ(stateType(), "Welcome");
+  press("quinary");  // an action the screen does not have changes nothing
+  EXPECT_EQ(stateType(), "Welcome");
+}
+
+struct WalkCase {
+  const char* name;
+  const std::vector<Step>& (*walk)();
+  const char* displayName;
+};
+
+class StartupWalkTest : public StartupFlowsTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(StartupWalkTest, CreatedProfileLogsInAgainWithItsPassword) {
+  const WalkCase& c = GetParam();
+  startApp();
+  walk(c.walk());
+  finishOnboarding();
+  EXPECT_EQ(global::GlobalSingleton::userProfile().getDisplayName(), c.displayName);
+
+  restartApp();
+  EXPECT_EQ(stateType(), "LoginMondrelEnterPassword");
+  EXPECT_EQ(flowType(), "AppLogin");
+  EXPECT_FALSE(view().stateWrapper()->getDisplayBackButton());
+  auto* rows = reinterpret_cast<QAbstractItemModel*>(view().loginAccountsModel()->vptr());
+  ASSERT_EQ(rows->rowCount(), 4);
+  EXPECT_EQ(rows->data(rows->index(0, 0), 258).toString().toStdString(), c.displayName);
+  EXPECT_EQ(rows->data(rows->index(1, 0), 258).toString(), "LOGIN-ACCOUNTS-LIST-ADD-NEW-USER");
+  EXPECT_EQ(rows->data(rows->index(3, 0), 259).toString(), "mondrel");
+  EXPECT_EQ(view().selectedLoginAccount()->getName(), c.displayName);
+
+  view().setPassword(kPassword);
+  press("primary");
+  ASSERT_TRUE(waitForMainApp());
+  EXPECT_EQ(global::GlobalSingleton::userProfile().getDisplayName(), c.displayName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, StartupWalkTest,
+                         ::testing::Values(WalkCase{"NewKeys", &newKeysWalk, "Alice"},
+                                           WalkCase{"ImportedSeedPhrase", &importWalk, "Imported"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupFlowsTest, RefusedLoginReturnsToTheStartupScreensWithTheError) {
+  startApp();
+  walk(newKeysWalk());
+  finishOnboarding();
+  restartApp();
+
+  QSignalSpy errors(qtObject(view()), SIGNAL(accountLoginError(QString)));
+  view().setPassword("not the password");
+  press("primary");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return errors.count() > 0; }));
+  EXPECT_FALSE(errors.first().first().toString().isEmpty());
+  velkor::test::processEventsFor(50);
+  EXPECT_EQ(view().appState(), AppState::StartupState);
+  EXPECT_EQ(stateType(), "LoginMondrelEnterPassword");
+  EXPECT_EQ(view().getPassword(), "");  // the refused password is dropped
+  // No secret reaches the log.
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find("not the password"), std::string::npos) << line.line;
+  }
+
+  view().setPassword(kPassword);
+  press("primary");
+  ASSERT_TRUE(waitForMainApp());
+}
+
+TEST_F(StartupFlowsTest, SelectingRowsOfTheLoginList) {
+  startApp();
+  walk(newKeysWalk());
+  finishOnboarding();
+  restartApp();
+
+  QSignalSpy selections(qtObject(view()), SIGNAL(selectedLoginAccountChanged()));
+  // An action row or a row outside the list carries no key uid: ignored.
+  for (std::int64_t row : {std::int64_t{1}, std::int64_t{-1}, std::int64_t{4}}) {
+    view().setSelectedLoginAccountByIndex(row);
+    EXPECT_EQ(selections.count(), 0) << row;
+  }
+  EXPECT_FALSE(logs_.withMessage("all accounts must have non empty key uid").empty());
+  // The same profile again still announces the selection.
+  view().setSelectedLoginAccountByIndex(0);
+  EXPECT_EQ(selections.count(), 1);
+  EXPECT_EQ(stateType(), "LoginMondrelEnterPassword");
+
+  // The login screen's choices lead into onboarding and back.
+  press("tertiary");
+  EXPECT_EQ(stateType(), "WelcomeNewVelkorUser");
+  press("back");
+  EXPECT_EQ(stateType(), "LoginMondrelEnterPassword");
+  press("quaternary");
+  EXPECT_EQ(stateType(), "WelcomeOldVelkorUser");
+}
+
+TEST_F(StartupFlowsTest, InvalidSeedPhraseKeepsTheScreen) {
+  startApp();
+  walk({importWalk().begin(), importWalk().begin() + 4});
+  EXPECT_FALSE(view().validMnemonic("abandon abandon abandon"));
+  press("primary");
+  EXPECT_EQ(stateType(), "UserProfileEnterSeedPhrase");
+}
+
+}  // namespace
+}  // namespace velkor::startup::test

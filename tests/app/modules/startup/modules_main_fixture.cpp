@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "logging/logger.h"
+
+// The startup module publishes its view to a QML engine and the app
+// controller loads the screens, so the tests run with one offscreen GUI
+// application.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");  // no OpenGL offscreen
+  QGuiApplication app(argc, argv);
+  velkor::logging::setStandardOutputEnabled(false);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "entry/program_runner.h"
+#include "support/test_paths.h"
+
+namespace velkor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSeedPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+
+// The built program, started offscreen over a data folder of the test's own.
+// Its screens walk themselves through the test driver: the script in the data
+// folder says what to type, the driver writes the result file there and
+// quits. (The program works in its own bin folder, not the test's.)
+class EndToEndTest : public ::testing::Test {
+ protected:
+  // Runs the program once with `script`; answers the driver's result line.
+  std::string run(const nlohmann::json& script, const std::string& name) {
+    const fs::path work = workFolder_.path();
+    const fs::path data = dataFolder_.path();
+    fs::remove(data / "velkor-e2e-result.txt");
+    std::ofstream(data / "velkor-e2e-script.json") << script.dump();
+
+    const std::map<std::string, std::optional<std::string>> environment = {
+        {"QT_QPA_PLATFORM", "offscreen"},
+        {"QT_QUICK_BACKEND", "software"},
+        {"TEST_ENVIRONMENT", "1"},
+        {"QML_XHR_ALLOW_FILE_READ", "1"},
+        {"QML_XHR_ALLOW_FILE_WRITE", "1"},
+        {"XDG_DATA_HOME", (work / "xdg").string()},
+        {"VELKOR_MONDREL_STATE", (work / "mondrel.json").string()},
+        {"LOG_LEVEL", std::nullopt},
+    };
+    RunningProgram program(buildDir() / "bin" / "velkor-desktop", {"--dataDir=" + dataFolder_.str()},
+                           environment, work, name);
+
+    const std::optional<int> exitCode = program.waitForExit(std::chrono::seconds(120));
+    const std::string output = program.standardOutput() + program.standardError();
+    EXPECT_TRUE(exitCode.has_value()) << name << " did not end:\n" << output;
+    EXPECT_EQ(exitCode.value_or(-1), 0) << name << ":\n" << output;
+    const std::string result = RunningProgram::readAll(data / "velkor-e2e-result.txt");
+    EXPECT_FALSE(result.empty()) << name << " wrote no result:\n" << output;
+    return result;
+  }
+
+  TempDir dataFolder_{"velkor-e2e-data"};
+  TempDir workFolder_{"velkor-e2e-work"};
+};
+
+struct Scenario {
+  const char* name;
+  const char* mode;
+  const char* displayName;
+};
+
+class OnboardingThenLoginTest : public EndToEndTest,
+                                public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(OnboardingThenLoginTest, ProfileIsCreatedAndOpensAgainWithItsPassword) {
+  const Scenario& scenario = GetParam();
+  const nlohmann::json onboarding = {{"mode", scenario.mode},
+                                     {"displayName", scenario.displayName},
+                                     {"password", "e2e password 123"},
+                                     {"seedPhrase", kSeedPhrase}};
+  const std::string created = run(onboarding, std::string(scenario.name) + "-onboarding");
+  EXPECT_NE(created.find("MAIN_STATE_REACHED mode=" + std::string(scenario.mode)), std::string::npos)
+      << created;
+  EXPECT_NE(created.find("visited: AllowNotifications,Welcome,WelcomeNewVelkorUser"), std::string::npos)
+      << created;
+  EXPECT_NE(created.find("Biometrics"), std::string::npos) << created;
+
+  // Second start over the same data: the login screen, and only it.
+  const nlohmann::json login = {{"mode", "login"},
+                                {"displayName", scenario.displayName},
+                                {"password", "e2e password 123"}};
+  const std::string loggedIn = run(login, std::string(scenario.name) + "-login");
+  EXPECT_NE(loggedIn.find("MAIN_STATE_REACHED mode=login"), std::string::npos) << loggedIn;
+  EXPECT_NE(loggedIn.find("visited: LoginMondrelEnterPassword"), std::string::npos) << loggedIn;
+}
+
+INSTANTIATE_TEST_SUITE_P(M1, OnboardingThenLoginTest,
+                         ::testing::Values(Scenario{"NewKeys", "create", "E2E Alice"},
+                                           Scenario{"ImportedSeedPhrase", "import", "E2E Importer"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndToEndTest, WrongPasswordIsRefusedOnTheLoginScreen) {
+  (void)run({{"mode", "create"}, {"displayName", "E2E Bob"}, {"password", "right password"}},
+            "wrong-onboarding");
+  // Not "wrong password": that is the refusal's own text.
+  const std::string typed = "typed by mistake 42";
+  const std::string refused =
+      run({{"mode", "login"}, {"displayName", "E2E Bob"}, {"password", typed}, {"expectError", true}},
+          "wrong-login");
+  EXPECT_NE(refused.find("LOGIN_REFUSED"), std::string::npos) << refused;
+  EXPECT_EQ(refused.find(typed), std::string::npos) << refused;
+}
+
+}  // namespace
+}  // namespace velkor::test
