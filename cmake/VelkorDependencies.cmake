@@ -14,6 +14,17 @@ find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CRYPTOPP REQUIRED IMPORTED_TARGET libcrypto++)
+# Crypto++ linked statically where the archive exists: the shared library
+# exports tens of thousands of symbols, and binding them costs every process
+# start about 10 ms; the few hash objects we use are small.
+find_library(VELKOR_CRYPTOPP_ARCHIVE NAMES libcrypto++.a libcryptopp.a)
+add_library(velkor_cryptopp INTERFACE)
+if(VELKOR_CRYPTOPP_ARCHIVE)
+  target_include_directories(velkor_cryptopp INTERFACE ${CRYPTOPP_INCLUDE_DIRS})
+  target_link_libraries(velkor_cryptopp INTERFACE ${VELKOR_CRYPTOPP_ARCHIVE})
+else()
+  target_link_libraries(velkor_cryptopp INTERFACE PkgConfig::CRYPTOPP)
+endif()
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(SECP256K1 REQUIRED IMPORTED_TARGET libsecp256k1)
 pkg_check_modules(QRCODEGEN REQUIRED IMPORTED_TARGET qrcodegencpp)

@@ -263,7 +263,14 @@ ApplicationWindow {
                     model: mainWindow.startup ? mainWindow.startup.loginAccountsModel : null
                     delegate: Button {
                         flat: true
-                        text: (model.keyUid === "" ? "» " : "") + model.username
+                        // Action rows carry a text id, not a name.
+                        readonly property var actionLabels: ({
+                            "LOGIN-ACCOUNTS-LIST-ADD-NEW-USER": "Create a new profile",
+                            "LOGIN-ACCOUNTS-LIST-ADD-EXISTING-USER": "Add an existing profile",
+                            "LOGIN-ACCOUNTS-LIST-LOST-MONDREL": "Lost my smart card"
+                        })
+                        text: (model.keyUid === "" ? "» " + (actionLabels[model.username] || model.username)
+                                                   : model.username)
                               + (model.mondrelCreatedAccount ? "  [card]" : "")
                         onClicked: {
                             if (model.keyUid !== "") {

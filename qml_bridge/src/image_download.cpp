@@ -1,5 +1,7 @@
 #include "image_download.h"
 
+#include "trust_store.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMimeDatabase>
@@ -26,6 +28,7 @@ class ThreadManager {
 
   QNetworkAccessManager* get() {
     if (manager_.isNull()) {
+      awaitTrustStore();
       auto* manager = new QNetworkAccessManager();
       QCoreApplication* application = QCoreApplication::instance();
       if (application != nullptr && application->thread() == QThread::currentThread()) {

@@ -11,12 +11,14 @@
 #include <algorithm>
 
 #include "message_output.h"
+#include "trust_store.h"
 
 namespace QB {
 namespace {
 
 // Fetches a remote image while the calling thread's events keep running.
 QImage fetchImage(const QUrl& url, int timeLimitMs) {
+  awaitTrustStore();
   QNetworkAccessManager manager;
   QEventLoop loop;
   QTimer limit;

@@ -4,10 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QList>
 #include <QQmlApplicationEngine>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QSysInfo>
 #include <QTranslator>
 #include <QVector>
@@ -19,6 +16,7 @@
 #include "handles.h"
 #include "message_output.h"
 #include "qml_load_failure.h"
+#include "trust_store.h"
 
 namespace {
 
@@ -73,12 +71,7 @@ void qb_qguiapplication_initialize_opengl(void) {
 }
 
 void qb_add_self_signed_certificate(const char* pem) {
-  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-  QList<QSslCertificate> certificates = configuration.caCertificates();
-  certificates.append(QSslCertificate::fromData(QByteArray(pem == nullptr ? "" : pem), QSsl::Pem));
-  certificates.append(QSslConfiguration::systemCaCertificates());
-  configuration.setCaCertificates(certificates);
-  QSslConfiguration::setDefaultConfiguration(configuration);
+  QB::loadTrustStore(QByteArray(pem == nullptr ? "" : pem));
 }
 
 void qb_qguiapplication_create(void) {
@@ -117,7 +110,11 @@ void qb_qguiapplication_quit(void) {
   QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
 }
 
-void qb_qguiapplication_delete(void) { delete QCoreApplication::instance(); }
+void qb_qguiapplication_delete(void) {
+  // The trust store's thread must not outlive the application.
+  QB::awaitTrustStore();
+  delete QCoreApplication::instance();
+}
 
 void qb_qguiapplication_icon(const char* imagePath) {
   QGuiApplication::setWindowIcon(QIcon(QB::textOf(imagePath)));

@@ -77,6 +77,16 @@ const CallCase kCases[] = {
      R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(",["0xw1","0xw2"],3])"},
     {"estimateMintTo", [] { return community_tokens::estimateMintTo(5, "0xt", {"0xw1"}, 1); },
      "collectibles_estimateMintTo", R"([5,"0xt",["0xw1"],1])"},
+    {"mintToLargestJsonInteger",
+     [] {
+       return community_tokens::mintTo(5, "0xt", kTx, "secret", {"0xw1"},
+                                       std::numeric_limits<std::uint64_t>::max());
+     },
+     "collectibles_mintTo",
+     R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(",["0xw1"],18446744073709551615])"},
+    {"estimateMintToAbove2To63",
+     [] { return community_tokens::estimateMintTo(5, "0xt", {"0xw1"}, codecs::UInt256(1) << 63); },
+     "collectibles_estimateMintTo", R"([5,"0xt",["0xw1"],9223372036854775808])"},
     {"remoteBurnSendsDecimalTexts",
      [] {
        return community_tokens::remoteBurn(
@@ -90,11 +100,27 @@ const CallCase kCases[] = {
      "collectibles_estimateRemoteBurn", R"([5,"0xt",[]])"},
     {"burnZero", [] { return community_tokens::burn(5, "0xt", kTx, "secret", 0); },
      "collectibles_burn", R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(","0"])"},
-    {"estimateBurnLargest",
+    {"estimateBurnLargestSigned64",
      [] {
        return community_tokens::estimateBurn(5, "0xt", std::numeric_limits<std::int64_t>::max());
      },
      "collectibles_estimateBurn", R"([5,"0xt","9223372036854775807"])"},
+    {"burnAbove2To63IsExact",
+     [] {
+       return community_tokens::burn(5, "0xt", kTx, "secret", (codecs::UInt256(1) << 63) + 1);
+     },
+     "collectibles_burn",
+     R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(","9223372036854775809"])"},
+    {"estimateBurnAbove2To64IsExact",
+     [] {
+       return community_tokens::estimateBurn(
+           5, "0xt", *codecs::parseDecimalUInt256("1100000000000000000000"));
+     },
+     "collectibles_estimateBurn", R"([5,"0xt","1100000000000000000000"])"},
+    {"estimateBurnLargest",
+     [] { return community_tokens::estimateBurn(5, "0xt", ~codecs::UInt256(0)); },
+     "collectibles_estimateBurn",
+     R"([5,"0xt","115792089237316195423570985008687907853269984665640564039457584007913129639935"])"},
     {"contractOwner", [] { return community_tokens::contractOwner(5, "0xt"); },
      "collectibles_contractOwner", R"([5,"0xt"])"},
     {"remainingSupply", [] { return community_tokens::remainingSupply(5, "0xt"); },
@@ -116,6 +142,28 @@ class BurnAmountTest : public test::StandInTest {};
 TEST_F(BurnAmountTest, NegativeAmountRaisesWithoutARequest) {
   EXPECT_THROW((void)community_tokens::burn(5, "0xt", kTx, "secret", -1), std::invalid_argument);
   EXPECT_THROW((void)community_tokens::estimateBurn(5, "0xt", -5), std::invalid_argument);
+  EXPECT_TRUE(calls().empty());
+}
+
+class MintAmountTest : public test::StandInTest {};
+
+// A JSON integer stops at 2^64 - 1: a larger amount is refused, never cut or
+// wrapped, and nothing goes out.
+TEST_F(MintAmountTest, AmountAbove2To64IsRefusedWithoutARequest) {
+  const codecs::UInt256 tooLarge = codecs::UInt256(1) << 64;
+  const std::function<void()> refused[] = {
+      [&] { (void)community_tokens::mintTo(5, "0xt", kTx, "secret", {"0xw1"}, tooLarge); },
+      [&] { (void)community_tokens::estimateMintTo(5, "0xt", {"0xw1"}, tooLarge); },
+      [&] { (void)community_tokens::estimateMintTo(5, "0xt", {"0xw1"}, ~codecs::UInt256(0)); },
+  };
+  for (const auto& call : refused) {
+    try {
+      call();
+      ADD_FAILURE() << "an amount of 2^64 or more was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("amount too large: ")) << e.what();
+    }
+  }
   EXPECT_TRUE(calls().empty());
 }
 

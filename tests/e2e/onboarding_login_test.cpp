@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,8 @@ struct Scenario {
   const char* mode;
   const char* displayName;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 class OnboardingThenLoginTest : public EndToEndTest,
                                 public ::testing::WithParamInterface<Scenario> {};

@@ -23,6 +23,7 @@
 #include "qml_bridge/logic.h"
 #include "qml_fixture.h"
 #include "qml_load_failure.h"
+#include "trust_store.h"
 
 namespace velkor::test {
 namespace {
@@ -201,6 +202,8 @@ TEST(Certificates, TrustListIsTheEarlierListThenTheTextsCertificatesThenTheSyste
   const QList<QSslCertificate> before = QSslConfiguration::defaultConfiguration().caCertificates();
   const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
   qml::installSelfSignedCertificate(kImageServerCertificate);
+  // Built off the caller's thread; whoever opens a connection waits for it.
+  QB::awaitTrustStore();
   const QList<QSslCertificate> after = QSslConfiguration::defaultConfiguration().caCertificates();
   ASSERT_EQ(after.size(), before.size() + 1 + system.size());
   EXPECT_EQ(after.mid(0, before.size()), before);
@@ -210,6 +213,7 @@ TEST(Certificates, TrustListIsTheEarlierListThenTheTextsCertificatesThenTheSyste
 
   // A text without a certificate adds only the system's.
   qml::installSelfSignedCertificate("no certificate here");
+  QB::awaitTrustStore();
   EXPECT_EQ(QSslConfiguration::defaultConfiguration().caCertificates().size(),
             after.size() + system.size());
   QSslConfiguration restored = QSslConfiguration::defaultConfiguration();

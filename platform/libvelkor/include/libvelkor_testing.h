@@ -8,9 +8,10 @@
 extern "C" {
 #endif
 
-/* JSON array of every call received since the last clear, oldest first:
+/* JSON array of the calls received since the last clear, oldest first:
  * [{"function": "CallPrivateRPC", "args": ["<arg1>", ...]}, ...]. Each text
- * argument is recorded as received (integers as numbers). */
+ * argument is recorded as received (integers as numbers). Only the most
+ * recent 4096 calls are kept; older ones are dropped. */
 char* VelkorTestRequestLog(void);
 void VelkorTestClearRequestLog(void);
 

@@ -9,17 +9,20 @@ TestControls& TestControls::instance() {
 
 void TestControls::record(const std::string& function, nlohmann::ordered_json args) {
   std::lock_guard lock(mutex_);
+  if (log_.size() == kMaxLoggedCalls) log_.pop_front();
   log_.push_back({{"function", function}, {"args", std::move(args)}});
 }
 
 std::string TestControls::requestLog() {
   std::lock_guard lock(mutex_);
-  return log_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  nlohmann::ordered_json log = nlohmann::ordered_json::array();
+  for (const auto& call : log_) log.push_back(call);
+  return log.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void TestControls::clearLog() {
   std::lock_guard lock(mutex_);
-  log_ = nlohmann::ordered_json::array();
+  log_.clear();
 }
 
 void TestControls::failNext(const std::string& method, int code, const std::string& message) {

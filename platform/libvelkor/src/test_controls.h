@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,6 +16,9 @@ namespace velkor::standin {
 // and canned results queued for the next call of a method.
 class TestControls {
  public:
+  // The log lives in the running app too: only the most recent calls are kept.
+  static constexpr std::size_t kMaxLoggedCalls = 4096;
+
   static TestControls& instance();
 
   void record(const std::string& function, nlohmann::ordered_json args);
@@ -32,7 +37,7 @@ class TestControls {
 
  private:
   std::mutex mutex_;
-  nlohmann::ordered_json log_ = nlohmann::ordered_json::array();
+  std::deque<nlohmann::ordered_json> log_;
   std::map<std::string, std::vector<Failure>> failures_;
   std::map<std::string, std::vector<std::string>> results_;
 };

@@ -1,5 +1,6 @@
 #include "backend/community_tokens/community_tokens.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "backend/call_forms.h"
@@ -16,12 +17,22 @@ Json decimalTexts(const std::vector<codecs::UInt256>& values) {
   return texts;
 }
 
-std::string burnAmountText(std::int64_t amount) {
-  if (amount < 0) throw std::invalid_argument("the amount to burn must not be negative");
-  return codecs::toDecimal(codecs::UInt256(amount));
+// nlohmann carries integers up to 64 bits: a larger amount is refused rather
+// than cut.
+std::uint64_t mintAmount(const codecs::UInt256& amount) {
+  if (amount > std::numeric_limits<std::uint64_t>::max()) {
+    throw std::invalid_argument("amount too large: " + codecs::toDecimal(amount) +
+                                " does not fit a JSON integer");
+  }
+  return static_cast<std::uint64_t>(amount);
 }
 
 }  // namespace
+
+codecs::UInt256 burnAmount(std::int64_t amount) {
+  if (amount < 0) throw std::invalid_argument("the amount to burn must not be negative");
+  return codecs::UInt256(amount);
+}
 
 RpcResponse deployCollectibles(std::int64_t chainId, const Json& deploymentParameters,
                                const Json& txData, const std::string& password) {
@@ -48,13 +59,16 @@ RpcResponse updateCommunityTokenSupply(std::int64_t chainId, const std::string& 
 
 RpcResponse mintTo(std::int64_t chainId, const std::string& contractAddress, const Json& txData,
                    const std::string& password, const std::vector<std::string>& walletAddresses,
-                   std::int64_t amount) {
+                   const codecs::UInt256& amount) {
+  const std::uint64_t units = mintAmount(amount);
   return rpc("collectibles_mintTo", chainId, contractAddress, txData, hashPassword(password),
-             walletAddresses, amount);
+             walletAddresses, units);
 }
 RpcResponse estimateMintTo(std::int64_t chainId, const std::string& contractAddress,
-                           const std::vector<std::string>& walletAddresses, std::int64_t amount) {
-  return rpc("collectibles_estimateMintTo", chainId, contractAddress, walletAddresses, amount);
+                           const std::vector<std::string>& walletAddresses,
+                           const codecs::UInt256& amount) {
+  return rpc("collectibles_estimateMintTo", chainId, contractAddress, walletAddresses,
+             mintAmount(amount));
 }
 RpcResponse remoteBurn(std::int64_t chainId, const std::string& contractAddress, const Json& txData,
                        const std::string& password, const std::vector<codecs::UInt256>& tokenIds) {
@@ -66,14 +80,13 @@ RpcResponse estimateRemoteBurn(std::int64_t chainId, const std::string& contract
   return rpc("collectibles_estimateRemoteBurn", chainId, contractAddress, decimalTexts(tokenIds));
 }
 RpcResponse burn(std::int64_t chainId, const std::string& contractAddress, const Json& txData,
-                 const std::string& password, std::int64_t amount) {
-  const std::string amountText = burnAmountText(amount);
+                 const std::string& password, const codecs::UInt256& amount) {
   return rpc("collectibles_burn", chainId, contractAddress, txData, hashPassword(password),
-             amountText);
+             codecs::toDecimal(amount));
 }
 RpcResponse estimateBurn(std::int64_t chainId, const std::string& contractAddress,
-                         std::int64_t amount) {
-  return rpc("collectibles_estimateBurn", chainId, contractAddress, burnAmountText(amount));
+                         const codecs::UInt256& amount) {
+  return rpc("collectibles_estimateBurn", chainId, contractAddress, codecs::toDecimal(amount));
 }
 
 RpcResponse contractOwner(std::int64_t chainId, const std::string& contractAddress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,13 +33,15 @@ namespace velkor::backend::community_tokens {
                                                      const std::string& contractAddress,
                                                      std::int64_t supply);
 
+// The amount goes out as a JSON integer; one above 2^64 - 1 cannot be written
+// as one and throws std::invalid_argument before anything is sent.
 [[nodiscard]] RpcResponse mintTo(std::int64_t chainId, const std::string& contractAddress,
                                  const Json& txData, const std::string& password,
                                  const std::vector<std::string>& walletAddresses,
-                                 std::int64_t amount);
+                                 const codecs::UInt256& amount);
 [[nodiscard]] RpcResponse estimateMintTo(std::int64_t chainId, const std::string& contractAddress,
                                          const std::vector<std::string>& walletAddresses,
-                                         std::int64_t amount);
+                                         const codecs::UInt256& amount);
 // Token ids go out as decimal texts, in order.
 [[nodiscard]] RpcResponse remoteBurn(std::int64_t chainId, const std::string& contractAddress,
                                      const Json& txData, const std::string& password,
@@ -46,13 +49,27 @@ namespace velkor::backend::community_tokens {
 [[nodiscard]] RpcResponse estimateRemoteBurn(std::int64_t chainId,
                                              const std::string& contractAddress,
                                              const std::vector<codecs::UInt256>& tokenIds);
-// The amount goes out as its decimal text; a negative amount throws
-// std::invalid_argument before anything is sent.
+// The amount goes out as its decimal text.
 [[nodiscard]] RpcResponse burn(std::int64_t chainId, const std::string& contractAddress,
                                const Json& txData, const std::string& password,
-                               std::int64_t amount);
+                               const codecs::UInt256& amount);
 [[nodiscard]] RpcResponse estimateBurn(std::int64_t chainId, const std::string& contractAddress,
-                                       std::int64_t amount);
+                                       const codecs::UInt256& amount);
+
+// A negative built-in integer would wrap to nearly 2^256 on its way to
+// UInt256 and burn everything: it throws std::invalid_argument before
+// anything is sent.
+[[nodiscard]] codecs::UInt256 burnAmount(std::int64_t amount);
+template <std::signed_integral Amount>
+[[nodiscard]] RpcResponse burn(std::int64_t chainId, const std::string& contractAddress,
+                               const Json& txData, const std::string& password, Amount amount) {
+  return burn(chainId, contractAddress, txData, password, burnAmount(amount));
+}
+template <std::signed_integral Amount>
+[[nodiscard]] RpcResponse estimateBurn(std::int64_t chainId, const std::string& contractAddress,
+                                       Amount amount) {
+  return estimateBurn(chainId, contractAddress, burnAmount(amount));
+}
 
 [[nodiscard]] RpcResponse contractOwner(std::int64_t chainId, const std::string& contractAddress);
 [[nodiscard]] RpcResponse remainingSupply(std::int64_t chainId, const std::string& contractAddress);

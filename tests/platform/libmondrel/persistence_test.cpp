@@ -121,15 +121,27 @@ TEST_F(PersistenceTest, KeysSurviveEveryFlowButAnExplicitWipe) {
     cancel();
   }
 
-  const FlowCase wiping[] = {
-      {"factory reset", GetAppInfo, {{"factory reset", true}}, nullptr},
-      {"delete account", DeleteAccountAndUnpair, {{"pin", kPin}}, nullptr},
+  // What each wiping flow says first, about the card it has just wiped.
+  struct WipeCase {
+    const char* name;
+    int flow;
+    nlohmann::json params;
+    const char* firstSignal;
+  };
+  const WipeCase wiping[] = {
+      {"factory reset", GetAppInfo, {{"factory reset", true}}, "mondrel.flow-result"},
+      {"recover with factory reset", RecoverAccount, {{"factory reset", true}, {"pin", kPin}},
+       "mondrel.action.swap-card"},
+      {"load with factory reset", LoadAccount, {{"factory reset", true}},
+       "mondrel.action.enter-new-pin"},
+      {"delete account", DeleteAccountAndUnpair, {{"pin", kPin}}, "mondrel.flow-result"},
   };
   for (const auto& c : wiping) {
     loadCard();
     start(c.flow, c.params);
-    EXPECT_EQ(next().type, "mondrel.flow-result") << c.name;
+    EXPECT_EQ(next().type, c.firstSignal) << c.name;
     EXPECT_FALSE(insertedCard()["hasKeys"]) << c.name;
+    cancel();
   }
 }
 

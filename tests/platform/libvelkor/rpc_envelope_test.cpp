@@ -122,6 +122,30 @@ TEST_F(RpcEnvelopeTest, RequestLogRecordsEveryCallInOrder) {
   EXPECT_EQ(takeJson(VelkorTestRequestLog()), Json::array());
 }
 
+// The log also runs inside the app: it keeps the newest 4096 calls, never
+// more, and drops the oldest first.
+TEST_F(RpcEnvelopeTest, RequestLogKeepsOnlyTheMostRecentCalls) {
+  constexpr int kKept = 4096;
+  constexpr int kCalls = kKept + 50;
+  VelkorTestClearRequestLog();
+  for (int id = 0; id < kCalls; ++id) {
+    std::string request = R"({"method":"no_suchMethod","id":)" + std::to_string(id) + "}";
+    Free(CallPrivateRPC(request.data()));
+  }
+  const Json log = takeJson(VelkorTestRequestLog());
+  ASSERT_EQ(log.size(), static_cast<std::size_t>(kKept));
+  auto idOf = [&](std::size_t index) {
+    return Json::parse(log[index]["args"][0].get<std::string>())["id"].get<int>();
+  };
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    ASSERT_EQ(idOf(i), kCalls - kKept + static_cast<int>(i)) << "entry " << i;
+  }
+  // A clear still empties it, and the count starts again.
+  VelkorTestClearRequestLog();
+  rpc("accounts_getRandomMnemonic");
+  EXPECT_EQ(takeJson(VelkorTestRequestLog()).size(), 1u);
+}
+
 TEST_F(RpcEnvelopeTest, EmittedTestSignalArrivesThroughTheCallback) {
   VelkorTestEmitSignal(R"({"type":"wallet","event":{"type":"x"}})");
   VelkorTestFlushSignals();

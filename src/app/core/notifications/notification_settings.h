@@ -40,9 +40,10 @@ class NotificationSettings {
   virtual NotificationExemptions getNotifSettingExemptions(const std::string& id) = 0;
 };
 
-// The settings the getters fall back to before the settings service can read
-// the backend; also a stand-in until the settings service exists. Every value
-// is a public member.
+// Fixed settings in public members, starting at the settings service's
+// defaults: the notifications manager's tests set them case by case, without
+// a settings service or backend. The app reads the profile's settings through
+// boot::SettingsNotificationSettings.
 class DefaultNotificationSettings : public NotificationSettings {
  public:
   bool allowNotifications = true;

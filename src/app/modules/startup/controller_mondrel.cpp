@@ -164,7 +164,11 @@ void StartupController::storeMondrelAccountAndLogin(bool storeToKeychain, bool n
   } else {
     syncMondrelBasedOnAppWalletStateAfterLogin();
   }
-  accountsService_.setupAccountMondrel(mondrel::MondrelEvent{}, tmpDisplayName_, true);
+  const auto error = accountsService_.setupAccountMondrel(mondrel::MondrelEvent{}, tmpDisplayName_, true);
+  if (!error.empty()) {
+    delegate_.emitStartupError(error, StartupErrorType::SetupAccountError);
+    return;
+  }
   setupKeychain(storeToKeychain);
 }
 
@@ -184,7 +188,11 @@ void StartupController::setupMondrelAccount(bool storeToKeychain, bool newMondre
   } else {
     syncMondrelBasedOnAppWalletStateAfterLogin();
   }
-  accountsService_.setupAccountMondrel(tmpMondrelEvent_, tmpDisplayName_, false);
+  const auto error = accountsService_.setupAccountMondrel(tmpMondrelEvent_, tmpDisplayName_, false);
+  if (!error.empty()) {
+    delegate_.emitStartupError(error, StartupErrorType::SetupAccountError);
+    return;
+  }
   setupKeychain(storeToKeychain);
 }
 

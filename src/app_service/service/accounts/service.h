@@ -151,7 +151,8 @@ class AccountsService : public qml::Bridged<AccountsService> {
   // Creates and logs into a smart-card profile from the keys the card
   // exported, or from the imported key set when `fromImportedAccount` is set
   // (the event then serves only for the card's instance uid, when it has one).
-  void setupAccountMondrel(const mondrel::MondrelEvent& event, const std::string& displayName,
+  // Answers the error text, empty on success.
+  std::string setupAccountMondrel(const mondrel::MondrelEvent& event, const std::string& displayName,
                            bool fromImportedAccount);
   [[nodiscard]] AccountDto saveMondrelAccountAndLogin(const std::string& chatKey,
                                                       const std::string& password,

@@ -114,7 +114,7 @@ void AccountsService::addMondrelDetails(Json* settings, Json* accountData,
   }
 }
 
-void AccountsService::setupAccountMondrel(const mondrel::MondrelEvent& event,
+std::string AccountsService::setupAccountMondrel(const mondrel::MondrelEvent& event,
                                           const std::string& displayName, bool fromImportedAccount) {
   try {
     const KeyMaterial keys = fromImportedAccount ? fromImported(importedAccount_) : fromCard(event);
@@ -181,9 +181,13 @@ void AccountsService::setupAccountMondrel(const mondrel::MondrelEvent& event,
 
     loggedInAccount_ = saveMondrelAccountAndLogin(keys.whisperPrivateKey, keys.encryptionPublicKey,
                                                   accountData, subaccounts, settings, nodeConfig);
+    // The screen waits on the loading state: a failure must reach it.
+    if (!loggedInAccount_.isValid()) return "Error saving account and logging in via mondrel";
     setLocalAccountSettingsFile();
+    return {};
   } catch (const std::exception& failure) {
     logFailure(log(), "setupAccountMondrel", failure);
+    return failure.what();
   }
 }
 

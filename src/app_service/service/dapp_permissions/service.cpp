@@ -20,7 +20,14 @@ void DappPermissionsService::fetchDappPermissions() {
     const Json result = backend::browser::getDappPermissions().result.value_or(Json());
     std::vector<DappDto> read;
     if (result.is_array()) {
-      for (const auto& element : result) read.push_back(toDapp(element));
+      for (const auto& element : result) {
+        // One unreadable entry does not hide the user's other permissions.
+        try {
+          read.push_back(toDapp(element));
+        } catch (const std::exception& e) {
+          kLog.warn("skipping an unreadable dapp permission", {{"error", e.what()}});
+        }
+      }
     }
     for (auto& dapp : read) {
       if (!dapp.address.empty()) dapps_[keyOf(dapp.name, dapp.address)] = std::move(dapp);

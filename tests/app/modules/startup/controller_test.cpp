@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <libvelkor_testing.h>
 
 #include <memory>
 #include <string>
@@ -171,6 +172,15 @@ TEST_F(StartupStatesTest, ProfileCreationFailuresAreReported) {
   EXPECT_TRUE(startup_.called("emitStartupError"));
   EXPECT_FALSE(startup_.called("moveToLoadingAppState"));
   EXPECT_FALSE(startup_.called("storeDefaultKeyPairForNewMondrelUser"));
+
+  // A card profile the backend refuses to save leaves the loading screen with the error.
+  startup_.reset();
+  controller_->setSeedPhrase(kPhrase);
+  VelkorTestFailNextCall("SaveAccountAndLoginWithMondrel", 0, "disk full");
+  controller_->storeMondrelAccountAndLogin(true, false);
+  EXPECT_TRUE(startup_.called("moveToLoadingAppState"));
+  ASSERT_EQ(startup_.startupErrors.size(), 1u);
+  EXPECT_EQ(startup_.startupErrors[0].second, StartupErrorType::SetupAccountError);
 }
 
 TEST_F(StartupStatesTest, ACardLoginWithAnotherProfilesCardIsRefused) {

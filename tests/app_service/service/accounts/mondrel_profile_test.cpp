@@ -221,7 +221,7 @@ TEST_F(MondrelProfileTest, PairingsFileDecidesWhatIsAddedOrStopsTheRoad) {
     clearCalls();
     logs_.clear();
     service_->clear();
-    service_->setupAccountMondrel(exported, "Card", false);
+    EXPECT_FALSE(service_->setupAccountMondrel(exported, "Card", false).empty());
     EXPECT_TRUE(callsOf("SaveAccountAndLoginWithMondrel").empty());
     EXPECT_FALSE(service_->getLoggedInAccount().isValid());
     EXPECT_EQ(logs_.withMessage("error:").size(), 1u);

@@ -55,9 +55,19 @@ TEST_F(DappPermissionsTest, TheBackendListIsReadOnceAndMergedIntoTheCache) {
   EXPECT_EQ(rpcCalls("permissions_getDappPermissions").size(), 1u);
 }
 
-TEST_F(DappPermissionsTest, OneUnreadableElementFailsTheWholeFetch) {
+TEST_F(DappPermissionsTest, AnUnreadableElementIsSkippedAndTheRestKept) {
   answerNext("permissions_getDappPermissions",
              Json::array({{{"dapp", "a"}, {"address", "0x1"}, {"permissions", {"web3"}}}, {{"dapp", "b"}}}));
+  const auto dapps = service_->getDapps();
+  ASSERT_EQ(dapps.size(), 1u);
+  EXPECT_EQ(dapps[0].name, "a");
+  EXPECT_EQ(logs_.withMessage("skipping an unreadable dapp permission").size(), 1u);
+  (void)service_->getDapps();
+  EXPECT_EQ(rpcCalls("permissions_getDappPermissions").size(), 1u);
+}
+
+TEST_F(DappPermissionsTest, AFailedFetchIsAskedAgain) {
+  failNext("permissions_getDappPermissions");
   EXPECT_TRUE(service_->getDapps().empty());
   EXPECT_EQ(logs_.withMessage("error fetching permissions:").size(), 1u);
   (void)service_->getDapps();

@@ -310,12 +310,16 @@ TEST_F(DevicesServiceTest, ReceiverFailuresEndThePairingInError) {
       {R"({"error": null})", true},
       {"[]", true},
   };
+  // Damaged or not, what the person pasted carries the transfer's secret: no
+  // failure line may repeat it. The lines stay until the fixture checks them.
+  const std::string connection = "vp1:damaged";
+  registerSecret(connection);
+  std::size_t failures = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer ? c.answer : "damaged string");
     heard_ = {};
-    logs_.clear();
     if (c.answer) VelkorTestSetNextResult("InputConnectionStringForBootstrapping", c.answer);
-    EXPECT_EQ(devices_->inputConnectionStringForBootstrapping("vp1:damaged"), "");
+    EXPECT_EQ(devices_->inputConnectionStringForBootstrapping(connection), "");
     EXPECT_EQ(devices_->localPairingDuduve()->mode, LocalPairingMode::Receiver);
     if (!c.failed) {
       processEventsFor(300);
@@ -329,9 +333,9 @@ TEST_F(DevicesServiceTest, ReceiverFailuresEndThePairingInError) {
     EXPECT_EQ(heard_.duduves[0].state, LocalPairingState::Error);
     EXPECT_FALSE(heard_.duduves[0].error.empty());
     EXPECT_EQ(heard_.duduves[0].error, heard_.pairingEvents[0]->error);
-    EXPECT_EQ(logs_.withMessage("failed to start bootstrapping device").size(), 1u);
+    EXPECT_EQ(logs_.withMessage("failed to start bootstrapping device").size(), ++failures);
   }
-  EXPECT_NE(devices_->validateConnectionString("vp1:damaged"), "");
+  EXPECT_NE(devices_->validateConnectionString(connection), "");
 }
 
 TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
@@ -366,6 +370,9 @@ TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
     return state == LocalPairingState::Finished || state == LocalPairingState::Error;
   }, 30000));
   const auto duduve = receiver->localPairingDuduve();
+  // The password the new device received to log in with: never logged, on
+  // either side, whatever form it travels in.
+  registerSecret(duduve->password);
   ASSERT_EQ(duduve->state, LocalPairingState::Finished) << duduve->error;
   EXPECT_EQ(duduve->mode, LocalPairingMode::Receiver);
   EXPECT_EQ(duduve->account.keyUid, profile_.keyUid);

@@ -107,14 +107,19 @@ TEST_F(GifServiceTest, TrendingIsAskedOnceItHasRecords) {
   EXPECT_EQ(ids(list(done[2]).gifs), ids(list(done[1]).gifs));
 }
 
-TEST_F(GifServiceTest, AnUnreadableProviderElementFailsTheWholeQuery) {
-  const std::vector<std::string> answers = {
-      R"({"results": [{"id": "1"}]})",
-      R"({"results": [{"id": "1", "media": []}]})",
-      R"({"results": [{"id": "1", "media": [{"gif": {"url": "u", "dims": [1, 2]}}]}]})",
-      R"({"results": "none"})",
-      R"(not json)",
-  };
+TEST_F(GifServiceTest, AnUnreadableProviderElementIsSkippedAndTheRestKept) {
+  auto& done = record(kEventSearchGifsDone);
+  answerNext("gif_fetchGifs",
+             R"({"results": [{"id": "1"}, {"id": "2", "media": []},
+                             {"id": "3", "media": [{"gif": {"url": "u", "dims": [1, 2]}, "tinygif": {"url": "t"}}]}]})");
+  service_->search("x");
+  ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
+  EXPECT_EQ(ids(list(done[0]).gifs), std::vector<std::string>{"3"});
+  EXPECT_EQ(logs_.withMessage("skipping an unreadable GIF").size(), 2u);
+}
+
+TEST_F(GifServiceTest, AnAnswerThatIsNoListOfResultsFailsTheQuery) {
+  const std::vector<std::string> answers = {R"({"results": "none"})", R"({"other": []})", R"(not json)"};
   auto& errors = record(kEventSearchGifsError);
   for (const auto& answer : answers) {
     answerNext("gif_fetchGifs", answer);

@@ -24,7 +24,14 @@ Json runQuery(const AsyncTenorQueryArg& arg) {
   if (!response.is_object() || results == response.end()) throw std::runtime_error("key not found: results");
   if (!results->is_array()) throw std::runtime_error("\"results\" is not an array");
   Json items = Json::array();
-  for (const auto& element : *results) items.push_back(codecs::toJson(tenorToGifDto(element)));
+  for (const auto& element : *results) {
+    // One unreadable GIF does not cost the user the rest of the results.
+    try {
+      items.push_back(codecs::toJson(tenorToGifDto(element)));
+    } catch (const std::exception& e) {
+      kLog.warn("skipping an unreadable GIF", {{"error", e.what()}});
+    }
+  }
   return items;
 }
 
