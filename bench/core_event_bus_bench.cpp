@@ -22,9 +22,8 @@ void BM_EmitToTenHandlers(benchmark::State& state) {
   EventEmitter bus;
   long long sum = 0;
   for (int i = 0; i < 10; ++i) {
-    bus.on("chatUpdated", [&sum](const ArgsPtr& args) {
-      sum += static_cast<const CountArgs&>(*args).value;
-    });
+    bus.on("chatUpdated",
+           [&sum](const ArgsPtr& args) { sum += static_cast<const CountArgs&>(*args).value; });
   }
   // Other names on the bus, as in the running application.
   for (int i = 0; i < 200; ++i) bus.on("event-" + std::to_string(i), [](const ArgsPtr&) {});
@@ -41,9 +40,8 @@ void BM_EmitToTenHandlersWithNewPayload(benchmark::State& state) {
   EventEmitter bus;
   long long sum = 0;
   for (int i = 0; i < 10; ++i) {
-    bus.on("chatUpdated", [&sum](const ArgsPtr& args) {
-      sum += static_cast<const CountArgs&>(*args).value;
-    });
+    bus.on("chatUpdated",
+           [&sum](const ArgsPtr& args) { sum += static_cast<const CountArgs&>(*args).value; });
   }
   for (auto _ : state) {
     bus.emit("chatUpdated", std::make_shared<CountArgs>());

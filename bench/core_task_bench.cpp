@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#undef emit  // Qt's keyword macro
-
 #include "app/core/tasks/qt/finish.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "logging/logger.h"
 #include "qml_bridge/logic/bridged_type.h"
+// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
+#undef emit
 
 namespace {
 

@@ -65,13 +65,16 @@ class NativeModel : public QAbstractListModel {
     rows_.resize(kRows);
     for (int r = 0; r < kRows; ++r) {
       auto& row = rows_[static_cast<std::size_t>(r)];
-      for (int t = 0; t < 10; ++t) row.texts[static_cast<std::size_t>(t)] = QString::fromStdString(textFor(r, t));
+      for (int t = 0; t < 10; ++t)
+        row.texts[static_cast<std::size_t>(t)] = QString::fromStdString(textFor(r, t));
       for (int n = 0; n < 6; ++n) row.numbers[static_cast<std::size_t>(n)] = r * n;
       for (int f = 0; f < 4; ++f) row.flags[static_cast<std::size_t>(f)] = (r + f) % 2 == 0;
     }
   }
 
-  int rowCount(const QModelIndex& = QModelIndex()) const override { return static_cast<int>(rows_.size()); }
+  int rowCount(const QModelIndex& = QModelIndex()) const override {
+    return static_cast<int>(rows_.size());
+  }
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount()) return {};
@@ -99,12 +102,13 @@ class BridgedView : public qml::Bridged<BridgedView> {
  public:
   static const qml::BridgedType<BridgedView>& bridgedType() {
     using B = qml::BridgedType<BridgedView>;
-    static const B type{"BridgedView",
-                        qml::QObject::staticMetaObject(),
-                        {B::signal("nameChanged"), B::signal("countChanged")},
-                        {B::slot("name", &BridgedView::name), B::slot("count", &BridgedView::count)},
-                        {B::property("name", qml::QMetaType::QString, "name", "", "nameChanged"),
-                         B::property("count", qml::QMetaType::Int, "count", "", "countChanged")}};
+    static const B type{
+        "BridgedView",
+        qml::QObject::staticMetaObject(),
+        {B::signal("nameChanged"), B::signal("countChanged")},
+        {B::slot("name", &BridgedView::name), B::slot("count", &BridgedView::count)},
+        {B::property("name", qml::QMetaType::QString, "name", "", "nameChanged"),
+         B::property("count", qml::QMetaType::Int, "count", "", "countChanged")}};
     return type;
   }
   [[nodiscard]] const std::string& name() const { return name_; }
@@ -322,10 +326,12 @@ void BM_ModelIndexAndData_Bridge(benchmark::State& state) {
 // One delegate per row, each binding all twenty roles: what a view does
 // when it shows (or re-creates after a reset) the rows.
 QByteArray delegatesQml() {
-  QByteArray qml = "import QtQml 2.15\nimport QtQml.Models 2.15\n"
-                   "Instantiator { model: target\n delegate: QtObject {\n";
+  QByteArray qml =
+      "import QtQml 2.15\nimport QtQml.Models 2.15\n"
+      "Instantiator { model: target\n delegate: QtObject {\n";
   for (int r = 0; r < kRoles; ++r) {
-    qml += "  property var r" + QByteArray::number(r) + ": model.role" + QByteArray::number(r) + "\n";
+    qml +=
+        "  property var r" + QByteArray::number(r) + ": model.role" + QByteArray::number(r) + "\n";
   }
   qml += " }\n}\n";
   return qml;

@@ -27,94 +27,117 @@ void entry(void* logicModel, std::string_view operation, Body&& body, OnFailure&
 }
 
 void rowCountCallback(void* m, const QbModelIndex* parent, std::int32_t* result) {
-  entry(m, "rowCount", [&](QAbstractItemModel& model) {
-    *result = model.rowCount(QModelIndex::borrow(parent));
-  }, [&] { *result = 0; });
+  entry(
+      m, "rowCount",
+      [&](QAbstractItemModel& model) { *result = model.rowCount(QModelIndex::borrow(parent)); },
+      [&] { *result = 0; });
 }
 
 void columnCountCallback(void* m, const QbModelIndex* parent, std::int32_t* result) {
-  entry(m, "columnCount", [&](QAbstractItemModel& model) {
-    *result = model.columnCount(QModelIndex::borrow(parent));
-  }, [&] { *result = 0; });
+  entry(
+      m, "columnCount",
+      [&](QAbstractItemModel& model) { *result = model.columnCount(QModelIndex::borrow(parent)); },
+      [&] { *result = 0; });
 }
 
 void dataCallback(void* m, const QbModelIndex* index, std::int32_t role, QbVariant* result) {
-  entry(m, "data", [&](QAbstractItemModel& model) {
-    QVariant view = QVariant::borrow(result);
-    model.data(QModelIndex::borrow(index), role, view);
-  }, [&] { qb_qvariant_clear(result); });
+  entry(
+      m, "data",
+      [&](QAbstractItemModel& model) {
+        QVariant view = QVariant::borrow(result);
+        model.data(QModelIndex::borrow(index), role, view);
+      },
+      [&] { qb_qvariant_clear(result); });
 }
 
 void setDataCallback(void* m, const QbModelIndex* index, const QbVariant* value, std::int32_t role,
                      bool* result) {
-  entry(m, "setData", [&](QAbstractItemModel& model) {
-    const QVariant view = QVariant::borrow(const_cast<QbVariant*>(value));
-    *result = model.setData(QModelIndex::borrow(index), view, role);
-  }, [&] { *result = false; });
+  entry(
+      m, "setData",
+      [&](QAbstractItemModel& model) {
+        const QVariant view = QVariant::borrow(const_cast<QbVariant*>(value));
+        *result = model.setData(QModelIndex::borrow(index), view, role);
+      },
+      [&] { *result = false; });
 }
 
 void roleNamesCallback(void* m, QbRoleNames* result) {
-  entry(m, "roleNames", [&](QAbstractItemModel& model) {
-    for (const auto& [role, name] : model.roleNames()) {
-      qb_qhash_int_qbytearray_insert(result, role, name.c_str());
-    }
-  }, [] {});
+  entry(
+      m, "roleNames",
+      [&](QAbstractItemModel& model) {
+        for (const auto& [role, name] : model.roleNames()) {
+          qb_qhash_int_qbytearray_insert(result, role, name.c_str());
+        }
+      },
+      [] {});
 }
 
 void flagsCallback(void* m, const QbModelIndex* index, std::int32_t* result) {
-  entry(m, "flags", [&](QAbstractItemModel& model) {
-    *result = model.flags(QModelIndex::borrow(index));
-  }, [&] { *result = 0; });
+  entry(
+      m, "flags",
+      [&](QAbstractItemModel& model) { *result = model.flags(QModelIndex::borrow(index)); },
+      [&] { *result = 0; });
 }
 
 void headerDataCallback(void* m, std::int32_t section, std::int32_t orientation, std::int32_t role,
                         QbVariant* result) {
-  entry(m, "headerData", [&](QAbstractItemModel& model) {
-    QVariant view = QVariant::borrow(result);
-    model.headerData(section, orientation, role, view);
-  }, [&] { qb_qvariant_clear(result); });
+  entry(
+      m, "headerData",
+      [&](QAbstractItemModel& model) {
+        QVariant view = QVariant::borrow(result);
+        model.headerData(section, orientation, role, view);
+      },
+      [&] { qb_qvariant_clear(result); });
 }
 
 void indexCallback(void* m, std::int32_t row, std::int32_t column, const QbModelIndex* parent,
                    QbModelIndex* result) {
-  entry(m, "index", [&](QAbstractItemModel& model) {
-    const QModelIndex answer = model.index(row, column, QModelIndex::borrow(parent));
-    qb_qmodelindex_assign(result, answer.vptr());
-  }, [&] { qb_qmodelindex_assign(result, nullptr); });
+  entry(
+      m, "index",
+      [&](QAbstractItemModel& model) {
+        const QModelIndex answer = model.index(row, column, QModelIndex::borrow(parent));
+        qb_qmodelindex_assign(result, answer.vptr());
+      },
+      [&] { qb_qmodelindex_assign(result, nullptr); });
 }
 
 void parentCallback(void* m, const QbModelIndex* child, QbModelIndex* result) {
-  entry(m, "parent", [&](QAbstractItemModel& model) {
-    const QModelIndex answer = model.parent(QModelIndex::borrow(child));
-    qb_qmodelindex_assign(result, answer.vptr());
-  }, [&] { qb_qmodelindex_assign(result, nullptr); });
+  entry(
+      m, "parent",
+      [&](QAbstractItemModel& model) {
+        const QModelIndex answer = model.parent(QModelIndex::borrow(child));
+        qb_qmodelindex_assign(result, answer.vptr());
+      },
+      [&] { qb_qmodelindex_assign(result, nullptr); });
 }
 
 void hasChildrenCallback(void* m, const QbModelIndex* parent, bool* result) {
-  entry(m, "hasChildren", [&](QAbstractItemModel& model) {
-    *result = model.hasChildren(QModelIndex::borrow(parent));
-  }, [&] { *result = false; });
+  entry(
+      m, "hasChildren",
+      [&](QAbstractItemModel& model) { *result = model.hasChildren(QModelIndex::borrow(parent)); },
+      [&] { *result = false; });
 }
 
 void canFetchMoreCallback(void* m, const QbModelIndex* parent, bool* result) {
-  entry(m, "canFetchMore", [&](QAbstractItemModel& model) {
-    *result = model.canFetchMore(QModelIndex::borrow(parent));
-  }, [&] { *result = false; });
+  entry(
+      m, "canFetchMore",
+      [&](QAbstractItemModel& model) { *result = model.canFetchMore(QModelIndex::borrow(parent)); },
+      [&] { *result = false; });
 }
 
 void fetchMoreCallback(void* m, const QbModelIndex* parent) {
-  entry(m, "fetchMore", [&](QAbstractItemModel& model) {
-    model.fetchMore(QModelIndex::borrow(parent));
-  }, [] {});
+  entry(
+      m, "fetchMore",
+      [&](QAbstractItemModel& model) { model.fetchMore(QModelIndex::borrow(parent)); }, [] {});
 }
 
 }  // namespace
 
 const QbQAbstractItemModelCallbacks& QAbstractItemModel::callbacks() {
   static const QbQAbstractItemModelCallbacks table{
-      &rowCountCallback,   &columnCountCallback, &dataCallback,        &setDataCallback,
-      &roleNamesCallback,  &flagsCallback,       &headerDataCallback,  &indexCallback,
-      &parentCallback,     &hasChildrenCallback, &canFetchMoreCallback, &fetchMoreCallback};
+      &rowCountCallback,  &columnCountCallback, &dataCallback,         &setDataCallback,
+      &roleNamesCallback, &flagsCallback,       &headerDataCallback,   &indexCallback,
+      &parentCallback,    &hasChildrenCallback, &canFetchMoreCallback, &fetchMoreCallback};
   return table;
 }
 

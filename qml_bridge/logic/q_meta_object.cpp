@@ -52,27 +52,27 @@ QMetaObject::QMetaObject(const QMetaObject& superClass, std::string_view classNa
   for (const auto& s : slots_) {
     slotParameters.push_back(flatParameters(s.parameters));
     const auto& params = slotParameters.back();
-    flatSlots.push_back(QbSlotDefinition{s.name.c_str(), static_cast<std::int32_t>(s.returnMetaType),
-                                         countOf(params.size(), "parameters"),
-                                         params.empty() ? nullptr : params.data()});
+    flatSlots.push_back(QbSlotDefinition{
+        s.name.c_str(), static_cast<std::int32_t>(s.returnMetaType),
+        countOf(params.size(), "parameters"), params.empty() ? nullptr : params.data()});
   }
   std::vector<QbPropertyDefinition> flatProperties;
   flatProperties.reserve(properties_.size());
   for (const auto& p : properties_) {
-    flatProperties.push_back(QbPropertyDefinition{p.name.c_str(),
-                                                  static_cast<std::int32_t>(p.propertyMetaType),
-                                                  p.readSlot.c_str(), p.writeSlot.c_str(),
-                                                  p.notifySignal.c_str()});
+    flatProperties.push_back(
+        QbPropertyDefinition{p.name.c_str(), static_cast<std::int32_t>(p.propertyMetaType),
+                             p.readSlot.c_str(), p.writeSlot.c_str(), p.notifySignal.c_str()});
   }
   const QbSignalDefinitions signalList{countOf(flatSignals.size(), "signals"),
                                        flatSignals.empty() ? nullptr : flatSignals.data()};
   const QbSlotDefinitions slotList{countOf(flatSlots.size(), "slots"),
                                    flatSlots.empty() ? nullptr : flatSlots.data()};
-  const QbPropertyDefinitions propertyList{countOf(flatProperties.size(), "properties"),
-                                           flatProperties.empty() ? nullptr : flatProperties.data()};
+  const QbPropertyDefinitions propertyList{
+      countOf(flatProperties.size(), "properties"),
+      flatProperties.empty() ? nullptr : flatProperties.data()};
   const std::string name(className);
-  vptr_ = qb_qmetaobject_create(superClass.vptr(), name.c_str(), &signalList, &slotList,
-                                &propertyList);
+  vptr_ =
+      qb_qmetaobject_create(superClass.vptr(), name.c_str(), &signalList, &slotList, &propertyList);
 }
 
 QMetaObject::QMetaObject(QMetaObject&& other) noexcept

@@ -22,7 +22,8 @@ class ArgumentViews {
   ArgumentViews(std::int32_t count, QbVariant** handles)
       : count_(count < 0 ? 0 : static_cast<std::size_t>(count)) {
     QVariant* target = count_ <= kInlineArguments ? inline_() : heap();
-    for (std::size_t i = 0; i < count_; ++i) new (&target[i]) QVariant(QVariant::borrow(handles[i]));
+    for (std::size_t i = 0; i < count_; ++i)
+      new (&target[i]) QVariant(QVariant::borrow(handles[i]));
     data_ = target;
   }
   ~ArgumentViews() {
@@ -81,7 +82,8 @@ QObject::~QObject() {
   if (frames_ != nullptr) {
     // Destroyed in place under one of its own slots (not through delete):
     // the running callbacks must not touch it any more.
-    for (CallFrame* frame = frames_; frame != nullptr; frame = frame->previous) frame->destroyed = true;
+    for (CallFrame* frame = frames_; frame != nullptr; frame = frame->previous)
+      frame->destroyed = true;
     logging::Logger(logTopic()).error("bridged object destroyed while one of its slots runs");
   }
   dispose();
@@ -125,7 +127,9 @@ void QObject::onSlotCalled(std::string_view, std::span<QVariant>) {}
 
 std::string_view QObject::logTopic() const { return "qml-bridge"; }
 
-void QObject::emitSignal(std::string_view name) const { emitSignal(name, std::span<const QVariant>{}); }
+void QObject::emitSignal(std::string_view name) const {
+  emitSignal(name, std::span<const QVariant>{});
+}
 
 void QObject::emitSignal(std::string_view name, std::initializer_list<QVariant> arguments) const {
   emitSignal(name, std::span<const QVariant>(arguments.begin(), arguments.size()));

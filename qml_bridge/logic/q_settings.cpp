@@ -12,8 +12,7 @@ QSettings::QSettings(std::string_view fileName, QSettingsFormat format) {
 QSettings::~QSettings() { dispose(); }
 
 QVariant QSettings::value(std::string_view key, const QVariant& defaultValue) const {
-  QbVariant* result =
-      qb_qsettings_value(vptr(), detail::cText(key).c_str(), defaultValue.vptr());
+  QbVariant* result = qb_qsettings_value(vptr(), detail::cText(key).c_str(), defaultValue.vptr());
   if (result == nullptr) return QVariant();
   return QVariant(result, false);
 }

@@ -6,7 +6,9 @@ QTimer::QTimer() { adoptQtObject(qb_qtimer_create()); }
 
 QTimer::~QTimer() { dispose(); }
 
-void QTimer::setInterval(std::int32_t milliseconds) { qb_qtimer_set_interval(vptr(), milliseconds); }
+void QTimer::setInterval(std::int32_t milliseconds) {
+  qb_qtimer_set_interval(vptr(), milliseconds);
+}
 
 std::int32_t QTimer::interval() const { return qb_qtimer_interval(vptr()); }
 

@@ -15,8 +15,8 @@ std::string url_host(std::string_view url) {
 std::string url_replaceHostAndAddPath(std::string_view url, std::string_view newHost,
                                       std::string_view newScheme, std::string_view pathPrefix) {
   return detail::takeText(qb_qurl_replaceHostAndAddPath(
-      detail::cText(url).c_str(), detail::cText(newScheme).c_str(),
-      detail::cText(newHost).c_str(), detail::cText(pathPrefix).c_str()));
+      detail::cText(url).c_str(), detail::cText(newScheme).c_str(), detail::cText(newHost).c_str(),
+      detail::cText(pathPrefix).c_str()));
 }
 
 std::string url_toLocalFile(std::string_view url) {

@@ -50,7 +50,9 @@ inline QPixmap* toQt(QbPixmap* p) { return reinterpret_cast<QPixmap*>(p); }
 inline const QPixmap* toQt(const QbPixmap* p) { return reinterpret_cast<const QPixmap*>(p); }
 inline QbPixmap* toHandle(QPixmap* p) { return reinterpret_cast<QbPixmap*>(p); }
 inline QQuickView* toQt(QbQuickView* v) { return reinterpret_cast<QQuickView*>(v); }
-inline const QQuickView* toQt(const QbQuickView* v) { return reinterpret_cast<const QQuickView*>(v); }
+inline const QQuickView* toQt(const QbQuickView* v) {
+  return reinterpret_cast<const QQuickView*>(v);
+}
 inline QbQuickView* toHandle(QQuickView* v) { return reinterpret_cast<QbQuickView*>(v); }
 inline QQuickImageProvider* toQt(QbImageProvider* p) {
   return reinterpret_cast<QQuickImageProvider*>(p);

@@ -29,7 +29,9 @@ using RoleNameTable = QHash<int, QByteArray>;
 inline QVariant* toQt(QbVariant* v) { return reinterpret_cast<QVariant*>(v); }
 inline const QVariant* toQt(const QbVariant* v) { return reinterpret_cast<const QVariant*>(v); }
 inline QbVariant* toHandle(QVariant* v) { return reinterpret_cast<QbVariant*>(v); }
-inline const QbVariant* toHandle(const QVariant* v) { return reinterpret_cast<const QbVariant*>(v); }
+inline const QbVariant* toHandle(const QVariant* v) {
+  return reinterpret_cast<const QbVariant*>(v);
+}
 
 inline QObject* toQt(QbObject* o) { return reinterpret_cast<QObject*>(o); }
 inline const QObject* toQt(const QbObject* o) { return reinterpret_cast<const QObject*>(o); }

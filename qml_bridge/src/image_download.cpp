@@ -1,7 +1,5 @@
 #include "image_download.h"
 
-#include "trust_store.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMimeDatabase>
@@ -10,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
+
+#include "trust_store.h"
 
 namespace QB {
 namespace {

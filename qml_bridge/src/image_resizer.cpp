@@ -35,7 +35,8 @@ QImage fetchImage(const QUrl& url, int timeLimitMs) {
     image = QImage::fromData(reply->readAll());
   } else {
     reply->abort();
-    bridgeWarning(QStringLiteral("qb_image_resizer: download timed out after %1 ms").arg(timeLimitMs));
+    bridgeWarning(
+        QStringLiteral("qb_image_resizer: download timed out after %1 ms").arg(timeLimitMs));
   }
   reply->deleteLater();
   return image;
@@ -62,8 +63,8 @@ QString resizeImage(const QString& source, int maxSide, const QString& folder,
   }
   const QSize box(std::min(image.width(), maxSide), std::min(image.height(), maxSide));
   image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  const QString path = folder + QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                       QStringLiteral(".jpg");
+  const QString path =
+      folder + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg");
   if (!image.save(path, "JPG")) {
     // The caller sends the file: a path to nothing must not read as success.
     bridgeWarning(QStringLiteral("qb_image_resizer: failed to save image to ") + path);

@@ -71,8 +71,8 @@ class Dispatcher : public QObject {
     }
     // Objects are deleted only on their own thread, which is this one, so
     // the receiver stays valid for the call.
-    QMetaObject::invokeMethod(delivery->receiver, delivery->slot.constData(),
-                              Qt::DirectConnection, Q_ARG(QString, delivery->value));
+    QMetaObject::invokeMethod(delivery->receiver, delivery->slot.constData(), Qt::DirectConnection,
+                              Q_ARG(QString, delivery->value));
     return true;
   }
 };
@@ -121,8 +121,9 @@ bool post(QObject* receiver, QString value, QByteArray slot) {
     if (found == registry.live.end()) return false;
     entry = found->second;
   }
-  QCoreApplication::postEvent(entry.dispatcher, new DeliveryEvent(receiver, entry.generation,
-                                                                  std::move(value), std::move(slot)));
+  QCoreApplication::postEvent(
+      entry.dispatcher,
+      new DeliveryEvent(receiver, entry.generation, std::move(value), std::move(slot)));
   return true;
 }
 

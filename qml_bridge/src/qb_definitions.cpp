@@ -34,8 +34,8 @@ QVector<SlotDefinition> toVector(const QbSlotDefinitions* definitions) {
   result.reserve(definitions->count);
   for (int32_t i = 0; i < definitions->count; ++i) {
     const auto& d = definitions->definitions[i];
-    result.push_back(
-        SlotDefinition{text(d.name), d.returnMetaType, parameters(d.parametersCount, d.parameters)});
+    result.push_back(SlotDefinition{text(d.name), d.returnMetaType,
+                                    parameters(d.parametersCount, d.parameters)});
   }
   return result;
 }

@@ -139,9 +139,7 @@ void qb_qncm_delete(QbNetworkConfigurationManager* manager) { delete toQt(manage
 
 #pragma GCC diagnostic pop
 
-void qb_qqmlapplicationengine_delete(QbQmlApplicationEngine* engine) {
-  delete QB::toQt(engine);
-}
+void qb_qqmlapplicationengine_delete(QbQmlApplicationEngine* engine) { delete QB::toQt(engine); }
 
 QbNetworkAccessManagerFactory* qb_qqmlnetworkaccessmanagerfactory_create(const char* cacheFolder) {
   // Engines keep using a factory after the logic dropped its handle, so every
@@ -164,7 +162,9 @@ QbUrl* qb_qurl_create(const char* text, int32_t parsingMode) {
 
 void qb_qurl_delete(QbUrl* url) { delete QB::toQt(url); }
 
-char* qb_qurl_to_string(const QbUrl* url) { return QB::newText(QB::toQt(url)->toString().toUtf8()); }
+char* qb_qurl_to_string(const QbUrl* url) {
+  return QB::newText(QB::toQt(url)->toString().toUtf8());
+}
 
 bool qb_qurl_isValid(const QbUrl* url) { return QB::toQt(url)->isValid(); }
 

@@ -25,9 +25,8 @@ class QbIQAbstractItemModelImpl : public QbIQObjectImpl {
   virtual void publicEndInsertRows() = 0;
   virtual void publicBeginRemoveRows(const QModelIndex& parent, int first, int last) = 0;
   virtual void publicEndRemoveRows() = 0;
-  virtual bool publicBeginMoveRows(const QModelIndex& sourceParent, int sourceFirst,
-                                   int sourceLast, const QModelIndex& destinationParent,
-                                   int destinationRow) = 0;
+  virtual bool publicBeginMoveRows(const QModelIndex& sourceParent, int sourceFirst, int sourceLast,
+                                   const QModelIndex& destinationParent, int destinationRow) = 0;
   virtual void publicEndMoveRows() = 0;
   virtual void publicBeginInsertColumns(const QModelIndex& parent, int first, int last) = 0;
   virtual void publicEndInsertColumns() = 0;

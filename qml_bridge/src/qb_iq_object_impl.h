@@ -13,7 +13,8 @@ namespace QB {
 class QbIQObjectImpl {
  public:
   virtual ~QbIQObjectImpl() = default;
-  virtual bool emitSignal(QObject* emitter, const QString& name, const std::vector<QVariant>& arguments) = 0;
+  virtual bool emitSignal(QObject* emitter, const QString& name,
+                          const std::vector<QVariant>& arguments) = 0;
   [[nodiscard]] virtual const QMetaObject* metaObject() const = 0;
   virtual int qt_metacall(QMetaObject::Call call, int index, void** arguments) = 0;
 

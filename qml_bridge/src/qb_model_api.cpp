@@ -47,8 +47,9 @@ extern "C" {
 // ---- creation and the list and table defaults ----------------------------------
 
 QbMetaObject* qb_qabstractlistmodel_qmetaobject(void) {
-  return new QbMetaObject{std::make_shared<const QB::QbQAbstractGenericModelMetaObject<QAbstractListModel>>(
-      "QbQAbstractListModel")};
+  return new QbMetaObject{
+      std::make_shared<const QB::QbQAbstractGenericModelMetaObject<QAbstractListModel>>(
+          "QbQAbstractListModel")};
 }
 
 QbObject* qb_qabstractlistmodel_create(void* logicModel, const QbMetaObject* metaObject,
@@ -60,7 +61,8 @@ QbObject* qb_qabstractlistmodel_create(void* logicModel, const QbMetaObject* met
 QbModelIndex* qb_qabstractlistmodel_index(QbObject* model, int32_t row, int32_t column,
                                           const QbModelIndex* parent) {
   auto* list = exactly<QB::QbQAbstractListModel>(model);
-  return newIndex(list == nullptr ? QModelIndex() : list->defaultIndex(row, column, QB::indexOf(parent)));
+  return newIndex(list == nullptr ? QModelIndex()
+                                  : list->defaultIndex(row, column, QB::indexOf(parent)));
 }
 
 QbModelIndex* qb_qabstractlistmodel_parent(QbObject* model, const QbModelIndex* child) {
@@ -74,8 +76,9 @@ int32_t qb_qabstractlistmodel_columnCount(QbObject* model, const QbModelIndex* p
 }
 
 QbMetaObject* qb_qabstracttablemodel_qmetaobject(void) {
-  return new QbMetaObject{std::make_shared<const QB::QbQAbstractGenericModelMetaObject<QAbstractTableModel>>(
-      "QbQAbstractTableModel")};
+  return new QbMetaObject{
+      std::make_shared<const QB::QbQAbstractGenericModelMetaObject<QAbstractTableModel>>(
+          "QbQAbstractTableModel")};
 }
 
 QbObject* qb_qabstracttablemodel_create(void* logicModel, const QbMetaObject* metaObject,
@@ -87,7 +90,8 @@ QbObject* qb_qabstracttablemodel_create(void* logicModel, const QbMetaObject* me
 QbModelIndex* qb_qabstracttablemodel_index(QbObject* model, int32_t row, int32_t column,
                                            const QbModelIndex* parent) {
   auto* table = exactly<QB::QbQAbstractTableModel>(model);
-  return newIndex(table == nullptr ? QModelIndex() : table->defaultIndex(row, column, QB::indexOf(parent)));
+  return newIndex(table == nullptr ? QModelIndex()
+                                   : table->defaultIndex(row, column, QB::indexOf(parent)));
 }
 
 QbModelIndex* qb_qabstracttablemodel_parent(QbObject* model, const QbModelIndex* child) {
@@ -96,8 +100,9 @@ QbModelIndex* qb_qabstracttablemodel_parent(QbObject* model, const QbModelIndex*
 }
 
 QbMetaObject* qb_qabstractitemmodel_qmetaobject(void) {
-  return new QbMetaObject{std::make_shared<const QB::QbQAbstractGenericModelMetaObject<QAbstractItemModel>>(
-      "QbQAbstractItemModel")};
+  return new QbMetaObject{
+      std::make_shared<const QB::QbQAbstractGenericModelMetaObject<QAbstractItemModel>>(
+          "QbQAbstractItemModel")};
 }
 
 QbObject* qb_qabstractitemmodel_create(void* logicModel, const QbMetaObject* metaObject,
@@ -181,7 +186,8 @@ bool qb_qabstractitemmodel_setData(QbObject* model, const QbModelIndex* index,
 
 QbRoleNames* qb_qabstractitemmodel_roleNames(QbObject* model) {
   auto* m = modelOf(model);
-  return QB::toHandle(new QB::RoleNameTable(m == nullptr ? QB::RoleNameTable() : m->defaultRoleNames()));
+  return QB::toHandle(
+      new QB::RoleNameTable(m == nullptr ? QB::RoleNameTable() : m->defaultRoleNames()));
 }
 
 int32_t qb_qabstractitemmodel_flags(QbObject* model, const QbModelIndex* index) {
@@ -193,8 +199,9 @@ QbVariant* qb_qabstractitemmodel_headerData(QbObject* model, int32_t section, in
                                             int32_t role) {
   auto* m = modelOf(model);
   return QB::toHandle(new QVariant(
-      m == nullptr ? QVariant()
-                   : m->defaultHeaderData(section, static_cast<Qt::Orientation>(orientation), role)));
+      m == nullptr
+          ? QVariant()
+          : m->defaultHeaderData(section, static_cast<Qt::Orientation>(orientation), role)));
 }
 
 bool qb_qabstractitemmodel_hasChildren(QbObject* model, const QbModelIndex* parent) {

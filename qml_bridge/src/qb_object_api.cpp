@@ -54,9 +54,11 @@ void qb_qobject_signal_emit(QbObject* object, const char* signalName, int32_t ar
   for (int i = 0; i < count; ++i) {
     arguments[i] = argv == nullptr ? nullptr : QB::toQt(static_cast<const QbVariant*>(argv[i]));
   }
-  impl->emitSignalUtf8(qobject, QByteArray::fromRawData(signalName == nullptr ? "" : signalName,
-                                                        signalName == nullptr ? 0 : static_cast<int>(qstrlen(signalName))),
-                       arguments.data(), count);
+  impl->emitSignalUtf8(
+      qobject,
+      QByteArray::fromRawData(signalName == nullptr ? "" : signalName,
+                              signalName == nullptr ? 0 : static_cast<int>(qstrlen(signalName))),
+      arguments.data(), count);
 }
 
 bool qb_qobject_signal_connect(QbObject* sender, const char* signal, QbObject* receiver,

@@ -41,10 +41,13 @@ QModelIndex QbQAbstractItemModelWrapperBase::toOuter(const QModelIndex& inner) c
 void QbQAbstractItemModelWrapperBase::relayChanges(QAbstractItemModel* model) {
   using M = QAbstractItemModel;
   connect(model, &M::rowsAboutToBeInserted, this,
-          [this](const QModelIndex& p, int first, int last) { beginInsertRows(toOuter(p), first, last); });
+          [this](const QModelIndex& p, int first, int last) {
+            beginInsertRows(toOuter(p), first, last);
+          });
   connect(model, &M::rowsInserted, this, [this] { endInsertRows(); });
-  connect(model, &M::rowsAboutToBeRemoved, this,
-          [this](const QModelIndex& p, int first, int last) { beginRemoveRows(toOuter(p), first, last); });
+  connect(model, &M::rowsAboutToBeRemoved, this, [this](const QModelIndex& p, int first, int last) {
+    beginRemoveRows(toOuter(p), first, last);
+  });
   connect(model, &M::rowsRemoved, this, [this] { endRemoveRows(); });
   connect(model, &M::rowsAboutToBeMoved, this,
           [this](const QModelIndex& sp, int first, int last, const QModelIndex& dp, int row) {
@@ -55,10 +58,14 @@ void QbQAbstractItemModelWrapperBase::relayChanges(QAbstractItemModel* model) {
     rowMoveAccepted_ = false;
   });
   connect(model, &M::columnsAboutToBeInserted, this,
-          [this](const QModelIndex& p, int first, int last) { beginInsertColumns(toOuter(p), first, last); });
+          [this](const QModelIndex& p, int first, int last) {
+            beginInsertColumns(toOuter(p), first, last);
+          });
   connect(model, &M::columnsInserted, this, [this] { endInsertColumns(); });
   connect(model, &M::columnsAboutToBeRemoved, this,
-          [this](const QModelIndex& p, int first, int last) { beginRemoveColumns(toOuter(p), first, last); });
+          [this](const QModelIndex& p, int first, int last) {
+            beginRemoveColumns(toOuter(p), first, last);
+          });
   connect(model, &M::columnsRemoved, this, [this] { endRemoveColumns(); });
   connect(model, &M::columnsAboutToBeMoved, this,
           [this](const QModelIndex& sp, int first, int last, const QModelIndex& dp, int column) {
@@ -75,7 +82,8 @@ void QbQAbstractItemModelWrapperBase::relayChanges(QAbstractItemModel* model) {
   connect(model, &M::layoutAboutToBeChanged, this, [this] { beginResetModel(); });
   connect(model, &M::layoutChanged, this, [this] { endResetModel(); });
   connect(model, &M::dataChanged, this,
-          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) {
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                 const QVector<int>& roles) {
             Q_EMIT dataChanged(toOuter(topLeft), toOuter(bottomRight), roles);
           });
   connect(model, &M::headerDataChanged, this, &M::headerDataChanged);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqml.h>
+
 #include <QAbstractItemModel>
 #include <QQmlEngine>
-#include <QtQml/qqml.h>
 
 #include "qml_register_type.h"
 #include "wrapped_object.h"

@@ -6,7 +6,8 @@ bool QbQAbstractListModel::defaultHasChildren(const QModelIndex& parent) const {
   return parent.isValid() ? false : rowCount(QModelIndex()) > 0;
 }
 
-QModelIndex QbQAbstractListModel::defaultIndex(int row, int column, const QModelIndex& parent) const {
+QModelIndex QbQAbstractListModel::defaultIndex(int row, int column,
+                                               const QModelIndex& parent) const {
   return QAbstractListModel::index(row, column, parent);
 }
 

@@ -7,7 +7,8 @@ bool QbQAbstractTableModel::defaultHasChildren(const QModelIndex& parent) const 
   return rowCount(parent) > 0 && columnCount(parent) > 0;
 }
 
-QModelIndex QbQAbstractTableModel::defaultIndex(int row, int column, const QModelIndex& parent) const {
+QModelIndex QbQAbstractTableModel::defaultIndex(int row, int column,
+                                                const QModelIndex& parent) const {
   return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
 }
 

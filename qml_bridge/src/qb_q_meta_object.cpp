@@ -44,7 +44,8 @@ void QbQMetaObject::createMetaObject(const QString& className,
 
   QVector<QByteArray> localNames;
   for (const auto& definition : signalDefinitions) {
-    QMetaMethodBuilder method = builder.addSignal(signature(definition.name, definition.parameters));
+    QMetaMethodBuilder method =
+        builder.addSignal(signature(definition.name, definition.parameters));
     method.setReturnType(typeName(QMetaType::Void));
     method.setAccess(QMetaMethod::Public);
     QList<QByteArray> names;
@@ -110,9 +111,7 @@ QMetaMethod QbQMetaObject::localMethod(int localIndex) const {
   return mo->method(localIndex + mo->methodOffset());
 }
 
-QMetaMethod QbQMetaObject::signal(const QString& name) const {
-  return signalByUtf8(name.toUtf8());
-}
+QMetaMethod QbQMetaObject::signal(const QString& name) const { return signalByUtf8(name.toUtf8()); }
 
 QMetaMethod QbQMetaObject::signalByUtf8(const QByteArray& name) const {
   const auto found = signals_.constFind(name);
@@ -121,7 +120,8 @@ QMetaMethod QbQMetaObject::signalByUtf8(const QByteArray& name) const {
 }
 
 QMetaMethod QbQMetaObject::readSlot(const char* propertyName) const {
-  const auto found = properties_.constFind(QByteArray::fromRawData(propertyName, qstrlen(propertyName)));
+  const auto found =
+      properties_.constFind(QByteArray::fromRawData(propertyName, qstrlen(propertyName)));
   if (found != properties_.constEnd() && found.value().first != -1) {
     return localMethod(found.value().first);
   }
@@ -129,7 +129,8 @@ QMetaMethod QbQMetaObject::readSlot(const char* propertyName) const {
 }
 
 QMetaMethod QbQMetaObject::writeSlot(const char* propertyName) const {
-  const auto found = properties_.constFind(QByteArray::fromRawData(propertyName, qstrlen(propertyName)));
+  const auto found =
+      properties_.constFind(QByteArray::fromRawData(propertyName, qstrlen(propertyName)));
   if (found != properties_.constEnd() && found.value().second != -1) {
     return localMethod(found.value().second);
   }

@@ -35,18 +35,20 @@ class QbQMetaObject : public BaseQbQMetaObject {
   [[nodiscard]] const MethodInfo* writeMethodInfo(int propertyIndex) const override;
 
  private:
-  void createMetaObject(const QString& className, const QVector<SignalDefinition>& signalDefinitions,
+  void createMetaObject(const QString& className,
+                        const QVector<SignalDefinition>& signalDefinitions,
                         const QVector<SlotDefinition>& slotDefinitions,
                         const QVector<PropertyDefinition>& propertyDefinitions);
   [[nodiscard]] QMetaMethod localMethod(int localIndex) const;
 
   std::shared_ptr<const QbIQMetaObject> superClass_;
-  QHash<QByteArray, int> signals_;                  // name -> local method index
-  QHash<QByteArray, QPair<int, int>> properties_;   // name -> (read, write) local indexes
+  QHash<QByteArray, int> signals_;                 // name -> local method index
+  QHash<QByteArray, QPair<int, int>> properties_;  // name -> (read, write) local indexes
   int methodOffset_ = 0;
   int propertyOffset_ = 0;
-  std::vector<MethodInfo> methods_;                                      // by local method index
-  std::vector<std::pair<const MethodInfo*, const MethodInfo*>> propertyMethods_;  // by local property
+  std::vector<MethodInfo> methods_;  // by local method index
+  std::vector<std::pair<const MethodInfo*, const MethodInfo*>>
+      propertyMethods_;  // by local property
 };
 
 }  // namespace QB

@@ -20,7 +20,8 @@ class QbQObject : public QObject, public QbIQObjectImpl {
   int qt_metacall(QMetaObject::Call call, int index, void** arguments) override {
     return impl_->qt_metacall(call, index, arguments);
   }
-  bool emitSignal(QObject* emitter, const QString& name, const std::vector<QVariant>& arguments) override {
+  bool emitSignal(QObject* emitter, const QString& name,
+                  const std::vector<QVariant>& arguments) override {
     return impl_->emitSignal(emitter, name, arguments);
   }
   bool emitSignalUtf8(QObject* emitter, const QByteArray& name, const QVariant* const* arguments,

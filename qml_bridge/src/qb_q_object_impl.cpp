@@ -134,7 +134,8 @@ void QbQObjectImpl::executeSlot(const QMetaMethod& method, void** arguments, int
   built.method = method;
   built.isSignal = method.methodType() == QMetaMethod::Signal;
   built.returnType = method.returnType();
-  for (int i = 0; i < method.parameterCount(); ++i) built.parameterTypes.push_back(method.parameterType(i));
+  for (int i = 0; i < method.parameterCount(); ++i)
+    built.parameterTypes.push_back(method.parameterType(i));
   built.name = QString::fromUtf8(method.name());
   execute(built, arguments, offset);
 }

@@ -19,13 +19,15 @@ namespace QB {
 class QbQObjectImpl final : public QbIQObjectImpl {
  public:
   // Runs the Qt base class's own qt_metacall on the owner.
-  using ParentMetaCall = int (*)(QObject* owner, QMetaObject::Call call, int index, void** arguments);
+  using ParentMetaCall = int (*)(QObject* owner, QMetaObject::Call call, int index,
+                                 void** arguments);
 
   QbQObjectImpl(QObject* owner, ParentMetaCall parentMetaCall,
                 std::shared_ptr<const QbIQMetaObject> metaObject, void* logicObject,
                 QbQObjectCallback callback);
 
-  bool emitSignal(QObject* emitter, const QString& name, const std::vector<QVariant>& arguments) override;
+  bool emitSignal(QObject* emitter, const QString& name,
+                  const std::vector<QVariant>& arguments) override;
   bool emitSignalUtf8(QObject* emitter, const QByteArray& name, const QVariant* const* arguments,
                       int count) override;
   [[nodiscard]] const QMetaObject* metaObject() const override { return metaObject_->metaObject(); }

@@ -67,8 +67,7 @@ void qb_qguiapplication_clipboard_setImage(const char* dataUrlImage) {
 
 void qb_qguiapplication_clipboard_setImageByUrl(const char* url) {
   QNetworkAccessManager* manager = QB::clipboardDownloadManager();
-  QNetworkReply* reply =
-      manager->get(QNetworkRequest(QUrl(QB::textOf(url), QUrl::TolerantMode)));
+  QNetworkReply* reply = manager->get(QNetworkRequest(QUrl(QB::textOf(url), QUrl::TolerantMode)));
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
     if (reply->error() != QNetworkReply::NoError) {
       QB::bridgeWarning(
@@ -87,18 +86,19 @@ void qb_qguiapplication_download_image(const char* dataUrlImage, const char* fol
   const auto bytes = QB::dataUrlImageBytes(QB::textOf(dataUrlImage));
   if (!bytes) return;
   const QImage image = QImage::fromData(*bytes);
-  static_cast<void>(image.save(directory + QStringLiteral("/image_") + stamp + QStringLiteral(".png")));
+  static_cast<void>(
+      image.save(directory + QStringLiteral("/image_") + stamp + QStringLiteral(".png")));
 }
 
 void qb_qguiapplication_download_imageByUrl(const char* url, const char* folder) {
   QNetworkAccessManager* manager = QB::imageDownloadManager();
-  QNetworkReply* reply =
-      manager->get(QNetworkRequest(QUrl(QB::textOf(url), QUrl::TolerantMode)));
+  QNetworkReply* reply = manager->get(QNetworkRequest(QUrl(QB::textOf(url), QUrl::TolerantMode)));
   const QString directory = downloadFolder(folder);
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply, directory] {
     if (reply->error() != QNetworkReply::NoError) {
-      QB::bridgeWarning(QStringLiteral("qb_qguiapplication_download_imageByUrl: Downloading image ") +
-                        reply->request().url().toString() + QStringLiteral(" failed!"));
+      QB::bridgeWarning(
+          QStringLiteral("qb_qguiapplication_download_imageByUrl: Downloading image ") +
+          reply->request().url().toString() + QStringLiteral(" failed!"));
       return;
     }
     const QByteArray body = reply->readAll();

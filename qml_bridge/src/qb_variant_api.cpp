@@ -86,7 +86,9 @@ QVariantList listOf(int32_t count, QbVariant* const* values) {
 extern "C" {
 
 QbVariant* qb_qvariant_create(void) { return QB::toHandle(new QVariant()); }
-QbVariant* qb_qvariant_create_int(int32_t value) { return QB::toHandle(new QVariant(static_cast<int>(value))); }
+QbVariant* qb_qvariant_create_int(int32_t value) {
+  return QB::toHandle(new QVariant(static_cast<int>(value)));
+}
 QbVariant* qb_qvariant_create_longlong(int64_t value) {
   return QB::toHandle(new QVariant(static_cast<qlonglong>(value)));
 }
@@ -191,7 +193,8 @@ void qb_qvariant_setString(QbVariant* variant, const char* value) {
   }
 }
 void qb_qvariant_setQObject(QbVariant* variant, QbObject* object) {
-  if (variant != nullptr) *mutableVariant(variant) = QVariant::fromValue<QObject*>(QB::toQt(object));
+  if (variant != nullptr)
+    *mutableVariant(variant) = QVariant::fromValue<QObject*>(QB::toQt(object));
 }
 void qb_qvariant_setArray(QbVariant* variant, int32_t count, QbVariant* const* values) {
   if (variant != nullptr) *mutableVariant(variant) = QVariant(listOf(count, values));

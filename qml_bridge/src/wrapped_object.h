@@ -34,8 +34,8 @@ class WrappedObject {
   // A meta-call on the instance past its Qt base class's own members: a
   // signal is emitted on the instance, anything else goes to the adopted
   // object.
-  int metacall(QObject* wrapper, const QMetaObject* wrapperMeta, QMetaObject::Call call,
-               int index, void** arguments);
+  int metacall(QObject* wrapper, const QMetaObject* wrapperMeta, QMetaObject::Call call, int index,
+               void** arguments);
 
  private:
   QPointer<QObject> inner_;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "backend/rpc_exception.h"
 #include "codecs/rpc_error.h"
@@ -28,8 +27,8 @@ using RpcError = codecs::RpcError;
 
 // The same with "chainId" between "method" and "params"; only the two raw
 // chain queries use it.
-[[nodiscard]] RpcResponse callPrivateRPCWithChainId(std::string_view method,
-                                                    std::int64_t chainId, const Json& params);
+[[nodiscard]] RpcResponse callPrivateRPCWithChainId(std::string_view method, std::int64_t chainId,
+                                                    const Json& params);
 
 // Sends a built request; the method name only serves the log lines and errors.
 [[nodiscard]] RpcResponse makePrivateRpcCall(std::string_view method, const Json& request);
@@ -37,8 +36,7 @@ using RpcError = codecs::RpcError;
 // Steps after the library answered: decodes the reply strictly (only
 // "jsonrpc", "result", "id", "error"); an unreadable reply or an error in it
 // is logged and thrown as RpcException.
-[[nodiscard]] RpcResponse decodePrivateRpcReply(std::string_view method,
-                                                const std::string& reply);
+[[nodiscard]] RpcResponse decodePrivateRpcReply(std::string_view method, const std::string& reply);
 
 // Hands a request text to the library unchanged and returns the reply text
 // unchanged: no database-block test, no logging, no decoding (node console).

@@ -39,14 +39,22 @@ std::string normalise(std::string_view text) {
 
 std::string_view shortName(LogLevel level) {
   switch (level) {
-    case LogLevel::Trace: return "TRC";
-    case LogLevel::Debug: return "DBG";
-    case LogLevel::Info: return "INF";
-    case LogLevel::Notice: return "NOT";
-    case LogLevel::Warn: return "WRN";
-    case LogLevel::Error: return "ERR";
-    case LogLevel::Fatal: return "FAT";
-    case LogLevel::None: break;
+    case LogLevel::Trace:
+      return "TRC";
+    case LogLevel::Debug:
+      return "DBG";
+    case LogLevel::Info:
+      return "INF";
+    case LogLevel::Notice:
+      return "NOT";
+    case LogLevel::Warn:
+      return "WRN";
+    case LogLevel::Error:
+      return "ERR";
+    case LogLevel::Fatal:
+      return "FAT";
+    case LogLevel::None:
+      break;
   }
   return "";
 }

@@ -1,5 +1,6 @@
 #include "logging/logger.h"
 
+#include <fmt/format.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-
-#include <fmt/format.h>
 
 namespace velkor::logging {
 namespace {
@@ -43,12 +42,23 @@ void appendEscaped(std::string& out, const std::string& text) {
   out.push_back('"');
   for (char c : text) {
     switch (c) {
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      default: out.push_back(c);
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   out.push_back('"');
@@ -79,13 +89,19 @@ void appendValue(std::string& out, const Field::Value& value) {
 std::string_view colourOf(LogLevel level) {
   switch (level) {
     case LogLevel::Trace:
-    case LogLevel::Debug: return "\x1b[36m";
-    case LogLevel::Info: return "\x1b[32m";
-    case LogLevel::Notice: return "\x1b[34m";
-    case LogLevel::Warn: return "\x1b[33m";
+    case LogLevel::Debug:
+      return "\x1b[36m";
+    case LogLevel::Info:
+      return "\x1b[32m";
+    case LogLevel::Notice:
+      return "\x1b[34m";
+    case LogLevel::Warn:
+      return "\x1b[33m";
     case LogLevel::Error:
-    case LogLevel::Fatal: return "\x1b[31m";
-    case LogLevel::None: break;
+    case LogLevel::Fatal:
+      return "\x1b[31m";
+    case LogLevel::None:
+      break;
   }
   return "";
 }

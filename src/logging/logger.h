@@ -24,8 +24,7 @@ struct Field {
   Field(std::string_view name, bool value) : name(name), value(value) {}
   Field(std::string_view name, double value) : name(name), value(value) {}
   template <typename I>
-    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-  Field(std::string_view name, I value)
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) Field(std::string_view name, I value)
       : name(name),
         value(std::is_signed_v<I> ? Value(static_cast<std::int64_t>(value))
                                   : Value(static_cast<std::uint64_t>(value))) {}

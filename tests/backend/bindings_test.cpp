@@ -5,8 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "backend/bindings/library_text.h"
 #include "backend/bindings/libmondrel.h"
+#include "backend/bindings/library_text.h"
 #include "backend/bindings/libvelkor.h"
 #include "stand_in.h"
 

@@ -163,8 +163,8 @@ TEST(ParseAddress, ReadsFortyHexDigitsOrGivesTheZeroAddress) {
   EXPECT_EQ(parseAddress("0x" + forty + "e"), expected);
   EXPECT_TRUE(isAddress("0x" + forty));
 
-  for (const std::string& bad : {"0x" + forty.substr(0, 39), "0x" + forty.substr(0, 39) + "g",
-                                 std::string("")}) {
+  for (const std::string& bad :
+       {"0x" + forty.substr(0, 39), "0x" + forty.substr(0, 39) + "g", std::string("")}) {
     test::LogCapture capture;
     EXPECT_EQ(parseAddress(bad), Address{}) << bad;
     EXPECT_FALSE(isAddress(bad)) << bad;
@@ -177,9 +177,10 @@ TEST(ParseUInt256, SkipsSeparatorsAfterDigitsOnly) {
   EXPECT_EQ(parseUInt256("1_000"), 1000);
   EXPECT_EQ(parseUInt256(kMax256).str(), kMax256);
   EXPECT_THROW((void)parseUInt256("_1"), std::invalid_argument);
-  EXPECT_THROW((void)parseUInt256(
-                   "115792089237316195423570985008687907853269984665640564039457584007913129639936"),
-               std::out_of_range);
+  EXPECT_THROW(
+      (void)parseUInt256(
+          "115792089237316195423570985008687907853269984665640564039457584007913129639936"),
+      std::out_of_range);
 }
 
 }  // namespace

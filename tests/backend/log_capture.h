@@ -34,7 +34,8 @@ class LogCapture {
   }
 
   // Lines at `level` that contain every one of the given pieces.
-  [[nodiscard]] int count(logging::LogLevel level, std::initializer_list<std::string_view> pieces) const {
+  [[nodiscard]] int count(logging::LogLevel level,
+                          std::initializer_list<std::string_view> pieces) const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& line) {
       return line.level == level && std::all_of(pieces.begin(), pieces.end(), [&](auto piece) {
@@ -46,9 +47,8 @@ class LogCapture {
   // Whether any line contains the text (for checks that a secret never shows).
   [[nodiscard]] bool anyContains(std::string_view text) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
-      return line.text.find(text) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& line) { return line.text.find(text) != std::string::npos; });
   }
 
  private:

@@ -6,12 +6,9 @@ namespace velkor::common {
 namespace {
 
 const std::vector<MentionContact> kContacts = {
-    {"0x04aaa", "", "Kestrel"},
-    {"0x04bbb", "", "Kes"},
-    {"0x04ccc", "", "Brave Happy Owl"},
-    {"0x04ddd", "bob.eth", "Bobby"},
-    {"0x04eee", "", "Blue Kestrel"},
-    {"0x04fff", "ann.velkor.eth", "Ann"},
+    {"0x04aaa", "", "Kestrel"},         {"0x04bbb", "", "Kes"},
+    {"0x04ccc", "", "Brave Happy Owl"}, {"0x04ddd", "bob.eth", "Bobby"},
+    {"0x04eee", "", "Blue Kestrel"},    {"0x04fff", "ann.velkor.eth", "Ann"},
     {"0x04999", "", "Kestrel"},  // same name as the first: the first wins
 };
 

@@ -72,8 +72,8 @@ TEST(NetworkConstants, EmptyVariableActsAsUnset) {
 }
 
 TEST(NetworkConstants, PortsComeFromTheEnvironmentAndBadOnesStopTheStart) {
-  const NetworkConstants c = makeNetworkConstants(
-      environmentOf({{"ZUVO_PORT", "30303"}, {"TORRENT_PORT", "-7"}}), "/d");
+  const NetworkConstants c =
+      makeNetworkConstants(environmentOf({{"ZUVO_PORT", "30303"}, {"TORRENT_PORT", "-7"}}), "/d");
   EXPECT_EQ(c.defaultNodeConfig["ZuvoV2Config"]["Port"], 30303);
   EXPECT_EQ(c.defaultNodeConfig["ZuvoV2Config"]["UDPPort"], 30303);
   EXPECT_EQ(c.defaultNodeConfig["TorrentConfig"]["Port"], -7);
@@ -89,16 +89,17 @@ TEST(NetworkConstants, PortsComeFromTheEnvironmentAndBadOnesStopTheStart) {
 }
 
 TEST(NetworkConstants, AlchemyAndOpenseaKeysGoToTheWalletConfig) {
-  const NetworkConstants c = makeNetworkConstants(
-      environmentOf({{"ALCHEMY_ARBITRUM_MAINNET_TOKEN", "a1"},
-                     {"ALCHEMY_ARBITRUM_GOERLI_TOKEN", "a2"},
-                     {"ALCHEMY_OPTIMISM_MAINNET_TOKEN", "a3"},
-                     {"ALCHEMY_OPTIMISM_GOERLI_TOKEN", "a4"},
-                     {"OPENSEA_API_KEY", "os"},
-                     {"INFURA_TOKEN_SECRET", "sec"}}),
-      "/d");
+  const NetworkConstants c =
+      makeNetworkConstants(environmentOf({{"ALCHEMY_ARBITRUM_MAINNET_TOKEN", "a1"},
+                                          {"ALCHEMY_ARBITRUM_GOERLI_TOKEN", "a2"},
+                                          {"ALCHEMY_OPTIMISM_MAINNET_TOKEN", "a3"},
+                                          {"ALCHEMY_OPTIMISM_GOERLI_TOKEN", "a4"},
+                                          {"OPENSEA_API_KEY", "os"},
+                                          {"INFURA_TOKEN_SECRET", "sec"}}),
+                           "/d");
   const Json& wallet = c.defaultNodeConfig["WalletConfig"];
-  EXPECT_EQ(wallet["AlchemyAPIKeys"].dump(), R"({"42161":"a1","421613":"a2","10":"a3","420":"a4"})");
+  EXPECT_EQ(wallet["AlchemyAPIKeys"].dump(),
+            R"({"42161":"a1","421613":"a2","10":"a3","420":"a4"})");
   EXPECT_EQ(wallet["OpenseaAPIKey"], "os");
   EXPECT_EQ(wallet["InfuraAPIKeySecret"], "sec");
 }
@@ -107,23 +108,43 @@ TEST(NetworkConstants, KeysKeepTheirOrder) {
   const NetworkConstants c = makeNetworkConstants(environmentOf({}), "/d");
   std::vector<std::string> keys;
   for (const auto& item : c.defaultNodeConfig.items()) keys.push_back(item.key());
-  const std::vector<std::string> expected = {
-      "BrowsersConfig", "ClusterConfig",      "DataDir",         "EnableNTPSync",
-      "KeyStoreDir",    "IPFSDir",            "LogEnabled",      "LogFile",
-      "LogMaxBackups",  "LogMaxSize",         "LogLevel",        "MailserversConfig",
-      "Name",           "NetworkId",          "NoDiscovery",     "PermissionsConfig",
-      "Rendezvous",     "RegisterTopics",     "RequireTopics",   "ShhextConfig",
-      "Web3ProviderConfig", "EnsConfig",      "VelkorAccountsConfig", "UpstreamConfig",
-      "ZuvoConfig",     "ZuvoV2Config",       "WalletConfig",    "Networks",
-      "TorrentConfig"};
+  const std::vector<std::string> expected = {"BrowsersConfig",
+                                             "ClusterConfig",
+                                             "DataDir",
+                                             "EnableNTPSync",
+                                             "KeyStoreDir",
+                                             "IPFSDir",
+                                             "LogEnabled",
+                                             "LogFile",
+                                             "LogMaxBackups",
+                                             "LogMaxSize",
+                                             "LogLevel",
+                                             "MailserversConfig",
+                                             "Name",
+                                             "NetworkId",
+                                             "NoDiscovery",
+                                             "PermissionsConfig",
+                                             "Rendezvous",
+                                             "RegisterTopics",
+                                             "RequireTopics",
+                                             "ShhextConfig",
+                                             "Web3ProviderConfig",
+                                             "EnsConfig",
+                                             "VelkorAccountsConfig",
+                                             "UpstreamConfig",
+                                             "ZuvoConfig",
+                                             "ZuvoV2Config",
+                                             "WalletConfig",
+                                             "Networks",
+                                             "TorrentConfig"};
   EXPECT_EQ(keys, expected);
   std::vector<std::string> chainKeys;
   for (const auto& item : c.defaultNetworks[0].items()) chainKeys.push_back(item.key());
-  EXPECT_EQ(chainKeys, (std::vector<std::string>{
-                           "chainId", "chainName", "rpcUrl", "fallbackUrl", "blockExplorerUrl",
-                           "iconUrl", "chainColor", "shortName", "nativeCurrencyName",
-                           "nativeCurrencySymbol", "nativeCurrencyDecimals", "isTest", "layer",
-                           "enabled"}));
+  EXPECT_EQ(chainKeys,
+            (std::vector<std::string>{"chainId", "chainName", "rpcUrl", "fallbackUrl",
+                                      "blockExplorerUrl", "iconUrl", "chainColor", "shortName",
+                                      "nativeCurrencyName", "nativeCurrencySymbol",
+                                      "nativeCurrencyDecimals", "isTest", "layer", "enabled"}));
   std::vector<std::int64_t> ids;
   for (const Json& n : c.defaultNetworks) ids.push_back(n["chainId"].get<std::int64_t>());
   EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 5, 10, 420, 42161, 421613}));

@@ -20,7 +20,8 @@ TEST_F(NodeConfigCallsTest, SwitchFleetLogsBeforeTheLibraryIsCalled) {
   test::LogCapture capture;
   VelkorTestFailNextCall("SwitchFleet", 0, "refused");
   (void)node_config::switchFleet("zuvo.test", Json::object());
-  EXPECT_EQ(capture.count(LogLevel::Info, {"switching fleet", "fleet=zuvo.test", "rpc-node-config"}), 1);
+  EXPECT_EQ(
+      capture.count(LogLevel::Info, {"switching fleet", "fleet=zuvo.test", "rpc-node-config"}), 1);
 }
 
 TEST_F(NodeConfigCallsTest, ArchiveSupportWhileBlockedLogsAndThrows) {
@@ -32,9 +33,9 @@ TEST_F(NodeConfigCallsTest, ArchiveSupportWhileBlockedLogsAndThrows) {
   } catch (const RpcException& e) {
     EXPECT_STREQ(e.what(), "db closed due to profile migration");
   }
-  EXPECT_EQ(capture.count(LogLevel::Error, {"error doing rpc request",
-                                            "methodName=enableCommunityHistoryArchiveProtocol",
-                                            "rpc-node-config"}),
+  EXPECT_EQ(capture.count(LogLevel::Error,
+                          {"error doing rpc request",
+                           "methodName=enableCommunityHistoryArchiveProtocol", "rpc-node-config"}),
             1);
   EXPECT_TRUE(calls().empty());
 }

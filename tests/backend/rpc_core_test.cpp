@@ -32,15 +32,16 @@ TEST_F(RpcCoreTest, EnvelopeIsCompactWithExactlyThreeKeys) {
 TEST_F(RpcCoreTest, ChainIdSitsBetweenMethodAndParams) {
   VelkorTestSetNextResult("eth_getBlockByNumber", "null");
   (void)callPrivateRPCWithChainId("eth_getBlockByNumber", 10, params("0x1", false));
-  EXPECT_EQ(onlyRequestText(),
-            R"({"jsonrpc":"2.0","method":"eth_getBlockByNumber","chainId":10,"params":["0x1",false]})");
+  EXPECT_EQ(
+      onlyRequestText(),
+      R"({"jsonrpc":"2.0","method":"eth_getBlockByNumber","chainId":10,"params":["0x1",false]})");
 }
 
 TEST(RpcParams, ValuesTakeTheirJsonForms) {
   const std::vector<std::string> paths = {"m/1"};
-  EXPECT_EQ(params("a", std::int64_t{-1}, true, paths, std::vector<std::string>{}, Json::object())
-                .dump(),
-            R"(["a",-1,true,["m/1"],[],{}])");
+  EXPECT_EQ(
+      params("a", std::int64_t{-1}, true, paths, std::vector<std::string>{}, Json::object()).dump(),
+      R"(["a",-1,true,["m/1"],[],{}])");
   EXPECT_EQ(params().dump(), "[]");
 }
 
@@ -126,8 +127,8 @@ TEST_F(RpcCoreTest, BlockedDatabaseRefusesCallsBeforeTheyAreSent) {
   EXPECT_EQ(capture.count(LogLevel::Error, {}), 0);
 
   // The raw pass-through and the direct calls still reach the library.
-  const std::string reply = callPrivateRPCRaw(
-      R"({"jsonrpc":"2.0","method":"nobody_hasThisMethod","params":[]})");
+  const std::string reply =
+      callPrivateRPCRaw(R"({"jsonrpc":"2.0","method":"nobody_hasThisMethod","params":[]})");
   EXPECT_NE(reply.find("method not found"), std::string::npos) << reply;
   EXPECT_EQ(calls().size(), 1u);
 
@@ -140,7 +141,8 @@ TEST_F(RpcCoreTest, BlockedDatabaseRefusesCallsBeforeTheyAreSent) {
 TEST_F(RpcCoreTest, MigrateKeyStoreDirPassesItsTextsInOrderAndIgnoresTheAnswer) {
   VelkorTestFailNextCall("MigrateKeyStoreDir", 0, "refused");
   migrateKeyStoreDir(R"({"key-uid":"0xuid"})", "0xhash", "/ks", "/ks/0xuid/");
-  EXPECT_EQ(onlyCall()["args"], Json::parse(R"(["{\"key-uid\":\"0xuid\"}","0xhash","/ks","/ks/0xuid/"])"));
+  EXPECT_EQ(onlyCall()["args"],
+            Json::parse(R"(["{\"key-uid\":\"0xuid\"}","0xhash","/ks","/ks/0xuid/"])"));
 }
 
 TEST(RpcErrorText, HasFourLinesEndingInABracket) {

@@ -9,10 +9,11 @@ using Json = nlohmann::ordered_json;
 
 TEST(SocialLinks, IconsMatchTheWholeTextExactly) {
   const std::pair<const char*, const char*> cases[] = {
-      {"__twitter", "twitter"},   {"__personal_site", "language"}, {"__github", "github"},
-      {"__youtube", "youtube"},   {"__discord", "discord"},        {"__telegram", "telegram"},
-      {"__Twitter", "link"},      {"__twitter ", "link"},          {"my blog", "link"},
-      {"", "link"},
+      {"__twitter", "twitter"}, {"__personal_site", "language"},
+      {"__github", "github"},   {"__youtube", "youtube"},
+      {"__discord", "discord"}, {"__telegram", "telegram"},
+      {"__Twitter", "link"},    {"__twitter ", "link"},
+      {"my blog", "link"},      {"", "link"},
   };
   for (const auto& [text, icon] : cases) {
     EXPECT_EQ(socialLinkTextToIcon(text), icon) << text;
@@ -31,8 +32,7 @@ TEST(SocialLinks, ReadsElementsAndDerivesIcons) {
 }
 
 TEST(SocialLinks, ElementWithoutTextOrUrlFails) {
-  EXPECT_THROW((void)toSocialLinks(Json::parse(R"([{"text":"__github"}])")),
-               std::invalid_argument);
+  EXPECT_THROW((void)toSocialLinks(Json::parse(R"([{"text":"__github"}])")), std::invalid_argument);
   EXPECT_THROW((void)toSocialLinks(Json::parse(R"([{"url":"u"}])")), std::invalid_argument);
   EXPECT_THROW((void)toSocialLinks(Json::parse(R"([1])")), std::invalid_argument);
 }
@@ -51,8 +51,9 @@ TEST(SocialLinks, UpdateRecordKeepsDefaultsForMissingOrIllTypedMembers) {
 
 TEST(SocialLinks, WritesTextUrlAndIconInListOrder) {
   EXPECT_EQ(toJsonNode({}).dump(), "[]");
-  EXPECT_EQ(toJsonNode({{"__github", "g", "github"}, {"x", "y", "custom"}}).dump(),
-            R"([{"text":"__github","url":"g","icon":"github"},{"text":"x","url":"y","icon":"custom"}])");
+  EXPECT_EQ(
+      toJsonNode({{"__github", "g", "github"}, {"x", "y", "custom"}}).dump(),
+      R"([{"text":"__github","url":"g","icon":"github"},{"text":"x","url":"y","icon":"custom"}])");
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <string>
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
+
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace velkor::test {
 

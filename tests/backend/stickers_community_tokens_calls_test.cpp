@@ -106,9 +106,7 @@ const CallCase kCases[] = {
      },
      "collectibles_estimateBurn", R"([5,"0xt","9223372036854775807"])"},
     {"burnAbove2To63IsExact",
-     [] {
-       return community_tokens::burn(5, "0xt", kTx, "secret", (codecs::UInt256(1) << 63) + 1);
-     },
+     [] { return community_tokens::burn(5, "0xt", kTx, "secret", (codecs::UInt256(1) << 63) + 1); },
      "collectibles_burn",
      R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(","9223372036854775809"])"},
     {"estimateBurnAbove2To64IsExact",

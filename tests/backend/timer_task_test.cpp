@@ -14,7 +14,9 @@ TEST(TimerTask, ArgumentTravelsAsATaskArgumentText) {
   arg.timeoutInMilliseconds = 1000;
   arg.slot = "onTimeout";
   const std::string text = core::encode(arg);
-  EXPECT_EQ(text, R"({"$type":"TimerTaskArg:ObjectType","timeoutInMilliseconds":1000,"vptr":0,"slot":"onTimeout","tptr":0})");
+  EXPECT_EQ(
+      text,
+      R"({"$type":"TimerTaskArg:ObjectType","timeoutInMilliseconds":1000,"vptr":0,"slot":"onTimeout","tptr":0})");
   const auto back = core::decode<TimerTaskArg>(text);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->timeoutInMilliseconds, 1000);
@@ -31,9 +33,7 @@ TEST(TimerTask, WaitsTheTimeoutThenReturns) {
   EXPECT_NO_THROW(timerTask(core::encode(arg)));
 }
 
-TEST(TimerTask, MalformedArgumentFails) {
-  EXPECT_ANY_THROW(timerTask("not json"));
-}
+TEST(TimerTask, MalformedArgumentFails) { EXPECT_ANY_THROW(timerTask("not json")); }
 
 }  // namespace
 }  // namespace velkor::backend

@@ -34,8 +34,7 @@ TEST(Keccak256, MatchesPublishedVectorsNotSha3) {
 }
 
 TEST(HashPassword, IsPrefixedLowerCaseKeccakOfTheExactBytes) {
-  EXPECT_EQ(hashPassword(""),
-            "0xc5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470");
+  EXPECT_EQ(hashPassword(""), "0xc5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470");
   EXPECT_EQ(hashPassword("abc"),
             "0x4e03657aea45a94fc7d47ba826c8d667c0d1e6e33a64a036ec44f58fa12d6c45");
   EXPECT_EQ(hashPassword("abc", false),
@@ -95,11 +94,11 @@ TEST(SigningWords, ListHasItsFixedForm) {
     }
     ++perLetter[words[i][0]];
   }
-  const std::map<char, int> expected = {
-      {'a', 8},  {'b', 48}, {'c', 56}, {'d', 35}, {'e', 9},  {'f', 35}, {'g', 29},
-      {'h', 37}, {'i', 6},  {'j', 11}, {'k', 11}, {'l', 38}, {'m', 40}, {'n', 11},
-      {'o', 6},  {'p', 52}, {'q', 1},  {'r', 34}, {'s', 63}, {'t', 43}, {'u', 2},
-      {'v', 10}, {'w', 28}, {'y', 7},  {'z', 2}};
+  const std::map<char, int> expected = {{'a', 8},  {'b', 48}, {'c', 56}, {'d', 35}, {'e', 9},
+                                        {'f', 35}, {'g', 29}, {'h', 37}, {'i', 6},  {'j', 11},
+                                        {'k', 11}, {'l', 38}, {'m', 40}, {'n', 11}, {'o', 6},
+                                        {'p', 52}, {'q', 1},  {'r', 34}, {'s', 63}, {'t', 43},
+                                        {'u', 2},  {'v', 10}, {'w', 28}, {'y', 7},  {'z', 2}};
   EXPECT_EQ(perLetter, expected);
   const std::vector<std::string_view> first(words.begin(), words.begin() + 8);
   const std::vector<std::string_view> last(words.end() - 8, words.end());
@@ -135,9 +134,7 @@ TEST(SigningPhrase, EqualSeedsGiveEqualPhrases) {
   EXPECT_GT(phrases.size(), 45u);
 }
 
-TEST(ValidateLink, PatternIsTheGivenExpression) {
-  EXPECT_EQ(socialLinkPattern().size(), 94u);
-}
+TEST(ValidateLink, PatternIsTheGivenExpression) { EXPECT_EQ(socialLinkPattern().size(), 94u); }
 
 TEST(ValidateLink, AcceptsAndRefusesLinksByTheirStart) {
   struct Case {

@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
@@ -45,8 +44,8 @@ class EndToEndTest : public ::testing::Test {
         {"VELKOR_MONDREL_STATE", (work / "mondrel.json").string()},
         {"LOG_LEVEL", std::nullopt},
     };
-    RunningProgram program(buildDir() / "bin" / "velkor-desktop", {"--dataDir=" + dataFolder_.str()},
-                           environment, work, name);
+    RunningProgram program(buildDir() / "bin" / "velkor-desktop",
+                           {"--dataDir=" + dataFolder_.str()}, environment, work, name);
 
     const std::optional<int> exitCode = program.waitForExit(std::chrono::seconds(120));
     const std::string output = program.standardOutput() + program.standardError();
@@ -79,16 +78,17 @@ TEST_P(OnboardingThenLoginTest, ProfileIsCreatedAndOpensAgainWithItsPassword) {
                                      {"password", "e2e password 123"},
                                      {"seedPhrase", kSeedPhrase}};
   const std::string created = run(onboarding, std::string(scenario.name) + "-onboarding");
-  EXPECT_NE(created.find("MAIN_STATE_REACHED mode=" + std::string(scenario.mode)), std::string::npos)
+  EXPECT_NE(created.find("MAIN_STATE_REACHED mode=" + std::string(scenario.mode)),
+            std::string::npos)
       << created;
-  EXPECT_NE(created.find("visited: AllowNotifications,Welcome,WelcomeNewVelkorUser"), std::string::npos)
+  EXPECT_NE(created.find("visited: AllowNotifications,Welcome,WelcomeNewVelkorUser"),
+            std::string::npos)
       << created;
   EXPECT_NE(created.find("Biometrics"), std::string::npos) << created;
 
   // Second start over the same data: the login screen, and only it.
-  const nlohmann::json login = {{"mode", "login"},
-                                {"displayName", scenario.displayName},
-                                {"password", "e2e password 123"}};
+  const nlohmann::json login = {
+      {"mode", "login"}, {"displayName", scenario.displayName}, {"password", "e2e password 123"}};
   const std::string loggedIn = run(login, std::string(scenario.name) + "-login");
   EXPECT_NE(loggedIn.find("MAIN_STATE_REACHED mode=login"), std::string::npos) << loggedIn;
   EXPECT_NE(loggedIn.find("visited: LoginMondrelEnterPassword"), std::string::npos) << loggedIn;
@@ -96,7 +96,8 @@ TEST_P(OnboardingThenLoginTest, ProfileIsCreatedAndOpensAgainWithItsPassword) {
 
 INSTANTIATE_TEST_SUITE_P(M1, OnboardingThenLoginTest,
                          ::testing::Values(Scenario{"NewKeys", "create", "E2E Alice"},
-                                           Scenario{"ImportedSeedPhrase", "import", "E2E Importer"}),
+                                           Scenario{"ImportedSeedPhrase", "import",
+                                                    "E2E Importer"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EndToEndTest, WrongPasswordIsRefusedOnTheLoginScreen) {
@@ -104,9 +105,9 @@ TEST_F(EndToEndTest, WrongPasswordIsRefusedOnTheLoginScreen) {
             "wrong-onboarding");
   // Not "wrong password": that is the refusal's own text.
   const std::string typed = "typed by mistake 42";
-  const std::string refused =
-      run({{"mode", "login"}, {"displayName", "E2E Bob"}, {"password", typed}, {"expectError", true}},
-          "wrong-login");
+  const std::string refused = run(
+      {{"mode", "login"}, {"displayName", "E2E Bob"}, {"password", typed}, {"expectError", true}},
+      "wrong-login");
   EXPECT_NE(refused.find("LOGIN_REFUSED"), std::string::npos) << refused;
   EXPECT_EQ(refused.find(typed), std::string::npos) << refused;
 }

@@ -1,10 +1,11 @@
+#include "logging/logger.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "logging/log_level.h"
-#include "logging/logger.h"
 #include "support/test_paths.h"
 
 namespace velkor::logging {
@@ -17,10 +18,10 @@ struct LevelCase {
 
 TEST(LogLevelFromEnvironment, FollowsTheNormalisedNameRule) {
   const LevelCase cases[] = {
-      {"", LogLevel::Info},        {"info", LogLevel::Info},    {"verbose", LogLevel::Info},
-      {"DEBUG", LogLevel::Debug},  {"Debug", LogLevel::Debug},  {"D_E_BUG", LogLevel::Debug},
-      {"Warn", LogLevel::Warn},    {"NONE", LogLevel::None},    {"TRACE", LogLevel::Trace},
-      {"FATAL", LogLevel::Fatal},  {"debug", LogLevel::Info},   {"N_O_T_I_C_E", LogLevel::Notice},
+      {"", LogLevel::Info},       {"info", LogLevel::Info},   {"verbose", LogLevel::Info},
+      {"DEBUG", LogLevel::Debug}, {"Debug", LogLevel::Debug}, {"D_E_BUG", LogLevel::Debug},
+      {"Warn", LogLevel::Warn},   {"NONE", LogLevel::None},   {"TRACE", LogLevel::Trace},
+      {"FATAL", LogLevel::Fatal}, {"debug", LogLevel::Info},  {"N_O_T_I_C_E", LogLevel::Notice},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(logLevelFromEnvironmentText(c.text), c.expected) << c.text;
@@ -28,15 +29,18 @@ TEST(LogLevelFromEnvironment, FollowsTheNormalisedNameRule) {
 }
 
 TEST(LogLine, PadsShortMessagesAndQuotesPropertiesThatNeedIt) {
-  const std::string line =
-      formatLine(LogLevel::Info, "starting application...", "velkor-app",
-                 {{"plain", "value"}, {"spaced", "a b"}, {"equals", "a=b"},
-                  {"broken", "a\nb\"c"}, {"count", 42}, {"flag", true}},
-                 "2023-06-01 15:30:00.123+02:00", 12345, "main.cpp:10");
+  const std::string line = formatLine(LogLevel::Info, "starting application...", "velkor-app",
+                                      {{"plain", "value"},
+                                       {"spaced", "a b"},
+                                       {"equals", "a=b"},
+                                       {"broken", "a\nb\"c"},
+                                       {"count", 42},
+                                       {"flag", true}},
+                                      "2023-06-01 15:30:00.123+02:00", 12345, "main.cpp:10");
   EXPECT_EQ(line,
             "INF 2023-06-01 15:30:00.123+02:00 starting application..." + std::string(19, ' ') +
-            " topics=\"velkor-app\" tid=12345 file=main.cpp:10 plain=value spaced=\"a b\" "
-            "equals=\"a=b\" broken=\"a\\nb\\\"c\" count=42 flag=true\n");
+                " topics=\"velkor-app\" tid=12345 file=main.cpp:10 plain=value spaced=\"a b\" "
+                "equals=\"a=b\" broken=\"a\\nb\\\"c\" count=42 flag=true\n");
 }
 
 TEST(LogLine, LongMessageIsFollowedByOneBlank) {

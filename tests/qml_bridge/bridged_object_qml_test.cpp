@@ -68,8 +68,10 @@ TEST_F(BridgedObjectQml, PropertyWriteRunsTheWriteSlotAndTheNotifyUpdatesBinding
 TEST_F(BridgedObjectQml, ReadOnlyPropertyWriteNeverReachesTheLogic) {
   call("writeLabel", "changed");
   EXPECT_EQ(view->label(), "read-only");
-  EXPECT_FALSE(qtOf(*view)->metaObject()->property(
-      qtOf(*view)->metaObject()->indexOfProperty("label")).isWritable());
+  EXPECT_FALSE(qtOf(*view)
+                   ->metaObject()
+                   ->property(qtOf(*view)->metaObject()->indexOfProperty("label"))
+                   .isWritable());
 }
 
 TEST_F(BridgedObjectQml, FloatingPointCrossesAsDouble) {
@@ -210,8 +212,8 @@ TEST(BridgedObjectConnections, SignalConnectsToASlotBySignature) {
   auto receiver = qml::makeBridged<SampleView>();
   EXPECT_TRUE(qml::signalConnect(*sender, "nameChanged()", *receiver, "fail()",
                                  qml::ConnectionType::Direct));
-  EXPECT_FALSE(qml::signalConnect(*sender, "noSuch()", *receiver, "fail()",
-                                  qml::ConnectionType::Direct));
+  EXPECT_FALSE(
+      qml::signalConnect(*sender, "noSuch()", *receiver, "fail()", qml::ConnectionType::Direct));
   ASSERT_TRUE(qml::signalConnect(*sender, "pinged(QString,int)", *receiver, "onResult(QString)",
                                  qml::ConnectionType::Queued));
   sender->emitSignal("pinged", {qml::QVariant("queued"), qml::QVariant(1)});

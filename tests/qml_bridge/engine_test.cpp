@@ -78,8 +78,7 @@ TEST_F(Engine, FailedEntryLoadEndsTheLoopWithCodeOneAfterOneWarningLine) {
   const std::string text = err.text();
   err.restore();
   EXPECT_EQ(code, 1);
-  EXPECT_THAT(text,
-              HasSubstr("Warning: Error while loading QML: qrc:/no-such-entry.qml (:0, )\n"));
+  EXPECT_THAT(text, HasSubstr("Warning: Error while loading QML: qrc:/no-such-entry.qml (:0, )\n"));
 }
 
 TEST_F(Engine, FailureSeenBeforeTheLoopRunsStillEndsItWithCodeOne) {

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <memory>
 
-#include "qml_fixture.h"
 #include "qml_bridge/logic.h"
+#include "qml_fixture.h"
 
 namespace velkor::test {
 namespace {
@@ -48,15 +48,25 @@ TEST(MetaObject, SignaturesFollowTheDefinitions) {
     const char* returnType;
   };
   const Case cases[] = {
-      {false, {"onUrlActivated", QMetaType::Void, {{"url", QMetaType::QString}}},
-       "onUrlActivated(QString)", "void"},
+      {false,
+       {"onUrlActivated", QMetaType::Void, {{"url", QMetaType::QString}}},
+       "onUrlActivated(QString)",
+       "void"},
       {true, {"nameChanged", QMetaType::Void, {}}, "nameChanged()", "void"},
-      {true, {"meMentionedIconBadgeNotification", QMetaType::Void, {{"count", QMetaType::Int}}},
-       "meMentionedIconBadgeNotification(int)", "void"},
-      {false, {"mixed", QMetaType::QVariant,
-               {{"a", QMetaType::Bool}, {"b", QMetaType::Double}, {"c", QMetaType::QVariant},
-                {"d", QMetaType::QObjectStar}, {"e", QMetaType::Float}}},
-       "mixed(bool,double,QVariant,QObject*,float)", "QVariant"},
+      {true,
+       {"meMentionedIconBadgeNotification", QMetaType::Void, {{"count", QMetaType::Int}}},
+       "meMentionedIconBadgeNotification(int)",
+       "void"},
+      {false,
+       {"mixed",
+        QMetaType::QVariant,
+        {{"a", QMetaType::Bool},
+         {"b", QMetaType::Double},
+         {"c", QMetaType::QVariant},
+         {"d", QMetaType::QObjectStar},
+         {"e", QMetaType::Float}}},
+       "mixed(bool,double,QVariant,QObject*,float)",
+       "QVariant"},
       {false, {"count", QMetaType::Int, {}}, "count()", "int"},
   };
   for (const auto& c : cases) {
@@ -74,7 +84,8 @@ TEST(MetaObject, SignaturesFollowTheDefinitions) {
     const int index = mo->indexOfMethod(c.signature);
     ASSERT_GE(index, mo->methodOffset()) << c.signature;
     const QMetaMethod method = mo->method(index);
-    EXPECT_EQ(method.methodType(), c.isSignal ? QMetaMethod::Signal : QMetaMethod::Slot) << c.signature;
+    EXPECT_EQ(method.methodType(), c.isSignal ? QMetaMethod::Signal : QMetaMethod::Slot)
+        << c.signature;
     EXPECT_STREQ(method.typeName(), c.returnType) << c.signature;
   }
 }
@@ -103,7 +114,8 @@ TEST(MetaObject, PropertyFlagsFollowTheNamedSlotsAndSignals) {
                               {{"value", QMetaType::QString, {}}}, {});
   const qml::QMetaObject meta(
       base, "Derived", {{"valueChanged", {}}},
-      {{"value", QMetaType::QString, {}}, {"setValue", QMetaType::Void, {{"v", QMetaType::QString}}}},
+      {{"value", QMetaType::QString, {}},
+       {"setValue", QMetaType::Void, {{"v", QMetaType::QString}}}},
       {{"full", QMetaType::QString, "value", "setValue", "valueChanged"},
        {"readOnly", QMetaType::QString, "value", "", "valueChanged"},
        {"constant", QMetaType::QString, "value", "", ""},
@@ -150,10 +162,10 @@ TEST(MetaObject, EmptyTypeFallsThroughToItsSuperclass) {
 }
 
 TEST(MetaObject, ReadOnlyPropertyWriteSlotFallsThroughToTheSuperclass) {
-  const qml::QMetaObject base(
-      qml::QObject::staticMetaObject(), "Base", {},
-      {{"value", QMetaType::QString, {}}, {"setValue", QMetaType::Void, {{"v", QMetaType::QString}}}},
-      {{"value", QMetaType::QString, "value", "setValue", ""}});
+  const qml::QMetaObject base(qml::QObject::staticMetaObject(), "Base", {},
+                              {{"value", QMetaType::QString, {}},
+                               {"setValue", QMetaType::Void, {{"v", QMetaType::QString}}}},
+                              {{"value", QMetaType::QString, "value", "setValue", ""}});
   const qml::QMetaObject derived(base, "Derived", {}, {{"value", QMetaType::QString, {}}},
                                  {{"value", QMetaType::QString, "value", "", ""}});
   Recorder recorder;
@@ -227,9 +239,12 @@ TEST(MetaObject, EveryBaseMetaObjectCallBuildsANewOne) {
   };
   const Case cases[] = {
       {&qb_qobject_qmetaobject, "QbQObject", &QObject::staticMetaObject},
-      {&qb_qabstractlistmodel_qmetaobject, "QbQAbstractListModel", &QAbstractListModel::staticMetaObject},
-      {&qb_qabstracttablemodel_qmetaobject, "QbQAbstractTableModel", &QAbstractTableModel::staticMetaObject},
-      {&qb_qabstractitemmodel_qmetaobject, "QbQAbstractItemModel", &QAbstractItemModel::staticMetaObject},
+      {&qb_qabstractlistmodel_qmetaobject, "QbQAbstractListModel",
+       &QAbstractListModel::staticMetaObject},
+      {&qb_qabstracttablemodel_qmetaobject, "QbQAbstractTableModel",
+       &QAbstractTableModel::staticMetaObject},
+      {&qb_qabstractitemmodel_qmetaobject, "QbQAbstractItemModel",
+       &QAbstractItemModel::staticMetaObject},
   };
   for (const auto& c : cases) {
     QbMetaObject* a = c.make();

@@ -33,11 +33,13 @@ TEST(QueuedDelivery, CallsFromTheOwnThreadAreQueuedToo) {
 TEST(QueuedDelivery, DeliveriesKeepTheirPostingOrder) {
   auto view = qml::makeBridged<SampleView>();
   std::thread worker([handle = view->vptr()] {
-    for (int i = 0; i < 50; ++i) qml::signal_handler(handle, std::to_string(i), std::string("onResult"));
+    for (int i = 0; i < 50; ++i)
+      qml::signal_handler(handle, std::to_string(i), std::string("onResult"));
   });
   worker.join();
   ASSERT_TRUE(waitUntil([&] { return view->results.size() == 50; }));
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(view->results[static_cast<std::size_t>(i)], std::to_string(i));
+  for (int i = 0; i < 50; ++i)
+    EXPECT_EQ(view->results[static_cast<std::size_t>(i)], std::to_string(i));
 }
 
 TEST(QueuedDelivery, DeliveryToAnObjectDeletedBeforeItRunsIsDropped) {

@@ -24,11 +24,12 @@ class FruitModel : public qml::Bridged<FruitModel, qml::QAbstractListModel> {
 
   static const qml::BridgedType<FruitModel>& bridgedType() {
     using B = qml::BridgedType<FruitModel>;
-    static const B type{"FruitModel",
-                        qml::QAbstractListModel::staticMetaObject(),
-                        {B::signal("countChanged")},
-                        {B::slot("count", &FruitModel::count), B::slot("nameAt", &FruitModel::nameAt)},
-                        {B::property("count", qml::QMetaType::Int, "count", "", "countChanged")}};
+    static const B type{
+        "FruitModel",
+        qml::QAbstractListModel::staticMetaObject(),
+        {B::signal("countChanged")},
+        {B::slot("count", &FruitModel::count), B::slot("nameAt", &FruitModel::nameAt)},
+        {B::property("count", qml::QMetaType::Int, "count", "", "countChanged")}};
     return type;
   }
 
@@ -76,7 +77,8 @@ class FruitModel : public qml::Bridged<FruitModel, qml::QAbstractListModel> {
   }
   // Moves one row so that it ends up before `destination` (counted before the move).
   bool moveRow(int from, int destination) {
-    if (!beginMoveRows(qml::QModelIndex(), from, from, qml::QModelIndex(), destination)) return false;
+    if (!beginMoveRows(qml::QModelIndex(), from, from, qml::QModelIndex(), destination))
+      return false;
     Fruit fruit = std::move(fruits_[static_cast<std::size_t>(from)]);
     fruits_.erase(fruits_.begin() + from);
     fruits_.insert(fruits_.begin() + (destination > from ? destination - 1 : destination),

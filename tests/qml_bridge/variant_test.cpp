@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
-#include <limits>
 
 #include "qml_bridge/logic.h"
 
@@ -17,7 +17,9 @@ namespace {
 
 namespace qml = velkor::qml;
 
-const QVariant& qtOf(const qml::QVariant& v) { return *reinterpret_cast<const QVariant*>(v.vptr()); }
+const QVariant& qtOf(const qml::QVariant& v) {
+  return *reinterpret_cast<const QVariant*>(v.vptr());
+}
 
 TEST(Variant, LogicValuesAreStoredAsTheirWideTypes) {
   struct Case {
@@ -175,7 +177,7 @@ TEST(Variant, DisposeReleasesOnceAndViewsNeverRelease) {
   QbVariant* lent = qb_qvariant_create_string("lent");
   {
     qml::QVariant view = qml::QVariant::borrow(lent);
-    view.setIntVal(9);  // writes through to the lent variant
+    view.setIntVal(9);                // writes through to the lent variant
     const qml::QVariant copy = view;  // a copy owns its own handle
     EXPECT_TRUE(copy.isOwner());
     EXPECT_NE(copy.vptr(), lent);
@@ -254,8 +256,7 @@ TEST(Variant, TextWritesReadBackOverAnyPreviousValue) {
       },
   };
   for (const auto& c : texts) {
-    const QString expected =
-        c.text == nullptr ? QString() : QString::fromUtf8(c.text, c.length);
+    const QString expected = c.text == nullptr ? QString() : QString::fromUtf8(c.text, c.length);
     for (std::size_t t = 0; t < targets.size(); ++t) {
       SCOPED_TRACE(std::string(c.name) + ", target " + std::to_string(t));
       QbVariant* v = targets[t]();

@@ -19,7 +19,8 @@ std::string addressFromPrivateKey(std::span<const std::uint8_t> privateKey) {
 }
 
 bool isHexAddress(std::string_view address) {
-  if (address.size() != 42 || address[0] != '0' || (address[1] != 'x' && address[1] != 'X')) return false;
+  if (address.size() != 42 || address[0] != '0' || (address[1] != 'x' && address[1] != 'X'))
+    return false;
   for (std::size_t i = 2; i < address.size(); ++i) {
     if (!std::isxdigit(static_cast<unsigned char>(address[i]))) return false;
   }

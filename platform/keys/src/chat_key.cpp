@@ -103,7 +103,8 @@ std::string compressChatKey(std::string_view publicKeyHex) {
 }
 
 std::string decompressChatKey(std::string_view chatKey) {
-  if (chatKey.empty() || chatKey[0] != 'z') throw KeyError("compressed key must use base58btc (\"z\")");
+  if (chatKey.empty() || chatKey[0] != 'z')
+    throw KeyError("compressed key must use base58btc (\"z\")");
   const auto data = base58Decode(chatKey.substr(1));
   if (!data) throw KeyError("compressed key is not base58");
   if (data->size() != 35 || (*data)[0] != kCodec[0] || (*data)[1] != kCodec[1]) {

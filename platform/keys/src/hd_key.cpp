@@ -17,11 +17,12 @@ namespace velkor::keys {
 
 namespace {
 
-std::array<std::uint8_t, 64> hmacSha512(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data) {
+std::array<std::uint8_t, 64> hmacSha512(std::span<const std::uint8_t> key,
+                                        std::span<const std::uint8_t> data) {
   std::array<std::uint8_t, 64> out{};
   unsigned int len = 0;
-  if (HMAC(EVP_sha512(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), out.data(), &len) ==
-          nullptr ||
+  if (HMAC(EVP_sha512(), key.data(), static_cast<int>(key.size()), data.data(), data.size(),
+           out.data(), &len) == nullptr ||
       len != out.size()) {
     throw KeyError("HMAC-SHA512 failed");
   }
@@ -103,7 +104,8 @@ void ExtendedKey::wipe() {
 ExtendedKey masterKeyFromSeed(std::span<const std::uint8_t> seed) {
   if (seed.size() < 16 || seed.size() > 64) throw KeyError("seed must be 16 to 64 bytes");
   static constexpr std::string_view kKey = "Bitcoin seed";
-  auto i = hmacSha512(std::span(reinterpret_cast<const std::uint8_t*>(kKey.data()), kKey.size()), seed);
+  auto i =
+      hmacSha512(std::span(reinterpret_cast<const std::uint8_t*>(kKey.data()), kKey.size()), seed);
   ExtendedKey key;
   std::copy(i.begin(), i.begin() + 32, key.privateKey.begin());
   std::copy(i.begin() + 32, i.end(), key.chainCode.begin());
@@ -129,7 +131,8 @@ ExtendedKey deriveChild(const ExtendedKey& parent, std::uint32_t index) {
   child.privateKey = parent.privateKey;
   // tweak_add checks IL < n and that the sum is not zero; both are
   // astronomically unlikely, and BIP-32 then says to use the next index.
-  const int ok = secp256k1_ec_seckey_tweak_add(detail::secpContext(), child.privateKey.data(), i.data());
+  const int ok =
+      secp256k1_ec_seckey_tweak_add(detail::secpContext(), child.privateKey.data(), i.data());
   std::copy(i.begin() + 32, i.end(), child.chainCode.begin());
   OPENSSL_cleanse(i.data(), i.size());
   if (ok != 1) {

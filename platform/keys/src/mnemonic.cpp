@@ -29,7 +29,9 @@ const std::unordered_map<std::string_view, int>& wordIndexMap() {
 std::vector<std::string_view> splitWords(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  const auto isSpace = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (i < text.size()) {
     while (i < text.size() && isSpace(text[i])) ++i;
     const std::size_t start = i;
@@ -50,7 +52,8 @@ Decoded decode(std::string_view mnemonic) {
   Decoded d;
   const auto words = splitWords(mnemonic);
   if (!isValidWordCount(words.size())) {
-    d.error = "invalid word count: " + std::to_string(words.size()) + " (expected 12, 15, 18, 21 or 24)";
+    d.error =
+        "invalid word count: " + std::to_string(words.size()) + " (expected 12, 15, 18, 21 or 24)";
     return d;
   }
   std::vector<int> indexes;
@@ -93,7 +96,8 @@ Decoded decode(std::string_view mnemonic) {
 }  // namespace
 
 const std::vector<std::string>& englishWordList() {
-  static const std::vector<std::string> list(detail::kBip39English.begin(), detail::kBip39English.end());
+  static const std::vector<std::string> list(detail::kBip39English.begin(),
+                                             detail::kBip39English.end());
   return list;
 }
 
@@ -127,10 +131,12 @@ std::string mnemonicFromEntropy(const Bytes& entropy) {
 
 std::string generateMnemonic(int wordCount) {
   if (wordCount < 12 || wordCount > 24 || wordCount % 3 != 0) {
-    throw KeyError("invalid seed phrase length: " + std::to_string(wordCount) + " (expected 12, 15, 18, 21 or 24)");
+    throw KeyError("invalid seed phrase length: " + std::to_string(wordCount) +
+                   " (expected 12, 15, 18, 21 or 24)");
   }
   Bytes entropy(static_cast<std::size_t>(wordCount) * 4 / 3, 0);
-  if (RAND_bytes(entropy.data(), static_cast<int>(entropy.size())) != 1) throw KeyError("no secure random source");
+  if (RAND_bytes(entropy.data(), static_cast<int>(entropy.size())) != 1)
+    throw KeyError("no secure random source");
   std::string phrase = mnemonicFromEntropy(entropy);
   wipe(entropy);
   return phrase;
@@ -164,8 +170,9 @@ Seed seedFromMnemonic(std::string_view mnemonic, std::string_view passphrase) {
   salt.append(passphrase);
   Seed seed{};
   const int ok = PKCS5_PBKDF2_HMAC(phrase.data(), static_cast<int>(phrase.size()),
-                                   reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                                   2048, EVP_sha512(), static_cast<int>(seed.size()), seed.data());
+                                   reinterpret_cast<const unsigned char*>(salt.data()),
+                                   static_cast<int>(salt.size()), 2048, EVP_sha512(),
+                                   static_cast<int>(seed.size()), seed.data());
   wipe(phrase);
   wipe(salt);
   if (ok != 1) throw KeyError("seed derivation failed");

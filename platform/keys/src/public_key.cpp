@@ -31,7 +31,8 @@ Bytes serialize(const secp256k1_pubkey& key, bool compressed) {
 }  // namespace
 
 bool isValidPrivateKey(std::span<const std::uint8_t> privateKey) {
-  return privateKey.size() == 32 && secp256k1_ec_seckey_verify(detail::secpContext(), privateKey.data()) == 1;
+  return privateKey.size() == 32 &&
+         secp256k1_ec_seckey_verify(detail::secpContext(), privateKey.data()) == 1;
 }
 
 Bytes publicKeyFromPrivate(std::span<const std::uint8_t> privateKey, bool compressed) {

@@ -27,8 +27,8 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 Bytes stretch(std::string_view credential, const Bytes& salt, int rounds) {
   Bytes out(kKeySize);
   if (PKCS5_PBKDF2_HMAC(credential.data(), static_cast<int>(credential.size()), salt.data(),
-                        static_cast<int>(salt.size()), rounds, EVP_sha256(), static_cast<int>(out.size()),
-                        out.data()) != 1) {
+                        static_cast<int>(salt.size()), rounds, EVP_sha256(),
+                        static_cast<int>(out.size()), out.data()) != 1) {
     throw std::runtime_error("key stretching failed");
   }
   return out;
@@ -63,7 +63,8 @@ nlohmann::json SealedBox::toJson() const {
 std::optional<SealedBox> SealedBox::fromJson(const nlohmann::json& value) {
   auto nonce = hexField(value, "nonce");
   auto data = hexField(value, "data");
-  if (!nonce || !data || nonce->size() != kNonceSize || data->size() < kTagSize) return std::nullopt;
+  if (!nonce || !data || nonce->size() != kNonceSize || data->size() < kTagSize)
+    return std::nullopt;
   return SealedBox{std::move(*nonce), std::move(*data)};
 }
 
@@ -73,10 +74,13 @@ SealedBox seal(const Bytes& key, const Bytes& plaintext, std::string_view purpos
   CipherCtx ctx(EVP_CIPHER_CTX_new());
   int len = 0;
   int total = 0;
-  bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+  bool ok = ctx &&
+            EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize),
+                                nullptr) == 1 &&
             EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), box.nonce.data()) == 1 &&
-            EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(purpose.data()),
+            EVP_EncryptUpdate(ctx.get(), nullptr, &len,
+                              reinterpret_cast<const unsigned char*>(purpose.data()),
                               static_cast<int>(purpose.size())) == 1 &&
             EVP_EncryptUpdate(ctx.get(), box.ciphertext.data(), &len, plaintext.data(),
                               static_cast<int>(plaintext.size())) == 1;
@@ -85,12 +89,14 @@ SealedBox seal(const Bytes& key, const Bytes& plaintext, std::string_view purpos
   total += len;
   ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
                                  box.ciphertext.data() + total) == 1;
-  if (!ok || static_cast<std::size_t>(total) != plaintext.size()) throw std::runtime_error("sealing failed");
+  if (!ok || static_cast<std::size_t>(total) != plaintext.size())
+    throw std::runtime_error("sealing failed");
   return box;
 }
 
 std::optional<Bytes> open(const Bytes& key, const SealedBox& box, std::string_view purpose) {
-  if (key.size() != kKeySize || box.nonce.size() != kNonceSize || box.ciphertext.size() < kTagSize) {
+  if (key.size() != kKeySize || box.nonce.size() != kNonceSize ||
+      box.ciphertext.size() < kTagSize) {
     return std::nullopt;
   }
   const std::size_t dataSize = box.ciphertext.size() - kTagSize;
@@ -98,13 +104,18 @@ std::optional<Bytes> open(const Bytes& key, const SealedBox& box, std::string_vi
   Bytes tag(box.ciphertext.end() - kTagSize, box.ciphertext.end());
   CipherCtx ctx(EVP_CIPHER_CTX_new());
   int len = 0;
-  bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize), nullptr) == 1 &&
+  bool ok = ctx &&
+            EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize),
+                                nullptr) == 1 &&
             EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), box.nonce.data()) == 1 &&
-            EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(purpose.data()),
+            EVP_DecryptUpdate(ctx.get(), nullptr, &len,
+                              reinterpret_cast<const unsigned char*>(purpose.data()),
                               static_cast<int>(purpose.size())) == 1 &&
-            EVP_DecryptUpdate(ctx.get(), plain.data(), &len, box.ciphertext.data(), static_cast<int>(dataSize)) == 1 &&
-            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1 &&
+            EVP_DecryptUpdate(ctx.get(), plain.data(), &len, box.ciphertext.data(),
+                              static_cast<int>(dataSize)) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
+                                tag.data()) == 1 &&
             EVP_DecryptFinal_ex(ctx.get(), plain.data() + len, &len) == 1;
   if (!ok) {
     keys::wipe(plain);
@@ -135,7 +146,8 @@ CredentialWrap wrap(std::string_view credential, const Bytes& secret, std::strin
   return out;
 }
 
-std::optional<Bytes> unwrap(std::string_view credential, const CredentialWrap& wrapped, std::string_view purpose) {
+std::optional<Bytes> unwrap(std::string_view credential, const CredentialWrap& wrapped,
+                            std::string_view purpose) {
   Bytes key = stretch(credential, wrapped.salt, wrapped.rounds);
   auto secret = open(key, wrapped.box, purpose);
   keys::wipe(key);

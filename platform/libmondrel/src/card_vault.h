@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "velkor_keys/bytes.h"
 
@@ -33,7 +32,8 @@ struct SealedBox {
 };
 [[nodiscard]] SealedBox seal(const Bytes& key, const Bytes& plaintext, std::string_view purpose);
 // nullopt when the key is wrong or the box was altered.
-[[nodiscard]] std::optional<Bytes> open(const Bytes& key, const SealedBox& box, std::string_view purpose);
+[[nodiscard]] std::optional<Bytes> open(const Bytes& key, const SealedBox& box,
+                                        std::string_view purpose);
 
 // A secret (the card key) wrapped under a stretched credential.
 struct CredentialWrap {
@@ -43,9 +43,10 @@ struct CredentialWrap {
   [[nodiscard]] nlohmann::json toJson() const;
   [[nodiscard]] static std::optional<CredentialWrap> fromJson(const nlohmann::json& value);
 };
-[[nodiscard]] CredentialWrap wrap(std::string_view credential, const Bytes& secret, std::string_view purpose);
-[[nodiscard]] std::optional<Bytes> unwrap(std::string_view credential, const CredentialWrap& wrapped,
-                                          std::string_view purpose);
+[[nodiscard]] CredentialWrap wrap(std::string_view credential, const Bytes& secret,
+                                  std::string_view purpose);
+[[nodiscard]] std::optional<Bytes> unwrap(std::string_view credential,
+                                          const CredentialWrap& wrapped, std::string_view purpose);
 
 // Salted hash of a credential that only has to be checked (the pairing code).
 struct CredentialHash {

@@ -8,7 +8,7 @@ namespace velkor::mondrel {
 namespace {
 
 constexpr std::array<std::string_view, 7> kSecretParams = {
-    param::kPin,         param::kNewPin,          param::kPuk,      param::kNewPuk,
+    param::kPin,         param::kNewPin,         param::kPuk,      param::kNewPuk,
     param::kPairingPass, param::kNewPairingPass, param::kMnemonic,
 };
 
@@ -46,7 +46,8 @@ std::optional<std::string> FlowContext::text(std::string_view key) {
     takeResumeLocked();
   }
   auto it = params_.find(key);
-  if (it == params_.end() || !it->is_string() || it->get_ref<const std::string&>().empty()) return std::nullopt;
+  if (it == params_.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
+    return std::nullopt;
   return it->get<std::string>();
 }
 

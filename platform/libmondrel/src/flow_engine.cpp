@@ -8,7 +8,8 @@ namespace velkor::mondrel {
 namespace {
 
 std::string reply(std::string_view error) {
-  return nlohmann::json{{"error", error}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json{{"error", error}}.dump(-1, ' ', false,
+                                               nlohmann::json::error_handler_t::replace);
 }
 
 // A missing or empty text counts as no parameters.
@@ -26,7 +27,8 @@ void mergeParams(nlohmann::json& into, nlohmann::json& from) {
 
 }  // namespace
 
-FlowEngine::FlowEngine(SignalQueue& signals) : signals_(signals), hardware_(HardwareStore::defaultPath()) {
+FlowEngine::FlowEngine(SignalQueue& signals)
+    : signals_(signals), hardware_(HardwareStore::defaultPath()) {
   worker_ = std::thread([this] { workerLoop(); });
 }
 
@@ -109,7 +111,8 @@ bool FlowEngine::waitIdle(std::chrono::milliseconds timeout) {
         lock, deadline, [this] { return !pending_ && (activeRun_ == 0 || workerBlocked_); });
     if (!idle) return false;
   }
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
   return signals_.waitUntilDelivered(std::max(left, std::chrono::milliseconds(0)));
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kBuiltInPairingCode = "MondrelDefaultPairing";
 
-std::string withoutPrefix(const std::string& hex) { return hex.starts_with("0x") ? hex.substr(2) : hex; }
+std::string withoutPrefix(const std::string& hex) {
+  return hex.starts_with("0x") ? hex.substr(2) : hex;
+}
 
 void unblock(FlowContext& ctx) {
   for (;;) {
@@ -52,9 +54,9 @@ void unblock(FlowContext& ctx) {
 }  // namespace
 
 CardInfo CardInfo::of(const SimulatedCard& card) {
-  return {card.supported(),        card.initialized(), card.hasKeys(),    card.instanceUid(),
-          card.keyUid(),           card.pinRetries(),  card.pukRetries(), card.freePairingSlots(),
-          card.metadata()};
+  return {card.supported(),   card.initialized(),      card.hasKeys(),
+          card.instanceUid(), card.keyUid(),           card.pinRetries(),
+          card.pukRetries(),  card.freePairingSlots(), card.metadata()};
 }
 
 std::string defaultPairingCode() {
@@ -91,7 +93,8 @@ CardInfo selectCard(FlowContext& ctx) {
 }
 
 void requireKeys(FlowContext& ctx, const CardInfo& info) {
-  if (!info.initialized || !info.hasKeys) ctx.askForAnotherCard(withError(status(info), code::kNoKeys));
+  if (!info.initialized || !info.hasKeys)
+    ctx.askForAnotherCard(withError(status(info), code::kNoKeys));
 }
 
 void requireInitialized(FlowContext& ctx, const CardInfo& info) {
@@ -110,7 +113,8 @@ void ensurePaired(FlowContext& ctx) {
       return;
     }
     const CardInfo info = readCard(ctx);
-    if (info.freePairingSlots <= 0) ctx.askForAnotherCard(withError(status(info), code::kFreePairingSlots));
+    if (info.freePairingSlots <= 0)
+      ctx.askForAnotherCard(withError(status(info), code::kFreePairingSlots));
     std::string pairingCode = ctx.text(param::kPairingPass).value_or(defaultPairingCode());
     const bool paired = ctx.write([&](SimulatedCard& card) {
       if (!card.pairingCodeMatches(pairingCode)) return false;
@@ -179,6 +183,8 @@ CardInfo resetCard(FlowContext& ctx) {
   return info;
 }
 
-void fail(FlowContext& ctx, std::string_view error) { FlowContext::end(withError(status(readCard(ctx)), error)); }
+void fail(FlowContext& ctx, std::string_view error) {
+  FlowContext::end(withError(status(readCard(ctx)), error));
+}
 
 }  // namespace velkor::mondrel

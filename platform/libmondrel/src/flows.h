@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 // The card flows, one function each, picked by the flow number the app sends.
 // A flow returns the event of its flow result; on the way it reports actions

@@ -20,15 +20,18 @@ int mnemonicLength(FlowContext& ctx) {
   const nlohmann::json given = ctx.value(param::kMnemonicLength);
   if (!given.is_number_integer()) return kDefaultMnemonicLength;
   const auto words = given.get<long long>();
-  return words >= 12 && words <= 24 && words % 3 == 0 ? static_cast<int>(words) : kDefaultMnemonicLength;
+  return words >= 12 && words <= 24 && words % 3 == 0 ? static_cast<int>(words)
+                                                      : kDefaultMnemonicLength;
 }
 
 nlohmann::json applicationInfo(const CardInfo& info) {
   std::string keyUid = info.keyUid;
   if (keyUid.starts_with("0x")) keyUid.erase(0, 2);
   return {
-      {"initialized", info.initialized}, {"instanceUID", info.instanceUid},
-      {"version", SimulatedCard::kAppletVersion}, {"availableSlots", info.freePairingSlots},
+      {"initialized", info.initialized},
+      {"instanceUID", info.instanceUid},
+      {"version", SimulatedCard::kAppletVersion},
+      {"availableSlots", info.freePairingSlots},
       {"keyUID", keyUid},
   };
 }
@@ -54,7 +57,8 @@ void initializeCard(FlowContext& ctx, const CardInfo& info) {
     session.cardKey = ctx.write([&](SimulatedCard& card) {
       keys::Bytes cardKey = card.initialize(*newPin, *newPuk, pairingCode);
       const keys::Bytes pairingKey = vault::randomBytes(32);
-      if (const auto index = card.addPairing(pairingKey)) ctx.pairings().put(card.instanceUid(), {pairingKey, *index});
+      if (const auto index = card.addPairing(pairingKey))
+        ctx.pairings().put(card.instanceUid(), {pairingKey, *index});
       return cardKey;
     });
     keys::wipe(*newPin);
@@ -113,7 +117,8 @@ nlohmann::json loadAccountFlow(FlowContext& ctx) {
   }
   // Keys are never replaced without a factory reset.
   if (info.hasKeys) ctx.askForAnotherCard(withError(status(info), code::kHasKeys));
-  if (auto given = ctx.text(param::kMnemonic); given && !isValidMnemonic(*given)) fail(ctx, code::kInvalidMnemonic);
+  if (auto given = ctx.text(param::kMnemonic); given && !isValidMnemonic(*given))
+    fail(ctx, code::kInvalidMnemonic);
   if (!info.initialized) {
     initializeCard(ctx, info);
   } else {

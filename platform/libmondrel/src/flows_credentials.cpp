@@ -47,25 +47,28 @@ int ownSlot(FlowContext& ctx, const SimulatedCard& card) {
 }  // namespace
 
 nlohmann::json changePinFlow(FlowContext& ctx) {
-  return changeCredential(ctx, {param::kNewPin, response::kEnterNewPin, code::kInvalidPin, &isValidPin,
-                                [](SimulatedCard& card, const keys::Bytes& key, std::string_view pin) {
-                                  card.setPin(key, pin);
-                                }});
+  return changeCredential(ctx,
+                          {param::kNewPin, response::kEnterNewPin, code::kInvalidPin, &isValidPin,
+                           [](SimulatedCard& card, const keys::Bytes& key, std::string_view pin) {
+                             card.setPin(key, pin);
+                           }});
 }
 
 nlohmann::json changePukFlow(FlowContext& ctx) {
-  return changeCredential(ctx, {param::kNewPuk, response::kEnterNewPuk, code::kInvalidPuk, &isValidPuk,
-                                [](SimulatedCard& card, const keys::Bytes& key, std::string_view puk) {
-                                  card.setPuk(key, puk);
-                                }});
+  return changeCredential(ctx,
+                          {param::kNewPuk, response::kEnterNewPuk, code::kInvalidPuk, &isValidPuk,
+                           [](SimulatedCard& card, const keys::Bytes& key, std::string_view puk) {
+                             card.setPuk(key, puk);
+                           }});
 }
 
 nlohmann::json changePairingFlow(FlowContext& ctx) {
-  return changeCredential(ctx, {param::kNewPairingPass, response::kEnterNewPairing, code::kInvalidPairingCode,
-                                &isValidPairingCode,
-                                [](SimulatedCard& card, const keys::Bytes&, std::string_view pairingCode) {
-                                  card.setPairingCode(pairingCode);
-                                }});
+  return changeCredential(
+      ctx, {param::kNewPairingPass, response::kEnterNewPairing, code::kInvalidPairingCode,
+            &isValidPairingCode,
+            [](SimulatedCard& card, const keys::Bytes&, std::string_view pairingCode) {
+              card.setPairingCode(pairingCode);
+            }});
 }
 
 nlohmann::json unpairThisFlow(FlowContext& ctx) {

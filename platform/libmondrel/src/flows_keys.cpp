@@ -47,10 +47,12 @@ nlohmann::json exportPublicFlow(FlowContext& ctx) {
   authenticate(ctx);
   const CardSeed seed(ctx);
   nlohmann::json exported = nlohmann::json::array();
-  for (const auto& path : paths) exported.push_back(keyexport::exportedKey(seed.get(), path, withPrivateKeys));
+  for (const auto& path : paths)
+    exported.push_back(keyexport::exportedKey(seed.get(), path, withPrivateKeys));
   nlohmann::json event = status(readCard(ctx));
   event[key::kExportedKey] = asList ? std::move(exported) : std::move(exported.at(0));
-  if (ctx.flag(param::kExportMasterAddress)) event[key::kMasterKeyAddress] = keyexport::masterAddress(seed.get());
+  if (ctx.flag(param::kExportMasterAddress))
+    event[key::kMasterKeyAddress] = keyexport::masterAddress(seed.get());
   return withError(std::move(event), "");
 }
 
@@ -60,7 +62,8 @@ nlohmann::json signFlow(FlowContext& ctx) {
   const auto hashText = ctx.text(param::kTxHash);
   const auto hash = hashText ? keys::fromHex(*hashText) : std::nullopt;
   if (!hash || hash->size() != 32) fail(ctx, code::kInvalidTxHash);
-  const std::string path = ctx.text(param::kBip44Path).value_or(std::string(keys::kPathDefaultWallet));
+  const std::string path =
+      ctx.text(param::kBip44Path).value_or(std::string(keys::kPathDefaultWallet));
   if (!keyexport::isValidPath(path)) fail(ctx, code::kInvalidPath);
   authenticate(ctx);
   const CardSeed seed(ctx);

@@ -36,19 +36,22 @@ nlohmann::json storeMetadataFlow(FlowContext& ctx) {
   requireKeys(ctx, info);
   const nlohmann::json name = ctx.value(param::kCardName);
   if (!name.is_null() && !name.is_string()) fail(ctx, code::kInvalidCardName);
-  CardMetadata metadata{cutCardName(name.is_string() ? name.get<std::string>() : std::string()), {}};
+  CardMetadata metadata{cutCardName(name.is_string() ? name.get<std::string>() : std::string()),
+                        {}};
   const nlohmann::json paths = ctx.value(param::kWalletPaths);
   if (!paths.is_null() && !paths.is_array()) fail(ctx, code::kInvalidPath);
   if (paths.is_array()) {
     for (const auto& path : paths) {
-      if (!path.is_string() || !keyexport::isValidPath(path.get<std::string>())) fail(ctx, code::kInvalidPath);
+      if (!path.is_string() || !keyexport::isValidPath(path.get<std::string>()))
+        fail(ctx, code::kInvalidPath);
       metadata.walletPaths.push_back(path.get<std::string>());
     }
   }
   authenticate(ctx);
   ctx.write([&](SimulatedCard& card) { card.setMetadata(metadata); });
   nlohmann::json event = status(readCard(ctx));
-  event[key::kCardMetadata] = {{"name", metadata.name}, {"wallets", walletsJson(metadata.walletPaths)}};
+  event[key::kCardMetadata] = {{"name", metadata.name},
+                               {"wallets", walletsJson(metadata.walletPaths)}};
   return withError(std::move(event), "");
 }
 
@@ -66,7 +69,8 @@ nlohmann::json getMetadataFlow(FlowContext& ctx) {
     const CardSeed seed(ctx);
     if (resolveAddresses) {
       for (auto& wallet : wallets) {
-        const auto key = keyexport::exportedKey(seed.get(), wallet["path"].get<std::string>(), false);
+        const auto key =
+            keyexport::exportedKey(seed.get(), wallet["path"].get<std::string>(), false);
         wallet["address"] = key["address"];
         wallet["publicKey"] = key["publicKey"];
       }

@@ -11,7 +11,8 @@ constexpr int kFormatVersion = 1;
 
 std::filesystem::path dataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "Velkor";
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / "Velkor";
   const char* home = std::getenv("HOME");
   if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "Velkor";
   return std::filesystem::temp_directory_path() / "Velkor";

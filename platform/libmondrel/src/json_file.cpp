@@ -21,7 +21,8 @@ void makeUserOnlyFolders(const std::filesystem::path& folder) {
   if (std::filesystem::exists(folder, ec)) return;
   makeUserOnlyFolders(folder.parent_path());
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    throw std::runtime_error("cannot create folder " + folder.string() + ": " + std::strerror(errno));
+    throw std::runtime_error("cannot create folder " + folder.string() + ": " +
+                             std::strerror(errno));
   }
 }
 
@@ -42,11 +43,13 @@ JsonFile readJsonFile(const std::filesystem::path& path) {
 
 void writeJsonFile(const std::filesystem::path& path, const nlohmann::ordered_json& value) {
   makeUserOnlyFolders(path.parent_path());
-  const std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  const std::string text =
+      value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::filesystem::path temp = path;
   temp += ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(errno));
+  if (fd < 0)
+    throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(errno));
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -72,8 +75,9 @@ void writeJsonFile(const std::filesystem::path& path, const nlohmann::ordered_js
 }
 
 void setDamagedFileAside(const std::filesystem::path& path) {
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
   std::filesystem::path aside = path;
   aside += ".damaged-" + std::to_string(seconds);
   std::error_code ec;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 // Reading and writing the library's own JSON files. Writes go to a temporary
 // file that replaces the old one, so a crash never leaves half a file; files

@@ -93,15 +93,17 @@ bool isEip1581Path(std::string_view path) {
 nlohmann::json sign(const keys::Seed& seed, std::string_view path, const keys::Bytes& hash) {
   if (hash.size() != 32) throw std::invalid_argument("a transaction hash has 32 bytes");
   auto key = keys::deriveKey(seed, path);
-  std::unique_ptr<secp256k1_context, ContextDeleter> ctx(secp256k1_context_create(SECP256K1_CONTEXT_SIGN));
+  std::unique_ptr<secp256k1_context, ContextDeleter> ctx(
+      secp256k1_context_create(SECP256K1_CONTEXT_SIGN));
   secp256k1_ecdsa_recoverable_signature signature;
-  const int ok = ctx && secp256k1_ecdsa_sign_recoverable(ctx.get(), &signature, hash.data(), key.privateKey.data(),
-                                                          nullptr, nullptr);
+  const int ok = ctx && secp256k1_ecdsa_sign_recoverable(ctx.get(), &signature, hash.data(),
+                                                         key.privateKey.data(), nullptr, nullptr);
   keys::wipe(key.privateKey);
   if (!ok) throw std::runtime_error("signing failed");
   std::array<std::uint8_t, 64> compact{};
   int recoveryId = 0;
-  secp256k1_ecdsa_recoverable_signature_serialize_compact(ctx.get(), compact.data(), &recoveryId, &signature);
+  secp256k1_ecdsa_recoverable_signature_serialize_compact(ctx.get(), compact.data(), &recoveryId,
+                                                          &signature);
   const keys::Bytes r(compact.begin(), compact.begin() + 32);
   const keys::Bytes s(compact.begin() + 32, compact.end());
   const keys::Bytes v{static_cast<std::uint8_t>(recoveryId)};

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "velkor_keys/mnemonic.h"
 
@@ -20,7 +19,8 @@ namespace velkor::mondrel::keyexport {
 [[nodiscard]] nlohmann::json profileKeys(const keys::Seed& seed);
 // {"address", "publicKey"[, "privateKey"]} of one path; throws KeyError on a
 // malformed path.
-[[nodiscard]] nlohmann::json exportedKey(const keys::Seed& seed, std::string_view path, bool withPrivateKey);
+[[nodiscard]] nlohmann::json exportedKey(const keys::Seed& seed, std::string_view path,
+                                         bool withPrivateKey);
 [[nodiscard]] std::string address(const keys::Seed& seed, std::string_view path);
 [[nodiscard]] std::string masterAddress(const keys::Seed& seed);
 
@@ -30,6 +30,7 @@ namespace velkor::mondrel::keyexport {
 
 // Recoverable ECDSA signature of a 32-byte hash with the key at `path`:
 // {"r", "s", "v"}, r and s as 64 hex digits, v the recovery id as "00".."01".
-[[nodiscard]] nlohmann::json sign(const keys::Seed& seed, std::string_view path, const keys::Bytes& hash);
+[[nodiscard]] nlohmann::json sign(const keys::Seed& seed, std::string_view path,
+                                  const keys::Bytes& hash);
 
 }  // namespace velkor::mondrel::keyexport

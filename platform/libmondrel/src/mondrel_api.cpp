@@ -14,7 +14,9 @@ using velkor::mondrel::library;
 using velkor::mondrel::SignalQueue;
 using velkor::mondrel::toCText;
 
-std::string_view textOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+std::string_view textOf(const char* text) {
+  return text ? std::string_view(text) : std::string_view();
+}
 
 // Answers with the error text instead of letting an exception cross into C.
 template <typename F>
@@ -22,7 +24,8 @@ char* guarded(F&& call) {
   try {
     return toCText(call());
   } catch (const std::exception& e) {
-    return toCText(nlohmann::json{{"error", e.what()}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return toCText(nlohmann::json{{"error", e.what()}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace));
   } catch (...) {
     return toCText(R"({"error":"internal error"})");
   }

@@ -42,7 +42,8 @@ bool changeHardware(const velkor::mondrel::FlowEngine::HardwareChange& change) {
 bool initializeInserted(HardwareStore& hardware, PairingStore& pairings, const std::string& pin,
                         const std::string& puk, const std::string& mnemonic) {
   SimulatedCard* card = hardware.insertedCard();
-  if (!card || !card->supported() || !velkor::mondrel::isValidPin(pin) || !velkor::mondrel::isValidPuk(puk)) {
+  if (!card || !card->supported() || !velkor::mondrel::isValidPin(pin) ||
+      !velkor::mondrel::isValidPuk(puk)) {
     return false;
   }
   if (!mnemonic.empty() && !keys::validateMnemonic(mnemonic).valid) return false;
@@ -120,7 +121,8 @@ MONDREL_EXPORT int MondrelTestInitializeCard(const char* pin, const char* puk) {
   });
 }
 
-MONDREL_EXPORT int MondrelTestLoadSeedPhrase(const char* mnemonic, const char* pin, const char* puk) {
+MONDREL_EXPORT int MondrelTestLoadSeedPhrase(const char* mnemonic, const char* pin,
+                                             const char* puk) {
   return guarded([&] {
     if (textOf(mnemonic).empty()) return false;
     return changeHardware([&](HardwareStore& hardware, PairingStore& pairings) {
@@ -158,7 +160,8 @@ MONDREL_EXPORT void MondrelTestFailNextOperation(const char* error) {
 }
 
 MONDREL_EXPORT int MondrelTestWaitIdle(int timeoutMs) {
-  return library().engine.waitIdle(std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs)) ? 1 : 0;
+  return library().engine.waitIdle(std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs)) ? 1
+                                                                                             : 0;
 }
 
 MONDREL_EXPORT char* MondrelTestHardwareState(void) {

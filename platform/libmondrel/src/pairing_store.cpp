@@ -26,8 +26,8 @@ std::optional<PairingStore::Pairing> PairingStore::find(const std::string& insta
   reload();
   if (!entries_.contains(instanceUid)) return std::nullopt;
   const auto& entry = entries_[instanceUid];
-  if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string() || !entry.contains("index") ||
-      !entry["index"].is_number_integer()) {
+  if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string() ||
+      !entry.contains("index") || !entry["index"].is_number_integer()) {
     return std::nullopt;
   }
   auto key = keys::fromHex(entry["key"].get<std::string>());

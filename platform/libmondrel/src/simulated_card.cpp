@@ -14,12 +14,15 @@ constexpr std::string_view kSeedPurpose = "mondrel-seed";
 constexpr std::size_t kCardKeySize = 32;
 
 bool allDigits(std::string_view text, std::size_t length) {
-  return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return text.size() == length &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string newInstanceUid() { return keys::toHex(vault::randomBytes(16)); }
 
-int clampRetries(long long value, int max) { return static_cast<int>(std::clamp<long long>(value, 0, max)); }
+int clampRetries(long long value, int max) {
+  return static_cast<int>(std::clamp<long long>(value, 0, max));
+}
 
 template <typename T>
 std::optional<T> optionalField(const nlohmann::json& value, const char* name, bool& damaged) {
@@ -54,7 +57,8 @@ void SimulatedCard::factoryReset() {
   *this = blank(id, supported);
 }
 
-keys::Bytes SimulatedCard::initialize(std::string_view pin, std::string_view puk, std::string_view pairingCode) {
+keys::Bytes SimulatedCard::initialize(std::string_view pin, std::string_view puk,
+                                      std::string_view pairingCode) {
   if (initialized_) throw std::logic_error("card is already initialised");
   keys::Bytes cardKey = vault::randomBytes(kCardKeySize);
   pinWrap_ = vault::wrap(pin, cardKey, kPinPurpose);
@@ -100,7 +104,9 @@ void SimulatedCard::setPuk(const keys::Bytes& cardKey, std::string_view puk) {
   pukRetries_ = kPukRetries;
 }
 
-void SimulatedCard::setPairingCode(std::string_view code) { pairingCode_ = vault::hashCredential(code); }
+void SimulatedCard::setPairingCode(std::string_view code) {
+  pairingCode_ = vault::hashCredential(code);
+}
 
 bool SimulatedCard::pairingCodeMatches(std::string_view code) const {
   return initialized_ && pairingCode_ && vault::matches(code, *pairingCode_);
@@ -128,7 +134,8 @@ bool SimulatedCard::isPaired(int index, const keys::Bytes& pairingKey) const {
 }
 
 void SimulatedCard::removePairing(int index) {
-  if (index >= 0 && index < static_cast<int>(pairingSlots_.size())) pairingSlots_[static_cast<std::size_t>(index)].reset();
+  if (index >= 0 && index < static_cast<int>(pairingSlots_.size()))
+    pairingSlots_[static_cast<std::size_t>(index)].reset();
 }
 
 void SimulatedCard::removeOtherPairings(int keepIndex) {
@@ -159,7 +166,8 @@ void SimulatedCard::loadSeed(const keys::Bytes& cardKey, const keys::Seed& seed)
 keys::Seed SimulatedCard::readSeed(const keys::Bytes& cardKey) const {
   if (!sealedSeed_) throw std::runtime_error("the card holds no keys");
   auto plain = vault::open(cardKey, *sealedSeed_, kSeedPurpose);
-  if (!plain || plain->size() != keys::Seed{}.size()) throw std::runtime_error("the card's keys cannot be read");
+  if (!plain || plain->size() != keys::Seed{}.size())
+    throw std::runtime_error("the card's keys cannot be read");
   keys::Seed seed{};
   std::copy(plain->begin(), plain->end(), seed.begin());
   keys::wipe(*plain);
@@ -174,10 +182,11 @@ void SimulatedCard::deleteKeys() {
 
 nlohmann::json SimulatedCard::toJson() const {
   nlohmann::json slots = nlohmann::json::array();
-  for (const auto& slot : pairingSlots_) slots.push_back(slot ? nlohmann::json(keys::toHex(*slot)) : nlohmann::json());
+  for (const auto& slot : pairingSlots_)
+    slots.push_back(slot ? nlohmann::json(keys::toHex(*slot)) : nlohmann::json());
   nlohmann::json out = {
-      {"supported", supported_},     {"instanceUid", instanceUid_}, {"initialized", initialized_},
-      {"pinRetries", pinRetries_},   {"pukRetries", pukRetries_},   {"pairingSlots", slots},
+      {"supported", supported_},   {"instanceUid", instanceUid_}, {"initialized", initialized_},
+      {"pinRetries", pinRetries_}, {"pukRetries", pukRetries_},   {"pairingSlots", slots},
       {"keyUid", keyUid_},
   };
   out["pinWrap"] = pinWrap_ ? pinWrap_->toJson() : nlohmann::json();
@@ -209,12 +218,14 @@ std::optional<SimulatedCard> SimulatedCard::fromJson(std::string id, const nlohm
     card.pairingCode_ = optionalField<vault::CredentialHash>(value, "pairingCode", damaged);
     card.sealedSeed_ = optionalField<vault::SealedBox>(value, "sealedSeed", damaged);
     if (damaged || card.instanceUid_.empty()) return std::nullopt;
-    if (card.initialized_ && (!card.pinWrap_ || !card.pukWrap_ || !card.pairingCode_)) return std::nullopt;
+    if (card.initialized_ && (!card.pinWrap_ || !card.pukWrap_ || !card.pairingCode_))
+      return std::nullopt;
     if (card.sealedSeed_.has_value() == card.keyUid_.empty()) return std::nullopt;
     if (value.contains("pairingSlots") && value["pairingSlots"].is_array()) {
       const auto& slots = value["pairingSlots"];
       for (std::size_t i = 0; i < slots.size() && i < card.pairingSlots_.size(); ++i) {
-        if (slots[i].is_string()) card.pairingSlots_[i] = keys::fromHex(slots[i].get<std::string>());
+        if (slots[i].is_string())
+          card.pairingSlots_[i] = keys::fromHex(slots[i].get<std::string>());
       }
     }
     const auto& meta = value.contains("metadata") ? value["metadata"] : nlohmann::json();

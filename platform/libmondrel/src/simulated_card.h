@@ -1,11 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "card_vault.h"
 #include "velkor_keys/mnemonic.h"
@@ -21,8 +20,8 @@ struct CardMetadata {
   std::vector<std::string> walletPaths;
 };
 
-[[nodiscard]] bool isValidPin(std::string_view pin);        // 6 digits
-[[nodiscard]] bool isValidPuk(std::string_view puk);        // 12 digits
+[[nodiscard]] bool isValidPin(std::string_view pin);           // 6 digits
+[[nodiscard]] bool isValidPuk(std::string_view puk);           // 12 digits
 [[nodiscard]] bool isValidPairingCode(std::string_view code);  // not empty
 
 class SimulatedCard {
@@ -55,7 +54,8 @@ class SimulatedCard {
   // Wipes everything the applet holds; a new instance uid marks the new life.
   void factoryReset();
   // Sets PIN, PUK and pairing code of a blank card; returns the new card key.
-  [[nodiscard]] keys::Bytes initialize(std::string_view pin, std::string_view puk, std::string_view pairingCode);
+  [[nodiscard]] keys::Bytes initialize(std::string_view pin, std::string_view puk,
+                                       std::string_view pairingCode);
 
   // A wrong try uses up one attempt; a right one restores them all.
   [[nodiscard]] CheckResult verifyPin(std::string_view pin);
@@ -83,7 +83,8 @@ class SimulatedCard {
 
   [[nodiscard]] nlohmann::json toJson() const;
   // nullopt when the stored form is damaged.
-  [[nodiscard]] static std::optional<SimulatedCard> fromJson(std::string id, const nlohmann::json& value);
+  [[nodiscard]] static std::optional<SimulatedCard> fromJson(std::string id,
+                                                             const nlohmann::json& value);
   // What tests may see: no wraps, no digests.
   [[nodiscard]] nlohmann::json publicJson() const;
 
@@ -97,7 +98,8 @@ class SimulatedCard {
   std::optional<vault::CredentialWrap> pinWrap_;
   std::optional<vault::CredentialWrap> pukWrap_;
   std::optional<vault::CredentialHash> pairingCode_;
-  std::vector<std::optional<keys::Bytes>> pairingSlots_ = std::vector<std::optional<keys::Bytes>>(kPairingSlots);
+  std::vector<std::optional<keys::Bytes>> pairingSlots_ =
+      std::vector<std::optional<keys::Bytes>>(kPairingSlots);
   std::string keyUid_;
   std::optional<vault::SealedBox> sealedSeed_;
   std::optional<CardMetadata> metadata_;

@@ -28,8 +28,8 @@ char* ConvertToMondrelAccount(char* accountData, char* settingsJson, char* mondr
 char* InitKeystore(char* keydir);
 char* MultiAccountStoreAccount(char* paramsJson);
 char* MultiAccountStoreDerivedAccounts(char* paramsJson);
-char* SaveAccountAndLogin(char* accountData, char* password, char* settingsJson,
-                          char* configJson, char* subaccountData);
+char* SaveAccountAndLogin(char* accountData, char* password, char* settingsJson, char* configJson,
+                          char* subaccountData);
 char* MultiAccountImportMnemonic(char* paramsJson);
 char* MultiAccountDeriveAddresses(char* paramsJson);
 char* SaveAccountAndLoginWithMondrel(char* accountData, char* password, char* settingsJson,

@@ -92,7 +92,8 @@ std::string Backend::openAccounts(const std::string& dataDir) {
   if (dataDir.empty()) throw ApiError("data folder is empty");
   const std::filesystem::path dir(dataDir);
   if (!db_ || dir.lexically_normal() != dataDir_.lexically_normal()) {
-    if (session_) throw ApiError("a profile is logged in; log out before opening another data folder");
+    if (session_)
+      throw ApiError("a profile is logged in; log out before opening another data folder");
     db_ = openStore(dir);
     dataDir_ = dir;
   }
@@ -114,7 +115,8 @@ std::string Backend::initKeystore(const std::string& dir) {
 
 Json Backend::profileRecord(Database& db, const std::string& keyUid) {
   auto st = db.prepare(
-      "SELECT name, timestamp, mondrel_pairing, key_uid, color_hash, color_id, kdf_iterations FROM profiles "
+      "SELECT name, timestamp, mondrel_pairing, key_uid, color_hash, color_id, kdf_iterations FROM "
+      "profiles "
       "WHERE key_uid = ?");
   st.bind(1, keyUid);
   if (!st.step()) throw ApiError("account not found: " + keyUid);
@@ -134,7 +136,8 @@ Json Backend::profileRecord(Database& db, const std::string& keyUid) {
 Json Backend::identityImages(Database& db, const std::string& keyUid) {
   Json list = Json::array();
   auto st = db.prepare(
-      "SELECT type, uri, width, height, file_size, resize_target, clock FROM identity_images WHERE key_uid = ? "
+      "SELECT type, uri, width, height, file_size, resize_target, clock FROM identity_images WHERE "
+      "key_uid = ? "
       "ORDER BY resize_target");
   st.bind(1, keyUid);
   while (st.step()) {
@@ -156,7 +159,8 @@ void Backend::storeIdentityImages(Database& db, const std::string& keyUid, const
                        .count();
   for (const auto& img : images) {
     db.prepare(
-          "INSERT OR REPLACE INTO identity_images(key_uid, type, uri, width, height, file_size, resize_target, clock) "
+          "INSERT OR REPLACE INTO identity_images(key_uid, type, uri, width, height, file_size, "
+          "resize_target, clock) "
           "VALUES(?,?,?,?,?,?,?,?)")
         .bind(1, keyUid)
         .bind(2, textMember(img, "type"))
@@ -185,7 +189,8 @@ std::optional<secret_box::Key> Backend::unlockProfile(Database& db, const std::s
   return key;
 }
 
-secret_box::Key Backend::ensureProfileKey(Database& db, const std::string& keyUid, const std::string& password) {
+secret_box::Key Backend::ensureProfileKey(Database& db, const std::string& keyUid,
+                                          const std::string& password) {
   auto st = db.prepare("SELECT 1 FROM profile_keys WHERE key_uid = ?");
   st.bind(1, keyUid);
   if (st.step()) {
@@ -203,12 +208,13 @@ secret_box::Key Backend::ensureProfileKey(Database& db, const std::string& keyUi
   return key;
 }
 
-void Backend::rewrapProfileKey(Database& db, const std::string& keyUid, const secret_box::Key& dataKey,
-                               const std::string& newPassword) {
+void Backend::rewrapProfileKey(Database& db, const std::string& keyUid,
+                               const secret_box::Key& dataKey, const std::string& newPassword) {
   const auto salt = secret_box::randomBytes(16);
   const auto kek = secret_box::deriveKey(newPassword, salt, secret_box::kScryptCost);
   const auto wrapped = secret_box::seal(kek, dataKey, sealTag("profile-key", keyUid, ""));
-  db.prepare("INSERT OR REPLACE INTO profile_keys(key_uid, salt, kdf_cost, wrapped_key) VALUES(?,?,?,?)")
+  db.prepare(
+        "INSERT OR REPLACE INTO profile_keys(key_uid, salt, kdf_cost, wrapped_key) VALUES(?,?,?,?)")
       .bind(1, keyUid)
       .bindBlob(2, salt)
       .bind(3, static_cast<std::int64_t>(secret_box::kScryptCost))
@@ -216,8 +222,8 @@ void Backend::rewrapProfileKey(Database& db, const std::string& keyUid, const se
       .run();
 }
 
-void Backend::putSetting(Database& db, const std::string& owner, const std::string& name, const Json& value,
-                         const secret_box::Key& dataKey) {
+void Backend::putSetting(Database& db, const std::string& owner, const std::string& name,
+                         const Json& value, const secret_box::Key& dataKey) {
   std::int64_t position = 0;
   {
     auto st = db.prepare("SELECT position FROM settings WHERE owner = ? AND name = ?");
@@ -230,11 +236,13 @@ void Backend::putSetting(Database& db, const std::string& owner, const std::stri
       position = next.step() ? next.integer(0) : 1;
     }
   }
-  auto st = db.prepare("INSERT OR REPLACE INTO settings(owner, name, value, sealed, position) VALUES(?,?,?,?,?)");
+  auto st = db.prepare(
+      "INSERT OR REPLACE INTO settings(owner, name, value, sealed, position) VALUES(?,?,?,?,?)");
   st.bind(1, owner).bind(2, name).bind(5, position);
   if (isSecretSetting(name)) {
     std::string text = dump(value);
-    const auto sealed = secret_box::seal(dataKey, secret_box::asBytes(text), sealTag("setting", owner, name));
+    const auto sealed =
+        secret_box::seal(dataKey, secret_box::asBytes(text), sealTag("setting", owner, name));
     keys::wipe(text);
     st.bindNull(3).bindBlob(4, sealed);
   } else {
@@ -243,8 +251,8 @@ void Backend::putSetting(Database& db, const std::string& owner, const std::stri
   st.run();
 }
 
-std::optional<Json> Backend::setting(Database& db, const std::string& owner, const std::string& name,
-                                     const secret_box::Key& dataKey) {
+std::optional<Json> Backend::setting(Database& db, const std::string& owner,
+                                     const std::string& name, const secret_box::Key& dataKey) {
   auto st = db.prepare("SELECT value, sealed FROM settings WHERE owner = ? AND name = ?");
   st.bind(1, owner).bind(2, name);
   if (!st.step()) return std::nullopt;
@@ -268,8 +276,9 @@ Json Backend::settingsOf(Database& db, const std::string& owner, const secret_bo
   return out;
 }
 
-void Backend::storeKey(Database& db, const std::string& owner, const std::string& keyUid, const std::string& path,
-                       const keys::ExtendedKey& key, bool withChainCode, const secret_box::Key& dataKey) {
+void Backend::storeKey(Database& db, const std::string& owner, const std::string& keyUid,
+                       const std::string& path, const keys::ExtendedKey& key, bool withChainCode,
+                       const secret_box::Key& dataKey) {
   const auto pub = keys::publicKeyFromPrivate(key.privateKey, false);
   const std::string address = keys::addressFromPublicKey(pub);
   keys::Bytes secret(withChainCode ? 64 : 32);
@@ -278,7 +287,8 @@ void Backend::storeKey(Database& db, const std::string& owner, const std::string
   const auto sealed = secret_box::seal(dataKey, secret, sealTag("key", owner, address));
   keys::wipe(secret);
   db.prepare(
-        "INSERT OR REPLACE INTO keystore(owner, address, key_uid, path, public_key, secret) VALUES(?,?,?,?,?,?)")
+        "INSERT OR REPLACE INTO keystore(owner, address, key_uid, path, public_key, secret) "
+        "VALUES(?,?,?,?,?,?)")
       .bind(1, owner)
       .bind(2, address)
       .bind(3, keyUid)
@@ -288,7 +298,8 @@ void Backend::storeKey(Database& db, const std::string& owner, const std::string
       .run();
 }
 
-std::optional<keys::ExtendedKey> Backend::loadKey(Database& db, const std::string& owner, const std::string& address,
+std::optional<keys::ExtendedKey> Backend::loadKey(Database& db, const std::string& owner,
+                                                  const std::string& address,
                                                   const secret_box::Key& dataKey) {
   std::string canonical;
   try {
@@ -300,7 +311,8 @@ std::optional<keys::ExtendedKey> Backend::loadKey(Database& db, const std::strin
   st.bind(1, owner).bind(2, canonical);
   if (!st.step()) return std::nullopt;
   auto plain = secret_box::open(dataKey, st.blob(0), sealTag("key", owner, canonical));
-  if (!plain || (plain->size() != 32 && plain->size() != 64)) throw ApiError("could not decrypt key with given password");
+  if (!plain || (plain->size() != 32 && plain->size() != 64))
+    throw ApiError("could not decrypt key with given password");
   keys::ExtendedKey key;
   std::memcpy(key.privateKey.data(), plain->data(), 32);
   if (plain->size() == 64) std::memcpy(key.chainCode.data(), plain->data() + 32, 32);
@@ -308,7 +320,8 @@ std::optional<keys::ExtendedKey> Backend::loadKey(Database& db, const std::strin
   return key;
 }
 
-void Backend::putData(Database& db, const std::string& owner, const std::string& name, const Json& value) {
+void Backend::putData(Database& db, const std::string& owner, const std::string& name,
+                      const Json& value) {
   db.prepare("INSERT OR REPLACE INTO profile_data(owner, name, value) VALUES(?,?,?)")
       .bind(1, owner)
       .bind(2, name)
@@ -323,7 +336,8 @@ std::optional<Json> Backend::data(Database& db, const std::string& owner, const 
   return Json::parse(st.text(0));
 }
 
-void Backend::startSession(const std::string& keyUid, const secret_box::Key& dataKey, const Json& config) {
+void Backend::startSession(const std::string& keyUid, const secret_box::Key& dataKey,
+                           const Json& config) {
   session_ = Session{keyUid, dataKey, config};
 }
 

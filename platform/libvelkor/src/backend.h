@@ -34,19 +34,22 @@ class Backend {
   std::string createFromMnemonicAndDerive(const Json& params);
   std::string createFromPrivateKey(const Json& params);
 
-  std::string saveAccountAndLogin(const Json& account, const std::string& password, const Json& settings,
-                                  const Json& config, const Json& subaccounts, const std::string* chatKey);
-  std::string login(const Json& account, const std::string& password, const Json& config, const std::string* chatKey);
+  std::string saveAccountAndLogin(const Json& account, const std::string& password,
+                                  const Json& settings, const Json& config, const Json& subaccounts,
+                                  const std::string* chatKey);
+  std::string login(const Json& account, const std::string& password, const Json& config,
+                    const std::string* chatKey);
   std::string logout();
   std::string verifyDatabasePassword(const std::string& keyUid, const std::string& password);
   std::string changeDatabasePassword(const std::string& keyUid, const std::string& password,
                                      const std::string& newPassword);
   std::string verifyAccountPassword(const std::string& keyStoreDir, const std::string& address,
                                     const std::string& password);
-  std::string migrateKeyStoreDir(const Json& account, const std::string& password, const std::string& oldDir,
-                                 const std::string& newDir);
-  std::string convertToMondrel(const Json& account, const Json& settings, const std::string& mondrelUid,
-                               const std::string& password, const std::string& newPassword);
+  std::string migrateKeyStoreDir(const Json& account, const std::string& password,
+                                 const std::string& oldDir, const std::string& newDir);
+  std::string convertToMondrel(const Json& account, const Json& settings,
+                               const std::string& mondrelUid, const std::string& password,
+                               const std::string& newPassword);
   std::string convertToRegular(const std::string& mnemonic, const std::string& password,
                                const std::string& newPassword);
   std::string getNodeConfig();
@@ -76,26 +79,33 @@ class Backend {
   KeyManager& keyManager() { return keyManager_; }
 
   // Profile data key: created, unwrapped or re-wrapped under a password.
-  [[nodiscard]] std::optional<secret_box::Key> unlockProfile(Database& db, const std::string& keyUid,
+  [[nodiscard]] std::optional<secret_box::Key> unlockProfile(Database& db,
+                                                             const std::string& keyUid,
                                                              const std::string& password);
-  secret_box::Key ensureProfileKey(Database& db, const std::string& keyUid, const std::string& password);
+  secret_box::Key ensureProfileKey(Database& db, const std::string& keyUid,
+                                   const std::string& password);
   void rewrapProfileKey(Database& db, const std::string& keyUid, const secret_box::Key& dataKey,
                         const std::string& newPassword);
 
   // Settings of a profile (secret values sealed with the data key).
-  void putSetting(Database& db, const std::string& owner, const std::string& name, const Json& value,
-                  const secret_box::Key& dataKey);
-  [[nodiscard]] Json settingsOf(Database& db, const std::string& owner, const secret_box::Key& dataKey);
-  [[nodiscard]] std::optional<Json> setting(Database& db, const std::string& owner, const std::string& name,
+  void putSetting(Database& db, const std::string& owner, const std::string& name,
+                  const Json& value, const secret_box::Key& dataKey);
+  [[nodiscard]] Json settingsOf(Database& db, const std::string& owner,
+                                const secret_box::Key& dataKey);
+  [[nodiscard]] std::optional<Json> setting(Database& db, const std::string& owner,
+                                            const std::string& name,
                                             const secret_box::Key& dataKey);
   // Key store: private key (and chain code for master keys) sealed.
-  void storeKey(Database& db, const std::string& owner, const std::string& keyUid, const std::string& path,
-                const keys::ExtendedKey& key, bool withChainCode, const secret_box::Key& dataKey);
+  void storeKey(Database& db, const std::string& owner, const std::string& keyUid,
+                const std::string& path, const keys::ExtendedKey& key, bool withChainCode,
+                const secret_box::Key& dataKey);
   [[nodiscard]] std::optional<keys::ExtendedKey> loadKey(Database& db, const std::string& owner,
-                                                         const std::string& address, const secret_box::Key& dataKey);
+                                                         const std::string& address,
+                                                         const secret_box::Key& dataKey);
   // Generic per-profile values (notification settings, social links, ...).
   void putData(Database& db, const std::string& owner, const std::string& name, const Json& value);
-  [[nodiscard]] std::optional<Json> data(Database& db, const std::string& owner, const std::string& name);
+  [[nodiscard]] std::optional<Json> data(Database& db, const std::string& owner,
+                                         const std::string& name);
 
   // Profile record as OpenAccounts lists it.
   [[nodiscard]] Json profileRecord(Database& db, const std::string& keyUid);

@@ -42,7 +42,8 @@ std::string Backend::generateAndDerive(const Json& params) {
 }
 
 std::string Backend::importMnemonic(const Json& params) {
-  const auto set = keyManager_.fromMnemonic(requireText(params, "mnemonicPhrase"), passphraseOf(params, "Bip39Passphrase"));
+  const auto set = keyManager_.fromMnemonic(requireText(params, "mnemonicPhrase"),
+                                            passphraseOf(params, "Bip39Passphrase"));
   // The person already holds this phrase, so it is not handed back for a backup.
   return dump(KeyManager::describe(set, false, false));
 }
@@ -53,7 +54,8 @@ std::string Backend::deriveAddresses(const Json& params) {
 }
 
 std::string Backend::createFromMnemonicAndDerive(const Json& params) {
-  const auto set = keyManager_.fromMnemonic(requireText(params, "mnemonicPhrase"), passphraseOf(params, "Bip39Passphrase"));
+  const auto set = keyManager_.fromMnemonic(requireText(params, "mnemonicPhrase"),
+                                            passphraseOf(params, "Bip39Passphrase"));
   Json out = KeyManager::describe(set, true, true);
   out["derived"] = KeyManager::deriveAll(set, pathsOf(params), true);
   return dump(out);

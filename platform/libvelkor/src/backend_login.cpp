@@ -17,7 +17,9 @@ namespace velkor::standin {
 namespace {
 
 std::int64_t nowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 // Objects merge member by member; anything else is replaced.
@@ -62,8 +64,9 @@ std::string checksum(const std::string& address) {
 
 }  // namespace
 
-std::string Backend::saveAccountAndLogin(const Json& account, const std::string& password, const Json& settings,
-                                         const Json& config, const Json& subaccounts, const std::string* chatKey) {
+std::string Backend::saveAccountAndLogin(const Json& account, const std::string& password,
+                                         const Json& settings, const Json& config,
+                                         const Json& subaccounts, const std::string* chatKey) {
   std::lock_guard lock(mutex_);
   if (!account.is_object()) throw ApiError("account data must be a JSON object");
   if (!settings.is_object()) throw ApiError("settings must be a JSON object");
@@ -74,7 +77,8 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
   if (password.empty()) throw ApiError("password is empty");
   if (session_) throw ApiError("a profile is already logged in");
   const std::string settingsKeyUid = textMember(settings, "key-uid");
-  if (!settingsKeyUid.empty() && settingsKeyUid != keyUid) throw ApiError("settings belong to another key uid");
+  if (!settingsKeyUid.empty() && settingsKeyUid != keyUid)
+    throw ApiError("settings belong to another key uid");
   const std::string chatPublicKey = textMember(settings, "public-key");
   if (chatKey != nullptr) checkChatKey(*chatKey, chatPublicKey);
 
@@ -100,7 +104,8 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
   }
   const auto pairing = account.find("mondrel-pairing");
   auto insert = store.prepare(
-      "INSERT INTO profiles(key_uid, name, address, timestamp, color_hash, color_id, kdf_iterations, "
+      "INSERT INTO profiles(key_uid, name, address, timestamp, color_hash, color_id, "
+      "kdf_iterations, "
       "mondrel_pairing, keystore_dir, created) VALUES(?,?,?,?,?,?,?,?,?,?)");
   insert.bind(1, keyUid)
       .bind(2, textMember(account, "name"))
@@ -118,12 +123,15 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
   }
   insert.run();
 
-  for (const auto& [name, value] : settings.items()) putSetting(store, keyUid, name, value, dataKey);
+  for (const auto& [name, value] : settings.items())
+    putSetting(store, keyUid, name, value, dataKey);
   putSetting(store, keyUid, "node-config", config, dataKey);
 
-  store.prepare(
-           "INSERT OR REPLACE INTO keypairs(owner, key_uid, name, type, derived_from, last_used_derivation_index, "
-           "synced_from, position) VALUES(?,?,?,?,?,0,'',1)")
+  store
+      .prepare(
+          "INSERT OR REPLACE INTO keypairs(owner, key_uid, name, type, derived_from, "
+          "last_used_derivation_index, "
+          "synced_from, position) VALUES(?,?,?,?,?,0,'',1)")
       .bind(1, keyUid)
       .bind(2, keyUid)
       .bind(3, textMember(account, "name"))
@@ -134,9 +142,12 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
   for (const auto& sub : subaccounts) {
     if (!sub.is_object()) throw ApiError("each sub-account must be a JSON object");
     const bool isChat = sub.value("chat", false);
-    store.prepare(
-             "INSERT OR REPLACE INTO wallet_accounts(owner, address, key_uid, wallet, chat, type, path, public_key, "
-             "name, emoji, color_id, operable, created_at, position) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+    store
+        .prepare(
+            "INSERT OR REPLACE INTO wallet_accounts(owner, address, key_uid, wallet, chat, type, "
+            "path, public_key, "
+            "name, emoji, color_id, operable, created_at, position) "
+            "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
         .bind(1, keyUid)
         .bind(2, checksum(requireText(sub, "address")))
         .bind(3, keyUid)
@@ -155,9 +166,11 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
   }
   const std::string installationId = textMember(settings, "installation-id");
   if (!installationId.empty()) {
-    store.prepare(
-             "INSERT OR REPLACE INTO installations(owner, id, identity, version, enabled, timestamp, name, "
-             "device_type) VALUES(?,?,?,1,1,?,'','desktop')")
+    store
+        .prepare(
+            "INSERT OR REPLACE INTO installations(owner, id, identity, version, enabled, "
+            "timestamp, name, "
+            "device_type) VALUES(?,?,?,1,1,?,'','desktop')")
         .bind(1, keyUid)
         .bind(2, installationId)
         .bind(3, chatPublicKey)
@@ -177,7 +190,8 @@ std::string Backend::login(const Json& account, const std::string& password, con
   const std::string keyUid = requireText(account, "key-uid");
   Database& store = db();
   if (session_) {
-    throw ApiError(session_->keyUid == keyUid ? "the profile is already logged in" : "another profile is logged in");
+    throw ApiError(session_->keyUid == keyUid ? "the profile is already logged in"
+                                              : "another profile is logged in");
   }
   {
     auto st = store.prepare("SELECT 1 FROM profiles WHERE key_uid = ?");
@@ -192,7 +206,10 @@ std::string Backend::login(const Json& account, const std::string& password, con
   }
   Json running = setting(store, keyUid, "node-config", *dataKey).value_or(Json::object());
   if (config.is_object()) mergeInto(running, config);
-  store.prepare("UPDATE profiles SET timestamp = ? WHERE key_uid = ?").bind(1, nowSeconds()).bind(2, keyUid).run();
+  store.prepare("UPDATE profiles SET timestamp = ? WHERE key_uid = ?")
+      .bind(1, nowSeconds())
+      .bind(2, keyUid)
+      .run();
   startSession(keyUid, *dataKey, running);
   emitSignal("node.login", Json{{"error", ""}});
   return okReply();
@@ -215,7 +232,8 @@ std::string Backend::logout() {
   return okReply();
 }
 
-std::string Backend::verifyDatabasePassword(const std::string& keyUid, const std::string& password) {
+std::string Backend::verifyDatabasePassword(const std::string& keyUid,
+                                            const std::string& password) {
   std::lock_guard lock(mutex_);
   Database& store = db();
   auto st = store.prepare("SELECT 1 FROM profile_keys WHERE key_uid = ?");
@@ -239,7 +257,8 @@ std::string Backend::changeDatabasePassword(const std::string& keyUid, const std
   return okReply();
 }
 
-std::string Backend::verifyAccountPassword(const std::string& /*keyStoreDir*/, const std::string& address,
+std::string Backend::verifyAccountPassword(const std::string& /*keyStoreDir*/,
+                                           const std::string& address,
                                            const std::string& password) {
   std::lock_guard lock(mutex_);
   Database& store = db();
@@ -268,8 +287,8 @@ std::string Backend::verifyAccountPassword(const std::string& /*keyStoreDir*/, c
   return errorReply("could not decrypt key with given password");
 }
 
-std::string Backend::migrateKeyStoreDir(const Json& account, const std::string& password, const std::string& oldDir,
-                                        const std::string& newDir) {
+std::string Backend::migrateKeyStoreDir(const Json& account, const std::string& password,
+                                        const std::string& oldDir, const std::string& newDir) {
   std::lock_guard lock(mutex_);
   const std::string keyUid = requireText(account, "key-uid");
   if (newDir.empty()) throw ApiError("new key-store folder is empty");
@@ -279,14 +298,19 @@ std::string Backend::migrateKeyStoreDir(const Json& account, const std::string& 
   std::error_code ec;
   std::filesystem::create_directories(newDir, ec);
   if (ec) throw ApiError("cannot create key-store folder: " + ec.message());
-  store.prepare("UPDATE profiles SET keystore_dir = ? WHERE key_uid = ?").bind(1, newDir).bind(2, keyUid).run();
+  store.prepare("UPDATE profiles SET keystore_dir = ? WHERE key_uid = ?")
+      .bind(1, newDir)
+      .bind(2, keyUid)
+      .run();
   return okReply();
 }
 
-std::string Backend::convertToMondrel(const Json& account, const Json& settings, const std::string& mondrelUid,
-                                      const std::string& password, const std::string& newPassword) {
+std::string Backend::convertToMondrel(const Json& account, const Json& settings,
+                                      const std::string& mondrelUid, const std::string& password,
+                                      const std::string& newPassword) {
   std::lock_guard lock(mutex_);
-  if (!account.is_object() || !settings.is_object()) throw ApiError("account data and settings must be JSON objects");
+  if (!account.is_object() || !settings.is_object())
+    throw ApiError("account data and settings must be JSON objects");
   const std::string keyUid = requireText(account, "key-uid");
   if (newPassword.empty()) throw ApiError("new password is empty");
   if (mondrelUid.empty()) throw ApiError("card uid is empty");
@@ -295,8 +319,12 @@ std::string Backend::convertToMondrel(const Json& account, const Json& settings,
   if (!dataKey) throw ApiError("wrong password");
   Transaction tx(store);
   // The profile's own keys now live on the card only.
-  store.prepare("DELETE FROM keystore WHERE owner = ? AND key_uid = ?").bind(1, keyUid).bind(2, keyUid).run();
-  for (const auto& [name, value] : settings.items()) putSetting(store, keyUid, name, value, *dataKey);
+  store.prepare("DELETE FROM keystore WHERE owner = ? AND key_uid = ?")
+      .bind(1, keyUid)
+      .bind(2, keyUid)
+      .run();
+  for (const auto& [name, value] : settings.items())
+    putSetting(store, keyUid, name, value, *dataKey);
   auto upd = store.prepare("UPDATE profiles SET mondrel_pairing = ? WHERE key_uid = ?");
   const auto pairing = account.find("mondrel-pairing");
   if (pairing != account.end() && pairing->is_string()) {
@@ -316,20 +344,26 @@ std::string Backend::convertToRegular(const std::string& mnemonic, const std::st
   if (newPassword.empty()) throw ApiError("new password is empty");
   const std::string keyUid = session().keyUid;
   const auto set = keyManager_.fromMnemonic(mnemonic, "");
-  if (set.keyUid != keyUid) throw ApiError("the seed phrase does not belong to the logged-in profile");
+  if (set.keyUid != keyUid)
+    throw ApiError("the seed phrase does not belong to the logged-in profile");
   Database& store = db();
   const auto dataKey = unlockProfile(store, keyUid, password);
   if (!dataKey) throw ApiError("wrong password");
   Transaction tx(store);
   storeKey(store, keyUid, keyUid, "m", *set.master, true, *dataKey);
-  for (const auto path : {keys::kPathWalletRoot, keys::kPathEip1581, keys::kPathChatKey, keys::kPathDefaultWallet,
-                          keys::kPathEncryption}) {
+  for (const auto path : {keys::kPathWalletRoot, keys::kPathEip1581, keys::kPathChatKey,
+                          keys::kPathDefaultWallet, keys::kPathEncryption}) {
     auto key = KeyManager::derive(set, std::string(path));
     storeKey(store, keyUid, keyUid, std::string(path), key, false, *dataKey);
     key.wipe();
   }
-  store.prepare("UPDATE profiles SET mondrel_pairing = NULL WHERE key_uid = ?").bind(1, keyUid).run();
-  store.prepare("DELETE FROM settings WHERE owner = ? AND name IN ('mondrel-instance-uid','mondrel-paired-on','mondrel-pairing')")
+  store.prepare("UPDATE profiles SET mondrel_pairing = NULL WHERE key_uid = ?")
+      .bind(1, keyUid)
+      .run();
+  store
+      .prepare(
+          "DELETE FROM settings WHERE owner = ? AND name IN "
+          "('mondrel-instance-uid','mondrel-paired-on','mondrel-pairing')")
       .bind(1, keyUid)
       .run();
   rewrapProfileKey(store, keyUid, *dataKey, newPassword);

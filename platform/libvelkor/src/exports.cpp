@@ -47,8 +47,11 @@ Json arg(const char* p) { return p ? Json(p) : Json(nullptr); }
 // Runs one direct call. `direct` decides the failure shape of an injected
 // failure; `onError` builds the reply for a refused call.
 template <typename Body>
-char* run(const char* function, Json args, Body&& body,
-          std::string (*onError)(const std::string&) = [](const std::string& m) { return errorReply(m); }) {
+char* run(
+    const char* function, Json args, Body&& body,
+    std::string (*onError)(const std::string&) = [](const std::string& m) {
+      return errorReply(m);
+    }) {
   standin::CallScope scope;
   auto& controls = standin::TestControls::instance();
   controls.record(function, std::move(args));
@@ -65,9 +68,12 @@ char* run(const char* function, Json args, Body&& body,
   }
 }
 
-std::string rpcResult(const Json& result) { return dump(Json{{"jsonrpc", "2.0"}, {"id", 0}, {"result", result}}); }
+std::string rpcResult(const Json& result) {
+  return dump(Json{{"jsonrpc", "2.0"}, {"id", 0}, {"result", result}});
+}
 std::string rpcError(const std::string& message) {
-  return dump(Json{{"jsonrpc", "2.0"}, {"id", 0}, {"error", {{"code", -32000}, {"message", message}}}});
+  return dump(
+      Json{{"jsonrpc", "2.0"}, {"id", 0}, {"error", {{"code", -32000}, {"message", message}}}});
 }
 
 keys::Bytes requireKey(const char* text) {
@@ -95,7 +101,8 @@ keys::Bytes fromMultibase(const std::string& text) {
 }
 
 keys::Bytes pointOfMulticodec(const keys::Bytes& bytes) {
-  if (bytes.size() < 3 || bytes[0] != 0xe7 || bytes[1] != 0x01) throw ApiError("key is not a secp256k1 public key");
+  if (bytes.size() < 3 || bytes[0] != 0xe7 || bytes[1] != 0x01)
+    throw ApiError("key is not a secp256k1 public key");
   return keys::Bytes(bytes.begin() + 2, bytes.end());
 }
 
@@ -114,34 +121,46 @@ VELKOR_EXPORT void SetSignalEventCallback(SignalCallback callback) {
 }
 
 VELKOR_EXPORT char* IsAlias(char* value) {
-  return run("IsAlias", {arg(value)}, [&] { return rpcResult(identity::isAlias(str(value))); },
-             [](const std::string& m) { return rpcError(m); });
+  return run(
+      "IsAlias", {arg(value)}, [&] { return rpcResult(identity::isAlias(str(value))); },
+      [](const std::string& m) { return rpcError(m); });
 }
 
 VELKOR_EXPORT char* GenerateAlias(char* publicKey) {
   // The reply is the bare name; a key that is no key has no name.
-  return run("GenerateAlias", {arg(publicKey)}, [&] {
-    const auto key = identity::parsePublicKey(str(publicKey));
-    return key ? identity::alias(*key) : std::string();
-  }, [](const std::string&) { return std::string(); });
+  return run(
+      "GenerateAlias", {arg(publicKey)},
+      [&] {
+        const auto key = identity::parsePublicKey(str(publicKey));
+        return key ? identity::alias(*key) : std::string();
+      },
+      [](const std::string&) { return std::string(); });
 }
 
 VELKOR_EXPORT char* EmojiHash(char* publicKey) {
-  return run("EmojiHash", {arg(publicKey)}, [&] { return rpcResult(identity::emojiHash(requireKey(publicKey))); },
-             [](const std::string& m) { return rpcError(m); });
+  return run(
+      "EmojiHash", {arg(publicKey)},
+      [&] { return rpcResult(identity::emojiHash(requireKey(publicKey))); },
+      [](const std::string& m) { return rpcError(m); });
 }
 
 VELKOR_EXPORT char* ColorHash(char* publicKey) {
-  return run("ColorHash", {arg(publicKey)}, [&] {
-    Json segments = Json::array();
-    for (const auto& [len, color] : identity::colorHash(requireKey(publicKey))) segments.push_back({len, color});
-    return rpcResult(segments);
-  }, [](const std::string& m) { return rpcError(m); });
+  return run(
+      "ColorHash", {arg(publicKey)},
+      [&] {
+        Json segments = Json::array();
+        for (const auto& [len, color] : identity::colorHash(requireKey(publicKey)))
+          segments.push_back({len, color});
+        return rpcResult(segments);
+      },
+      [](const std::string& m) { return rpcError(m); });
 }
 
 VELKOR_EXPORT char* ColorID(char* publicKey) {
-  return run("ColorID", {arg(publicKey)}, [&] { return rpcResult(identity::colorId(requireKey(publicKey))); },
-             [](const std::string& m) { return rpcError(m); });
+  return run(
+      "ColorID", {arg(publicKey)},
+      [&] { return rpcResult(identity::colorId(requireKey(publicKey))); },
+      [](const std::string& m) { return rpcError(m); });
 }
 
 VELKOR_EXPORT char* MultiformatSerializePublicKey(char* key, char* outBase) {
@@ -174,17 +193,22 @@ VELKOR_EXPORT char* DecompressPublicKey(char* key) {
 }
 
 VELKOR_EXPORT char* ChangeDatabasePassword(char* keyUid, char* password, char* newPassword) {
-  return run("ChangeDatabasePassword", {arg(keyUid), arg(password), arg(newPassword)},
-             [&] { return Backend::instance().changeDatabasePassword(str(keyUid), str(password), str(newPassword)); });
+  return run("ChangeDatabasePassword", {arg(keyUid), arg(password), arg(newPassword)}, [&] {
+    return Backend::instance().changeDatabasePassword(str(keyUid), str(password), str(newPassword));
+  });
 }
 
 VELKOR_EXPORT char* LoginWithConfig(char* accountData, char* password, char* configJson) {
-  return run("LoginWithConfig", {arg(accountData), arg(password), arg(configJson)}, [&] {
-    const Json account = parseArgument(accountData, "account data");
-    const Json config = (configJson == nullptr || *configJson == '\0') ? Json::object()
-                                                                      : parseArgument(configJson, "node configuration");
-    return Backend::instance().login(account, str(password), config, nullptr);
-  }, onLoginError);
+  return run(
+      "LoginWithConfig", {arg(accountData), arg(password), arg(configJson)},
+      [&] {
+        const Json account = parseArgument(accountData, "account data");
+        const Json config = (configJson == nullptr || *configJson == '\0')
+                                ? Json::object()
+                                : parseArgument(configJson, "node configuration");
+        return Backend::instance().login(account, str(password), config, nullptr);
+      },
+      onLoginError);
 }
 
 VELKOR_EXPORT char* CallPrivateRPC(char* inputJson) {
@@ -195,7 +219,8 @@ VELKOR_EXPORT char* CallPrivateRPC(char* inputJson) {
 
 VELKOR_EXPORT char* CreateAccountFromMnemonicAndDeriveAccountsForPaths(char* mnemonicAndPaths) {
   return run("CreateAccountFromMnemonicAndDeriveAccountsForPaths", {arg(mnemonicAndPaths)}, [&] {
-    return Backend::instance().createFromMnemonicAndDerive(parseArgument(mnemonicAndPaths, "request"));
+    return Backend::instance().createFromMnemonicAndDerive(
+        parseArgument(mnemonicAndPaths, "request"));
   });
 }
 
@@ -206,95 +231,117 @@ VELKOR_EXPORT char* ValidateMnemonic(char* mnemonic) {
   });
 }
 
-VELKOR_EXPORT char* ConvertToMondrelAccount(char* accountData, char* settingsJson, char* mondrelUid, char* password,
-                                            char* newPassword) {
-  return run("ConvertToMondrelAccount",
-             {arg(accountData), arg(settingsJson), arg(mondrelUid), arg(password), arg(newPassword)}, [&] {
-               return Backend::instance().convertToMondrel(parseArgument(accountData, "account data"),
-                                                           parseArgument(settingsJson, "settings"), str(mondrelUid),
-                                                           str(password), str(newPassword));
-             });
+VELKOR_EXPORT char* ConvertToMondrelAccount(char* accountData, char* settingsJson, char* mondrelUid,
+                                            char* password, char* newPassword) {
+  return run(
+      "ConvertToMondrelAccount",
+      {arg(accountData), arg(settingsJson), arg(mondrelUid), arg(password), arg(newPassword)}, [&] {
+        return Backend::instance().convertToMondrel(
+            parseArgument(accountData, "account data"), parseArgument(settingsJson, "settings"),
+            str(mondrelUid), str(password), str(newPassword));
+      });
 }
 
 VELKOR_EXPORT char* InitKeystore(char* keydir) {
-  return run("InitKeystore", {arg(keydir)}, [&] { return Backend::instance().initKeystore(str(keydir)); });
+  return run("InitKeystore", {arg(keydir)},
+             [&] { return Backend::instance().initKeystore(str(keydir)); });
 }
 
 VELKOR_EXPORT char* MultiAccountStoreAccount(char* paramsJson) {
-  return run("MultiAccountStoreAccount", {arg(paramsJson)},
-             [&] { return Backend::instance().storeAccount(parseArgument(paramsJson, "request")); });
+  return run("MultiAccountStoreAccount", {arg(paramsJson)}, [&] {
+    return Backend::instance().storeAccount(parseArgument(paramsJson, "request"));
+  });
 }
 
 VELKOR_EXPORT char* MultiAccountStoreDerivedAccounts(char* paramsJson) {
-  return run("MultiAccountStoreDerivedAccounts", {arg(paramsJson)},
-             [&] { return Backend::instance().storeDerivedAccounts(parseArgument(paramsJson, "request")); });
+  return run("MultiAccountStoreDerivedAccounts", {arg(paramsJson)}, [&] {
+    return Backend::instance().storeDerivedAccounts(parseArgument(paramsJson, "request"));
+  });
 }
 
-VELKOR_EXPORT char* SaveAccountAndLogin(char* accountData, char* password, char* settingsJson, char* configJson,
-                                        char* subaccountData) {
-  return run("SaveAccountAndLogin",
-             {arg(accountData), arg(password), arg(settingsJson), arg(configJson), arg(subaccountData)}, [&] {
-               return Backend::instance().saveAccountAndLogin(
-                   parseArgument(accountData, "account data"), str(password), parseArgument(settingsJson, "settings"),
-                   parseArgument(configJson, "node configuration"), parseArgument(subaccountData, "sub-accounts"),
-                   nullptr);
-             });
+VELKOR_EXPORT char* SaveAccountAndLogin(char* accountData, char* password, char* settingsJson,
+                                        char* configJson, char* subaccountData) {
+  return run(
+      "SaveAccountAndLogin",
+      {arg(accountData), arg(password), arg(settingsJson), arg(configJson), arg(subaccountData)},
+      [&] {
+        return Backend::instance().saveAccountAndLogin(
+            parseArgument(accountData, "account data"), str(password),
+            parseArgument(settingsJson, "settings"),
+            parseArgument(configJson, "node configuration"),
+            parseArgument(subaccountData, "sub-accounts"), nullptr);
+      });
 }
 
 VELKOR_EXPORT char* MultiAccountImportMnemonic(char* paramsJson) {
-  return run("MultiAccountImportMnemonic", {arg(paramsJson)},
-             [&] { return Backend::instance().importMnemonic(parseArgument(paramsJson, "request")); });
+  return run("MultiAccountImportMnemonic", {arg(paramsJson)}, [&] {
+    return Backend::instance().importMnemonic(parseArgument(paramsJson, "request"));
+  });
 }
 
 VELKOR_EXPORT char* MultiAccountDeriveAddresses(char* paramsJson) {
-  return run("MultiAccountDeriveAddresses", {arg(paramsJson)},
-             [&] { return Backend::instance().deriveAddresses(parseArgument(paramsJson, "request")); });
+  return run("MultiAccountDeriveAddresses", {arg(paramsJson)}, [&] {
+    return Backend::instance().deriveAddresses(parseArgument(paramsJson, "request"));
+  });
 }
 
-VELKOR_EXPORT char* SaveAccountAndLoginWithMondrel(char* accountData, char* password, char* settingsJson,
-                                                   char* configJson, char* subaccountData, char* chatKey) {
+VELKOR_EXPORT char* SaveAccountAndLoginWithMondrel(char* accountData, char* password,
+                                                   char* settingsJson, char* configJson,
+                                                   char* subaccountData, char* chatKey) {
   return run("SaveAccountAndLoginWithMondrel",
-             {arg(accountData), arg(password), arg(settingsJson), arg(configJson), arg(subaccountData), arg(chatKey)},
+             {arg(accountData), arg(password), arg(settingsJson), arg(configJson),
+              arg(subaccountData), arg(chatKey)},
              [&] {
                const std::string key = str(chatKey);
                return Backend::instance().saveAccountAndLogin(
-                   parseArgument(accountData, "account data"), str(password), parseArgument(settingsJson, "settings"),
-                   parseArgument(configJson, "node configuration"), parseArgument(subaccountData, "sub-accounts"),
-                   &key);
+                   parseArgument(accountData, "account data"), str(password),
+                   parseArgument(settingsJson, "settings"),
+                   parseArgument(configJson, "node configuration"),
+                   parseArgument(subaccountData, "sub-accounts"), &key);
              });
 }
 
 VELKOR_EXPORT char* OpenAccounts(char* datadir) {
-  return run("OpenAccounts", {arg(datadir)}, [&] { return Backend::instance().openAccounts(str(datadir)); });
+  return run("OpenAccounts", {arg(datadir)},
+             [&] { return Backend::instance().openAccounts(str(datadir)); });
 }
 
 VELKOR_EXPORT char* LoginWithMondrel(char* accountData, char* password, char* chatKey) {
   return run("LoginWithMondrel", {arg(accountData), arg(password), arg(chatKey)}, [&] {
     const std::string key = str(chatKey);
-    return Backend::instance().login(parseArgument(accountData, "account data"), str(password), Json::object(), &key);
+    return Backend::instance().login(parseArgument(accountData, "account data"), str(password),
+                                     Json::object(), &key);
   });
 }
 
-VELKOR_EXPORT char* MigrateKeyStoreDir(char* accountData, char* password, char* oldDir, char* newDir) {
-  return run("MigrateKeyStoreDir", {arg(accountData), arg(password), arg(oldDir), arg(newDir)}, [&] {
-    return Backend::instance().migrateKeyStoreDir(parseArgument(accountData, "account data"), str(password),
-                                                  str(oldDir), str(newDir));
-  });
+VELKOR_EXPORT char* MigrateKeyStoreDir(char* accountData, char* password, char* oldDir,
+                                       char* newDir) {
+  return run(
+      "MigrateKeyStoreDir", {arg(accountData), arg(password), arg(oldDir), arg(newDir)}, [&] {
+        return Backend::instance().migrateKeyStoreDir(parseArgument(accountData, "account data"),
+                                                      str(password), str(oldDir), str(newDir));
+      });
 }
 
 VELKOR_EXPORT char* VerifyDatabasePassword(char* keyUid, char* password) {
-  return run("VerifyDatabasePassword", {arg(keyUid), arg(password)},
-             [&] { return Backend::instance().verifyDatabasePassword(str(keyUid), str(password)); });
+  return run("VerifyDatabasePassword", {arg(keyUid), arg(password)}, [&] {
+    return Backend::instance().verifyDatabasePassword(str(keyUid), str(password));
+  });
 }
 
-VELKOR_EXPORT char* InputConnectionStringForBootstrapping(char* connectionString, char* configJson) {
+VELKOR_EXPORT char* InputConnectionStringForBootstrapping(char* connectionString,
+                                                          char* configJson) {
   return run("InputConnectionStringForBootstrapping", {arg(connectionString), arg(configJson)},
-             [&] { return standin::receiveProfile(str(connectionString), parseArgument(configJson, "configuration")); });
+             [&] {
+               return standin::receiveProfile(str(connectionString),
+                                              parseArgument(configJson, "configuration"));
+             });
 }
 
 VELKOR_EXPORT char* CreateAccountFromPrivateKey(char* paramsJson) {
-  return run("CreateAccountFromPrivateKey", {arg(paramsJson)},
-             [&] { return Backend::instance().createFromPrivateKey(parseArgument(paramsJson, "request")); });
+  return run("CreateAccountFromPrivateKey", {arg(paramsJson)}, [&] {
+    return Backend::instance().createFromPrivateKey(parseArgument(paramsJson, "request"));
+  });
 }
 
 VELKOR_EXPORT char* GetPasswordStrengthScore(char* paramsJson) {
@@ -317,13 +364,15 @@ VELKOR_EXPORT char* VerifyAccountPassword(char* keyStoreDir, char* address, char
 
 VELKOR_EXPORT char* SwitchFleet(char* fleet, char* configJson) {
   return run("SwitchFleet", {arg(fleet), arg(configJson)}, [&] {
-    return Backend::instance().switchFleet(str(fleet), parseArgument(configJson, "node configuration"));
+    return Backend::instance().switchFleet(str(fleet),
+                                           parseArgument(configJson, "node configuration"));
   });
 }
 
 VELKOR_EXPORT char* GetConnectionStringForBootstrappingAnotherDevice(char* configJson) {
   return run("GetConnectionStringForBootstrappingAnotherDevice", {arg(configJson)}, [&] {
-    return Backend::instance().connectionStringForAnotherDevice(parseArgument(configJson, "configuration"));
+    return Backend::instance().connectionStringForAnotherDevice(
+        parseArgument(configJson, "configuration"));
   });
 }
 
@@ -347,24 +396,29 @@ VELKOR_EXPORT char* ConvertToRegularAccount(char* mnemonic, char* currPassword, 
 }
 
 VELKOR_EXPORT char* ValidateConnectionString(char* connectionString) {
-  return run("ValidateConnectionString", {arg(connectionString)},
-             [&] { return standin::validateConnectionString(str(connectionString)); },
-             [](const std::string& m) { return m; });
+  return run(
+      "ValidateConnectionString", {arg(connectionString)},
+      [&] { return standin::validateConnectionString(str(connectionString)); },
+      [](const std::string& m) { return m; });
 }
 
 VELKOR_EXPORT char* ImageServerTLSCert(void) {
-  return run("ImageServerTLSCert", Json::array(), [&] { return standin::imageServerCertificate(); },
-             [](const std::string&) { return std::string(); });
+  return run(
+      "ImageServerTLSCert", Json::array(), [&] { return standin::imageServerCertificate(); },
+      [](const std::string&) { return std::string(); });
 }
 
 VELKOR_EXPORT char* MultiAccountGenerateAndDeriveAddresses(char* paramsJson) {
-  return run("MultiAccountGenerateAndDeriveAddresses", {arg(paramsJson)},
-             [&] { return Backend::instance().generateAndDerive(parseArgument(paramsJson, "request")); });
+  return run("MultiAccountGenerateAndDeriveAddresses", {arg(paramsJson)}, [&] {
+    return Backend::instance().generateAndDerive(parseArgument(paramsJson, "request"));
+  });
 }
 
 // ---- test controls ----
 
-VELKOR_EXPORT char* VelkorTestRequestLog(void) { return copyOut(standin::TestControls::instance().requestLog()); }
+VELKOR_EXPORT char* VelkorTestRequestLog(void) {
+  return copyOut(standin::TestControls::instance().requestLog());
+}
 
 VELKOR_EXPORT void VelkorTestClearRequestLog(void) { standin::TestControls::instance().clearLog(); }
 

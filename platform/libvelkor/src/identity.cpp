@@ -13,32 +13,33 @@ namespace velkor::standin::identity {
 namespace {
 
 constexpr std::array<std::string_view, 64> kAdjectives = {
-    "Able",     "Agile",    "Amber",    "Ample",    "Aqua",     "Azure",    "Bold",     "Brave",
-    "Bright",   "Brisk",    "Calm",     "Clever",   "Coral",    "Cosmic",   "Crisp",    "Curious",
-    "Dapper",   "Daring",   "Dusky",    "Eager",    "Early",    "Elegant",  "Fancy",    "Fast",
-    "Fearless", "Gentle",   "Gifted",   "Glad",     "Golden",   "Grand",    "Happy",    "Hardy",
-    "Honest",   "Humble",   "Jolly",    "Keen",     "Kind",     "Lively",   "Lucky",    "Mellow",
-    "Merry",    "Mighty",   "Modest",   "Noble",    "Nimble",   "Polite",   "Proud",    "Quick",
-    "Quiet",    "Rapid",    "Rosy",     "Royal",    "Rustic",   "Shiny",    "Silent",   "Smart",
-    "Sunny",    "Swift",    "Tidy",     "Tranquil", "Vivid",    "Warm",     "Wise",     "Zesty",
+    "Able",     "Agile",  "Amber",  "Ample",    "Aqua",   "Azure",   "Bold",   "Brave",
+    "Bright",   "Brisk",  "Calm",   "Clever",   "Coral",  "Cosmic",  "Crisp",  "Curious",
+    "Dapper",   "Daring", "Dusky",  "Eager",    "Early",  "Elegant", "Fancy",  "Fast",
+    "Fearless", "Gentle", "Gifted", "Glad",     "Golden", "Grand",   "Happy",  "Hardy",
+    "Honest",   "Humble", "Jolly",  "Keen",     "Kind",   "Lively",  "Lucky",  "Mellow",
+    "Merry",    "Mighty", "Modest", "Noble",    "Nimble", "Polite",  "Proud",  "Quick",
+    "Quiet",    "Rapid",  "Rosy",   "Royal",    "Rustic", "Shiny",   "Silent", "Smart",
+    "Sunny",    "Swift",  "Tidy",   "Tranquil", "Vivid",  "Warm",    "Wise",   "Zesty",
 };
 
 constexpr std::array<std::string_view, 64> kAnimals = {
-    "Albatross", "Alpaca",   "Antelope", "Badger",    "Beaver",   "Bison",    "Bobcat",   "Buffalo",
-    "Camel",     "Caribou",  "Cheetah",  "Chipmunk",  "Cougar",   "Coyote",   "Crane",    "Dingo",
-    "Dolphin",   "Eagle",    "Egret",    "Falcon",    "Ferret",   "Finch",    "Flamingo", "Gazelle",
-    "Gecko",     "Gibbon",   "Heron",    "Hedgehog",  "Ibex",     "Impala",   "Jaguar",   "Kestrel",
-    "Kiwi",      "Koala",    "Lemur",    "Leopard",   "Lynx",     "Macaw",    "Marmot",   "Meerkat",
-    "Mongoose",  "Moose",    "Narwhal",  "Ocelot",    "Okapi",    "Orca",     "Osprey",   "Otter",
-    "Panda",     "Pelican",  "Penguin",  "Puffin",    "Quail",    "Raccoon",  "Raven",    "Robin",
-    "Salmon",    "Seal",     "Sparrow",  "Swan",      "Tapir",    "Toucan",   "Walrus",   "Zebra",
+    "Albatross", "Alpaca",  "Antelope", "Badger",   "Beaver", "Bison",   "Bobcat",   "Buffalo",
+    "Camel",     "Caribou", "Cheetah",  "Chipmunk", "Cougar", "Coyote",  "Crane",    "Dingo",
+    "Dolphin",   "Eagle",   "Egret",    "Falcon",   "Ferret", "Finch",   "Flamingo", "Gazelle",
+    "Gecko",     "Gibbon",  "Heron",    "Hedgehog", "Ibex",   "Impala",  "Jaguar",   "Kestrel",
+    "Kiwi",      "Koala",   "Lemur",    "Leopard",  "Lynx",   "Macaw",   "Marmot",   "Meerkat",
+    "Mongoose",  "Moose",   "Narwhal",  "Ocelot",   "Okapi",  "Orca",    "Osprey",   "Otter",
+    "Panda",     "Pelican", "Penguin",  "Puffin",   "Quail",  "Raccoon", "Raven",    "Robin",
+    "Salmon",    "Seal",    "Sparrow",  "Swan",     "Tapir",  "Toucan",  "Walrus",   "Zebra",
 };
 
 constexpr std::array<std::string_view, 64> kEmoji = {
-    "😀", "😎", "🤖", "👻", "🐶", "🐱", "🦊", "🐻", "🐼", "🐨", "🐯", "🦁", "🐮", "🐷", "🐸", "🐵",
-    "🐔", "🐧", "🐦", "🦉", "🦄", "🐝", "🦋", "🐢", "🐍", "🐙", "🦀", "🐠", "🐬", "🐳", "🌵", "🌲",
-    "🌻", "🌹", "🍀", "🍁", "🍄", "🌍", "🌙", "⭐", "🔥", "🌈", "⚡", "❄", "🍎", "🍋", "🍉", "🍇",
-    "🍓", "🍒", "🥑", "🌽", "🍕", "🍩", "⚽", "🏀", "🎲", "🎸", "🎺", "🚀", "🚲", "⛵", "🎈", "🔑",
+    "😀",    "😎", "🤖", "👻", "🐶", "🐱", "🦊", "🐻",    "🐼", "🐨",    "🐯", "🦁", "🐮",
+    "🐷",    "🐸", "🐵",    "🐔", "🐧", "🐦", "🦉", "🦄", "🐝", "🦋", "🐢", "🐍",    "🐙",
+    "🦀", "🐠", "🐬",    "🐳", "🌵", "🌲", "🌻",    "🌹",    "🍀", "🍁",    "🍄", "🌍",    "🌙",
+    "⭐",    "🔥", "🌈",    "⚡", "❄", "🍎", "🍋",    "🍉",    "🍇", "🍓",    "🍒", "🥑", "🌽",
+    "🍕",    "🍩", "⚽",    "🏀", "🎲", "🎸", "🎺",    "🚀",    "🚲", "⛵",    "🎈", "🔑",
 };
 
 keys::Hash256 digest(const keys::Bytes& key, std::string_view purpose) {
@@ -62,7 +63,8 @@ std::optional<keys::Bytes> parsePublicKey(std::string_view text) {
     if (!text.empty() && text[0] == 'z') {
       return keys::fromHex(keys::decompressChatKey(text));
     }
-    if (text.size() < 2 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
+    if (text.size() < 2 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+      return std::nullopt;
     const auto raw = keys::fromHex(text);
     if (!raw) return std::nullopt;
     return keys::decompressPublicKey(*raw);
@@ -82,12 +84,13 @@ bool isAlias(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const auto end = text.find(' ', start);
-    words.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    words.push_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  return words.size() == 3 && indexOf(kAdjectives, words[0]) >= 0 && indexOf(kAdjectives, words[1]) >= 0 &&
-         indexOf(kAnimals, words[2]) >= 0;
+  return words.size() == 3 && indexOf(kAdjectives, words[0]) >= 0 &&
+         indexOf(kAdjectives, words[1]) >= 0 && indexOf(kAnimals, words[2]) >= 0;
 }
 
 std::vector<std::string> emojiHash(const keys::Bytes& key) {

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
-
 #include <algorithm>
 
 namespace velkor::standin {
@@ -24,7 +23,8 @@ Json generateIdentityImages(const std::string& path, int aX, int aY, int bX, int
   QImageReader reader(QString::fromStdString(path));
   // Refuse absurd images before decoding them.
   const QSize size = reader.size();
-  if (size.isValid() && static_cast<long long>(size.width()) * size.height() > 100LL * 1000 * 1000) {
+  if (size.isValid() &&
+      static_cast<long long>(size.width()) * size.height() > 100LL * 1000 * 1000) {
     throw ApiError("image is too large");
   }
   QImage image = reader.read();
@@ -37,7 +37,8 @@ Json generateIdentityImages(const std::string& path, int aX, int aY, int bX, int
   const QImage cropped = image.copy(left, top, right - left, bottom - top);
   Json out = Json::array();
   for (const auto& t : kTargets) {
-    const QImage scaled = cropped.scaled(t.size, t.size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage scaled =
+        cropped.scaled(t.size, t.size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -28,7 +28,8 @@ std::int64_t intMember(const Json& obj, std::string_view key, std::int64_t fallb
 std::string requireText(const Json& obj, std::string_view key) {
   if (!obj.is_object()) throw ApiError("expected a JSON object");
   const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_string()) throw ApiError("\"" + std::string(key) + "\" must be a text");
+  if (it == obj.end() || !it->is_string())
+    throw ApiError("\"" + std::string(key) + "\" must be a text");
   return it->get<std::string>();
 }
 

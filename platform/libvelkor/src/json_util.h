@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,7 +14,8 @@ using Json = nlohmann::ordered_json;
 // A refusal that travels back to the caller as the reply's error text.
 class ApiError : public std::runtime_error {
  public:
-  explicit ApiError(const std::string& message, int code = -32000) : std::runtime_error(message), code_(code) {}
+  explicit ApiError(const std::string& message, int code = -32000)
+      : std::runtime_error(message), code_(code) {}
   [[nodiscard]] int code() const { return code_; }
 
  private:
@@ -33,7 +33,8 @@ class ApiError : public std::runtime_error {
 // Parses a caller's JSON argument; throws ApiError naming the argument.
 [[nodiscard]] Json parseArgument(const char* text, std::string_view what);
 [[nodiscard]] std::string textMember(const Json& obj, std::string_view key);
-[[nodiscard]] std::int64_t intMember(const Json& obj, std::string_view key, std::int64_t fallback = 0);
+[[nodiscard]] std::int64_t intMember(const Json& obj, std::string_view key,
+                                     std::int64_t fallback = 0);
 [[nodiscard]] std::string requireText(const Json& obj, std::string_view key);
 
 }  // namespace velkor::standin

@@ -18,13 +18,14 @@ std::string newUuid() {
   b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);
   b[8] = static_cast<std::uint8_t>((b[8] & 0x3f) | 0x80);
   const std::string hex = keys::toHex(b);
-  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-         hex.substr(20);
+  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
+         hex.substr(16, 4) + "-" + hex.substr(20);
 }
 
 KeyManager::~KeyManager() { forgetAll(); }
 
-KeyManager::KeySet KeyManager::fromMnemonic(const std::string& mnemonic, const std::string& passphrase) {
+KeyManager::KeySet KeyManager::fromMnemonic(const std::string& mnemonic,
+                                            const std::string& passphrase) {
   const auto check = keys::validateMnemonic(mnemonic);
   if (!check.valid) throw ApiError("invalid mnemonic: " + check.reason);
   KeySet set;

@@ -17,9 +17,9 @@ class KeyManager {
  public:
   struct KeySet {
     std::string id;
-    std::string mnemonic;               // empty for a private-key account
+    std::string mnemonic;                     // empty for a private-key account
     std::optional<keys::ExtendedKey> master;  // set for seed-phrase accounts
-    keys::Bytes privateKey;             // the account's own key
+    keys::Bytes privateKey;                   // the account's own key
     std::string publicKey;
     std::string address;
     std::string keyUid;

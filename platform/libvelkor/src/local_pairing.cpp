@@ -27,9 +27,15 @@ constexpr std::uint8_t kVersion = 1;
 constexpr std::uint32_t kMaxFrame = 64u * 1024 * 1024;
 constexpr int kMaxWrongAttempts = 3;
 
-enum Action { kActionUnknown = 0, kActionConnect = 1, kActionPairingAccount = 2, kActionPairingInstallation = 4 };
+enum Action {
+  kActionUnknown = 0,
+  kActionConnect = 1,
+  kActionPairingAccount = 2,
+  kActionPairingInstallation = 4
+};
 
-void emitPairing(const std::string& type, int action, const std::string& error, const Json* data = nullptr) {
+void emitPairing(const std::string& type, int action, const std::string& error,
+                 const Json* data = nullptr) {
   Json event = {{"type", type}, {"action", action}, {"error", error}};
   if (data) event["data"] = *data;
   SignalDispatcher::instance().emitNow(dump(Json{{"type", "localPairing"}, {"event", event}}));
@@ -99,13 +105,16 @@ std::optional<keys::Bytes> recvFrame(int fd) {
 }
 
 std::int64_t nowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 void insertInstallation(Database& db, const std::string& owner, const Json& inst) {
   const Json meta = inst.value("metadata", Json::object());
   db.prepare(
-        "INSERT OR REPLACE INTO installations(owner, id, identity, version, enabled, timestamp, name, device_type, "
+        "INSERT OR REPLACE INTO installations(owner, id, identity, version, enabled, timestamp, "
+        "name, device_type, "
         "fcm_token) VALUES(?,?,?,?,?,?,?,?,?)")
       .bind(1, owner)
       .bind(2, requireText(inst, "id"))
@@ -137,8 +146,9 @@ std::optional<ConnectionString> parseConnectionString(const std::string& text) {
   if (validateConnectionString(text).empty()) {
     const auto b = keys::base58Decode(std::string_view(text).substr(kPrefix.size()));
     ConnectionString cs;
-    cs.ipv4 = static_cast<std::uint32_t>((*b)[1]) << 24 | static_cast<std::uint32_t>((*b)[2]) << 16 |
-              static_cast<std::uint32_t>((*b)[3]) << 8 | (*b)[4];
+    cs.ipv4 = static_cast<std::uint32_t>((*b)[1]) << 24 |
+              static_cast<std::uint32_t>((*b)[2]) << 16 | static_cast<std::uint32_t>((*b)[3]) << 8 |
+              (*b)[4];
     cs.port = static_cast<std::uint16_t>((*b)[5] << 8 | (*b)[6]);
     std::memcpy(cs.secret.data(), b->data() + 7, cs.secret.size());
     return cs;
@@ -164,7 +174,9 @@ Json profileSnapshot(Backend& b, const std::string& password) {
   snap["account"] = b.profileRecord(db, s.keyUid);
   snap["password"] = password;
   {
-    auto st = db.prepare("SELECT name, address, kdf_iterations, mondrel_pairing, color_hash, color_id FROM profiles WHERE key_uid = ?");
+    auto st = db.prepare(
+        "SELECT name, address, kdf_iterations, mondrel_pairing, color_hash, color_id FROM profiles "
+        "WHERE key_uid = ?");
     st.bind(1, s.keyUid);
     if (!st.step()) throw ApiError("account not found");
     snap["profile"] = {{"key-uid", s.keyUid},
@@ -207,29 +219,36 @@ Json profileSnapshot(Backend& b, const std::string& password) {
     return list;
   };
   snap["keypairs"] = dumpTable(
-      "SELECT key_uid, name, type, derived_from, last_used_derivation_index, synced_from, position FROM keypairs "
+      "SELECT key_uid, name, type, derived_from, last_used_derivation_index, synced_from, position "
+      "FROM keypairs "
       "WHERE owner = ?",
-      {"key_uid", "name", "type", "derived_from", "last_used_derivation_index", "synced_from", "position"});
+      {"key_uid", "name", "type", "derived_from", "last_used_derivation_index", "synced_from",
+       "position"});
   snap["accounts"] = dumpTable(
-      "SELECT address, key_uid, wallet, chat, type, path, public_key, name, emoji, color_id, operable, created_at, "
+      "SELECT address, key_uid, wallet, chat, type, path, public_key, name, emoji, color_id, "
+      "operable, created_at, "
       "position FROM wallet_accounts WHERE owner = ?",
-      {"address", "key_uid", "wallet", "chat", "type", "path", "public_key", "name", "emoji", "color_id", "operable",
-       "created_at", "position"});
-  snap["data"] = dumpTable("SELECT name, value FROM profile_data WHERE owner = ?", {"name", "value"});
+      {"address", "key_uid", "wallet", "chat", "type", "path", "public_key", "name", "emoji",
+       "color_id", "operable", "created_at", "position"});
+  snap["data"] =
+      dumpTable("SELECT name, value FROM profile_data WHERE owner = ?", {"name", "value"});
   snap["images"] = b.identityImages(db, s.keyUid);
   const auto installationId = b.setting(db, s.keyUid, "installation-id", s.dataKey);
-  Json inst = {{"id", installationId && installationId->is_string() ? installationId->get<std::string>() : newUuid()},
-               {"identity", snap["settings"].value("public-key", "")},
-               {"version", 1},
-               {"enabled", true},
-               {"timestamp", nowSeconds()},
-               {"metadata", {{"name", ""}, {"deviceType", "desktop"}, {"fcmToken", ""}}}};
+  Json inst = {
+      {"id", installationId && installationId->is_string() ? installationId->get<std::string>()
+                                                           : newUuid()},
+      {"identity", snap["settings"].value("public-key", "")},
+      {"version", 1},
+      {"enabled", true},
+      {"timestamp", nowSeconds()},
+      {"metadata", {{"name", ""}, {"deviceType", "desktop"}, {"fcmToken", ""}}}};
   snap["installation"] = inst;
   snap["dataDir"] = b.dataDir().string();
   return snap;
 }
 
-std::shared_ptr<PairingServer> PairingServer::start(Json snapshot, std::string ownerKeyUid, int timeoutMs) {
+std::shared_ptr<PairingServer> PairingServer::start(Json snapshot, std::string ownerKeyUid,
+                                                    int timeoutMs) {
   std::shared_ptr<PairingServer> server(new PairingServer());
   server->dataDir_ = snapshot.value("dataDir", "");
   server->snapshot_ = std::move(snapshot);
@@ -319,7 +338,8 @@ bool PairingServer::serveOne(int fd) {
   std::optional<keys::Bytes> plain;
   if (reply) plain = secret_box::open(key, *reply, "velkor-pair/installation");
   if (!plain) {
-    emitPairing("transfer-error", kActionPairingInstallation, "no installation came back from the receiving device");
+    emitPairing("transfer-error", kActionPairingInstallation,
+                "no installation came back from the receiving device");
     return false;
   }
   try {
@@ -364,7 +384,8 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
   const std::string keystorePath = textMember(receiver, "keystorePath");
   const Json nodeConfig = receiver.value("nodeConfig", Json::object());
   std::filesystem::path dataDir = textMember(nodeConfig, "RootDataDir");
-  if (dataDir.empty() && !keystorePath.empty()) dataDir = std::filesystem::path(keystorePath).parent_path();
+  if (dataDir.empty() && !keystorePath.empty())
+    dataDir = std::filesystem::path(keystorePath).parent_path();
   if (dataDir.empty()) throw ApiError("the receiver configuration names no data folder");
 
   Socket conn(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -379,7 +400,8 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
   }
   const auto proof = derive(cs.secret, "velkor-pair/auth");
   std::uint8_t status = 0;
-  if (!sendAll(conn.fd, proof.data(), proof.size()) || !recvAll(conn.fd, &status, 1) || status != 1) {
+  if (!sendAll(conn.fd, proof.data(), proof.size()) || !recvAll(conn.fd, &status, 1) ||
+      status != 1) {
     throw ApiError("the other device refused the pairing token");
   }
   emitPairing("connection-success", kActionConnect, "");
@@ -396,7 +418,8 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
   const Json profile = snap.at("profile");
   const std::string keyUid = requireText(profile, "key-uid");
   const std::string password = requireText(snap, "password");
-  std::string ownInstallationId = textMember(nodeConfig.value("ShhextConfig", Json::object()), "InstallationID");
+  std::string ownInstallationId =
+      textMember(nodeConfig.value("ShhextConfig", Json::object()), "InstallationID");
   if (ownInstallationId.empty()) ownInstallationId = newUuid();
   {
     auto db = openStore(dataDir);
@@ -409,7 +432,8 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
     auto pos = db->prepare("SELECT COALESCE(MAX(created), 0) + 1 FROM profiles");
     const std::int64_t created = pos.step() ? pos.integer(0) : 1;
     auto ins = db->prepare(
-        "INSERT INTO profiles(key_uid, name, address, timestamp, color_hash, color_id, kdf_iterations, "
+        "INSERT INTO profiles(key_uid, name, address, timestamp, color_hash, color_id, "
+        "kdf_iterations, "
         "mondrel_pairing, keystore_dir, created) VALUES(?,?,?,?,?,?,?,?,?,?)");
     ins.bind(1, keyUid)
         .bind(2, textMember(profile, "name"))
@@ -417,8 +441,10 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
         .bind(4, nowSeconds())
         .bind(5, textMember(profile, "colorHash"))
         .bind(6, intMember(profile, "colorId"))
-        .bind(7, intMember(receiver, "kdfIterations", intMember(profile, "kdfIterations", secret_box::kKdfIterations)))
-        .bind(9, keystorePath.empty() ? std::string{} : (std::filesystem::path(keystorePath) / keyUid).string())
+        .bind(7, intMember(receiver, "kdfIterations",
+                           intMember(profile, "kdfIterations", secret_box::kKdfIterations)))
+        .bind(9, keystorePath.empty() ? std::string{}
+                                      : (std::filesystem::path(keystorePath) / keyUid).string())
         .bind(10, created);
     if (profile.contains("mondrel-pairing") && profile["mondrel-pairing"].is_string()) {
       ins.bind(8, profile["mondrel-pairing"].get<std::string>());
@@ -428,22 +454,27 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
     ins.run();
     const auto dataKey = secret_box::randomKey();
     b.rewrapProfileKey(*db, keyUid, dataKey, password);
-    for (const auto& [name, value] : snap.at("settings").items()) b.putSetting(*db, keyUid, name, value, dataKey);
+    for (const auto& [name, value] : snap.at("settings").items())
+      b.putSetting(*db, keyUid, name, value, dataKey);
     b.putSetting(*db, keyUid, "installation-id", ownInstallationId, dataKey);
-    if (nodeConfig.is_object() && !nodeConfig.empty()) b.putSetting(*db, keyUid, "node-config", nodeConfig, dataKey);
+    if (nodeConfig.is_object() && !nodeConfig.empty())
+      b.putSetting(*db, keyUid, "node-config", nodeConfig, dataKey);
     for (const auto& k : snap.at("keys")) {
       auto secret = keys::fromHex(requireText(k, "secret"));
-      if (!secret || (secret->size() != 32 && secret->size() != 64)) throw ApiError("a transferred key is damaged");
+      if (!secret || (secret->size() != 32 && secret->size() != 64))
+        throw ApiError("a transferred key is damaged");
       keys::ExtendedKey ext;
       std::memcpy(ext.privateKey.data(), secret->data(), 32);
       if (secret->size() == 64) std::memcpy(ext.chainCode.data(), secret->data() + 32, 32);
-      b.storeKey(*db, keyUid, requireText(k, "key_uid"), requireText(k, "path"), ext, secret->size() == 64, dataKey);
+      b.storeKey(*db, keyUid, requireText(k, "key_uid"), requireText(k, "path"), ext,
+                 secret->size() == 64, dataKey);
       ext.wipe();
       keys::wipe(*secret);
     }
     for (const auto& kp : snap.at("keypairs")) {
       db->prepare(
-            "INSERT INTO keypairs(owner, key_uid, name, type, derived_from, last_used_derivation_index, synced_from, "
+            "INSERT INTO keypairs(owner, key_uid, name, type, derived_from, "
+            "last_used_derivation_index, synced_from, "
             "position) VALUES(?,?,?,?,?,?,?,?)")
           .bind(1, keyUid)
           .bind(2, textMember(kp, "key_uid"))
@@ -457,7 +488,8 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
     }
     for (const auto& a : snap.at("accounts")) {
       db->prepare(
-            "INSERT INTO wallet_accounts(owner, address, key_uid, wallet, chat, type, path, public_key, name, emoji, "
+            "INSERT INTO wallet_accounts(owner, address, key_uid, wallet, chat, type, path, "
+            "public_key, name, emoji, "
             "color_id, operable, created_at, position) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
           .bind(1, keyUid)
           .bind(2, textMember(a, "address"))
@@ -480,12 +512,14 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
     }
     b.storeIdentityImages(*db, keyUid, snap.at("images"));
     insertInstallation(*db, keyUid, snap.at("installation"));
-    Json own = {{"id", ownInstallationId},
-                {"identity", snap.at("settings").value("public-key", "")},
-                {"version", 1},
-                {"enabled", true},
-                {"timestamp", nowSeconds()},
-                {"metadata", {{"name", ""}, {"deviceType", textMember(receiver, "deviceType")}, {"fcmToken", ""}}}};
+    Json own = {
+        {"id", ownInstallationId},
+        {"identity", snap.at("settings").value("public-key", "")},
+        {"version", 1},
+        {"enabled", true},
+        {"timestamp", nowSeconds()},
+        {"metadata",
+         {{"name", ""}, {"deviceType", textMember(receiver, "deviceType")}, {"fcmToken", ""}}}};
     insertInstallation(*db, keyUid, own);
     tx.commit();
 
@@ -493,7 +527,8 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
     emitPairing("received-account", kActionPairingAccount, "", &accountData);
     emitPairing("process-success", kActionPairingAccount, "");
 
-    const auto sealedInst = secret_box::seal(key, secret_box::asBytes(dump(own)), "velkor-pair/installation");
+    const auto sealedInst =
+        secret_box::seal(key, secret_box::asBytes(dump(own)), "velkor-pair/installation");
     std::uint8_t ack = 0;
     if (!sendFrame(conn.fd, sealedInst) || !recvAll(conn.fd, &ack, 1) || ack != 1) {
       throw ApiError("the other device did not confirm the installation");

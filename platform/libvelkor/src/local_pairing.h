@@ -34,7 +34,8 @@ class PairingServer : public std::enable_shared_from_this<PairingServer> {
  public:
   // `snapshot` holds the profile (secrets included); `ownerKeyUid` names the
   // profile that receives the receiver's installation.
-  static std::shared_ptr<PairingServer> start(Json snapshot, std::string ownerKeyUid, int timeoutMs);
+  static std::shared_ptr<PairingServer> start(Json snapshot, std::string ownerKeyUid,
+                                              int timeoutMs);
   ~PairingServer();
 
   [[nodiscard]] std::string connectionString() const { return connectionString_; }

@@ -9,14 +9,16 @@ namespace velkor::standin {
 namespace {
 
 std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
 bool isCommon(const std::string& lowered) {
   static const std::array<const char*, 16> common = {
-      "password", "123456",   "12345678", "123456789", "qwerty",   "abc123",  "111111",  "letmein",
-      "iloveyou", "admin",    "welcome",  "monkey",    "dragon",   "qwertyuiop", "1234567890", "password1"};
+      "password", "123456",     "12345678",   "123456789", "qwerty",  "abc123",
+      "111111",   "letmein",    "iloveyou",   "admin",     "welcome", "monkey",
+      "dragon",   "qwertyuiop", "1234567890", "password1"};
   return std::any_of(common.begin(), common.end(), [&](const char* c) { return lowered == c; });
 }
 
@@ -25,7 +27,8 @@ bool isCommon(const std::string& lowered) {
 int passwordStrengthScore(const std::string& password, const std::vector<std::string>& userInputs) {
   const std::string lowered = lower(password);
   if (password.empty() || isCommon(lowered)) return 0;
-  if (std::all_of(password.begin(), password.end(), [&](char c) { return c == password[0]; })) return 0;
+  if (std::all_of(password.begin(), password.end(), [&](char c) { return c == password[0]; }))
+    return 0;
   bool lowerCase = false, upperCase = false, digit = false, other = false;
   for (unsigned char c : password) {
     if (std::islower(c)) {
@@ -45,13 +48,15 @@ int passwordStrengthScore(const std::string& password, const std::vector<std::st
   for (const auto& input : userInputs) {
     const std::string l = lower(input);
     if (l.size() < 3) continue;
-    for (auto pos = lowered.find(l); pos != std::string::npos; pos = lowered.find(l, pos + l.size())) {
+    for (auto pos = lowered.find(l); pos != std::string::npos;
+         pos = lowered.find(l, pos + l.size())) {
       containsInput = true;
       n -= std::min(n, l.size());
     }
   }
-  int score = static_cast<int>(n >= 8) + static_cast<int>(n >= 12) + static_cast<int>(classes >= 2) +
-              static_cast<int>(classes >= 3 && n >= 10) + static_cast<int>(n >= 16) - static_cast<int>(containsInput);
+  int score = static_cast<int>(n >= 8) + static_cast<int>(n >= 12) +
+              static_cast<int>(classes >= 2) + static_cast<int>(classes >= 3 && n >= 10) +
+              static_cast<int>(n >= 16) - static_cast<int>(containsInput);
   return std::clamp(score, 0, 4);
 }
 

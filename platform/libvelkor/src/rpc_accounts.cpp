@@ -19,7 +19,9 @@ using rpc::param;
 using rpc::textParam;
 
 std::int64_t nowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 std::string checksum(const std::string& address) {
@@ -48,11 +50,13 @@ Json accountRow(Statement& st) {
 }
 
 constexpr const char* kAccountColumns =
-    "address, key_uid, wallet, chat, type, path, public_key, name, emoji, color_id, operable, created_at";
+    "address, key_uid, wallet, chat, type, path, public_key, name, emoji, color_id, operable, "
+    "created_at";
 
 Json accountsOf(Database& db, const std::string& owner, const std::string* keyUid) {
   Json list = Json::array();
-  std::string sql = std::string("SELECT ") + kAccountColumns + " FROM wallet_accounts WHERE owner = ?";
+  std::string sql =
+      std::string("SELECT ") + kAccountColumns + " FROM wallet_accounts WHERE owner = ?";
   if (keyUid) sql += " AND key_uid = ?";
   sql += " ORDER BY position";
   auto st = db.prepare(sql);
@@ -73,10 +77,12 @@ Json keypairRow(Database& db, const std::string& owner, Statement& st) {
               {"accounts", accountsOf(db, owner, &keyUid)}};
 }
 
-constexpr const char* kKeypairColumns = "key_uid, name, type, derived_from, last_used_derivation_index, synced_from";
+constexpr const char* kKeypairColumns =
+    "key_uid, name, type, derived_from, last_used_derivation_index, synced_from";
 
 std::optional<Json> keypair(Database& db, const std::string& owner, const std::string& keyUid) {
-  auto st = db.prepare(std::string("SELECT ") + kKeypairColumns + " FROM keypairs WHERE owner = ? AND key_uid = ?");
+  auto st = db.prepare(std::string("SELECT ") + kKeypairColumns +
+                       " FROM keypairs WHERE owner = ? AND key_uid = ?");
   st.bind(1, owner).bind(2, keyUid);
   if (!st.step()) return std::nullopt;
   return keypairRow(db, owner, st);
@@ -96,12 +102,14 @@ secret_box::Key requirePassword(Backend& b, const std::string& password) {
 
 // The stored key of an address must exist for an account that claims to
 // hold keys; for a derived account it is derived from the keypair's master.
-void storeAccountKey(Backend& b, const Json& account, const std::string& keyUid, const secret_box::Key& dataKey) {
+void storeAccountKey(Backend& b, const Json& account, const std::string& keyUid,
+                     const secret_box::Key& dataKey) {
   Database& db = b.db();
   const std::string owner = b.session().keyUid;
   const std::string address = checksum(requireText(account, "address"));
   if (b.loadKey(db, owner, address, dataKey)) return;
-  auto st = db.prepare("SELECT address FROM keystore WHERE owner = ? AND key_uid = ? AND path = 'm'");
+  auto st =
+      db.prepare("SELECT address FROM keystore WHERE owner = ? AND key_uid = ? AND path = 'm'");
   st.bind(1, owner).bind(2, keyUid);
   if (!st.step()) throw ApiError("no stored key for keypair " + keyUid);
   auto master = b.loadKey(db, owner, st.text(0), dataKey);
@@ -123,13 +131,15 @@ void storeAccountKey(Backend& b, const Json& account, const std::string& keyUid,
   child.wipe();
 }
 
-void insertAccount(Database& db, const std::string& owner, const Json& a, const std::string& keyUid, bool wallet,
-                   bool chat, const std::string& operable) {
-  auto pos = db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM wallet_accounts WHERE owner = ?");
+void insertAccount(Database& db, const std::string& owner, const Json& a, const std::string& keyUid,
+                   bool wallet, bool chat, const std::string& operable) {
+  auto pos =
+      db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM wallet_accounts WHERE owner = ?");
   pos.bind(1, owner);
   const std::int64_t position = pos.step() ? pos.integer(0) : 1;
   db.prepare(
-        "INSERT INTO wallet_accounts(owner, address, key_uid, wallet, chat, type, path, public_key, name, emoji, "
+        "INSERT INTO wallet_accounts(owner, address, key_uid, wallet, chat, type, path, "
+        "public_key, name, emoji, "
         "color_id, operable, created_at, position) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
       .bind(1, owner)
       .bind(2, checksum(requireText(a, "address")))
@@ -152,7 +162,8 @@ Json getKeypairs(Backend& b, const Json&) {
   Database& db = b.db();
   const std::string owner = b.session().keyUid;
   Json list = Json::array();
-  auto st = db.prepare(std::string("SELECT ") + kKeypairColumns + " FROM keypairs WHERE owner = ? ORDER BY position");
+  auto st = db.prepare(std::string("SELECT ") + kKeypairColumns +
+                       " FROM keypairs WHERE owner = ? ORDER BY position");
   st.bind(1, owner);
   while (st.step()) list.push_back(keypairRow(db, owner, st));
   return list;
@@ -164,7 +175,9 @@ Json getKeypairByKeyUid(Backend& b, const Json& params) {
   return *kp;
 }
 
-Json getAccounts(Backend& b, const Json&) { return accountsOf(b.db(), b.session().keyUid, nullptr); }
+Json getAccounts(Backend& b, const Json&) {
+  return accountsOf(b.db(), b.session().keyUid, nullptr);
+}
 
 Json addKeypair(Backend& b, const Json& params) {
   const std::string password = textParam(params, 0);
@@ -185,7 +198,8 @@ Json addKeypair(Backend& b, const Json& params) {
   pos.bind(1, owner);
   const std::int64_t position = pos.step() ? pos.integer(0) : 1;
   db.prepare(
-        "INSERT INTO keypairs(owner, key_uid, name, type, derived_from, last_used_derivation_index, synced_from, "
+        "INSERT INTO keypairs(owner, key_uid, name, type, derived_from, "
+        "last_used_derivation_index, synced_from, "
         "position) VALUES(?,?,?,?,?,?,'',?)")
       .bind(1, owner)
       .bind(2, keyUid)
@@ -239,7 +253,9 @@ Json saveAccount(Backend& b, const Json& params) {
   Database& db = b.db();
   const std::string owner = b.session().keyUid;
   const std::string address = checksum(requireText(a, "address"));
-  db.prepare("UPDATE wallet_accounts SET name = ?, emoji = ?, color_id = ? WHERE owner = ? AND address = ?")
+  db.prepare(
+        "UPDATE wallet_accounts SET name = ?, emoji = ?, color_id = ? WHERE owner = ? AND address "
+        "= ?")
       .bind(1, textMember(a, "name"))
       .bind(2, textMember(a, "emoji"))
       .bind(3, textMember(a, "colorId"))
@@ -256,18 +272,32 @@ Json deleteAccount(Backend& b, const Json& params) {
   const std::string address = checksum(textParam(params, 0));
   std::string keyUid;
   {
-    auto st = db.prepare("SELECT key_uid, chat, wallet FROM wallet_accounts WHERE owner = ? AND address = ?");
+    auto st = db.prepare(
+        "SELECT key_uid, chat, wallet FROM wallet_accounts WHERE owner = ? AND address = ?");
     st.bind(1, owner).bind(2, address);
     if (!st.step()) throw ApiError("account not found: " + address);
-    if (st.integer(1) != 0 || st.integer(2) != 0) throw ApiError("the profile's own accounts cannot be deleted");
+    if (st.integer(1) != 0 || st.integer(2) != 0)
+      throw ApiError("the profile's own accounts cannot be deleted");
     keyUid = st.text(0);
   }
   Transaction tx(db);
-  db.prepare("DELETE FROM wallet_accounts WHERE owner = ? AND address = ?").bind(1, owner).bind(2, address).run();
-  db.prepare("DELETE FROM keystore WHERE owner = ? AND address = ? AND path != 'm'").bind(1, owner).bind(2, address).run();
+  db.prepare("DELETE FROM wallet_accounts WHERE owner = ? AND address = ?")
+      .bind(1, owner)
+      .bind(2, address)
+      .run();
+  db.prepare("DELETE FROM keystore WHERE owner = ? AND address = ? AND path != 'm'")
+      .bind(1, owner)
+      .bind(2, address)
+      .run();
   if (!keyUid.empty() && keyUid != owner && accountsOf(db, owner, &keyUid).empty()) {
-    db.prepare("DELETE FROM keypairs WHERE owner = ? AND key_uid = ?").bind(1, owner).bind(2, keyUid).run();
-    db.prepare("DELETE FROM keystore WHERE owner = ? AND key_uid = ?").bind(1, owner).bind(2, keyUid).run();
+    db.prepare("DELETE FROM keypairs WHERE owner = ? AND key_uid = ?")
+        .bind(1, owner)
+        .bind(2, keyUid)
+        .run();
+    db.prepare("DELETE FROM keystore WHERE owner = ? AND key_uid = ?")
+        .bind(1, owner)
+        .bind(2, keyUid)
+        .run();
   }
   tx.commit();
   return nullptr;
@@ -300,7 +330,8 @@ Json verifyPassword(Backend& b, const Json& params) {
 Json ethAccounts(Backend& b, const Json&) {
   Json list = Json::array();
   auto st = b.db().prepare(
-      "SELECT address FROM wallet_accounts WHERE owner = ? AND chat = 0 ORDER BY wallet DESC, position");
+      "SELECT address FROM wallet_accounts WHERE owner = ? AND chat = 0 ORDER BY wallet DESC, "
+      "position");
   st.bind(1, b.session().keyUid);
   while (st.step()) list.push_back(st.text(0));
   return list;

@@ -19,12 +19,17 @@ constexpr const char* kBookmarks = "browser/bookmarks";
 constexpr const char* kPermissions = "browser/dapp-permissions";
 
 std::int64_t nowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
-Json stored(Backend& b, const char* name) { return b.data(b.db(), b.session().keyUid, name).value_or(Json::array()); }
-void store(Backend& b, const char* name, const Json& value) { b.putData(b.db(), b.session().keyUid, name, value); }
+Json stored(Backend& b, const char* name) {
+  return b.data(b.db(), b.session().keyUid, name).value_or(Json::array());
+}
+void store(Backend& b, const char* name, const Json& value) {
+  b.putData(b.db(), b.session().keyUid, name, value);
+}
 
 // The image a page would show for itself: its origin's icon.
 std::string iconOf(const std::string& url) {
@@ -50,7 +55,8 @@ Json bookmarkParam(const Json& params, std::size_t i) {
 // Index of the live bookmark with the url, or -1.
 long findBookmark(const Json& list, const std::string& url) {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].value("url", "") == url && !list[i].value("removed", false)) return static_cast<long>(i);
+    if (list[i].value("url", "") == url && !list[i].value("removed", false))
+      return static_cast<long>(i);
   }
   return -1;
 }
@@ -113,7 +119,8 @@ Json addDappPermissions(Backend& b, const Json& params) {
     throw ApiError("\"permissions\" must be an array of texts", rpc::kInvalidParams);
   }
   for (const auto& permission : *permissions) {
-    if (!permission.is_string()) throw ApiError("\"permissions\" must be an array of texts", rpc::kInvalidParams);
+    if (!permission.is_string())
+      throw ApiError("\"permissions\" must be an array of texts", rpc::kInvalidParams);
   }
   Json list = stored(b, kPermissions);
   const Json entry = {{"dapp", dapp}, {"address", address}, {"permissions", *permissions}};
@@ -135,7 +142,8 @@ Json deleteDappPermissions(Backend& b, const Json& params) {
   Json list = stored(b, kPermissions);
   Json kept = Json::array();
   for (const auto& entry : list) {
-    if (entry.value("dapp", "") != dapp || entry.value("address", "") != address) kept.push_back(entry);
+    if (entry.value("dapp", "") != dapp || entry.value("address", "") != address)
+      kept.push_back(entry);
   }
   store(b, kPermissions, kept);
   return nullptr;
@@ -191,7 +199,8 @@ Json web3Call(Backend& b, const Json& payload) {
 Json processRequest(Backend& b, const Json& params) {
   const std::string type = textParam(params, 0);
   const Json& request = param(params, 1);
-  if (!request.is_object()) throw ApiError("provider request must be an object", rpc::kInvalidParams);
+  if (!request.is_object())
+    throw ApiError("provider request must be an object", rpc::kInvalidParams);
   if (type == "web3-send-async-read-only") {
     const auto payload = request.find("payload");
     if (payload == request.end() || !payload->is_object()) {

@@ -29,10 +29,11 @@ Json setApiKey(Backend& b, const Json& params) {
 
 Json gifResult(const std::string& id, const std::string& title, int height) {
   const std::string base = "https://media.tenor.com/" + id;
-  return Json{{"id", id},
-              {"title", title},
-              {"media", Json::array({{{"gif", {{"url", base + ".gif"}, {"dims", {height * 4 / 3, height}}}},
-                                      {"tinygif", {{"url", base + "-tiny.gif"}, {"dims", {220, 165}}}}}})}};
+  return Json{
+      {"id", id},
+      {"title", title},
+      {"media", Json::array({{{"gif", {{"url", base + ".gif"}, {"dims", {height * 4 / 3, height}}}},
+                              {"tinygif", {{"url", base + "-tiny.gif"}, {"dims", {220, 165}}}}}})}};
 }
 
 // "trending?" or "search?q=<encoded words>": a few results per query.
@@ -42,12 +43,15 @@ Json fetchGifs(Backend& b, const Json& params) {
   if (key == apiKeys().end()) throw ApiError("GIF provider API key is not set");
   Json results = Json::array();
   if (query == "trending?") {
-    for (int i = 1; i <= 3; ++i) results.push_back(gifResult("trending-" + std::to_string(i), "Trending " + std::to_string(i), 200 + i));
+    for (int i = 1; i <= 3; ++i)
+      results.push_back(
+          gifResult("trending-" + std::to_string(i), "Trending " + std::to_string(i), 200 + i));
   } else if (query.rfind("search?q=", 0) == 0) {
     const std::string words = query.substr(9);
     if (!words.empty()) {
       const std::string stem = std::to_string(std::hash<std::string>{}(words) % 100000);
-      for (int i = 1; i <= 2; ++i) results.push_back(gifResult(stem + "-" + std::to_string(i), words, 100 + i));
+      for (int i = 1; i <= 2; ++i)
+        results.push_back(gifResult(stem + "-" + std::to_string(i), words, 100 + i));
     }
   } else {
     throw ApiError("unknown GIF query: " + query, rpc::kInvalidParams);

@@ -16,7 +16,8 @@ using rpc::param;
 using rpc::textParam;
 
 std::int64_t nowMillis() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -28,13 +29,17 @@ Json setDisplayName(Backend& b, const Json& params) {
   Database& db = b.db();
   Transaction tx(db);
   b.putSetting(db, s.keyUid, "display-name", name, s.dataKey);
-  db.prepare("UPDATE profiles SET name = ? WHERE key_uid = ?").bind(1, name).bind(2, s.keyUid).run();
+  db.prepare("UPDATE profiles SET name = ? WHERE key_uid = ?")
+      .bind(1, name)
+      .bind(2, s.keyUid)
+      .run();
   tx.commit();
   return nullptr;
 }
 
 int toInt(std::int64_t v) {
-  if (v < INT32_MIN || v > INT32_MAX) throw ApiError("crop coordinate out of range", rpc::kInvalidParams);
+  if (v < INT32_MIN || v > INT32_MAX)
+    throw ApiError("crop coordinate out of range", rpc::kInvalidParams);
   return static_cast<int>(v);
 }
 
@@ -50,10 +55,15 @@ Json storeIdentityImage(Backend& b, const Json& params) {
   return b.identityImages(db, keyUid);
 }
 
-Json getIdentityImages(Backend& b, const Json& params) { return b.identityImages(b.db(), textParam(params, 0)); }
+Json getIdentityImages(Backend& b, const Json& params) {
+  return b.identityImages(b.db(), textParam(params, 0));
+}
 
 Json deleteIdentityImage(Backend& b, const Json& params) {
-  b.db().prepare("DELETE FROM identity_images WHERE key_uid = ?").bind(1, textParam(params, 0)).run();
+  b.db()
+      .prepare("DELETE FROM identity_images WHERE key_uid = ?")
+      .bind(1, textParam(params, 0))
+      .run();
   return nullptr;
 }
 
@@ -86,18 +96,20 @@ Json linkPreviewWhitelist(Backend&, const Json&) {
 }
 
 Json installationRow(Statement& st) {
-  return Json{{"id", st.text(0)},
-              {"identity", st.text(1)},
-              {"version", st.integer(2)},
-              {"enabled", st.integer(3) != 0},
-              {"timestamp", st.integer(4)},
-              {"metadata", {{"name", st.text(5)}, {"deviceType", st.text(6)}, {"fcmToken", st.text(7)}}}};
+  return Json{
+      {"id", st.text(0)},
+      {"identity", st.text(1)},
+      {"version", st.integer(2)},
+      {"enabled", st.integer(3) != 0},
+      {"timestamp", st.integer(4)},
+      {"metadata", {{"name", st.text(5)}, {"deviceType", st.text(6)}, {"fcmToken", st.text(7)}}}};
 }
 
 Json getOurInstallations(Backend& b, const Json&) {
   Json list = Json::array();
   auto st = b.db().prepare(
-      "SELECT id, identity, version, enabled, timestamp, name, device_type, fcm_token FROM installations "
+      "SELECT id, identity, version, enabled, timestamp, name, device_type, fcm_token FROM "
+      "installations "
       "WHERE owner = ? ORDER BY timestamp, id");
   st.bind(1, b.session().keyUid);
   while (st.step()) list.push_back(installationRow(st));

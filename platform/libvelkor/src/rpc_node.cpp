@@ -48,7 +48,8 @@ Json addMailserver(Backend& b, const Json& params) {
                       {"name", requireText(p, "name")},
                       {"address", requireText(p, "address")},
                       {"fleet", requireText(p, "fleet")}};
-  if (entry["id"].get<std::string>().empty()) throw ApiError("history node id is empty", rpc::kInvalidParams);
+  if (entry["id"].get<std::string>().empty())
+    throw ApiError("history node id is empty", rpc::kInvalidParams);
   Json list = getMailservers(b, Json::array());
   bool replaced = false;
   for (auto& existing : list) {

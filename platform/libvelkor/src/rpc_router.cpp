@@ -34,7 +34,8 @@ std::string reply(std::int64_t id, const Json& result) {
 }
 
 std::string errorReplyRpc(std::int64_t id, std::int64_t code, const std::string& message) {
-  return dump(Json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
+  return dump(
+      Json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
 }
 
 }  // namespace
@@ -57,10 +58,12 @@ std::string handleRpcRequest(const char* request) {
   const std::string method = req["method"].get<std::string>();
   Json params = Json::array();
   if (req.contains("params") && !req["params"].is_null()) params = req["params"];
-  if (!params.is_array()) return errorReplyRpc(id, -32602, "invalid params: \"params\" must be an array");
+  if (!params.is_array())
+    return errorReplyRpc(id, -32602, "invalid params: \"params\" must be an array");
 
   auto& controls = TestControls::instance();
-  if (auto failure = controls.takeFailure(method)) return errorReplyRpc(id, failure->code, failure->message);
+  if (auto failure = controls.takeFailure(method))
+    return errorReplyRpc(id, failure->code, failure->message);
   if (auto canned = controls.takeResult(method)) {
     Json result = Json::parse(*canned, nullptr, false);
     if (result.is_discarded()) return errorReplyRpc(id, -32603, "canned result is not valid JSON");

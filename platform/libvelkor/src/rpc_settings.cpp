@@ -42,9 +42,9 @@ const std::array<NotificationSetting, 11>& notificationSettings() {
 // Keys written at creation that name the profile's keys; changing them
 // through the generic call would make the record lie about the profile.
 bool isFixedSetting(const std::string& key) {
-  static const std::array<const char*, 7> fixed = {"key-uid",        "public-key",          "address",
-                                                   "eip1581-address", "wallet-root-address", "installation-id",
-                                                   "name"};
+  static const std::array<const char*, 7> fixed = {
+      "key-uid",         "public-key", "address", "eip1581-address", "wallet-root-address",
+      "installation-id", "name"};
   for (const char* f : fixed) {
     if (key == f) return true;
   }
@@ -66,7 +66,10 @@ Json saveSetting(Backend& b, const Json& params) {
   Transaction tx(db);
   b.putSetting(db, s.keyUid, key, value, s.dataKey);
   if (key == "display-name" && value.is_string() && !value.get<std::string>().empty()) {
-    db.prepare("UPDATE profiles SET name = ? WHERE key_uid = ?").bind(1, value.get<std::string>()).bind(2, s.keyUid).run();
+    db.prepare("UPDATE profiles SET name = ? WHERE key_uid = ?")
+        .bind(1, value.get<std::string>())
+        .bind(2, s.keyUid)
+        .run();
   }
   if (key == "node-config" && value.is_object()) s.runningConfig = value;
   tx.commit();
@@ -83,9 +86,11 @@ RpcHandler notificationGetter(const NotificationSetting& setting) {
 RpcHandler notificationSetter(const NotificationSetting& setting) {
   return [&setting](Backend& b, const Json& params) -> Json {
     const Json& v = param(params, 0);
-    const bool ok = (setting.kind == Kind::Bool && v.is_boolean()) || (setting.kind == Kind::Text && v.is_string()) ||
+    const bool ok = (setting.kind == Kind::Bool && v.is_boolean()) ||
+                    (setting.kind == Kind::Text && v.is_string()) ||
                     (setting.kind == Kind::Int && v.is_number_integer());
-    if (!ok) throw ApiError(std::string("wrong value type for ") + setting.name, rpc::kInvalidParams);
+    if (!ok)
+      throw ApiError(std::string("wrong value type for ") + setting.name, rpc::kInvalidParams);
     b.putData(b.db(), b.session().keyUid, std::string("notifications/") + setting.name, v);
     return nullptr;
   };
@@ -101,7 +106,9 @@ Json exemptions(Backend& b, const std::string& id) {
 }
 
 RpcHandler exemptionGetter(const char* member) {
-  return [member](Backend& b, const Json& params) -> Json { return exemptions(b, textParam(params, 0))[member]; };
+  return [member](Backend& b, const Json& params) -> Json {
+    return exemptions(b, textParam(params, 0))[member];
+  };
 }
 
 Json setExemptions(Backend& b, const Json& params) {
@@ -116,7 +123,8 @@ Json setExemptions(Backend& b, const Json& params) {
 }
 
 Json deleteExemptions(Backend& b, const Json& params) {
-  b.db().prepare("DELETE FROM profile_data WHERE owner = ? AND name = ?")
+  b.db()
+      .prepare("DELETE FROM profile_data WHERE owner = ? AND name = ?")
       .bind(1, b.session().keyUid)
       .bind(2, "exemptions/" + textParam(params, 0))
       .run();
@@ -131,7 +139,8 @@ Json addOrReplaceSocialLinks(Backend& b, const Json& params) {
   const Json& links = param(params, 0);
   if (!links.is_array()) throw ApiError("social links must be an array", rpc::kInvalidParams);
   for (const auto& l : links) {
-    if (!l.is_object() || !l.contains("text") || !l["text"].is_string() || !l.contains("url") || !l["url"].is_string()) {
+    if (!l.is_object() || !l.contains("text") || !l["text"].is_string() || !l.contains("url") ||
+        !l["url"].is_string()) {
       throw ApiError("each social link needs \"text\" and \"url\" texts", rpc::kInvalidParams);
     }
   }
@@ -150,7 +159,8 @@ Json setUserDuduve(Backend& b, const Json& params) {
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
   b.putSetting(db, s.keyUid, "current-user-duduve",
-               Json{{"publicKey", pub}, {"duduveType", type}, {"clock", clock}, {"text", text}}, s.dataKey);
+               Json{{"publicKey", pub}, {"duduveType", type}, {"clock", clock}, {"text", text}},
+               s.dataKey);
   return nullptr;
 }
 

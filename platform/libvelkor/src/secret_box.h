@@ -25,12 +25,15 @@ inline constexpr int kScryptCost = 16384;
 
 // Derivations are cached per (salt, password, cost) for the life of the
 // process so that repeated checks of one password stay fast.
-[[nodiscard]] Key deriveKey(std::string_view password, std::span<const std::uint8_t> salt, int cost);
+[[nodiscard]] Key deriveKey(std::string_view password, std::span<const std::uint8_t> salt,
+                            int cost);
 
 // nonce (12) + ciphertext + tag (16); the associated data binds a ciphertext
 // to its place (profile and purpose) so blobs cannot be swapped.
-[[nodiscard]] Bytes seal(const Key& key, std::span<const std::uint8_t> plain, std::string_view associated);
-[[nodiscard]] std::optional<Bytes> open(const Key& key, std::span<const std::uint8_t> sealed, std::string_view associated);
+[[nodiscard]] Bytes seal(const Key& key, std::span<const std::uint8_t> plain,
+                         std::string_view associated);
+[[nodiscard]] std::optional<Bytes> open(const Key& key, std::span<const std::uint8_t> sealed,
+                                        std::string_view associated);
 
 [[nodiscard]] inline std::span<const std::uint8_t> asBytes(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};

@@ -22,8 +22,7 @@ typedef struct QbQuickView QbQuickView;
 // Fills `pixmap` for the image `id` (Latin-1); may report the image's size
 // through `width` and `height`.
 typedef void (*QbPixmapCallback)(const char* id, int32_t* width, int32_t* height,
-                                 int32_t requestedWidth, int32_t requestedHeight,
-                                 QbPixmap* pixmap);
+                                 int32_t requestedWidth, int32_t requestedHeight, QbPixmap* pixmap);
 
 // ---- clipboard -------------------------------------------------------------------------
 

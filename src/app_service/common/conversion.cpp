@@ -1,5 +1,6 @@
 #include "app_service/common/conversion.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -8,8 +9,6 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 #include "logging/logger.h"
 
@@ -127,8 +126,8 @@ std::optional<Address> readAddress(std::string_view text, std::string& error) {
   Address address{};
   for (std::size_t i = 0; i < 40; ++i) {
     if (!isHexDigit(hex[i])) {
-      error = "invalid hex character '" + std::string(1, hex[i]) + "' at position " +
-              std::to_string(i);
+      error =
+          "invalid hex character '" + std::string(1, hex[i]) + "' at position " + std::to_string(i);
       return std::nullopt;
     }
   }
@@ -232,8 +231,7 @@ UInt256 eth2Wei(double amount, std::int64_t decimals) {
   }
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof(buffer), amount);
-  return eth2Wei(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
-                 decimals);
+  return eth2Wei(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), decimals);
 }
 
 UInt256 gwei2Wei(std::string_view amountInGwei) { return eth2Wei(amountInGwei, 9); }

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace velkor::common {
 namespace {
@@ -13,8 +12,8 @@ using Json = nlohmann::json;
 
 const Json& member(const Json& object, const char* key) {
   if (!object.is_object()) {
-    throw std::invalid_argument(std::string("cropped image: expected an object holding \"") +
-                                key + "\"");
+    throw std::invalid_argument(std::string("cropped image: expected an object holding \"") + key +
+                                "\"");
   }
   return object.at(key);
 }

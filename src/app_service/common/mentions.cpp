@@ -132,8 +132,8 @@ std::string replacePubKeysWithDisplayNames(const std::vector<MentionContact>& co
   replaceMention(result, kEveryoneSent, kEveryoneTyped);
 
   for (const std::string& match : sent) {
-    if (const auto* contact = findContact(
-            contacts, [&](const MentionContact& c) { return "@" + c.id == match; })) {
+    if (const auto* contact =
+            findContact(contacts, [&](const MentionContact& c) { return "@" + c.id == match; })) {
       replaceMention(result, match, "@" + contact->displayName);
     }
   }

@@ -85,8 +85,8 @@ Json makeNetworks(const NetworkConstants& c) {
   networks.push_back(chain(10, "Optimism", pokt("optimism-mainnet.gateway.pokt.network"),
                            infura("optimism-mainnet.infura.io"), "https://optimistic.etherscan.io",
                            "network/Network=Optimism", "#E90101", "opt", false, 2, true));
-  networks.push_back(chain(420, "Optimism Goerli Testnet", infura("optimism-goerli.infura.io"),
-                           "", "https://goerli-optimism.etherscan.io/", "network/Network=Testnet",
+  networks.push_back(chain(420, "Optimism Goerli Testnet", infura("optimism-goerli.infura.io"), "",
+                           "https://goerli-optimism.etherscan.io/", "network/Network=Testnet",
                            "#939BA1", "goOpt", true, 2, false));
   networks.push_back(chain(42161, "Arbitrum", pokt("arbitrum-one.gateway.pokt.network"),
                            infura("arbitrum-mainnet.infura.io"), "https://arbiscan.io/",
@@ -204,14 +204,11 @@ NetworkConstants makeNetworkConstants(const EnvironmentLookup& environment,
   c.poktToken = tokenOrDefault(environment, "POKT_TOKEN", VELKOR_DEFAULT_POKT_TOKEN);
   c.infuraToken = tokenOrDefault(environment, "INFURA_TOKEN", VELKOR_DEFAULT_INFURA_TOKEN);
   c.infuraTokenSecret = tokenOrDefault(environment, "INFURA_TOKEN_SECRET", "");
-  c.alchemyArbitrumMainnetToken =
-      tokenOrDefault(environment, "ALCHEMY_ARBITRUM_MAINNET_TOKEN", "");
+  c.alchemyArbitrumMainnetToken = tokenOrDefault(environment, "ALCHEMY_ARBITRUM_MAINNET_TOKEN", "");
   c.alchemyArbitrumGoerliToken = tokenOrDefault(environment, "ALCHEMY_ARBITRUM_GOERLI_TOKEN", "");
-  c.alchemyOptimismMainnetToken =
-      tokenOrDefault(environment, "ALCHEMY_OPTIMISM_MAINNET_TOKEN", "");
+  c.alchemyOptimismMainnetToken = tokenOrDefault(environment, "ALCHEMY_OPTIMISM_MAINNET_TOKEN", "");
   c.alchemyOptimismGoerliToken = tokenOrDefault(environment, "ALCHEMY_OPTIMISM_GOERLI_TOKEN", "");
-  c.openseaApiKey =
-      tokenOrDefault(environment, "OPENSEA_API_KEY", VELKOR_DEFAULT_OPENSEA_API_KEY);
+  c.openseaApiKey = tokenOrDefault(environment, "OPENSEA_API_KEY", VELKOR_DEFAULT_OPENSEA_API_KEY);
 
   c.torrentPort = portOrZero(environment, "TORRENT_PORT");
   c.zuvoPort = portOrZero(environment, "ZUVO_PORT");

@@ -33,8 +33,8 @@ PcreRegex::PcreRegex(std::string_view pattern, bool caseless) : code_(std::make_
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
   const uint32_t options = caseless ? PCRE2_CASELESS : 0;
-  code_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                              options, &errorCode, &errorOffset, nullptr);
+  code_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options,
+                              &errorCode, &errorOffset, nullptr);
   if (code_->code == nullptr) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(errorCode, message, sizeof(message));
@@ -66,7 +66,8 @@ std::vector<std::string> PcreRegex::findAll(std::string_view subject, int group)
     const PCRE2_SIZE start = ovector[0];
     const PCRE2_SIZE end = ovector[1];
     if (group < rc && ovector[2 * group] != PCRE2_UNSET) {
-      found.emplace_back(subject.substr(ovector[2 * group], ovector[2 * group + 1] - ovector[2 * group]));
+      found.emplace_back(
+          subject.substr(ovector[2 * group], ovector[2 * group + 1] - ovector[2 * group]));
     } else {
       found.emplace_back();
     }

@@ -27,16 +27,14 @@ RpcResponse login(const std::string& name, const std::string& keyUid, std::int64
 RpcResponse saveAccountAndLogin(const std::string& hashedPassword, const Json& account,
                                 const Json& subaccounts, const Json& settings,
                                 const Json& nodeConfig) {
-  return libraryResponse(libvelkor::saveAccountAndLogin(compactText(account), hashedPassword,
-                                                        compactText(settings),
-                                                        compactText(nodeConfig),
-                                                        compactText(subaccounts)));
+  return libraryResponse(
+      libvelkor::saveAccountAndLogin(compactText(account), hashedPassword, compactText(settings),
+                                     compactText(nodeConfig), compactText(subaccounts)));
 }
 
-RpcResponse saveAccountAndLoginWithMondrel(const std::string& chatKey,
-                                           const std::string& password, const Json& account,
-                                           const Json& subaccounts, const Json& settings,
-                                           const Json& nodeConfig) {
+RpcResponse saveAccountAndLoginWithMondrel(const std::string& chatKey, const std::string& password,
+                                           const Json& account, const Json& subaccounts,
+                                           const Json& settings, const Json& nodeConfig) {
   return libraryResponse(libvelkor::saveAccountAndLoginWithMondrel(
       compactText(account), password, compactText(settings), compactText(nodeConfig),
       compactText(subaccounts), chatKey));

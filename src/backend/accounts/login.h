@@ -27,19 +27,16 @@ namespace velkor::backend::accounts {
 
 // SaveAccountAndLoginWithMondrel(account, password, settings, node config,
 // sub-accounts, chat key).
-[[nodiscard]] RpcResponse saveAccountAndLoginWithMondrel(const std::string& chatKey,
-                                                         const std::string& password,
-                                                         const Json& account,
-                                                         const Json& subaccounts,
-                                                         const Json& settings,
-                                                         const Json& nodeConfig);
+[[nodiscard]] RpcResponse saveAccountAndLoginWithMondrel(
+    const std::string& chatKey, const std::string& password, const Json& account,
+    const Json& subaccounts, const Json& settings, const Json& nodeConfig);
 
 // The profiles the library knows in the backend data folder.
 [[nodiscard]] RpcResponse openedAccounts(const std::string& path);
 
 // LoginWithMondrel(account, password, chat key).
-[[nodiscard]] RpcResponse loginWithMondrel(const std::string& chatKey,
-                                           const std::string& password, const Json& account);
+[[nodiscard]] RpcResponse loginWithMondrel(const std::string& chatKey, const std::string& password,
+                                           const Json& account);
 
 // The hashed password is sent as given.
 [[nodiscard]] RpcResponse verifyDatabasePassword(const std::string& keyUid,

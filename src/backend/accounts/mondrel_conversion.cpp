@@ -13,8 +13,7 @@ RpcResponse convertToMondrelAccount(const Json& account, const Json& settings,
       compactText(account), compactText(settings), mondrelUid, currentPassword, newPassword));
 }
 
-RpcResponse convertToRegularAccount(const std::string& mnemonic,
-                                    const std::string& currentPassword,
+RpcResponse convertToRegularAccount(const std::string& mnemonic, const std::string& currentPassword,
                                     const std::string& newPassword) {
   return libraryResponse(
       libvelkor::convertToRegularAccount(mnemonic, currentPassword, newPassword));

@@ -9,8 +9,8 @@ namespace {
 // The wallet-account object, always with its ten keys in this order.
 Json walletAccount(const std::string& address, const std::string& keyUid, bool isWallet,
                    bool isChat, const std::string& type, const std::string& path,
-                   const std::string& publicKey, const std::string& name,
-                   const std::string& emoji, const std::string& colorId) {
+                   const std::string& publicKey, const std::string& name, const std::string& emoji,
+                   const std::string& colorId) {
   Json account = Json::object();
   account["address"] = address;
   account["key-uid"] = keyUid;
@@ -48,8 +48,7 @@ RpcResponse addKeypair(const std::string& password, const std::string& keyUid,
   keypair["accounts"] = Json::array();
   for (const KeypairAccount& a : accounts) {
     keypair["accounts"].push_back(walletAccount(a.address, keyUid, false, false, a.walletType,
-                                                a.path, a.publicKey, a.name, a.emoji,
-                                                a.colorId));
+                                                a.path, a.publicKey, a.name, a.emoji, a.colorId));
   }
   return rpc("accounts_addKeypair", password, std::move(keypair));
 }
@@ -60,18 +59,14 @@ RpcResponse addAccount(const std::string& password, const std::string& name,
                        const std::string& accountType, const std::string& colorId,
                        const std::string& emoji) {
   return rpc("accounts_addAccount", password,
-             walletAccount(address, keyUid, false, false, accountType, path, publicKey, name,
-                           emoji, colorId));
+             walletAccount(address, keyUid, false, false, accountType, path, publicKey, name, emoji,
+                           colorId));
 }
 
-RpcResponse addAccountWithoutKeystoreFileCreation(const std::string& name,
-                                                  const std::string& address,
-                                                  const std::string& path,
-                                                  const std::string& publicKey,
-                                                  const std::string& keyUid,
-                                                  const std::string& accountType,
-                                                  const std::string& colorId,
-                                                  const std::string& emoji) {
+RpcResponse addAccountWithoutKeystoreFileCreation(
+    const std::string& name, const std::string& address, const std::string& path,
+    const std::string& publicKey, const std::string& keyUid, const std::string& accountType,
+    const std::string& colorId, const std::string& emoji) {
   return addAccount("", name, address, path, publicKey, keyUid, accountType, colorId, emoji);
 }
 
@@ -80,9 +75,8 @@ RpcResponse updateAccount(const std::string& name, const std::string& address,
                           const std::string& keyUid, const std::string& accountType,
                           const std::string& colorId, const std::string& emoji, bool isWallet,
                           bool isChat) {
-  return rpc("accounts_saveAccount", walletAccount(address, keyUid, isWallet, isChat,
-                                                   accountType, path, publicKey, name, emoji,
-                                                   colorId));
+  return rpc("accounts_saveAccount", walletAccount(address, keyUid, isWallet, isChat, accountType,
+                                                   path, publicKey, name, emoji, colorId));
 }
 
 RpcResponse deleteAccount(const std::string& address) {
@@ -121,8 +115,7 @@ RpcResponse setDisplayName(const std::string& displayName) {
 }
 
 RpcResponse storeIdentityImage(const std::string& keyUid, const std::string& imagePath,
-                               std::int64_t aX, std::int64_t aY, std::int64_t bX,
-                               std::int64_t bY) {
+                               std::int64_t aX, std::int64_t aY, std::int64_t bX, std::int64_t bY) {
   return rpc("multiaccounts_storeIdentityImage", keyUid, imagePath, aX, aY, bX, bY);
 }
 

@@ -43,15 +43,13 @@ concept KeypairAccountRecord = requires(const Account& a) {
 // "accounts_addKeypair" with [password, keypair object]; every account is sent
 // with the keypair's key uid and "wallet"/"chat" false.
 [[nodiscard]] RpcResponse addKeypair(const std::string& password, const std::string& keyUid,
-                                     const std::string& keypairName,
-                                     const std::string& keypairType,
+                                     const std::string& keypairName, const std::string& keypairType,
                                      const std::string& derivedFrom,
                                      const std::vector<KeypairAccount>& accounts);
 
 template <KeypairAccountRecord Account>
 [[nodiscard]] RpcResponse addKeypair(const std::string& password, const std::string& keyUid,
-                                     const std::string& keypairName,
-                                     const std::string& keypairType,
+                                     const std::string& keypairName, const std::string& keypairType,
                                      const std::string& derivedFrom,
                                      const std::vector<Account>& accounts) {
   std::vector<KeypairAccount> plain;
@@ -77,14 +75,12 @@ template <KeypairAccountRecord Account>
 // "accounts_saveAccount" with the wallet-account object alone (no password).
 [[nodiscard]] RpcResponse updateAccount(const std::string& name, const std::string& address,
                                         const std::string& path, const std::string& publicKey,
-                                        const std::string& keyUid,
-                                        const std::string& accountType,
+                                        const std::string& keyUid, const std::string& accountType,
                                         const std::string& colorId, const std::string& emoji,
                                         bool isWallet, bool isChat);
 
 [[nodiscard]] RpcResponse deleteAccount(const std::string& address);
-[[nodiscard]] RpcResponse importMnemonic(const std::string& mnemonic,
-                                         const std::string& password);
+[[nodiscard]] RpcResponse importMnemonic(const std::string& mnemonic, const std::string& password);
 [[nodiscard]] RpcResponse importPrivateKey(const std::string& privateKey,
                                            const std::string& password);
 [[nodiscard]] RpcResponse getRandomMnemonic();

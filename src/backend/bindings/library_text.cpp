@@ -42,8 +42,8 @@ std::string takeText(char* text) {
 
 int toCInt(std::int64_t value, const char* argumentName) {
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    throw std::out_of_range(std::string(argumentName) + " out of the 32-bit range: " +
-                            std::to_string(value));
+    throw std::out_of_range(std::string(argumentName) +
+                            " out of the 32-bit range: " + std::to_string(value));
   }
   return static_cast<int>(value);
 }

@@ -44,8 +44,7 @@ std::string compressPublicKey(const std::string& key) {
 
 std::string changeDatabasePassword(const std::string& keyUid, const std::string& password,
                                    const std::string& newPassword) {
-  return takeText(
-      ChangeDatabasePassword(argText(keyUid), argText(password), argText(newPassword)));
+  return takeText(ChangeDatabasePassword(argText(keyUid), argText(password), argText(newPassword)));
 }
 
 std::string loginWithConfig(const std::string& accountData, const std::string& password,
@@ -66,8 +65,7 @@ std::string validateMnemonic(const std::string& mnemonic) {
   return takeText(ValidateMnemonic(argText(mnemonic)));
 }
 
-std::string convertToMondrelAccount(const std::string& accountData,
-                                    const std::string& settingsJson,
+std::string convertToMondrelAccount(const std::string& accountData, const std::string& settingsJson,
                                     const std::string& mondrelUid, const std::string& password,
                                     const std::string& newPassword) {
   return takeText(ConvertToMondrelAccount(argText(accountData), argText(settingsJson),
@@ -103,12 +101,9 @@ std::string multiAccountDeriveAddresses(const std::string& paramsJson) {
   return takeText(MultiAccountDeriveAddresses(argText(paramsJson)));
 }
 
-std::string saveAccountAndLoginWithMondrel(const std::string& accountData,
-                                           const std::string& password,
-                                           const std::string& settingsJson,
-                                           const std::string& configJson,
-                                           const std::string& subaccountData,
-                                           const std::string& chatKey) {
+std::string saveAccountAndLoginWithMondrel(
+    const std::string& accountData, const std::string& password, const std::string& settingsJson,
+    const std::string& configJson, const std::string& subaccountData, const std::string& chatKey) {
   return takeText(SaveAccountAndLoginWithMondrel(argText(accountData), argText(password),
                                                  argText(settingsJson), argText(configJson),
                                                  argText(subaccountData), argText(chatKey)));
@@ -149,8 +144,7 @@ std::string getPasswordStrengthScore(const std::string& paramsJson) {
 
 std::string verifyAccountPassword(const std::string& keyStoreDir, const std::string& address,
                                   const std::string& password) {
-  return takeText(
-      VerifyAccountPassword(argText(keyStoreDir), argText(address), argText(password)));
+  return takeText(VerifyAccountPassword(argText(keyStoreDir), argText(address), argText(password)));
 }
 
 std::string switchFleet(const std::string& fleet, const std::string& configJson) {
@@ -175,8 +169,7 @@ std::string getNodeConfig() { return takeText(GetNodeConfig()); }
 
 std::string logout() { return takeText(Logout()); }
 
-std::string convertToRegularAccount(const std::string& mnemonic,
-                                    const std::string& currPassword,
+std::string convertToRegularAccount(const std::string& mnemonic, const std::string& currPassword,
                                     const std::string& newPassword) {
   return takeText(
       ConvertToRegularAccount(argText(mnemonic), argText(currPassword), argText(newPassword)));

@@ -47,24 +47,19 @@ using SignalCallback = void (*)(const char* signalJson);
                                               const std::string& subaccountData);
 [[nodiscard]] std::string multiAccountImportMnemonic(const std::string& paramsJson);
 [[nodiscard]] std::string multiAccountDeriveAddresses(const std::string& paramsJson);
-[[nodiscard]] std::string saveAccountAndLoginWithMondrel(const std::string& accountData,
-                                                         const std::string& password,
-                                                         const std::string& settingsJson,
-                                                         const std::string& configJson,
-                                                         const std::string& subaccountData,
-                                                         const std::string& chatKey);
+[[nodiscard]] std::string saveAccountAndLoginWithMondrel(
+    const std::string& accountData, const std::string& password, const std::string& settingsJson,
+    const std::string& configJson, const std::string& subaccountData, const std::string& chatKey);
 [[nodiscard]] std::string openAccounts(const std::string& dataDir);
 [[nodiscard]] std::string loginWithMondrel(const std::string& accountData,
-                                           const std::string& password,
-                                           const std::string& chatKey);
+                                           const std::string& password, const std::string& chatKey);
 [[nodiscard]] std::string migrateKeyStoreDir(const std::string& accountData,
-                                             const std::string& password,
-                                             const std::string& oldDir,
+                                             const std::string& password, const std::string& oldDir,
                                              const std::string& newDir);
 [[nodiscard]] std::string verifyDatabasePassword(const std::string& keyUid,
                                                  const std::string& password);
-[[nodiscard]] std::string inputConnectionStringForBootstrapping(
-    const std::string& connectionString, const std::string& configJson);
+[[nodiscard]] std::string inputConnectionStringForBootstrapping(const std::string& connectionString,
+                                                                const std::string& configJson);
 [[nodiscard]] std::string createAccountFromPrivateKey(const std::string& paramsJson);
 [[nodiscard]] std::string getPasswordStrengthScore(const std::string& paramsJson);
 [[nodiscard]] std::string verifyAccountPassword(const std::string& keyStoreDir,

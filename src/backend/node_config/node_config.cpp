@@ -25,8 +25,7 @@ RpcResponse enableCommunityHistoryArchiveSupport() {
   try {
     return rpc(common::prefix(kMethod));
   } catch (const RpcException& e) {
-    logger.error("error doing rpc request",
-                 {{"methodName", kMethod}, {"exception", e.what()}});
+    logger.error("error doing rpc request", {{"methodName", kMethod}, {"exception", e.what()}});
     throw RpcException(e.what(), e.methodName(), e.code());
   }
 }

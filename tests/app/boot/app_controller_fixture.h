@@ -1,14 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <libvelkor_testing.h>
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-
-#undef emit  // Qt's keyword macro would swallow EventEmitter::emit
-
-#include <libvelkor_testing.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -29,6 +25,8 @@
 #include "qml_bridge/logic/q_gui_application.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 #include "support/test_paths.h"
+// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
+#undef emit
 
 namespace velkor::boot::test {
 

@@ -73,11 +73,12 @@ TEST_F(BackupAndPairingSignalsTest, PairingTypesAndActionsOutsideTheTables) {
       {R"({"type": "process-error", "action": "4", "error": "broken"})",
        LocalPairingEventType::EventProcessError, LocalPairingAction::ActionUnknown},
       {R"({"type": "connection-success", "action": 4})",
-       LocalPairingEventType::EventConnectionSuccess, LocalPairingAction::ActionPairingInstallation},
+       LocalPairingEventType::EventConnectionSuccess,
+       LocalPairingAction::ActionPairingInstallation},
   };
   for (const auto& c : cases) {
-    const auto record =
-        decode<LocalPairingSignal>(std::string(R"({"type": "localPairing", "event": )") + c.event + "}");
+    const auto record = decode<LocalPairingSignal>(
+        std::string(R"({"type": "localPairing", "event": )") + c.event + "}");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->eventType, c.type) << c.event;
     EXPECT_EQ(record->action, c.action) << c.event;
@@ -154,7 +155,8 @@ TEST_F(BackupAndPairingSignalsTest, BackedUpData) {
       R"({"type": "zuvo.backedup.keypair", "event": {"backedUpKeypair": {"key-uid": "0x1", "name": "Main"}}})");
   ASSERT_NE(keypair->keypair, nullptr);
   EXPECT_EQ(keypair->keypair->keyUid, "0x1");
-  EXPECT_EQ(decode<ZuvoBackedUpKeypairSignal>(R"({"type": "zuvo.backedup.keypair", "event": {}})")->keypair,
+  EXPECT_EQ(decode<ZuvoBackedUpKeypairSignal>(R"({"type": "zuvo.backedup.keypair", "event": {}})")
+                ->keypair,
             nullptr);
 
   const auto mondrels = decode<ZuvoBackedUpMondrelsSignal>(
@@ -202,7 +204,8 @@ TEST(BackupAndPairingSignalsManagerTest, PairingIsPublishedAndBackedUpDataWaitsF
   bus.on(event(SignalType::ZuvoBackedUpProfile), [&](const ArgsPtr&) { ++profiles; });
   const std::string backedUp =
       R"({"type": "zuvo.backedup.profile", "event": {"backedUpProfile": {"displayName": "Bob"}}})";
-  manager->processSignal(R"({"type": "localPairing", "event": {"type": "connection-success", "action": 1}})");
+  manager->processSignal(
+      R"({"type": "localPairing", "event": {"type": "connection-success", "action": 1}})");
   manager->processSignal(backedUp);
   EXPECT_EQ(pairing, 1);
   EXPECT_EQ(profiles, 0);

@@ -1,3 +1,5 @@
+#include "app/core/eventemitter/event_emitter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
 
 namespace velkor::core {
@@ -43,7 +44,8 @@ TEST_F(EventEmitterTest, HandlersRunInRegistrationOrderWhateverTheWayTheyWereAdd
   bus.once("e", record("once"));
   bus.on("e", record("last"));
   bus.emit("e");
-  EXPECT_EQ(calls, (std::vector<std::string>{"on", "withUUID", "usingUUID-same-id", "once", "last"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"on", "withUUID", "usingUUID-same-id", "once", "last"}));
 }
 
 TEST_F(EventEmitterTest, PayloadReachesHandlerAndMayBeKeptAfterEmit) {

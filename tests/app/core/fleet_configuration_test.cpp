@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "app/core/fleets/fleet_configuration.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/core/fleets/fleet_configuration.h"
 #include "support/test_paths.h"
 
 namespace velkor::core {
@@ -115,8 +115,8 @@ TEST(FleetConfigurationTest, ShippedFileListsTheNodesTheServicesAskFor) {
   std::stringstream text;
   text << in.rdbuf();
   const FleetConfiguration config(text.str());
-  for (const FleetNodes kind : {FleetNodes::Bootnodes, FleetNodes::Mailservers,
-                                FleetNodes::Whisper, FleetNodes::Rendezvous}) {
+  for (const FleetNodes kind : {FleetNodes::Bootnodes, FleetNodes::Mailservers, FleetNodes::Whisper,
+                                FleetNodes::Rendezvous}) {
     const auto nodes = config.getNodes(Fleet::VelkorProd, kind);
     EXPECT_FALSE(nodes.empty()) << fleetNodesText(kind);
     for (const auto& address : nodes) {

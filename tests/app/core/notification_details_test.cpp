@@ -1,8 +1,8 @@
+#include "app/core/notifications/notification_details.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/core/notifications/notification_details.h"
 
 namespace velkor::core {
 namespace {
@@ -26,9 +26,10 @@ NotificationDetails messageDetails() {
 TEST(NotificationDetailsTest, IdentifierOfATestNotificationIsExactlyThis) {
   NotificationDetails details;
   details.notificationType = NotificationType::TestNotification;
-  EXPECT_EQ(toIdentifier(details),
-            R"({"notificationType":1,"sectionId":"","isCommunitySection":false,"sectionActive":false,)"
-            R"("chatId":"","chatActive":false,"isOneToOne":false,"isGroupChat":false,"messageId":""})");
+  EXPECT_EQ(
+      toIdentifier(details),
+      R"({"notificationType":1,"sectionId":"","isCommunitySection":false,"sectionActive":false,)"
+      R"("chatId":"","chatActive":false,"isOneToOne":false,"isGroupChat":false,"messageId":""})");
 }
 
 TEST(NotificationDetailsTest, WrittenTextReadsBackEqual) {

@@ -1,13 +1,13 @@
+#include "app/core/notifications/notifications_manager.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/core/notifications/notification_args.h"
-#include "app/core/notifications/notifications_manager.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "support/event_loop.h"
 #include "support/log_capture.h"
@@ -87,13 +87,17 @@ class FakeSignalSource : public qml::Bridged<FakeSignalSource> {
          B::signal("showCommunityTokenPermissionDeletionFailedNotification",
                    texts({"sectionId", "title", "message"})),
          B::signal("meMentionedIconBadgeNotification", {{"allMentions", QMetaType::Int}}),
-         B::signal("showMessageNotification",
-                   {{"title", QMetaType::QString}, {"message", QMetaType::QString},
-                    {"sectionId", QMetaType::QString}, {"isCommunitySection", QMetaType::Bool},
-                    {"isSectionActive", QMetaType::Bool}, {"chatId", QMetaType::QString},
-                    {"isChatActive", QMetaType::Bool}, {"messageId", QMetaType::QString},
-                    {"notificationType", QMetaType::Int}, {"isOneToOne", QMetaType::Bool},
-                    {"isGroupChat", QMetaType::Bool}})},
+         B::signal("showMessageNotification", {{"title", QMetaType::QString},
+                                               {"message", QMetaType::QString},
+                                               {"sectionId", QMetaType::QString},
+                                               {"isCommunitySection", QMetaType::Bool},
+                                               {"isSectionActive", QMetaType::Bool},
+                                               {"chatId", QMetaType::QString},
+                                               {"isChatActive", QMetaType::Bool},
+                                               {"messageId", QMetaType::QString},
+                                               {"notificationType", QMetaType::Int},
+                                               {"isOneToOne", QMetaType::Bool},
+                                               {"isGroupChat", QMetaType::Bool}})},
         {},
         {}};
     return type;
@@ -160,7 +164,8 @@ auto message(NotificationType type, bool community = false, bool oneToOne = true
 }
 
 auto contactRequest() {
-  return [](NotificationsManager& m) { m.onShowNewContactRequestNotification("Bob", "hello", "s"); };
+  return
+      [](NotificationsManager& m) { m.onShowNewContactRequestNotification("Bob", "hello", "s"); };
 }
 
 auto nothingChanged() {
@@ -273,12 +278,12 @@ std::vector<DecisionCase> decisionCases() {
          m.onNewCommunityMembershipRequestNotification("Join", "request", "community");
        },
        false, true, false, true, true},
-      {"SoundsOffPlayNothing",
-       [](DefaultNotificationSettings& s) { s.soundsEnabled = false; }, contactRequest(), false,
-       true, false, true, false},
+      {"SoundsOffPlayNothing", [](DefaultNotificationSettings& s) { s.soundsEnabled = false; },
+       contactRequest(), false, true, false, true, false},
       {"TypeOutsideTheEnumerationIsDropped", allMessages("SendAlerts"),
        [](NotificationsManager& m) {
-         m.onShowMessageNotification("t", "m", "s", false, false, "c", false, "id", 17, true, false);
+         m.onShowMessageNotification("t", "m", "s", false, false, "c", false, "id", 17, true,
+                                     false);
        },
        false, false, false, false, false},
   };
@@ -320,9 +325,9 @@ TEST_F(NotificationsManagerTest, PreviewSettingChangesOnlyWhatTheOsShows) {
     int preview;
     std::string title, message;
   };
-  for (const PreviewCase& c : {PreviewCase{0, "Velkor", "You have a new message"},
-                               PreviewCase{1, "Bob", "You have a new message"},
-                               PreviewCase{2, "Bob", "hello"}}) {
+  for (const PreviewCase& c :
+       {PreviewCase{0, "Velkor", "You have a new message"},
+        PreviewCase{1, "Bob", "You have a new message"}, PreviewCase{2, "Bob", "hello"}}) {
     desktop.shown.clear();
     published.activityCenter.clear();
     settings.messagePreview = c.preview;
@@ -340,7 +345,8 @@ TEST_F(NotificationsManagerTest, OsNotificationCarriesTheDetailsAsItsIdentifier)
   settings.allMessages = "SendAlerts";
   message(kPersonal, true, false, false, true, false)(*manager);
   ASSERT_EQ(desktop.shown.size(), 1U);
-  const NotificationDetails details = notificationDetailsFromIdentifier(desktop.shown[0].identifier);
+  const NotificationDetails details =
+      notificationDetailsFromIdentifier(desktop.shown[0].identifier);
   EXPECT_EQ(details.notificationType, kPersonal);
   EXPECT_EQ(details.sectionId, "section-1");
   EXPECT_TRUE(details.isCommunitySection);
@@ -398,16 +404,17 @@ TEST_P(NotificationClickTest, ActivatesTheWindowAndAnnouncesWhereToGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, NotificationClickTest,
-    ::testing::Values(
-        ClickCase{"Message", toIdentifier(detailsOf(kPlain)), 1, 0, ""},
-        ClickCase{"GlobalMention", toIdentifier(detailsOf(kGlobal)), 1, 0, ""},
-        ClickCase{"ContactRequest", toIdentifier(detailsOf(NotificationType::NewContactRequest)), 0,
-                  1, ""},
-        ClickCase{"TestNotification", toIdentifier(detailsOf(NotificationType::TestNotification)), 0,
-                  0, "Test notification was clicked"},
-        ClickCase{"EmptyDetails", R"({"notificationType":0})", 0, 0,
-                  "Notification details are empty"},
-        ClickCase{"NotJson", "not json", 0, 0, "Notification details are empty"}),
+    ::testing::Values(ClickCase{"Message", toIdentifier(detailsOf(kPlain)), 1, 0, ""},
+                      ClickCase{"GlobalMention", toIdentifier(detailsOf(kGlobal)), 1, 0, ""},
+                      ClickCase{"ContactRequest",
+                                toIdentifier(detailsOf(NotificationType::NewContactRequest)), 0, 1,
+                                ""},
+                      ClickCase{"TestNotification",
+                                toIdentifier(detailsOf(NotificationType::TestNotification)), 0, 0,
+                                "Test notification was clicked"},
+                      ClickCase{"EmptyDetails", R"({"notificationType":0})", 0, 0,
+                                "Notification details are empty"},
+                      ClickCase{"NotJson", "not json", 0, 0, "Notification details are empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationsManagerTest, EveryRequestSignalIsConnected) {
@@ -419,14 +426,12 @@ TEST_F(NotificationsManagerTest, RequestsArriveThroughQueuedConnections) {
   source->emitSignal("showNewContactRequestNotification",
                      {qml::QVariant("Bob"), qml::QVariant("hi"), qml::QVariant("section")});
   source->emitSignal("meMentionedIconBadgeNotification", {qml::QVariant(3)});
-  source->emitSignal("showMessageNotification",
-                     {qml::QVariant("A"), qml::QVariant("m"), qml::QVariant("s"),
-                      qml::QVariant(false), qml::QVariant(false), qml::QVariant("c"),
-                      qml::QVariant(false), qml::QVariant("id"),
-                      qml::QVariant(static_cast<int>(kPersonal)), qml::QVariant(true),
-                      qml::QVariant(false)});
-  source->emitSignal("notificationClicked",
-                     {qml::QVariant(toIdentifier(detailsOf(kPlain)))});
+  source->emitSignal(
+      "showMessageNotification",
+      {qml::QVariant("A"), qml::QVariant("m"), qml::QVariant("s"), qml::QVariant(false),
+       qml::QVariant(false), qml::QVariant("c"), qml::QVariant(false), qml::QVariant("id"),
+       qml::QVariant(static_cast<int>(kPersonal)), qml::QVariant(true), qml::QVariant(false)});
+  source->emitSignal("notificationClicked", {qml::QVariant(toIdentifier(detailsOf(kPlain)))});
   // Queued: nothing has been handled inside the emits.
   EXPECT_TRUE(published.activityCenter.empty());
   EXPECT_TRUE(desktop.badges.empty());

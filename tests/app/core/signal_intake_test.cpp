@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "app/core/signals/remote_signals/signal_intake.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "app/core/signals/remote_signals/duduve_and_log_signals.h"
 #include "app/core/signals/remote_signals/envelope_signals.h"
 #include "app/core/signals/remote_signals/network_signals.h"
-#include "app/core/signals/remote_signals/signal_intake.h"
 #include "support/log_capture.h"
 
 namespace velkor::core {
@@ -54,7 +54,8 @@ LogExpect decodingError(std::string err) {
 std::vector<IntakeCase> intakeCases() {
   std::vector<IntakeCase> cases = {
       // Envelope
-      {"EmptyText", "", std::nullopt, LogExpect{LogLevel::Error, "Invalid signal received", "data", ""}},
+      {"EmptyText", "", std::nullopt,
+       LogExpect{LogLevel::Error, "Invalid signal received", "data", ""}},
       {"NotJson", "not json", std::nullopt,
        LogExpect{LogLevel::Error, "Invalid signal received", "data", "not json"}},
       {"TrailingGarbage", R"({"type":"node.ready"} x)", std::nullopt,
@@ -73,18 +74,23 @@ std::vector<IntakeCase> intakeCases() {
       // Plain types, whatever their event holds
       {"NodeStarted", R"({"type":"node.started","event":[1,{"a":2}]})", "signal:node.started"},
       {"NodeStopped", R"({"type":"node.stopped"})", "signal:node.stopped"},
-      {"DiscoveryStarted", R"({"type":"discovery.started","event":"x"})", "signal:discovery.started"},
-      {"DiscoveryStopped", R"({"type":"discovery.stopped","event":null})", "signal:discovery.stopped"},
-      {"SubscriptionsData", R"({"type":"subscriptions.data","event":{}})", "signal:subscriptions.data"},
+      {"DiscoveryStarted", R"({"type":"discovery.started","event":"x"})",
+       "signal:discovery.started"},
+      {"DiscoveryStopped", R"({"type":"discovery.stopped","event":null})",
+       "signal:discovery.stopped"},
+      {"SubscriptionsData", R"({"type":"subscriptions.data","event":{}})",
+       "signal:subscriptions.data"},
       {"SubscriptionsError", R"({"type":"subscriptions.error"})", "signal:subscriptions.error"},
       {"MailserverNotWorking", R"({"type":"mailserver.not.working","event":7})",
        "signal:mailserver.not.working"},
-      {"ReEncryptionStarted", R"({"type":"db.reEncryption.started"})", "signal:db.reEncryption.started"},
+      {"ReEncryptionStarted", R"({"type":"db.reEncryption.started"})",
+       "signal:db.reEncryption.started"},
       {"ReEncryptionFinished", R"({"type":"db.reEncryption.finished"})",
        "signal:db.reEncryption.finished"},
       {"NodeCrashedIsLoggedAndPublished", R"({"type":"node.crashed","event":{"error":"oops"}})",
        "signal:node.crashed",
-       LogExpect{LogLevel::Error, "node.crashed", "error", R"({"type":"node.crashed","event":{"error":"oops"}})"}},
+       LogExpect{LogLevel::Error, "node.crashed", "error",
+                 R"({"type":"node.crashed","event":{"error":"oops"}})"}},
 
       // Node login
       {"NodeLoginOk", R"({"type":"node.login","event":{"error":""}})", "signal:node.login",
@@ -103,13 +109,14 @@ std::vector<IntakeCase> intakeCases() {
        LogExpect{LogLevel::Warn, "Error decoding signal", "", ""}},
 
       // Envelopes and history nodes
-      {"EnvelopeSent", R"({"type":"envelope.sent","event":{"ids":["a","b"]}})", "signal:envelope.sent",
-       std::nullopt,
+      {"EnvelopeSent", R"({"type":"envelope.sent","event":{"ids":["a","b"]}})",
+       "signal:envelope.sent", std::nullopt,
        [](const Signal& s) {
          EXPECT_EQ(as<EnvelopeSentSignal>(s).messageIds, (std::vector<std::string>{"a", "b"}));
        }},
       {"EnvelopeSentNullEvent", R"({"type":"envelope.sent","event":null})", "signal:envelope.sent",
-       std::nullopt, [](const Signal& s) { EXPECT_TRUE(as<EnvelopeSentSignal>(s).messageIds.empty()); }},
+       std::nullopt,
+       [](const Signal& s) { EXPECT_TRUE(as<EnvelopeSentSignal>(s).messageIds.empty()); }},
       {"EnvelopeSentNoIds", R"({"type":"envelope.sent","event":{}})", "signal:envelope.sent"},
       {"EnvelopeSentNullIds", R"({"type":"envelope.sent","event":{"ids":null}})",
        "signal:envelope.sent"},
@@ -154,7 +161,8 @@ std::vector<IntakeCase> intakeCases() {
       {"HistoryStarted", R"({"type":"history.request.started","event":{"numBatches":3}})",
        "signal:history.request.started", std::nullopt,
        [](const Signal& s) { EXPECT_EQ(as<HistoryRequestStartedSignal>(s).numBatches, 3); }},
-      {"HistoryStartedTextNumber", R"({"type":"history.request.started","event":{"numBatches":"3"}})",
+      {"HistoryStartedTextNumber",
+       R"({"type":"history.request.started","event":{"numBatches":"3"}})",
        "signal:history.request.started", std::nullopt,
        [](const Signal& s) { EXPECT_EQ(as<HistoryRequestStartedSignal>(s).numBatches, 0); }},
       {"HistoryStartedFloat", R"({"type":"history.request.started","event":{"numBatches":3.0}})",
@@ -192,7 +200,8 @@ std::vector<IntakeCase> intakeCases() {
        R"({"type":"discovery.summary","event":[{"enode":"e1"},{"enode":"e2"},{"enode":5}]})",
        "signal:discovery.summary", std::nullopt,
        [](const Signal& s) {
-         EXPECT_EQ(as<DiscoverySummarySignal>(s).enodes, (std::vector<std::string>{"e1", "e2", ""}));
+         EXPECT_EQ(as<DiscoverySummarySignal>(s).enodes,
+                   (std::vector<std::string>{"e1", "e2", ""}));
        }},
       {"DiscoverySummarySkipsBadElement",
        R"({"type":"discovery.summary","event":[{"enode":"e1"},{"x":1},{"enode":"e3"}]})",
@@ -212,14 +221,16 @@ std::vector<IntakeCase> intakeCases() {
        [](const Signal& s) {
          EXPECT_EQ(as<PeerStatsSignal>(s).peers, (std::vector<std::string>{"p2", "p1"}));
        }},
-      {"PeerStatsNullEvent", R"({"type":"zuvov2.peerstats","event":null})", "signal:zuvov2.peerstats"},
+      {"PeerStatsNullEvent", R"({"type":"zuvov2.peerstats","event":null})",
+       "signal:zuvov2.peerstats"},
       {"PeerStatsWithoutPeers", R"({"type":"zuvov2.peerstats","event":{}})", std::nullopt,
        decodingError("key not found: peers")},
       {"Stats", R"({"type":"stats","event":{"uploadRate":2048,"downloadRate":-1}})", "signal:stats",
        std::nullopt,
        [](const Signal& s) {
          EXPECT_EQ(as<StatsSignal>(s).stats.uploadRate, 2048U);
-         EXPECT_EQ(as<StatsSignal>(s).stats.downloadRate, std::numeric_limits<std::uint64_t>::max());
+         EXPECT_EQ(as<StatsSignal>(s).stats.downloadRate,
+                   std::numeric_limits<std::uint64_t>::max());
        }},
       {"StatsWrongKinds", R"({"type":"stats","event":{"uploadRate":1.5,"downloadRate":"7"}})",
        "signal:stats", std::nullopt,
@@ -237,13 +248,15 @@ std::vector<IntakeCase> intakeCases() {
          EXPECT_EQ(w.blockNumber + w.at + w.chainID, 0);
        }},
       {"WalletFieldsAndCompactContent",
-       "{\"event\": {\"type\": \"new-transfers\",\n \"blockNumber\": 12, \"accounts\": [\"0xa\", 3],"
+       "{\"event\": {\"type\": \"new-transfers\",\n \"blockNumber\": 12, \"accounts\": [\"0xa\", "
+       "3],"
        " \"erc20\": true, \"at\": 5, \"chainId\": 9, \"message\": \"{}\"},\n \"type\": \"wallet\"}",
        "signal:wallet", std::nullopt,
        [](const Signal& s) {
          const auto& w = as<WalletSignal>(s);
-         EXPECT_EQ(w.content,
-                   R"({"event":{"type":"new-transfers","blockNumber":12,"accounts":["0xa",3],"erc20":true,"at":5,"chainId":9,"message":"{}"},"type":"wallet"})");
+         EXPECT_EQ(
+             w.content,
+             R"({"event":{"type":"new-transfers","blockNumber":12,"accounts":["0xa",3],"erc20":true,"at":5,"chainId":9,"message":"{}"},"type":"wallet"})");
          EXPECT_EQ(w.eventType, "new-transfers");
          EXPECT_EQ(w.blockNumber, 12);
          EXPECT_EQ(w.accounts, (std::vector<std::string>{"0xa", ""}));

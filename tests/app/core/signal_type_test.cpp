@@ -1,11 +1,10 @@
+#include "app/core/signals/remote_signals/signal_type.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <set>
 #include <string>
-
-#include "app/core/signals/remote_signals/signal_type.h"
 
 namespace velkor::core {
 namespace {
@@ -53,11 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParseCase{"messages.NEW", SignalType::MessagesNew},
                       ParseCase{"Messages.new", std::nullopt},
                       ParseCase{"local_Pairing", SignalType::LocalPairing},
-                      ParseCase{"UNKNOWN", SignalType::Unknown},
-                      ParseCase{"unknown", std::nullopt},
+                      ParseCase{"UNKNOWN", SignalType::Unknown}, ParseCase{"unknown", std::nullopt},
                       ParseCase{"node.LOGIN", SignalType::NodeLogin},
-                      ParseCase{"Node.login", std::nullopt},
-                      ParseCase{"node.login ", std::nullopt},
+                      ParseCase{"Node.login", std::nullopt}, ParseCase{"node.login ", std::nullopt},
                       ParseCase{"zuvo.backedup.watch-only-account",
                                 SignalType::ZuvoBackedUpWatchOnlyAccount},
                       ParseCase{"zuvo.backedup.watch_only_account", std::nullopt},

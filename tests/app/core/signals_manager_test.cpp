@@ -1,3 +1,5 @@
+#include "app/core/signals/signals_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "app/core/signals/remote_signals/duduve_and_log_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
-#include "app/core/signals/signals_manager.h"
 #include "qml_bridge/logic/signal_handler.h"
 #include "support/event_loop.h"
 #include "support/log_capture.h"

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "app/core/tasks/common/task_arg_codec.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include "app/core/tasks/common/task_arg_codec.h"
 
 namespace velkor::core {
 namespace {
@@ -37,12 +36,12 @@ struct SampleTaskArg : QObjectTaskArg {
 
   static constexpr std::string_view typeName = "SampleTaskArg";
   static constexpr auto fields() {
-    return std::tuple{field("chatId", &SampleTaskArg::chatId), field("limit", &SampleTaskArg::limit),
-                      field("flag", &SampleTaskArg::flag), field("ids", &SampleTaskArg::ids),
-                      field("payload", &SampleTaskArg::payload),
-                      field("token", &SampleTaskArg::token), field("maybe", &SampleTaskArg::maybe),
-                      field("tokens", &SampleTaskArg::tokens), field("ratio", &SampleTaskArg::ratio),
-                      field("small", &SampleTaskArg::small)};
+    return std::tuple{
+        field("chatId", &SampleTaskArg::chatId),   field("limit", &SampleTaskArg::limit),
+        field("flag", &SampleTaskArg::flag),       field("ids", &SampleTaskArg::ids),
+        field("payload", &SampleTaskArg::payload), field("token", &SampleTaskArg::token),
+        field("maybe", &SampleTaskArg::maybe),     field("tokens", &SampleTaskArg::tokens),
+        field("ratio", &SampleTaskArg::ratio),     field("small", &SampleTaskArg::small)};
   }
 };
 
@@ -197,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"NestedWrongKind", R"({"token":{"amount":"s3cr3t"}})"},
                       BadText{"ArrayElementWrongKind", R"({"ids":["a",1]})"},
                       BadText{"NotJson", R"({"chatId":"s3cr3t)"},
-                      BadText{"NotAnObject", R"(["s3cr3t"])"},
-                      BadText{"Empty", ""}),
+                      BadText{"NotAnObject", R"(["s3cr3t"])"}, BadText{"Empty", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TaskAnswerTest, RecordAnswersCarryFieldsInOrderAndNoTypeAtAnyDepth) {
@@ -208,7 +206,8 @@ TEST(TaskAnswerTest, RecordAnswersCarryFieldsInOrderAndNoTypeAtAnyDepth) {
   preview.uuid = "x";
   preview.tokens = {{"A", 1}};
   const std::string text = answerText(preview);
-  EXPECT_EQ(text, R"({"previewData":{"title":"t"},"uuid":"x","tokens":[{"symbol":"A","amount":1}]})");
+  EXPECT_EQ(text,
+            R"({"previewData":{"title":"t"},"uuid":"x","tokens":[{"symbol":"A","amount":1}]})");
   const auto back = readAnswer<LinkPreviewResult>(text);
   EXPECT_EQ(back.uuid, "x");
   EXPECT_EQ(back.tokens, preview.tokens);

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "app/core/tasks/threadpool/thread_pool.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 #include <sched.h>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -13,7 +14,6 @@
 
 #include "app/core/tasks/qt/finish.h"
 #include "app/core/tasks/threadpool/secret_masking.h"
-#include "app/core/tasks/threadpool/thread_pool.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "support/event_loop.h"
 #include "support/log_capture.h"
@@ -268,7 +268,8 @@ TEST_F(ThreadPoolTest, AnswerQueuedForAReceiverDeletedBeforeDeliveryIsDropped) {
 
 TEST_F(ThreadPoolTest, FailingProcedureIsLoggedAndTheWorkerGoesOn) {
   pool.startText(R"({"$type":"ThrowingTaskArg:ObjectType","tptr":)" +
-                 std::to_string(TaskRegistry::add("ThrowingTaskArg:ObjectType", &throwingTask)) + "}");
+                 std::to_string(TaskRegistry::add("ThrowingTaskArg:ObjectType", &throwingTask)) +
+                 "}");
   pool.teardown();
   const auto lines = logs.withMessage("[threadpool task thread] exception");
   ASSERT_EQ(lines.size(), 1U);
@@ -292,7 +293,7 @@ struct WorkerCase {
   const char* name;
   std::string text;
   std::vector<std::string> messages;  // the task-threadpool lines, in order
-  const char* messageType;           // of the DEBUG line, when there is one
+  const char* messageType;            // of the DEBUG line, when there is one
 };
 
 // Names the case in test listings.
@@ -322,20 +323,27 @@ const std::string kParsing = "[threadpool task thread] parsing task arg";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RunTaskTest,
-    ::testing::Values(
-        WorkerCase{"NotJson", "{\"$type\":", {kParsing}, ""},
-        WorkerCase{"NoType", R"({"tptr":5})", {kInitiating, kUnknown}, ""},
-        WorkerCase{"UnknownType", R"({"$type":"NoSuchTaskArg:ObjectType","tptr":5})",
-                   {kInitiating, kUnknown}, "NoSuchTaskArg:ObjectType"},
-        WorkerCase{"KnownTypeWithoutProcedureId", R"({"$type":"EchoTaskArg:ObjectType"})",
-                   {kInitiating, kUnknown}, "EchoTaskArg:ObjectType"},
-        WorkerCase{"KnownTypeWithZeroProcedureId", R"({"$type":"EchoTaskArg:ObjectType","tptr":0})",
-                   {kInitiating, kUnknown}, "EchoTaskArg:ObjectType"},
-        WorkerCase{"KnownTypeWithForeignAddress",
-                   R"({"$type":"EchoTaskArg:ObjectType","tptr":4198400})", {kInitiating, kUnknown},
-                   "EchoTaskArg:ObjectType"},
-        WorkerCase{"NotAnObject", R"([1,2])", {kInitiating, kUnknown}, ""},
-        WorkerCase{"TypeNotText", R"({"$type":7,"tptr":1})", {kInitiating, kUnknown}, ""}),
+    ::testing::Values(WorkerCase{"NotJson", "{\"$type\":", {kParsing}, ""},
+                      WorkerCase{"NoType", R"({"tptr":5})", {kInitiating, kUnknown}, ""},
+                      WorkerCase{"UnknownType",
+                                 R"({"$type":"NoSuchTaskArg:ObjectType","tptr":5})",
+                                 {kInitiating, kUnknown},
+                                 "NoSuchTaskArg:ObjectType"},
+                      WorkerCase{"KnownTypeWithoutProcedureId",
+                                 R"({"$type":"EchoTaskArg:ObjectType"})",
+                                 {kInitiating, kUnknown},
+                                 "EchoTaskArg:ObjectType"},
+                      WorkerCase{"KnownTypeWithZeroProcedureId",
+                                 R"({"$type":"EchoTaskArg:ObjectType","tptr":0})",
+                                 {kInitiating, kUnknown},
+                                 "EchoTaskArg:ObjectType"},
+                      WorkerCase{"KnownTypeWithForeignAddress",
+                                 R"({"$type":"EchoTaskArg:ObjectType","tptr":4198400})",
+                                 {kInitiating, kUnknown},
+                                 "EchoTaskArg:ObjectType"},
+                      WorkerCase{"NotAnObject", R"([1,2])", {kInitiating, kUnknown}, ""},
+                      WorkerCase{
+                          "TypeNotText", R"({"$type":7,"tptr":1})", {kInitiating, kUnknown}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TaskLogMaskingTest, SecretsNeverReachALogLine) {

@@ -1,11 +1,11 @@
+#include "app/core/custom_urls/urls_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 #include <vector>
 
-#include "app/core/custom_urls/urls_manager.h"
 #include "app/core/custom_urls/velkor_url_args.h"
 #include "app_service/service/accounts/utils.h"
 #include "qml_bridge/logic/signal_handler.h"
@@ -20,9 +20,8 @@ constexpr const char* kChatKey = "zQ3shPyZJnxZK4Bwyx9QsaksNKDYTPmpwPvGSjMYVHoXHe
 class UrlsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bus.on(std::string(kVelkorUrlRequested), [this](const ArgsPtr& args) {
-      requests.push_back(*args_cast<VelkorUrlArgs>(args));
-    });
+    bus.on(std::string(kVelkorUrlRequested),
+           [this](const ArgsPtr& args) { requests.push_back(*args_cast<VelkorUrlArgs>(args)); });
   }
 
   std::shared_ptr<UrlsManager> make(std::string startLink = "") {
@@ -75,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "key/?x=1#f"},
         LinkCase{"Channel", "velkor-app://cc/chan-1", VelkorUrlAction::OpenCommunityChannel, "", "",
                  "chan-1"},
-        LinkCase{"PlainCommunityId", "velkor-app://c/0x02community",
-                 VelkorUrlAction::OpenCommunity, "", "0x02community"},
+        LinkCase{"PlainCommunityId", "velkor-app://c/0x02community", VelkorUrlAction::OpenCommunity,
+                 "", "0x02community"},
         LinkCase{"CompressedChatKeyBecomesCommunityKey", std::string("velkor-app://c/") + kChatKey,
                  VelkorUrlAction::OpenCommunity, "", std::string("community-of-") + kChatKey}),
     [](const auto& info) { return std::string(info.param.name); });

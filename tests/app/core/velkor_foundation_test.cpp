@@ -1,20 +1,22 @@
+#include "app/core/main/velkor_foundation.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QtGui/QFileOpenEvent>  // the event the system sends for an opened link
 #include <QUrl>
-#undef emit  // Qt's keyword macro would swallow EventEmitter::emit
+#include <QtGui/QFileOpenEvent>  // the event the system sends for an opened link
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "app/core/custom_urls/velkor_url_args.h"
-#include "app/core/main/velkor_foundation.h"
 #include "qml_bridge/desktop/velkor_event.h"
 #include "qml_bridge/logic/signal_handler.h"
 #include "qml_bridge/qb_application.h"
 #include "support/event_loop.h"
 #include "support/log_capture.h"
+// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
+#undef emit
 
 namespace velkor::core {
 namespace {

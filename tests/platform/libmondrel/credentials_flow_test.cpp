@@ -13,12 +13,13 @@ struct CredentialCase {
   const char* name;
   int flow;
   const char* action;
-  nlohmann::json storePayload;   // what the app resumes with
+  nlohmann::json storePayload;  // what the app resumes with
   nlohmann::json invalidPayload;
   const char* invalidError;
 };
 
-class CredentialChangeTest : public MondrelTest, public ::testing::WithParamInterface<CredentialCase> {
+class CredentialChangeTest : public MondrelTest,
+                             public ::testing::WithParamInterface<CredentialCase> {
  protected:
   void SetUp() override {
     MondrelTest::SetUp();
@@ -72,18 +73,28 @@ TEST_P(CredentialChangeTest, WrongPinIsCountedBeforeAnythingChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Flows, CredentialChangeTest,
     ::testing::Values(
-        CredentialCase{"pin", ChangePIN, "mondrel.action.enter-new-pin",
-                       {{"overwrite", true}, {"mnemonic-length", 12}, {"pin", "246810"}, {"new-pin", "246810"}},
+        CredentialCase{"pin",
+                       ChangePIN,
+                       "mondrel.action.enter-new-pin",
+                       {{"overwrite", true},
+                        {"mnemonic-length", 12},
+                        {"pin", "246810"},
+                        {"new-pin", "246810"}},
                        {{"pin", "24681"}, {"new-pin", "24681"}},
                        "invalid-pin"},
-        CredentialCase{"puk", ChangePUK, "mondrel.action.enter-new-puk",
+        CredentialCase{"puk",
+                       ChangePUK,
+                       "mondrel.action.enter-new-puk",
                        {{"overwrite", true}, {"puk", "111122223333"}, {"new-puk", "111122223333"}},
                        {{"puk", "1111"}, {"new-puk", "1111"}},
                        "invalid-puk"},
-        CredentialCase{"pairing", ChangePairing, "mondrel.action.enter-new-pairing",
-                       {{"overwrite", true}, {"pairing-pass", "new code"}, {"new-pairing-pass", "new code"}},
-                       {{"pairing-pass", ""}, {"new-pairing-pass", ""}},
-                       ""}),
+        CredentialCase{
+            "pairing",
+            ChangePairing,
+            "mondrel.action.enter-new-pairing",
+            {{"overwrite", true}, {"pairing-pass", "new code"}, {"new-pairing-pass", "new code"}},
+            {{"pairing-pass", ""}, {"new-pairing-pass", ""}},
+            ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using CredentialEffectTest = MondrelTest;

@@ -31,7 +31,8 @@ void orderCallback(const char*) {
   }
   // Allow for the moment between the call's end and the flag being set.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
-  while (!gOtherCallReturned && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  while (!gOtherCallReturned && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
   if (!gOtherCallReturned) gDeliveredDuringCall = true;
 }
 
@@ -62,7 +63,8 @@ TEST_F(EngineTest, SignalsWaitWhileAnyLibraryCallIsInProgress) {
   while (!gFirstInCallback) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   start(GetAppInfo);
   // The second result is queued behind the first delivery.
-  while (hardware()["flowRunning"].get<bool>()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (hardware()["flowRunning"].get<bool>())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::thread other([] {
     gOtherCallStarted = true;
     EXPECT_EQ(MondrelTestLoadSeedPhrase(kPhrase, kPin, kPuk), 1);  // tens of milliseconds

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <secp256k1.h>
 #include <secp256k1_recovery.h>
 
@@ -30,7 +29,9 @@ class ExportSignFlowTest : public MondrelTest {
 
 TEST_F(ExportSignFlowTest, ListOfPathsGivesOneExportedKeyPerPathInOrder) {
   const std::vector<std::string> paths = {"m/44'/60'/0'/0/3", "m/44'/60'/0'/0/1"};
-  const auto result = run(ExportPublic, {{"bip44-path", paths}, {"export-master-address", true}, {"export-private", false}});
+  const auto result =
+      run(ExportPublic,
+          {{"bip44-path", paths}, {"export-master-address", true}, {"export-private", false}});
   ASSERT_EQ(result.event["error"], "");
   const auto& exported = result.event["exported-key"];
   ASSERT_TRUE(exported.is_array());
@@ -46,13 +47,15 @@ TEST_F(ExportSignFlowTest, ListOfPathsGivesOneExportedKeyPerPathInOrder) {
 
 TEST_F(ExportSignFlowTest, SinglePathGivesOneObjectAndNoMasterAddressUnlessAsked) {
   const auto result = run(ExportPublic, {{"bip44-path", std::string(keys::kPathEncryption)},
-                                         {"export-master-address", false}, {"export-private", false}});
+                                         {"export-master-address", false},
+                                         {"export-private", false}});
   ASSERT_TRUE(result.event["exported-key"].is_object());
   EXPECT_FALSE(result.event.contains("master-key-address"));
 }
 
 TEST_F(ExportSignFlowTest, PrivateKeysLeaveOnlyFromTheEip1581Tree) {
-  auto result = run(ExportPublic, {{"bip44-path", std::string(keys::kPathChatKey)}, {"export-private", true}});
+  auto result = run(ExportPublic,
+                    {{"bip44-path", std::string(keys::kPathChatKey)}, {"export-private", true}});
   ASSERT_EQ(result.event["error"], "");
   EXPECT_EQ(result.event["exported-key"]["privateKey"],
             keys::toHex(keys::deriveKey(seed_, keys::kPathChatKey).privateKey));
@@ -70,7 +73,8 @@ TEST_F(ExportSignFlowTest, PrivateKeysLeaveOnlyFromTheEip1581Tree) {
 }
 
 TEST_F(ExportSignFlowTest, MalformedPathIsRefused) {
-  for (const auto& path : {nlohmann::json("m/44'/abc"), nlohmann::json({"m/0", 5}), nlohmann::json(7)}) {
+  for (const auto& path :
+       {nlohmann::json("m/44'/abc"), nlohmann::json({"m/0", 5}), nlohmann::json(7)}) {
     const auto result = run(ExportPublic, {{"bip44-path", path}});
     EXPECT_EQ(result.event["error"], "invalid-path") << path.dump();
   }
@@ -94,7 +98,9 @@ TEST_F(ExportSignFlowTest, SignatureRecoversToTheKeyOfThePath) {
   keys::Bytes compact(*r);
   compact.insert(compact.end(), s->begin(), s->end());
   secp256k1_ecdsa_recoverable_signature parsed;
-  ASSERT_EQ(secp256k1_ecdsa_recoverable_signature_parse_compact(ctx, &parsed, compact.data(), (*v)[0]), 1);
+  ASSERT_EQ(
+      secp256k1_ecdsa_recoverable_signature_parse_compact(ctx, &parsed, compact.data(), (*v)[0]),
+      1);
   secp256k1_pubkey recovered;
   ASSERT_EQ(secp256k1_ecdsa_recover(ctx, &recovered, &parsed, hash.data()), 1);
   unsigned char out[65];

@@ -13,7 +13,9 @@
 namespace velkor::mondrel::test {
 namespace {
 
-std::string withoutPrefix(const std::string& hex) { return hex.starts_with("0x") ? hex.substr(2) : hex; }
+std::string withoutPrefix(const std::string& hex) {
+  return hex.starts_with("0x") ? hex.substr(2) : hex;
+}
 
 std::string keyUidOf(const char* phrase) {
   return withoutPrefix(keys::masterKey(keys::seedFromMnemonic(phrase)).keyUid);
@@ -21,8 +23,11 @@ std::string keyUidOf(const char* phrase) {
 
 // What the app sends to load a seed phrase with a PIN onto a card.
 nlohmann::json loadPayload(const std::string& phrase, bool factoryReset = false) {
-  nlohmann::json payload = {{"mnemonic", phrase}, {"mnemonic-length", 12}, {"new-puk", kPuk},
-                            {"pin", kPin},        {"new-pin", kPin}};
+  nlohmann::json payload = {{"mnemonic", phrase},
+                            {"mnemonic-length", 12},
+                            {"new-puk", kPuk},
+                            {"pin", kPin},
+                            {"new-pin", kPin}};
   if (factoryReset) payload["factory reset"] = true;
   return payload;
 }
@@ -57,7 +62,9 @@ TEST_F(LoadAccountFlowTest, ChatKeyExportedByTheCardIsTheOneTheBackendDerives) {
   ASSERT_EQ(next().event["error"], "");
 
   const std::string chatPath(keys::kPathChatKey);
-  start(ExportPublic, {{"bip44-path", chatPath}, {"export-master-address", true}, {"export-private", true},
+  start(ExportPublic, {{"bip44-path", chatPath},
+                       {"export-master-address", true},
+                       {"export-private", true},
                        {"pin", kPin}});
   const auto result = next();
   ASSERT_EQ(result.type, "mondrel.flow-result");
@@ -199,10 +206,12 @@ TEST_F(LoadAccountFlowTest, BadInputEndsTheFlowBeforeTheCardChanges) {
     nlohmann::json params;
     const char* error;
   } cases[] = {
-      {"bad checksum", {{"mnemonic", "abandon abandon abandon abandon abandon abandon abandon abandon abandon "
-                                     "abandon abandon abandon"},
-                        {"new-pin", kPin},
-                        {"new-puk", kPuk}},
+      {"bad checksum",
+       {{"mnemonic",
+         "abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+         "abandon abandon abandon"},
+        {"new-pin", kPin},
+        {"new-puk", kPuk}},
        "invalid-mnemonic"},
       {"short pin", {{"new-pin", "12345"}, {"new-puk", kPuk}}, "invalid-pin"},
       {"letters in puk", {{"new-pin", kPin}, {"new-puk", "12345678901x"}}, "invalid-puk"},

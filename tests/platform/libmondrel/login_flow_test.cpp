@@ -9,7 +9,9 @@
 namespace velkor::mondrel::test {
 namespace {
 
-std::string withoutPrefix(const std::string& hex) { return hex.starts_with("0x") ? hex.substr(2) : hex; }
+std::string withoutPrefix(const std::string& hex) {
+  return hex.starts_with("0x") ? hex.substr(2) : hex;
+}
 
 class LoginFlowTest : public MondrelTest {
  protected:
@@ -179,8 +181,8 @@ TEST_F(LoginFlowTest, RecoverAccountExportsEveryKeyOfANewProfile) {
     const char* key;
     std::string_view path;
   } expected[] = {
-      {"wallet-key", keys::kPathDefaultWallet}, {"wallet-root-key", keys::kPathWalletRoot},
-      {"eip1581-key", keys::kPathEip1581},      {"whisper-key", keys::kPathChatKey},
+      {"wallet-key", keys::kPathDefaultWallet},  {"wallet-root-key", keys::kPathWalletRoot},
+      {"eip1581-key", keys::kPathEip1581},       {"whisper-key", keys::kPathChatKey},
       {"encryption-key", keys::kPathEncryption},
   };
   for (const auto& row : expected) {

@@ -114,16 +114,22 @@ nlohmann::json MondrelTest::pairingsFile() {
 }
 
 nlohmann::json MondrelTest::storePin(const std::string& pin, const std::string& puk) {
-  nlohmann::ordered_json payload = {{"overwrite", true}, {"mnemonic-length", 12}, {"pin", pin}, {"new-pin", pin}};
+  nlohmann::ordered_json payload = {
+      {"overwrite", true}, {"mnemonic-length", 12}, {"pin", pin}, {"new-pin", pin}};
   if (!puk.empty()) payload["new-puk"] = puk;
   return nlohmann::json::parse(payload.dump());
 }
 
 nlohmann::json MondrelTest::storeSeedPhrase(const std::string& phrase, int words) {
-  return {{"overwrite", true}, {"mnemonic-length", words}, {"new-puk", "999999999999"}, {"mnemonic", phrase}};
+  return {{"overwrite", true},
+          {"mnemonic-length", words},
+          {"new-puk", "999999999999"},
+          {"mnemonic", phrase}};
 }
 
-void MondrelTest::loadCard(const char* phrase) { ASSERT_EQ(MondrelTestLoadSeedPhrase(phrase, kPin, kPuk), 1); }
+void MondrelTest::loadCard(const char* phrase) {
+  ASSERT_EQ(MondrelTestLoadSeedPhrase(phrase, kPin, kPuk), 1);
+}
 
 Signal MondrelTest::loginWith(const std::string& pin) {
   start(Login, {{"pin", pin}});

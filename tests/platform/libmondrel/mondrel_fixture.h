@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/test_paths.h"
 
@@ -16,7 +15,8 @@ namespace velkor::mondrel::test {
 
 inline constexpr const char* kPhrase =
     "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
-inline constexpr const char* kOtherPhrase = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+inline constexpr const char* kOtherPhrase =
+    "legal winner thank year wave sausage worth useful legal winner thank yellow";
 inline constexpr const char* kPin = "123456";
 inline constexpr const char* kPuk = "123456789012";
 

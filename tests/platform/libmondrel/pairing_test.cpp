@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
@@ -84,7 +83,9 @@ TEST_F(PairingTest, NoFreeSlotAsksForAnotherCardUnlessAlreadyPaired) {
 }
 
 TEST_F(PairingTest, UnknownPairingCodeIsAskedForUntilItFits) {
-  start(LoadAccount, {{"mnemonic", kPhrase}, {"new-pin", kPin}, {"new-puk", kPuk},
+  start(LoadAccount, {{"mnemonic", kPhrase},
+                      {"new-pin", kPin},
+                      {"new-puk", kPuk},
                       {"new-pairing-pass", "card pairing code"}});
   ASSERT_EQ(next().event["error"], "");
   forgetPairingsOnThisComputer();

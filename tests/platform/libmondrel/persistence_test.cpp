@@ -32,7 +32,8 @@ using PersistenceTest = MondrelTest;
 TEST_F(PersistenceTest, StateFileHoldsNoSecretInClear) {
   start(LoadAccount, {{"mnemonic", kPhrase}, {"new-pin", kPin}, {"new-puk", kPuk}, {"pin", kPin}});
   ASSERT_EQ(next().event["error"], "");
-  start(StoreMetadata, {{"pin", kPin}, {"card-name", "card"}, {"wallet-paths", {"m/44'/60'/0'/0/0"}}});
+  start(StoreMetadata,
+        {{"pin", kPin}, {"card-name", "card"}, {"wallet-paths", {"m/44'/60'/0'/0/0"}}});
   ASSERT_EQ(next().event["error"], "");
 
   const std::string text = readText(statePath_);
@@ -40,13 +41,15 @@ TEST_F(PersistenceTest, StateFileHoldsNoSecretInClear) {
   std::vector<std::string> strings;
   collectStrings(state, strings);
   const auto seed = keys::seedFromMnemonic(kPhrase);
-  const std::string chatPrivateKey = keys::toHex(keys::deriveKey(seed, keys::kPathChatKey).privateKey);
+  const std::string chatPrivateKey =
+      keys::toHex(keys::deriveKey(seed, keys::kPathChatKey).privateKey);
   const std::string seedHex = keys::toHex(keys::Bytes(seed.begin(), seed.end()));
   for (const auto& value : strings) {
     EXPECT_NE(value, kPin);
     EXPECT_NE(value, kPuk);
   }
-  for (const std::string& secret : {std::string("abandon"), chatPrivateKey, seedHex, std::string(kPuk)}) {
+  for (const std::string& secret :
+       {std::string("abandon"), chatPrivateKey, seedHex, std::string(kPuk)}) {
     EXPECT_EQ(text.find(secret), std::string::npos) << secret;
   }
   EXPECT_EQ(text.find("MondrelDefaultPairing"), std::string::npos);
@@ -94,14 +97,25 @@ TEST_F(PersistenceTest, KeysSurviveEveryFlowButAnExplicitWipe) {
       {"app info", GetAppInfo, nlohmann::json::object(), nullptr},
       {"login", Login, {{"pin", kPin}}, nullptr},
       {"recover", RecoverAccount, {{"pin", kPin}}, nullptr},
-      {"load over keys", LoadAccount, {{"mnemonic", kOtherPhrase}, {"new-pin", kPin}, {"new-puk", kPuk}}, nullptr},
+      {"load over keys",
+       LoadAccount,
+       {{"mnemonic", kOtherPhrase}, {"new-pin", kPin}, {"new-puk", kPuk}},
+       nullptr},
       {"export", ExportPublic, {{"pin", kPin}, {"bip44-path", "m/0"}}, nullptr},
       {"sign", Sign, {{"pin", kPin}, {"tx-hash", std::string(64, 'a')}}, nullptr},
-      {"store metadata", StoreMetadata, {{"pin", kPin}, {"card-name", "c"}, {"wallet-paths", nlohmann::json::array()}},
+      {"store metadata",
+       StoreMetadata,
+       {{"pin", kPin}, {"card-name", "c"}, {"wallet-paths", nlohmann::json::array()}},
        nullptr},
       {"get metadata", GetMetadata, {{"pin", kPin}, {"resolve-addresses", true}}, nullptr},
-      {"change pin", ChangePIN, {{"pin", kPin}}, {{"pin", kPin}, {"new-pin", kPin}, {"overwrite", true}}},
-      {"change puk", ChangePUK, {{"pin", kPin}}, {{"puk", kPuk}, {"new-puk", kPuk}, {"overwrite", true}}},
+      {"change pin",
+       ChangePIN,
+       {{"pin", kPin}},
+       {{"pin", kPin}, {"new-pin", kPin}, {"overwrite", true}}},
+      {"change puk",
+       ChangePUK,
+       {{"pin", kPin}},
+       {{"puk", kPuk}, {"new-puk", kPuk}, {"overwrite", true}}},
       {"change pairing", ChangePairing, {{"pin", kPin}}, {{"new-pairing-pass", "code"}}},
       {"unpair others", UnpairOthers, {{"pin", kPin}}, nullptr},
       {"unpair this", UnpairThis, {{"pin", kPin}}, nullptr},
@@ -130,9 +144,13 @@ TEST_F(PersistenceTest, KeysSurviveEveryFlowButAnExplicitWipe) {
   };
   const WipeCase wiping[] = {
       {"factory reset", GetAppInfo, {{"factory reset", true}}, "mondrel.flow-result"},
-      {"recover with factory reset", RecoverAccount, {{"factory reset", true}, {"pin", kPin}},
+      {"recover with factory reset",
+       RecoverAccount,
+       {{"factory reset", true}, {"pin", kPin}},
        "mondrel.action.swap-card"},
-      {"load with factory reset", LoadAccount, {{"factory reset", true}},
+      {"load with factory reset",
+       LoadAccount,
+       {{"factory reset", true}},
        "mondrel.action.enter-new-pin"},
       {"delete account", DeleteAccountAndUnpair, {{"pin", kPin}}, "mondrel.flow-result"},
   };

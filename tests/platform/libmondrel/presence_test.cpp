@@ -10,7 +10,8 @@ using PresenceTest = MondrelTest;
 
 std::vector<std::string> typesOf(const std::vector<Signal>& signals) {
   std::vector<std::string> out;
-  for (const auto& signal : signals) out.push_back(signal.type + "/" + signal.event.value("error", ""));
+  for (const auto& signal : signals)
+    out.push_back(signal.type + "/" + signal.event.value("error", ""));
   return out;
 }
 
@@ -41,8 +42,8 @@ TEST_F(PresenceTest, FlowWaitsForACardAndGoesOnWhenItComes) {
   start(Login);
   EXPECT_EQ(typesOf(signals()), std::vector<std::string>{"mondrel.action.insert-card/"});
   ASSERT_EQ(MondrelTestInsertCard(nullptr), 1);
-  EXPECT_EQ(typesOf(signals()),
-            (std::vector<std::string>{"mondrel.action.card-inserted/", "mondrel.action.enter-pin/"}));
+  EXPECT_EQ(typesOf(signals()), (std::vector<std::string>{"mondrel.action.card-inserted/",
+                                                          "mondrel.action.enter-pin/"}));
 }
 
 TEST_F(PresenceTest, CardTakenOutWhileTheFlowWaitsStartsItOverWithTheNextCard) {
@@ -52,8 +53,8 @@ TEST_F(PresenceTest, CardTakenOutWhileTheFlowWaitsStartsItOverWithTheNextCard) {
   MondrelTestRemoveCard();
   EXPECT_EQ(typesOf(signals()), std::vector<std::string>{"mondrel.action.insert-card/"});
   ASSERT_EQ(MondrelTestInsertCard(nullptr), 1);
-  EXPECT_EQ(typesOf(signals()),
-            (std::vector<std::string>{"mondrel.action.card-inserted/", "mondrel.action.enter-pin/"}));
+  EXPECT_EQ(typesOf(signals()), (std::vector<std::string>{"mondrel.action.card-inserted/",
+                                                          "mondrel.action.enter-pin/"}));
   resume({{"pin", kPin}});
   EXPECT_EQ(next().event["error"], "");
 }
@@ -72,11 +73,12 @@ TEST_F(PresenceTest, CardThatCannotBeConnectedIsReportedUntilPutInAgain) {
   loadCard();
   MondrelTestFailNextOperation("connection-error");
   start(Login);
-  EXPECT_EQ(typesOf(signals()), std::vector<std::string>{"mondrel.action.insert-card/connection-error"});
+  EXPECT_EQ(typesOf(signals()),
+            std::vector<std::string>{"mondrel.action.insert-card/connection-error"});
   MondrelTestRemoveCard();
   ASSERT_EQ(MondrelTestInsertCard(nullptr), 1);
-  EXPECT_EQ(typesOf(signals()),
-            (std::vector<std::string>{"mondrel.action.card-inserted/", "mondrel.action.enter-pin/"}));
+  EXPECT_EQ(typesOf(signals()), (std::vector<std::string>{"mondrel.action.card-inserted/",
+                                                          "mondrel.action.enter-pin/"}));
 }
 
 TEST_F(PresenceTest, CardOfAnotherKindIsSwappedForOurs) {

@@ -16,12 +16,15 @@ class AuxiliaryRpcTest : public LibvelkorTest {
 
 TEST_F(AuxiliaryRpcTest, BookmarksAreStoredRenamedAndRemovedAsDeletedEntries) {
   EXPECT_EQ(rpcResult("browsers_getBookmarks"), Json::array());
-  const Json added = rpcResult("zuvoext_addBookmark",
-                               {{{"url", "https://a.example/x"}, {"name", "A"}, {"imageUrl", ""},
-                                 {"removed", false}, {"deletedAt", 0}}});
+  const Json added = rpcResult("zuvoext_addBookmark", {{{"url", "https://a.example/x"},
+                                                        {"name", "A"},
+                                                        {"imageUrl", ""},
+                                                        {"removed", false},
+                                                        {"deletedAt", 0}}});
   EXPECT_EQ(added["imageUrl"], "https://a.example/favicon.ico");
-  const Json updated = rpcResult("zuvoext_updateBookmark",
-                                 {"https://a.example/x", {{"url", "https://b.example"}, {"name", "B"}}});
+  const Json updated =
+      rpcResult("zuvoext_updateBookmark",
+                {"https://a.example/x", {{"url", "https://b.example"}, {"name", "B"}}});
   EXPECT_EQ(updated["url"], "https://b.example");
   EXPECT_TRUE(rpc("zuvoext_updateBookmark", {"https://a.example/x", {{"url", "https://c.example"}}})
                   .contains("error"));
@@ -36,10 +39,13 @@ TEST_F(AuxiliaryRpcTest, BookmarksAreStoredRenamedAndRemovedAsDeletedEntries) {
 }
 
 TEST_F(AuxiliaryRpcTest, DappPermissionsAreReplacedPerDappAndAddress) {
-  rpcResult("permissions_addDappPermissions", {{{"dapp", "app.example"}, {"address", "0x1"}, {"permissions", {"web3"}}}});
   rpcResult("permissions_addDappPermissions",
-            {{{"dapp", "app.example"}, {"address", "0x1"}, {"permissions", {"web3", "contact-code"}}}});
-  rpcResult("permissions_addDappPermissions", {{{"dapp", "app.example"}, {"address", "0x2"}, {"permissions", {"web3"}}}});
+            {{{"dapp", "app.example"}, {"address", "0x1"}, {"permissions", {"web3"}}}});
+  rpcResult(
+      "permissions_addDappPermissions",
+      {{{"dapp", "app.example"}, {"address", "0x1"}, {"permissions", {"web3", "contact-code"}}}});
+  rpcResult("permissions_addDappPermissions",
+            {{{"dapp", "app.example"}, {"address", "0x2"}, {"permissions", {"web3"}}}});
   Json list = rpcResult("permissions_getDappPermissions");
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]["permissions"], (Json{"web3", "contact-code"}));
@@ -47,41 +53,51 @@ TEST_F(AuxiliaryRpcTest, DappPermissionsAreReplacedPerDappAndAddress) {
   list = rpcResult("permissions_getDappPermissions");
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0]["address"], "0x2");
-  EXPECT_TRUE(rpc("permissions_addDappPermissions", {{{"dapp", "d"}, {"address", "0x3"}, {"permissions", {1}}}})
+  EXPECT_TRUE(rpc("permissions_addDappPermissions",
+                  {{{"dapp", "d"}, {"address", "0x3"}, {"permissions", {1}}}})
                   .contains("error"));
 }
 
 TEST_F(AuxiliaryRpcTest, ProviderAnswersReadsAndPermissionRequests) {
-  const Json chain = rpcResult("provider_processRequest",
-                               {"web3-send-async-read-only",
-                                {{"payload", {{"jsonrpc", "2.0"}, {"id", 7}, {"method", "eth_chainId"}, {"chainId", 5}}}}});
+  const Json chain = rpcResult(
+      "provider_processRequest",
+      {"web3-send-async-read-only",
+       {{"payload", {{"jsonrpc", "2.0"}, {"id", 7}, {"method", "eth_chainId"}, {"chainId", 5}}}}});
   EXPECT_EQ(chain, (Json{{"jsonrpc", "2.0"}, {"id", 7}, {"result", "0x5"}}));
 
-  const Json denied = rpcResult("provider_processRequest",
-                                {"api-request", {{"permission", "web3"}, {"hostname", "app.example"}, {"messageId", 1}}});
+  const Json denied = rpcResult(
+      "provider_processRequest",
+      {"api-request", {{"permission", "web3"}, {"hostname", "app.example"}, {"messageId", 1}}});
   EXPECT_EQ(denied["isAllowed"], false);
-  rpcResult("permissions_addDappPermissions",
-            {{{"dapp", "app.example"}, {"address", created.walletAddress}, {"permissions", {"web3"}}}});
-  const Json allowed = rpcResult("provider_processRequest",
-                                 {"api-request", {{"permission", "web3"}, {"hostname", "app.example"}}});
+  rpcResult(
+      "permissions_addDappPermissions",
+      {{{"dapp", "app.example"}, {"address", created.walletAddress}, {"permissions", {"web3"}}}});
+  const Json allowed =
+      rpcResult("provider_processRequest",
+                {"api-request", {{"permission", "web3"}, {"hostname", "app.example"}}});
   EXPECT_EQ(allowed["isAllowed"], true);
   EXPECT_EQ(allowed["data"], Json::array({created.walletAddress}));
-  EXPECT_TRUE(rpc("provider_processRequest", {"web3-send-async-read-only", {{"nopayload", 1}}}).contains("error"));
+  EXPECT_TRUE(rpc("provider_processRequest", {"web3-send-async-read-only", {{"nopayload", 1}}})
+                  .contains("error"));
   EXPECT_TRUE(rpc("provider_processRequest", {"other", Json::object()}).contains("error"));
 }
 
 TEST_F(AuxiliaryRpcTest, ProviderSignsOnlyWithTheProfilePassword) {
   auto sign = [&](const std::string& password) {
-    return rpcResult("provider_processRequest",
-                     {"web3-send-async-read-only",
-                      {{"payload", {{"id", 1}, {"method", "personal_sign"}, {"params", {"0x00"}}, {"password", password}}}}});
+    return rpcResult("provider_processRequest", {"web3-send-async-read-only",
+                                                 {{"payload",
+                                                   {{"id", 1},
+                                                    {"method", "personal_sign"},
+                                                    {"params", {"0x00"}},
+                                                    {"password", password}}}}});
   };
   EXPECT_TRUE(sign(created.hashedPassword).contains("result"));
   EXPECT_EQ(sign(hashPassword("wrong"))["error"]["code"], -32000);
 }
 
 TEST_F(AuxiliaryRpcTest, GifSearchNeedsAKeyAndAnswersInTheProviderShape) {
-  EXPECT_EQ(rpc("gif_fetchGifs", {"trending?"})["error"]["message"], "GIF provider API key is not set");
+  EXPECT_EQ(rpc("gif_fetchGifs", {"trending?"})["error"]["message"],
+            "GIF provider API key is not set");
   EXPECT_TRUE(rpc("gif_setTenorAPIKey", {""}).contains("error"));
   rpcResult("gif_setTenorAPIKey", {"KEY"});
   const Json text = rpcResult("gif_fetchGifs", {"search?q=funny+cat%21"});
@@ -92,12 +108,14 @@ TEST_F(AuxiliaryRpcTest, GifSearchNeedsAKeyAndAnswersInTheProviderShape) {
   EXPECT_TRUE(media["gif"]["url"].is_string());
   EXPECT_EQ(media["gif"]["dims"].size(), 2u);
   EXPECT_TRUE(media["tinygif"]["url"].is_string());
-  EXPECT_TRUE(Json::parse(rpcResult("gif_fetchGifs", {"search?q="}).get<std::string>())["results"].empty());
+  EXPECT_TRUE(
+      Json::parse(rpcResult("gif_fetchGifs", {"search?q="}).get<std::string>())["results"].empty());
 }
 
 TEST_F(AuxiliaryRpcTest, GifListsAreStoredInTheSettingsRecord) {
   EXPECT_TRUE(rpcResult("gif_getRecentGifs").is_null());
-  const Json items = Json::array({{{"id", "1"}, {"title", "t"}, {"url", "u"}, {"tinyUrl", "v"}, {"height", 3}}});
+  const Json items =
+      Json::array({{{"id", "1"}, {"title", "t"}, {"url", "u"}, {"tinyUrl", "v"}, {"height", 3}}});
   rpcResult("gif_updateRecentGifs", {{{"items", items}}});
   EXPECT_EQ(rpcResult("gif_getRecentGifs"), items);
   EXPECT_EQ(rpcResult("settings_getSettings")["gifs/recent-gifs"], (Json{{"items", items}}));
@@ -112,14 +130,20 @@ TEST_F(AuxiliaryRpcTest, NodeHasNoPeersAndAnswersTheReleaseCheckWithASignal) {
   rpcResult("updates_check", {1, "desktop.velkor.eth", "0.13.3"});
   const auto seen = SignalRecorder::instance().waitFor("update.available");
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].json["event"], (Json{{"available", false}, {"version", "0.13.3"}, {"url", ""}}));
+  EXPECT_EQ(seen[0].json["event"],
+            (Json{{"available", false}, {"version", "0.13.3"}, {"url", ""}}));
 }
 
 TEST_F(AuxiliaryRpcTest, HistoryNodesAndHistoryRequests) {
-  rpcResult("mailservers_addMailserver",
-            {{{"id", "m1"}, {"name", "Mine"}, {"address", "/dns4/x/tcp/1/p2p/y"}, {"fleet", "velkor.prod"}}});
+  rpcResult("mailservers_addMailserver", {{{"id", "m1"},
+                                           {"name", "Mine"},
+                                           {"address", "/dns4/x/tcp/1/p2p/y"},
+                                           {"fleet", "velkor.prod"}}});
   EXPECT_EQ(rpcResult("mailservers_getMailservers"),
-            Json::array({{{"id", "m1"}, {"name", "Mine"}, {"address", "/dns4/x/tcp/1/p2p/y"}, {"fleet", "velkor.prod"}}}));
+            Json::array({{{"id", "m1"},
+                          {"name", "Mine"},
+                          {"address", "/dns4/x/tcp/1/p2p/y"},
+                          {"fleet", "velkor.prod"}}}));
   EXPECT_TRUE(rpc("mailservers_addMailserver", {{{"id", "m2"}}}).contains("error"));
   EXPECT_GT(rpcResult("zuvoext_syncChatFromSyncedFrom", {"chat"}).get<std::int64_t>(), 0);
   EXPECT_TRUE(rpcResult("zuvoext_fillGaps", {"chat", {"m"}}).is_null());

@@ -8,31 +8,38 @@ class IdentityTest : public LibvelkorTest {};
 
 // Chat key of "abandon … about" + "TREZOR" at m/43'/60'/1581'/0'/0.
 constexpr const char* kFull =
-    "0x044d01015bf4189b5e7396cd238737124d62560115d37f5f5c3fb69fc31aa47cca9cdba9fb55e87c51d24950ccf73b7bb56986d8cfd4442c1"
+    "0x044d01015bf4189b5e7396cd238737124d62560115d37f5f5c3fb69fc31aa47cca9cdba9fb55e87c51d24950ccf7"
+    "3b7bb56986d8cfd4442c1"
     "65ec9c23506da618b";
 constexpr const char* kCompressedChat = "zQ3shjphQgap7JFDkAxwdBiB3UyuiJowe7JakqK8XMBVUpx9w";
 
 std::string call2(char* (*fn)(char*, char*), const std::string& a, const std::string& b) {
   return take(fn(const_cast<char*>(a.c_str()), const_cast<char*>(b.c_str())));
 }
-std::string call1(char* (*fn)(char*), const std::string& a) { return take(fn(const_cast<char*>(a.c_str()))); }
+std::string call1(char* (*fn)(char*), const std::string& a) {
+  return take(fn(const_cast<char*>(a.c_str())));
+}
 
 TEST_F(IdentityTest, ChatKeyCompressionAsTheWrappersUseIt) {
   // compressPk sends "0xe701" + the key without "0x" and base "z".
-  const std::string compressed = call2(MultiformatSerializePublicKey, "0xe701" + std::string(kFull).substr(2), "z");
+  const std::string compressed =
+      call2(MultiformatSerializePublicKey, "0xe701" + std::string(kFull).substr(2), "z");
   EXPECT_EQ(compressed, kCompressedChat);
   // decompressPk sends the key with base "f" and strips "fe701".
   const std::string hex = call2(MultiformatDeserializePublicKey, kCompressedChat, "f");
   ASSERT_EQ(hex.rfind("fe701", 0), 0u) << hex;
   EXPECT_EQ("0x" + hex.substr(5), kFull);
   // Failures are JSON with an "error" text; successes are not JSON.
-  const Json bad = Json::parse(call2(MultiformatDeserializePublicKey, "zNotAKey", "f"), nullptr, false);
+  const Json bad =
+      Json::parse(call2(MultiformatDeserializePublicKey, "zNotAKey", "f"), nullptr, false);
   ASSERT_TRUE(bad.is_object());
   EXPECT_FALSE(bad["error"].get<std::string>().empty());
-  const Json badBase = Json::parse(call2(MultiformatSerializePublicKey, "0xe701" + std::string(kFull).substr(2), "q"),
-                                   nullptr, false);
+  const Json badBase = Json::parse(
+      call2(MultiformatSerializePublicKey, "0xe701" + std::string(kFull).substr(2), "q"), nullptr,
+      false);
   EXPECT_TRUE(badBase.is_object());
-  const Json wrongCodec = Json::parse(call2(MultiformatSerializePublicKey, kFull, "z"), nullptr, false);
+  const Json wrongCodec =
+      Json::parse(call2(MultiformatSerializePublicKey, kFull, "z"), nullptr, false);
   EXPECT_TRUE(wrongCodec.is_object());
 }
 
@@ -56,7 +63,9 @@ TEST_F(IdentityTest, AliasIsDeterministicAndRecognised) {
   EXPECT_EQ(alias, call1(GenerateAlias, kFull));
   EXPECT_EQ(alias, call1(GenerateAlias, kCompressedChat));
   EXPECT_EQ(std::count(alias.begin(), alias.end(), ' '), 2) << alias;
-  const auto isAlias = [](const std::string& s) { return takeJson(IsAlias(const_cast<char*>(s.c_str())))["result"]; };
+  const auto isAlias = [](const std::string& s) {
+    return takeJson(IsAlias(const_cast<char*>(s.c_str())))["result"];
+  };
   EXPECT_EQ(isAlias(alias), true);
   EXPECT_EQ(isAlias(alias + " "), false);
   EXPECT_EQ(isAlias("alice"), false);
@@ -82,7 +91,8 @@ TEST_F(IdentityTest, VisualIdentityRepliesHaveTheRpcShape) {
   EXPECT_EQ(takeJson(ColorID(const_cast<char*>(kCompressedChat)))["result"], id["result"]);
   // Different keys look different.
   const std::string other =
-      "0x04a64025dc6581ea17ea1e93249ac57b042a5c69d47b11abc5b05afda607c4e685ee4d76809dbb2f4f26193b393a0f45f53c86bd84e2ef"
+      "0x04a64025dc6581ea17ea1e93249ac57b042a5c69d47b11abc5b05afda607c4e685ee4d76809dbb2f4f26193b39"
+      "3a0f45f53c86bd84e2ef"
       "0128ac7c4f400c4bb216";
   EXPECT_NE(takeJson(EmojiHash(const_cast<char*>(other.c_str())))["result"], emoji["result"]);
   const Json bad = takeJson(EmojiHash(const_cast<char*>("0x04")));
@@ -92,15 +102,19 @@ TEST_F(IdentityTest, VisualIdentityRepliesHaveTheRpcShape) {
 }
 
 TEST_F(IdentityTest, MnemonicValidationAndKeySetsFromPhrasesAndKeys) {
-  EXPECT_EQ(takeJson(ValidateMnemonic(const_cast<char*>(
-                "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about"))),
+  EXPECT_EQ(takeJson(ValidateMnemonic(
+                const_cast<char*>("abandon abandon abandon abandon abandon abandon abandon abandon "
+                                  "abandon abandon abandon about"))),
             (Json{{"error", ""}}));
   const Json bad = takeJson(ValidateMnemonic(const_cast<char*>("abandon abandon")));
   EXPECT_EQ(bad["error"].get<std::string>().rfind("invalid word count", 0), 0u);
 
-  const std::string req = R"({"mnemonicPhrase":"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about","paths":["m/44'/60'/0'/0/0","m/43'/60'/1581'/1'/0"],"Bip39Passphrase":""})";
-  const Json acc = takeJson(CreateAccountFromMnemonicAndDeriveAccountsForPaths(const_cast<char*>(req.c_str())));
-  EXPECT_EQ(acc["derived"]["m/44'/60'/0'/0/0"]["address"], "0x9858EfFD232B4033E47d90003D41EC34EcaEda94");
+  const std::string req =
+      R"({"mnemonicPhrase":"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about","paths":["m/44'/60'/0'/0/0","m/43'/60'/1581'/1'/0"],"Bip39Passphrase":""})";
+  const Json acc =
+      takeJson(CreateAccountFromMnemonicAndDeriveAccountsForPaths(const_cast<char*>(req.c_str())));
+  EXPECT_EQ(acc["derived"]["m/44'/60'/0'/0/0"]["address"],
+            "0x9858EfFD232B4033E47d90003D41EC34EcaEda94");
   EXPECT_EQ(acc["derived"].size(), 2u);
   EXPECT_EQ(acc["keyUid"].get<std::string>().size(), 66u);
   EXPECT_EQ(acc["publicKey"].get<std::string>().rfind("0x04", 0), 0u);
@@ -116,16 +130,19 @@ TEST_F(IdentityTest, MnemonicValidationAndKeySetsFromPhrasesAndKeys) {
   const Json derived = takeJson(MultiAccountDeriveAddresses(const_cast<char*>(deriveReq.c_str())));
   EXPECT_EQ(derived["m/44'/60'/0'/0/0"]["address"], "0x9858EfFD232B4033E47d90003D41EC34EcaEda94");
 
-  const Json badPath = takeJson(MultiAccountDeriveAddresses(const_cast<char*>(
-      (Json{{"accountID", imported["id"]}, {"paths", {"m/x"}}}).dump().c_str())));
+  const Json badPath = takeJson(MultiAccountDeriveAddresses(
+      const_cast<char*>((Json{{"accountID", imported["id"]}, {"paths", {"m/x"}}}).dump().c_str())));
   EXPECT_FALSE(badPath["error"].get<std::string>().empty());
-  const Json unknown = takeJson(MultiAccountDeriveAddresses(const_cast<char*>(R"({"accountID":"nope","paths":[]})")));
+  const Json unknown = takeJson(
+      MultiAccountDeriveAddresses(const_cast<char*>(R"({"accountID":"nope","paths":[]})")));
   EXPECT_FALSE(unknown["error"].get<std::string>().empty());
 
   const std::string pk = acc["derived"]["m/44'/60'/0'/0/0"]["privateKey"];
-  const Json fromKey = takeJson(CreateAccountFromPrivateKey(const_cast<char*>((Json{{"privateKey", pk}}).dump().c_str())));
+  const Json fromKey = takeJson(
+      CreateAccountFromPrivateKey(const_cast<char*>((Json{{"privateKey", pk}}).dump().c_str())));
   EXPECT_EQ(fromKey["address"], "0x9858EfFD232B4033E47d90003D41EC34EcaEda94");
-  const Json badKey = takeJson(CreateAccountFromPrivateKey(const_cast<char*>(R"({"privateKey":"0x00"})")));
+  const Json badKey =
+      takeJson(CreateAccountFromPrivateKey(const_cast<char*>(R"({"privateKey":"0x00"})")));
   EXPECT_EQ(badKey["error"], "invalid private key");
 
   const Json generated = takeJson(MultiAccountGenerateAndDeriveAddresses(

@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kAbandon =
     "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
-constexpr const char* kLegal = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+constexpr const char* kLegal =
+    "legal winner thank year wave sausage worth useful legal winner thank yellow";
 
 struct Bip39Case {
   const char* entropy;
@@ -30,19 +31,24 @@ struct Bip39Case {
 // From the BIP-39 reference vectors (passphrase "TREZOR").
 const Bip39Case kBip39Cases[] = {
     {"00000000000000000000000000000000", kAbandon,
-     "c55257c360c07c72029aebc1b53c05ed0362ada38ead3e3e9efa3708e53495531f09a6987599d18264c1e1c92f2cf141630c7a3c4ab7c81b2f0"
+     "c55257c360c07c72029aebc1b53c05ed0362ada38ead3e3e9efa3708e53495531f09a6987599d18264c1e1c92f2cf"
+     "141630c7a3c4ab7c81b2f0"
      "01698e7463b04"},
     {"7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f7f", kLegal,
-     "2e8905819b8723fe2c1d161860e5ee1830318dbf49a83bd451cfb8440c28bd6fa457fe1296106559a3c80937a1c1069be3a3a5bd381ee6260e8"
+     "2e8905819b8723fe2c1d161860e5ee1830318dbf49a83bd451cfb8440c28bd6fa457fe1296106559a3c80937a1c10"
+     "69be3a3a5bd381ee6260e8"
      "d9739fce1f607"},
     {"8080808080808080808080808080808080808080808080808080808080808080",
-     "letter advice cage absurd amount doctor acoustic avoid letter advice cage absurd amount doctor acoustic avoid "
+     "letter advice cage absurd amount doctor acoustic avoid letter advice cage absurd amount "
+     "doctor acoustic avoid "
      "letter advice cage absurd amount doctor acoustic bless",
-     "c0c519bd0e91a2ed54357d9d1ebef6f5af218a153624cf4f2da911a0ed8f7a09e2ef61af0aca007096df430022f7a2b6fb91661a9589097069720"
+     "c0c519bd0e91a2ed54357d9d1ebef6f5af218a153624cf4f2da911a0ed8f7a09e2ef61af0aca007096df430022f7a"
+     "2b6fb91661a9589097069720"
      "d015e4e982f"},
     {"ffffffffffffffffffffffffffffffffffffffffffffffff",
      "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo when",
-     "0cd6e5d827bb62eb8fc1e262254223817fd068a74b5b449cc2f667c3f1f985a76379b43348d952e2265b4cd129090758b3e3c2c49103b5051aa"
+     "0cd6e5d827bb62eb8fc1e262254223817fd068a74b5b449cc2f667c3f1f985a76379b43348d952e2265b4cd129090"
+     "758b3e3c2c49103b5051aa"
      "c2eaeb890a528"},
 };
 
@@ -61,11 +67,14 @@ TEST(Bip39, ReferenceVectors) {
 TEST(Bip39, SeedWithoutPassphraseAndExtraSpaces) {
   const auto a = seedFromMnemonic(kLegal, "");
   EXPECT_EQ(toHex(a),
-            "878386efb78845b3355bd15ea4d39ef97d179cb712b77d5c12b6be415fffeffe5f377ba02bf3f8544ab800b955e51fbff09828f682"
+            "878386efb78845b3355bd15ea4d39ef97d179cb712b77d5c12b6be415fffeffe5f377ba02bf3f8544ab800"
+            "b955e51fbff09828f682"
             "052a20faa6addbbddfb096");
   // Runs of whitespace separate words the same as single spaces.
-  EXPECT_EQ(seedFromMnemonic("  legal winner\tthank year wave sausage worth useful legal winner thank   yellow\n", ""),
-            a);
+  EXPECT_EQ(
+      seedFromMnemonic(
+          "  legal winner\tthank year wave sausage worth useful legal winner thank   yellow\n", ""),
+      a);
 }
 
 TEST(Bip39, ValidationReasons) {
@@ -76,14 +85,18 @@ TEST(Bip39, ValidationReasons) {
   const Case cases[] = {
       {"", "invalid word count: 0"},
       {"abandon abandon abandon", "invalid word count: 3"},
-      {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon",
+      {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+       "abandon abandon",
        "invalid word count: 13"},
-      {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon",
+      {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+       "abandon",
        "checksum mismatch"},
-      {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon notaword",
+      {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+       "notaword",
        "word 12 is not in the word list"},
       // Case matters: the list is lower-case.
-      {"Abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+      {"Abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+       "about",
        "word 1 is not in the word list"},
   };
   for (const auto& c : cases) {
@@ -94,10 +107,12 @@ TEST(Bip39, ValidationReasons) {
     EXPECT_THROW((void)mnemonicToEntropy(c.phrase), KeyError);
   }
   // A reason never quotes the words it was given.
-  EXPECT_EQ(validateMnemonic("abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
-                             "secretword")
-                .reason.find("secretword"),
-            std::string::npos);
+  EXPECT_EQ(
+      validateMnemonic(
+          "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+          "secretword")
+          .reason.find("secretword"),
+      std::string::npos);
 }
 
 TEST(Bip39, GeneratesValidPhrasesOfEveryLength) {
@@ -128,22 +143,33 @@ struct Bip32Case {
 // BIP-32 test vectors 1 and 2.
 const Bip32Case kBip32Cases[] = {
     {"000102030405060708090a0b0c0d0e0f", "m",
-     "xpub661MyMwAqRbcFtXgS5sYJABqqG9YLmC4Q1Rdap9gSE8NqtwybGhePY2gZ29ESFjqJoCu1Rupje8YtGqsefD265TMg7usUDFdp6W1EGMcet8",
-     "xprv9s21ZrQH143K3QTDL4LXw2F7HEK3wJUD2nW2nRk4stbPy6cq3jPPqjiChkVvvNKmPGJxWUtg6LnF5kejMRNNU3TGtRBeJgk33yuGBxrMPHi"},
+     "xpub661MyMwAqRbcFtXgS5sYJABqqG9YLmC4Q1Rdap9gSE8NqtwybGhePY2gZ29ESFjqJoCu1Rupje8YtGqsefD265TMg"
+     "7usUDFdp6W1EGMcet8",
+     "xprv9s21ZrQH143K3QTDL4LXw2F7HEK3wJUD2nW2nRk4stbPy6cq3jPPqjiChkVvvNKmPGJxWUtg6LnF5kejMRNNU3TGt"
+     "RBeJgk33yuGBxrMPHi"},
     {"000102030405060708090a0b0c0d0e0f", "m/0H",
-     "xpub68Gmy5EdvgibQVfPdqkBBCHxA5htiqg55crXYuXoQRKfDBFA1WEjWgP6LHhwBZeNK1VTsfTFUHCdrfp1bgwQ9xv5ski8PX9rL2dZXvgGDnw",
-     "xprv9uHRZZhk6KAJC1avXpDAp4MDc3sQKNxDiPvvkX8Br5ngLNv1TxvUxt4cV1rGL5hj6KCesnDYUhd7oWgT11eZG7XnxHrnYeSvkzY7d2bhkJ7"},
+     "xpub68Gmy5EdvgibQVfPdqkBBCHxA5htiqg55crXYuXoQRKfDBFA1WEjWgP6LHhwBZeNK1VTsfTFUHCdrfp1bgwQ9xv5s"
+     "ki8PX9rL2dZXvgGDnw",
+     "xprv9uHRZZhk6KAJC1avXpDAp4MDc3sQKNxDiPvvkX8Br5ngLNv1TxvUxt4cV1rGL5hj6KCesnDYUhd7oWgT11eZG7Xnx"
+     "HrnYeSvkzY7d2bhkJ7"},
     {"000102030405060708090a0b0c0d0e0f", "m/0'/1",
-     "xpub6ASuArnXKPbfEwhqN6e3mwBcDTgzisQN1wXN9BJcM47sSikHjJf3UFHKkNAWbWMiGj7Wf5uMash7SyYq527Hqck2AxYysAA7xmALppuCkwQ",
-     "xprv9wTYmMFdV23N2TdNG573QoEsfRrWKQgWeibmLntzniatZvR9BmLnvSxqu53Kw1UmYPxLgboyZQaXwTCg8MSY3H2EU4pWcQDnRnrVA1xe8fs"},
+     "xpub6ASuArnXKPbfEwhqN6e3mwBcDTgzisQN1wXN9BJcM47sSikHjJf3UFHKkNAWbWMiGj7Wf5uMash7SyYq527Hqck2A"
+     "xYysAA7xmALppuCkwQ",
+     "xprv9wTYmMFdV23N2TdNG573QoEsfRrWKQgWeibmLntzniatZvR9BmLnvSxqu53Kw1UmYPxLgboyZQaXwTCg8MSY3H2EU"
+     "4pWcQDnRnrVA1xe8fs"},
     {"000102030405060708090a0b0c0d0e0f", "m/0'/1/2'/2/1000000000",
-     "xpub6H1LXWLaKsWFhvm6RVpEL9P4KfRZSW7abD2ttkWP3SSQvnyA8FSVqNTEcYFgJS2UaFcxupHiYkro49S8yGasTvXEYBVPamhGW6cFJodrTHy",
-     "xprvA41z7zogVVwxVSgdKUHDy1SKmdb533PjDz7J6N6mV6uS3ze1ai8FHa8kmHScGpWmj4WggLyQjgPie1rFSruoUihUZREPSL39UNdE3BBDu76"},
-    {"fffcf9f6f3f0edeae7e4e1dedbd8d5d2cfccc9c6c3c0bdbab7b4b1aeaba8a5a29f9c999693908d8a8784817e7b7875726f6c696663605d5a57"
+     "xpub6H1LXWLaKsWFhvm6RVpEL9P4KfRZSW7abD2ttkWP3SSQvnyA8FSVqNTEcYFgJS2UaFcxupHiYkro49S8yGasTvXEY"
+     "BVPamhGW6cFJodrTHy",
+     "xprvA41z7zogVVwxVSgdKUHDy1SKmdb533PjDz7J6N6mV6uS3ze1ai8FHa8kmHScGpWmj4WggLyQjgPie1rFSruoUihUZ"
+     "REPSL39UNdE3BBDu76"},
+    {"fffcf9f6f3f0edeae7e4e1dedbd8d5d2cfccc9c6c3c0bdbab7b4b1aeaba8a5a29f9c999693908d8a8784817e7b787"
+     "5726f6c696663605d5a57"
      "54514e4b484542",
      "m/0/2147483647'/1/2147483646'/2",
-     "xpub6FnCn6nSzZAw5Tw7cgR9bi15UV96gLZhjDstkXXxvCLsUXBGXPdSnLFbdpq8p9HmGsApME5hQTZ3emM2rnY5agb9rXpVGyy3bdW6EEgAtqt",
-     "xprvA2nrNbFZABcdryreWet9Ea4LvTJcGsqrMzxHx98MMrotbir7yrKCEXw7nadnHM8Dq38EGfSh6dqA9QWTyefMLEcBYJUuekgW4BYPJcr9E7j"},
+     "xpub6FnCn6nSzZAw5Tw7cgR9bi15UV96gLZhjDstkXXxvCLsUXBGXPdSnLFbdpq8p9HmGsApME5hQTZ3emM2rnY5agb9r"
+     "XpVGyy3bdW6EEgAtqt",
+     "xprvA2nrNbFZABcdryreWet9Ea4LvTJcGsqrMzxHx98MMrotbir7yrKCEXw7nadnHM8Dq38EGfSh6dqA9QWTyefMLEcBY"
+     "JUuekgW4BYPJcr9E7j"},
 };
 
 TEST(Bip32, ReferenceVectors) {
@@ -162,8 +188,8 @@ TEST(Bip32, PathParsing) {
   EXPECT_EQ(parsePath("m/44'/60'/0'/0/7"),
             (std::vector<std::uint32_t>{44 | kHardened, 60 | kHardened, kHardened, 0, 7}));
   EXPECT_EQ(parsePath("m/1h/2H"), (std::vector<std::uint32_t>{1 | kHardened, 2 | kHardened}));
-  for (const char* bad : {"", "44'/60'", "m/", "m//1", "m/x", "m/1''", "m/2147483648", "m/-1", "m/ 1", "M/1",
-                          "m/99999999999"}) {
+  for (const char* bad : {"", "44'/60'", "m/", "m//1", "m/x", "m/1''", "m/2147483648", "m/-1",
+                          "m/ 1", "M/1", "m/99999999999"}) {
     EXPECT_THROW((void)parsePath(bad), KeyError) << bad;
   }
 }
@@ -179,17 +205,23 @@ struct PathCase {
 // passphrase "TREZOR", cross-checked with python-mnemonic/ecdsa/pycryptodome.
 const PathCase kTrezorPaths[] = {
     {"m/44'/60'/0'/0", "3880600e9d01072548e8f420c8425cb0bc450743ad0e910350f8341e53af31f8",
-     "0x41a12c597f798cFfE5c875Dac345a7F111390CB4", "zQ3shpbPhG8hLLCRsmguUkpHE2h1YDvRz7FhtPMMSztNRt9tU"},
+     "0x41a12c597f798cFfE5c875Dac345a7F111390CB4",
+     "zQ3shpbPhG8hLLCRsmguUkpHE2h1YDvRz7FhtPMMSztNRt9tU"},
     {"m/44'/60'/0'/0/0", "62f1d86b246c81bdd8f6c166d56896a4a5e1eddbcaebe06480e5c0bc74c28224",
-     "0x9c32F71D4DB8Fb9e1A58B0a80dF79935e7256FA6", "zQ3shpu8KYZRGRkdWdYB9RXrQy3RTN5sccDkyuHtt1YVn7xto"},
+     "0x9c32F71D4DB8Fb9e1A58B0a80dF79935e7256FA6",
+     "zQ3shpu8KYZRGRkdWdYB9RXrQy3RTN5sccDkyuHtt1YVn7xto"},
     {"m/43'/60'/1581'", "9df0d94ccec526eb21dc2db09fba540bee5af1692a9d67c70d6e0bb904015a6a",
-     "0x355105E9A20FA834fa6D7B8092E57aE80d398b8a", "zQ3shifrp1RrwUG3KvaEyPkrB6wg37fuyawxSUzveUjye9kds"},
+     "0x355105E9A20FA834fa6D7B8092E57aE80d398b8a",
+     "zQ3shifrp1RrwUG3KvaEyPkrB6wg37fuyawxSUzveUjye9kds"},
     {"m/43'/60'/1581'/0'/0", "5908a8b1a20a6c686d347a0a871ed229297355a3dc42a20d9444240934bcc13e",
-     "0x17116AD45de88e14Fcde0A9DCF0F10A8945E5B7E", "zQ3shjphQgap7JFDkAxwdBiB3UyuiJowe7JakqK8XMBVUpx9w"},
+     "0x17116AD45de88e14Fcde0A9DCF0F10A8945E5B7E",
+     "zQ3shjphQgap7JFDkAxwdBiB3UyuiJowe7JakqK8XMBVUpx9w"},
     {"m/43'/60'/1581'/1'/0", "f240715bcf62a48ddeb7c38734a7e3ce6a2aa25a4df310662863c4a2dfffbc31",
-     "0x79dFC56c5AE2989ff2e9642967fc4397F6A67dB4", "zQ3shYbmAepStGkSJRuAHb4WfYJuBTzWSAWwE6nWCyBmfrDu6"},
+     "0x79dFC56c5AE2989ff2e9642967fc4397F6A67dB4",
+     "zQ3shYbmAepStGkSJRuAHb4WfYJuBTzWSAWwE6nWCyBmfrDu6"},
     {"m/44'/60'/0'/0/7", "56f8a5e5a90cf283ee56e83a2e65e9cb662fd67d0b01b7842d85f54f366a2ac4",
-     "0x4056236689ff494Cdfc6C8A6543E6A048F85B4B7", "zQ3shjHrnkZcq28ePJZcFw6917WUKtbXhk6qaczTNqwa8Ji1n"},
+     "0x4056236689ff494Cdfc6C8A6543E6A048F85B4B7",
+     "zQ3shjHrnkZcq28ePJZcFw6917WUKtbXhk6qaczTNqwa8Ji1n"},
 };
 
 TEST(DerivedKeys, NamedPathsMatchIndependentImplementation) {
@@ -252,8 +284,9 @@ TEST(ChatKey, RoundTripAndRejects) {
     EXPECT_EQ(compressChatKey(toHex0x(point)), compressed);
   }
   const std::string good = "zQ3shjphQgap7JFDkAxwdBiB3UyuiJowe7JakqK8XMBVUpx9w";
-  for (const std::string& bad : {std::string{}, std::string{"z"}, good.substr(1), "f" + good.substr(1),
-                                 good.substr(0, good.size() - 1), good + "1", std::string{"zQ3sh0OIl"}}) {
+  for (const std::string& bad :
+       {std::string{}, std::string{"z"}, good.substr(1), "f" + good.substr(1),
+        good.substr(0, good.size() - 1), good + "1", std::string{"zQ3sh0OIl"}}) {
     EXPECT_FALSE(isCompressedChatKey(bad)) << bad;
     EXPECT_THROW((void)decompressChatKey(bad), KeyError) << bad;
   }
@@ -278,8 +311,10 @@ TEST(Base58, LeadingZerosAndCheck) {
 TEST(KeyUid, SameForEitherPublicKeyForm) {
   const auto key = deriveKey(seedFromMnemonic(kLegal), "m");
   const auto uncompressed = *fromHex(key.publicKey);
-  EXPECT_EQ(keyUidFromPublicKey(uncompressed), keyUidFromPublicKey(compressPublicKey(uncompressed)));
-  EXPECT_EQ(keyUidFromPrivateKey(key.privateKey), "0x031591621720f2bb0db10f8d124b834652ef2b87cabe6588e98f4d547566cf91");
+  EXPECT_EQ(keyUidFromPublicKey(uncompressed),
+            keyUidFromPublicKey(compressPublicKey(uncompressed)));
+  EXPECT_EQ(keyUidFromPrivateKey(key.privateKey),
+            "0x031591621720f2bb0db10f8d124b834652ef2b87cabe6588e98f4d547566cf91");
   EXPECT_FALSE(isValidPrivateKey(Bytes(32, 0)));
   EXPECT_FALSE(isValidPrivateKey(Bytes(31, 1)));
   EXPECT_THROW((void)publicKeyFromPrivate(Bytes(32, 0xff), false), KeyError);

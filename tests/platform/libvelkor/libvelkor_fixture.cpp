@@ -20,7 +20,9 @@ Json takeJson(char* text) {
   return j;
 }
 
-std::string hashPassword(const std::string& password) { return keys::toHex0x(keys::keccak256(password)); }
+std::string hashPassword(const std::string& password) {
+  return keys::toHex0x(keys::keccak256(password));
+}
 
 SignalRecorder& SignalRecorder::instance() {
   static SignalRecorder r;
@@ -88,13 +90,18 @@ Json LibvelkorTest::rpcResult(const std::string& method, const Json& params) {
   return reply.value("result", Json());
 }
 
-LibvelkorTest::Created LibvelkorTest::createProfile(const std::string& displayName, const std::string& password) {
+LibvelkorTest::Created LibvelkorTest::createProfile(const std::string& displayName,
+                                                    const std::string& password) {
   Created c;
   Json paths = Json::array();
   for (const char* p : kDefaultPaths) paths.push_back(p);
-  const std::string genReq =
-      Json{{"n", 1}, {"mnemonicPhraseLength", 12}, {"bip39Passphrase", ""}, {"paths", paths}}.dump();
-  const Json generated = takeJson(MultiAccountGenerateAndDeriveAddresses(const_cast<char*>(genReq.c_str())));
+  const std::string genReq = Json{
+      {"n", 1},
+      {"mnemonicPhraseLength", 12},
+      {"bip39Passphrase", ""},
+      {"paths", paths}}.dump();
+  const Json generated =
+      takeJson(MultiAccountGenerateAndDeriveAddresses(const_cast<char*>(genReq.c_str())));
   EXPECT_TRUE(generated.is_array() && generated.size() == 1) << generated.dump();
   const Json acc = generated.at(0);
   c.keyUid = acc.at("keyUid");
@@ -109,27 +116,32 @@ LibvelkorTest::Created LibvelkorTest::createProfile(const std::string& displayNa
   const std::string storeReq = Json{{"accountID", id}, {"password", c.hashedPassword}}.dump();
   const Json stored = takeJson(MultiAccountStoreAccount(const_cast<char*>(storeReq.c_str())));
   EXPECT_FALSE(stored.contains("error")) << stored.dump();
-  const std::string storeDerivedReq = Json{{"accountID", id}, {"paths", paths}, {"password", c.hashedPassword}}.dump();
-  const Json storedDerived = takeJson(MultiAccountStoreDerivedAccounts(const_cast<char*>(storeDerivedReq.c_str())));
+  const std::string storeDerivedReq =
+      Json{{"accountID", id}, {"paths", paths}, {"password", c.hashedPassword}}.dump();
+  const Json storedDerived =
+      takeJson(MultiAccountStoreDerivedAccounts(const_cast<char*>(storeDerivedReq.c_str())));
   EXPECT_FALSE(storedDerived.contains("error")) << storedDerived.dump();
 
-  c.accountData = {{"name", displayName}, {"address", c.address}, {"key-uid", c.keyUid},
-                   {"mondrel-pairing", nullptr}, {"kdfIterations", 256000}};
-  const Json subaccounts = Json::array(
-      {{{"public-key", derived.at("m/44'/60'/0'/0/0").at("publicKey")},
-        {"address", c.walletAddress},
-        {"colorId", "primary"},
-        {"wallet", true},
-        {"path", "m/44'/60'/0'/0/0"},
-        {"name", "Velkor account"},
-        {"derived-from", c.address},
-        {"emoji", ""}},
-       {{"public-key", c.chatPublicKey},
-        {"address", derived.at("m/43'/60'/1581'/0'/0").at("address")},
-        {"name", displayName},
-        {"path", "m/43'/60'/1581'/0'/0"},
-        {"chat", true},
-        {"derived-from", ""}}});
+  c.accountData = {{"name", displayName},
+                   {"address", c.address},
+                   {"key-uid", c.keyUid},
+                   {"mondrel-pairing", nullptr},
+                   {"kdfIterations", 256000}};
+  const Json subaccounts =
+      Json::array({{{"public-key", derived.at("m/44'/60'/0'/0/0").at("publicKey")},
+                    {"address", c.walletAddress},
+                    {"colorId", "primary"},
+                    {"wallet", true},
+                    {"path", "m/44'/60'/0'/0/0"},
+                    {"name", "Velkor account"},
+                    {"derived-from", c.address},
+                    {"emoji", ""}},
+                   {{"public-key", c.chatPublicKey},
+                    {"address", derived.at("m/43'/60'/1581'/0'/0").at("address")},
+                    {"name", displayName},
+                    {"path", "m/43'/60'/1581'/0'/0"},
+                    {"chat", true},
+                    {"derived-from", ""}}});
   const Json settings = {
       {"key-uid", c.keyUid},
       {"mnemonic", c.mnemonic},
@@ -151,15 +163,17 @@ LibvelkorTest::Created LibvelkorTest::createProfile(const std::string& displayNa
       {"zuvo-enabled", true},
       {"appearance", 0},
       {"installation-id", "aef27732-8d86-5039-a32e-bdbe094d8791"},
-      {"current-user-duduve", {{"publicKey", c.chatPublicKey}, {"duduveType", 1}, {"clock", 0}, {"text", ""}}},
+      {"current-user-duduve",
+       {{"publicKey", c.chatPublicKey}, {"duduveType", 1}, {"clock", 0}, {"text", ""}}},
       {"profile-pictures-show-to", 2},
       {"profile-pictures-visibility", 2}};
-  const Json config = {{"DataDir", "ethereum"}, {"ClusterConfig", {{"Fleet", "velkor.prod"}}}, {"NetworkId", 1}};
-  const std::string a = c.accountData.dump(), s = settings.dump(), n = config.dump(), sub = subaccounts.dump();
-  const Json saved =
-      takeJson(SaveAccountAndLogin(const_cast<char*>(a.c_str()), const_cast<char*>(c.hashedPassword.c_str()),
-                                   const_cast<char*>(s.c_str()), const_cast<char*>(n.c_str()),
-                                   const_cast<char*>(sub.c_str())));
+  const Json config = {
+      {"DataDir", "ethereum"}, {"ClusterConfig", {{"Fleet", "velkor.prod"}}}, {"NetworkId", 1}};
+  const std::string a = c.accountData.dump(), s = settings.dump(), n = config.dump(),
+                    sub = subaccounts.dump();
+  const Json saved = takeJson(SaveAccountAndLogin(
+      const_cast<char*>(a.c_str()), const_cast<char*>(c.hashedPassword.c_str()),
+      const_cast<char*>(s.c_str()), const_cast<char*>(n.c_str()), const_cast<char*>(sub.c_str())));
   EXPECT_EQ(saved, (Json{{"error", ""}}));
   return c;
 }

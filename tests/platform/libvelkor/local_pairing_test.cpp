@@ -10,27 +10,30 @@ namespace {
 class LocalPairingTest : public LibvelkorTest {
  protected:
   std::string senderString(const Created& c, const std::string& password, int timeoutMs = 300000) {
-    const std::string config =
-        Json{{"senderConfig",
-              {{"keystorePath", (dir->path() / "keystore" / c.keyUid).string()},
-               {"deviceType", "macosx"},
-               {"keyUID", c.keyUid},
-               {"password", password}}},
-             {"serverConfig", {{"timeout", timeoutMs}}}}
-            .dump();
-    return take(GetConnectionStringForBootstrappingAnotherDevice(const_cast<char*>(config.c_str())));
+    const std::string config = Json{
+        {"senderConfig",
+         {{"keystorePath", (dir->path() / "keystore" / c.keyUid).string()},
+          {"deviceType", "macosx"},
+          {"keyUID", c.keyUid},
+          {"password", password}}},
+        {"serverConfig",
+         {{"timeout", timeoutMs}}}}.dump();
+    return take(
+        GetConnectionStringForBootstrappingAnotherDevice(const_cast<char*>(config.c_str())));
   }
   Json receive(const std::string& cs, const std::filesystem::path& target) {
-    const std::string config =
-        Json{{"receiverConfig",
-              {{"keystorePath", (target / "keystore").string()},
-               {"deviceType", "macosx"},
-               {"nodeConfig", {{"RootDataDir", target.string()}, {"ShhextConfig", {{"InstallationID", "inst-B"}}}}},
-               {"kdfIterations", 256000},
-               {"settingCurrentNetwork", "mainnet_rpc"}}},
-             {"clientConfig", Json::object()}}
-            .dump();
-    return takeJson(InputConnectionStringForBootstrapping(const_cast<char*>(cs.c_str()), const_cast<char*>(config.c_str())));
+    const std::string config = Json{
+        {"receiverConfig",
+         {{"keystorePath", (target / "keystore").string()},
+          {"deviceType", "macosx"},
+          {"nodeConfig",
+           {{"RootDataDir", target.string()}, {"ShhextConfig", {{"InstallationID", "inst-B"}}}}},
+          {"kdfIterations", 256000},
+          {"settingCurrentNetwork", "mainnet_rpc"}}},
+        {"clientConfig",
+         Json::object()}}.dump();
+    return takeJson(InputConnectionStringForBootstrapping(const_cast<char*>(cs.c_str()),
+                                                          const_cast<char*>(config.c_str())));
   }
   static std::vector<Json> pairingEvents() {
     std::vector<Json> out;
@@ -92,17 +95,22 @@ TEST_F(LocalPairingTest, ProfileMovesToAnotherDataFolder) {
   const Json profiles = takeJson(OpenAccounts(const_cast<char*>(other.str().c_str())));
   ASSERT_EQ(profiles.size(), 1u);
   EXPECT_EQ(profiles[0]["key-uid"], c.keyUid);
-  const std::string a = Json{{"name", "Alice"}, {"key-uid", c.keyUid}, {"identityImage", nullptr},
-                             {"kdfIterations", 256000}}
-                            .dump();
-  EXPECT_EQ(takeJson(LoginWithConfig(const_cast<char*>(a.c_str()), const_cast<char*>(c.hashedPassword.c_str()),
+  const std::string a = Json{
+      {"name", "Alice"},
+      {"key-uid", c.keyUid},
+      {"identityImage", nullptr},
+      {"kdfIterations",
+       256000}}.dump();
+  EXPECT_EQ(takeJson(LoginWithConfig(const_cast<char*>(a.c_str()),
+                                     const_cast<char*>(c.hashedPassword.c_str()),
                                      const_cast<char*>("{}"))),
             (Json{{"error", ""}}));
   const Json settings = rpcResult("settings_getSettings");
   EXPECT_EQ(settings["mnemonic"], c.mnemonic);
   EXPECT_EQ(settings["installation-id"], "inst-B");
   EXPECT_EQ(rpcResult("accounts_getAccounts").size(), 2u);
-  EXPECT_EQ(takeJson(VerifyAccountPassword(const_cast<char*>(""), const_cast<char*>(c.walletAddress.c_str()),
+  EXPECT_EQ(takeJson(VerifyAccountPassword(const_cast<char*>(""),
+                                           const_cast<char*>(c.walletAddress.c_str()),
                                            const_cast<char*>(c.hashedPassword.c_str()))),
             (Json{{"error", ""}}));
 }
@@ -122,25 +130,30 @@ TEST_F(LocalPairingTest, WrongTokenIsRefused) {
 }
 
 TEST_F(LocalPairingTest, ConnectionStringValidation) {
-  const auto check = [](const std::string& s) { return take(ValidateConnectionString(const_cast<char*>(s.c_str()))); };
+  const auto check = [](const std::string& s) {
+    return take(ValidateConnectionString(const_cast<char*>(s.c_str())));
+  };
   EXPECT_FALSE(check("").empty());
   EXPECT_FALSE(check("cs2:abc").empty());
   EXPECT_FALSE(check("vp1:0OIl").empty());
   keys::Bytes raw(39, 7);
   raw[0] = 1;
   raw[1] = 10;  // 10.7.7.7: not this machine
-  EXPECT_EQ(check("vp1:" + keys::base58Encode(raw)), "connection string must point to this machine");
+  EXPECT_EQ(check("vp1:" + keys::base58Encode(raw)),
+            "connection string must point to this machine");
   raw[1] = 127;
   EXPECT_EQ(check("vp1:" + keys::base58Encode(raw)), "");
   // Only the logged-in profile is served.
-  EXPECT_FALSE(take(GetConnectionStringForBootstrappingAnotherDevice(const_cast<char*>("{}"))).rfind("vp1:", 0) == 0);
+  EXPECT_FALSE(take(GetConnectionStringForBootstrappingAnotherDevice(const_cast<char*>("{}")))
+                   .rfind("vp1:", 0) == 0);
 }
 
 TEST_F(LocalPairingTest, SenderGivesUpAfterItsTimeout) {
   const auto c = createProfile("Alice", "pw");
   const std::string cs = senderString(c, c.hashedPassword, 200);
   ASSERT_EQ(cs.rfind("vp1:", 0), 0u);
-  const auto errors = SignalRecorder::instance().waitFor("localPairing", 1, std::chrono::seconds(5));
+  const auto errors =
+      SignalRecorder::instance().waitFor("localPairing", 1, std::chrono::seconds(5));
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors.back().json["event"]["type"], "transfer-error");
   TempDir other("libvelkor-receiver");

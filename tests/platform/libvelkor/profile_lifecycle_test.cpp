@@ -13,11 +13,16 @@ namespace {
 class ProfileLifecycleTest : public LibvelkorTest {
  protected:
   Json login(const Created& c, const std::string& password) {
-    const std::string a = Json{{"name", "Alice"}, {"key-uid", c.keyUid}, {"identityImage", nullptr},
-                               {"kdfIterations", 256000}}
-                              .dump();
-    const std::string config = R"({"ShhextConfig":{"BandwidthStatsEnabled":true},"OutputMessageCSVEnabled":false})";
-    return takeJson(LoginWithConfig(const_cast<char*>(a.c_str()), const_cast<char*>(password.c_str()),
+    const std::string a = Json{
+        {"name", "Alice"},
+        {"key-uid", c.keyUid},
+        {"identityImage", nullptr},
+        {"kdfIterations",
+         256000}}.dump();
+    const std::string config =
+        R"({"ShhextConfig":{"BandwidthStatsEnabled":true},"OutputMessageCSVEnabled":false})";
+    return takeJson(LoginWithConfig(const_cast<char*>(a.c_str()),
+                                    const_cast<char*>(password.c_str()),
                                     const_cast<char*>(config.c_str())));
   }
   void restart() {
@@ -113,20 +118,25 @@ TEST_F(ProfileLifecycleTest, SignalArrivesOnlyAfterTheCallReturned) {
 TEST_F(ProfileLifecycleTest, DatabasePasswordVerifyAndChange) {
   const auto c = createProfile("Alice", "pw");
   auto verify = [&](const std::string& pw) {
-    return takeJson(VerifyDatabasePassword(const_cast<char*>(c.keyUid.c_str()), const_cast<char*>(pw.c_str())));
+    return takeJson(
+        VerifyDatabasePassword(const_cast<char*>(c.keyUid.c_str()), const_cast<char*>(pw.c_str())));
   };
   EXPECT_EQ(verify(c.hashedPassword), (Json{{"error", ""}}));
   // The upper-case form is a different password for a new profile.
   std::string upper = c.hashedPassword;
-  for (std::size_t i = 2; i < upper.size(); ++i) upper[i] = static_cast<char>(std::toupper(upper[i]));
+  for (std::size_t i = 2; i < upper.size(); ++i)
+    upper[i] = static_cast<char>(std::toupper(upper[i]));
   EXPECT_NE(verify(upper)["error"], "");
-  EXPECT_NE(takeJson(VerifyDatabasePassword(const_cast<char*>("0xunknown"), const_cast<char*>("x")))["error"], "");
+  EXPECT_NE(takeJson(VerifyDatabasePassword(const_cast<char*>("0xunknown"),
+                                            const_cast<char*>("x")))["error"],
+            "");
 
   const std::string newPw = hashPassword("new pw");
   SignalRecorder::instance().clear();
-  EXPECT_NE(takeJson(ChangeDatabasePassword(const_cast<char*>(c.keyUid.c_str()), const_cast<char*>("bad"),
-                                            const_cast<char*>(newPw.c_str())))["error"],
-            "");
+  EXPECT_NE(
+      takeJson(ChangeDatabasePassword(const_cast<char*>(c.keyUid.c_str()), const_cast<char*>("bad"),
+                                      const_cast<char*>(newPw.c_str())))["error"],
+      "");
   EXPECT_EQ(takeJson(ChangeDatabasePassword(const_cast<char*>(c.keyUid.c_str()),
                                             const_cast<char*>(c.hashedPassword.c_str()),
                                             const_cast<char*>(newPw.c_str()))),
@@ -138,10 +148,12 @@ TEST_F(ProfileLifecycleTest, DatabasePasswordVerifyAndChange) {
 
   // Keys follow the database password.
   const std::string ks = (dir->path() / "keystore" / c.keyUid).string();
-  EXPECT_EQ(takeJson(VerifyAccountPassword(const_cast<char*>(ks.c_str()), const_cast<char*>(c.walletAddress.c_str()),
+  EXPECT_EQ(takeJson(VerifyAccountPassword(const_cast<char*>(ks.c_str()),
+                                           const_cast<char*>(c.walletAddress.c_str()),
                                            const_cast<char*>(newPw.c_str()))),
             (Json{{"error", ""}}));
-  EXPECT_NE(takeJson(VerifyAccountPassword(const_cast<char*>(ks.c_str()), const_cast<char*>(c.walletAddress.c_str()),
+  EXPECT_NE(takeJson(VerifyAccountPassword(const_cast<char*>(ks.c_str()),
+                                           const_cast<char*>(c.walletAddress.c_str()),
                                            const_cast<char*>(c.hashedPassword.c_str())))["error"],
             "");
   EXPECT_EQ(rpcResult("accounts_verifyPassword", {newPw}), true);
@@ -151,13 +163,14 @@ TEST_F(ProfileLifecycleTest, DatabasePasswordVerifyAndChange) {
 TEST_F(ProfileLifecycleTest, NoSecretIsStoredInClear) {
   const auto c = createProfile("Alice", "correct horse battery staple");
   // Also import a second keypair and store a setting after creation.
-  const std::string other = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+  const std::string other =
+      "legal winner thank year wave sausage worth useful legal winner thank yellow";
   rpcResult("accounts_importMnemonic", {other, c.hashedPassword});
   Free(Logout());
   VelkorTestReset();
 
-  const std::vector<std::string> secrets = {c.mnemonic, other, "correct horse battery staple", c.hashedPassword,
-                                            c.hashedPassword.substr(2)};
+  const std::vector<std::string> secrets = {c.mnemonic, other, "correct horse battery staple",
+                                            c.hashedPassword, c.hashedPassword.substr(2)};
   // Every private key the phrase yields, in hex.
   std::vector<std::string> words;
   for (std::istringstream in(c.mnemonic); in;) {
@@ -171,15 +184,18 @@ TEST_F(ProfileLifecycleTest, NoSecretIsStoredInClear) {
     all.append(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
   ASSERT_FALSE(all.empty());
-  for (const auto& s : secrets) EXPECT_EQ(all.find(s), std::string::npos) << "found in clear: " << s;
+  for (const auto& s : secrets)
+    EXPECT_EQ(all.find(s), std::string::npos) << "found in clear: " << s;
   // Not even two neighbouring words of the phrase.
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
     EXPECT_EQ(all.find(words[i] + " " + words[i + 1]), std::string::npos);
   }
   // The derived private keys (hex and raw bytes) are not there either.
   for (const char* path : kDefaultPaths) {
-    const std::string req = Json{{"mnemonicPhrase", c.mnemonic}, {"paths", {path}}, {"Bip39Passphrase", ""}}.dump();
-    const Json acc = takeJson(CreateAccountFromMnemonicAndDeriveAccountsForPaths(const_cast<char*>(req.c_str())));
+    const std::string req =
+        Json{{"mnemonicPhrase", c.mnemonic}, {"paths", {path}}, {"Bip39Passphrase", ""}}.dump();
+    const Json acc = takeJson(
+        CreateAccountFromMnemonicAndDeriveAccountsForPaths(const_cast<char*>(req.c_str())));
     const std::string hex = acc["derived"][path]["privateKey"].get<std::string>().substr(2);
     EXPECT_EQ(all.find(hex), std::string::npos) << path;
     const auto raw = *keys::fromHex(hex);
@@ -200,13 +216,14 @@ TEST_F(ProfileLifecycleTest, SecondProfileAndDuplicateRefused) {
 
   // Saving the same profile again is refused and changes nothing.
   const std::string acc = a.accountData.dump();
-  const Json again = takeJson(SaveAccountAndLogin(const_cast<char*>(acc.c_str()), const_cast<char*>(a.hashedPassword.c_str()),
-                                                  const_cast<char*>("{}"), const_cast<char*>("{}"),
-                                                  const_cast<char*>("[]")));
+  const Json again = takeJson(SaveAccountAndLogin(
+      const_cast<char*>(acc.c_str()), const_cast<char*>(a.hashedPassword.c_str()),
+      const_cast<char*>("{}"), const_cast<char*>("{}"), const_cast<char*>("[]")));
   EXPECT_EQ(again["error"], "account already exists");
   // Unparsable arguments are refused with a reason.
-  const Json bad = takeJson(SaveAccountAndLogin(const_cast<char*>("{"), const_cast<char*>("x"), const_cast<char*>("{}"),
-                                                const_cast<char*>("{}"), const_cast<char*>("[]")));
+  const Json bad = takeJson(SaveAccountAndLogin(const_cast<char*>("{"), const_cast<char*>("x"),
+                                                const_cast<char*>("{}"), const_cast<char*>("{}"),
+                                                const_cast<char*>("[]")));
   EXPECT_EQ(bad["error"], "account data is not valid JSON");
   const Json nulls = takeJson(LoginWithConfig(nullptr, nullptr, nullptr));
   EXPECT_FALSE(nulls["error"].get<std::string>().empty());
@@ -215,7 +232,8 @@ TEST_F(ProfileLifecycleTest, SecondProfileAndDuplicateRefused) {
 TEST_F(ProfileLifecycleTest, LogoutWithoutLoginAndCallsBeforeOpen) {
   EXPECT_EQ(takeJson(Logout())["error"], "no profile is logged in");
   VelkorTestReset();
-  const Json r = takeJson(MultiAccountStoreAccount(const_cast<char*>(R"({"accountID":"x","password":"y"})")));
+  const Json r =
+      takeJson(MultiAccountStoreAccount(const_cast<char*>(R"({"accountID":"x","password":"y"})")));
   EXPECT_FALSE(r["error"].get<std::string>().empty());
   EXPECT_NE(takeJson(GetNodeConfig())["error"], "");
 }

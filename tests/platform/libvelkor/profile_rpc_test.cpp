@@ -16,7 +16,8 @@ class ProfileRpcTest : public LibvelkorTest {
   Created created;
 };
 
-constexpr const char* kLegal = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+constexpr const char* kLegal =
+    "legal winner thank year wave sausage worth useful legal winner thank yellow";
 
 TEST_F(ProfileRpcTest, AccountsAndKeypairsFromCreation) {
   const Json accounts = rpcResult("accounts_getAccounts");
@@ -35,21 +36,34 @@ TEST_F(ProfileRpcTest, AccountsAndKeypairsFromCreation) {
   EXPECT_EQ(keypairs[0]["derived-from"], created.address);
   EXPECT_EQ(keypairs[0]["accounts"].size(), 2u);
   EXPECT_EQ(rpcResult("accounts_getKeypairByKeyUID", {created.keyUid})["key-uid"], created.keyUid);
-  EXPECT_EQ(rpc("accounts_getKeypairByKeyUID", {"0xnone"})["error"]["message"], "keypair not found");
+  EXPECT_EQ(rpc("accounts_getKeypairByKeyUID", {"0xnone"})["error"]["message"],
+            "keypair not found");
 }
 
 TEST_F(ProfileRpcTest, AddSeedKeypairRequiresItsKeysAndPassword) {
-  const std::string req = Json{{"mnemonicPhrase", kLegal}, {"paths", {"m/44'/60'/0'/0/0", "m/44'/60'/0'/0/1"}},
-                               {"Bip39Passphrase", ""}}
-                              .dump();
-  const Json acc = takeJson(CreateAccountFromMnemonicAndDeriveAccountsForPaths(const_cast<char*>(req.c_str())));
+  const std::string req = Json{
+      {"mnemonicPhrase", kLegal},
+      {"paths", {"m/44'/60'/0'/0/0", "m/44'/60'/0'/0/1"}},
+      {"Bip39Passphrase", ""}}.dump();
+  const Json acc =
+      takeJson(CreateAccountFromMnemonicAndDeriveAccountsForPaths(const_cast<char*>(req.c_str())));
   const std::string keyUid = acc["keyUid"];
   auto account = [&](const std::string& path, const std::string& name) {
-    return Json{{"address", acc["derived"][path]["address"]}, {"key-uid", keyUid}, {"wallet", false},
-                {"chat", false}, {"type", "seed"}, {"path", path}, {"public-key", acc["derived"][path]["publicKey"]},
-                {"name", name}, {"emoji", ""}, {"colorId", "blue"}};
+    return Json{{"address", acc["derived"][path]["address"]},
+                {"key-uid", keyUid},
+                {"wallet", false},
+                {"chat", false},
+                {"type", "seed"},
+                {"path", path},
+                {"public-key", acc["derived"][path]["publicKey"]},
+                {"name", name},
+                {"emoji", ""},
+                {"colorId", "blue"}};
   };
-  const Json keypair = {{"key-uid", keyUid}, {"name", "Legal"}, {"type", "seed"}, {"derived-from", acc["address"]},
+  const Json keypair = {{"key-uid", keyUid},
+                        {"name", "Legal"},
+                        {"type", "seed"},
+                        {"derived-from", acc["address"]},
                         {"last-used-derivation-index", 0},
                         {"accounts", {account("m/44'/60'/0'/0/0", "one")}}};
   // Without the imported phrase the keys cannot be stored.
@@ -58,7 +72,8 @@ TEST_F(ProfileRpcTest, AddSeedKeypairRequiresItsKeysAndPassword) {
   rpcResult("accounts_importMnemonic", {kLegal, created.hashedPassword});
   EXPECT_TRUE(rpc("accounts_addKeypair", {hashPassword("wrong"), keypair}).contains("error"));
   rpcResult("accounts_addKeypair", {created.hashedPassword, keypair});
-  EXPECT_EQ(rpc("accounts_addKeypair", {created.hashedPassword, keypair})["error"]["message"], "keypair already exists");
+  EXPECT_EQ(rpc("accounts_addKeypair", {created.hashedPassword, keypair})["error"]["message"],
+            "keypair already exists");
 
   // A second account of the keypair, derived from its stored key.
   rpcResult("accounts_addAccount", {created.hashedPassword, account("m/44'/60'/0'/0/1", "two")});
@@ -81,8 +96,9 @@ TEST_F(ProfileRpcTest, AddSeedKeypairRequiresItsKeysAndPassword) {
   EXPECT_EQ(rpcResult("wallet_addressExists", {two}), false);
   EXPECT_TRUE(rpc("accounts_deleteAccount", {created.walletAddress}).contains("error"));
 
-  const Json derived = rpcResult("wallet_getDerivedAddresses",
-                                 {created.hashedPassword, acc["address"], {"m/44'/60'/0'/0/0", "m/44'/60'/0'/0/2"}});
+  const Json derived =
+      rpcResult("wallet_getDerivedAddresses",
+                {created.hashedPassword, acc["address"], {"m/44'/60'/0'/0/0", "m/44'/60'/0'/0/2"}});
   ASSERT_EQ(derived.size(), 2u);
   EXPECT_EQ(derived[0]["alreadyCreated"], true);
   EXPECT_EQ(derived[1]["alreadyCreated"], false);
@@ -119,11 +135,16 @@ TEST_F(ProfileRpcTest, NotificationSettingsAndExemptions) {
     Json changed;
   };
   const Case cases[] = {
-      {"AllowNotifications", true, false},       {"OneToOneChats", "SendAlerts", "TurnOff"},
-      {"GroupChats", "SendAlerts", "DeliverQuietly"}, {"PersonalMentions", "SendAlerts", "TurnOff"},
-      {"GlobalMentions", "SendAlerts", "TurnOff"},    {"AllMessages", "TurnOff", "SendAlerts"},
-      {"ContactRequests", "SendAlerts", "TurnOff"},   {"IdentityVerificationRequests", "SendAlerts", "TurnOff"},
-      {"SoundEnabled", true, false},             {"Volume", 50, 80},
+      {"AllowNotifications", true, false},
+      {"OneToOneChats", "SendAlerts", "TurnOff"},
+      {"GroupChats", "SendAlerts", "DeliverQuietly"},
+      {"PersonalMentions", "SendAlerts", "TurnOff"},
+      {"GlobalMentions", "SendAlerts", "TurnOff"},
+      {"AllMessages", "TurnOff", "SendAlerts"},
+      {"ContactRequests", "SendAlerts", "TurnOff"},
+      {"IdentityVerificationRequests", "SendAlerts", "TurnOff"},
+      {"SoundEnabled", true, false},
+      {"Volume", 50, 80},
       {"MessagePreview", 2, 1},
   };
   for (const auto& c : cases) {
@@ -137,7 +158,8 @@ TEST_F(ProfileRpcTest, NotificationSettingsAndExemptions) {
     EXPECT_EQ(rpc(set, Json::array({Json::array()}))["error"]["code"], -32602);
   }
   EXPECT_EQ(rpcResult("settings_notificationsGetExMuteAllMessages", {"chat-1"}), false);
-  rpcResult("settings_notificationsSetExemptions", {"chat-1", true, "TurnOff", "SendAlerts", "DeliverQuietly"});
+  rpcResult("settings_notificationsSetExemptions",
+            {"chat-1", true, "TurnOff", "SendAlerts", "DeliverQuietly"});
   EXPECT_EQ(rpcResult("settings_notificationsGetExMuteAllMessages", {"chat-1"}), true);
   EXPECT_EQ(rpcResult("settings_notificationsGetExPersonalMentions", {"chat-1"}), "TurnOff");
   EXPECT_EQ(rpcResult("settings_notificationsGetExOtherMessages", {"chat-1"}), "DeliverQuietly");
@@ -148,7 +170,9 @@ TEST_F(ProfileRpcTest, NotificationSettingsAndExemptions) {
   const Json links = Json::parse(R"([{"text":"__twitter","url":"alice","icon":""}])");
   rpcResult("settings_addOrReplaceSocialLinks", Json::array({links}));
   EXPECT_EQ(rpcResult("settings_getSocialLinks"), links);
-  EXPECT_TRUE(rpc("settings_addOrReplaceSocialLinks", Json::array({Json::array({Json{{"text", 1}}})})).contains("error"));
+  EXPECT_TRUE(
+      rpc("settings_addOrReplaceSocialLinks", Json::array({Json::array({Json{{"text", 1}}})}))
+          .contains("error"));
 }
 
 TEST_F(ProfileRpcTest, InstallationsAndMessengerCalls) {
@@ -195,7 +219,8 @@ TEST_F(ProfileRpcTest, IdentityImagesFromAPictureFile) {
   {
     std::ofstream out(file, std::ios::binary);
     out << "P6\n300 200\n255\n";
-    for (int i = 0; i < 300 * 200; ++i) out << static_cast<char>(i % 256) << static_cast<char>(80) << static_cast<char>(160);
+    for (int i = 0; i < 300 * 200; ++i)
+      out << static_cast<char>(i % 256) << static_cast<char>(80) << static_cast<char>(160);
   }
   const std::string path = file.string();
   const Json images = takeJson(GenerateImages(const_cast<char*>(path.c_str()), 10, 10, 190, 190));
@@ -207,16 +232,20 @@ TEST_F(ProfileRpcTest, IdentityImagesFromAPictureFile) {
   EXPECT_EQ(images[1]["resizeTarget"], 240);
   EXPECT_EQ(images[1]["uri"].get<std::string>().rfind("data:image/png;base64,", 0), 0u);
 
-  EXPECT_TRUE(takeJson(GenerateImages(const_cast<char*>("/no/such/file.png"), 0, 0, 10, 10)).contains("error"));
-  EXPECT_TRUE(takeJson(GenerateImages(const_cast<char*>(path.c_str()), 50, 50, 50, 90)).contains("error"));
+  EXPECT_TRUE(takeJson(GenerateImages(const_cast<char*>("/no/such/file.png"), 0, 0, 10, 10))
+                  .contains("error"));
+  EXPECT_TRUE(
+      takeJson(GenerateImages(const_cast<char*>(path.c_str()), 50, 50, 50, 90)).contains("error"));
 
-  const Json stored = rpcResult("multiaccounts_storeIdentityImage", {created.keyUid, path, 0, 0, 200, 200});
+  const Json stored =
+      rpcResult("multiaccounts_storeIdentityImage", {created.keyUid, path, 0, 0, 200, 200});
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored[0]["keyUid"], created.keyUid);
   EXPECT_EQ(takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str())))[0]["images"].size(), 2u);
   rpcResult("multiaccounts_deleteIdentityImage", {created.keyUid});
   EXPECT_EQ(takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str())))[0]["images"].size(), 0u);
-  EXPECT_TRUE(rpc("multiaccounts_storeIdentityImage", {created.keyUid, path, 0, 0, 10}).contains("error"));
+  EXPECT_TRUE(
+      rpc("multiaccounts_storeIdentityImage", {created.keyUid, path, 0, 0, 10}).contains("error"));
 }
 
 TEST_F(ProfileRpcTest, ParallelCallsFromManyThreads) {
@@ -228,10 +257,12 @@ TEST_F(ProfileRpcTest, ParallelCallsFromManyThreads) {
         const Json reply = rpc(i % 2 ? "settings_getSettings" : "accounts_getAccounts");
         if (reply.contains("error")) ++failures;
         if (t % 2 == 0) {
-          const Json saved = rpc("settings_saveSetting", {"bio", "bio " + std::to_string(t) + "-" + std::to_string(i)});
+          const Json saved = rpc("settings_saveSetting",
+                                 {"bio", "bio " + std::to_string(t) + "-" + std::to_string(i)});
           if (saved.contains("error")) ++failures;
         }
-        const std::string alias = take(GenerateAlias(const_cast<char*>(created.chatPublicKey.c_str())));
+        const std::string alias =
+            take(GenerateAlias(const_cast<char*>(created.chatPublicKey.c_str())));
         if (alias.empty()) ++failures;
       }
     });

@@ -57,11 +57,13 @@ TEST_F(RpcEnvelopeTest, MalformedRequestsGetErrorRepliesNotCrashes) {
 TEST_F(RpcEnvelopeTest, UnknownMethodNamesTheMethod) {
   const Json reply = rpc("wakuext_doesNotExist");
   expectEnvelope(reply);
-  EXPECT_EQ(reply["error"], (Json{{"code", -32601}, {"message", "method not found: wakuext_doesNotExist"}}));
+  EXPECT_EQ(reply["error"],
+            (Json{{"code", -32601}, {"message", "method not found: wakuext_doesNotExist"}}));
 }
 
 TEST_F(RpcEnvelopeTest, IdIsEchoedWhenGivenAndZeroOtherwise) {
-  const Json withId = takeJson(CallPrivateRPC(const_cast<char*>(R"({"id":7,"method":"accounts_getRandomMnemonic"})")));
+  const Json withId = takeJson(
+      CallPrivateRPC(const_cast<char*>(R"({"id":7,"method":"accounts_getRandomMnemonic"})")));
   expectEnvelope(withId);
   EXPECT_EQ(withId["id"], 7);
   EXPECT_EQ(withId["jsonrpc"], "2.0");
@@ -114,7 +116,8 @@ TEST_F(RpcEnvelopeTest, RequestLogRecordsEveryCallInOrder) {
   const Json log = takeJson(VelkorTestRequestLog());
   ASSERT_EQ(log.size(), 3u) << log.dump();
   EXPECT_EQ(log[0]["function"], "CallPrivateRPC");
-  EXPECT_EQ(Json::parse(log[0]["args"][0].get<std::string>())["method"], "accounts_getRandomMnemonic");
+  EXPECT_EQ(Json::parse(log[0]["args"][0].get<std::string>())["method"],
+            "accounts_getRandomMnemonic");
   EXPECT_EQ(log[1]["function"], "GenerateImages");
   EXPECT_EQ(log[1]["args"], Json::parse(R"(["", -2147483648, 0, 2147483647, 5])"));
   EXPECT_EQ(log[2]["args"], Json::parse(R"(["0xabc", ""])"));

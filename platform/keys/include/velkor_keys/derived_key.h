@@ -12,10 +12,10 @@
 namespace velkor::keys {
 
 struct DerivedKey {
-  std::string path;        // as requested
-  Bytes privateKey;        // 32 bytes; wipe after use
-  std::string publicKey;   // "0x04…" uncompressed
-  std::string address;     // EIP-55
+  std::string path;       // as requested
+  Bytes privateKey;       // 32 bytes; wipe after use
+  std::string publicKey;  // "0x04…" uncompressed
+  std::string address;    // EIP-55
 };
 
 // Throws KeyError for a malformed path.

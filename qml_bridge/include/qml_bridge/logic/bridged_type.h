@@ -141,13 +141,13 @@ class BridgedType {
   BridgedType(std::string_view className, const QMetaObject& superClass,
               std::vector<SignalDefinition> signalDefinitions, std::vector<Slot> slotEntries,
               std::vector<PropertyDefinition> propertyDefinitions)
-      : metaObject_(superClass, className, std::move(signalDefinitions),
-                    definitionsOf(slotEntries), std::move(propertyDefinitions)) {
+      : metaObject_(superClass, className, std::move(signalDefinitions), definitionsOf(slotEntries),
+                    std::move(propertyDefinitions)) {
     dispatch_.reserve(slotEntries.size());
     for (auto& entry : slotEntries) {
-      const auto at = std::lower_bound(
-          dispatch_.begin(), dispatch_.end(), entry.definition.name,
-          [](const Entry& e, const std::string& name) { return e.name < name; });
+      const auto at =
+          std::lower_bound(dispatch_.begin(), dispatch_.end(), entry.definition.name,
+                           [](const Entry& e, const std::string& name) { return e.name < name; });
       // A later slot of the same name replaces the earlier one, as in the meta-object.
       if (at != dispatch_.end() && at->name == entry.definition.name) {
         at->arity = entry.definition.parameters.size();
@@ -187,15 +187,14 @@ class BridgedType {
   }
 
   [[nodiscard]] static PropertyDefinition property(std::string name, QMetaType type,
-                                                   std::string readSlot,
-                                                   std::string writeSlot = {},
+                                                   std::string readSlot, std::string writeSlot = {},
                                                    std::string notifySignal = {}) {
     return PropertyDefinition{std::move(name), type, std::move(readSlot), std::move(writeSlot),
                               std::move(notifySignal)};
   }
 
   template <class C, class R, class... A>
-    requires std::derived_from<T, C>
+  requires std::derived_from<T, C>
   [[nodiscard]] static Slot slot(std::string name, R (C::*member)(A...)) {
     return Slot{definitionFor<R, A...>(std::move(name)),
                 [member](T& object, std::span<QVariant> arguments) {
@@ -205,7 +204,7 @@ class BridgedType {
   }
 
   template <class C, class R, class... A>
-    requires std::derived_from<T, C>
+  requires std::derived_from<T, C>
   [[nodiscard]] static Slot slot(std::string name, R (C::*member)(A...) const) {
     return Slot{definitionFor<R, A...>(std::move(name)),
                 [member](T& object, std::span<QVariant> arguments) {

@@ -45,16 +45,16 @@ class QAbstractItemModel : public QObject {
   // list base creates its Qt list model.
   void setup() override;
 
-  [[nodiscard]] virtual int rowCount(const QModelIndex& parent) const;     // 0
-  [[nodiscard]] virtual int columnCount(const QModelIndex& parent) const;  // 1
-  virtual void data(const QModelIndex& index, int role, QVariant& result) const;  // nothing
+  [[nodiscard]] virtual int rowCount(const QModelIndex& parent) const;              // 0
+  [[nodiscard]] virtual int columnCount(const QModelIndex& parent) const;           // 1
+  virtual void data(const QModelIndex& index, int role, QVariant& result) const;    // nothing
   virtual bool setData(const QModelIndex& index, const QVariant& value, int role);  // false
-  [[nodiscard]] virtual RoleNames roleNames() const;                  // empty
-  [[nodiscard]] virtual int flags(const QModelIndex& index) const;    // NoItemFlags
+  [[nodiscard]] virtual RoleNames roleNames() const;                                // empty
+  [[nodiscard]] virtual int flags(const QModelIndex& index) const;                  // NoItemFlags
   virtual void headerData(int section, int orientation, int role, QVariant& result) const;
   [[nodiscard]] virtual QModelIndex index(int row, int column, const QModelIndex& parent) const = 0;
   [[nodiscard]] virtual QModelIndex parent(const QModelIndex& child) const = 0;
-  [[nodiscard]] virtual bool hasChildren(const QModelIndex& parent) const;  // Qt's class default
+  [[nodiscard]] virtual bool hasChildren(const QModelIndex& parent) const;   // Qt's class default
   [[nodiscard]] virtual bool canFetchMore(const QModelIndex& parent) const;  // false
   virtual void fetchMore(const QModelIndex& parent);                         // nothing
 

@@ -32,8 +32,8 @@ class QVariant {
   explicit QVariant(std::string_view text);
   explicit QVariant(bool value);
   template <std::integral I>
-    requires(!std::same_as<I, bool>)
-  explicit QVariant(I value) : QVariant(Int64Tag{}, static_cast<std::int64_t>(value)) {}
+  requires(!std::same_as<I, bool>) explicit QVariant(I value)
+      : QVariant(Int64Tag{}, static_cast<std::int64_t>(value)) {}
   explicit QVariant(double value);
   // Holds the object's Qt pointer; the variant does not own the object.
   explicit QVariant(const QObject& object);
@@ -57,7 +57,9 @@ class QVariant {
   void setStringVal(std::string_view value) {
     qb_qvariant_setStringN(writable(), value.data(), lengthOf(value));
   }
-  void setStringVal(const char* value) { setStringVal(std::string_view(value == nullptr ? "" : value)); }
+  void setStringVal(const char* value) {
+    setStringVal(std::string_view(value == nullptr ? "" : value));
+  }
   [[nodiscard]] std::int64_t intVal() const;
   void setIntVal(std::int64_t value) { qb_qvariant_setLongLong(writable(), value); }
   [[nodiscard]] bool boolVal() const;

@@ -12,7 +12,6 @@ inline constexpr std::size_t kMaxJsonNesting = 256;
 
 // True when the text's arrays and objects nest deeper than the limit. Counts
 // brackets outside strings only; says nothing about whether the text is JSON.
-[[nodiscard]] bool exceedsJsonNesting(std::string_view text,
-                                      std::size_t limit = kMaxJsonNesting);
+[[nodiscard]] bool exceedsJsonNesting(std::string_view text, std::size_t limit = kMaxJsonNesting);
 
 }  // namespace velkor::core

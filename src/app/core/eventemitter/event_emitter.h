@@ -10,6 +10,10 @@
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/handler_id.h"
 
+// An earlier Qt header defines `emit` as an empty keyword macro, which would
+// swallow the member below; Qt code after this header says Q_EMIT.
+#undef emit
+
 namespace velkor::core {
 
 using Handler = std::function<void(const ArgsPtr&)>;

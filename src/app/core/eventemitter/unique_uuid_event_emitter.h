@@ -4,6 +4,10 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 
+// An earlier Qt header defines `emit` as an empty keyword macro, which would
+// swallow the member below; Qt code after this header says Q_EMIT.
+#undef emit
+
 namespace velkor::core {
 
 // One subscriber's view of the shared bus: every handler registered through it

@@ -7,8 +7,15 @@ namespace velkor::core {
 namespace {
 
 constexpr std::array<std::string_view, 9> kFleetTexts = {
-    "",           "eth.prod",     "eth.staging", "eth.test",    "zuvov2.prod",
-    "zuvov2.test", "go-zuvo.test", "velkor.test", "velkor.prod",
+    "",
+    "eth.prod",
+    "eth.staging",
+    "eth.test",
+    "zuvov2.prod",
+    "zuvov2.test",
+    "go-zuvo.test",
+    "velkor.test",
+    "velkor.prod",
 };
 
 }  // namespace

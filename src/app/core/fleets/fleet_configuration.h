@@ -51,7 +51,7 @@ class FleetConfiguration {
   // "tcp/p2p/zuvo" kind for messaging v2, else "mail"; never both. Throws
   // FleetNotFoundError like getNodes.
   [[nodiscard]] std::map<std::string, std::string> getMailservers(Fleet fleet,
-                                                                 bool zuvoV2Enabled) const;
+                                                                  bool zuvoV2Enabled) const;
 
   [[nodiscard]] const Meta& meta() const { return meta_; }
 

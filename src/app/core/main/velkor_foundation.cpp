@@ -14,7 +14,8 @@ VelkorFoundation::~VelkorFoundation() { release(); }
 
 void VelkorFoundation::initUrlSchemeManager(QbObject* urlSchemeEvent, QbObject* singleInstance,
                                             std::string startLink) {
-  urlsManager_ = UrlsManager::create(*events_, urlSchemeEvent, singleInstance, std::move(startLink));
+  urlsManager_ =
+      UrlsManager::create(*events_, urlSchemeEvent, singleInstance, std::move(startLink));
 }
 
 void VelkorFoundation::userLoggedIn(bool recoverAccount) {

@@ -46,7 +46,9 @@ class VelkorFoundation {
 
   [[nodiscard]] EventEmitter& events() const { return *events_; }
   [[nodiscard]] const std::shared_ptr<EventEmitter>& sharedEvents() const { return events_; }
-  [[nodiscard]] const FleetConfiguration& fleetConfiguration() const { return *fleetConfiguration_; }
+  [[nodiscard]] const FleetConfiguration& fleetConfiguration() const {
+    return *fleetConfiguration_;
+  }
   [[nodiscard]] ThreadPool& threadpool() const { return *threadpool_; }
   [[nodiscard]] SignalsManager& signalsManager() const { return *signalsManager_; }
   // Null until initUrlSchemeManager has run.

@@ -23,7 +23,8 @@ bool isMessageKind(NotificationType type) {
 // The GlobalEvents signals and the slots they reach, in connection order.
 constexpr std::pair<std::string_view, std::string_view> kGlobalEventConnections[] = {
     {"showTestNotification(QString,QString)", "onShowTestNotification(QString,QString)"},
-    {"showMessageNotification(QString,QString,QString,bool,bool,QString,bool,QString,int,bool,bool)",
+    {"showMessageNotification(QString,QString,QString,bool,bool,QString,bool,QString,int,bool,"
+     "bool)",
      "onShowMessageNotification(QString,QString,QString,bool,bool,QString,bool,QString,int,bool,"
      "bool)"},
     {"showNewContactRequestNotification(QString,QString,QString)",
@@ -260,8 +261,7 @@ void NotificationsManager::onMeMentionedIconBadgeNotification(int allMentions) {
   }
 }
 
-void NotificationsManager::processNotification(const std::string& title,
-                                               const std::string& message,
+void NotificationsManager::processNotification(const std::string& title, const std::string& message,
                                                const NotificationDetails& details) {
   if (!settings_.getNotifSettingAllowNotifications()) {
     return;
@@ -293,7 +293,8 @@ void NotificationsManager::processNotification(const std::string& title,
   }
 
   if (details.isCommunitySection) {
-    const NotificationExemptions exemptions = settings_.getNotifSettingExemptions(details.sectionId);
+    const NotificationExemptions exemptions =
+        settings_.getNotifSettingExemptions(details.sectionId);
     if (exemptions.muteAllMessages) {
       return;
     }

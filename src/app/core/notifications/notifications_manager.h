@@ -46,9 +46,9 @@ class NotificationsManager : public qml::Bridged<NotificationsManager> {
   void onShowTestNotification(const std::string& title, const std::string& message);
   void onShowMessageNotification(const std::string& title, const std::string& message,
                                  const std::string& sectionId, bool isCommunitySection,
-                                 bool isSectionActive, const std::string& chatId,
-                                 bool isChatActive, const std::string& messageId,
-                                 int notificationType, bool isOneToOne, bool isGroupChat);
+                                 bool isSectionActive, const std::string& chatId, bool isChatActive,
+                                 const std::string& messageId, int notificationType,
+                                 bool isOneToOne, bool isGroupChat);
   void onShowCommunityTokenPermissionCreatedNotification(const std::string& sectionId,
                                                          const std::string& title,
                                                          const std::string& message);

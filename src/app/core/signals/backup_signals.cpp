@@ -15,7 +15,8 @@ const SignalJson& eventObject(const SignalJson& signal) {
 
 std::shared_ptr<ZuvoFetchingBackupProgressSignal> ZuvoFetchingBackupProgressSignal::fromEvent(
     const SignalJson& signal) {
-  auto record = makeSignal<ZuvoFetchingBackupProgressSignal>(SignalType::ZuvoFetchingBackupProgress);
+  auto record =
+      makeSignal<ZuvoFetchingBackupProgressSignal>(SignalType::ZuvoFetchingBackupProgress);
   const SignalJson& event = eventObject(signal);
   record->clock = sj::unsignedBits(sj::optional(event, "clock"));
   const SignalJson* progress = sj::optional(event, "fetchingBackedUpDataProgress");

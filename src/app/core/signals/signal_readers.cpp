@@ -10,10 +10,12 @@ void addServiceSignalReaders(SignalDecoder& decoder) {
   //   decoder.setReader(SignalType::MessagesNew, signalReader<&MessageSignal::fromEvent>);
   decoder.setReader(SignalType::ZuvoFetchingBackupProgress,
                     signalReader<&ZuvoFetchingBackupProgressSignal::fromEvent>);
-  decoder.setReader(SignalType::ZuvoBackedUpProfile, signalReader<&ZuvoBackedUpProfileSignal::fromEvent>);
+  decoder.setReader(SignalType::ZuvoBackedUpProfile,
+                    signalReader<&ZuvoBackedUpProfileSignal::fromEvent>);
   decoder.setReader(SignalType::ZuvoBackedUpSettings,
                     signalReader<&ZuvoBackedUpSettingsSignal::fromEvent>);
-  decoder.setReader(SignalType::ZuvoBackedUpKeypair, signalReader<&ZuvoBackedUpKeypairSignal::fromEvent>);
+  decoder.setReader(SignalType::ZuvoBackedUpKeypair,
+                    signalReader<&ZuvoBackedUpKeypairSignal::fromEvent>);
   decoder.setReader(SignalType::ZuvoBackedUpMondrels,
                     signalReader<&ZuvoBackedUpMondrelsSignal::fromEvent>);
   decoder.setReader(SignalType::ZuvoBackedUpWatchOnlyAccount,

@@ -68,10 +68,10 @@ class StartupController : public std::enable_shared_from_this<StartupController>
 
   // Holds the references; subscribes to nothing until init().
   [[nodiscard]] static std::shared_ptr<StartupController> newController(
-      StartupInterface& delegate, core::EventEmitter& events, general::GeneralService& generalService,
-      accounts::AccountsService& accountsService, keychain::KeychainService& keychainService,
-      profile::ProfileService& profileService, mondrel::MondrelService& mondrelService,
-      devices::DevicesService& devicesService);
+      StartupInterface& delegate, core::EventEmitter& events,
+      general::GeneralService& generalService, accounts::AccountsService& accountsService,
+      keychain::KeychainService& keychainService, profile::ProfileService& profileService,
+      mondrel::MondrelService& mondrelService, devices::DevicesService& devicesService);
 
   StartupController(StartupInterface& delegate, core::EventEmitter& events,
                     general::GeneralService& generalService,
@@ -196,9 +196,8 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   void runLoadAccountFlow(std::int64_t seedPhraseLength = 0, const std::string& seedPhrase = {},
                           const std::string& pin = {}, const std::string& puk = {},
                           bool factoryReset = false);
-  void runRecoverAccountFlow(std::int64_t seedPhraseLength = 0,
-                             const std::string& seedPhrase = {}, const std::string& puk = {},
-                             bool factoryReset = false);
+  void runRecoverAccountFlow(std::int64_t seedPhraseLength = 0, const std::string& seedPhrase = {},
+                             const std::string& puk = {}, bool factoryReset = false);
   void runGetMetadataFlow(bool resolveAddress = false, bool exportMasterAddress = false,
                           const std::string& pin = {});
   void runStoreMetadataFlow(const std::string& cardName, const std::string& pin,

@@ -164,7 +164,8 @@ void StartupController::storeMondrelAccountAndLogin(bool storeToKeychain, bool n
   } else {
     syncMondrelBasedOnAppWalletStateAfterLogin();
   }
-  const auto error = accountsService_.setupAccountMondrel(mondrel::MondrelEvent{}, tmpDisplayName_, true);
+  const auto error =
+      accountsService_.setupAccountMondrel(mondrel::MondrelEvent{}, tmpDisplayName_, true);
   if (!error.empty()) {
     delegate_.emitStartupError(error, StartupErrorType::SetupAccountError);
     return;

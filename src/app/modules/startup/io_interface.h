@@ -154,8 +154,7 @@ class StartupInterface {
                                                  const std::string& sectionName,
                                                  std::int64_t totalMessages,
                                                  std::int64_t receivedMessageAtPosition) {
-    (void)backedUpMsgClock, (void)sectionName, (void)totalMessages,
-        (void)receivedMessageAtPosition;
+    (void)backedUpMsgClock, (void)sectionName, (void)totalMessages, (void)receivedMessageAtPosition;
     unimplemented();
   }
   virtual void finishAppLoading() { unimplemented(); }

@@ -46,22 +46,25 @@ std::pair<std::string, std::string> extractImages(const accounts::AccountDto& ac
   return {thumbnail, large};
 }
 
-StatePtr make(StartupStateType type, StartupFlowType flow) { return createState(type, flow, nullptr); }
+StatePtr make(StartupStateType type, StartupFlowType flow) {
+  return createState(type, flow, nullptr);
+}
 
 }  // namespace
 
 Module::Module(DelegateInterface& delegate, core::EventEmitter& events,
-               keychain::KeychainService& keychainService, accounts::AccountsService& accountsService,
-               general::GeneralService& generalService, profile::ProfileService& profileService,
-               mondrel::MondrelService& mondrelService, devices::DevicesService& devicesService)
+               keychain::KeychainService& keychainService,
+               accounts::AccountsService& accountsService, general::GeneralService& generalService,
+               profile::ProfileService& profileService, mondrel::MondrelService& mondrelService,
+               devices::DevicesService& devicesService)
     : delegate_(delegate),
       events_(events),
       accountsService_(accountsService),
       view_(View::newView(*this)),
       viewVariant_(*view_),
       controller_(StartupController::newController(*this, events, generalService, accountsService,
-                                                   keychainService, profileService,
-                                                   mondrelService, devicesService)) {}
+                                                   keychainService, profileService, mondrelService,
+                                                   devicesService)) {}
 
 Module::~Module() {
   *alive_ = false;
@@ -91,23 +94,25 @@ void Module::load() {
   view_->setGeneratedAccountList(generated);
 
   if (controller_->shouldStartWithOnboardingScreen()) {
-    view_->setCurrentStartupState(make(StartupStateType::AllowNotifications, StartupFlowType::General));
+    view_->setCurrentStartupState(
+        make(StartupStateType::AllowNotifications, StartupFlowType::General));
   } else {
     std::vector<LoginAccountItem> rows;
     for (const auto& account : controller_->getOpenedAccounts()) {
       auto [thumbnail, large] = extractImages(account);
-      rows.push_back(LoginAccountItem::initItem(static_cast<std::int64_t>(rows.size()), account.name,
-                                                "", thumbnail, large, account.keyUid,
-                                                account.colorHash, account.colorId,
-                                                account.mondrelPairing));
+      rows.push_back(LoginAccountItem::initItem(
+          static_cast<std::int64_t>(rows.size()), account.name, "", thumbnail, large,
+          account.keyUid, account.colorHash, account.colorId, account.mondrelPairing));
     }
     if (rows.empty()) {
       quitWithoutState("cannot run the app in login flow cause list of login accounts is empty");
     }
     const auto n = static_cast<std::int64_t>(rows.size());
     rows.push_back(LoginAccountItem::initItem(n, kAddNewUser, "add", "", "", "", {}, -1, ""));
-    rows.push_back(LoginAccountItem::initItem(n + 1, kAddExistingUser, "wallet", "", "", "", {}, -1, ""));
-    rows.push_back(LoginAccountItem::initItem(n + 2, kLostMondrel, "mondrel", "", "", "", {}, -1, ""));
+    rows.push_back(
+        LoginAccountItem::initItem(n + 1, kAddExistingUser, "wallet", "", "", "", {}, -1, ""));
+    rows.push_back(
+        LoginAccountItem::initItem(n + 2, kLostMondrel, "mondrel", "", "", "", {}, -1, ""));
     view_->setLoginAccountsModelItems(rows);
     setSelectedLoginAccount(rows.front());
   }
@@ -214,7 +219,9 @@ void Module::startUpUIRaised() {
 
 void Module::emitLogOut() { view_->emitLogOut(); }
 
-accounts::GeneratedAccountDto Module::getImportedAccount() { return controller_->getImportedAccount(); }
+accounts::GeneratedAccountDto Module::getImportedAccount() {
+  return controller_->getImportedAccount();
+}
 
 std::string Module::generateImage(const std::string& imageUrl, std::int64_t aX, std::int64_t aY,
                                   std::int64_t bX, std::int64_t bY) {
@@ -225,7 +232,9 @@ std::string Module::getCroppedProfileImage() { return controller_->getCroppedPro
 void Module::setDisplayName(const std::string& value) { controller_->setDisplayName(value); }
 std::string Module::getDisplayName() { return controller_->getDisplayName(); }
 void Module::setPassword(const std::string& value) { controller_->setPassword(value); }
-void Module::setDefaultWalletEmoji(const std::string& emoji) { controller_->setDefaultWalletEmoji(emoji); }
+void Module::setDefaultWalletEmoji(const std::string& emoji) {
+  controller_->setDefaultWalletEmoji(emoji);
+}
 
 std::string Module::getPassword() {
   return controller_ != nullptr ? controller_->getPassword() : std::string();
@@ -234,7 +243,9 @@ std::string Module::getPassword() {
 void Module::setPin(const std::string& value) { controller_->setPin(value); }
 void Module::setPuk(const std::string& value) { controller_->setPuk(value); }
 
-std::string Module::getPin() { return controller_ != nullptr ? controller_->getPin() : std::string(); }
+std::string Module::getPin() {
+  return controller_ != nullptr ? controller_->getPin() : std::string();
+}
 
 std::int64_t Module::getPasswordStrengthScore(const std::string& password,
                                               const std::string& userName) {
@@ -247,7 +258,9 @@ void Module::emitStartupError(const std::string& error, StartupErrorType errType
   view_->emitStartupError(error, errType);
 }
 
-bool Module::validMnemonic(const std::string& mnemonic) { return controller_->validMnemonic(mnemonic); }
+bool Module::validMnemonic(const std::string& mnemonic) {
+  return controller_->validMnemonic(mnemonic);
+}
 
 void Module::importAccountSuccess() { view_->importAccountSuccess(); }
 
@@ -306,7 +319,8 @@ void Module::onNodeLogin(const std::string& error) {
       return;
     }
     delegate_.logout();
-    view_->setCurrentStartupState(make(StartupStateType::LoginMondrelConvertedToRegularAccount, flow));
+    view_->setCurrentStartupState(
+        make(StartupStateType::LoginMondrelConvertedToRegularAccount, flow));
     moveToStartupState();
     return;
   }
@@ -364,7 +378,8 @@ void Module::onMondrelResponse(const std::string& flowType, const mondrel::Mondr
     log().error("cannot resolve current state");
     return;
   }
-  log().debug("on_mondrel_response", {{"currFlow", flowName(state)}, {"currState", stateName(state)}});
+  log().debug("on_mondrel_response",
+              {{"currFlow", flowName(state)}, {"currState", stateName(state)}});
   const auto alive = alive_;
   const auto controller = controller_;
   const StatePtr next = state->resolveMondrelNextState(flowType, event, *controller);
@@ -395,7 +410,9 @@ void Module::runFactoryResetPopup() {
   log().error("smart-card popup is not available, factory reset not started");
 }
 
-void Module::storeDefaultKeyPairForNewMondrelUser() { delegate_.storeDefaultKeyPairForNewMondrelUser(); }
+void Module::storeDefaultKeyPairForNewMondrelUser() {
+  delegate_.storeDefaultKeyPairForNewMondrelUser();
+}
 void Module::syncMondrelBasedOnAppWalletStateAfterLogin() {
   delegate_.syncMondrelBasedOnAppWalletStateAfterLogin();
 }
@@ -411,7 +428,9 @@ void Module::prepareAndInitFetchingData() {
   view_->createAndInitFetchingDataModel(expectedFetchingEntities());
 }
 
-void Module::delayStartingApp() { controller_->connectToTimeoutEventAndStratTimer(kFetchingWaitMs); }
+void Module::delayStartingApp() {
+  controller_->connectToTimeoutEventAndStratTimer(kFetchingWaitMs);
+}
 
 void Module::onFetchingFromZuvoMessageReceived(std::uint64_t backedUpMsgClock,
                                                const std::string& sectionName,
@@ -438,9 +457,11 @@ void Module::onFetchingFromZuvoMessageReceived(std::uint64_t backedUpMsgClock,
   } else {
     model->removeSection(sectionName);
   }
-  if (receivedMessageAtPosition > 0) model->receivedMessageAtPosition(sectionName, receivedMessageAtPosition);
+  if (receivedMessageAtPosition > 0)
+    model->receivedMessageAtPosition(sectionName, receivedMessageAtPosition);
   if (model->allMessagesLoaded()) {
-    view_->setCurrentStartupState(make(StartupStateType::ProfileFetchingSuccess, state->flowType()));
+    view_->setCurrentStartupState(
+        make(StartupStateType::ProfileFetchingSuccess, state->flowType()));
   }
 }
 
@@ -457,7 +478,8 @@ void Module::checkFetchingDuduveAndProceedWithAppLoading() {
     log().error("cannot resolve current state in order to resolve next state");
     return;
   }
-  view_->setCurrentStartupState(make(StartupStateType::ProfileFetchingAnnouncement, state->flowType()));
+  view_->setCurrentStartupState(
+      make(StartupStateType::ProfileFetchingAnnouncement, state->flowType()));
 }
 
 void Module::startAppAfterDelay() {

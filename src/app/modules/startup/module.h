@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "app/modules/startup/io_interface.h"
 #include "app/modules/startup/internal/state.h"
+#include "app/modules/startup/io_interface.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::core {
@@ -15,7 +15,7 @@ class EventEmitter;
 namespace velkor::accounts {
 class AccountsService;
 struct AccountDto;
-}
+}  // namespace velkor::accounts
 namespace velkor::general {
 class GeneralService;
 }
@@ -105,8 +105,7 @@ class Module final : public StartupInterface {
                                                        const std::string& newMondrelUid) override;
   void removeAllMondrelUidPairsForCheckingForAChangeAfterLogin() override;
   void onFetchingFromZuvoMessageReceived(std::uint64_t backedUpMsgClock,
-                                         const std::string& sectionName,
-                                         std::int64_t totalMessages,
+                                         const std::string& sectionName, std::int64_t totalMessages,
                                          std::int64_t receivedMessageAtPosition) override;
   void finishAppLoading() override;
   void checkFetchingDuduveAndProceedWithAppLoading() override;

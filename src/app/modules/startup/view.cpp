@@ -26,24 +26,19 @@ const qml::BridgedType<View>& View::bridgedType() {
   static const B type{
       "View",
       qml::QObject::staticMetaObject(),
-      {B::signal("startUpUIRaised"),
-       B::signal("appStateChanged", {{"state", T::Int}}),
-       B::signal("logOut"),
-       B::signal("generatedAccountsModelChanged"),
+      {B::signal("startUpUIRaised"), B::signal("appStateChanged", {{"state", T::Int}}),
+       B::signal("logOut"), B::signal("generatedAccountsModelChanged"),
        B::signal("importedAccountChanged"),
        B::signal("startupError", {{"error", T::QString}, {"errType", T::Int}}),
-       B::signal("accountImportSuccess"),
-       B::signal("selectedLoginAccountChanged"),
+       B::signal("accountImportSuccess"), B::signal("selectedLoginAccountChanged"),
        B::signal("loginAccountsModelChanged"),
        B::signal("accountLoginError", {{"error", T::QString}}),
-       B::signal("obtainingPasswordError", {{"errorDescription", T::QString}, {"errorType", T::QString}}),
+       B::signal("obtainingPasswordError",
+                 {{"errorDescription", T::QString}, {"errorType", T::QString}}),
        B::signal("obtainingPasswordSuccess", {{"password", T::QString}}),
-       B::signal("mondrelDataChanged"),
-       B::signal("remainingAttemptsChanged"),
-       B::signal("displayMondrelSharedModuleFlow"),
-       B::signal("destroyMondrelSharedModuleFlow"),
-       B::signal("fetchingDataModelChanged"),
-       B::signal("localPairingDuduveChanged")},
+       B::signal("mondrelDataChanged"), B::signal("remainingAttemptsChanged"),
+       B::signal("displayMondrelSharedModuleFlow"), B::signal("destroyMondrelSharedModuleFlow"),
+       B::signal("fetchingDataModelChanged"), B::signal("localPairingDuduveChanged")},
       {B::slot("getCurrentStartupState", &View::getCurrentStartupState),
        B::slot("getMondrelSharedModule", &View::getMondrelSharedModule),
        B::slot("onBackActionClicked", &View::onBackActionClicked),
@@ -89,8 +84,10 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::slot("getLocalPairingImage", &View::getLocalPairingImage),
        B::slot("getLocalPairingInstallationId", &View::getLocalPairingInstallationId),
        B::slot("getLocalPairingInstallationName", &View::getLocalPairingInstallationName),
-       B::slot("getLocalPairingInstallationDeviceType", &View::getLocalPairingInstallationDeviceType),
-       B::slot("validateLocalPairingConnectionString", &View::validateLocalPairingConnectionString)},
+       B::slot("getLocalPairingInstallationDeviceType",
+               &View::getLocalPairingInstallationDeviceType),
+       B::slot("validateLocalPairingConnectionString",
+               &View::validateLocalPairingConnectionString)},
       {B::property("currentStartupState", T::QVariant, "getCurrentStartupState"),
        B::property("mondrelSharedModule", T::QVariant, "getMondrelSharedModule"),
        B::property("appState", T::Int, "getAppState", "", "appStateChanged"),
@@ -238,7 +235,8 @@ void View::importAccountSuccess() const {
 
 void View::createAndInitFetchingDataModel(const FetchingEntities& entities) {
   if (fetchingDataModel_ == nullptr) fetchingDataModel_ = FetchingDataModel::newModel();
-  if (fetchingDataModelVariant_.isNil()) fetchingDataModelVariant_ = qml::QVariant(*fetchingDataModel_);
+  if (fetchingDataModelVariant_.isNil())
+    fetchingDataModelVariant_ = qml::QVariant(*fetchingDataModel_);
   fetchingDataModel_->init(entities);
   emitSignal("fetchingDataModelChanged");
 }
@@ -272,7 +270,9 @@ std::string View::getCroppedProfileImage() { return delegate_->getCroppedProfile
 void View::setDisplayName(const std::string& value) { delegate_->setDisplayName(value); }
 std::string View::getDisplayName() { return delegate_->getDisplayName(); }
 void View::setPassword(const std::string& value) { delegate_->setPassword(value); }
-void View::setDefaultWalletEmoji(const std::string& emoji) { delegate_->setDefaultWalletEmoji(emoji); }
+void View::setDefaultWalletEmoji(const std::string& emoji) {
+  delegate_->setDefaultWalletEmoji(emoji);
+}
 std::string View::getPassword() { return delegate_->getPassword(); }
 void View::setPin(const std::string& value) { delegate_->setPin(value); }
 std::string View::getPin() { return delegate_->getPin(); }

@@ -122,7 +122,9 @@ class View : public qml::Bridged<View> {
   [[nodiscard]] std::int64_t getPasswordStrengthScore(const std::string& password,
                                                       const std::string& userName);
   [[nodiscard]] bool validMnemonic(const std::string& mnemonic);
-  [[nodiscard]] qml::QVariant getSelectedLoginAccount() const { return selectedLoginAccountVariant_; }
+  [[nodiscard]] qml::QVariant getSelectedLoginAccount() const {
+    return selectedLoginAccountVariant_;
+  }
   void setSelectedLoginAccountByIndex(std::int64_t index);
   [[nodiscard]] qml::QVariant getLoginAccountsModel() const { return loginAccountsModelVariant_; }
   [[nodiscard]] bool checkRepeatedMondrelPinWhileTyping(const std::string& pin);
@@ -141,7 +143,8 @@ class View : public qml::Bridged<View> {
   [[nodiscard]] std::string getLocalPairingInstallationId() const;
   [[nodiscard]] std::string getLocalPairingInstallationName() const;
   [[nodiscard]] std::string getLocalPairingInstallationDeviceType() const;
-  [[nodiscard]] std::string validateLocalPairingConnectionString(const std::string& connectionString);
+  [[nodiscard]] std::string validateLocalPairingConnectionString(
+      const std::string& connectionString);
 
  private:
   StartupInterface* delegate_;

@@ -6,12 +6,25 @@ namespace velkor::common {
 namespace {
 
 constexpr int kLowest = -3;
-constexpr std::array<std::string_view, 19> kNames = {
-    "NewMessagesMarker", "FetchMoreMessagesButton", "ChatIdentifier", "Unknown",
-    "Message", "Sticker", "Velkor", "Emoji", "Transaction", "SystemMessageGroup", "Image",
-    "Audio", "Community", "Gap", "ContactRequest", "DiscordMessage",
-    "ContactIdentityVerification", "SystemMessagePinnedMessage",
-    "SystemMessageMutualStateUpdate"};
+constexpr std::array<std::string_view, 19> kNames = {"NewMessagesMarker",
+                                                     "FetchMoreMessagesButton",
+                                                     "ChatIdentifier",
+                                                     "Unknown",
+                                                     "Message",
+                                                     "Sticker",
+                                                     "Velkor",
+                                                     "Emoji",
+                                                     "Transaction",
+                                                     "SystemMessageGroup",
+                                                     "Image",
+                                                     "Audio",
+                                                     "Community",
+                                                     "Gap",
+                                                     "ContactRequest",
+                                                     "DiscordMessage",
+                                                     "ContactIdentityVerification",
+                                                     "SystemMessagePinnedMessage",
+                                                     "SystemMessageMutualStateUpdate"};
 
 }  // namespace
 

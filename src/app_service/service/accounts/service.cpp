@@ -11,12 +11,12 @@
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/key_manager_reply.h"
 #include "app_service/service/accounts/safe_file_name.h"
-#include "codecs/rpc_response.h"
 #include "backend/accounts/login.h"
 #include "backend/bindings/libvelkor.h"
 #include "backend/privacy/privacy.h"
 #include "backend/rpc_core.h"
 #include "backend/timer_task.h"
+#include "codecs/rpc_response.h"
 #include "logging/logger.h"
 
 namespace velkor::accounts {
@@ -34,7 +34,8 @@ constexpr std::string_view kBackedUpProfileEvent = "signal:zuvo.backedup.profile
 std::shared_ptr<AccountsService> AccountsService::newService(
     core::EventEmitter& events, core::ThreadPool& threadpool,
     const core::FleetConfiguration& fleetConfiguration, AccountsServiceConfig config) {
-  return qml::makeBridged<AccountsService>(events, threadpool, fleetConfiguration, std::move(config));
+  return qml::makeBridged<AccountsService>(events, threadpool, fleetConfiguration,
+                                           std::move(config));
 }
 
 AccountsService::AccountsService(core::EventEmitter& events, core::ThreadPool& threadpool,
@@ -58,16 +59,16 @@ const qml::BridgedType<AccountsService>& AccountsService::bridgedType() {
                      (service.*member)(arguments[1].stringVal());
                    });
   };
-  static const B type{
-      "Service",
-      qml::QObject::staticMetaObject(),
-      {},
-      {textSlot("onAddressesFromNotImportedMnemonicFetched", "jsonString",
-                &AccountsService::onAddressesFromNotImportedMnemonicFetched),
-       textSlot("onWaitForReencryptionTimeout", "response",
-                &AccountsService::onWaitForReencryptionTimeout),
-       textSlot("onConvertToMondrelAccount", "response", &AccountsService::onConvertToMondrelAccount)},
-      {}};
+  static const B type{"Service",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {textSlot("onAddressesFromNotImportedMnemonicFetched", "jsonString",
+                                &AccountsService::onAddressesFromNotImportedMnemonicFetched),
+                       textSlot("onWaitForReencryptionTimeout", "response",
+                                &AccountsService::onWaitForReencryptionTimeout),
+                       textSlot("onConvertToMondrelAccount", "response",
+                                &AccountsService::onConvertToMondrelAccount)},
+                      {}};
   return type;
 }
 
@@ -215,9 +216,9 @@ void AccountsService::migrateKeyStore(const std::string& keyUid, const std::stri
 void AccountsService::doLogin(const AccountDto& account, const std::string& hashedPassword,
                               const std::string& thumbnailImage, const std::string& largeImage,
                               const Json& nodeConfig) {
-  const auto response = backend::accounts::login(account.name, account.keyUid, account.kdfIterations,
-                                                 hashedPassword, thumbnailImage, largeImage,
-                                                 nodeConfig.dump());
+  const auto response =
+      backend::accounts::login(account.name, account.keyUid, account.kdfIterations, hashedPassword,
+                               thumbnailImage, largeImage, nodeConfig.dump());
   const ErrorMember outcome = readErrorMember(
       response.result, std::string(kResponseWithoutError) + ": " + receivedText(response.result));
   if (!outcome.ok) {

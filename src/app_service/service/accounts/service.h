@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/fleets/fleet_configuration.h"
@@ -71,7 +70,8 @@ class AccountsService : public qml::Bridged<AccountsService> {
   [[nodiscard]] static constexpr std::int64_t getKdfIterations() { return kKdfIterations; }
 
   [[nodiscard]] AccountDto getLoggedInAccount() const { return loggedInAccount_; }
-  void updateLoggedInAccount(const std::string& displayName, const std::vector<IdentityImage>& images);
+  void updateLoggedInAccount(const std::string& displayName,
+                             const std::vector<IdentityImage>& images);
   // Opens the per-profile local settings file named after the logged-in
   // profile (encoded as one safe file name) when that profile is valid.
   void setLocalAccountSettingsFile();
@@ -90,8 +90,8 @@ class AccountsService : public qml::Bridged<AccountsService> {
                                                       const std::string& displayName) const;
   // The three documents of the generated or imported key set with this id;
   // nothing when no key set has it.
-  [[nodiscard]] std::optional<Json> getAccountDataForAccountId(const std::string& accountId,
-                                                               const std::string& displayName) const;
+  [[nodiscard]] std::optional<Json> getAccountDataForAccountId(
+      const std::string& accountId, const std::string& displayName) const;
   [[nodiscard]] std::optional<Json> getSubaccountDataForAccountId(
       const std::string& accountId, const std::string& displayName) const;
   [[nodiscard]] std::optional<Json> getAccountSettings(const std::string& accountId,
@@ -115,12 +115,15 @@ class AccountsService : public qml::Bridged<AccountsService> {
   [[nodiscard]] GeneratedAccountDto getImportedAccount() const { return importedAccount_; }
   // The flags add, in this order: encryption key, chat key, wallet root,
   // default wallet account, EIP-1581 root. Empty record on failure.
-  [[nodiscard]] GeneratedAccountDto createAccountFromMnemonic(
-      const std::string& mnemonic, bool includeEncryption, bool includeWhisper,
-      bool includeRoot, bool includeDefaultWallet, bool includeEip1581) const;
+  [[nodiscard]] GeneratedAccountDto createAccountFromMnemonic(const std::string& mnemonic,
+                                                              bool includeEncryption,
+                                                              bool includeWhisper, bool includeRoot,
+                                                              bool includeDefaultWallet,
+                                                              bool includeEip1581) const;
   [[nodiscard]] GeneratedAccountDto createAccountFromMnemonic(
       const std::string& mnemonic, const std::vector<std::string>& paths) const;
-  [[nodiscard]] GeneratedAccountDto createAccountFromPrivateKey(const std::string& privateKey) const;
+  [[nodiscard]] GeneratedAccountDto createAccountFromPrivateKey(
+      const std::string& privateKey) const;
   // "" when the backend accepts the phrase, else why not (also when the
   // check could not run).
   [[nodiscard]] std::string validateMnemonic(const std::string& mnemonic) const;
@@ -139,12 +142,13 @@ class AccountsService : public qml::Bridged<AccountsService> {
                                          const std::string& displayName);
   // Throw when the backend refuses.
   GeneratedAccountDto storeAccount(const std::string& accountId, const std::string& hashedPassword);
-  DerivedAccounts storeDerivedAccounts(const std::string& accountId, const std::string& hashedPassword,
+  DerivedAccounts storeDerivedAccounts(const std::string& accountId,
+                                       const std::string& hashedPassword,
                                        const std::vector<std::string>& paths);
   // The profile created, or an empty record.
-  [[nodiscard]] AccountDto saveAccountAndLogin(const std::string& hashedPassword, const Json& account,
-                                               const Json& subaccounts, const Json& settings,
-                                               const Json& nodeConfig);
+  [[nodiscard]] AccountDto saveAccountAndLogin(const std::string& hashedPassword,
+                                               const Json& account, const Json& subaccounts,
+                                               const Json& settings, const Json& nodeConfig);
 
   // ---- smart-card profiles -------------------------------------------------
 
@@ -152,8 +156,8 @@ class AccountsService : public qml::Bridged<AccountsService> {
   // exported, or from the imported key set when `fromImportedAccount` is set
   // (the event then serves only for the card's instance uid, when it has one).
   // Answers the error text, empty on success.
-  std::string setupAccountMondrel(const mondrel::MondrelEvent& event, const std::string& displayName,
-                           bool fromImportedAccount);
+  std::string setupAccountMondrel(const mondrel::MondrelEvent& event,
+                                  const std::string& displayName, bool fromImportedAccount);
   [[nodiscard]] AccountDto saveMondrelAccountAndLogin(const std::string& chatKey,
                                                       const std::string& password,
                                                       const Json& account, const Json& subaccounts,

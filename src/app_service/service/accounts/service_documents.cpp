@@ -110,8 +110,8 @@ const GeneratedAccountDto* AccountsService::findKeySet(const std::string& accoun
   return nullptr;
 }
 
-std::optional<Json> AccountsService::getAccountDataForAccountId(const std::string& accountId,
-                                                                const std::string& displayName) const {
+std::optional<Json> AccountsService::getAccountDataForAccountId(
+    const std::string& accountId, const std::string& displayName) const {
   const GeneratedAccountDto* account = findKeySet(accountId);
   if (account == nullptr) return std::nullopt;
   return prepareAccountJsonObject(*account, displayName);

@@ -84,7 +84,8 @@ Json readPairingsFile(const std::string& path) {
   text << in.rdbuf();
   Json pairings = Json::parse(text.str(), nullptr, false);
   if (pairings.is_discarded()) throw std::runtime_error("the smart-card pairings file is not JSON");
-  if (!pairings.is_object()) throw std::runtime_error("the smart-card pairings file is not a JSON object");
+  if (!pairings.is_object())
+    throw std::runtime_error("the smart-card pairings file is not a JSON object");
   return pairings;
 }
 
@@ -115,7 +116,8 @@ void AccountsService::addMondrelDetails(Json* settings, Json* accountData,
 }
 
 std::string AccountsService::setupAccountMondrel(const mondrel::MondrelEvent& event,
-                                          const std::string& displayName, bool fromImportedAccount) {
+                                                 const std::string& displayName,
+                                                 bool fromImportedAccount) {
   try {
     const KeyMaterial keys = fromImportedAccount ? fromImported(importedAccount_) : fromCard(event);
     const std::string installationId = newInstallationId();
@@ -194,7 +196,8 @@ std::string AccountsService::setupAccountMondrel(const mondrel::MondrelEvent& ev
 AccountDto AccountsService::saveMondrelAccountAndLogin(const std::string& chatKey,
                                                        const std::string& password,
                                                        const Json& account, const Json& subaccounts,
-                                                       const Json& settings, const Json& nodeConfig) {
+                                                       const Json& settings,
+                                                       const Json& nodeConfig) {
   try {
     const auto response = backend::accounts::saveAccountAndLoginWithMondrel(
         chatKey, password, account, subaccounts, settings, nodeConfig);

@@ -35,7 +35,8 @@ void AccountsService::init() {
     const Json result = keyManagerResult(response);
     generatedAccounts_.clear();
     if (result.is_array()) {
-      for (const auto& element : result) generatedAccounts_.push_back(toGeneratedAccountDto(element));
+      for (const auto& element : result)
+        generatedAccounts_.push_back(toGeneratedAccountDto(element));
     }
     for (auto& account : generatedAccounts_) {
       account.alias = utils::generateAliasFromPk(account.derivedAccounts.whisper.publicKey);
@@ -61,7 +62,8 @@ std::string AccountsService::importMnemonic(const std::string& mnemonic) {
     importedAccount_.derivedAccounts = toDerivedAccounts(keyManagerResult(derived));
     importedAccount_.alias =
         utils::generateAliasFromPk(importedAccount_.derivedAccounts.whisper.publicKey);
-    return importedAccount_.isValid() ? std::string() : std::string("imported account is not valid");
+    return importedAccount_.isValid() ? std::string()
+                                      : std::string("imported account is not valid");
   } catch (const std::exception& failure) {
     logFailure(log(), "importMnemonic", failure);
     return failure.what();
@@ -99,7 +101,8 @@ GeneratedAccountDto AccountsService::createAccountFromMnemonic(
   }
 }
 
-GeneratedAccountDto AccountsService::createAccountFromPrivateKey(const std::string& privateKey) const {
+GeneratedAccountDto AccountsService::createAccountFromPrivateKey(
+    const std::string& privateKey) const {
   if (privateKey.empty()) {
     log().error("empty private key");
     return {};

@@ -29,7 +29,8 @@ bool AccountsService::verifyPassword(const std::string& password) {
   }
 }
 
-bool AccountsService::verifyAccountPassword(const std::string& address, const std::string& password) {
+bool AccountsService::verifyAccountPassword(const std::string& address,
+                                            const std::string& password) {
   try {
     const auto response = backend::accounts::verifyAccountPassword(address, password, keyStoreDir_);
     const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);

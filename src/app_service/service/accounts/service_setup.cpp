@@ -52,9 +52,11 @@ std::string AccountsService::setupAccount(const std::string& accountId, const st
     const std::string hashedPassword = common::hashPassword(password);
     (void)storeAccount(accountId, hashedPassword);
     (void)storeDerivedAccounts(accountId, hashedPassword, defaultPathList());
-    loggedInAccount_ = saveAccountAndLogin(hashedPassword, *accountData, *subaccounts, *settings, nodeConfig);
+    loggedInAccount_ =
+        saveAccountAndLogin(hashedPassword, *accountData, *subaccounts, *settings, nodeConfig);
     setLocalAccountSettingsFile();
-    return getLoggedInAccount().isValid() ? std::string() : std::string("logged in account is not valid");
+    return getLoggedInAccount().isValid() ? std::string()
+                                          : std::string("logged in account is not valid");
   } catch (const std::exception& failure) {
     logFailure(log(), "setupAccount", failure);
     return failure.what();
@@ -76,12 +78,12 @@ DerivedAccounts AccountsService::storeDerivedAccounts(const std::string& account
   return toDerivedAccounts(response.result.value_or(Json()));
 }
 
-AccountDto AccountsService::saveAccountAndLogin(const std::string& hashedPassword, const Json& account,
-                                                const Json& subaccounts, const Json& settings,
-                                                const Json& nodeConfig) {
+AccountDto AccountsService::saveAccountAndLogin(const std::string& hashedPassword,
+                                                const Json& account, const Json& subaccounts,
+                                                const Json& settings, const Json& nodeConfig) {
   try {
-    const auto response =
-        backend::accounts::saveAccountAndLogin(hashedPassword, account, subaccounts, settings, nodeConfig);
+    const auto response = backend::accounts::saveAccountAndLogin(hashedPassword, account,
+                                                                 subaccounts, settings, nodeConfig);
     const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
     if (outcome.ok) {
       log().debug("Account saved succesfully");

@@ -50,7 +50,8 @@ std::string compressCommunityKey(const std::string& publicKey) {
 }
 
 std::string decompressCommunityKey(const std::string& compressedKey) {
-  return convert(compressedKey, "decompressCommunityKey", &backend::accounts::decompressCommunityKey);
+  return convert(compressedKey, "decompressCommunityKey",
+                 &backend::accounts::decompressCommunityKey);
 }
 
 std::string changeCommunityKeyCompression(const std::string& communityKey) {

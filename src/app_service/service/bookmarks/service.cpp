@@ -34,10 +34,11 @@ BookmarksService::~BookmarksService() {
 
 void BookmarksService::init() {
   if (subscription_) return;
-  subscription_ = events_.onWithUUID(core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
-    const auto* carrier = dynamic_cast<const BookmarksCarrier*>(args.get());
-    if (carrier != nullptr) handleMessagesNew(carrier->bookmarks);
-  });
+  subscription_ = events_.onWithUUID(
+      core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
+        const auto* carrier = dynamic_cast<const BookmarksCarrier*>(args.get());
+        if (carrier != nullptr) handleMessagesNew(carrier->bookmarks);
+      });
 }
 
 void BookmarksService::fetchBookmarks() {
@@ -90,11 +91,13 @@ bool BookmarksService::deleteBookmark(const std::string& url) {
   return true;
 }
 
-BookmarkResult BookmarksService::updateBookmark(const std::string& oldUrl, const std::string& newUrl,
+BookmarkResult BookmarksService::updateBookmark(const std::string& oldUrl,
+                                                const std::string& newUrl,
                                                 const std::string& newName) {
   if (!bookmarks_.contains(oldUrl)) return {std::string()};
   try {
-    const Json answer = backend::browser::updateBookmark(oldUrl, entryOf(newUrl, newName)).result.value_or(Json());
+    const Json answer =
+        backend::browser::updateBookmark(oldUrl, entryOf(newUrl, newName)).result.value_or(Json());
     BookmarkDto bookmark{newName, newUrl, "", false, 0};
     mergeStoredFields(bookmark, answer);
     bookmarks_.erase(oldUrl);

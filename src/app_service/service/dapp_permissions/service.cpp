@@ -58,11 +58,13 @@ void DappPermissionsService::writePermissions(const DappDto& entry) {
     return;
   }
   codecs::DappPermissionsEntry record{entry.name, entry.address, {}};
-  for (const auto permission : entry.permissions) record.permissions.emplace_back(permissionText(permission));
+  for (const auto permission : entry.permissions)
+    record.permissions.emplace_back(permissionText(permission));
   (void)backend::browser::addDappPermissions(record);
 }
 
-DappResult DappPermissionsService::addPermission(const std::string& dapp, const std::string& address,
+DappResult DappPermissionsService::addPermission(const std::string& dapp,
+                                                 const std::string& address,
                                                  DappPermission permission) {
   const std::string key = keyOf(dapp, address);
   DappDto entry{dapp, address, {}};
@@ -100,7 +102,8 @@ bool DappPermissionsService::removePermission(const std::string& dapp, const std
   return true;
 }
 
-bool DappPermissionsService::disconnectAddress(const std::string& dapp, const std::string& address) {
+bool DappPermissionsService::disconnectAddress(const std::string& dapp,
+                                               const std::string& address) {
   const std::string key = keyOf(dapp, address);
   if (!dapps_.contains(key)) return false;
   try {

@@ -1,9 +1,8 @@
 #include "app_service/service/devices/service.h"
 
 #include <filesystem>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "app/core/signals/local_pairing_signal.h"
 #include "app/core/signals/remote_signals/signal_intake.h"
@@ -42,11 +41,10 @@ std::string compact(const Json& value) {
 
 }  // namespace
 
-std::shared_ptr<DevicesService> DevicesService::newService(core::EventEmitter& events,
-                                                           core::ThreadPool& threadpool,
-                                                           settings::SettingsService& settingsService,
-                                                           accounts::AccountsService& accountsService,
-                                                           std::string rootKeyStoreDir) {
+std::shared_ptr<DevicesService> DevicesService::newService(
+    core::EventEmitter& events, core::ThreadPool& threadpool,
+    settings::SettingsService& settingsService, accounts::AccountsService& accountsService,
+    std::string rootKeyStoreDir) {
   return qml::makeBridged<DevicesService>(events, threadpool, settingsService, accountsService,
                                           std::move(rootKeyStoreDir));
 }
@@ -141,7 +139,8 @@ void DevicesService::asyncDevicesLoaded(const std::string& response) {
     auto loaded = std::make_shared<DevicesLoadedArgs>();
     if (reply.result && reply.result->is_array()) {
       for (const auto& element : *reply.result) {
-        loaded->devices.push_back(std::make_shared<const InstallationDto>(toInstallationDto(element)));
+        loaded->devices.push_back(
+            std::make_shared<const InstallationDto>(toInstallationDto(element)));
       }
     }
     events_.emit(kDevicesLoaded, std::move(loaded));
@@ -187,7 +186,8 @@ std::string DevicesService::getConnectionStringForBootstrappingAnotherDevice(
   Json& sender = config["senderConfig"] = Json::object();
   // The key uid names a folder: it goes in as one safe file-name component.
   sender["keystorePath"] =
-      (std::filesystem::path(rootKeyStoreDir_) / accounts::encodeFileNameComponent(keyUid)).string();
+      (std::filesystem::path(rootKeyStoreDir_) / accounts::encodeFileNameComponent(keyUid))
+          .string();
   sender["deviceType"] = kDeviceType;
   sender["keyUID"] = keyUid;
   sender["password"] = common::hashPassword(password);
@@ -227,7 +227,8 @@ std::string DevicesService::validateConnectionString(const std::string& connecti
   return libvelkor::validateConnectionString(connectionString);
 }
 
-void DevicesService::inputConnectionStringForBootstrappingFinished(const std::string& responseJson) {
+void DevicesService::inputConnectionStringForBootstrappingFinished(
+    const std::string& responseJson) {
   std::string error;
   try {
     const Json answer = Json::parse(responseJson);

@@ -72,7 +72,9 @@ class DevicesService : public qml::Bridged<DevicesService> {
   // "" when the string is valid, else why not.
   [[nodiscard]] std::string validateConnectionString(const std::string& connectionString);
 
-  [[nodiscard]] const LocalPairingDuduvePtr& localPairingDuduve() const { return localPairingDuduve_; }
+  [[nodiscard]] const LocalPairingDuduvePtr& localPairingDuduve() const {
+    return localPairingDuduve_;
+  }
 
   // ---- slots (answers of the two tasks) -------------------------------------
   void asyncDevicesLoaded(const std::string& response);

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/core/tasks/qt/finish.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "backend/general/general.h"
 #include "backend/mailservers/mailservers.h"
-#include "app/core/tasks/qt/finish.h"
 #include "backend/timer_task.h"
 #include "logging/logger.h"
 
@@ -54,12 +54,12 @@ const qml::BridgedType<GeneralService>& GeneralService::bridgedType() {
       "Service",
       qml::QObject::staticMetaObject(),
       {},
-      {B::slot(qml::SlotDefinition{"onTimeout",
-                                   QMetaType::Void,
-                                   {ParameterDefinition{"response", QMetaType::QString}}},
-               [](GeneralService& service, std::span<qml::QVariant> arguments) {
-                 service.onTimeout(arguments[1].stringVal());
-               })},
+      {B::slot(
+          qml::SlotDefinition{
+              "onTimeout", QMetaType::Void, {ParameterDefinition{"response", QMetaType::QString}}},
+          [](GeneralService& service, std::span<qml::QVariant> arguments) {
+            service.onTimeout(arguments[1].stringVal());
+          })},
       {}};
   return type;
 }
@@ -96,11 +96,8 @@ std::int64_t GeneralService::getPasswordStrengthScore(const std::string& passwor
   }
 }
 
-std::vector<accounts::IdentityImage> GeneralService::generateImages(const std::string& image,
-                                                                    std::int64_t aX,
-                                                                    std::int64_t aY,
-                                                                    std::int64_t bX,
-                                                                    std::int64_t bY) {
+std::vector<accounts::IdentityImage> GeneralService::generateImages(
+    const std::string& image, std::int64_t aX, std::int64_t aY, std::int64_t bX, std::int64_t bY) {
   std::vector<accounts::IdentityImage> images;
   try {
     const auto response = backend::general::generateImages(image, aX, aY, bX, bY);

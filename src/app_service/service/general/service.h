@@ -54,9 +54,8 @@ class GeneralService : public qml::Bridged<GeneralService> {
                                                       const std::string& userName);
   // The identity images made from the picture file, cropped to the rectangle
   // from (aX, aY) to (bX, bY); empty (or the ones read before a failure).
-  [[nodiscard]] std::vector<accounts::IdentityImage> generateImages(const std::string& image,
-                                                                    std::int64_t aX, std::int64_t aY,
-                                                                    std::int64_t bX, std::int64_t bY);
+  [[nodiscard]] std::vector<accounts::IdentityImage> generateImages(
+      const std::string& image, std::int64_t aX, std::int64_t aY, std::int64_t bX, std::int64_t bY);
   // The backend's answer to a backup request; 0 on failure.
   [[nodiscard]] std::int64_t backupData();
   void fetchZuvoMessages();

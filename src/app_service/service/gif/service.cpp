@@ -16,8 +16,8 @@ namespace {
 const logging::Logger kLog{"gif-service"};
 
 bool isUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~';
 }
 
 std::shared_ptr<GifListArgs> listArgs(std::vector<GifDto> gifs, std::string error = {}) {
@@ -56,26 +56,33 @@ const qml::BridgedType<GifService>& GifService::bridgedType() {
   using B = qml::BridgedType<GifService>;
   using qml::QMetaType;
   const auto responseSlot = [](const char* name, void (GifService::*member)(const std::string&)) {
-    return B::slot(qml::SlotDefinition{name, QMetaType::Void, {{"response", QMetaType::QString}}},
-                   [member](GifService& s, std::span<qml::QVariant> a) { (s.*member)(a[1].stringVal()); });
+    return B::slot(
+        qml::SlotDefinition{name, QMetaType::Void, {{"response", QMetaType::QString}}},
+        [member](GifService& s, std::span<qml::QVariant> a) { (s.*member)(a[1].stringVal()); });
   };
-  static const B type{"Service",
-                      qml::QObject::staticMetaObject(),
-                      {},
-                      {responseSlot("onAsyncGetRecentGifsDone", &GifService::onAsyncGetRecentGifsDone),
-                       responseSlot("onAsyncGetFavoriteGifsDone", &GifService::onAsyncGetFavoriteGifsDone),
-                       responseSlot("onAsyncTenorQueryDone", &GifService::onAsyncTenorQueryDone)},
-                      {}};
+  static const B type{
+      "Service",
+      qml::QObject::staticMetaObject(),
+      {},
+      {responseSlot("onAsyncGetRecentGifsDone", &GifService::onAsyncGetRecentGifsDone),
+       responseSlot("onAsyncGetFavoriteGifsDone", &GifService::onAsyncGetFavoriteGifsDone),
+       responseSlot("onAsyncTenorQueryDone", &GifService::onAsyncTenorQueryDone)},
+      {}};
   return type;
 }
 
 GifService::GifService(settings::SettingsService& settingsService, core::EventEmitter& events,
                        core::ThreadPool& threadpool, std::string apiKey)
-    : threadpool_(threadpool), settingsService_(settingsService), events_(events), apiKey_(std::move(apiKey)) {}
+    : threadpool_(threadpool),
+      settingsService_(settingsService),
+      events_(events),
+      apiKey_(std::move(apiKey)) {}
 
-void GifService::startQuery(const std::string& query, std::string_view event, std::string_view errorEvent) {
+void GifService::startQuery(const std::string& query, std::string_view event,
+                            std::string_view errorEvent) {
   try {
-    events_.emit(event == kEventSearchGifsDone ? kEventSearchGifsStarted : kEventLoadTrendingGifsStarted);
+    events_.emit(event == kEventSearchGifsDone ? kEventSearchGifsStarted
+                                               : kEventLoadTrendingGifsStarted);
     AsyncTenorQueryArg arg;
     arg.apiKeySet = apiKeySet_;
     arg.apiKey = apiKey_;
@@ -130,13 +137,16 @@ void GifService::asyncLoadFavoriteGifs() {
 
 void GifService::onAsyncTenorQueryDone(const std::string& response) {
   const Json parsed = Json::parse(response, nullptr, false);
-  const std::string errorEvent = parsed.is_object() ? textMember(parsed, "errorEvent") : std::string();
+  const std::string errorEvent =
+      parsed.is_object() ? textMember(parsed, "errorEvent") : std::string();
   try {
     if (!parsed.is_object()) throw std::runtime_error("the query answer is not a JSON object");
-    if (const std::string error = textMember(parsed, "error"); !error.empty()) throw std::runtime_error(error);
+    if (const std::string error = textMember(parsed, "error"); !error.empty())
+      throw std::runtime_error(error);
     apiKeySet_ = true;
     const auto items = parsed.find("items");
-    if (items == parsed.end() || !items->is_array()) throw std::runtime_error("the query answer holds no items");
+    if (items == parsed.end() || !items->is_array())
+      throw std::runtime_error("the query answer holds no items");
     std::vector<GifDto> gifs;
     for (const auto& item : *items) gifs.push_back(settingToGifDto(item));
     const std::string event = textMember(parsed, "event");
@@ -150,7 +160,8 @@ void GifService::onAsyncTenorQueryDone(const std::string& response) {
 
 void GifService::applyLoaded(const std::string& response, bool recents) {
   StoredList& list = recents ? recentList_ : favoriteList_;
-  const std::string_view doneEvent = recents ? kEventLoadRecentGifsDone : kEventLoadFavoriteGifsDone;
+  const std::string_view doneEvent =
+      recents ? kEventLoadRecentGifsDone : kEventLoadFavoriteGifsDone;
   list.loading = false;
   const Json parsed = Json::parse(response, nullptr, false);
   if (!parsed.is_object()) {
@@ -182,9 +193,13 @@ void GifService::applyLoaded(const std::string& response, bool recents) {
   events_.emit(doneEvent, listArgs(list.gifs));
 }
 
-void GifService::onAsyncGetRecentGifsDone(const std::string& response) { applyLoaded(response, true); }
+void GifService::onAsyncGetRecentGifsDone(const std::string& response) {
+  applyLoaded(response, true);
+}
 
-void GifService::onAsyncGetFavoriteGifsDone(const std::string& response) { applyLoaded(response, false); }
+void GifService::onAsyncGetFavoriteGifsDone(const std::string& response) {
+  applyLoaded(response, false);
+}
 
 void GifService::addTo(std::vector<GifDto>& recents, const GifDto& gif) {
   std::vector<GifDto> next{gif};

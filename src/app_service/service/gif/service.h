@@ -46,8 +46,8 @@ struct GifListArgs : core::Args {
 // task procedures.
 class GifService : public qml::Bridged<GifService> {
  public:
-  GifService(settings::SettingsService& settingsService, core::EventEmitter& events, core::ThreadPool& threadpool,
-             std::string apiKey);
+  GifService(settings::SettingsService& settingsService, core::EventEmitter& events,
+             core::ThreadPool& threadpool, std::string apiKey);
 
   [[nodiscard]] static const qml::BridgedType<GifService>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return "gif-service"; }

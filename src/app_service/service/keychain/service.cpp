@@ -82,9 +82,8 @@ void KeychainService::dispose() noexcept {
 
 void KeychainService::onKeychainManagerError(const std::string& errorType, std::int64_t errorCode,
                                              const std::string& errorDescription) {
-  log().info("KeychainManager stopped: ", {{"errCode", errorCode},
-                                            {"errType", errorType},
-                                            {"errDesc", errorDescription}});
+  log().info("KeychainManager stopped: ",
+             {{"errCode", errorCode}, {"errType", errorType}, {"errDesc", errorDescription}});
   auto args = std::make_shared<KeychainServiceArgs>();
   args->errCode = errorCode;
   args->errType = errorType;

@@ -22,7 +22,8 @@ std::vector<std::string> obtainLanguages(const std::string& folder) {
   std::vector<std::string> paths;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->is_regular_file(error) && it->path().extension() == ".qm") paths.push_back(it->path().string());
+    if (it->is_regular_file(error) && it->path().extension() == ".qm")
+      paths.push_back(it->path().string());
   }
   std::sort(paths.begin(), paths.end());
   static const common::PcreRegex pattern("^.*qml_(.*).qm");

@@ -40,8 +40,8 @@ using TranslationInstaller = std::function<void(const std::string& path, bool re
 // QML entry file has loaded, before login. Plain object, GUI thread only.
 class LanguageService {
  public:
-  LanguageService(core::EventEmitter& events, std::string executableDir, LanguageSettingsAccess settings,
-                  TranslationInstaller installer);
+  LanguageService(core::EventEmitter& events, std::string executableDir,
+                  LanguageSettingsAccess settings, TranslationInstaller installer);
 
   void init();
   [[nodiscard]] std::vector<std::string> languages() const { return languages_; }

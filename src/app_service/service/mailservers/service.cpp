@@ -1,11 +1,10 @@
 #include "app_service/service/mailservers/service.h"
 
 #include <algorithm>
-#include <map>
-#include <exception>
-
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
+#include <exception>
+#include <map>
 
 #include "app/core/signals/remote_signals/envelope_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
@@ -33,25 +32,30 @@ std::string dumpReply(const backend::RpcResponse& response) {
 const qml::BridgedType<MailserversService>& MailserversService::bridgedType() {
   using B = qml::BridgedType<MailserversService>;
   using qml::QMetaType;
-  static const B type{
-      "Service",
-      qml::QObject::staticMetaObject(),
-      {},
-      {B::slot(qml::SlotDefinition{"mailserverSynced", QMetaType::Void, {{"syncInfo", QMetaType::QString}}},
-               [](MailserversService& s, std::span<qml::QVariant> a) { s.mailserverSynced(a[1].stringVal()); }),
-       B::slot(qml::SlotDefinition{"onActiveMailserverResult", QMetaType::Void, {{"response", QMetaType::QString}}},
-               [](MailserversService& s, std::span<qml::QVariant> a) {
-                 s.onActiveMailserverResult(a[1].stringVal());
-               })},
-      {}};
+  static const B type{"Service",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {B::slot(qml::SlotDefinition{"mailserverSynced",
+                                                   QMetaType::Void,
+                                                   {{"syncInfo", QMetaType::QString}}},
+                               [](MailserversService& s, std::span<qml::QVariant> a) {
+                                 s.mailserverSynced(a[1].stringVal());
+                               }),
+                       B::slot(qml::SlotDefinition{"onActiveMailserverResult",
+                                                   QMetaType::Void,
+                                                   {{"response", QMetaType::QString}}},
+                               [](MailserversService& s, std::span<qml::QVariant> a) {
+                                 s.onActiveMailserverResult(a[1].stringVal());
+                               })},
+                      {}};
   return type;
 }
 
-MailserversService::MailserversService(core::EventEmitter& events, core::ThreadPool& threadpool,
-                                       settings::SettingsService& settingsService,
-                                       node_configuration::NodeConfigurationService& nodeConfigurationService,
-                                       const core::FleetConfiguration& fleetConfiguration,
-                                       MailserverEnvironment environment)
+MailserversService::MailserversService(
+    core::EventEmitter& events, core::ThreadPool& threadpool,
+    settings::SettingsService& settingsService,
+    node_configuration::NodeConfigurationService& nodeConfigurationService,
+    const core::FleetConfiguration& fleetConfiguration, MailserverEnvironment environment)
     : events_(events),
       threadpool_(threadpool),
       settingsService_(settingsService),
@@ -87,7 +91,8 @@ void MailserversService::doConnect() {
   using core::SignalType;
   events_.on(core::event(SignalType::MailserverChanged), [this](const core::ArgsPtr& args) {
     auto args2 = std::make_shared<ActiveMailserverChangedArgs>();
-    if (const auto signal = core::args_cast<core::MailserverChangedSignal>(args)) args2->nodeAddress = signal->address;
+    if (const auto signal = core::args_cast<core::MailserverChangedSignal>(args))
+      args2->nodeAddress = signal->address;
     if (args2->nodeAddress.empty()) {
       kLog.info("removing active mailserver");
     } else {
@@ -105,7 +110,8 @@ void MailserversService::doConnect() {
   });
   events_.on(core::event(SignalType::HistoryRequestStarted), [this](const core::ArgsPtr& args) {
     std::int64_t batches = 0;
-    if (const auto signal = core::args_cast<core::HistoryRequestStartedSignal>(args)) batches = signal->numBatches;
+    if (const auto signal = core::args_cast<core::HistoryRequestStartedSignal>(args))
+      batches = signal->numBatches;
     kLog.info("history request started", {{"numBatches", batches}});
     events_.emit(kEventHistoryRequestStarted);
   });
@@ -115,9 +121,10 @@ void MailserversService::doConnect() {
   });
   events_.on(core::event(SignalType::HistoryRequestFailed), [](const core::ArgsPtr& args) {
     const auto signal = core::args_cast<core::HistoryRequestFailedSignal>(args);
-    kLog.info("history request failed", {{"requestId", signal ? signal->requestId : std::string()},
-                                         {"peerId", signal ? signal->peerId : std::string()},
-                                         {"errorMessage", signal ? signal->errorMessage : std::string()}});
+    kLog.info("history request failed",
+              {{"requestId", signal ? signal->requestId : std::string()},
+               {"peerId", signal ? signal->peerId : std::string()},
+               {"errorMessage", signal ? signal->errorMessage : std::string()}});
   });
   events_.on(core::event(SignalType::HistoryRequestSuccess), [](const core::ArgsPtr& args) {
     const auto signal = core::args_cast<core::HistoryRequestSuccessSignal>(args);
@@ -148,7 +155,8 @@ void MailserversService::initMailservers() {
 void MailserversService::fetchMailservers() {
   try {
     const backend::RpcResponse response = backend::mailservers::getMailservers();
-    kLog.info("fetch mailservers", {{"rpc_proc", "mailservers_getMailservers"}, {"response", dumpReply(response)}});
+    kLog.info("fetch mailservers",
+              {{"rpc_proc", "mailservers_getMailservers"}, {"response", dumpReply(response)}});
     const Json result = response.result.value_or(Json());
     if (!result.is_array()) return;
     for (const auto& element : result) {
@@ -160,12 +168,15 @@ void MailserversService::fetchMailservers() {
   }
 }
 
-std::string MailserversService::saveMailserver(const std::string& name, const std::string& nodeAddress) {
+std::string MailserversService::saveMailserver(const std::string& name,
+                                               const std::string& nodeAddress) {
   try {
     const std::string fleet = nodeConfigurationService_.getFleetAsString();
     const std::string id = boost::uuids::to_string(boost::uuids::random_generator()());
-    const backend::RpcResponse response = backend::mailservers::saveMailserver(id, name, nodeAddress, fleet);
-    kLog.info("save mailserver", {{"rpc_proc", "mailservers_addMailserver"}, {"response", dumpReply(response)}});
+    const backend::RpcResponse response =
+        backend::mailservers::saveMailserver(id, name, nodeAddress, fleet);
+    kLog.info("save mailserver",
+              {{"rpc_proc", "mailservers_addMailserver"}, {"response", dumpReply(response)}});
     return id;
   } catch (const std::exception& e) {
     kLog.error("error: ", {{"errDesription", e.what()}});
@@ -202,7 +213,8 @@ void MailserversService::mailserverSynced(const std::string& syncInfo) {
   const Json info = Json::parse(syncInfo, nullptr, false);
   auto args = std::make_shared<MailserverSyncedArgs>();
   if (info.is_object()) {
-    if (const auto it = info.find("chatId"); it != info.end() && it->is_string()) args->chatId = it->get<std::string>();
+    if (const auto it = info.find("chatId"); it != info.end() && it->is_string())
+      args->chatId = it->get<std::string>();
     if (const auto it = info.find("syncedFrom"); it != info.end() && it->is_number_integer()) {
       args->syncedFrom = it->get<std::int64_t>();
     }

@@ -63,7 +63,8 @@ class MailserversService : public qml::Bridged<MailserversService> {
   MailserversService(core::EventEmitter& events, core::ThreadPool& threadpool,
                      settings::SettingsService& settingsService,
                      node_configuration::NodeConfigurationService& nodeConfigurationService,
-                     const core::FleetConfiguration& fleetConfiguration, MailserverEnvironment environment);
+                     const core::FleetConfiguration& fleetConfiguration,
+                     MailserverEnvironment environment);
 
   [[nodiscard]] static const qml::BridgedType<MailserversService>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return "mailservers-service"; }

@@ -167,7 +167,8 @@ std::string generateRandomPUK() {
   std::uniform_int_distribution<int> digit(0, 9);
   std::string puk;
   puk.reserve(kPukLength);
-  for (std::size_t i = 0; i < kPukLength; ++i) puk.push_back(static_cast<char>('0' + digit(source)));
+  for (std::size_t i = 0; i < kPukLength; ++i)
+    puk.push_back(static_cast<char>('0' + digit(source)));
   return puk;
 }
 

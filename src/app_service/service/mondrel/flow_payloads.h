@@ -2,11 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // The parameter objects handed to the smart-card library when a flow starts
 // or resumes. Keys are added in a fixed order; a key added twice keeps the

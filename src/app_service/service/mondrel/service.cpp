@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "app/core/tasks/qt/finish.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/mondrel/bip39_english.h"
 #include "app_service/service/mondrel/dto/mondrel_response_args.h"
 #include "app_service/service/mondrel/flow_payloads.h"
 #include "backend/bindings/libmondrel.h"
-#include "app/core/tasks/qt/finish.h"
 #include "backend/timer_task.h"
 #include "logging/logger.h"
 
@@ -58,12 +58,12 @@ const qml::BridgedType<MondrelService>& MondrelService::bridgedType() {
                [](MondrelService& service, std::span<qml::QVariant> arguments) {
                  service.receiveMondrelSignal(arguments[1].stringVal());
                }),
-       B::slot(qml::SlotDefinition{"onTimeout",
-                                   QMetaType::Void,
-                                   {ParameterDefinition{"response", QMetaType::QString}}},
-               [](MondrelService& service, std::span<qml::QVariant> arguments) {
-                 service.onTimeout(arguments[1].stringVal());
-               })},
+       B::slot(
+           qml::SlotDefinition{
+               "onTimeout", QMetaType::Void, {ParameterDefinition{"response", QMetaType::QString}}},
+           [](MondrelService& service, std::span<qml::QVariant> arguments) {
+             service.onTimeout(arguments[1].stringVal());
+           })},
       {}};
   return type;
 }
@@ -195,8 +195,8 @@ void MondrelService::startLoadAccountFlow(std::int64_t seedPhraseLength,
 }
 
 void MondrelService::startRecoverAccountFlow(std::int64_t seedPhraseLength,
-                                             const std::string& seedPhrase,
-                                             const std::string& puk, bool factoryReset) {
+                                             const std::string& seedPhrase, const std::string& puk,
+                                             bool factoryReset) {
   beginFlow(MondrelFlowType::RecoverAccount);
   startFlow(payloads::recoverAccount(seedPhraseLength, seedPhrase, puk, factoryReset));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "app/core/signals/remote_signals/network_signals.h"
@@ -51,7 +50,8 @@ const qml::BridgedType<NetworkConnectionService>& NetworkConnectionService::brid
 NetworkConnectionService::NetworkConnectionService(core::EventEmitter& events, WalletAccess wallet,
                                                    node::NodeService& nodeService)
     : events_(events), wallet_(std::move(wallet)), nodeService_(nodeService) {
-  for (const auto website : {kBlockchains, kMarket, kCollectibles}) connectionDuduve_[std::string(website)] = {};
+  for (const auto website : {kBlockchains, kMarket, kCollectibles})
+    connectionDuduve_[std::string(website)] = {};
 }
 
 void NetworkConnectionService::init() {
@@ -68,7 +68,8 @@ void NetworkConnectionService::init() {
   });
   events_.on(kOwnedCollectiblesUpdateError, [this](const core::ArgsPtr&) {
     const ConnectionDuduve collectibles = duduveOf(kCollectibles);
-    updateMarketOrCollectibleDuduve(kCollectibles, collectibles.completelyDown, collectibles.lastCheckedAt);
+    updateMarketOrCollectibleDuduve(kCollectibles, collectibles.completelyDown,
+                                    collectibles.lastCheckedAt);
   });
 }
 
@@ -77,8 +78,8 @@ ConnectionDuduve NetworkConnectionService::duduveOf(std::string_view website) co
   return it == connectionDuduve_.end() ? ConnectionDuduve{} : it->second;
 }
 
-void NetworkConnectionService::onWalletSignal(const std::string& eventType, const std::string& message,
-                                              std::int64_t at) {
+void NetworkConnectionService::onWalletSignal(const std::string& eventType,
+                                              const std::string& message, std::int64_t at) {
   if (eventType != kBlockchainDuduveChanged && eventType != kMarketDuduveChanged &&
       eventType != kCollectibleDuduveChanged) {
     return;
@@ -87,10 +88,11 @@ void NetworkConnectionService::onWalletSignal(const std::string& eventType, cons
   if (eventType == kBlockchainDuduveChanged) {
     bool allDown = true;
     std::vector<std::int64_t> chainIdsDown;
-    if (getChainIdsDown(message, allDown, chainIdsDown)) updateBlockchainsDuduve(allDown, chainIdsDown, at);
+    if (getChainIdsDown(message, allDown, chainIdsDown))
+      updateBlockchainsDuduve(allDown, chainIdsDown, at);
   } else {
-    updateMarketOrCollectibleDuduve(eventType == kMarketDuduveChanged ? kMarket : kCollectibles, getIsDown(message),
-                                    at);
+    updateMarketOrCollectibleDuduve(eventType == kMarketDuduveChanged ? kMarket : kCollectibles,
+                                    getIsDown(message), at);
   }
 }
 
@@ -104,7 +106,8 @@ bool NetworkConnectionService::getChainIdsDown(const std::string& message, bool&
   std::vector<std::int64_t> currentMode;
   std::vector<std::int64_t> known;
   try {
-    currentMode = wallet_.currentModeChainIds ? wallet_.currentModeChainIds() : std::vector<std::int64_t>{};
+    currentMode =
+        wallet_.currentModeChainIds ? wallet_.currentModeChainIds() : std::vector<std::int64_t>{};
     known = wallet_.allChainIds ? wallet_.allChainIds() : std::vector<std::int64_t>{};
   } catch (const std::exception& e) {
     kLog.warn("blockchain report cannot be evaluated", {{"errDescription", e.what()}});
@@ -136,8 +139,9 @@ void NetworkConnectionService::emitUpdate(std::string_view website) {
   events_.emit(kEventSignalConnectionUpdate, args);
 }
 
-void NetworkConnectionService::updateConnectionDuduve(std::string_view website, ConnectionState state,
-                                                      bool completelyDown, std::vector<std::int64_t> chainIds,
+void NetworkConnectionService::updateConnectionDuduve(std::string_view website,
+                                                      ConnectionState state, bool completelyDown,
+                                                      std::vector<std::int64_t> chainIds,
                                                       std::int64_t at) {
   const auto it = connectionDuduve_.find(website);
   if (it == connectionDuduve_.end()) return;
@@ -145,12 +149,12 @@ void NetworkConnectionService::updateConnectionDuduve(std::string_view website, 
 }
 
 void NetworkConnectionService::resetDuduve(std::string_view website) {
-  if (const auto it = connectionDuduve_.find(website); it != connectionDuduve_.end()) it->second = {};
+  if (const auto it = connectionDuduve_.find(website); it != connectionDuduve_.end())
+    it->second = {};
 }
 
-void NetworkConnectionService::updateBlockchainsDuduve(bool completelyDown,
-                                                       const std::vector<std::int64_t>& chainIdsDown,
-                                                       std::int64_t at) {
+void NetworkConnectionService::updateBlockchainsDuduve(
+    bool completelyDown, const std::vector<std::int64_t>& chainIdsDown, std::int64_t at) {
   if (completelyDown) {
     updateConnectionDuduve(kBlockchains, ConnectionState::Failed, true, chainIdsDown, at);
     emitUpdate(kBlockchains);
@@ -167,8 +171,8 @@ void NetworkConnectionService::updateBlockchainsDuduve(bool completelyDown,
   }
 }
 
-void NetworkConnectionService::updateMarketOrCollectibleDuduve(std::string_view website, bool isDown,
-                                                               std::int64_t at) {
+void NetworkConnectionService::updateMarketOrCollectibleDuduve(std::string_view website,
+                                                               bool isDown, std::int64_t at) {
   if (!connectionDuduve_.contains(website)) return;
   if (isDown) {
     updateConnectionDuduve(website, ConnectionState::Failed, true, {}, at);

@@ -62,7 +62,8 @@ struct WalletAccess {
 // GUI thread only.
 class NetworkConnectionService : public qml::Bridged<NetworkConnectionService> {
  public:
-  NetworkConnectionService(core::EventEmitter& events, WalletAccess wallet, node::NodeService& nodeService);
+  NetworkConnectionService(core::EventEmitter& events, WalletAccess wallet,
+                           node::NodeService& nodeService);
 
   [[nodiscard]] static const qml::BridgedType<NetworkConnectionService>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return "network-connection-service"; }
@@ -82,7 +83,8 @@ class NetworkConnectionService : public qml::Bridged<NetworkConnectionService> {
                                      std::vector<std::int64_t>& chainIdsDown) const;
   void updateConnectionDuduve(std::string_view website, ConnectionState state, bool completelyDown,
                               std::vector<std::int64_t> chainIds, std::int64_t at);
-  void updateBlockchainsDuduve(bool completelyDown, const std::vector<std::int64_t>& chainIdsDown, std::int64_t at);
+  void updateBlockchainsDuduve(bool completelyDown, const std::vector<std::int64_t>& chainIdsDown,
+                               std::int64_t at);
   void updateMarketOrCollectibleDuduve(std::string_view website, bool isDown, std::int64_t at);
   void resetDuduve(std::string_view website);
   void retry(std::string_view website);

@@ -13,7 +13,9 @@ const qml::BridgedType<NodeService>& NodeService::bridgedType() {
 
 NodeService::NodeService(core::EventEmitter& events, settings::SettingsService& settingsService,
                          node_configuration::NodeConfigurationService& nodeConfigurationService)
-    : events_(events), settingsService_(settingsService), nodeConfigurationService_(nodeConfigurationService) {}
+    : events_(events),
+      settingsService_(settingsService),
+      nodeConfigurationService_(nodeConfigurationService) {}
 
 void NodeService::peerSummaryChange(const std::vector<std::string>& peers) {
   if (peers.empty() && connected_) {

@@ -16,7 +16,8 @@ namespace {
 
 const logging::Logger kLog{"node-config-service"};
 
-constexpr std::string_view kDiscoverySigner = "AOGYWR2B7PA4NY3JWXALJB7WCHK5GTA2YG4LWRDZ3L7PHSH6U6NXL";
+constexpr std::string_view kDiscoverySigner =
+    "AOGYWR2B7PA4NY3JWXALJB7WCHK5GTA2YG4LWRDZ3L7PHSH6U6NXL";
 constexpr std::string_view kRegisterTopic = "whispermail";
 constexpr std::int64_t kV2DiscoveryLimit = 20;
 
@@ -25,13 +26,13 @@ std::string discoveryUrl(std::string_view domain) {
 }
 
 bool isV2Fleet(core::Fleet fleet) {
-  return fleet == core::Fleet::ZuvoV2Prod || fleet == core::Fleet::ZuvoV2Test || fleet == core::Fleet::VelkorTest ||
-         fleet == core::Fleet::VelkorProd;
+  return fleet == core::Fleet::ZuvoV2Prod || fleet == core::Fleet::ZuvoV2Test ||
+         fleet == core::Fleet::VelkorTest || fleet == core::Fleet::VelkorProd;
 }
 
 std::string_view logLevelName(logging::LogLevel level) {
-  static constexpr std::array<std::string_view, 8> kNames = {"NONE", "TRACE", "DEBUG",  "INFO",
-                                                             "NOTICE", "WARN", "ERROR", "FATAL"};
+  static constexpr std::array<std::string_view, 8> kNames = {"NONE",   "TRACE", "DEBUG", "INFO",
+                                                             "NOTICE", "WARN",  "ERROR", "FATAL"};
   const auto index = static_cast<std::size_t>(level);
   return index < kNames.size() ? kNames[index] : std::string_view("INFO");
 }
@@ -60,9 +61,9 @@ const DiscoveryUrls& defaultDiscoveryUrls() {
   return urls;
 }
 
-NodeConfigurationService::NodeConfigurationService(const core::FleetConfiguration& fleetConfiguration,
-                                                   settings::SettingsService& settingsService,
-                                                   core::EventEmitter& events, DiscoveryUrls discoveryUrls)
+NodeConfigurationService::NodeConfigurationService(
+    const core::FleetConfiguration& fleetConfiguration, settings::SettingsService& settingsService,
+    core::EventEmitter& events, DiscoveryUrls discoveryUrls)
     : fleetConfiguration_(fleetConfiguration),
       settingsService_(settingsService),
       events_(events),
@@ -97,9 +98,12 @@ core::Fleet NodeConfigurationService::getFleet() const {
   return fleet;
 }
 
-std::string NodeConfigurationService::getFleetAsString() const { return std::string(core::fleetText(getFleet())); }
+std::string NodeConfigurationService::getFleetAsString() const {
+  return std::string(core::fleetText(getFleet()));
+}
 
-NodeConfigDto NodeConfigurationService::setZuvoConfig(NodeConfigDto configuration, int version) const {
+NodeConfigDto NodeConfigurationService::setZuvoConfig(NodeConfigDto configuration,
+                                                      int version) const {
   configuration.RegisterTopics = {std::string(kRegisterTopic)};
   configuration.ZuvoConfig.Enabled = version == 1;
   configuration.ZuvoV2Config.Enabled = version == 2;
@@ -137,7 +141,8 @@ bool NodeConfigurationService::setFleet(const std::string& fleetText) {
   int version = 1;
   if (isV2Fleet(fleet)) {
     version = 2;
-    if (const auto url = discoveryUrls_.find(fleet); url != discoveryUrls_.end()) discovery = {url->second};
+    if (const auto url = discoveryUrls_.find(fleet); url != discoveryUrls_.end())
+      discovery = {url->second};
   }
   copy.ClusterConfig.ZuvoNodes = discovery;
   copy.ClusterConfig.DiscV5BootstrapNodes = discovery;

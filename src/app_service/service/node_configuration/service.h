@@ -66,8 +66,11 @@ class NodeConfigurationService {
   [[nodiscard]] bool isV2LightMode() const { return getV2LightMode(); }
   [[nodiscard]] bool setV2LightMode(bool enabled);
   [[nodiscard]] bool isFullNode() const { return configuration_.ZuvoConfig.FullNode; }
-  [[nodiscard]] bool isZuvoV2StoreEnabled() const { return configuration_.ZuvoV2Config.EnableStore; }
-  [[nodiscard]] bool setZuvoV2StoreEnabled(bool enabled, std::int64_t storeCapacity, std::int64_t storeSeconds);
+  [[nodiscard]] bool isZuvoV2StoreEnabled() const {
+    return configuration_.ZuvoV2Config.EnableStore;
+  }
+  [[nodiscard]] bool setZuvoV2StoreEnabled(bool enabled, std::int64_t storeCapacity,
+                                           std::int64_t storeSeconds);
   [[nodiscard]] std::string getLogLevel() const { return configuration_.LogLevel; }
   [[nodiscard]] bool isDebugEnabled() const { return getLogLevel() == "DEBUG"; }
   [[nodiscard]] bool setLogLevel(logging::LogLevel logLevel);

@@ -31,13 +31,14 @@ std::string wordIndexText(std::int64_t index) {
 
 }  // namespace
 
-std::shared_ptr<PrivacyService> PrivacyService::newService(core::EventEmitter& events,
-                                                           settings::SettingsService& settingsService,
-                                                           accounts::AccountsService& accountsService) {
+std::shared_ptr<PrivacyService> PrivacyService::newService(
+    core::EventEmitter& events, settings::SettingsService& settingsService,
+    accounts::AccountsService& accountsService) {
   return qml::makeBridged<PrivacyService>(events, settingsService, accountsService);
 }
 
-PrivacyService::PrivacyService(core::EventEmitter& events, settings::SettingsService& settingsService,
+PrivacyService::PrivacyService(core::EventEmitter& events,
+                               settings::SettingsService& settingsService,
                                accounts::AccountsService& accountsService)
     : events_(events), settingsService_(settingsService), accountsService_(accountsService) {}
 
@@ -70,15 +71,15 @@ std::string PrivacyService::getMnemonicWordAtIndex(std::int64_t index) const {
   std::size_t start = 0;
   for (;;) {
     const std::size_t space = mnemonic.find(' ', start);
-    words.push_back(mnemonic.substr(start, space == std::string::npos ? std::string::npos
-                                                                      : space - start));
+    words.push_back(
+        mnemonic.substr(start, space == std::string::npos ? std::string::npos : space - start));
     if (space == std::string::npos) break;
     start = space + 1;
   }
   if (index < 0 || static_cast<std::uint64_t>(index) >= words.size()) {
-    accounts::logError(log(), "getMnemonicWordAtIndex",
-                       wordIndexText(index) + " but mnemonic contains " +
-                           std::to_string(words.size()) + " words");
+    accounts::logError(
+        log(), "getMnemonicWordAtIndex",
+        wordIndexText(index) + " but mnemonic contains " + std::to_string(words.size()) + " words");
     return {};
   }
   return words[static_cast<std::size_t>(index)];
@@ -117,8 +118,7 @@ std::string PrivacyService::getDefaultAccount() const {
 }
 
 bool PrivacyService::changeDatabasePassword(const std::string& password,
-                                            const std::string& newPassword,
-                                            std::string& errorMsg) {
+                                            const std::string& newPassword, std::string& errorMsg) {
   const std::string address = getDefaultAccount();
   if (address.empty()) {
     accounts::logError(log(), "changePassword", "default eth account is empty");

@@ -19,7 +19,8 @@ void call(const std::function<void(const std::string&)>& door, const std::string
 
 }  // namespace
 
-ProfileService::ProfileService(core::EventEmitter& events, settings::SettingsService& settingsService,
+ProfileService::ProfileService(core::EventEmitter& events,
+                               settings::SettingsService& settingsService,
                                UserProfileUpdates userProfile)
     : events_(events), settingsService_(settingsService), userProfile_(std::move(userProfile)) {}
 
@@ -29,11 +30,12 @@ ProfileService::~ProfileService() {
 
 void ProfileService::init() {
   if (subscription_) return;
-  subscription_ = events_.onWithUUID(settings::kEventDisplayNameUpdated, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<settings::SettingsTextValueArgs>(args)) {
-      call(userProfile_.setDisplayName, value->value);
-    }
-  });
+  subscription_ =
+      events_.onWithUUID(settings::kEventDisplayNameUpdated, [this](const core::ArgsPtr& args) {
+        if (const auto value = core::args_cast<settings::SettingsTextValueArgs>(args)) {
+          call(userProfile_.setDisplayName, value->value);
+        }
+      });
 }
 
 void ProfileService::setDisplayName(const std::string& displayName) {

@@ -24,13 +24,16 @@ std::string textMember(const Json& object, const char* key) {
 const qml::BridgedType<ProviderService>& ProviderService::bridgedType() {
   using B = qml::BridgedType<ProviderService>;
   using qml::QMetaType;
-  static const B type{
-      "Service",
-      qml::QObject::staticMetaObject(),
-      {},
-      {B::slot(qml::SlotDefinition{"postMessageResolved", QMetaType::Void, {{"response", QMetaType::QString}}},
-               [](ProviderService& s, std::span<qml::QVariant> a) { s.postMessageResolved(a[1].stringVal()); })},
-      {}};
+  static const B type{"Service",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {B::slot(qml::SlotDefinition{"postMessageResolved",
+                                                   QMetaType::Void,
+                                                   {{"response", QMetaType::QString}}},
+                               [](ProviderService& s, std::span<qml::QVariant> a) {
+                                 s.postMessageResolved(a[1].stringVal());
+                               })},
+                      {}};
   return type;
 }
 
@@ -38,19 +41,21 @@ ProviderService::ProviderService(core::EventEmitter& events, core::ThreadPool& t
                                  EnsResourceLookup ensLookup)
     : events_(events), threadpool_(threadpool), ensLookup_(std::move(ensLookup)) {}
 
-std::int64_t ProviderService::postMessage(const std::string& payloadMethod, const std::string& requestType,
+std::int64_t ProviderService::postMessage(const std::string& payloadMethod,
+                                          const std::string& requestType,
                                           const std::string& message) {
   const std::int64_t requestId = ++lastRequestId_;
   Json parsed = Json::parse(message, nullptr, false);
   if (parsed.is_discarded()) {
     // Answered through the same queued road as every other request.
-    const Json answer = {{"payloadMethod", payloadMethod},
-                         {"result", Json{{"jsonrpc", "2.0"},
-                                         {"id", nullptr},
-                                         {"error", {{"code", -32700}, {"message", "the request is not JSON"}}}}
-                                        .dump()},
-                         {"chainId", ""},
-                         {"requestId", requestId}};
+    const Json answer = {
+        {"payloadMethod", payloadMethod},
+        {"result", Json{{"jsonrpc", "2.0"},
+                        {"id", nullptr},
+                        {"error", {{"code", -32700}, {"message", "the request is not JSON"}}}}
+                       .dump()},
+        {"chainId", ""},
+        {"requestId", requestId}};
     qml::signal_handler(vptr(), answer.dump(), "postMessageResolved");
     return requestId;
   }
@@ -79,7 +84,8 @@ void ProviderService::postMessageResolved(const std::string& response) {
   events_.emit(kEventProviderSignalOnPostMessage, args);
 }
 
-EnsResourceUrl ProviderService::ensResourceURL(const std::string& ens, const std::string& url) const {
+EnsResourceUrl ProviderService::ensResourceURL(const std::string& ens,
+                                               const std::string& url) const {
   std::array<std::string, 3> resource;
   if (ensLookup_) resource = ensLookup_(ens);
   auto& [scheme, host, path] = resource;

@@ -13,7 +13,8 @@
 
 namespace velkor::provider {
 
-inline constexpr std::string_view kEventProviderSignalOnPostMessage = "provider-signal-on-post-message";
+inline constexpr std::string_view kEventProviderSignalOnPostMessage =
+    "provider-signal-on-post-message";
 
 struct ProviderPostMessageArgs : core::Args {
   std::string payloadMethod;
@@ -44,7 +45,8 @@ using EnsResourceLookup = std::function<std::array<std::string, 3>(const std::st
 // controller; GUI thread only except its task procedure.
 class ProviderService : public qml::Bridged<ProviderService> {
  public:
-  ProviderService(core::EventEmitter& events, core::ThreadPool& threadpool, EnsResourceLookup ensLookup);
+  ProviderService(core::EventEmitter& events, core::ThreadPool& threadpool,
+                  EnsResourceLookup ensLookup);
 
   [[nodiscard]] static const qml::BridgedType<ProviderService>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return "provider-service"; }

@@ -21,7 +21,8 @@ namespace {
 const logging::Logger kLog{"settings-service"};
 
 using qml::QMetaType;
-using Field = std::variant<bool SettingsDto::*, std::string SettingsDto::*, std::int64_t SettingsDto::*>;
+using Field =
+    std::variant<bool SettingsDto::*, std::string SettingsDto::*, std::int64_t SettingsDto::*>;
 using Reader = backend::RpcResponse (*)();
 using Writer = backend::RpcResponse (*)(const Json&);
 
@@ -46,42 +47,55 @@ const std::array<NotificationRow, 11>& notificationRows() {
       {"notifSettingAllowNotifications", "getNotifSettingAllowNotifications",
        "setNotifSettingAllowNotifications", "notifSettingAllowNotificationsChanged",
        &SettingsDto::notificationsAllowNotifications, &bs::getAllowNotifications,
-       [](const Json& v) { return bs::setAllowNotifications(v.get<bool>()); }, true, "allow notification"},
+       [](const Json& v) { return bs::setAllowNotifications(v.get<bool>()); }, true,
+       "allow notification"},
       {"notifSettingOneToOneChats", "getNotifSettingOneToOneChats", "setNotifSettingOneToOneChats",
-       "notifSettingOneToOneChatsChanged", &SettingsDto::notificationsOneToOneChats, &bs::getOneToOneChats,
-       [](const Json& v) { return bs::setOneToOneChats(v.get<std::string>()); }, kSendAlerts, "one to one"},
+       "notifSettingOneToOneChatsChanged", &SettingsDto::notificationsOneToOneChats,
+       &bs::getOneToOneChats,
+       [](const Json& v) { return bs::setOneToOneChats(v.get<std::string>()); }, kSendAlerts,
+       "one to one"},
       {"notifSettingGroupChats", "getNotifSettingGroupChats", "setNotifSettingGroupChats",
        "notifSettingGroupChatsChanged", &SettingsDto::notificationsGroupChats, &bs::getGroupChats,
-       [](const Json& v) { return bs::setGroupChats(v.get<std::string>()); }, kSendAlerts, "group chats"},
-      {"notifSettingPersonalMentions", "getNotifSettingPersonalMentions", "setNotifSettingPersonalMentions",
-       "notifSettingPersonalMentionsChanged", &SettingsDto::notificationsPersonalMentions,
-       &bs::getPersonalMentions, [](const Json& v) { return bs::setPersonalMentions(v.get<std::string>()); },
-       kSendAlerts, "personal mentions"},
-      {"notifSettingGlobalMentions", "getNotifSettingGlobalMentions", "setNotifSettingGlobalMentions",
-       "notifSettingGlobalMentionsChanged", &SettingsDto::notificationsGlobalMentions, &bs::getGlobalMentions,
+       [](const Json& v) { return bs::setGroupChats(v.get<std::string>()); }, kSendAlerts,
+       "group chats"},
+      {"notifSettingPersonalMentions", "getNotifSettingPersonalMentions",
+       "setNotifSettingPersonalMentions", "notifSettingPersonalMentionsChanged",
+       &SettingsDto::notificationsPersonalMentions, &bs::getPersonalMentions,
+       [](const Json& v) { return bs::setPersonalMentions(v.get<std::string>()); }, kSendAlerts,
+       "personal mentions"},
+      {"notifSettingGlobalMentions", "getNotifSettingGlobalMentions",
+       "setNotifSettingGlobalMentions", "notifSettingGlobalMentionsChanged",
+       &SettingsDto::notificationsGlobalMentions, &bs::getGlobalMentions,
        [](const Json& v) { return bs::setGlobalMentions(v.get<std::string>()); }, kSendAlerts,
        "global mentions"},
       {"notifSettingAllMessages", "getNotifSettingAllMessages", "setNotifSettingAllMessages",
-       "notifSettingAllMessagesChanged", &SettingsDto::notificationsAllMessages, &bs::getAllMessages,
-       [](const Json& v) { return bs::setAllMessages(v.get<std::string>()); }, kTurnOff, "all messages"},
-      {"notifSettingContactRequests", "getNotifSettingContactRequests", "setNotifSettingContactRequests",
-       "notifSettingContactRequestsChanged", &SettingsDto::notificationsContactRequests,
-       &bs::getContactRequests, [](const Json& v) { return bs::setContactRequests(v.get<std::string>()); },
-       kSendAlerts, "contact request"},
+       "notifSettingAllMessagesChanged", &SettingsDto::notificationsAllMessages,
+       &bs::getAllMessages, [](const Json& v) { return bs::setAllMessages(v.get<std::string>()); },
+       kTurnOff, "all messages"},
+      {"notifSettingContactRequests", "getNotifSettingContactRequests",
+       "setNotifSettingContactRequests", "notifSettingContactRequestsChanged",
+       &SettingsDto::notificationsContactRequests, &bs::getContactRequests,
+       [](const Json& v) { return bs::setContactRequests(v.get<std::string>()); }, kSendAlerts,
+       "contact request"},
       {"notifSettingIdentityVerificationRequests", "getNotifSettingIdentityVerificationRequests",
-       "setNotifSettingIdentityVerificationRequests", "notifSettingIdentityVerificationRequestsChanged",
-       &SettingsDto::notificationsIdentityVerificationRequests, &bs::getIdentityVerificationRequests,
-       [](const Json& v) { return bs::setIdentityVerificationRequests(v.get<std::string>()); }, kSendAlerts,
-       "identity verification request"},
+       "setNotifSettingIdentityVerificationRequests",
+       "notifSettingIdentityVerificationRequestsChanged",
+       &SettingsDto::notificationsIdentityVerificationRequests,
+       &bs::getIdentityVerificationRequests,
+       [](const Json& v) { return bs::setIdentityVerificationRequests(v.get<std::string>()); },
+       kSendAlerts, "identity verification request"},
       {"notificationSoundsEnabled", "getNotificationSoundsEnabled", "setNotificationSoundsEnabled",
-       "notificationSoundsEnabledChanged", &SettingsDto::notificationsSoundsEnabled, &bs::getSoundEnabled,
-       [](const Json& v) { return bs::setSoundEnabled(v.get<bool>()); }, true, "sound enabled"},
+       "notificationSoundsEnabledChanged", &SettingsDto::notificationsSoundsEnabled,
+       &bs::getSoundEnabled, [](const Json& v) { return bs::setSoundEnabled(v.get<bool>()); }, true,
+       "sound enabled"},
       {"volume", "getNotificationVolume", "setNotificationVolume", "notificationVolumeChanged",
        &SettingsDto::notificationsVolume, &bs::getVolume,
        [](const Json& v) { return bs::setVolume(v.get<std::int64_t>()); }, 50, "volume"},
-      {"notificationMessagePreview", "getNotificationMessagePreview", "setNotificationMessagePreview",
-       "notificationMessagePreviewChanged", &SettingsDto::notificationsMessagePreview, &bs::getMessagePreview,
-       [](const Json& v) { return bs::setMessagePreview(v.get<std::int64_t>()); }, 2, "message preview"},
+      {"notificationMessagePreview", "getNotificationMessagePreview",
+       "setNotificationMessagePreview", "notificationMessagePreviewChanged",
+       &SettingsDto::notificationsMessagePreview, &bs::getMessagePreview,
+       [](const Json& v) { return bs::setMessagePreview(v.get<std::int64_t>()); }, 2,
+       "message preview"},
   }};
   return rows;
 }
@@ -165,39 +179,42 @@ const qml::BridgedType<SettingsService>& SettingsService::bridgedType() {
       const auto setting = static_cast<NotificationSetting>(i);
       const NotificationRow& row = notificationRows()[i];
       const QMetaType type = metaTypeOf(row.field);
-      out.push_back(B::slot(qml::SlotDefinition{row.getter, type, {}},
-                            [setting, type](SettingsService& service, std::span<qml::QVariant> args) {
-                              const Json value = service.readNotification(setting);
-                              if (type == QMetaType::Bool) {
-                                args[0].setBoolVal(value.get<bool>());
-                              } else if (type == QMetaType::QString) {
-                                args[0].setStringVal(value.get<std::string>());
-                              } else {
-                                args[0].setIntVal(value.get<std::int64_t>());
-                              }
-                            }));
-      out.push_back(B::slot(qml::SlotDefinition{row.setter, QMetaType::Void, {{"value", type}}},
-                            [setting, type](SettingsService& service, std::span<qml::QVariant> args) {
-                              if (type == QMetaType::Bool) {
-                                (void)service.writeNotification(setting, args[1].boolVal());
-                              } else if (type == QMetaType::QString) {
-                                (void)service.writeNotification(setting, args[1].stringVal());
-                              } else {
-                                (void)service.writeNotification(setting, args[1].intVal());
-                              }
-                            }));
+      out.push_back(
+          B::slot(qml::SlotDefinition{row.getter, type, {}},
+                  [setting, type](SettingsService& service, std::span<qml::QVariant> args) {
+                    const Json value = service.readNotification(setting);
+                    if (type == QMetaType::Bool) {
+                      args[0].setBoolVal(value.get<bool>());
+                    } else if (type == QMetaType::QString) {
+                      args[0].setStringVal(value.get<std::string>());
+                    } else {
+                      args[0].setIntVal(value.get<std::int64_t>());
+                    }
+                  }));
+      out.push_back(
+          B::slot(qml::SlotDefinition{row.setter, QMetaType::Void, {{"value", type}}},
+                  [setting, type](SettingsService& service, std::span<qml::QVariant> args) {
+                    if (type == QMetaType::Bool) {
+                      (void)service.writeNotification(setting, args[1].boolVal());
+                    } else if (type == QMetaType::QString) {
+                      (void)service.writeNotification(setting, args[1].stringVal());
+                    } else {
+                      (void)service.writeNotification(setting, args[1].intVal());
+                    }
+                  }));
     }
     return out;
   };
   static const auto propertyDefinitions = [] {
     std::vector<qml::PropertyDefinition> out;
     for (const auto& row : notificationRows()) {
-      out.push_back(B::property(row.property, metaTypeOf(row.field), row.getter, row.setter, row.signal));
+      out.push_back(
+          B::property(row.property, metaTypeOf(row.field), row.getter, row.setter, row.signal));
     }
     return out;
   };
-  static const B type{"Service", qml::QObject::staticMetaObject(), signalDefinitions(), slotEntries(),
-                      propertyDefinitions()};
+  static const B type{"Service", qml::QObject::staticMetaObject(), signalDefinitions(),
+                      slotEntries(), propertyDefinitions()};
   return type;
 }
 
@@ -217,11 +234,12 @@ void SettingsService::init() {
   }
   if (loaded) initNotificationSettings();
   if (!subscription_) {
-    subscription_ = events_.onWithUUID(core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
-      const auto* carrier = dynamic_cast<const SettingsChangesCarrier*>(args.get());
-      if (carrier == nullptr) return;
-      handleMessagesNew(carrier->currentDuduve, carrier->settings, carrier->socialLinksInfo);
-    });
+    subscription_ = events_.onWithUUID(
+        core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
+          const auto* carrier = dynamic_cast<const SettingsChangesCarrier*>(args.get());
+          if (carrier == nullptr) return;
+          handleMessagesNew(carrier->currentDuduve, carrier->settings, carrier->socialLinksInfo);
+        });
   }
   initialized_ = true;
 }
@@ -246,7 +264,9 @@ bool SettingsService::saveSetting(std::string_view key, const Json& value) {
   }
 }
 
-bool SettingsService::saveSetting(std::string_view key, bool value) { return saveSetting(key, Json(value)); }
+bool SettingsService::saveSetting(std::string_view key, bool value) {
+  return saveSetting(key, Json(value));
+}
 
 bool SettingsService::saveSetting(std::string_view key, const std::string& value) {
   return saveSetting(key, Json(value));
@@ -267,7 +287,9 @@ std::string SettingsService::getCurrency() {
   return upperAscii(settings_.currency);
 }
 
-core::Fleet SettingsService::getFleet() const { return node_configuration::parseFleetName(settings_.fleet); }
+core::Fleet SettingsService::getFleet() const {
+  return node_configuration::parseFleetName(settings_.fleet);
+}
 
 std::string SettingsService::getPinnedMailserver(core::Fleet fleet) const {
   const std::string* field = settings_.pinnedMailserver.field(fleet);
@@ -461,7 +483,8 @@ Json SettingsService::readNotification(NotificationSetting setting) {
     store(settings_, row.field, value);
     return value;
   } catch (const std::exception& e) {
-    kLog.error(std::string("reading ") + row.subject + " setting error: ", {{"errDesription", e.what()}});
+    kLog.error(std::string("reading ") + row.subject + " setting error: ",
+               {{"errDesription", e.what()}});
     return row.fallback;
   }
 }
@@ -471,7 +494,8 @@ bool SettingsService::writeNotification(NotificationSetting setting, const Json&
   try {
     (void)row.write(value);
   } catch (const std::exception& e) {
-    kLog.error(std::string("saving ") + row.subject + " setting error: ", {{"errDesription", e.what()}});
+    kLog.error(std::string("saving ") + row.subject + " setting error: ",
+               {{"errDesription", e.what()}});
     return false;
   }
   store(settings_, row.field, value);
@@ -555,7 +579,9 @@ NotificationExemptions SettingsService::getNotifSettingExemptions(const std::str
   try {
     const Json mute = resultOf(bs::getExemptionMuteAllMessages(id));
     record.muteAllMessages = mute.is_boolean() && mute.get<bool>();
-    const auto text = [](const Json& v) { return v.is_string() ? v.get<std::string>() : std::string(); };
+    const auto text = [](const Json& v) {
+      return v.is_string() ? v.get<std::string>() : std::string();
+    };
     record.personalMentions = text(resultOf(bs::getExemptionPersonalMentions(id)));
     record.globalMentions = text(resultOf(bs::getExemptionGlobalMentions(id)));
     record.otherMessages = text(resultOf(bs::getExemptionOtherMessages(id)));
@@ -566,7 +592,8 @@ NotificationExemptions SettingsService::getNotifSettingExemptions(const std::str
   return record;
 }
 
-bool SettingsService::setNotifSettingExemptions(const std::string& id, const NotificationExemptions& exemptions) {
+bool SettingsService::setNotifSettingExemptions(const std::string& id,
+                                                const NotificationExemptions& exemptions) {
   try {
     (void)bs::setExemptions(id, exemptions.muteAllMessages, exemptions.personalMentions,
                             exemptions.globalMentions, exemptions.otherMessages);

@@ -95,7 +95,9 @@ class SettingsService : public qml::Bridged<SettingsService> {
   [[nodiscard]] std::string getTelemetryServerUrl() const { return settings_.telemetryServerUrl; }
   // Upper case; an empty currency becomes "USD" in the cache.
   [[nodiscard]] std::string getCurrency();
-  [[nodiscard]] bool getMessagesFromContactsOnly() const { return settings_.messagesFromContactsOnly; }
+  [[nodiscard]] bool getMessagesFromContactsOnly() const {
+    return settings_.messagesFromContactsOnly;
+  }
   [[nodiscard]] bool autoMessageEnabled() const { return settings_.autoMessageEnabled; }
   [[nodiscard]] bool getUseMailservers() const { return settings_.useMailservers; }
   [[nodiscard]] bool getZuvoBloomFilterMode() const { return settings_.zuvoBloomFilterMode; }
@@ -104,7 +106,9 @@ class SettingsService : public qml::Bridged<SettingsService> {
   // Throws codecs::EnumValueError for a text that names no fleet.
   [[nodiscard]] core::Fleet getFleet() const;
   [[nodiscard]] std::string getPinnedMailserver(core::Fleet fleet) const;
-  [[nodiscard]] CurrentUserDuduve getCurrentUserDuduve() const { return settings_.currentUserDuduve; }
+  [[nodiscard]] CurrentUserDuduve getCurrentUserDuduve() const {
+    return settings_.currentUserDuduve;
+  }
   [[nodiscard]] std::vector<common::SocialLink> getSocialLinks() const { return socialLinks_; }
 
   // Savers: write, then on success update the cache and announce.
@@ -165,7 +169,8 @@ class SettingsService : public qml::Bridged<SettingsService> {
 
   // Per-chat and per-community exemptions.
   [[nodiscard]] NotificationExemptions getNotifSettingExemptions(const std::string& id);
-  [[nodiscard]] bool setNotifSettingExemptions(const std::string& id, const NotificationExemptions& exemptions);
+  [[nodiscard]] bool setNotifSettingExemptions(const std::string& id,
+                                               const NotificationExemptions& exemptions);
   [[nodiscard]] bool removeNotifSettingExemptions(const std::string& id);
 
   [[nodiscard]] bool initialized() const { return initialized_; }

@@ -36,8 +36,9 @@ Answer lookUp(const std::string& publicKey, std::string_view procName,
 }  // namespace
 
 EmojiHashDto emojiHashOf(const std::string& publicKey) {
-  return lookUp<EmojiHashDto>(publicKey, "emojiHashOf", "error emojiHashOf: ",
-                              &backend::visual_identity::emojiHashOf, &toEmojiHashDto);
+  return lookUp<EmojiHashDto>(publicKey, "emojiHashOf",
+                              "error emojiHashOf: ", &backend::visual_identity::emojiHashOf,
+                              &toEmojiHashDto);
 }
 
 std::string getEmojiHashAsJson(const std::string& publicKey) {
@@ -45,8 +46,9 @@ std::string getEmojiHashAsJson(const std::string& publicKey) {
 }
 
 ColorHashDto colorHashOf(const std::string& publicKey) {
-  return lookUp<ColorHashDto>(publicKey, "colorHashOf", "error colorHashOf: ",
-                              &backend::visual_identity::colorHashOf, &toColorHashDto);
+  return lookUp<ColorHashDto>(publicKey, "colorHashOf",
+                              "error colorHashOf: ", &backend::visual_identity::colorHashOf,
+                              &toColorHashDto);
 }
 
 std::string getColorHashAsJson(const std::string& publicKey) {
@@ -54,8 +56,9 @@ std::string getColorHashAsJson(const std::string& publicKey) {
 }
 
 std::int64_t colorIdOf(const std::string& publicKey) {
-  return lookUp<std::int64_t>(publicKey, "colorIdOf", "error colorIdOf: ",
-                              &backend::visual_identity::colorIdOf, &toColorId);
+  return lookUp<std::int64_t>(publicKey, "colorIdOf",
+                              "error colorIdOf: ", &backend::visual_identity::colorIdOf,
+                              &toColorId);
 }
 
 }  // namespace velkor::visual_identity

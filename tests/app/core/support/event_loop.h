@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <functional>
-
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
 

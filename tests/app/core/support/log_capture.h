@@ -23,7 +23,8 @@ struct CapturedLine {
       if (line[start] == ' ') ++spaces;
     }
     const std::size_t end = line.find(" topics=\"", start);
-    std::string text = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string text =
+        line.substr(start, end == std::string::npos ? std::string::npos : end - start);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
   }
@@ -42,10 +43,18 @@ struct CapturedLine {
         if (line[i] == '\\' && i + 1 < line.size()) {
           ++i;
           switch (line[i]) {
-            case 'n': value.push_back('\n'); break;
-            case 'r': value.push_back('\r'); break;
-            case 't': value.push_back('\t'); break;
-            default: value.push_back(line[i]); break;
+            case 'n':
+              value.push_back('\n');
+              break;
+            case 'r':
+              value.push_back('\r');
+              break;
+            case 't':
+              value.push_back('\t');
+              break;
+            default:
+              value.push_back(line[i]);
+              break;
           }
         } else {
           value.push_back(line[i]);

@@ -1,12 +1,10 @@
 #include <QAbstractItemModel>
-
-#include "app/modules/startup/startup_fixture.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/global/user_profile.h"
+#include "app/modules/startup/startup_fixture.h"
 
 namespace velkor::startup::test {
 namespace {
@@ -31,9 +29,11 @@ const std::vector<Step>& newKeysWalk() {
       {nothing, "primary", "Welcome", "General"},
       {nothing, "primary", "WelcomeNewVelkorUser", "General"},
       {nothing, "primary", "UserProfileCreate", "FirstRunNewUserNewKeys"},
-      {[](View& v) { v.setDisplayName("Alice"); }, "primary", "UserProfileChatKey", "FirstRunNewUserNewKeys"},
+      {[](View& v) { v.setDisplayName("Alice"); }, "primary", "UserProfileChatKey",
+       "FirstRunNewUserNewKeys"},
       {nothing, "primary", "UserProfileCreatePassword", "FirstRunNewUserNewKeys"},
-      {[](View& v) { v.setPassword(kPassword); }, "primary", "UserProfileConfirmPassword", "FirstRunNewUserNewKeys"},
+      {[](View& v) { v.setPassword(kPassword); }, "primary", "UserProfileConfirmPassword",
+       "FirstRunNewUserNewKeys"},
       {nothing, "primary", "Biometrics", "FirstRunNewUserNewKeys"},
   };
   return steps;
@@ -47,9 +47,11 @@ const std::vector<Step>& importWalk() {
       {nothing, "primary", "UserProfileEnterSeedPhrase", "FirstRunNewUserImportSeedPhrase"},
       {[](View& v) { ASSERT_TRUE(v.validMnemonic(kSeedPhrase)); }, "primary", "UserProfileCreate",
        "FirstRunNewUserImportSeedPhrase"},
-      {[](View& v) { v.setDisplayName("Imported"); }, "primary", "UserProfileChatKey", "FirstRunNewUserImportSeedPhrase"},
+      {[](View& v) { v.setDisplayName("Imported"); }, "primary", "UserProfileChatKey",
+       "FirstRunNewUserImportSeedPhrase"},
       {nothing, "primary", "UserProfileCreatePassword", "FirstRunNewUserImportSeedPhrase"},
-      {[](View& v) { v.setPassword(kPassword); }, "primary", "UserProfileConfirmPassword", "FirstRunNewUserImportSeedPhrase"},
+      {[](View& v) { v.setPassword(kPassword); }, "primary", "UserProfileConfirmPassword",
+       "FirstRunNewUserImportSeedPhrase"},
       {nothing, "primary", "Biometrics", "FirstRunNewUserImportSeedPhrase"},
   };
   return steps;
@@ -91,8 +93,11 @@ TEST_F(StartupFlowsTest, FirstRunStartsWithNotificationsAndListsTheGeneratedKeys
   EXPECT_EQ(flowType(), "General");
   EXPECT_FALSE(view().stateWrapper()->getDisplayBackButton());
   EXPECT_EQ(view().getAppState(), 0);
-  EXPECT_EQ(reinterpret_cast<QAbstractItemModel*>(view().loginAccountsModel()->vptr())->rowCount(), 0);
-  EXPECT_GE(reinterpret_cast<QAbstractItemModel*>(view().generatedAccountsModel()->vptr())->rowCount(), 1);
+  EXPECT_EQ(reinterpret_cast<QAbstractItemModel*>(view().loginAccountsModel()->vptr())->rowCount(),
+            0);
+  EXPECT_GE(
+      reinterpret_cast<QAbstractItemModel*>(view().generatedAccountsModel()->vptr())->rowCount(),
+      1);
   EXPECT_EQ(view().selectedLoginAccount()->getKeyUid(), "");
 }
 

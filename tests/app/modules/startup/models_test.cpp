@@ -2,7 +2,6 @@
 
 #include <QAbstractItemModel>
 #include <QSignalSpy>
-
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -46,7 +45,8 @@ TEST(ColorHashModelTest, RowsRolesAndJson) {
     auto model = shared_models::ColorHashModel::newModel();
     QSignalSpy resets(qtModel(*model), &QAbstractItemModel::modelReset);
     std::vector<shared_models::ColorHashItemPtr> items;
-    for (auto [length, color] : c.segments) items.push_back(shared_models::initColorHashItem(length, color));
+    for (auto [length, color] : c.segments)
+      items.push_back(shared_models::initColorHashItem(length, color));
     model->setItems(items);
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(model->toJson(), c.json);
@@ -73,8 +73,10 @@ TEST(LoginAccountModelTest, RolesOfProfileRowsAndActionRows) {
   ASSERT_EQ(qt->rowCount(), 3);
   const auto names = qt->roleNames();
   const std::vector<std::pair<int, QByteArray>> expectedRoles = {
-      {257, "order"},    {258, "username"}, {259, "icon"},    {260, "thumbnailImage"},
-      {261, "largeImage"}, {262, "keyUid"}, {263, "colorHash"}, {264, "colorId"},
+      {257, "order"},          {258, "username"},
+      {259, "icon"},           {260, "thumbnailImage"},
+      {261, "largeImage"},     {262, "keyUid"},
+      {263, "colorHash"},      {264, "colorId"},
       {265, "mondrelPairing"}, {266, "mondrelCreatedAccount"}};
   for (const auto& [role, name] : expectedRoles) EXPECT_EQ(names.value(role), name);
 
@@ -113,7 +115,8 @@ TEST(LoginAccountModelTest, RolesOfProfileRowsAndActionRows) {
   EXPECT_EQ(qt->rowCount(), 0);
   EXPECT_FALSE(roleAt(*model, 0, 258).isValid());
   EXPECT_EQ(kept.getName(), "Alice");
-  EXPECT_EQ(kept.getColorHash()->toJson(), R"([{"segmentLength":1,"colorId":2},{"segmentLength":3,"colorId":4}])");
+  EXPECT_EQ(kept.getColorHash()->toJson(),
+            R"([{"segmentLength":1,"colorId":2},{"segmentLength":3,"colorId":4}])");
 }
 
 TEST(GeneratedAccountModelTest, RolesOfTheRows) {
@@ -161,7 +164,8 @@ TEST(FetchingDataModelTest, CompletionNeedsEveryTotalAndEveryMessage) {
   };
   const auto everyEntity = [](std::uint64_t clock) {
     std::vector<Report> reports;
-    for (const auto& [entity, icon] : expectedFetchingEntities()) reports.push_back({clock, entity, 1, 1});
+    for (const auto& [entity, icon] : expectedFetchingEntities())
+      reports.push_back({clock, entity, 1, 1});
     return reports;
   };
   std::vector<Report> lastArrivesLast = everyEntity(5);
@@ -169,7 +173,8 @@ TEST(FetchingDataModelTest, CompletionNeedsEveryTotalAndEveryMessage) {
   lastArrivesLast.push_back({5, "watchOnlyAccounts", 2, 2});
   std::vector<Report> allButOneRemoved;
   for (const auto& [entity, icon] : expectedFetchingEntities()) {
-    allButOneRemoved.push_back(entity == "profile" ? Report{3, entity, 1, 1} : Report{3, entity, 0, 0});
+    allButOneRemoved.push_back(entity == "profile" ? Report{3, entity, 1, 1}
+                                                   : Report{3, entity, 0, 0});
   }
   const Case cases[] = {
       {"nothing reported", {}, false, false, 6},
@@ -180,7 +185,11 @@ TEST(FetchingDataModelTest, CompletionNeedsEveryTotalAndEveryMessage) {
       {"the last message completes", lastArrivesLast, true, true, 6},
       {"empty sections removed, the rest loaded", allButOneRemoved, true, true, 1},
       // A repeated total must not grow what is expected.
-      {"repeated total", {{1, "profile", 2, 1}, {1, "profile", 2, 2}, {1, "profile", 2, 0}}, false, true, 6},
+      {"repeated total",
+       {{1, "profile", 2, 1}, {1, "profile", 2, 2}, {1, "profile", 2, 0}},
+       false,
+       true,
+       6},
   };
   for (const Case& c : cases) {
     auto model = FetchingDataModel::newModel();

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <libvelkor_testing.h>
 
 #include <QObject>
 #include <QSignalSpy>
-
-#undef emit  // Qt's keyword macro would swallow EventEmitter::emit
-
-#include <libvelkor_testing.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -26,12 +22,14 @@
 #include "app/modules/startup/module.h"
 #include "app/modules/startup/view.h"
 #include "app_service/service/accounts/service.h"
-#include "constants/data_paths.h"
-#include "entry/signal_target.h"
 #include "app_service/service/mondrel/service.h"
+#include "constants/data_paths.h"
 #include "constants/process_values.h"
+#include "entry/signal_target.h"
 #include "qml_bridge/logic/q_gui_application.h"
 #include "support/test_paths.h"
+// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
+#undef emit
 
 namespace velkor::startup::test {
 

@@ -2,9 +2,6 @@
 
 #include <QObject>
 #include <QSignalSpy>
-
-#undef emit  // Qt's keyword macro would swallow EventEmitter::emit
-
 #include <set>
 #include <string>
 
@@ -14,6 +11,8 @@
 #include "app/modules/startup/internal/state_factory.h"
 #include "app/modules/startup/internal/state_wrapper.h"
 #include "app/modules/startup/states_fixture.h"
+// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
+#undef emit
 
 namespace velkor::startup::test {
 namespace {

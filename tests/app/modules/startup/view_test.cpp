@@ -1,18 +1,18 @@
+#include "app/modules/startup/view.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QSignalSpy>
-
-#undef emit
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/core/support/event_loop.h"
 #include "app/modules/startup/io_interface.h"
-#include "app/modules/startup/view.h"
+// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
+#undef emit
 
 namespace velkor::startup::test {
 namespace {

@@ -1,10 +1,9 @@
 // The about service over a logged-in profile of the backend stand-in.
-#include "app_service/service/about/service.h"
-
 #include <libvelkor_testing.h>
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
+#include "app_service/service/about/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "qml_bridge/logic/q_object.h"
 
@@ -48,7 +47,8 @@ TEST_F(AboutServiceTest, EveryUpdateSignalAfterInitBecomesVersionFetched) {
   updateSignal(true, "9.9.9");
   EXPECT_TRUE(fetched.empty());
   service_->init();
-  EXPECT_EQ(rpcCalls("updates_check"), std::vector<Json>{Json::array({1, "desktop.velkor.eth", "0.13.3"})});
+  EXPECT_EQ(rpcCalls("updates_check"),
+            std::vector<Json>{Json::array({1, "desktop.velkor.eth", "0.13.3"})});
   updateSignal(false, "0.13.3");
   service_->checkForUpdates();
   updateSignal(true, "1.0.0");

@@ -51,7 +51,8 @@ TEST(AccountRecordsTest, ProfileReadsItsHyphenatedKeysLeniently) {
   EXPECT_FALSE(toAccountDto(Json{{"name", "A"}, {"keyUid", "0x1"}}).isValid());
   EXPECT_TRUE(toAccountDto(Json::parse(R"({"images": {"type": "large"}})")).images.empty());
   // A colour hash that cannot be read leaves only the colour hash empty.
-  const AccountDto badHash = toAccountDto(Json::parse(R"({"name":"A","key-uid":"k","colorHash":[[4]]})"));
+  const AccountDto badHash =
+      toAccountDto(Json::parse(R"({"name":"A","key-uid":"k","colorHash":[[4]]})"));
   EXPECT_TRUE(badHash.isValid());
   EXPECT_TRUE(badHash.colorHash.segments.empty());
 }
@@ -110,7 +111,8 @@ TEST(AccountRecordsTest, BackedUpProfileKeepsWhatItCanRead) {
   const auto skipped = logs.withMessage("skipping a backed-up social link");
   ASSERT_EQ(skipped.size(), 1u);
   EXPECT_EQ(skipped[0].level, logging::LogLevel::Warn);
-  EXPECT_TRUE(toZuvoBackedUpProfileDto(Json::parse(R"({"socialLinks": null})")).socialLinks.empty());
+  EXPECT_TRUE(
+      toZuvoBackedUpProfileDto(Json::parse(R"({"socialLinks": null})")).socialLinks.empty());
 }
 
 TEST(SafeFileNameTest, OnlyPlainNamesStayUnchanged) {
@@ -118,16 +120,11 @@ TEST(SafeFileNameTest, OnlyPlainNamesStayUnchanged) {
     const char* name;
     const char* expected;
   } cases[] = {
-      {"Alice", "Alice"},
-      {"Ålice Bob 🙂", "Ålice Bob 🙂"},
-      {"a.b..c", "a.b..c"},
-      {"", ""},
-      {"..", "%2E%2E"},
-      {".hidden", "%2Ehidden"},
-      {"a/b", "a%2Fb"},
-      {"a\\b", "a%5Cb"},
-      {"100%", "100%25"},
-      {"tab\there", "tab%09here"},
+      {"Alice", "Alice"},   {"Ålice Bob 🙂", "Ålice Bob 🙂"},
+      {"a.b..c", "a.b..c"}, {"", ""},
+      {"..", "%2E%2E"},     {".hidden", "%2Ehidden"},
+      {"a/b", "a%2Fb"},     {"a\\b", "a%5Cb"},
+      {"100%", "100%25"},   {"tab\there", "tab%09here"},
   };
   for (const auto& c : cases) EXPECT_EQ(encodeFileNameComponent(c.name), c.expected) << c.name;
 }

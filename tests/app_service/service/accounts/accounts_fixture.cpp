@@ -1,11 +1,11 @@
 #include "app_service/service/accounts/accounts_fixture.h"
 
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <libvelkor.h>
-#include <libvelkor_testing.h>
 
 #include "app_service/common/utils.h"
 #include "backend/database_block.h"
@@ -49,7 +49,9 @@ void AccountsServiceTest::TearDown() {
 AccountsServiceConfig AccountsServiceTest::makeConfig() {
   AccountsServiceConfig config = AccountsServiceConfig::forDataFolder(
       dir_.str(), [](const std::string&) { return std::optional<std::string>(); });
-  config.openLocalAccountSettings = [this](const std::string& name) { settingsFiles_.push_back(name); };
+  config.openLocalAccountSettings = [this](const std::string& name) {
+    settingsFiles_.push_back(name);
+  };
   return config;
 }
 

@@ -1,9 +1,9 @@
 // Conversions between the text forms of chat and community keys, and
 // three-word names, through the backend stand-in.
 #include <gtest/gtest.h>
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app_service/service/accounts/utils.h"
@@ -45,7 +45,8 @@ TEST_F(KeyUtilsTest, ChatKeyRoundTripsThroughItsCompressedForm) {
   EXPECT_EQ(decompressPk(compressed), kKey);
   // Upper-case hexadecimal comes back in lower case.
   std::string upper = "0x04" + kKey.substr(4);
-  for (std::size_t i = 4; i < upper.size(); ++i) upper[i] = static_cast<char>(std::toupper(upper[i]));
+  for (std::size_t i = 4; i < upper.size(); ++i)
+    upper[i] = static_cast<char>(std::toupper(upper[i]));
   EXPECT_EQ(decompressPk(compressPk(upper)), kKey);
 }
 
@@ -63,9 +64,9 @@ TEST_F(KeyUtilsTest, OnlyTheShapeOfAChatKeyDecidesTheRoad) {
     std::string key;
     const char* firstCall;
   } cases[] = {
-      {"zQ3sh" + std::string(46, 'a'), "DecompressPublicKey"},                 // 51 characters
+      {"zQ3sh" + std::string(46, 'a'), "DecompressPublicKey"},                    // 51 characters
       {"zQ3sh" + std::string(43, 'a') + "0", "MultiformatDeserializePublicKey"},  // 49, with a 0
-      {"zQ3sh" + std::string(43, 'a') + "O", "DecompressPublicKey"},             // 49, with an O
+      {"zQ3sh" + std::string(43, 'a') + "O", "DecompressPublicKey"},              // 49, with an O
       {kKey, "DecompressPublicKey"},
   };
   for (const auto& c : cases) {

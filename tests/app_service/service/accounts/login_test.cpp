@@ -1,9 +1,9 @@
 // Creating profiles, listing them, logging in and out, and the login's
 // failure handling.
-#include <filesystem>
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
+
+#include <filesystem>
 
 #include "app/core/support/event_loop.h"
 #include "app_service/common/utils.h"
@@ -176,7 +176,8 @@ TEST_F(LoginTest, EnvironmentShapesTheLoginNodeConfiguration) {
   const struct {
     std::optional<std::string> port;
     std::string testPeer;
-  } cases[] = {{std::nullopt, ""}, {"30305", ""}, {"", ""}, {std::nullopt, "enode://peer@127.0.0.1:1"}};
+  } cases[] = {
+      {std::nullopt, ""}, {"30305", ""}, {"", ""}, {std::nullopt, "enode://peer@127.0.0.1:1"}};
   for (const auto& c : cases) {
     AccountsServiceConfig serviceConfig = makeConfig();
     serviceConfig.velkorPort = c.port;
@@ -199,12 +200,11 @@ TEST_F(LoginTest, EnvironmentShapesTheLoginNodeConfiguration) {
     } else {
       const Json peer = Json::array({c.testPeer});
       EXPECT_EQ(config["Rendezvous"], false);
-      EXPECT_EQ(config["ClusterConfig"],
-                (Json{{"BootNodes", peer},
-                      {"TrustedMailServers", peer},
-                      {"StaticNodes", peer},
-                      {"RendezvousNodes", Json::array()},
-                      {"DiscV5BootstrapNodes", Json::array()}}));
+      EXPECT_EQ(config["ClusterConfig"], (Json{{"BootNodes", peer},
+                                               {"TrustedMailServers", peer},
+                                               {"StaticNodes", peer},
+                                               {"RendezvousNodes", Json::array()},
+                                               {"DiscV5BootstrapNodes", Json::array()}}));
     }
   }
 }
@@ -246,7 +246,8 @@ TEST_F(LoginTest, KeyStoreMovesIntoTheProfileFolderOnceAndAgainAfterAFailure) {
 // A key uid from outside names one folder below the key-store root.
 TEST_F(LoginTest, KeyUidNeverLeavesTheKeyStoreRoot) {
   service_->setKeyStoreDir("../../escape");
-  EXPECT_EQ(service_->keyStoreDir(), (dir_.path() / "data" / "keystore").string() + "/%2E%2E%2F..%2Fescape/");
+  EXPECT_EQ(service_->keyStoreDir(),
+            (dir_.path() / "data" / "keystore").string() + "/%2E%2E%2F..%2Fescape/");
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "escape"));
 }
 

@@ -1,15 +1,15 @@
 // Smart-card profiles with the simulated card: creation, login, and the
 // conversion to a card profile and back.
+#include <libmondrel.h>
+#include <libmondrel_testing.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
-
-#include <libmondrel.h>
-#include <libmondrel_testing.h>
-#include <libvelkor.h>
-#include <libvelkor_testing.h>
 
 #include "app/core/support/event_loop.h"
 #include "app_service/common/utils.h"
@@ -72,7 +72,9 @@ class MondrelProfileTest : public AccountsServiceTest {
     AccountsServiceTest::TearDown();
   }
 
-  std::filesystem::path pairingsPath() const { return dir_.path() / "data" / "mondrel" / "pairings.json"; }
+  std::filesystem::path pairingsPath() const {
+    return dir_.path() / "data" / "mondrel" / "pairings.json";
+  }
 
   Json pairingsFile() const {
     std::ifstream in(pairingsPath());
@@ -89,7 +91,8 @@ class MondrelProfileTest : public AccountsServiceTest {
   // Runs a card flow that needs no more input to its result.
   MondrelEvent runFlow(MondrelFlowType flow, const Json& params) {
     std::string text = params.dump();
-    EXPECT_EQ(takeReply(MondrelStartFlow(static_cast<int>(flow), text.data())), (Json{{"error", ""}}));
+    EXPECT_EQ(takeReply(MondrelStartFlow(static_cast<int>(flow), text.data())),
+              (Json{{"error", ""}}));
     EXPECT_EQ(MondrelTestWaitIdle(10000), 1);
     std::vector<std::string> received;
     {
@@ -270,7 +273,8 @@ TEST_F(MondrelProfileTest, LoginRepliesFailClosed) {
 TEST_F(MondrelProfileTest, ImportedSeedPhraseBecomesACardProfile) {
   ASSERT_EQ(service_->importMnemonic(test::kPhrase), "");
   const GeneratedAccountDto imported = service_->getImportedAccount();
-  for (const auto& [path, key] : imported.derivedAccounts.derivations) registerSecret(key.privateKey);
+  for (const auto& [path, key] : imported.derivedAccounts.derivations)
+    registerSecret(key.privateKey);
   ASSERT_TRUE(imported.derivedAccounts.whisper.privateKey.starts_with("0x"));
   const MondrelEvent card = cardWithKeys(test::kPhrase);
   MondrelEvent onlyTheCard;
@@ -322,7 +326,9 @@ TEST_F(MondrelProfileTest, ProfileMovesOntoTheCardAndBack) {
   registerSecret(newPassword);
   registerSecret(common::hashPassword(newPassword));
   clearCalls();
-  EXPECT_EQ(service_->convertToRegularAccount(test::kPhrase, login.encryptionKey.publicKey, newPassword), "");
+  EXPECT_EQ(
+      service_->convertToRegularAccount(test::kPhrase, login.encryptionKey.publicKey, newPassword),
+      "");
   const auto back = callsOf("ConvertToRegularAccount");
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0][1], login.encryptionKey.publicKey);
@@ -339,7 +345,8 @@ TEST_F(MondrelProfileTest, FailedConversionAnswersFalseAndReopensTheDatabase) {
   createImportedProfile(test::kPhrase, "Alice");
   const MondrelEvent card = cardWithKeys(test::kPhrase);
 
-  service_->convertToMondrelAccount(card.instanceUID, "not the password", card.encryptionKey.publicKey);
+  service_->convertToMondrelAccount(card.instanceUID, "not the password",
+                                    card.encryptionKey.publicKey);
   ASSERT_TRUE(waitFor([&] { return !conversions_.empty(); }, 10000));
   EXPECT_EQ(conversions_, std::vector<bool>{false});
   EXPECT_FALSE(backend::databaseBlockedForMigration());
@@ -372,7 +379,8 @@ TEST_F(MondrelProfileTest, ConversionAnswerSucceedsOnlyOnAnEmptyErrorText) {
     const char* line;  // the one error line expected, or null
   } cases[] = {
       {R"({"jsonrpc":"","result":{"error":""},"id":0,"error":null})", true, nullptr},
-      {R"({"jsonrpc":"","result":{"error":"wrong password"},"id":0,"error":null})", false, "error:"},
+      {R"({"jsonrpc":"","result":{"error":"wrong password"},"id":0,"error":null})", false,
+       "error:"},
       {R"({"jsonrpc":"","result":{},"id":0,"error":null})", false, nullptr},
       {R"({"jsonrpc":"","result":{"error":null},"id":0,"error":null})", false, "error:"},
       {"", false, "error handilng migrated keypair response"},

@@ -39,8 +39,7 @@ TEST_F(OnboardingTest, ImportedSeedPhraseGetsItsFiveKeysAndTheChatKeysName) {
   EXPECT_EQ(imported.alias, utils::generateAliasFromPk(derived.whisper.publicKey));
   const auto derives = callsOf("MultiAccountDeriveAddresses");
   ASSERT_EQ(derives.size(), 1u);
-  EXPECT_EQ(Json::parse(derives[0][0].get<std::string>())["paths"],
-            Json(defaultPathList()));
+  EXPECT_EQ(Json::parse(derives[0][0].get<std::string>())["paths"], Json(defaultPathList()));
 }
 
 TEST_F(OnboardingTest, ImportOfAKnownProfileIsRefusedWithoutDeriving) {
@@ -83,7 +82,8 @@ TEST_F(OnboardingTest, KeySetFromSeedPhraseDerivesThePathsOfItsFlagsInFlagOrder)
     clearCalls();
     const GeneratedAccountDto account = service_->createAccountFromMnemonic(
         kPhrase, c.flags[0], c.flags[1], c.flags[2], c.flags[3], c.flags[4]);
-    for (const auto& [path, key] : account.derivedAccounts.derivations) registerSecret(key.privateKey);
+    for (const auto& [path, key] : account.derivedAccounts.derivations)
+      registerSecret(key.privateKey);
     registerSecret(account.privateKey);
     EXPECT_TRUE(account.isValid());
     EXPECT_EQ(account.derivedAccounts.derivations.size(), c.paths.size());
@@ -104,7 +104,8 @@ TEST_F(OnboardingTest, EmptyInputsGiveEmptyKeySetsWithALogLine) {
 }
 
 TEST_F(OnboardingTest, KeySetFromPrivateKeyAndRefusals) {
-  const GeneratedAccountDto source = service_->createAccountFromMnemonic(kPhrase, false, false, false, true, false);
+  const GeneratedAccountDto source =
+      service_->createAccountFromMnemonic(kPhrase, false, false, false, true, false);
   const std::string privateKey = source.derivedAccounts.defaultWallet.privateKey;
   registerSecret(privateKey);
   registerSecret(source.privateKey);
@@ -129,7 +130,8 @@ TEST_F(OnboardingTest, SeedPhraseCheckAnswersInvalidWhenItCannotDecide) {
 }
 
 TEST_F(OnboardingTest, DerivationOfANotImportedPhraseAnswersWithExactlyTheAskedPaths) {
-  const std::vector<std::string> paths = {std::string(kPathDefaultWallet), std::string(kPathEncryption)};
+  const std::vector<std::string> paths = {std::string(kPathDefaultWallet),
+                                          std::string(kPathEncryption)};
   service_->fetchAddressesFromNotImportedMnemonic(kPhrase, paths);
   ASSERT_TRUE(waitFor([&] { return !derivations_.empty(); }));
   ASSERT_EQ(derivations_.size(), 1u);
@@ -146,10 +148,12 @@ TEST_F(OnboardingTest, DerivationOfANotImportedPhraseAnswersWithExactlyTheAskedP
 }
 
 TEST_F(OnboardingTest, DerivationOfARefusedPhraseAnswersWithItsError) {
-  service_->fetchAddressesFromNotImportedMnemonic("abandon abandon abandon", {std::string(kPathDefaultWallet)});
+  service_->fetchAddressesFromNotImportedMnemonic("abandon abandon abandon",
+                                                  {std::string(kPathDefaultWallet)});
   ASSERT_TRUE(waitFor([&] { return !derivations_.empty(); }));
   ASSERT_EQ(derivations_.size(), 1u);
-  EXPECT_TRUE(derivations_[0]->error.starts_with("Error fetching address from not imported mnemonic: "))
+  EXPECT_TRUE(
+      derivations_[0]->error.starts_with("Error fetching address from not imported mnemonic: "))
       << derivations_[0]->error;
   EXPECT_TRUE(derivations_[0]->derivations.empty());
 }

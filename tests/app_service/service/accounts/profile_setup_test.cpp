@@ -46,8 +46,9 @@ TEST_F(ProfileSetupTest, DocumentsUseTheDisplayNameOrTheThreeWordName) {
                              {"kdfIterations", 256000}}));
     const Json subaccounts = service_->prepareSubaccountJsonObject(keySet, c.displayName);
     ASSERT_EQ(subaccounts.size(), 2u);
-    EXPECT_EQ(keysOf(subaccounts[0]), (std::vector<std::string>{"public-key", "address", "colorId", "wallet",
-                                                                "path", "name", "derived-from", "emoji"}));
+    EXPECT_EQ(keysOf(subaccounts[0]),
+              (std::vector<std::string>{"public-key", "address", "colorId", "wallet", "path",
+                                        "name", "derived-from", "emoji"}));
     EXPECT_EQ(subaccounts[0]["address"], keySet.derivedAccounts.defaultWallet.address);
     EXPECT_EQ(subaccounts[0]["name"], "Velkor account");
     EXPECT_EQ(subaccounts[0]["colorId"], "primary");
@@ -58,7 +59,8 @@ TEST_F(ProfileSetupTest, DocumentsUseTheDisplayNameOrTheThreeWordName) {
                                     {"path", "m/43'/60'/1581'/0'/0"},
                                     {"chat", true},
                                     {"derived-from", ""}}));
-    const Json settings = service_->prepareAccountSettingsJsonObject(keySet, "inst-1", c.displayName);
+    const Json settings =
+        service_->prepareAccountSettingsJsonObject(keySet, "inst-1", c.displayName);
     EXPECT_EQ(settings["name"], keySet.alias);
     EXPECT_EQ(settings["display-name"], c.displayName);
   }
@@ -68,14 +70,29 @@ TEST_F(ProfileSetupTest, SettingsHoldTheTwentyThreeMembersInOrder) {
   const GeneratedAccountDto keySet = generated();
   registerSecret(keySet.mnemonic);
   const Json settings = service_->prepareAccountSettingsJsonObject(keySet, "inst-1", "Alice");
-  EXPECT_EQ(keysOf(settings),
-            (std::vector<std::string>{"key-uid", "mnemonic", "public-key", "name", "display-name", "address",
-                                      "eip1581-address", "dapps-address", "wallet-root-address",
-                                      "preview-privacy?", "signing-phrase", "log-level", "latest-derived-path",
-                                      "currency", "networks/networks", "networks/current-network",
-                                      "wallet/visible-tokens", "zuvo-enabled", "appearance", "installation-id",
-                                      "current-user-duduve", "profile-pictures-show-to",
-                                      "profile-pictures-visibility"}));
+  EXPECT_EQ(keysOf(settings), (std::vector<std::string>{"key-uid",
+                                                        "mnemonic",
+                                                        "public-key",
+                                                        "name",
+                                                        "display-name",
+                                                        "address",
+                                                        "eip1581-address",
+                                                        "dapps-address",
+                                                        "wallet-root-address",
+                                                        "preview-privacy?",
+                                                        "signing-phrase",
+                                                        "log-level",
+                                                        "latest-derived-path",
+                                                        "currency",
+                                                        "networks/networks",
+                                                        "networks/current-network",
+                                                        "wallet/visible-tokens",
+                                                        "zuvo-enabled",
+                                                        "appearance",
+                                                        "installation-id",
+                                                        "current-user-duduve",
+                                                        "profile-pictures-show-to",
+                                                        "profile-pictures-visibility"}));
   EXPECT_EQ(settings["mnemonic"], keySet.mnemonic);
   EXPECT_EQ(settings["eip1581-address"], keySet.derivedAccounts.eip1581.address);
   EXPECT_EQ(settings["wallet-root-address"], keySet.derivedAccounts.walletRoot.address);
@@ -87,7 +104,8 @@ TEST_F(ProfileSetupTest, SettingsHoldTheTwentyThreeMembersInOrder) {
                   {"text", ""}}));
   // Only the signing phrase is drawn anew.
   Json again = service_->prepareAccountSettingsJsonObject(keySet, "inst-1", "Alice");
-  for (int attempt = 0; attempt < 5 && again["signing-phrase"] == settings["signing-phrase"]; ++attempt) {
+  for (int attempt = 0; attempt < 5 && again["signing-phrase"] == settings["signing-phrase"];
+       ++attempt) {
     again = service_->prepareAccountSettingsJsonObject(keySet, "inst-1", "Alice");
   }
   EXPECT_NE(again["signing-phrase"], settings["signing-phrase"]);
@@ -154,7 +172,8 @@ TEST_F(ProfileSetupTest, DefaultNodeConfigurationFollowsTheFleetAndTheEnvironmen
 TEST_F(ProfileSetupTest, ImportedSeedPhraseBecomesAProfileNamedByItsAlias) {
   ASSERT_EQ(service_->importMnemonic(kPhrase), "");
   const GeneratedAccountDto imported = service_->getImportedAccount();
-  for (const auto& [path, key] : imported.derivedAccounts.derivations) registerSecret(key.privateKey);
+  for (const auto& [path, key] : imported.derivedAccounts.derivations)
+    registerSecret(key.privateKey);
   clearCalls();
   ASSERT_EQ(service_->setupAccount(imported.id, kPassword, ""), "");
   const AccountDto account = service_->getLoggedInAccount();
@@ -174,7 +193,8 @@ TEST_F(ProfileSetupTest, ImportedSeedPhraseBecomesAProfileNamedByItsAlias) {
   const std::string installationId = Json::parse(saved[0][2].get<std::string>())["installation-id"];
   EXPECT_EQ(installationId.size(), 36u);
   EXPECT_EQ(installationId.find_first_not_of("0123456789abcdef-"), std::string::npos);
-  EXPECT_EQ(Json::parse(saved[0][3].get<std::string>())["ShhextConfig"]["InstallationID"], installationId);
+  EXPECT_EQ(Json::parse(saved[0][3].get<std::string>())["ShhextConfig"]["InstallationID"],
+            installationId);
 }
 
 TEST_F(ProfileSetupTest, UnknownKeySetStopsBeforeStoringAnything) {
@@ -212,14 +232,16 @@ TEST_F(ProfileSetupTest, ProfileCreationRepliesFailClosed) {
   } cases[] = {
       {R"({"error":"already exists"})", "Error saving account and logging in: already exists"},
       {R"({})", "Error saving account and logging in: response doesn't contain \"error\""},
-      {R"({"error":null})", "Error saving account and logging in: response \"error\" is not a text: {\"error\":null}"},
+      {R"({"error":null})",
+       "Error saving account and logging in: response \"error\" is not a text: {\"error\":null}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply);
     logs_.clear();
     settingsFiles_.clear();
     VelkorTestSetNextResult("SaveAccountAndLogin", c.reply);
-    EXPECT_EQ(service_->setupAccount(keySet.id, kPassword, "Alice"), "logged in account is not valid");
+    EXPECT_EQ(service_->setupAccount(keySet.id, kPassword, "Alice"),
+              "logged in account is not valid");
     EXPECT_FALSE(service_->getLoggedInAccount().isValid());
     EXPECT_TRUE(settingsFiles_.empty());
     bool found = false;

@@ -9,7 +9,8 @@ namespace velkor::accounts {
 namespace {
 
 TEST(AccountsServiceConfigTest, FoldersLieBelowTheDataFolder) {
-  for (const std::string dataFolder : {"/home/u/.local/share/Velkor", "/home/u/.local/share/Velkor/"}) {
+  for (const std::string dataFolder :
+       {"/home/u/.local/share/Velkor", "/home/u/.local/share/Velkor/"}) {
     const AccountsServiceConfig config = AccountsServiceConfig::forDataFolder(dataFolder, nullptr);
     EXPECT_EQ(config.dataDir, "/home/u/.local/share/Velkor/data/");
     EXPECT_EQ(config.rootKeyStoreDir, "/home/u/.local/share/Velkor/data/keystore");

@@ -1,10 +1,9 @@
 // The bookmarks service over a logged-in profile of the backend stand-in.
-#include "app_service/service/bookmarks/service.h"
-
 #include <algorithm>
 
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/service/bookmarks/dto/bookmarks_carrier.h"
+#include "app_service/service/bookmarks/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 
 namespace velkor::bookmarks {
@@ -71,9 +70,11 @@ TEST_F(BookmarksServiceTest, StoringSendsAFreshBookmarkAndTakesTheBackendsImage)
   const BookmarkResult stored = service_->storeBookmark("https://c.example/page", "C");
   ASSERT_TRUE(stored.ok());
   EXPECT_EQ(stored.bookmark().imageUrl, "https://c.example/favicon.ico");
-  EXPECT_EQ(rpcCalls("zuvoext_addBookmark")[0],
-            Json::array({{{"url", "https://c.example/page"}, {"name", "C"}, {"imageUrl", ""}, {"removed", false},
-                          {"deletedAt", 0}}}));
+  EXPECT_EQ(rpcCalls("zuvoext_addBookmark")[0], Json::array({{{"url", "https://c.example/page"},
+                                                              {"name", "C"},
+                                                              {"imageUrl", ""},
+                                                              {"removed", false},
+                                                              {"deletedAt", 0}}}));
   failNext("zuvoext_addBookmark", "disk full");
   const BookmarkResult failed = service_->storeBookmark("https://d.example", "D");
   ASSERT_FALSE(failed.ok());
@@ -90,7 +91,8 @@ TEST_F(BookmarksServiceTest, UpdateAndDeleteWorkOnCachedBookmarksOnly) {
   ASSERT_TRUE(service_->storeBookmark("https://b.example", "B").ok());
   failNext("zuvoext_updateBookmark");
   EXPECT_FALSE(service_->updateBookmark("https://a.example", "https://c.example", "C").ok());
-  const BookmarkResult moved = service_->updateBookmark("https://a.example", "https://b.example", "A2");
+  const BookmarkResult moved =
+      service_->updateBookmark("https://a.example", "https://b.example", "A2");
   ASSERT_TRUE(moved.ok());
   EXPECT_EQ(rpcCalls("zuvoext_updateBookmark").back()[0], "https://a.example");
   auto list = service_->getBookmarks();
@@ -108,7 +110,8 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
   auto& added = record(kEventBookmarkAdded);
   auto& updated = record(kEventBookmarkUpdated);
   auto& removed = record(kEventBookmarkRemoved);
-  const auto bookmark = [](const std::string& url, bool isRemoved = false, std::int64_t deletedAt = 0) {
+  const auto bookmark = [](const std::string& url, bool isRemoved = false,
+                           std::int64_t deletedAt = 0) {
     return BookmarkDto{"n", url, "", isRemoved, deletedAt};
   };
   struct Step {
@@ -145,7 +148,8 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
 TEST(BookmarkRecord, ReadsEachFieldByItsKind) {
   EXPECT_EQ(toBookmarkDto({{"name", 1}, {"url", "u"}, {"removed", "true"}, {"deletedAt", 2.5}}),
             (BookmarkDto{"", "u", "", false, 0}));
-  EXPECT_EQ(toBookmarkDto({{"imageUrl", "i"}, {"removed", true}, {"deletedAt", 9}}), (BookmarkDto{"", "", "i", true, 9}));
+  EXPECT_EQ(toBookmarkDto({{"imageUrl", "i"}, {"removed", true}, {"deletedAt", 9}}),
+            (BookmarkDto{"", "", "i", true, 9}));
 }
 
 }  // namespace

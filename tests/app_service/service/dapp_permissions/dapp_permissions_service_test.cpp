@@ -1,6 +1,5 @@
 // The dapp permissions service over a logged-in profile of the backend stand-in.
 #include "app_service/service/dapp_permissions/service.h"
-
 #include "app_service/service/settings/logged_in_fixture.h"
 
 namespace velkor::dapp_permissions {
@@ -25,9 +24,12 @@ TEST(DappPermission, TextsAreReadByTheEnumNameRule) {
     bool warns;
   };
   const std::vector<Case> cases = {
-      {"web3", DappPermission::Web3, false},          {"wEB3", DappPermission::Web3, false},
-      {"Web3", DappPermission::Unknown, true},        {"contact-code", DappPermission::ContactCode, false},
-      {"contact_code", DappPermission::Unknown, true}, {"unknown", DappPermission::Unknown, false},
+      {"web3", DappPermission::Web3, false},
+      {"wEB3", DappPermission::Web3, false},
+      {"Web3", DappPermission::Unknown, true},
+      {"contact-code", DappPermission::ContactCode, false},
+      {"contact_code", DappPermission::Unknown, true},
+      {"unknown", DappPermission::Unknown, false},
       {"", DappPermission::Unknown, true},
   };
   std::size_t warnings = 0;
@@ -40,8 +42,9 @@ TEST(DappPermission, TextsAreReadByTheEnumNameRule) {
 }
 
 TEST_F(DappPermissionsTest, TheBackendListIsReadOnceAndMergedIntoTheCache) {
-  (void)backendResult("permissions_addDappPermissions",
-                      {{{"dapp", "a.example"}, {"address", "0x1"}, {"permissions", {"web3", "other"}}}});
+  (void)backendResult(
+      "permissions_addDappPermissions",
+      {{{"dapp", "a.example"}, {"address", "0x1"}, {"permissions", {"web3", "other"}}}});
   (void)backendResult("permissions_addDappPermissions",
                       {{{"dapp", "b.example"}, {"address", ""}, {"permissions", {"web3"}}}});
   clearCalls();
@@ -49,7 +52,8 @@ TEST_F(DappPermissionsTest, TheBackendListIsReadOnceAndMergedIntoTheCache) {
   EXPECT_TRUE(rpcMethods().empty());
   const auto dapps = service_->getDapps();
   ASSERT_EQ(dapps.size(), 1u);
-  EXPECT_EQ(dapps[0].permissions, (std::set<DappPermission>{DappPermission::Web3, DappPermission::Unknown}));
+  EXPECT_EQ(dapps[0].permissions,
+            (std::set<DappPermission>{DappPermission::Web3, DappPermission::Unknown}));
   EXPECT_TRUE(service_->hasPermission("a.example", "0x1", DappPermission::Web3));
   (void)service_->getDapps();
   EXPECT_EQ(rpcCalls("permissions_getDappPermissions").size(), 1u);
@@ -57,7 +61,8 @@ TEST_F(DappPermissionsTest, TheBackendListIsReadOnceAndMergedIntoTheCache) {
 
 TEST_F(DappPermissionsTest, AnUnreadableElementIsSkippedAndTheRestKept) {
   answerNext("permissions_getDappPermissions",
-             Json::array({{{"dapp", "a"}, {"address", "0x1"}, {"permissions", {"web3"}}}, {{"dapp", "b"}}}));
+             Json::array({{{"dapp", "a"}, {"address", "0x1"}, {"permissions", {"web3"}}},
+                          {{"dapp", "b"}}}));
   const auto dapps = service_->getDapps();
   ASSERT_EQ(dapps.size(), 1u);
   EXPECT_EQ(dapps[0].name, "a");
@@ -83,7 +88,8 @@ TEST_F(DappPermissionsTest, GrantingSendsTheWholeSetAndKeepsItOnlyWhenAccepted) 
   const DappResult both = service_->addPermission("a.example", "0x1", DappPermission::ContactCode);
   ASSERT_TRUE(both.ok());
   EXPECT_EQ(both.dapp().permissions.size(), 2u);
-  EXPECT_EQ(rpcCalls("permissions_addDappPermissions").back()[0]["permissions"], (Json{"web3", "contact-code"}));
+  EXPECT_EQ(rpcCalls("permissions_addDappPermissions").back()[0]["permissions"],
+            (Json{"web3", "contact-code"}));
   ASSERT_TRUE(service_->addPermission("a.example", "0x1", DappPermission::Web3).ok());
   EXPECT_EQ(rpcCalls("permissions_addDappPermissions").size(), 4u);
   EXPECT_EQ(stored()[0]["permissions"].size(), 2u);

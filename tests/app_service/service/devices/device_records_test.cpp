@@ -60,9 +60,14 @@ TEST(LocalPairingEnums, ParseExactly) {
   for (const auto& [text, type] : types) EXPECT_EQ(parseLocalPairingEventType(text), type) << text;
 
   const std::pair<std::int64_t, A> actions[] = {
-      {0, A::ActionUnknown},          {1, A::ActionConnect},   {2, A::ActionPairingAccount},
-      {3, A::ActionSyncDevice},       {4, A::ActionPairingInstallation},
-      {5, A::ActionUnknown},          {-1, A::ActionUnknown},  {256 + 2, A::ActionUnknown},
+      {0, A::ActionUnknown},
+      {1, A::ActionConnect},
+      {2, A::ActionPairingAccount},
+      {3, A::ActionSyncDevice},
+      {4, A::ActionPairingInstallation},
+      {5, A::ActionUnknown},
+      {-1, A::ActionUnknown},
+      {256 + 2, A::ActionUnknown},
   };
   for (const auto& [number, action] : actions) {
     EXPECT_EQ(parseLocalPairingAction(number), action) << number;

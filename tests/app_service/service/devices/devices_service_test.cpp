@@ -1,11 +1,9 @@
 // The devices service over the backend stand-in: installations, and local
 // pairing of a profile from one data folder into another.
-#include "app_service/service/devices/service.h"
-
-#include <atomic>
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
+
+#include <atomic>
 
 #include "app/core/signals/local_pairing_signal.h"
 #include "app/core/signals/signals_manager.h"
@@ -13,6 +11,7 @@
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_fixture.h"
 #include "app_service/service/devices/dto/installations_carrier.h"
+#include "app_service/service/devices/service.h"
 #include "app_service/service/settings/service.h"
 #include "backend/bindings/libvelkor.h"
 #include "backend/general/general.h"
@@ -50,15 +49,19 @@ struct Heard {
                              kUpdateDevice, kLocalPairingEvent, kLocalPairingDuduveUpdate}) {
       events.on(name, [this, name = std::string(name)](const core::ArgsPtr& args) {
         names.push_back(name);
-        if (name == kLocalPairingEvent) pairingEvents.push_back(core::args_cast<LocalPairingEventArgs>(args));
+        if (name == kLocalPairingEvent)
+          pairingEvents.push_back(core::args_cast<LocalPairingEventArgs>(args));
         if (name == kLocalPairingDuduveUpdate) {
           const auto duduve = core::args_cast<LocalPairingDuduve>(args);
           duduves.push_back(*duduve);
           published.push_back(duduve.get());
         }
-        if (name == kDevicesLoaded) loaded.push_back(core::args_cast<DevicesLoadedArgs>(args)->devices);
-        if (name == kInstallationNameUpdated) renamed.push_back(core::args_cast<InstallationNameArgs>(args));
-        if (name == kUpdateDevice) updated.push_back(core::args_cast<DeviceUpdateArgs>(args)->installation);
+        if (name == kDevicesLoaded)
+          loaded.push_back(core::args_cast<DevicesLoadedArgs>(args)->devices);
+        if (name == kInstallationNameUpdated)
+          renamed.push_back(core::args_cast<InstallationNameArgs>(args));
+        if (name == kUpdateDevice)
+          updated.push_back(core::args_cast<DeviceUpdateArgs>(args)->installation);
       });
     }
   }
@@ -230,7 +233,8 @@ TEST_F(DevicesServiceTest, InstallationsOfANewMessagesSignalAreUpdatedInOrder) {
   ASSERT_EQ(heard_.updated.size(), 3u);
   EXPECT_EQ(heard_.updated[0]->id, "a");
   EXPECT_EQ(heard_.updated[2]->id, "c");
-  events_.emit(core::event(core::SignalType::MessagesNew), std::make_shared<MessagesWithInstallations>());
+  events_.emit(core::event(core::SignalType::MessagesNew),
+               std::make_shared<MessagesWithInstallations>());
   events_.emit(core::event(core::SignalType::MessagesNew));
   EXPECT_EQ(heard_.updated.size(), 3u);
 }
@@ -240,13 +244,15 @@ TEST_F(DevicesServiceTest, EachPairingSignalIsPublishedThenFolded) {
   events_.on(kLocalPairingEvent, [&](const core::ArgsPtr&) {
     stateWhenEventHeard.push_back(devices_->localPairingDuduve()->state);
   });
-  manager_->processSignal(R"({"type": "localPairing", "event": {"type": "connection-success", "action": 1}})");
+  manager_->processSignal(
+      R"({"type": "localPairing", "event": {"type": "connection-success", "action": 1}})");
   manager_->processSignal(
       R"({"type": "localPairing", "event": {"type": "transfer-error", "action": 2, "error": "cut off"}})");
-  EXPECT_EQ(heard_.names, (std::vector<std::string>{kLocalPairingEvent, kLocalPairingDuduveUpdate,
-                                                     kLocalPairingEvent, kLocalPairingDuduveUpdate}));
+  EXPECT_EQ(heard_.names,
+            (std::vector<std::string>{kLocalPairingEvent, kLocalPairingDuduveUpdate,
+                                      kLocalPairingEvent, kLocalPairingDuduveUpdate}));
   EXPECT_EQ(stateWhenEventHeard, (std::vector<LocalPairingState>{LocalPairingState::Idle,
-                                                                  LocalPairingState::Transferring}));
+                                                                 LocalPairingState::Transferring}));
   ASSERT_EQ(heard_.duduves.size(), 2u);
   EXPECT_EQ(heard_.duduves[0].state, LocalPairingState::Transferring);
   EXPECT_EQ(heard_.duduves[1].state, LocalPairingState::Error);
@@ -264,8 +270,8 @@ TEST_F(DevicesServiceTest, SenderConfigurationAndAFreshDuduve) {
       R"({"type": "localPairing", "event": {"type": "process-error", "error": "old"}})");
   ASSERT_EQ(devices_->localPairingDuduve()->state, LocalPairingState::Error);
 
-  const std::string connection = devices_->getConnectionStringForBootstrappingAnotherDevice(
-      profile_.keyUid, kPassword);
+  const std::string connection =
+      devices_->getConnectionStringForBootstrappingAnotherDevice(profile_.keyUid, kPassword);
   registerSecret(connection);
   EXPECT_EQ(devices_->validateConnectionString(connection), "");
   const auto duduve = devices_->localPairingDuduve();
@@ -304,10 +310,8 @@ TEST_F(DevicesServiceTest, ReceiverFailuresEndThePairingInError) {
     bool failed;
   };
   const Case cases[] = {
-      {nullptr, true},
-      {R"({"error": ""})", false},
-      {"not json", true},
-      {R"({"error": null})", true},
+      {nullptr, true},    {R"({"error": ""})", false},
+      {"not json", true}, {R"({"error": null})", true},
       {"[]", true},
   };
   // Damaged or not, what the person pasted carries the transfer's secret: no
@@ -327,7 +331,8 @@ TEST_F(DevicesServiceTest, ReceiverFailuresEndThePairingInError) {
       continue;
     }
     ASSERT_TRUE(waitFor([&] { return heard_.names.size() >= 2; }));
-    ASSERT_EQ(heard_.names, (std::vector<std::string>{kLocalPairingEvent, kLocalPairingDuduveUpdate}));
+    ASSERT_EQ(heard_.names,
+              (std::vector<std::string>{kLocalPairingEvent, kLocalPairingDuduveUpdate}));
     EXPECT_EQ(heard_.pairingEvents[0]->eventType, LocalPairingEventType::EventConnectionError);
     EXPECT_EQ(heard_.pairingEvents[0]->action, LocalPairingAction::ActionUnknown);
     EXPECT_EQ(heard_.duduves[0].state, LocalPairingState::Error);
@@ -346,7 +351,8 @@ TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
   core::EventEmitter otherEvents;
   accounts::AccountsServiceConfig otherConfig = accounts::AccountsServiceConfig::forDataFolder(
       otherDir.str(), [](const std::string&) { return std::optional<std::string>(); });
-  auto otherAccounts = accounts::AccountsService::newService(otherEvents, *pool_, *fleets_, otherConfig);
+  auto otherAccounts =
+      accounts::AccountsService::newService(otherEvents, *pool_, *fleets_, otherConfig);
   auto otherSettings = qml::makeBridged<settings::SettingsService>(otherEvents);
   auto receiver = DevicesService::newService(otherEvents, *pool_, *otherSettings, *otherAccounts,
                                              otherConfig.rootKeyStoreDir);
@@ -365,10 +371,12 @@ TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
   registerSecret(connection);
   ASSERT_TRUE(connection.starts_with("vp1:")) << connection;
   EXPECT_EQ(receiver->inputConnectionStringForBootstrapping(connection), "");
-  ASSERT_TRUE(waitFor([&] {
-    const auto state = receiver->localPairingDuduve()->state;
-    return state == LocalPairingState::Finished || state == LocalPairingState::Error;
-  }, 30000));
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const auto state = receiver->localPairingDuduve()->state;
+        return state == LocalPairingState::Finished || state == LocalPairingState::Error;
+      },
+      30000));
   const auto duduve = receiver->localPairingDuduve();
   // The password the new device received to log in with: never logged, on
   // either side, whatever form it travels in.
@@ -402,7 +410,8 @@ TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
   devices_->asyncLoadDevices();
   ASSERT_TRUE(waitFor([&] { return !heard_.loaded.empty(); }));
   bool listed = false;
-  for (const auto& installation : heard_.loaded[0]) listed = listed || installation->id == installationId;
+  for (const auto& installation : heard_.loaded[0])
+    listed = listed || installation->id == installationId;
   EXPECT_TRUE(listed);
 
   // The new device logs into the received profile in its own data folder.

@@ -1,18 +1,16 @@
 // The general service over the backend stand-in: its countdown, the folder it
 // makes, and how each backend answer becomes a result.
-#include "app_service/service/general/service.h"
-
 #include <gtest/gtest.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
-#include <libvelkor.h>
-#include <libvelkor_testing.h>
-
 #include "app/core/support/event_loop.h"
 #include "app/core/support/log_capture.h"
+#include "app_service/service/general/service.h"
 #include "support/test_paths.h"
 
 namespace velkor::general {
@@ -31,9 +29,7 @@ class GeneralServiceTest : public ::testing::Test {
     VelkorTestReset();
     VelkorTestClearRequestLog();
     pool_ = std::make_unique<core::ThreadPool>();
-    events_.on(kTimeoutSignal, [this](const core::ArgsPtr&) {
-      timeouts_.push_back(Clock::now());
-    });
+    events_.on(kTimeoutSignal, [this](const core::ArgsPtr&) { timeouts_.push_back(Clock::now()); });
     service_ = GeneralService::newService(events_, *pool_, keyStoreDir(), kTestTickMs);
   }
 
@@ -43,7 +39,9 @@ class GeneralServiceTest : public ::testing::Test {
     VelkorTestReset();
   }
 
-  [[nodiscard]] std::string keyStoreDir() const { return (dir_.path() / "data" / "keystore").string(); }
+  [[nodiscard]] std::string keyStoreDir() const {
+    return (dir_.path() / "data" / "keystore").string();
+  }
 
   // Runs a countdown and answers how long the event took (and that it came
   // once, also after waiting two more ticks).
@@ -153,7 +151,8 @@ TEST_F(GeneralServiceTest, PasswordScoreFromTheBackend) {
   }
   // The stand-in's own score of a long, varied password beats a short one.
   VelkorTestClearRequestLog();
-  const auto strong = service_->getPasswordStrengthScore("Correct-Horse-Battery-Staple-42", "alice");
+  const auto strong =
+      service_->getPasswordStrengthScore("Correct-Horse-Battery-Staple-42", "alice");
   const auto weak = service_->getPasswordStrengthScore("alice", "alice");
   EXPECT_GT(strong, weak);
   EXPECT_FALSE(logs_.contains("Correct-Horse-Battery-Staple-42"));
@@ -184,7 +183,8 @@ TEST_F(GeneralServiceTest, IdentityImagesFromAPicture) {
       EXPECT_EQ(lines.front().property("errDesription"), c.log);
     }
   }
-  VelkorTestSetNextResult("GenerateImages", R"([{"type": "thumbnail", "uri": "data:a", "width": 80}])");
+  VelkorTestSetNextResult("GenerateImages",
+                          R"([{"type": "thumbnail", "uri": "data:a", "width": 80}])");
   const auto images = service_->generateImages("/tmp/picture.png", 0, 0, 10, 10);
   ASSERT_EQ(images.size(), 1u);
   EXPECT_EQ(images[0].imgType, "thumbnail");

@@ -1,6 +1,5 @@
 // The GIF service over a logged-in profile of the backend stand-in.
 #include "app_service/service/gif/service.h"
-
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
 #include "qml_bridge/logic/q_object.h"
@@ -8,7 +7,9 @@
 namespace velkor::gif {
 namespace {
 
-GifDto gif(const std::string& id, const std::string& url = "") { return GifDto{id, "t" + id, url, "", 10, false}; }
+GifDto gif(const std::string& id, const std::string& url = "") {
+  return GifDto{id, "t" + id, url, "", 10, false};
+}
 
 std::vector<std::string> ids(const std::vector<GifDto>& gifs) {
   std::vector<std::string> out;
@@ -29,8 +30,12 @@ class GifServiceTest : public test::LoggedInTest {
     settings_.reset();
     LoggedInTest::TearDown();
   }
-  void create(const std::string& key) { service_ = qml::makeBridged<GifService>(*settings_, events_, *pool_, key); }
-  static const GifListArgs& list(const core::ArgsPtr& args) { return *core::args_cast<GifListArgs>(args); }
+  void create(const std::string& key) {
+    service_ = qml::makeBridged<GifService>(*settings_, events_, *pool_, key);
+  }
+  static const GifListArgs& list(const core::ArgsPtr& args) {
+    return *core::args_cast<GifListArgs>(args);
+  }
   Json storedRecents() { return backendResult("gif_getRecentGifs"); }
   void loadRecents() {
     auto& done = record(kEventLoadRecentGifsDone);
@@ -119,7 +124,8 @@ TEST_F(GifServiceTest, AnUnreadableProviderElementIsSkippedAndTheRestKept) {
 }
 
 TEST_F(GifServiceTest, AnAnswerThatIsNoListOfResultsFailsTheQuery) {
-  const std::vector<std::string> answers = {R"({"results": "none"})", R"({"other": []})", R"(not json)"};
+  const std::vector<std::string> answers = {R"({"results": "none"})", R"({"other": []})",
+                                            R"(not json)"};
   auto& errors = record(kEventSearchGifsError);
   for (const auto& answer : answers) {
     answerNext("gif_fetchGifs", answer);
@@ -131,8 +137,9 @@ TEST_F(GifServiceTest, AnAnswerThatIsNoListOfResultsFailsTheQuery) {
 
 TEST_F(GifServiceTest, ProviderFieldsOfAnotherKindGiveEmptyValues) {
   auto& done = record(kEventSearchGifsDone);
-  answerNext("gif_fetchGifs",
-             R"({"results": [{"media": [{"gif": {"url": 5, "dims": [1, "x"]}, "tinygif": {"url": "t"}}]}]})");
+  answerNext(
+      "gif_fetchGifs",
+      R"({"results": [{"media": [{"gif": {"url": 5, "dims": [1, "x"]}, "tinygif": {"url": "t"}}]}]})");
   service_->search("x");
   ASSERT_TRUE(test::waitFor([&] { return done.size() == 1; }));
   const GifDto read = list(done[0]).gifs.at(0);
@@ -154,12 +161,15 @@ TEST_F(GifServiceTest, RecentsMoveToTheFrontAndStopAtFifty) {
   EXPECT_EQ(service_->getRecents().size(), 49u);
   const Json stored = storedRecents();
   EXPECT_EQ(stored.size(), 49u);
-  EXPECT_EQ(stored[0], (Json{{"id", "25"}, {"title", "t25"}, {"url", ""}, {"tinyUrl", ""}, {"height", 10}}));
+  EXPECT_EQ(stored[0],
+            (Json{{"id", "25"}, {"title", "t25"}, {"url", ""}, {"tinyUrl", ""}, {"height", 10}}));
 }
 
 TEST_F(GifServiceTest, ChangesBeforeTheFirstLoadAreAppliedOnTopOfTheStoredList) {
-  (void)backendResult("gif_updateRecentGifs", {{{"items", Json::array({gif::toJsonNode(gif("old"))})}}});
-  (void)backendResult("gif_updateFavoriteGifs", {{{"items", Json::array({gif::toJsonNode(gif("fav"))})}}});
+  (void)backendResult("gif_updateRecentGifs",
+                      {{{"items", Json::array({gif::toJsonNode(gif("old"))})}}});
+  (void)backendResult("gif_updateFavoriteGifs",
+                      {{{"items", Json::array({gif::toJsonNode(gif("fav"))})}}});
   clearCalls();
   auto& recentsDone = record(kEventLoadRecentGifsDone);
   auto& favoritesDone = record(kEventLoadFavoriteGifsDone);

@@ -1,7 +1,6 @@
 // The keychain service against the test session's Secret Service (a private
 // D-Bus session with an unlocked gnome-keyring).
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

@@ -1,7 +1,5 @@
 // The language service over a translation folder beside a made-up
 // executable folder.
-#include "app_service/service/language/service.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <optional>
 
 #include "app/core/support/log_capture.h"
+#include "app_service/service/language/service.h"
 #include "support/test_paths.h"
 
 namespace velkor::language {
@@ -19,12 +18,15 @@ class LanguageServiceTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(dir_.path() / "bin");
     std::filesystem::create_directories(dir_.path() / "i18n");
-    for (const char* name : {"qml_de.qm", "qml_en.qm", "readme.txt", "de.qm", "qml_.qm"}) touch(name);
+    for (const char* name : {"qml_de.qm", "qml_en.qm", "readme.txt", "de.qm", "qml_.qm"})
+      touch(name);
     service_ = std::make_unique<LanguageService>(
         events_, (dir_.path() / "bin").string(),
         LanguageSettingsAccess{[this] { return stored_.value_or("en"); },
                                [this](const std::string& language) { stored_ = language; }},
-        [this](const std::string& path, bool retranslate) { installed_.emplace_back(path, retranslate); });
+        [this](const std::string& path, bool retranslate) {
+          installed_.emplace_back(path, retranslate);
+        });
     events_.on(kEventLanguageUpdated, [this](const core::ArgsPtr& args) {
       updates_.push_back(core::args_cast<LanguageUpdatedArgs>(args)->language);
     });

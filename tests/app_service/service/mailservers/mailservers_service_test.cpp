@@ -1,11 +1,10 @@
 // The history-node service over a logged-in profile of the backend stand-in.
-#include "app_service/service/mailservers/service.h"
-
 #include <libvelkor_testing.h>
 
 #include "app/core/signals/remote_signals/envelope_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/service/mailservers/dto/mailserver.h"
+#include "app_service/service/mailservers/service.h"
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
@@ -20,7 +19,8 @@ class MailserversServiceTest : public test::LoggedInTest {
     LoggedInTest::SetUp();
     settings_ = qml::makeBridged<settings::SettingsService>(events_);
     settings_->init();
-    nodeConfig_ = std::make_unique<node_configuration::NodeConfigurationService>(*fleets_, *settings_, events_);
+    nodeConfig_ = std::make_unique<node_configuration::NodeConfigurationService>(
+        *fleets_, *settings_, events_);
     nodeConfig_->init();
     clearCalls();
   }
@@ -32,8 +32,8 @@ class MailserversServiceTest : public test::LoggedInTest {
     LoggedInTest::TearDown();
   }
   void create(MailserverEnvironment environment = {}) {
-    service_ = qml::makeBridged<MailserversService>(events_, *pool_, *settings_, *nodeConfig_, *fleets_,
-                                                    std::move(environment));
+    service_ = qml::makeBridged<MailserversService>(events_, *pool_, *settings_, *nodeConfig_,
+                                                    *fleets_, std::move(environment));
   }
   Json pinned() { return backendResult("settings_getSettings")["pinned-mailservers"]; }
 
@@ -43,8 +43,9 @@ class MailserversServiceTest : public test::LoggedInTest {
 };
 
 TEST_F(MailserversServiceTest, ListsFleetNodesThenCustomNodesOfAnyFleet) {
-  (void)backendResult("mailservers_addMailserver",
-                      {{{"id", "c1"}, {"name", "Custom"}, {"address", "/dns4/c/tcp/1"}, {"fleet", "eth.prod"}}});
+  (void)backendResult(
+      "mailservers_addMailserver",
+      {{{"id", "c1"}, {"name", "Custom"}, {"address", "/dns4/c/tcp/1"}, {"fleet", "eth.prod"}}});
   create();
   service_->init();
   const auto nodes = service_->getAllMailservers();
@@ -120,20 +121,26 @@ TEST_F(MailserversServiceTest, BackendSignalsBecomeEvents) {
   auto& notWorking = record(kEventMailserverNotWorking);
   auto& available = record(kEventMailserverAvailable);
 
-  auto change = core::makeSignal<core::MailserverChangedSignal>(core::SignalType::MailserverChanged);
+  auto change =
+      core::makeSignal<core::MailserverChangedSignal>(core::SignalType::MailserverChanged);
   events_.emit(core::event(core::SignalType::MailserverChanged), change);
-  auto begin = core::makeSignal<core::HistoryRequestStartedSignal>(core::SignalType::HistoryRequestStarted);
+  auto begin =
+      core::makeSignal<core::HistoryRequestStartedSignal>(core::SignalType::HistoryRequestStarted);
   begin->numBatches = 3;
   events_.emit(core::event(core::SignalType::HistoryRequestStarted), begin);
   events_.emit(core::event(core::SignalType::HistoryRequestCompleted),
-               core::makeSignal<core::HistoryRequestCompletedSignal>(core::SignalType::HistoryRequestCompleted));
-  events_.emit(core::event(core::SignalType::HistoryRequestFailed),
-               core::makeSignal<core::HistoryRequestFailedSignal>(core::SignalType::HistoryRequestFailed));
-  events_.emit(core::event(core::SignalType::HistoryRequestSuccess),
-               core::makeSignal<core::HistoryRequestSuccessSignal>(core::SignalType::HistoryRequestSuccess));
+               core::makeSignal<core::HistoryRequestCompletedSignal>(
+                   core::SignalType::HistoryRequestCompleted));
+  events_.emit(
+      core::event(core::SignalType::HistoryRequestFailed),
+      core::makeSignal<core::HistoryRequestFailedSignal>(core::SignalType::HistoryRequestFailed));
+  events_.emit(
+      core::event(core::SignalType::HistoryRequestSuccess),
+      core::makeSignal<core::HistoryRequestSuccessSignal>(core::SignalType::HistoryRequestSuccess));
   events_.emit(core::event(core::SignalType::MailserverNotWorking));
-  events_.emit(core::event(core::SignalType::MailserverAvailable),
-               core::makeSignal<core::MailserverAvailableSignal>(core::SignalType::MailserverAvailable));
+  events_.emit(
+      core::event(core::SignalType::MailserverAvailable),
+      core::makeSignal<core::MailserverAvailableSignal>(core::SignalType::MailserverAvailable));
 
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(core::args_cast<ActiveMailserverChangedArgs>(changed[0])->nodeAddress, "");
@@ -182,7 +189,8 @@ TEST_F(MailserversServiceTest, FillingGapsSendsOneMessageId) {
 }
 
 TEST(MailserverRecord, ReadsTextsOnly) {
-  EXPECT_EQ(toMailserverDto({{"id", "1"}, {"name", 2}, {"address", "a"}}), (MailserverDto{"1", "", "a", ""}));
+  EXPECT_EQ(toMailserverDto({{"id", "1"}, {"name", 2}, {"address", "a"}}),
+            (MailserverDto{"1", "", "a", ""}));
   EXPECT_EQ(toMailserverDto(Json::array()), MailserverDto{});
 }
 

@@ -36,7 +36,12 @@ TEST(FlowPayloads, LoadAccountBlocksInOrder) {
       {"phrase", 12, "a b c", "", "", false, {"mnemonic", "mnemonic-length", "new-puk"}},
       {"phrase without a length", 0, "a b c", "", "", false, {}},
       {"pin and puk", 0, "", "123456", "111122223333", false, {"pin", "new-pin", "new-puk"}},
-      {"all", 12, "a b c", "123456", "111122223333", true,
+      {"all",
+       12,
+       "a b c",
+       "123456",
+       "111122223333",
+       true,
        {"mnemonic", "mnemonic-length", "new-puk", "pin", "new-pin", "factory reset"}},
       {"puk only", 0, "", "", "111122223333", false, {"new-puk"}},
   };

@@ -1,8 +1,8 @@
 #include "app_service/service/mondrel/mondrel_fixture.h"
 
-#include <filesystem>
-
 #include <libmondrel_testing.h>
+
+#include <filesystem>
 
 #include "backend/bindings/libmondrel.h"
 #include "qml_bridge/logic/signal_handler.h"

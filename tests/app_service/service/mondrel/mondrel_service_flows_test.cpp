@@ -175,11 +175,13 @@ TEST_F(MondrelServiceTest, PrivateExportOutsideTheEip1581TreeIsRefused) {
   const Case cases[] = {
       {"list",
        [](MondrelService& s) {
-         s.startExportPublicFlow(std::vector<std::string>{"m/43'/60'/1581'/0'/0", "m/44'/60'/0'/0/0"},
-                                 false, true, kPin);
+         s.startExportPublicFlow(
+             std::vector<std::string>{"m/43'/60'/1581'/0'/0", "m/44'/60'/0'/0/0"}, false, true,
+             kPin);
        },
        "one of paths in the list refers to a private address path which is not in eip1581 tree"},
-      {"single", [](MondrelService& s) { s.startExportPublicFlow("m/44'/60'/0'/0/0", false, true, kPin); },
+      {"single",
+       [](MondrelService& s) { s.startExportPublicFlow("m/44'/60'/0'/0/0", false, true, kPin); },
        "in order to export private address path must not be outside of eip1581 tree"},
   };
   for (const auto& c : cases) {

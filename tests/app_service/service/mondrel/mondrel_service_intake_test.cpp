@@ -2,9 +2,8 @@
 #include <algorithm>
 #include <set>
 
-#include "qml_bridge/logic/signal_handler.h"
-
 #include "app_service/service/mondrel/mondrel_fixture.h"
+#include "qml_bridge/logic/signal_handler.h"
 
 namespace velkor::mondrel::test {
 namespace {
@@ -38,7 +37,8 @@ TEST_F(MondrelServiceTest, EachSignalIsCachedBeforeItIsPublished) {
   events_.on(kMondrelResponse, [&](const core::ArgsPtr&) {
     seenByHandler.push_back(service_->getLastReceivedMondrelData().first);
   });
-  service_->receiveMondrelSignal(R"({"type": "mondrel.action.insert-card", "event": {"error": ""}})");
+  service_->receiveMondrelSignal(
+      R"({"type": "mondrel.action.insert-card", "event": {"error": ""}})");
   service_->receiveMondrelSignal(
       R"({"type": "mondrel.action.enter-pin", "event": {"key-uid": "ab12", "pin-retries": 3}})");
   ASSERT_EQ(responses_.size(), 2u);
@@ -60,7 +60,8 @@ TEST_F(MondrelServiceTest, ASignalTypeThatIsNotTextGivesAnEmptyFlowType) {
 }
 
 TEST_F(MondrelServiceTest, SignalsReachTheServiceAsQueuedSlotCalls) {
-  qml::signal_handler(service_->vptr(), R"({"type": "mondrel.flow-result", "event": {"error": "ok"}})",
+  qml::signal_handler(service_->vptr(),
+                      R"({"type": "mondrel.flow-result", "event": {"error": "ok"}})",
                       "receiveMondrelSignal");
   EXPECT_TRUE(responses_.empty()) << "delivered before the event loop ran";
   ASSERT_TRUE(velkor::test::waitFor([&] { return responses_.size() == 1; }, 2000));

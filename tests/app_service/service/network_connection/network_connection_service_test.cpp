@@ -1,13 +1,12 @@
 // Provider connection duduve: outages from the wallet signal, retries and node
 // disconnections.
-#include "app_service/service/network_connection/service.h"
-
 #include <gtest/gtest.h>
 
 #include "app/core/fleets/fleet_configuration.h"
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/support/event_loop.h"
+#include "app_service/service/network_connection/service.h"
 #include "app_service/service/node/service.h"
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/service.h"
@@ -20,7 +19,8 @@ class NetworkConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     settings_ = qml::makeBridged<settings::SettingsService>(events_);
-    nodeConfig_ = std::make_unique<node_configuration::NodeConfigurationService>(fleets_, *settings_, events_);
+    nodeConfig_ = std::make_unique<node_configuration::NodeConfigurationService>(
+        fleets_, *settings_, events_);
     node_ = qml::makeBridged<node::NodeService>(events_, *settings_, *nodeConfig_);
     WalletAccess wallet;
     wallet.reloadAccountTokens = [this] { ++reloads_; };
@@ -80,14 +80,16 @@ TEST_F(NetworkConnectionTest, BlockchainReports) {
   const std::vector<Step> steps = {
       {"a test chain down, main in use", R"({"1":"up","10":"up","5":"down","420":"up"})", 0,
        ConnectionState::Successful, false, ""},
-      {"one chain down", R"({"1":"down","10":"up","5":"up","420":"up"})", 1, ConnectionState::Failed, false, "1"},
-      {"every chain up again", R"({"1":"up","10":"up","5":"up","420":"up"})", 2, ConnectionState::Successful, false,
-       ""},
-      {"every reported chain down", R"({"1":"down","10":"down","5":"down","420":"down"})", 3, ConnectionState::Failed,
-       true, "1;10"},
+      {"one chain down", R"({"1":"down","10":"up","5":"up","420":"up"})", 1,
+       ConnectionState::Failed, false, "1"},
+      {"every chain up again", R"({"1":"up","10":"up","5":"up","420":"up"})", 2,
+       ConnectionState::Successful, false, ""},
+      {"every reported chain down", R"({"1":"down","10":"down","5":"down","420":"down"})", 3,
+       ConnectionState::Failed, true, "1;10"},
       {"partial after complete: fresh, then partial", R"({"1":"up","10":"down","5":null})", 5,
        ConnectionState::Failed, false, "10"},
-      {"a text other than down is up", R"({"1":3,"10":"UP"})", 6, ConnectionState::Successful, false, ""},
+      {"a text other than down is up", R"({"1":3,"10":"UP"})", 6, ConnectionState::Successful,
+       false, ""},
       {"null message is a complete outage", "null", 7, ConnectionState::Failed, true, ""},
       {"unreadable reports change nothing", "not json", 7, ConnectionState::Failed, true, ""},
       {"reports of another kind change nothing", "[1]", 7, ConnectionState::Failed, true, ""},

@@ -1,11 +1,10 @@
 // The node service: connected state from peer lists, peers per fleet, raw
 // console requests.
 #include "app_service/service/node/service.h"
-
 #include "app_service/service/node_configuration/service.h"
-#include "backend/rpc_exception.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
+#include "backend/rpc_exception.h"
 #include "qml_bridge/logic/q_object.h"
 
 namespace velkor::node {
@@ -18,7 +17,8 @@ class NodeServiceTest : public test::LoggedInTest {
   void SetUp() override {
     LoggedInTest::SetUp();
     settings_ = qml::makeBridged<settings::SettingsService>(events_);
-    nodeConfig_ = std::make_unique<node_configuration::NodeConfigurationService>(*fleets_, *settings_, events_);
+    nodeConfig_ = std::make_unique<node_configuration::NodeConfigurationService>(
+        *fleets_, *settings_, events_);
     service_ = qml::makeBridged<NodeService>(events_, *settings_, *nodeConfig_);
     connected_ = &record(kEventNetworkConnected);
     disconnected_ = &record(kEventNetworkDisconnected);
@@ -43,8 +43,8 @@ TEST_F(NodeServiceTest, OnlyPassagesBetweenNoPeerAndSomeAreAnnounced) {
     std::size_t connectedEvents, disconnectedEvents;
   };
   const std::vector<Step> steps = {
-      {{}, false, 0, 0},     {{"a"}, true, 1, 0}, {{"a", "b"}, true, 1, 0},
-      {{}, false, 1, 1},     {{}, false, 1, 1},   {{"c"}, true, 2, 1},
+      {{}, false, 0, 0}, {{"a"}, true, 1, 0}, {{"a", "b"}, true, 1, 0},
+      {{}, false, 1, 1}, {{}, false, 1, 1},   {{"c"}, true, 2, 1},
   };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(i);
@@ -68,8 +68,10 @@ TEST_F(NodeServiceTest, PeersComeFromTheMethodOfTheActiveFleet) {
     const char* method;
   };
   const std::vector<Case> cases = {
-      {"velkor.prod", "zuvoext_peers"}, {"zuvov2.test", "zuvoext_peers"},
-      {"go-zuvo.test", "admin_peers"},  {"eth.prod", "admin_peers"},
+      {"velkor.prod", "zuvoext_peers"},
+      {"zuvov2.test", "zuvoext_peers"},
+      {"go-zuvo.test", "admin_peers"},
+      {"eth.prod", "admin_peers"},
       {"", "admin_peers"},
   };
   for (const auto& c : cases) {
@@ -83,10 +85,12 @@ TEST_F(NodeServiceTest, PeersComeFromTheMethodOfTheActiveFleet) {
 
 TEST_F(NodeServiceTest, PeerListsAreReadFromEitherShape) {
   (void)settings_->saveFleet("velkor.prod");
-  answerNext("zuvoext_peers", {{"p1", {"/vac/store"}}, {"p2", Json::array()}, {"p3", "text"}, {"p4", {{"k", 1}}}});
+  answerNext("zuvoext_peers",
+             {{"p1", {"/vac/store"}}, {"p2", Json::array()}, {"p3", "text"}, {"p4", {{"k", 1}}}});
   EXPECT_EQ(service_->fetchPeers(), (std::vector<std::string>{"p1", "p4"}));
   (void)settings_->saveFleet("eth.prod");
-  answerNext("admin_peers", Json::array({{{"enode", "enode://a"}}, {{"enode", 5}}, 7, {{"id", "x"}}}));
+  answerNext("admin_peers",
+             Json::array({{{"enode", "enode://a"}}, {{"enode", 5}}, 7, {{"id", "x"}}}));
   EXPECT_EQ(service_->fetchPeers(), (std::vector<std::string>{"enode://a", ""}));
   answerNext("admin_peers", nullptr);
   EXPECT_TRUE(service_->fetchPeers().empty());
@@ -95,11 +99,13 @@ TEST_F(NodeServiceTest, PeerListsAreReadFromEitherShape) {
 }
 
 TEST_F(NodeServiceTest, RawRequestsAndRepliesPassUnchanged) {
-  const std::string request = R"({"jsonrpc":"2.0","id":3,"method":"web3_clientVersion","params":[]})";
+  const std::string request =
+      R"({"jsonrpc":"2.0","id":3,"method":"web3_clientVersion","params":[]})";
   const Json reply = Json::parse(service_->sendRPCMessageRaw(request));
   EXPECT_EQ(reply["id"], 3);
   EXPECT_EQ(reply["result"], "VelkorStandIn/v0.1.0");
-  const Json error = Json::parse(service_->sendRPCMessageRaw(R"({"jsonrpc":"2.0","id":4,"method":"nope"})"));
+  const Json error =
+      Json::parse(service_->sendRPCMessageRaw(R"({"jsonrpc":"2.0","id":4,"method":"nope"})"));
   EXPECT_EQ(error["error"]["code"], -32601);
   EXPECT_FALSE(service_->sendRPCMessageRaw("not json").empty());
 }

@@ -19,7 +19,8 @@ TEST(NodeConfigRecord, EmptyObjectWritesEveryKeyWithItsDefault) {
   EXPECT_EQ(written["ZuvoConfig"].size(), 23u);
   EXPECT_EQ(written["ZuvoV2Config"].size(), 19u);
   EXPECT_EQ(written["ShhextConfig"].size(), 23u);
-  EXPECT_EQ(written["ZuvoConfig"]["DatabaseConfig"], (Json{{"PGConfig", {{"Enabled", false}, {"URI", ""}}}}));
+  EXPECT_EQ(written["ZuvoConfig"]["DatabaseConfig"],
+            (Json{{"PGConfig", {{"Enabled", false}, {"URI", ""}}}}));
   EXPECT_TRUE(written["ZuvoConfig"]["MinimumPoW"].is_number_float());
   // "MailServerRegistryAddress" comes after "RequireTopics", near the end.
   std::vector<std::string> keys;
@@ -38,19 +39,29 @@ TEST(NodeConfigRecord, ValuesOfAnotherKindReadAsDefaults) {
       {"integer from a text", {{"NetworkId", "1"}}, [](auto& c) { EXPECT_EQ(c.NetworkId, 0); }},
       {"bool from a number", {{"NoDiscovery", 1}}, [](auto& c) { EXPECT_FALSE(c.NoDiscovery); }},
       {"text from a number", {{"HTTPHost", 5}}, [](auto& c) { EXPECT_EQ(c.HTTPHost, ""); }},
-      {"float from an integer", {{"ZuvoConfig", {{"MinimumPoW", 2}}}},
+      {"float from an integer",
+       {{"ZuvoConfig", {{"MinimumPoW", 2}}}},
        [](auto& c) { EXPECT_DOUBLE_EQ(c.ZuvoConfig.MinimumPoW, 2.0); }},
-      {"float from a text", {{"ZuvoConfig", {{"MinimumPoW", "0.1"}}}},
+      {"float from a text",
+       {{"ZuvoConfig", {{"MinimumPoW", "0.1"}}}},
        [](auto& c) { EXPECT_DOUBLE_EQ(c.ZuvoConfig.MinimumPoW, 0.0); }},
-      {"text list element by element", {{"ClusterConfig", {{"StaticNodes", {"a", 5, "b"}}}}},
-       [](auto& c) { EXPECT_EQ(c.ClusterConfig.StaticNodes, (std::vector<std::string>{"a", "", "b"})); }},
-      {"text list from a text", {{"ClusterConfig", {{"StaticNodes", "a"}}}},
+      {"text list element by element",
+       {{"ClusterConfig", {{"StaticNodes", {"a", 5, "b"}}}}},
+       [](auto& c) {
+         EXPECT_EQ(c.ClusterConfig.StaticNodes, (std::vector<std::string>{"a", "", "b"}));
+       }},
+      {"text list from a text",
+       {{"ClusterConfig", {{"StaticNodes", "a"}}}},
        [](auto& c) { EXPECT_TRUE(c.ClusterConfig.StaticNodes.empty()); }},
-      {"nested record from null", {{"ZuvoConfig", nullptr}}, [](auto& c) { EXPECT_FALSE(c.ZuvoConfig.Enabled); }},
-      {"nested record from an array", {{"ZuvoConfig", Json::array()}},
+      {"nested record from null",
+       {{"ZuvoConfig", nullptr}},
+       [](auto& c) { EXPECT_FALSE(c.ZuvoConfig.Enabled); }},
+      {"nested record from an array",
+       {{"ZuvoConfig", Json::array()}},
        [](auto& c) { EXPECT_EQ(c.ZuvoConfig.TTL, 0); }},
       {"keys are case-sensitive", {{"networkId", 5}}, [](auto& c) { EXPECT_EQ(c.NetworkId, 0); }},
-      {"networks element by element", {{"Networks", {{{"chainId", 1}}, 7}}},
+      {"networks element by element",
+       {{"Networks", {{{"chainId", 1}}, 7}}},
        [](auto& c) {
          ASSERT_EQ(c.Networks.size(), 2u);
          EXPECT_EQ(c.Networks[0].chainId, 1);
@@ -74,8 +85,9 @@ TEST(NodeConfigRecord, RoundTripKeepsUnmodelledMembersAndTheDatabaseKey) {
   const Json backend = {
       {"IPFSDir", "./ipfs"},
       {"NetworkId", 1},
-      {"ZuvoConfig", {{"DatabaseConfig", {{"PGConfig", {{"Enabled", true}, {"URI", "postgres://x"}}}}},
-                      {"FutureOption", {1, 2}}}},
+      {"ZuvoConfig",
+       {{"DatabaseConfig", {{"PGConfig", {{"Enabled", true}, {"URI", "postgres://x"}}}}},
+        {"FutureOption", {1, 2}}}},
       {"ClusterConfig", {{"Fleet", "velkor.prod"}, {"WakuNodes", {"n"}}}},
       {"Networks", {{{"chainId", 10}, {"shortName", "oeth"}}}},
   };

@@ -1,9 +1,8 @@
 // The node configuration service over a logged-in profile of the backend
 // stand-in, with a fleets file of its own.
-#include "app_service/service/node_configuration/service.h"
-
 #include <libvelkor_testing.h>
 
+#include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
 #include "qml_bridge/logic/q_object.h"
@@ -47,7 +46,8 @@ TEST_F(NodeConfigurationServiceTest, InitReadsAndAdaptsTheRunningConfiguration) 
   EXPECT_EQ(config.LogFile, "./geth.log");
   EXPECT_EQ(config.ShhextConfig.BackupDisabledDataDir, "./");
   EXPECT_TRUE(service_->isCommunityHistoryArchiveSupportEnabled());
-  EXPECT_EQ(rpcMethods(), (std::vector<std::string>{"GetNodeConfig", "zuvoext_enableCommunityHistoryArchiveProtocol"}));
+  EXPECT_EQ(rpcMethods(), (std::vector<std::string>{
+                              "GetNodeConfig", "zuvoext_enableCommunityHistoryArchiveProtocol"}));
   EXPECT_EQ(service_->getFleet(), core::Fleet::VelkorProd);
   EXPECT_EQ(service_->getZuvoVersion(), 2);
 
@@ -115,7 +115,8 @@ TEST_F(NodeConfigurationServiceTest, SwitchingToAVersionOneFleetDropsAddedNodes)
   EXPECT_EQ(service_->getZuvoVersion(), 1);
   ASSERT_TRUE(service_->setFleet("go-zuvo.test"));
   EXPECT_EQ(service_->getZuvoVersion(), 1);
-  EXPECT_TRUE(service_->configuration().ClusterConfig.BootNodes == std::vector<std::string>{"enode://go-boot"});
+  EXPECT_TRUE(service_->configuration().ClusterConfig.BootNodes ==
+              std::vector<std::string>{"enode://go-boot"});
 }
 
 TEST_F(NodeConfigurationServiceTest, RefusedFleetsChangeNothing) {
@@ -182,7 +183,8 @@ TEST_F(NodeConfigurationServiceTest, BloomLevelIsRefusedUnderVersionTwo) {
   EXPECT_FALSE(service_->setBloomLevel("full"));
   EXPECT_TRUE(rpcCalls("settings_saveSetting").empty());
   EXPECT_EQ(service_->getBloomLevel(), "normal");
-  EXPECT_EQ(logs_.withMessage("get - bloom level is supported only for a zuvo version 1").size(), 1u);
+  EXPECT_EQ(logs_.withMessage("get - bloom level is supported only for a zuvo version 1").size(),
+            1u);
 }
 
 TEST_F(NodeConfigurationServiceTest, SavesKeepTheConfigurationOnlyWhenStored) {
@@ -213,7 +215,8 @@ TEST_F(NodeConfigurationServiceTest, LogLevelIsAnnouncedOnlyWhenSaved) {
   EXPECT_TRUE(updates.empty());
   ASSERT_TRUE(service_->setLogLevel(logging::LogLevel::Debug));
   ASSERT_EQ(updates.size(), 1u);
-  EXPECT_EQ(core::args_cast<NodeLogLevelUpdatedArgs>(updates[0])->logLevel, logging::LogLevel::Debug);
+  EXPECT_EQ(core::args_cast<NodeLogLevelUpdatedArgs>(updates[0])->logLevel,
+            logging::LogLevel::Debug);
   EXPECT_EQ(service_->getLogLevel(), "DEBUG");
   EXPECT_TRUE(service_->isDebugEnabled());
 }
@@ -234,7 +237,8 @@ TEST_F(NodeConfigurationServiceTest, AnAddedNodeIsListedOnlyAfterTheNextInit) {
   failNext("settings_saveSetting");
   service_->saveNewZuvoNode("enode://added");
   EXPECT_TRUE(service_->getAllZuvoNodes().empty());
-  EXPECT_EQ(service_->configuration().ClusterConfig.ZuvoNodes, std::vector<std::string>{"enode://added"});
+  EXPECT_EQ(service_->configuration().ClusterConfig.ZuvoNodes,
+            std::vector<std::string>{"enode://added"});
 }
 
 }  // namespace

@@ -1,18 +1,17 @@
 // The privacy service over a profile logged in on the backend stand-in.
-#include "app_service/service/privacy/service.h"
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_fixture.h"
+#include "app_service/service/privacy/service.h"
 #include "app_service/service/settings/service.h"
 
 namespace velkor::privacy {
 namespace {
 
-using accounts::test::kPassword;
 using accounts::test::Json;
+using accounts::test::kPassword;
 
 constexpr const char* kNewPassword = "a whole new password";
 
@@ -73,7 +72,8 @@ TEST_F(PrivacyServiceTest, ChangedPasswordOpensTheProfileAndTheOldOneNoLonger) {
 
   EXPECT_TRUE(privacy_->validatePassword(kNewPassword));
   EXPECT_FALSE(privacy_->validatePassword(kPassword));
-  EXPECT_TRUE(service_->verifyDatabasePassword(profile_.keyUid, common::hashPassword(kNewPassword)));
+  EXPECT_TRUE(
+      service_->verifyDatabasePassword(profile_.keyUid, common::hashPassword(kNewPassword)));
   EXPECT_FALSE(service_->verifyDatabasePassword(profile_.keyUid, common::hashPassword(kPassword)));
 }
 
@@ -114,10 +114,14 @@ TEST_F(PrivacyServiceTest, EveryLibraryAnswerEndsWithOneEvent) {
     bool logged;
   };
   const Case cases[] = {
-      {R"({"error": ""})", true, false},   {R"({"error": null})", false, true},
-      {R"({"error": "disk full"})", false, true}, {R"({"error": 5})", false, true},
-      {R"({})", false, true},              {"null", false, true},
-      {"not json", false, true},           {"[]", false, true},
+      {R"({"error": ""})", true, false},
+      {R"({"error": null})", false, true},
+      {R"({"error": "disk full"})", false, true},
+      {R"({"error": 5})", false, true},
+      {R"({})", false, true},
+      {"null", false, true},
+      {"not json", false, true},
+      {"[]", false, true},
   };
   for (const auto& c : cases) {
     changes_.clear();
@@ -184,8 +188,8 @@ TEST_F(PrivacyServiceTest, WordsAreSplitAtEverySingleSpace) {
   EXPECT_EQ(privacy_->getMnemonicWordAtIndex(2), "gamma");
   EXPECT_TRUE(privacyErrors().empty());
   EXPECT_EQ(privacy_->getMnemonicWordAtIndex(3), "");
-  EXPECT_EQ(privacyErrors(),
-            std::vector<std::string>{"tyring to get a word on index 3 but mnemonic contains 3 words"});
+  EXPECT_EQ(privacyErrors(), std::vector<std::string>{
+                                 "tyring to get a word on index 3 but mnemonic contains 3 words"});
 }
 
 TEST_F(PrivacyServiceTest, LinkPreviewWhitelist) {

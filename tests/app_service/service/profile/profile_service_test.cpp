@@ -1,17 +1,16 @@
 // The profile service over a profile logged in on the backend stand-in; the
 // user profile is seen through the doors the entry wires to it.
-#include "app_service/service/profile/service.h"
-
-#include <QColor>
-#include <QImage>
-// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
-#undef emit
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 
+#include <QColor>
+#include <QImage>
+
 #include "app_service/service/accounts/accounts_fixture.h"
+#include "app_service/service/profile/service.h"
 #include "app_service/service/settings/service.h"
+// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
+#undef emit
 
 namespace velkor::profile {
 namespace {
@@ -26,7 +25,8 @@ class ProfileServiceTest : public accounts::test::AccountsServiceTest {
     settings_ = qml::makeBridged<settings::SettingsService>(events_);
     settings_->init();
     profileService_ = std::make_unique<ProfileService>(events_, *settings_, doors());
-    events_.on(settings::kEventDisplayNameUpdated, [this](const core::ArgsPtr&) { ++nameUpdates_; });
+    events_.on(settings::kEventDisplayNameUpdated,
+               [this](const core::ArgsPtr&) { ++nameUpdates_; });
     clearCalls();
     logs_.clear();
   }
@@ -133,7 +133,10 @@ TEST_F(ProfileServiceTest, EachKindOfStoredImageAnswer) {
   };
   const Case cases[] = {
       {R"([{"type": "thumbnail", "uri": "t1"}])", 1, {}, {"t1"}, nullptr},
-      {R"([{"type": "large", "uri": "l1"}, {"type": "thumbnail", "uri": "t1"}])", 2, {"l1"}, {"t1"},
+      {R"([{"type": "large", "uri": "l1"}, {"type": "thumbnail", "uri": "t1"}])",
+       2,
+       {"l1"},
+       {"t1"},
        nullptr},
       {R"([{"type": "banner", "uri": "b1"}])", 1, {}, {}, nullptr},
       {"[]", 0, {}, {}, "error: array of stored images is empty"},
@@ -159,7 +162,8 @@ TEST_F(ProfileServiceTest, EachKindOfStoredImageAnswer) {
 
 TEST_F(ProfileServiceTest, AFailedImageCallLeavesTheUserProfileAlone) {
   VelkorTestFailNextCall("multiaccounts_storeIdentityImage", -32000, "no such file");
-  EXPECT_TRUE(profileService_->storeIdentityImage(profile_.keyUid, "/nowhere.png", 0, 0, 1, 1).empty());
+  EXPECT_TRUE(
+      profileService_->storeIdentityImage(profile_.keyUid, "/nowhere.png", 0, 0, 1, 1).empty());
   VelkorTestFailNextCall("multiaccounts_deleteIdentityImage", -32000, "busy");
   profileService_->deleteIdentityImage(profile_.keyUid);
   EXPECT_TRUE(large_.empty());

@@ -1,11 +1,10 @@
 // The web3 provider service over a logged-in profile of the backend stand-in.
-#include "app_service/service/provider/service.h"
-
 #include <algorithm>
 #include <array>
 #include <set>
 
 #include "app_service/common/utils.h"
+#include "app_service/service/provider/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "qml_bridge/logic/q_object.h"
 
@@ -35,7 +34,8 @@ class ProviderServiceTest : public test::LoggedInTest {
   }
   const ProviderPostMessageArgs& answerFor(std::int64_t id) {
     EXPECT_TRUE(test::waitFor([&] {
-      return std::any_of(answers_.begin(), answers_.end(), [&](const auto& a) { return a.requestId == id; });
+      return std::any_of(answers_.begin(), answers_.end(),
+                         [&](const auto& a) { return a.requestId == id; });
     }));
     static const ProviderPostMessageArgs none;
     for (const auto& a : answers_) {
@@ -57,7 +57,8 @@ TEST_F(ProviderServiceTest, ReadOnlyRequestsCarryTheirChainIdBack) {
   };
   const std::vector<Case> cases = {{5, "5"}, {"0x5", "\"0x5\""}};
   for (const auto& c : cases) {
-    const Json message = {{"payload", {{"id", 1}, {"method", "eth_chainId"}, {"chainId", c.chainId}}}};
+    const Json message = {
+        {"payload", {{"id", 1}, {"method", "eth_chainId"}, {"chainId", c.chainId}}}};
     const std::int64_t id = service_->postMessage("eth_chainId", kReadOnly, message.dump());
     const auto& answer = answerFor(id);
     EXPECT_EQ(answer.payloadMethod, "eth_chainId");
@@ -83,8 +84,10 @@ TEST_F(ProviderServiceTest, PasswordsAreHashedForEveryTypeAndNeverLogged) {
   const std::string password = "my clear password";
   for (const char* type : {kReadOnly, "api-request"}) {
     clearCalls();
-    const Json message = {{"permission", "web3"},
-                          {"payload", {{"id", 9}, {"method", "personal_sign"}, {"chainId", 1}, {"password", password}}}};
+    const Json message = {
+        {"permission", "web3"},
+        {"payload",
+         {{"id", 9}, {"method", "personal_sign"}, {"chainId", 1}, {"password", password}}}};
     const std::int64_t id = service_->postMessage("personal_sign", type, message.dump());
     (void)answerFor(id);
     const auto sent = rpcCalls("provider_processRequest");
@@ -99,8 +102,8 @@ TEST_F(ProviderServiceTest, FailedRequestsAreAnsweredWithAnError) {
   const std::int64_t noPayload = service_->postMessage("m", kReadOnly, R"({"nopayload": true})");
   const std::int64_t notJson = service_->postMessage("m", kReadOnly, "{broken");
   failNext("provider_processRequest", "backend busy");
-  const std::int64_t refused =
-      service_->postMessage("m", kReadOnly, R"({"payload": {"id": 4, "chainId": 1, "method": "eth_chainId"}})");
+  const std::int64_t refused = service_->postMessage(
+      "m", kReadOnly, R"({"payload": {"id": 4, "chainId": 1, "method": "eth_chainId"}})");
   EXPECT_EQ(Json::parse(answerFor(noPayload).result)["error"]["code"], -32603);
   EXPECT_EQ(Json::parse(answerFor(notJson).result)["error"]["code"], -32700);
   const Json error = Json::parse(answerFor(refused).result);
@@ -111,7 +114,8 @@ TEST_F(ProviderServiceTest, FailedRequestsAreAnsweredWithAnError) {
 TEST_F(ProviderServiceTest, AnswersAreKeptApartByRequestId) {
   std::vector<std::int64_t> ids;
   for (int i = 0; i < 6; ++i) {
-    const Json message = {{"payload", {{"id", i}, {"method", "net_version"}, {"chainId", 100 + i}}}};
+    const Json message = {
+        {"payload", {{"id", i}, {"method", "net_version"}, {"chainId", 100 + i}}}};
     ids.push_back(service_->postMessage("net_version", kReadOnly, message.dump()));
   }
   for (int i = 0; i < 6; ++i) {

@@ -1,10 +1,10 @@
 #include "app_service/service/settings/logged_in_fixture.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "app_service/common/utils.h"
 #include "backend/database_block.h"
@@ -42,20 +42,26 @@ void LoggedInTest::SetUp() {
   ASSERT_TRUE(takeJson(OpenAccounts(folder.data())).is_array());
   Json paths = Json::array();
   for (const char* p : kPaths) paths.push_back(p);
-  const Json generated = call(&MultiAccountGenerateAndDeriveAddresses,
-                              {{"n", 1}, {"mnemonicPhraseLength", 12}, {"bip39Passphrase", ""}, {"paths", paths}});
+  const Json generated =
+      call(&MultiAccountGenerateAndDeriveAddresses,
+           {{"n", 1}, {"mnemonicPhraseLength", 12}, {"bip39Passphrase", ""}, {"paths", paths}});
   ASSERT_TRUE(generated.is_array() && generated.size() == 1) << generated.dump();
   const Json& account = generated[0];
   hashedPassword_ = common::hashPassword("settings test password");
   const std::string id = account["id"];
-  ASSERT_FALSE(call(&MultiAccountStoreAccount, {{"accountID", id}, {"password", hashedPassword_}}).contains("error"));
-  ASSERT_FALSE(call(&MultiAccountStoreDerivedAccounts, {{"accountID", id}, {"paths", paths}, {"password", hashedPassword_}})
+  ASSERT_FALSE(call(&MultiAccountStoreAccount, {{"accountID", id}, {"password", hashedPassword_}})
+                   .contains("error"));
+  ASSERT_FALSE(call(&MultiAccountStoreDerivedAccounts,
+                    {{"accountID", id}, {"paths", paths}, {"password", hashedPassword_}})
                    .contains("error"));
   const Json& derived = account["derived"];
   walletAddress_ = derived["m/44'/60'/0'/0/0"]["address"];
   const std::string chatKey = derived["m/43'/60'/1581'/0'/0"]["publicKey"];
-  const Json accountData = {{"name", "Alice"}, {"address", account["address"]}, {"key-uid", account["keyUid"]},
-                            {"mondrel-pairing", nullptr}, {"kdfIterations", 256000}};
+  const Json accountData = {{"name", "Alice"},
+                            {"address", account["address"]},
+                            {"key-uid", account["keyUid"]},
+                            {"mondrel-pairing", nullptr},
+                            {"kdfIterations", 256000}};
   const Json settings = {{"key-uid", account["keyUid"]},
                          {"mnemonic", account["mnemonic"]},
                          {"public-key", chatKey},
@@ -67,7 +73,8 @@ void LoggedInTest::SetUp() {
                          {"signing-phrase", "acid alto apse"},
                          {"currency", "usd"},
                          {"installation-id", "aef27732-8d86-5039-a32e-bdbe094d8791"},
-                         {"current-user-duduve", {{"publicKey", chatKey}, {"duduveType", 1}, {"clock", 0}, {"text", ""}}}};
+                         {"current-user-duduve",
+                          {{"publicKey", chatKey}, {"duduveType", 1}, {"clock", 0}, {"text", ""}}}};
   const Json subaccounts = Json::array({{{"public-key", derived["m/44'/60'/0'/0/0"]["publicKey"]},
                                          {"address", walletAddress_},
                                          {"wallet", true},
@@ -85,8 +92,10 @@ void LoggedInTest::SetUp() {
                        {"ClusterConfig", {{"Fleet", "velkor.prod"}}},
                        {"ZuvoV2Config", {{"Enabled", true}}},
                        {"NetworkId", 1}};
-  std::string a = accountData.dump(), s = settings.dump(), n = config.dump(), sub = subaccounts.dump();
-  const Json saved = takeJson(SaveAccountAndLogin(a.data(), hashedPassword_.data(), s.data(), n.data(), sub.data()));
+  std::string a = accountData.dump(), s = settings.dump(), n = config.dump(),
+              sub = subaccounts.dump();
+  const Json saved = takeJson(
+      SaveAccountAndLogin(a.data(), hashedPassword_.data(), s.data(), n.data(), sub.data()));
   ASSERT_EQ(saved, (Json{{"error", ""}}));
   VelkorTestFlushSignals();
   VelkorTestClearRequestLog();
@@ -107,7 +116,8 @@ std::vector<Json> LoggedInTest::rpcCalls(std::string_view method) {
   for (const auto& entry : log) {
     if (entry.value("function", "") != "CallPrivateRPC" || !entry.contains("args")) continue;
     const Json request = Json::parse(entry["args"][0].get<std::string>(), nullptr, false);
-    if (request.is_object() && request.value("method", "") == method) found.push_back(request["params"]);
+    if (request.is_object() && request.value("method", "") == method)
+      found.push_back(request["params"]);
   }
   return found;
 }

@@ -20,14 +20,16 @@ class ExemptionsTest : public test::LoggedInTest {
 };
 
 TEST_F(ExemptionsTest, FirstReadAsksFourTimesThenTheCacheAnswers) {
-  ASSERT_TRUE(service_->setNotifSettingExemptions("chat-1", {true, "TurnOff", "DeliverQuietly", "SendAlerts"}));
+  ASSERT_TRUE(service_->setNotifSettingExemptions(
+      "chat-1", {true, "TurnOff", "DeliverQuietly", "SendAlerts"}));
   auto fresh = qml::makeBridged<SettingsService>(events_);
   clearCalls();
   const NotificationExemptions read = fresh->getNotifSettingExemptions("chat-1");
   EXPECT_EQ(read, (NotificationExemptions{true, "TurnOff", "DeliverQuietly", "SendAlerts"}));
-  EXPECT_EQ(rpcMethods(), (std::vector<std::string>{
-                              "settings_notificationsGetExMuteAllMessages", "settings_notificationsGetExPersonalMentions",
-                              "settings_notificationsGetExGlobalMentions", "settings_notificationsGetExOtherMessages"}));
+  EXPECT_EQ(rpcMethods(), (std::vector<std::string>{"settings_notificationsGetExMuteAllMessages",
+                                                    "settings_notificationsGetExPersonalMentions",
+                                                    "settings_notificationsGetExGlobalMentions",
+                                                    "settings_notificationsGetExOtherMessages"}));
   clearCalls();
   EXPECT_EQ(fresh->getNotifSettingExemptions("chat-1"), read);
   EXPECT_TRUE(rpcMethods().empty());
@@ -40,13 +42,15 @@ TEST_F(ExemptionsTest, AFailedReadStopsAndCachesWhatWasRead) {
   };
   const std::vector<Case> cases = {
       {"settings_notificationsGetExMuteAllMessages", NotificationExemptions{}},
-      {"settings_notificationsGetExGlobalMentions", NotificationExemptions{true, "TurnOff", "SendAlerts", "TurnOff"}},
+      {"settings_notificationsGetExGlobalMentions",
+       NotificationExemptions{true, "TurnOff", "SendAlerts", "TurnOff"}},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
     const std::string id = "community-" + std::to_string(n++);
-    (void)backendResult("settings_notificationsSetExemptions", {id, true, "TurnOff", "DeliverQuietly", "SendAlerts"});
+    (void)backendResult("settings_notificationsSetExemptions",
+                        {id, true, "TurnOff", "DeliverQuietly", "SendAlerts"});
     failNext(c.failing);
     clearCalls();
     EXPECT_EQ(service_->getNotifSettingExemptions(id), c.expected);
@@ -71,7 +75,8 @@ TEST_F(ExemptionsTest, AFailedStoreKeepsTheEarlierRecord) {
   EXPECT_EQ(rpcCalls("settings_notificationsSetExemptions")[0],
             Json::array({"chat", false, "TurnOff", "TurnOff", "TurnOff"}));
   failNext("settings_notificationsSetExemptions");
-  EXPECT_FALSE(service_->setNotifSettingExemptions("chat", {true, "SendAlerts", "SendAlerts", "SendAlerts"}));
+  EXPECT_FALSE(service_->setNotifSettingExemptions(
+      "chat", {true, "SendAlerts", "SendAlerts", "SendAlerts"}));
   clearCalls();
   EXPECT_EQ(service_->getNotifSettingExemptions("chat"), first);
   EXPECT_TRUE(rpcMethods().empty());

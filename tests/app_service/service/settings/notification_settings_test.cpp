@@ -1,13 +1,13 @@
 // The eleven notification settings: the service's getters and setters and
 // the QML object "appSettings" read and written from an offscreen engine.
-#include "app_service/service/settings/logged_in_fixture.h"
-#include "app_service/service/settings/service.h"
-#include "qml_bridge/logic/q_object.h"
-
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "app_service/service/settings/logged_in_fixture.h"
+#include "app_service/service/settings/service.h"
+#include "qml_bridge/logic/q_object.h"
+// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
 
 namespace velkor::settings {
@@ -42,20 +42,21 @@ const std::vector<Row>& rows() {
        "settings_notificationsSetAllowNotifications", true, false},
       {"notifSettingOneToOneChats", "settings_notificationsGetOneToOneChats",
        "settings_notificationsSetOneToOneChats", "SendAlerts", "DeliverQuietly"},
-      {"notifSettingGroupChats", "settings_notificationsGetGroupChats", "settings_notificationsSetGroupChats",
-       "SendAlerts", "TurnOff"},
+      {"notifSettingGroupChats", "settings_notificationsGetGroupChats",
+       "settings_notificationsSetGroupChats", "SendAlerts", "TurnOff"},
       {"notifSettingPersonalMentions", "settings_notificationsGetPersonalMentions",
        "settings_notificationsSetPersonalMentions", "SendAlerts", "TurnOff"},
       {"notifSettingGlobalMentions", "settings_notificationsGetGlobalMentions",
        "settings_notificationsSetGlobalMentions", "SendAlerts", "DeliverQuietly"},
-      {"notifSettingAllMessages", "settings_notificationsGetAllMessages", "settings_notificationsSetAllMessages",
-       "TurnOff", "SendAlerts"},
+      {"notifSettingAllMessages", "settings_notificationsGetAllMessages",
+       "settings_notificationsSetAllMessages", "TurnOff", "SendAlerts"},
       {"notifSettingContactRequests", "settings_notificationsGetContactRequests",
        "settings_notificationsSetContactRequests", "SendAlerts", "TurnOff"},
-      {"notifSettingIdentityVerificationRequests", "settings_notificationsGetIdentityVerificationRequests",
+      {"notifSettingIdentityVerificationRequests",
+       "settings_notificationsGetIdentityVerificationRequests",
        "settings_notificationsSetIdentityVerificationRequests", "SendAlerts", "TurnOff"},
-      {"notificationSoundsEnabled", "settings_notificationsGetSoundEnabled", "settings_notificationsSetSoundEnabled",
-       true, false},
+      {"notificationSoundsEnabled", "settings_notificationsGetSoundEnabled",
+       "settings_notificationsSetSoundEnabled", true, false},
       {"volume", "settings_notificationsGetVolume", "settings_notificationsSetVolume", 50, 80},
       {"notificationMessagePreview", "settings_notificationsGetMessagePreview",
        "settings_notificationsSetMessagePreview", 2, 0},
@@ -67,20 +68,23 @@ const std::vector<Row>& rows() {
 class AppSettingsQml {
  public:
   explicit AppSettingsQml(SettingsService& service) {
-    engine_.rootContext()->setContextProperty("appSettings", reinterpret_cast<QObject*>(service.vptr()));
+    engine_.rootContext()->setContextProperty("appSettings",
+                                              reinterpret_cast<QObject*>(service.vptr()));
   }
   QVariant evaluate(const QString& expression) {
     QQmlComponent component(&engine_);
-    component.setData(("import QtQml 2.15\nQtObject { property var result: " + expression + " }").toUtf8(),
-                      QUrl("qrc:/appsettings_test.qml"));
+    component.setData(
+        ("import QtQml 2.15\nQtObject { property var result: " + expression + " }").toUtf8(),
+        QUrl("qrc:/appsettings_test.qml"));
     std::unique_ptr<QObject> object(component.create());
     EXPECT_TRUE(object) << component.errorString().toStdString();
     return object ? object->property("result") : QVariant();
   }
   void run(const QString& statement) {
     QQmlComponent component(&engine_);
-    component.setData(("import QtQml 2.15\nQtObject { Component.onCompleted: { " + statement + " } }").toUtf8(),
-                      QUrl("qrc:/appsettings_run.qml"));
+    component.setData(
+        ("import QtQml 2.15\nQtObject { Component.onCompleted: { " + statement + " } }").toUtf8(),
+        QUrl("qrc:/appsettings_run.qml"));
     std::unique_ptr<QObject> object(component.create());
     EXPECT_TRUE(object) << component.errorString().toStdString();
   }
@@ -120,7 +124,8 @@ TEST_F(NotificationSettingsTest, QmlReadsAndWritesEveryProperty) {
 TEST_F(NotificationSettingsTest, QmlBindingsFollowTheChangedSignal) {
   service_->init();
   QQmlEngine engine;
-  engine.rootContext()->setContextProperty("appSettings", reinterpret_cast<QObject*>(service_->vptr()));
+  engine.rootContext()->setContextProperty("appSettings",
+                                           reinterpret_cast<QObject*>(service_->vptr()));
   QQmlComponent component(&engine);
   component.setData("import QtQml 2.15\nQtObject { property int shown: appSettings.volume }",
                     QUrl("qrc:/binding.qml"));
@@ -168,12 +173,14 @@ TEST_F(NotificationSettingsTest, AfterInitBackendChangesAreNotSeen) {
 TEST_F(NotificationSettingsTest, EverySetterWritesAndSignalsEvenForTheSameValue) {
   service_->init();
   QQmlEngine engine;
-  engine.rootContext()->setContextProperty("appSettings", reinterpret_cast<QObject*>(service_->vptr()));
+  engine.rootContext()->setContextProperty("appSettings",
+                                           reinterpret_cast<QObject*>(service_->vptr()));
   QQmlComponent component(&engine);
-  component.setData("import QtQml 2.15\nQtObject { property int count: 0\n"
-                    "  property var c: Connections { target: appSettings\n"
-                    "    function onNotifSettingOneToOneChatsChanged() { count++ } } }",
-                    QUrl("qrc:/counter.qml"));
+  component.setData(
+      "import QtQml 2.15\nQtObject { property int count: 0\n"
+      "  property var c: Connections { target: appSettings\n"
+      "    function onNotifSettingOneToOneChatsChanged() { count++ } } }",
+      QUrl("qrc:/counter.qml"));
   std::unique_ptr<QObject> counter(component.create());
   ASSERT_TRUE(counter) << component.errorString().toStdString();
   service_->setNotifSettingOneToOneChats("DeliverQuietly");
@@ -192,9 +199,11 @@ TEST_F(NotificationSettingsTest, SlotNamesAreMatchedWithTheirCase) {
   service_->init();
   QObject* object = reinterpret_cast<QObject*>(service_->vptr());
   QVariant result;
-  EXPECT_FALSE(QMetaObject::invokeMethod(object, "getnotificationvolume", Q_RETURN_ARG(QVariant, result)));
+  EXPECT_FALSE(
+      QMetaObject::invokeMethod(object, "getnotificationvolume", Q_RETURN_ARG(QVariant, result)));
   int volume = 0;
-  EXPECT_TRUE(QMetaObject::invokeMethod(object, "getNotificationVolume", Q_RETURN_ARG(int, volume)));
+  EXPECT_TRUE(
+      QMetaObject::invokeMethod(object, "getNotificationVolume", Q_RETURN_ARG(int, volume)));
   EXPECT_EQ(volume, 50);
   EXPECT_EQ(QString(object->metaObject()->className()), "Service");
 }

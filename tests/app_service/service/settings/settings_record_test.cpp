@@ -16,12 +16,20 @@ TEST(SettingsRecord, FieldsTakeOnlyMembersOfTheirOwnKind) {
     std::function<void(const SettingsDto&)> check;
   };
   const std::vector<Case> cases = {
-      {"currency as a number reads empty", {{"currency", 5}}, [](auto& s) { EXPECT_EQ(s.currency, ""); }},
-      {"lower-case currency unchanged", {{"currency", "eur"}}, [](auto& s) { EXPECT_EQ(s.currency, "eur"); }},
+      {"currency as a number reads empty",
+       {{"currency", 5}},
+       [](auto& s) { EXPECT_EQ(s.currency, ""); }},
+      {"lower-case currency unchanged",
+       {{"currency", "eur"}},
+       [](auto& s) { EXPECT_EQ(s.currency, "eur"); }},
       {"usernames element by element",
        {{"usernames", {"a.eth", 3, "b.eth"}}},
-       [](auto& s) { EXPECT_EQ(s.ensUsernames, (std::vector<std::string>{"a.eth", "", "b.eth"})); }},
-      {"usernames as one text", {{"usernames", "a.eth"}}, [](auto& s) { EXPECT_TRUE(s.ensUsernames.empty()); }},
+       [](auto& s) {
+         EXPECT_EQ(s.ensUsernames, (std::vector<std::string>{"a.eth", "", "b.eth"}));
+       }},
+      {"usernames as one text",
+       {{"usernames", "a.eth"}},
+       [](auto& s) { EXPECT_TRUE(s.ensUsernames.empty()); }},
       {"duduve 9 is Unknown",
        {{"current-user-duduve", {{"duduveType", 9}, {"clock", 4}, {"text", "x"}}}},
        [](auto& s) {
@@ -37,10 +45,18 @@ TEST(SettingsRecord, FieldsTakeOnlyMembersOfTheirOwnKind) {
        [](auto& s) { EXPECT_EQ(s.currentUserDuduve.duduveType, common::DuduveType::Unknown); }},
       {"duduve 3 stays",
        {{"current-user-duduve", {{"duduveType", 3}}}},
-       [](auto& s) { EXPECT_EQ(s.currentUserDuduve.duduveType, common::DuduveType::AlwaysOnline); }},
-      {"a float is no integer", {{"latest-derived-path", 3.0}}, [](auto& s) { EXPECT_EQ(s.latestDerivedPath, 0); }},
-      {"null reads empty", {{"display-name", nullptr}}, [](auto& s) { EXPECT_EQ(s.displayName, ""); }},
-      {"a bool as a text reads false", {{"use-mailservers?", "true"}}, [](auto& s) { EXPECT_FALSE(s.useMailservers); }},
+       [](auto& s) {
+         EXPECT_EQ(s.currentUserDuduve.duduveType, common::DuduveType::AlwaysOnline);
+       }},
+      {"a float is no integer",
+       {{"latest-derived-path", 3.0}},
+       [](auto& s) { EXPECT_EQ(s.latestDerivedPath, 0); }},
+      {"null reads empty",
+       {{"display-name", nullptr}},
+       [](auto& s) { EXPECT_EQ(s.displayName, ""); }},
+      {"a bool as a text reads false",
+       {{"use-mailservers?", "true"}},
+       [](auto& s) { EXPECT_FALSE(s.useMailservers); }},
       {"raw members kept as they are",
        {{"node-config", nullptr}, {"gifs/recent-gifs", {{"items", Json::array()}}}},
        [](auto& s) {
@@ -49,8 +65,7 @@ TEST(SettingsRecord, FieldsTakeOnlyMembersOfTheirOwnKind) {
          EXPECT_EQ(*s.gifRecents, (Json{{"items", Json::array()}}));
          EXPECT_FALSE(s.gifFavorites.has_value());
        }},
-      {"no keys at all",
-       Json::object(),
+      {"no keys at all", Json::object(),
        [](auto& s) {
          EXPECT_FALSE(s.testNetworksEnabled);
          EXPECT_FALSE(s.useMailservers);
@@ -59,7 +74,9 @@ TEST(SettingsRecord, FieldsTakeOnlyMembersOfTheirOwnKind) {
        }},
       {"not an object", Json(nullptr), [](auto& s) { EXPECT_EQ(s.publicKey, ""); }},
       {"keys with question marks and groups",
-       {{"test-networks-enabled?", true}, {"auto-message-enabled?", true}, {"send-duduve-updates?", true}},
+       {{"test-networks-enabled?", true},
+        {"auto-message-enabled?", true},
+        {"send-duduve-updates?", true}},
        [](auto& s) {
          EXPECT_TRUE(s.testNetworksEnabled);
          EXPECT_TRUE(s.autoMessageEnabled);
@@ -82,14 +99,16 @@ TEST(SettingsRecord, PinnedNodesReadKnownFleetsAndWriteAllEight) {
   EXPECT_EQ(pinned.ethProd, "node-1");
   EXPECT_EQ(pinned.velkorProd, "");
   const Json written = pinnedMailserverToJsonNode(pinned);
-  EXPECT_EQ(written.dump(),
-            R"({"eth.prod":"node-1","eth.staging":"","eth.test":"","zuvov2.prod":"","zuvov2.test":"",)"
-            R"("go-zuvo.test":"","velkor.test":"","velkor.prod":""})");
+  EXPECT_EQ(
+      written.dump(),
+      R"({"eth.prod":"node-1","eth.staging":"","eth.test":"","zuvov2.prod":"","zuvov2.test":"",)"
+      R"("go-zuvo.test":"","velkor.test":"","velkor.prod":""})");
   EXPECT_EQ(pinned.field(core::Fleet::Undefined), nullptr);
 }
 
 TEST(SettingsRecord, SettingsChangeNeedsNameAndValue) {
-  EXPECT_EQ(toSettingsFieldDto({{"name", "bio"}, {"value", "hi"}}), (SettingsFieldDto{"bio", "hi"}));
+  EXPECT_EQ(toSettingsFieldDto({{"name", "bio"}, {"value", "hi"}}),
+            (SettingsFieldDto{"bio", "hi"}));
   EXPECT_EQ(toSettingsFieldDto({{"name", "x"}, {"value", true}}), (SettingsFieldDto{"x", ""}));
   EXPECT_THROW((void)toSettingsFieldDto({{"name", "x"}}), std::invalid_argument);
   EXPECT_THROW((void)toSettingsFieldDto(Json::array()), std::invalid_argument);

@@ -1,9 +1,8 @@
 // The settings service over a logged-in profile of the backend stand-in.
-#include "app_service/service/settings/service.h"
-
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/service/settings/dto/settings_changes_carrier.h"
 #include "app_service/service/settings/logged_in_fixture.h"
+#include "app_service/service/settings/service.h"
 #include "qml_bridge/logic/q_object.h"
 
 namespace velkor::settings {
@@ -86,14 +85,17 @@ TEST_F(SettingsServiceTest, SaversWriteTheirKeyAndKeepTheCacheOnFailure) {
   const std::vector<Case> cases = {
       {"display-name", "Bob", [](auto& s) { return s.saveDisplayName("Bob"); },
        [](auto& s) { return Json(s.getDisplayName()); }},
-      {"bio", "hello", [](auto& s) { return s.saveBio("hello"); }, [](auto& s) { return Json(s.getBio()); }},
+      {"bio", "hello", [](auto& s) { return s.saveBio("hello"); },
+       [](auto& s) { return Json(s.getBio()); }},
       {"dapps-address", "0xabc", [](auto& s) { return s.saveDappsAddress("0xabc"); },
        [](auto& s) { return Json(s.getDappsAddress()); }},
       {"preferred-name", "bob.eth", [](auto& s) { return s.savePreferredName("bob.eth"); },
        [](auto& s) { return Json(s.getPreferredName()); }},
-      {"telemetry-server-url", "https://t.example", [](auto& s) { return s.saveTelemetryServerUrl("https://t.example"); },
+      {"telemetry-server-url", "https://t.example",
+       [](auto& s) { return s.saveTelemetryServerUrl("https://t.example"); },
        [](auto& s) { return Json(s.getTelemetryServerUrl()); }},
-      {"messages-from-contacts-only", true, [](auto& s) { return s.saveMessagesFromContactsOnly(true); },
+      {"messages-from-contacts-only", true,
+       [](auto& s) { return s.saveMessagesFromContactsOnly(true); },
        [](auto& s) { return Json(s.getMessagesFromContactsOnly()); }},
       {"auto-message-enabled?", true, [](auto& s) { return s.saveAutoMessageEnabled(true); },
        [](auto& s) { return Json(s.autoMessageEnabled()); }},
@@ -229,7 +231,8 @@ TEST_F(SettingsServiceTest, SignalChangesUpdateTheCacheAndAnnounce) {
   emitMessagesNew(events_, {update},
                   {{"currency", "GbP"}, {"bio", "new bio"}, {"mnemonic", "x"}, {"unknown", "y"}});
   ASSERT_EQ(duduve.size(), 1u);
-  EXPECT_EQ(core::args_cast<CurrentUserDuduveArgs>(duduve[0])->duduveType, common::DuduveType::DoNotDisturb);
+  EXPECT_EQ(core::args_cast<CurrentUserDuduveArgs>(duduve[0])->duduveType,
+            common::DuduveType::DoNotDisturb);
   EXPECT_EQ(service_->getCurrentUserDuduve().duduveType, common::DuduveType::Automatic);
   ASSERT_EQ(currency.size(), 1u);
   EXPECT_EQ(textOf(currency[0]), "GbP");

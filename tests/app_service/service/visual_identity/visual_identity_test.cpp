@@ -1,11 +1,10 @@
 // The visual identity of chat keys through the backend stand-in, and the JSON
 // texts QML receives.
 #include <gtest/gtest.h>
-
-#include <functional>
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/core/support/log_capture.h"
@@ -74,7 +73,8 @@ TEST_F(VisualIdentityTest, KeyOfTheBackendGivesItsEmojiAndColourTexts) {
 
 TEST_F(VisualIdentityTest, TextsAreWrittenExactly) {
   VelkorTestSetNextResult("ColorHash", reply("[[2,7],[1,12]]").c_str());
-  EXPECT_EQ(getColorHashAsJson(kKey), R"([{"segmentLength":2,"colorId":7},{"segmentLength":1,"colorId":12}])");
+  EXPECT_EQ(getColorHashAsJson(kKey),
+            R"([{"segmentLength":2,"colorId":7},{"segmentLength":1,"colorId":12}])");
   VelkorTestSetNextResult("EmojiHash", reply(R"(["a\"b","😀",3])").c_str());
   EXPECT_EQ(getEmojiHashAsJson(kKey), R"(["a\"b", "😀", ""])");
   VelkorTestSetNextResult("EmojiHash", reply("[]").c_str());
@@ -97,7 +97,8 @@ TEST_F(VisualIdentityTest, ShortColourSegmentEmptiesTheWholeHash) {
 }
 
 TEST_F(VisualIdentityTest, ErrorReplyIsLoggedAndReadAnyway) {
-  VelkorTestSetNextResult("EmojiHash", R"({"jsonrpc":"2.0","id":0,"error":{"code":-32000,"message":"bad key"}})");
+  VelkorTestSetNextResult(
+      "EmojiHash", R"({"jsonrpc":"2.0","id":0,"error":{"code":-32000,"message":"bad key"}})");
   EXPECT_EQ(getEmojiHashAsJson(kKey), "[]");
   const auto lines = errors();
   ASSERT_EQ(lines.size(), 1u);

@@ -1,9 +1,8 @@
 // The wallet account, token, keypair and smart-card records.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/core/support/log_capture.h"
 #include "app_service/service/wallet_account/dto/derived_address_dto.h"
@@ -99,7 +98,8 @@ TEST(WalletRecordsTest, VisibilityCountsEntriesBalancesAndTheAlwaysVisibleTable)
 }
 
 TEST(WalletRecordsTest, CopiedTokenHasItsOwnTables) {
-  const WalletTokenDto source = token(R"({"symbol": "ETH", "balancesPerChain": {"1": {"balance": "1"}}})");
+  const WalletTokenDto source =
+      token(R"({"symbol": "ETH", "balancesPerChain": {"1": {"balance": "1"}}})");
   WalletTokenDto copy = copyToken(source);
   copy.balancesPerChain.at(1).balance = 5.0;
   copy.balancesPerChain[2] = BalanceDto{};
@@ -137,8 +137,10 @@ TEST(WalletRecordsTest, KeypairReadsItsAccountsAndReportsUnknownTypes) {
   EXPECT_EQ(lines[0].property("kpType"), "watch");
   EXPECT_EQ(lines[0].level, logging::LogLevel::Error);
 
-  EXPECT_THROW((void)toKeypairDto(Json::parse(R"({"type": "key", "accounts": null})")), std::invalid_argument);
-  EXPECT_THROW((void)toKeypairDto(Json::parse(R"({"type": "key", "accounts": "x"})")), std::invalid_argument);
+  EXPECT_THROW((void)toKeypairDto(Json::parse(R"({"type": "key", "accounts": null})")),
+               std::invalid_argument);
+  EXPECT_THROW((void)toKeypairDto(Json::parse(R"({"type": "key", "accounts": "x"})")),
+               std::invalid_argument);
 }
 
 TEST(WalletRecordsTest, SmartCardReadsLenientlyAndWritesItsFiveKeys) {
@@ -149,10 +151,13 @@ TEST(WalletRecordsTest, SmartCardReadsLenientlyAndWritesItsFiveKeys) {
   EXPECT_EQ(toJsonNode(card).dump(),
             R"({"mondrel-uid":"u","mondrel-name":"Card","mondrel-locked":true,"key-uid":"0xk",)"
             R"("accounts-addresses":["0x1","","0x3"]})");
-  EXPECT_TRUE(toMondrelDto(Json::parse(R"({"accounts-addresses": null})")).accountsAddresses.empty());
-  EXPECT_TRUE(toMondrelDto(Json::parse(R"({"accounts-addresses": "0x1"})")).accountsAddresses.empty());
-  EXPECT_EQ(toJsonNode(MondrelDto{}).dump(),
-            R"({"mondrel-uid":"","mondrel-name":"","mondrel-locked":false,"key-uid":"","accounts-addresses":[]})");
+  EXPECT_TRUE(
+      toMondrelDto(Json::parse(R"({"accounts-addresses": null})")).accountsAddresses.empty());
+  EXPECT_TRUE(
+      toMondrelDto(Json::parse(R"({"accounts-addresses": "0x1"})")).accountsAddresses.empty());
+  EXPECT_EQ(
+      toJsonNode(MondrelDto{}).dump(),
+      R"({"mondrel-uid":"","mondrel-name":"","mondrel-locked":false,"key-uid":"","accounts-addresses":[]})");
 
   const MondrelActionDto action = toMondrelActionDto(Json::parse(
       R"({"action": "nameChanged", "old-mondrel-uid": "old", "mondrel": {"mondrel-uid": "new"}})"));

@@ -36,7 +36,8 @@ std::shared_ptr<EnvelopeExpiredSignal> EnvelopeExpiredSignal::fromEvent(const Si
 
 std::shared_ptr<MailserverRequestCompletedSignal> MailserverRequestCompletedSignal::fromEvent(
     const SignalJson& signal) {
-  auto record = makeSignal<MailserverRequestCompletedSignal>(SignalType::MailserverRequestCompleted);
+  auto record =
+      makeSignal<MailserverRequestCompletedSignal>(SignalType::MailserverRequestCompleted);
   const SignalJson& event = sj::event(signal);
   if (!event.is_null()) {
     record->requestID = sj::text(sj::optional(event, "requestID"));

@@ -82,8 +82,7 @@ struct MailserverAvailableSignal : Signal {
 // "mailserver.changed"
 struct MailserverChangedSignal : Signal {
   std::string address;
-  [[nodiscard]] static std::shared_ptr<MailserverChangedSignal> fromEvent(
-      const SignalJson& signal);
+  [[nodiscard]] static std::shared_ptr<MailserverChangedSignal> fromEvent(const SignalJson& signal);
 };
 
 }  // namespace velkor::core

@@ -89,8 +89,7 @@ std::shared_ptr<WhisperFilterSignal> WhisperFilterSignal::fromEvent(const Signal
   return record;
 }
 
-std::shared_ptr<UpdateAvailableSignal> UpdateAvailableSignal::fromEvent(
-    const SignalJson& signal) {
+std::shared_ptr<UpdateAvailableSignal> UpdateAvailableSignal::fromEvent(const SignalJson& signal) {
   auto record = makeSignal<UpdateAvailableSignal>(SignalType::UpdateAvailable);
   const SignalJson& event = sj::event(signal);
   if (!event.is_null()) {

@@ -13,8 +13,7 @@ namespace velkor::core {
 // "discovery.summary": the event is an array of {"enode": text}.
 struct DiscoverySummarySignal : Signal {
   std::vector<std::string> enodes;
-  [[nodiscard]] static std::shared_ptr<DiscoverySummarySignal> fromEvent(
-      const SignalJson& signal);
+  [[nodiscard]] static std::shared_ptr<DiscoverySummarySignal> fromEvent(const SignalJson& signal);
 };
 
 // "zuvov2.peerstats": the member names of the event's "peers", in order.
@@ -77,8 +76,7 @@ struct UpdateAvailableSignal : Signal {
   bool available = false;
   std::string version;
   std::string url;
-  [[nodiscard]] static std::shared_ptr<UpdateAvailableSignal> fromEvent(
-      const SignalJson& signal);
+  [[nodiscard]] static std::shared_ptr<UpdateAvailableSignal> fromEvent(const SignalJson& signal);
 };
 
 }  // namespace velkor::core

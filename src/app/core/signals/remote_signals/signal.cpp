@@ -6,7 +6,8 @@
 namespace velkor::codecs {
 
 const std::array<FieldEntry<core::SignalError>, 1> RecordFields<core::SignalError>::fields{{
-    {"error", [](JsonReader& reader, core::SignalError& record) { readValue(reader, record.error); }},
+    {"error",
+     [](JsonReader& reader, core::SignalError& record) { readValue(reader, record.error); }},
 }};
 
 const std::array<FieldEntry<core::NodeSignal>, 3> RecordFields<core::NodeSignal>::fields{{

@@ -17,10 +17,10 @@ SignalPtr plainSignal(const SignalJson&) { return std::make_shared<Signal>(); }
 
 SignalDecoder::SignalDecoder() {
   using T = SignalType;
-  for (const T type : {T::NodeReady, T::NodeCrashed, T::NodeStarted, T::NodeStopped,
-                       T::DiscoveryStarted, T::DiscoveryStopped, T::SubscriptionsData,
-                       T::SubscriptionsError, T::MailserverNotWorking, T::DBReEncryptionStarted,
-                       T::DBReEncryptionFinished, T::Unknown}) {
+  for (const T type :
+       {T::NodeReady, T::NodeCrashed, T::NodeStarted, T::NodeStopped, T::DiscoveryStarted,
+        T::DiscoveryStopped, T::SubscriptionsData, T::SubscriptionsError, T::MailserverNotWorking,
+        T::DBReEncryptionStarted, T::DBReEncryptionFinished, T::Unknown}) {
     setReader(type, &plainSignal);
   }
   setReader(T::NodeLogin, signalReader<&NodeSignal::fromEvent>);

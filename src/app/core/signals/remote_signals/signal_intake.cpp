@@ -22,8 +22,7 @@ std::string cutForLog(std::string_view text, std::size_t limit) {
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
     --end;
   }
-  return std::string(text.substr(0, end)) + "... (cut, " + std::to_string(text.size()) +
-         " bytes)";
+  return std::string(text.substr(0, end)) + "... (cut, " + std::to_string(text.size()) + " bytes)";
 }
 
 SignalIntake::SignalIntake(EventEmitter& events) : events_(events) {

@@ -33,7 +33,7 @@ constexpr Field<Record, Value> field(std::string_view name, Value Record::*membe
 // A record whose fields are listed for the generic JSON writer and reader.
 template <typename T>
 concept FieldRecord = requires {
-  { T::fields() };
+  {T::fields()};
 };
 
 // A record that writes a "$type" of its own when annotated.

@@ -40,8 +40,8 @@ TaskJson parseText(std::string_view text) {
   try {
     return TaskJson::parse(text);
   } catch (const TaskJson::parse_error& e) {
-    throw TaskArgReadError("task text is not JSON (syntax error at byte " +
-                           std::to_string(e.byte) + ")");
+    throw TaskArgReadError("task text is not JSON (syntax error at byte " + std::to_string(e.byte) +
+                           ")");
   }
 }
 

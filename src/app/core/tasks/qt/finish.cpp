@@ -27,7 +27,8 @@ void finish(const QObjectTaskArg& arg, const char* text) {
 }
 
 void finish(const QObjectTaskArg& arg, const nlohmann::json& value) {
-  finish(arg, std::string_view(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+  finish(arg,
+         std::string_view(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
 }
 
 void finish(const QObjectTaskArg& arg, const nlohmann::ordered_json& value) {

@@ -8,8 +8,7 @@ thread_local const std::atomic<bool>* tCurrentGate = nullptr;
 
 }  // namespace
 
-TaskAnswerGate::TaskAnswerGate(const std::atomic<bool>* closed) noexcept
-    : previous_(tCurrentGate) {
+TaskAnswerGate::TaskAnswerGate(const std::atomic<bool>* closed) noexcept : previous_(tCurrentGate) {
   tCurrentGate = closed;
 }
 

@@ -9,8 +9,16 @@ namespace velkor::core {
 namespace {
 
 constexpr std::array<std::string_view, 12> kSecretKeys = {
-    "password", "hashedCurrentPassword", "newPassword", "mnemonic",   "apiKey",
-    "pin",      "puk",                   "privateKey",  "seedPhrase", "pairingCode",
+    "password",
+    "hashedCurrentPassword",
+    "newPassword",
+    "mnemonic",
+    "apiKey",
+    "pin",
+    "puk",
+    "privateKey",
+    "seedPhrase",
+    "pairingCode",
     // A local-pairing connection string carries the transfer's one-time secret.
     "connectionString",
     // The key of a smart card's secure channel with this computer.

@@ -1,16 +1,16 @@
 #include "app/core/tasks/threadpool/thread_pool.h"
 
 #include <sys/syscall.h>
+#include <tbb/global_control.h>
+#include <tbb/info.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <optional>
-#include <tbb/global_control.h>
-#include <tbb/info.h>
-#include <tbb/task_arena.h>
-#include <tbb/task_group.h>
 #include <utility>
 
 #include "app/core/common/json_depth.h"
@@ -66,8 +66,8 @@ void ThreadPool::startText(std::string argText) {
     kLog.error("[threadpool] task started after teardown, dropped");
     return;
   }
-  impl_->arena.enqueue(impl_->group.defer(
-      [text = std::move(argText), closed = impl_->answersClosed] {
+  impl_->arena.enqueue(
+      impl_->group.defer([text = std::move(argText), closed = impl_->answersClosed] {
         const TaskAnswerGate gate(closed.get());
         runTask(text);
       }));

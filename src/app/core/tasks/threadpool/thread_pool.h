@@ -29,10 +29,10 @@ class ThreadPool {
   // written by `encode(arg)`: the generic writer for records that list their
   // `fields()`, or an `encode` overload of the argument's own namespace.
   template <typename T>
-    requires std::derived_from<T, QObjectTaskArg> && requires(const T& a) {
-      { T::typeName } -> std::convertible_to<std::string_view>;
-      { encode(a) } -> std::convertible_to<std::string>;
-    }
+  requires std::derived_from<T, QObjectTaskArg> && requires(const T& a) {
+    { T::typeName } -> std::convertible_to<std::string_view>;
+    { encode(a) } -> std::convertible_to<std::string>;
+  }
   void start(T arg, TaskProcedure procedure) {
     static const std::string typeText = std::string(T::typeName) + ":ObjectType";
     arg.tptr = TaskRegistry::add(typeText, procedure);

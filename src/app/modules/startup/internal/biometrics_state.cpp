@@ -17,7 +17,9 @@ void BiometricsState::executeSecondaryCommand([[maybe_unused]] StartupController
   finish(c, false);
 }
 
-StatePtr BiometricsState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr BiometricsState::resolveMondrelNextState([[maybe_unused]] const std::string& t,
+                                                  [[maybe_unused]] const mondrel::MondrelEvent& e,
+                                                  [[maybe_unused]] StartupController& c) {
   // Only the replacement card's login result is awaited here, and only a
   // result without error logs in.
   if (flowType() != F::LostMondrelReplacement || t != rt::kFlowResult || !e.error.empty()) {

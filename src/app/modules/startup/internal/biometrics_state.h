@@ -16,7 +16,9 @@ class BiometricsState final : public StartupFlowState {
 
   void executePrimaryCommand(StartupController& controller) override;
   void executeSecondaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 
   [[nodiscard]] bool storeToKeychain() const { return storeToKeychain_; }
 

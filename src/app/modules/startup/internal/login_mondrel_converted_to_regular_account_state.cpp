@@ -1,9 +1,10 @@
 #include "app/modules/startup/internal/login_mondrel_converted_to_regular_account_state.h"
 
+#include <cstdlib>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 #include "logging/logger.h"
-#include <cstdlib>
 
 namespace velkor::startup {
 
@@ -11,7 +12,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void LoginMondrelConvertedToRegularAccountState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void LoginMondrelConvertedToRegularAccountState::executePrimaryCommand(
+    [[maybe_unused]] StartupController& c) {
   if (flowType() != F::LostMondrelConvertToRegularAccount) return;
   logging::Logger{"startup-module-state-factory"}.info(
       "restart the app because of successfully converted mondrel account to regular account");

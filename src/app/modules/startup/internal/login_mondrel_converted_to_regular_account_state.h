@@ -11,7 +11,8 @@ namespace velkor::startup {
 class LoginMondrelConvertedToRegularAccountState final : public StartupFlowState {
  public:
   LoginMondrelConvertedToRegularAccountState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::LoginMondrelConvertedToRegularAccount, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::LoginMondrelConvertedToRegularAccount,
+                         std::move(backState)) {}
 
   void executePrimaryCommand(StartupController& controller) override;
 

@@ -29,7 +29,9 @@ StatePtr LoginMondrelEmptyState::getNextQuinaryState([[maybe_unused]] StartupCon
   return loginChoice(*this, c, S::LostMondrelOptions);
 }
 
-StatePtr LoginMondrelEmptyState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelEmptyState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
 }
 

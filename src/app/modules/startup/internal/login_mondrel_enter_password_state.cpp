@@ -9,15 +9,18 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelEnterPasswordState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelEnterPasswordState::getNextTertiaryState(
+    [[maybe_unused]] StartupController& c) {
   return loginChoice(*this, c, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelEnterPasswordState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelEnterPasswordState::getNextQuaternaryState(
+    [[maybe_unused]] StartupController& c) {
   return loginChoice(*this, c, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelEnterPasswordState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelEnterPasswordState::getNextQuinaryState(
+    [[maybe_unused]] StartupController& c) {
   return loginChoice(*this, c, S::LostMondrelOptions);
 }
 

@@ -26,7 +26,9 @@ void LoginMondrelEnterPinState::executePrimaryCommand([[maybe_unused]] StartupCo
   submitLoginPin(c);
 }
 
-StatePtr LoginMondrelEnterPinState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelEnterPinState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceLogin(self(), t, e, c)) return s;
   if (flowType() != F::AppLogin) return nullptr;
   if (t == rt::kFlowResult && e.error.empty()) {

@@ -16,7 +16,9 @@ class LoginMondrelInsertMondrelState final : public StartupFlowState {
   [[nodiscard]] StatePtr getNextTertiaryState(StartupController& controller) override;
   [[nodiscard]] StatePtr getNextQuaternaryState(StartupController& controller) override;
   [[nodiscard]] StatePtr getNextQuinaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

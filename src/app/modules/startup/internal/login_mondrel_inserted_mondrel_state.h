@@ -11,7 +11,8 @@ namespace velkor::startup {
 class LoginMondrelInsertedMondrelState final : public StartupFlowState {
  public:
   LoginMondrelInsertedMondrelState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::LoginMondrelInsertedMondrel, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::LoginMondrelInsertedMondrel,
+                         std::move(backState)) {}
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
 };

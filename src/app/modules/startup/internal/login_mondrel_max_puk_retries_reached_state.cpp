@@ -9,29 +9,36 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelMaxPukRetriesReachedState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   if (flowType() != F::AppLogin) return nullptr;
   c.setRecoverUsingSeedPhraseWhileLogin(true);
   return next(S::UserProfileEnterSeedPhrase, *this, self());
 }
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelMaxPukRetriesReachedState::getNextTertiaryState(
+    [[maybe_unused]] StartupController& c) {
   return loginChoice(*this, c, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuaternaryState(
+    [[maybe_unused]] StartupController& c) {
   return loginChoice(*this, c, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuinaryState(
+    [[maybe_unused]] StartupController& c) {
   return loginChoice(*this, c, S::LostMondrelOptions);
 }
 
-void LoginMondrelMaxPukRetriesReachedState::executeBackCommand([[maybe_unused]] StartupController& c) {
+void LoginMondrelMaxPukRetriesReachedState::executeBackCommand(
+    [[maybe_unused]] StartupController& c) {
   if (flowType() == F::AppLogin && c.isSelectedAccountAMondrelAccount()) c.runLoginFlow();
 }
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelMaxPukRetriesReachedState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
 }
 

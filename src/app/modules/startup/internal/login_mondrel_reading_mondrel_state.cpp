@@ -9,12 +9,15 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelReadingMondrelState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelReadingMondrelState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   const auto [type, event] = c.getLastReceivedMondrelData();
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), type, event, c);
 }
 
-StatePtr LoginMondrelReadingMondrelState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelReadingMondrelState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
 }
 

@@ -12,10 +12,13 @@ namespace velkor::startup {
 class LoginMondrelReadingMondrelState final : public StartupFlowState {
  public:
   LoginMondrelReadingMondrelState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::LoginMondrelReadingMondrel, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::LoginMondrelReadingMondrel, std::move(backState)) {
+  }
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

@@ -9,7 +9,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelRecognizedMondrelState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelRecognizedMondrelState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   if (flowType() != F::AppLogin) return nullptr;
   if (storeToKeychainValue() == "store") {
     c.tryToObtainDataFromKeychain();

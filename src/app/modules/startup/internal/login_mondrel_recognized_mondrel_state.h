@@ -11,7 +11,8 @@ namespace velkor::startup {
 class LoginMondrelRecognizedMondrelState final : public StartupFlowState {
  public:
   LoginMondrelRecognizedMondrelState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::LoginMondrelRecognizedMondrel, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::LoginMondrelRecognizedMondrel,
+                         std::move(backState)) {}
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
 };

@@ -9,11 +9,13 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelWrongMondrelState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelWrongMondrelState::getNextTertiaryState(
+    [[maybe_unused]] StartupController& c) {
   return loginChoice(*this, c, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelWrongMondrelState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelWrongMondrelState::getNextQuaternaryState(
+    [[maybe_unused]] StartupController& c) {
   return loginChoice(*this, c, S::WelcomeOldVelkorUser);
 }
 
@@ -32,7 +34,9 @@ void LoginMondrelWrongMondrelState::executePrimaryCommand([[maybe_unused]] Start
   }
 }
 
-StatePtr LoginMondrelWrongMondrelState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelWrongMondrelState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
 }
 

@@ -17,7 +17,9 @@ class LoginMondrelWrongMondrelState final : public StartupFlowState {
   [[nodiscard]] StatePtr getNextQuaternaryState(StartupController& controller) override;
   [[nodiscard]] StatePtr getNextQuinaryState(StartupController& controller) override;
   void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

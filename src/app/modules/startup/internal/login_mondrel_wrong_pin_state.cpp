@@ -26,7 +26,9 @@ void LoginMondrelWrongPinState::executePrimaryCommand([[maybe_unused]] StartupCo
   submitLoginPin(c);
 }
 
-StatePtr LoginMondrelWrongPinState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelWrongPinState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceLogin(self(), t, e, c)) return s;
   if (flowType() != F::AppLogin) return nullptr;
   if (t == rt::kEnterPin && e.error == err::kPin) {

@@ -26,7 +26,9 @@ void LoginNoPCSCServiceState::executePrimaryCommand([[maybe_unused]] StartupCont
   c.runLoginFlow();
 }
 
-StatePtr LoginNoPCSCServiceState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginNoPCSCServiceState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
 }
 

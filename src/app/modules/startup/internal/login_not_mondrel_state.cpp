@@ -26,7 +26,9 @@ void LoginNotMondrelState::executePrimaryCommand([[maybe_unused]] StartupControl
   c.runLoginFlow();
 }
 
-StatePtr LoginNotMondrelState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginNotMondrelState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
 }
 

@@ -21,7 +21,9 @@ StatePtr LoginPluginState::getNextQuinaryState([[maybe_unused]] StartupControlle
   return loginChoice(*this, c, S::LostMondrelOptions);
 }
 
-StatePtr LoginPluginState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginPluginState::resolveMondrelNextState([[maybe_unused]] const std::string& t,
+                                                   [[maybe_unused]] const mondrel::MondrelEvent& e,
+                                                   [[maybe_unused]] StartupController& c) {
   c.setMondrelData({});
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
 }

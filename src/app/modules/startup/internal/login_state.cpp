@@ -12,7 +12,7 @@ using S = StartupStateType;
 StatePtr LoginState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
   if (flowType() != F::AppLogin) return nullptr;
   return next(c.isSelectedLoginAccountMondrelAccount() ? S::LoginMondrelEnterPin
-                                                    : S::LoginMondrelEnterPassword,
+                                                       : S::LoginMondrelEnterPassword,
               *this, nullptr);
 }
 
@@ -38,7 +38,9 @@ void LoginState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
   }
 }
 
-StatePtr LoginState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LoginState::resolveMondrelNextState([[maybe_unused]] const std::string& t,
+                                             [[maybe_unused]] const mondrel::MondrelEvent& e,
+                                             [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
 }
 

@@ -28,7 +28,9 @@ void LostMondrelOptionsState::executePrimaryCommand([[maybe_unused]] StartupCont
   c.runLoadAccountFlow(0, {}, {}, {}, false);
 }
 
-StatePtr LostMondrelOptionsState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr LostMondrelOptionsState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
 }
 

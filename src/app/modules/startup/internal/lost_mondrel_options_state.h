@@ -17,7 +17,9 @@ class LostMondrelOptionsState final : public StartupFlowState {
   [[nodiscard]] StatePtr getNextSecondaryState(StartupController& controller) override;
   void executeBackCommand(StartupController& controller) override;
   void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

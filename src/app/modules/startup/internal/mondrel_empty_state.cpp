@@ -15,7 +15,9 @@ void MondrelEmptyState::executePrimaryCommand([[maybe_unused]] StartupController
   c.runLoadAccountFlow();
 }
 
-StatePtr MondrelEmptyState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelEmptyState::resolveMondrelNextState([[maybe_unused]] const std::string& t,
+                                                    [[maybe_unused]] const mondrel::MondrelEvent& e,
+                                                    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
 }
 

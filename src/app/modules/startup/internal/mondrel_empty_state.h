@@ -14,7 +14,9 @@ class MondrelEmptyState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::MondrelEmpty, std::move(backState)) {}
 
   void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

@@ -31,7 +31,9 @@ void MondrelEnterPinState::executePrimaryCommand([[maybe_unused]] StartupControl
   if (pinValid_) c.enterMondrelPin(c.getPin());
 }
 
-StatePtr MondrelEnterPinState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelEnterPinState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
   if (flowType() != F::FirstRunOldUserMondrelImport) return nullptr;
   if (t == rt::kEnterPin && e.error == err::kPin) {
@@ -52,7 +54,8 @@ StatePtr MondrelEnterPinState::resolveMondrelNextState([[maybe_unused]] const st
   // Only a result without error carries the card's keys.
   if (t == rt::kFlowResult && e.error.empty()) {
     c.setMondrelEvent(e);
-    return next(S::Biometrics, *this, findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
+    return next(S::Biometrics, *this,
+                findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
   }
   return nullptr;
 }

@@ -13,7 +13,9 @@ void MondrelEnterPukState::executePrimaryCommand([[maybe_unused]] StartupControl
   submitPuk(*this, c);
 }
 
-StatePtr MondrelEnterPukState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelEnterPukState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
   if (!inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return nullptr;
   if (t == rt::kEnterNewPin && e.error == err::kUnblocking) {
@@ -31,7 +33,8 @@ StatePtr MondrelEnterPukState::resolveMondrelNextState([[maybe_unused]] const st
       c.loginAccountMondrel(storeToKeychainValue(), false);
       return nullptr;
     }
-    return next(S::Biometrics, *this, findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
+    return next(S::Biometrics, *this,
+                findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
   }
   return nullptr;
 }

@@ -14,11 +14,14 @@ void MondrelEnterSeedPhraseWordsState::executeBackCommand([[maybe_unused]] Start
   c.setPinMatch(false);
 }
 
-void MondrelEnterSeedPhraseWordsState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void MondrelEnterSeedPhraseWordsState::executePrimaryCommand(
+    [[maybe_unused]] StartupController& c) {
   c.storeSeedPhraseToMondrel(c.getSeedPhraseLength(), c.getSeedPhrase());
 }
 
-StatePtr MondrelEnterSeedPhraseWordsState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelEnterSeedPhraseWordsState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
   if (flowType() != F::FirstRunNewUserNewMondrelKeys) return nullptr;
   if (t == rt::kFlowResult && e.error.empty() && !e.keyUid.empty()) {

@@ -11,11 +11,14 @@ namespace velkor::startup {
 class MondrelEnterSeedPhraseWordsState final : public StartupFlowState {
  public:
   MondrelEnterSeedPhraseWordsState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::MondrelEnterSeedPhraseWords, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::MondrelEnterSeedPhraseWords,
+                         std::move(backState)) {}
 
   void executeBackCommand(StartupController& controller) override;
   void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

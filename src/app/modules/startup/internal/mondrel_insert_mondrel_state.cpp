@@ -14,7 +14,9 @@ void MondrelInsertMondrelState::executeBackCommand([[maybe_unused]] StartupContr
   cancelFlowInCardFlows(*this, c);
 }
 
-StatePtr MondrelInsertMondrelState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelInsertMondrelState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   auto s = ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
   if (!s && t == rt::kInsertCard && e.error == err::kConnectionError) {
     setMondrelDataFlag(c, mondrel_data_flag::kWronglyInsertedCard, true);

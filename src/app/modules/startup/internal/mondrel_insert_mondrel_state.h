@@ -14,7 +14,9 @@ class MondrelInsertMondrelState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::MondrelInsertMondrel, std::move(backState)) {}
 
   void executeBackCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

@@ -11,7 +11,8 @@ namespace velkor::startup {
 class MondrelMaxPairingSlotsReachedState final : public StartupFlowState {
  public:
   MondrelMaxPairingSlotsReachedState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::MondrelMaxPairingSlotsReached, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::MondrelMaxPairingSlotsReached,
+                         std::move(backState)) {}
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
 };

@@ -9,7 +9,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelMaxPinRetriesReachedState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelMaxPinRetriesReachedState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   if (flowType() != F::FirstRunOldUserMondrelImport) return nullptr;
   return next(S::MondrelRecover, *this, self());
 }

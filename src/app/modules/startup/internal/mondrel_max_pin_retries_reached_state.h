@@ -11,7 +11,8 @@ namespace velkor::startup {
 class MondrelMaxPinRetriesReachedState final : public StartupFlowState {
  public:
   MondrelMaxPinRetriesReachedState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::MondrelMaxPinRetriesReached, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::MondrelMaxPinRetriesReached,
+                         std::move(backState)) {}
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
 };

@@ -11,7 +11,8 @@ namespace velkor::startup {
 class MondrelMaxPukRetriesReachedState final : public StartupFlowState {
  public:
   MondrelMaxPukRetriesReachedState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::MondrelMaxPukRetriesReached, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::MondrelMaxPukRetriesReached,
+                         std::move(backState)) {}
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
 };

@@ -14,19 +14,22 @@ void MondrelNotEmptyState::executeBackCommand([[maybe_unused]] StartupController
 }
 
 void MondrelNotEmptyState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  if (inFlow(*this, {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel,
-                     F::LostMondrelReplacement})) {
+  if (inFlow(*this, {F::FirstRunNewUserNewMondrelKeys,
+                     F::FirstRunNewUserImportSeedPhraseIntoMondrel, F::LostMondrelReplacement})) {
     c.runFactoryResetPopup();
   }
 }
 
 void MondrelNotEmptyState::executeSecondaryCommand([[maybe_unused]] StartupController& c) {
-  if (inFlow(*this, {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel})) {
+  if (inFlow(*this,
+             {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel})) {
     c.runLoadAccountFlow();
   }
 }
 
-StatePtr MondrelNotEmptyState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelNotEmptyState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
   if (t != rt::kEnterNewPin || e.error != err::kRequireInit) return nullptr;
   if (flowType() == F::FirstRunNewUserNewMondrelKeys) {

@@ -17,7 +17,9 @@ class MondrelNotEmptyState final : public StartupFlowState {
   void executeBackCommand(StartupController& controller) override;
   void executePrimaryCommand(StartupController& controller) override;
   void executeSecondaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

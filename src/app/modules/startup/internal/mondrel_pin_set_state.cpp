@@ -41,7 +41,9 @@ void MondrelPinSetState::executePrimaryCommand([[maybe_unused]] StartupControlle
   }
 }
 
-StatePtr MondrelPinSetState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelPinSetState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (t != rt::kFlowResult || !e.error.empty()) return nullptr;
   if (flowType() == F::LostMondrelReplacement) {
     c.setMondrelEvent(e);

@@ -13,7 +13,9 @@ void MondrelPluginReaderState::executeBackCommand([[maybe_unused]] StartupContro
   cancelFlowInCardFlows(*this, c);
 }
 
-StatePtr MondrelPluginReaderState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelPluginReaderState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   c.setMondrelData({});
   return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
 }

@@ -18,7 +18,9 @@ void MondrelReadingMondrelState::executeBackCommand([[maybe_unused]] StartupCont
   cancelFlowInCardFlows(*this, c);
 }
 
-StatePtr MondrelReadingMondrelState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelReadingMondrelState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
 }
 

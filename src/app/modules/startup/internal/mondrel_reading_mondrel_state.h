@@ -16,7 +16,9 @@ class MondrelReadingMondrelState final : public StartupFlowState {
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
   void executeBackCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

@@ -1,9 +1,10 @@
 #include "app/modules/startup/internal/mondrel_repeat_pin_state.h"
 
+#include <vector>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/predefined_mondrel_data.h"
 #include "app/modules/startup/internal/state_helpers.h"
-#include <vector>
 
 namespace velkor::startup {
 
@@ -39,7 +40,9 @@ void MondrelRepeatPinState::executePrimaryCommand([[maybe_unused]] StartupContro
   }
 }
 
-StatePtr MondrelRepeatPinState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelRepeatPinState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
   switch (flowType()) {
     case F::FirstRunNewUserNewMondrelKeys:
@@ -73,7 +76,8 @@ StatePtr MondrelRepeatPinState::resolveMondrelNextState([[maybe_unused]] const s
 
 // The card profile is restored (by seed phrase or PUK) during onboarding or
 // login: read the metadata, reload the card, write the metadata back.
-StatePtr MondrelRepeatPinState::resolveRecovery(const std::string& t, const mondrel::MondrelEvent& e,
+StatePtr MondrelRepeatPinState::resolveRecovery(const std::string& t,
+                                                const mondrel::MondrelEvent& e,
                                                 StartupController& c) {
   using mondrel::MondrelFlowType;
   const bool onboarding = flowType() == F::FirstRunOldUserMondrelImport;
@@ -89,11 +93,10 @@ StatePtr MondrelRepeatPinState::resolveRecovery(const std::string& t, const mond
       return nullptr;
     }
   }
-  const bool loading =
-      onboarding ? (serviceFlow == MondrelFlowType::RecoverAccount ||
-                    serviceFlow == MondrelFlowType::LoadAccount)
-                 : (serviceFlow == MondrelFlowType::Login ||
-                    serviceFlow == MondrelFlowType::LoadAccount);
+  const bool loading = onboarding ? (serviceFlow == MondrelFlowType::RecoverAccount ||
+                                     serviceFlow == MondrelFlowType::LoadAccount)
+                                  : (serviceFlow == MondrelFlowType::Login ||
+                                     serviceFlow == MondrelFlowType::LoadAccount);
   if (loading) {
     if (t == rt::kEnterPuk) {
       if (e.error == err::kPuk) {

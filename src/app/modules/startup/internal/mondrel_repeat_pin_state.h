@@ -16,7 +16,9 @@ class MondrelRepeatPinState final : public StartupFlowState {
 
   void executeBackCommand(StartupController& controller) override;
   void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 
   [[nodiscard]] std::string oldMondrelUid() const { return oldMondrelUid_; }
 

@@ -19,7 +19,9 @@ void MondrelWrongPinState::executePrimaryCommand([[maybe_unused]] StartupControl
   if (pinValid_) c.enterMondrelPin(c.getPin());
 }
 
-StatePtr MondrelWrongPinState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelWrongPinState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
   if (flowType() != F::FirstRunOldUserMondrelImport) return nullptr;
   if (t == rt::kEnterPin && e.error == err::kPin) {
@@ -40,7 +42,8 @@ StatePtr MondrelWrongPinState::resolveMondrelNextState([[maybe_unused]] const st
   }
   if (t == rt::kFlowResult && e.error.empty()) {
     c.setMondrelEvent(e);
-    return next(S::Biometrics, *this, findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
+    return next(S::Biometrics, *this,
+                findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
   }
   return nullptr;
 }

@@ -15,7 +15,9 @@ class MondrelWrongPinState final : public StartupFlowState {
 
   void executeBackCommand(StartupController& controller) override;
   void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 
   [[nodiscard]] bool pinValid() const { return pinValid_; }
 

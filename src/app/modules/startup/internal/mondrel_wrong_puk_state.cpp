@@ -14,7 +14,9 @@ void MondrelWrongPukState::executePrimaryCommand([[maybe_unused]] StartupControl
   submitPuk(*this, c);
 }
 
-StatePtr MondrelWrongPukState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr MondrelWrongPukState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
   if (!inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return nullptr;
   const bool login = flowType() == F::AppLogin;
@@ -38,7 +40,8 @@ StatePtr MondrelWrongPukState::resolveMondrelNextState([[maybe_unused]] const st
       c.loginAccountMondrel(storeToKeychainValue(), false);
       return nullptr;
     }
-    return next(S::Biometrics, *this, findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
+    return next(S::Biometrics, *this,
+                findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
   }
   return nullptr;
 }

@@ -14,7 +14,9 @@ class MondrelWrongPukState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::MondrelWrongPuk, std::move(backState)) {}
 
   void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

@@ -9,17 +9,22 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr ProfileFetchingAnnouncementState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
-  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return nullptr;
+StatePtr ProfileFetchingAnnouncementState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
+  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
+    return nullptr;
   return next(S::ProfileFetching, *this, nullptr);
 }
 
-StatePtr ProfileFetchingAnnouncementState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
-  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return nullptr;
+StatePtr ProfileFetchingAnnouncementState::getNextSecondaryState(
+    [[maybe_unused]] StartupController& c) {
+  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
+    return nullptr;
   return next(S::UserProfileCreate, *this, self());
 }
 
-void ProfileFetchingAnnouncementState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void ProfileFetchingAnnouncementState::executePrimaryCommand(
+    [[maybe_unused]] StartupController& c) {
   if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return;
   c.fetchZuvoMessages();
 }

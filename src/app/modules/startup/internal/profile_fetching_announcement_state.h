@@ -12,7 +12,8 @@ namespace velkor::startup {
 class ProfileFetchingAnnouncementState final : public StartupFlowState {
  public:
   ProfileFetchingAnnouncementState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::ProfileFetchingAnnouncement, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::ProfileFetchingAnnouncement,
+                         std::move(backState)) {}
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
   [[nodiscard]] StatePtr getNextSecondaryState(StartupController& controller) override;

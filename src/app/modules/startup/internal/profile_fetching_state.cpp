@@ -10,7 +10,8 @@ using F = StartupFlowType;
 using S = StartupStateType;
 
 StatePtr ProfileFetchingState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
-  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return nullptr;
+  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
+    return nullptr;
   return next(S::ProfileFetchingTimeout, *this, nullptr);
 }
 

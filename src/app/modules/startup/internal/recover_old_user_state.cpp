@@ -18,7 +18,9 @@ void RecoverOldUserState::executeSecondaryCommand([[maybe_unused]] StartupContro
   c.runRecoverAccountFlow(0, {}, {}, false);
 }
 
-StatePtr RecoverOldUserState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr RecoverOldUserState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
 }
 

@@ -16,7 +16,9 @@ class RecoverOldUserState final : public StartupFlowState {
 
   [[nodiscard]] StatePtr getNextTertiaryState(StartupController& controller) override;
   void executeSecondaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

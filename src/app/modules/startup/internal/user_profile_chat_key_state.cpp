@@ -23,8 +23,6 @@ StatePtr UserProfileChatKeyState::getNextPrimaryState([[maybe_unused]] StartupCo
   }
 }
 
-void UserProfileChatKeyState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-
-}
+void UserProfileChatKeyState::executePrimaryCommand([[maybe_unused]] StartupController& c) {}
 
 }  // namespace velkor::startup

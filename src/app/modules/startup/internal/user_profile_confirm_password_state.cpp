@@ -9,7 +9,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileConfirmPasswordState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr UserProfileConfirmPasswordState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   return next(S::Biometrics, *this, self());
 }
 

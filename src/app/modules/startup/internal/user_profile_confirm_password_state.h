@@ -11,7 +11,8 @@ namespace velkor::startup {
 class UserProfileConfirmPasswordState final : public StartupFlowState {
  public:
   UserProfileConfirmPasswordState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::UserProfileConfirmPassword, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::UserProfileConfirmPassword, std::move(backState)) {
+  }
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
   void executePrimaryCommand(StartupController& controller) override;

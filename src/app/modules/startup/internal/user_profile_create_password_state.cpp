@@ -9,7 +9,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileCreatePasswordState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr UserProfileCreatePasswordState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   return next(S::UserProfileConfirmPassword, *this, self());
 }
 

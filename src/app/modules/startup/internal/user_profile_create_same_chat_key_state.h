@@ -11,7 +11,8 @@ namespace velkor::startup {
 class UserProfileCreateSameChatKeyState final : public StartupFlowState {
  public:
   UserProfileCreateSameChatKeyState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::UserProfileCreateSameChatKey, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::UserProfileCreateSameChatKey,
+                         std::move(backState)) {}
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
 };

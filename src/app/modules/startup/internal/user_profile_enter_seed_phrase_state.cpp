@@ -10,7 +10,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileEnterSeedPhraseState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr UserProfileEnterSeedPhraseState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   if (!successfulImport_) return nullptr;
   const bool match = enteredMnemonicMatchTargetedKeyUid_;
   switch (flowType()) {
@@ -74,7 +75,9 @@ void UserProfileEnterSeedPhraseState::executePrimaryCommand([[maybe_unused]] Sta
   }
 }
 
-StatePtr UserProfileEnterSeedPhraseState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr UserProfileEnterSeedPhraseState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
 }
 

@@ -12,16 +12,21 @@ namespace velkor::startup {
 class UserProfileEnterSeedPhraseState final : public StartupFlowState {
  public:
   UserProfileEnterSeedPhraseState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::UserProfileEnterSeedPhrase, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::UserProfileEnterSeedPhrase, std::move(backState)) {
+  }
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
   void executeBackCommand(StartupController& controller) override;
   void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 
   [[nodiscard]] bool successfulImport() const { return successfulImport_; }
 
-  [[nodiscard]] bool enteredMnemonicMatchTargetedKeyUid() const { return enteredMnemonicMatchTargetedKeyUid_; }
+  [[nodiscard]] bool enteredMnemonicMatchTargetedKeyUid() const {
+    return enteredMnemonicMatchTargetedKeyUid_;
+  }
 
  private:
   bool successfulImport_ = false;

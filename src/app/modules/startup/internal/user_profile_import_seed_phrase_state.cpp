@@ -9,7 +9,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileImportSeedPhraseState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr UserProfileImportSeedPhraseState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   return createState(S::UserProfileEnterSeedPhrase, F::FirstRunNewUserImportSeedPhrase, self());
 }
 
@@ -17,12 +18,15 @@ void UserProfileImportSeedPhraseState::executeBackCommand([[maybe_unused]] Start
   if (flowType() == F::FirstRunNewUserImportSeedPhraseIntoMondrel) c.cancelCurrentFlow();
 }
 
-void UserProfileImportSeedPhraseState::executeSecondaryCommand([[maybe_unused]] StartupController& c) {
+void UserProfileImportSeedPhraseState::executeSecondaryCommand(
+    [[maybe_unused]] StartupController& c) {
   setFlowType(F::FirstRunNewUserImportSeedPhraseIntoMondrel);
   c.runLoadAccountFlow();
 }
 
-StatePtr UserProfileImportSeedPhraseState::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr UserProfileImportSeedPhraseState::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
 }
 

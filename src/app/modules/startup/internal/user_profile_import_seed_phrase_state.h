@@ -11,12 +11,15 @@ namespace velkor::startup {
 class UserProfileImportSeedPhraseState final : public StartupFlowState {
  public:
   UserProfileImportSeedPhraseState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::UserProfileImportSeedPhrase, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::UserProfileImportSeedPhrase,
+                         std::move(backState)) {}
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
   void executeBackCommand(StartupController& controller) override;
   void executeSecondaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, StartupController& controller) override;
+  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
+                                                 const mondrel::MondrelEvent& event,
+                                                 StartupController& controller) override;
 };
 
 }  // namespace velkor::startup

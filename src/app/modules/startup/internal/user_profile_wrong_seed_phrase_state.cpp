@@ -10,7 +10,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileWrongSeedPhraseState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr UserProfileWrongSeedPhraseState::getNextPrimaryState(
+    [[maybe_unused]] StartupController& c) {
   if (inFlow(*this, {F::LostMondrelReplacement, F::LostMondrelConvertToRegularAccount})) {
     return getBackState();
   }

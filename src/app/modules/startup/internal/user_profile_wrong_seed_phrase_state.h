@@ -11,7 +11,8 @@ namespace velkor::startup {
 class UserProfileWrongSeedPhraseState final : public StartupFlowState {
  public:
   UserProfileWrongSeedPhraseState(StartupFlowType flow, StatePtr backState)
-      : StartupFlowState(flow, StartupStateType::UserProfileWrongSeedPhrase, std::move(backState)) {}
+      : StartupFlowState(flow, StartupStateType::UserProfileWrongSeedPhrase, std::move(backState)) {
+  }
 
   [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
   void executeBackCommand(StartupController& controller) override;

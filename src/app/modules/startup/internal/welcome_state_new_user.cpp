@@ -26,7 +26,9 @@ void WelcomeStateNewUser::executeSecondaryCommand([[maybe_unused]] StartupContro
   c.runLoadAccountFlow();
 }
 
-StatePtr WelcomeStateNewUser::resolveMondrelNextState([[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e, [[maybe_unused]] StartupController& c) {
+StatePtr WelcomeStateNewUser::resolveMondrelNextState(
+    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
+    [[maybe_unused]] StartupController& c) {
   return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
 }
 

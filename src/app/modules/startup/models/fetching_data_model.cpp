@@ -5,23 +5,19 @@
 namespace velkor::startup {
 
 const FetchingEntities& expectedFetchingEntities() {
-  static const FetchingEntities entities{{"profile", "profile"},
-                                         {"contacts", "contact-book"},
-                                         {"communities", "communities"},
-                                         {"settings", "settings"},
-                                         {"keypairs", "wallet"},
-                                         {"watchOnlyAccounts", "wallet"}};
+  static const FetchingEntities entities{
+      {"profile", "profile"},   {"contacts", "contact-book"}, {"communities", "communities"},
+      {"settings", "settings"}, {"keypairs", "wallet"},       {"watchOnlyAccounts", "wallet"}};
   return entities;
 }
 
 const qml::BridgedType<FetchingDataModel>& FetchingDataModel::bridgedType() {
   using B = qml::BridgedType<FetchingDataModel>;
-  static const B type{
-      "Model",
-      qml::QAbstractListModel::staticMetaObject(),
-      {B::signal("countChanged")},
-      {B::slot("getCount", &FetchingDataModel::getCount)},
-      {B::property("count", qml::QMetaType::Int, "getCount", "", "countChanged")}};
+  static const B type{"Model",
+                      qml::QAbstractListModel::staticMetaObject(),
+                      {B::signal("countChanged")},
+                      {B::slot("getCount", &FetchingDataModel::getCount)},
+                      {B::property("count", qml::QMetaType::Int, "getCount", "", "countChanged")}};
   return type;
 }
 
@@ -33,8 +29,7 @@ int FetchingDataModel::rowCount(const qml::QModelIndex& /*parent*/) const {
   return static_cast<int>(items_.size());
 }
 
-void FetchingDataModel::data(const qml::QModelIndex& index, int role,
-                             qml::QVariant& result) const {
+void FetchingDataModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
   const FetchingDataItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
@@ -67,7 +62,8 @@ void FetchingDataModel::init(const FetchingEntities& entities) {
   beginResetModel();
   items_.clear();
   items_.reserve(entities.size());
-  for (const auto& [entity, icon] : entities) items_.push_back(FetchingDataItem::newItem(entity, icon));
+  for (const auto& [entity, icon] : entities)
+    items_.push_back(FetchingDataItem::newItem(entity, icon));
   endResetModel();
   emitSignal("countChanged");
 }
@@ -83,8 +79,9 @@ bool FetchingDataModel::evaluateWhetherToProcessReceivedData(std::uint64_t backe
 }
 
 std::int64_t FetchingDataModel::findIndexForEntity(const std::string& entity) const {
-  const auto at = std::find_if(items_.begin(), items_.end(),
-                               [&](const FetchingDataItemPtr& item) { return item->entity() == entity; });
+  const auto at = std::find_if(items_.begin(), items_.end(), [&](const FetchingDataItemPtr& item) {
+    return item->entity() == entity;
+  });
   return at == items_.end() ? -1 : static_cast<std::int64_t>(at - items_.begin());
 }
 
@@ -124,8 +121,9 @@ void FetchingDataModel::receivedMessageAtPosition(const std::string& entity,
 }
 
 bool FetchingDataModel::allMessagesLoaded() const {
-  return allTotalsSet_ && std::all_of(items_.begin(), items_.end(),
-                                      [](const FetchingDataItemPtr& item) { return item->loaded(); });
+  return allTotalsSet_ &&
+         std::all_of(items_.begin(), items_.end(),
+                     [](const FetchingDataItemPtr& item) { return item->loaded(); });
 }
 
 bool FetchingDataModel::isEntityLoaded(const std::string& entity) const {

@@ -53,7 +53,9 @@ class FetchingDataModel : public qml::Bridged<FetchingDataModel, qml::QAbstractL
   [[nodiscard]] std::int64_t findIndexForEntity(const std::string& entity) const;
   // Every remaining row has had its total reported.
   [[nodiscard]] bool allTotalsSet() const { return allTotalsSet_; }
-  [[nodiscard]] std::uint64_t lastKnownBackedUpMsgClock() const { return lastKnownBackedUpMsgClock_; }
+  [[nodiscard]] std::uint64_t lastKnownBackedUpMsgClock() const {
+    return lastKnownBackedUpMsgClock_;
+  }
   [[nodiscard]] const std::vector<FetchingDataItemPtr>& items() const { return items_; }
 
  private:

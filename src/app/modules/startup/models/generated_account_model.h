@@ -12,8 +12,7 @@ namespace velkor::startup {
 // The key sets generated for a new profile, shown to the onboarding screens
 // as "generatedAccountsModel". Owned by the startup view; filled once at
 // load. GUI thread only.
-class GeneratedAccountModel
-    : public qml::Bridged<GeneratedAccountModel, qml::QAbstractListModel> {
+class GeneratedAccountModel : public qml::Bridged<GeneratedAccountModel, qml::QAbstractListModel> {
  public:
   enum Role : int { AccountId = 257, Username, Address, PubKey, KeyUid };
 

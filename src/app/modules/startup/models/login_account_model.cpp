@@ -16,8 +16,7 @@ int LoginAccountModel::rowCount(const qml::QModelIndex& /*parent*/) const {
   return static_cast<int>(items_.size());
 }
 
-void LoginAccountModel::data(const qml::QModelIndex& index, int role,
-                             qml::QVariant& result) const {
+void LoginAccountModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
   const LoginAccountItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <tuple>
-
-#include <nlohmann/json.hpp>
 
 #include "app/core/tasks/common/record_fields.h"
 #include "app/core/tasks/common/task_arg.h"

@@ -1,7 +1,6 @@
 #include "app_service/service/accounts/async_tasks/fetch_addresses_task.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "app/core/tasks/common/task_arg_codec.h"
@@ -16,11 +15,12 @@ void fetchAddressesFromNotImportedMnemonicTask(const std::string& argText) {
   if (!arg) return;
   nlohmann::ordered_json answer = {{"error", ""}};
   try {
-    const auto response =
-        backend::accounts::createAccountFromMnemonicAndDeriveAccountsForPaths(arg->mnemonic, arg->paths);
+    const auto response = backend::accounts::createAccountFromMnemonicAndDeriveAccountsForPaths(
+        arg->mnemonic, arg->paths);
     answer["derivedAddresses"] = keyManagerResult(response);
   } catch (const std::exception& failure) {
-    answer["error"] = std::string("Error fetching address from not imported mnemonic: ") + failure.what();
+    answer["error"] =
+        std::string("Error fetching address from not imported mnemonic: ") + failure.what();
   }
   core::finish(*arg, answer);
 }

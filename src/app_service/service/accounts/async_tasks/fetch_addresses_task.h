@@ -18,9 +18,8 @@ struct FetchAddressesFromNotImportedMnemonicArg : core::QObjectTaskArg {
 
   static constexpr std::string_view typeName = "FetchAddressesFromNotImportedMnemonicArg";
   static constexpr auto fields() {
-    return std::tuple{
-        core::field("mnemonic", &FetchAddressesFromNotImportedMnemonicArg::mnemonic),
-        core::field("paths", &FetchAddressesFromNotImportedMnemonicArg::paths)};
+    return std::tuple{core::field("mnemonic", &FetchAddressesFromNotImportedMnemonicArg::mnemonic),
+                      core::field("paths", &FetchAddressesFromNotImportedMnemonicArg::paths)};
   }
 };
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app_service/service/accounts/dto/identity_image.h"
 #include "app_service/service/visual_identity/dto/color_hash_dto.h"

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 // The lenient reading rule of the account, smart-card and wallet records: a
 // field is taken from a member only when the value is an object holding the

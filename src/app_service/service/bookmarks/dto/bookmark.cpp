@@ -11,14 +11,16 @@ const Json* member(const Json& value, const char* key) {
 }
 
 void readText(const Json& value, const char* key, std::string& out) {
-  if (const Json* m = member(value, key)) out = m->is_string() ? m->get<std::string>() : std::string();
+  if (const Json* m = member(value, key))
+    out = m->is_string() ? m->get<std::string>() : std::string();
 }
 
 }  // namespace
 
 void mergeStoredFields(BookmarkDto& bookmark, const Json& answer) {
   readText(answer, "imageUrl", bookmark.imageUrl);
-  if (const Json* m = member(answer, "removed")) bookmark.removed = m->is_boolean() && m->get<bool>();
+  if (const Json* m = member(answer, "removed"))
+    bookmark.removed = m->is_boolean() && m->get<bool>();
   if (const Json* m = member(answer, "deletedAt")) {
     bookmark.deletedAt = m->is_number_integer() && !m->is_number_unsigned() ? m->get<std::int64_t>()
                          : m->is_number_unsigned() && m->get<std::uint64_t>() <= INT64_MAX

@@ -17,7 +17,8 @@ DappDto toDapp(const Json& value) {
   if (permissions == value.end()) throw std::invalid_argument("key not found: permissions");
   if (permissions->is_array()) {
     for (const auto& element : *permissions) {
-      dapp.permissions.insert(toPermission(element.is_string() ? element.get<std::string>() : std::string()));
+      dapp.permissions.insert(
+          toPermission(element.is_string() ? element.get<std::string>() : std::string()));
     }
   }
   return dapp;

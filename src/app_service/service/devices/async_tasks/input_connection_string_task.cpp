@@ -1,7 +1,6 @@
 #include "app_service/service/devices/async_tasks/input_connection_string_task.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "app/core/tasks/common/task_arg_codec.h"
@@ -15,11 +14,12 @@ void inputConnectionStringTask(const std::string& argText) {
   if (arg == nullptr) return;
   std::string answer;
   try {
-    answer = libvelkor::inputConnectionStringForBootstrapping(arg->connectionString, arg->configJSON);
+    answer =
+        libvelkor::inputConnectionStringForBootstrapping(arg->connectionString, arg->configJSON);
   } catch (const std::exception& e) {
     // The service must still hear that the transfer did not happen.
     answer = nlohmann::json{{"error", e.what()}}.dump(-1, ' ', false,
-                                                       nlohmann::json::error_handler_t::replace);
+                                                      nlohmann::json::error_handler_t::replace);
   }
   core::finish(*arg, answer);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app_service/service/accounts/dto/account_dto.h"
 
@@ -19,6 +18,7 @@ struct LocalPairingAccountData {
 using LocalPairingAccountDataPtr = std::shared_ptr<const LocalPairingAccountData>;
 
 // Lenient: "password" as text, "account" through the account reader.
-[[nodiscard]] LocalPairingAccountData toLocalPairingAccountData(const nlohmann::ordered_json& value);
+[[nodiscard]] LocalPairingAccountData toLocalPairingAccountData(
+    const nlohmann::ordered_json& value);
 
 }  // namespace velkor::devices

@@ -32,9 +32,9 @@ constexpr std::array<std::pair<T, std::string_view>, 9> kTypeNames{{
     {T::EventProcessError, "EventProcessError"},
 }};
 
-constexpr std::array<std::string_view, 5> kActionNames{
-    "ActionUnknown", "ActionConnect", "ActionPairingAccount", "ActionSyncDevice",
-    "ActionPairingInstallation"};
+constexpr std::array<std::string_view, 5> kActionNames{"ActionUnknown", "ActionConnect",
+                                                       "ActionPairingAccount", "ActionSyncDevice",
+                                                       "ActionPairingInstallation"};
 
 }  // namespace
 

@@ -21,7 +21,8 @@ Json runQuery(const AsyncTenorQueryArg& arg) {
   const Json response = Json::parse(result.get<std::string>(), nullptr, false);
   if (response.is_discarded()) throw std::runtime_error("the GIF provider's answer is not JSON");
   const auto results = response.is_object() ? response.find("results") : response.end();
-  if (!response.is_object() || results == response.end()) throw std::runtime_error("key not found: results");
+  if (!response.is_object() || results == response.end())
+    throw std::runtime_error("key not found: results");
   if (!results->is_array()) throw std::runtime_error("\"results\" is not an array");
   Json items = Json::array();
   for (const auto& element : *results) {
@@ -45,7 +46,10 @@ Json loadAnswer(backend::RpcResponse (*load)()) {
                 {"id", response.id},
                 {"error", nullptr}};
   } catch (const std::exception& e) {
-    return Json{{"jsonrpc", "2.0"}, {"result", nullptr}, {"id", 0}, {"error", {{"code", -1}, {"message", e.what()}}}};
+    return Json{{"jsonrpc", "2.0"},
+                {"result", nullptr},
+                {"id", 0},
+                {"error", {{"code", -1}, {"message", e.what()}}}};
   }
 }
 
@@ -56,10 +60,16 @@ void asyncTenorQuery(const std::string& argText) {
   if (!arg) return;
   try {
     const Json items = runQuery(*arg);
-    core::finish(*arg, Json{{"items", items}, {"event", arg->event}, {"errorEvent", arg->errorEvent}, {"error", ""}});
+    core::finish(*arg, Json{{"items", items},
+                            {"event", arg->event},
+                            {"errorEvent", arg->errorEvent},
+                            {"error", ""}});
   } catch (const std::exception& e) {
-    kLog.error("error: ", {{"procName", "asyncTenorQuery"}, {"query", arg->query}, {"errDesription", e.what()}});
-    core::finish(*arg, Json{{"error", e.what()}, {"event", arg->event}, {"errorEvent", arg->errorEvent}});
+    kLog.error(
+        "error: ",
+        {{"procName", "asyncTenorQuery"}, {"query", arg->query}, {"errDesription", e.what()}});
+    core::finish(*arg,
+                 Json{{"error", e.what()}, {"event", arg->event}, {"errorEvent", arg->errorEvent}});
   }
 }
 

@@ -13,12 +13,16 @@ std::string textOf(const Json& object, const char* key) {
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::int64_t integerOf(const Json& value) { return value.is_number_integer() ? value.get<std::int64_t>() : 0; }
+std::int64_t integerOf(const Json& value) {
+  return value.is_number_integer() ? value.get<std::int64_t>() : 0;
+}
 
 const Json& required(const Json& object, const char* key) {
-  if (!object.is_object()) throw std::runtime_error(std::string("GIF result: expected an object holding \"") + key + "\"");
+  if (!object.is_object())
+    throw std::runtime_error(std::string("GIF result: expected an object holding \"") + key + "\"");
   const auto it = object.find(key);
-  if (it == object.end()) throw std::runtime_error(std::string("GIF result: key not found: ") + key);
+  if (it == object.end())
+    throw std::runtime_error(std::string("GIF result: key not found: ") + key);
   return *it;
 }
 
@@ -26,14 +30,16 @@ const Json& required(const Json& object, const char* key) {
 
 GifDto tenorToGifDto(const Json& value) {
   const Json& media = required(value, "media");
-  if (!media.is_array() || media.empty()) throw std::runtime_error("GIF result: \"media\" is not a non-empty array");
+  if (!media.is_array() || media.empty())
+    throw std::runtime_error("GIF result: \"media\" is not a non-empty array");
   const Json& first = media.at(0);
   const Json& full = required(first, "gif");
   const Json& tiny = required(first, "tinygif");
   const Json& url = required(full, "url");
   const Json& tinyUrl = required(tiny, "url");
   const Json& dims = required(full, "dims");
-  if (!dims.is_array() || dims.size() < 2) throw std::runtime_error("GIF result: \"dims\" holds fewer than two values");
+  if (!dims.is_array() || dims.size() < 2)
+    throw std::runtime_error("GIF result: \"dims\" holds fewer than two values");
   GifDto gif;
   gif.id = textOf(value, "id");
   gif.title = textOf(value, "title");
@@ -56,7 +62,11 @@ GifDto settingToGifDto(const Json& value) {
 }
 
 Json toJsonNode(const GifDto& gif) {
-  return Json{{"id", gif.id}, {"title", gif.title}, {"url", gif.url}, {"tinyUrl", gif.tinyUrl}, {"height", gif.height}};
+  return Json{{"id", gif.id},
+              {"title", gif.title},
+              {"url", gif.url},
+              {"tinyUrl", gif.tinyUrl},
+              {"height", gif.height}};
 }
 
 Json toJsonNode(const std::vector<GifDto>& gifs) {

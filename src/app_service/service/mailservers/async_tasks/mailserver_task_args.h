@@ -15,7 +15,9 @@ namespace velkor::mailservers {
 struct RequestMoreMessagesTaskArg : core::QObjectTaskArg {
   std::string chatId;
   static constexpr std::string_view typeName = "RequestMoreMessagesTaskArg";
-  static constexpr auto fields() { return std::tuple{core::field("chatId", &RequestMoreMessagesTaskArg::chatId)}; }
+  static constexpr auto fields() {
+    return std::tuple{core::field("chatId", &RequestMoreMessagesTaskArg::chatId)};
+  }
 };
 
 // Asks the backend to fill message gaps of a chat; never answers.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 // The "0x" rules of the smart-card records. Both apply only when the key is
 // present: a present but empty or mistyped value becomes "0x", an absent key
@@ -12,7 +11,8 @@
 namespace velkor::mondrel::hex_prefix {
 
 // "0x" in front unless the text already begins with it.
-[[nodiscard]] std::string addUnlessPresent(const nlohmann::ordered_json& value, std::string_view key);
+[[nodiscard]] std::string addUnlessPresent(const nlohmann::ordered_json& value,
+                                           std::string_view key);
 // "0x" in front always, even of a text that already begins with it.
 [[nodiscard]] std::string addAlways(const nlohmann::ordered_json& value, std::string_view key);
 

@@ -34,13 +34,15 @@ MondrelEvent toMondrelEvent(const Json& value) {
   readNested(value, "wallet-key", event.walletKey, &toKeyDetails);
   readNested(value, "wallet-root-key", event.walletRootKey, &toKeyDetails);
   readNested(value, "whisper-key", event.whisperKey, &toKeyDetails);
-  if (const Json* indexes = lenient::member(value, "mnemonic-indexes"); indexes && indexes->is_array()) {
+  if (const Json* indexes = lenient::member(value, "mnemonic-indexes");
+      indexes && indexes->is_array()) {
     for (const auto& index : *indexes) event.seedPhraseIndexes.push_back(lenient::integerOf(index));
   }
   readNested(value, "card-metadata", event.cardMetadata, &toCardMetadata);
   if (const Json* exported = lenient::member(value, "exported-key")) {
     if (exported->is_array()) {
-      for (const auto& key : *exported) event.generatedWalletAccounts.push_back(toGeneratedWalletAccount(key));
+      for (const auto& key : *exported)
+        event.generatedWalletAccounts.push_back(toGeneratedWalletAccount(key));
     } else {
       event.generatedWalletAccount = toGeneratedWalletAccount(*exported);
     }

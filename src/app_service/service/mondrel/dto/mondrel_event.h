@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app_service/service/mondrel/dto/application_info.h"
 #include "app_service/service/mondrel/dto/card_metadata.h"

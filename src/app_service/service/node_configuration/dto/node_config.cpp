@@ -68,7 +68,8 @@ R readRecord(const Json& in) {
         (
             [&] {
               known.insert(f.name);
-              if (const auto it = in.find(f.name); it != in.end()) readValue(*it, record.*(f.member));
+              if (const auto it = in.find(f.name); it != in.end())
+                readValue(*it, record.*(f.member));
             }(),
             ...);
       },
@@ -131,8 +132,9 @@ Json writeValue(const T& value);
 template <Record R>
 Json writeRecord(const R& record) {
   Json out = Json::object();
-  std::apply([&](const auto&... f) { ((out[std::string(f.name)] = writeValue(record.*(f.member))), ...); },
-             R::fields());
+  std::apply(
+      [&](const auto&... f) { ((out[std::string(f.name)] = writeValue(record.*(f.member))), ...); },
+      R::fields());
   for (const auto& [key, value] : record.extras.items()) {
     if (!out.contains(key)) out[key] = value;
   }

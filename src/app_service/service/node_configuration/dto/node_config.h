@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/core/tasks/common/record_fields.h"
 
@@ -24,7 +23,8 @@ struct UpstreamConfig {
   std::string URL;
   Json extras = Json::object();
   static constexpr auto fields() {
-    return std::tuple{field("Enabled", &UpstreamConfig::Enabled), field("URL", &UpstreamConfig::URL)};
+    return std::tuple{field("Enabled", &UpstreamConfig::Enabled),
+                      field("URL", &UpstreamConfig::URL)};
   }
 };
 
@@ -105,7 +105,9 @@ struct PGConfig {
 struct DatabaseConfig {
   PGConfig PgConfig;
   Json extras = Json::object();
-  static constexpr auto fields() { return std::tuple{field("PGConfig", &DatabaseConfig::PgConfig)}; }
+  static constexpr auto fields() {
+    return std::tuple{field("PGConfig", &DatabaseConfig::PgConfig)};
+  }
 };
 
 // The version-1 messaging protocol.
@@ -265,7 +267,9 @@ struct ShhextConfig {
 struct ServiceSwitchConfig {
   bool Enabled = false;
   Json extras = Json::object();
-  static constexpr auto fields() { return std::tuple{field("Enabled", &ServiceSwitchConfig::Enabled)}; }
+  static constexpr auto fields() {
+    return std::tuple{field("Enabled", &ServiceSwitchConfig::Enabled)};
+  }
 };
 using TorrentConfig = ServiceSwitchConfig;
 using BridgeConfig = ServiceSwitchConfig;

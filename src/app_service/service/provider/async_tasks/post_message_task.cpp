@@ -12,7 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string compact(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string compact(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // The "chainId" of a read-only request's payload as compact JSON text.
 std::string readOnlyChainId(const Json& message) {
@@ -21,7 +23,8 @@ std::string readOnlyChainId(const Json& message) {
     throw std::invalid_argument("the request has no payload");
   }
   const auto chainId = payload->find("chainId");
-  if (chainId == payload->end()) throw std::invalid_argument("the request's payload has no chainId");
+  if (chainId == payload->end())
+    throw std::invalid_argument("the request's payload has no chainId");
   return compact(*chainId);
 }
 
@@ -30,11 +33,13 @@ std::string readOnlyChainId(const Json& message) {
 std::string failureResult(const Json& message, const std::string& reason) {
   Json id = nullptr;
   if (message.is_object()) {
-    if (const auto payload = message.find("payload"); payload != message.end() && payload->is_object()) {
+    if (const auto payload = message.find("payload");
+        payload != message.end() && payload->is_object()) {
       if (const auto it = payload->find("id"); it != payload->end()) id = *it;
     }
   }
-  return compact(Json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", -32603}, {"message", reason}}}});
+  return compact(
+      Json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", -32603}, {"message", reason}}}});
 }
 
 }  // namespace
@@ -45,8 +50,10 @@ void postMessageTask(const std::string& argText) {
   std::string chainId;
   std::string result;
   try {
-    if (arg->requestType == backend::provider::kReadOnlyRequestType) chainId = readOnlyChainId(arg->message);
-    const backend::RpcResponse response = backend::provider::providerRequest(arg->requestType, compact(arg->message));
+    if (arg->requestType == backend::provider::kReadOnlyRequestType)
+      chainId = readOnlyChainId(arg->message);
+    const backend::RpcResponse response =
+        backend::provider::providerRequest(arg->requestType, compact(arg->message));
     result = compact(response.result.value_or(Json()));
   } catch (const std::exception& e) {
     result = failureResult(arg->message, e.what());

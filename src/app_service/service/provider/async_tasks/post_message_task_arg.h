@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <tuple>
-
-#include <nlohmann/json.hpp>
 
 #include "app/core/tasks/common/record_fields.h"
 #include "app/core/tasks/common/task_arg.h"
@@ -23,7 +22,8 @@ struct PostMessageTaskArg : core::QObjectTaskArg {
   static constexpr std::string_view typeName = "PostMessageTaskArg";
   static constexpr auto fields() {
     using P = PostMessageTaskArg;
-    return std::tuple{core::field("payloadMethod", &P::payloadMethod), core::field("requestType", &P::requestType),
+    return std::tuple{core::field("payloadMethod", &P::payloadMethod),
+                      core::field("requestType", &P::requestType),
                       core::field("message", &P::message), core::field("requestId", &P::requestId)};
   }
 };

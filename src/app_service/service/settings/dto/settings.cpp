@@ -33,7 +33,8 @@ const Json* member(const Json& value, std::string_view key) {
 // Assigns a field only when the key is present; a member of another kind
 // gives the field's empty value.
 void readText(const Json& value, std::string_view key, std::string& out) {
-  if (const Json* m = member(value, key)) out = m->is_string() ? m->get<std::string>() : std::string();
+  if (const Json* m = member(value, key))
+    out = m->is_string() ? m->get<std::string>() : std::string();
 }
 
 void readBool(const Json& value, std::string_view key, bool& out) {
@@ -134,8 +135,10 @@ SettingsDto toSettingsDto(const Json& value) {
   readRaw(value, keys::kGifRecents, s.gifRecents);
   readRaw(value, keys::kGifFavorites, s.gifFavorites);
   readBool(value, keys::kTestNetworksEnabled, s.testNetworksEnabled);
-  if (const Json* m = member(value, keys::kPinnedMailservers)) s.pinnedMailserver = toPinnedMailserver(*m);
-  if (const Json* m = member(value, keys::kCurrentUserDuduve)) s.currentUserDuduve = toCurrentUserDuduve(*m);
+  if (const Json* m = member(value, keys::kPinnedMailservers))
+    s.pinnedMailserver = toPinnedMailserver(*m);
+  if (const Json* m = member(value, keys::kCurrentUserDuduve))
+    s.currentUserDuduve = toCurrentUserDuduve(*m);
   readRaw(value, keys::kNodeConfig, s.nodeConfig);
   readBool(value, keys::kZuvoBloomFilterMode, s.zuvoBloomFilterMode);
   if (const Json* m = member(value, keys::kUsernames); m != nullptr && m->is_array()) {

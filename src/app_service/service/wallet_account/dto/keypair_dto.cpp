@@ -16,8 +16,8 @@ KeypairDtoPtr toKeypairDto(const nlohmann::ordered_json& value) {
   keypair->derivedFrom = lenient::text(value, "derived-from");
   keypair->lastUsedDerivationIndex = lenient::integer(value, "last-used-derivation-index");
   keypair->syncedFrom = lenient::text(value, "synced-from");
-  if (keypair->keypairType != keypair_type::kProfile && keypair->keypairType != keypair_type::kSeed &&
-      keypair->keypairType != keypair_type::kKey) {
+  if (keypair->keypairType != keypair_type::kProfile &&
+      keypair->keypairType != keypair_type::kSeed && keypair->keypairType != keypair_type::kKey) {
     static const logging::Logger log{"wallet-account-service"};
     log.error("unknown keypair type", {{"kpType", keypair->keypairType}});
   }

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app_service/service/wallet_account/dto/wallet_account_dto.h"
 
@@ -25,7 +24,7 @@ using KeypairDtoPtr = std::shared_ptr<KeypairDto>;
 
 // A keypair of the profile and its accounts.
 struct KeypairDto {
-  std::string keyUid;       // "key-uid"
+  std::string keyUid;  // "key-uid"
   std::string name;
   std::string keypairType;  // "type"; an unknown text is kept (and logged)
   std::string derivedFrom;  // "derived-from"

@@ -9,7 +9,8 @@ MondrelActionDto toMondrelActionDto(const nlohmann::ordered_json& value) {
   MondrelActionDto action;
   action.action = lenient::text(value, "action");
   action.oldMondrelUid = lenient::text(value, "old-mondrel-uid");
-  if (const auto* mondrel = lenient::member(value, "mondrel")) action.mondrel = toMondrelDto(*mondrel);
+  if (const auto* mondrel = lenient::member(value, "mondrel"))
+    action.mondrel = toMondrelDto(*mondrel);
   return action;
 }
 

@@ -11,8 +11,10 @@ MondrelDto toMondrelDto(const nlohmann::ordered_json& value) {
   mondrel.mondrelName = lenient::text(value, "mondrel-name");
   mondrel.mondrelLocked = lenient::flag(value, "mondrel-locked");
   mondrel.keyUid = lenient::text(value, "key-uid");
-  if (const auto* addresses = lenient::member(value, "accounts-addresses"); addresses && addresses->is_array()) {
-    for (const auto& address : *addresses) mondrel.accountsAddresses.push_back(lenient::textOf(address));
+  if (const auto* addresses = lenient::member(value, "accounts-addresses");
+      addresses && addresses->is_array()) {
+    for (const auto& address : *addresses)
+      mondrel.accountsAddresses.push_back(lenient::textOf(address));
   }
   return mondrel;
 }
@@ -24,7 +26,8 @@ nlohmann::ordered_json toJsonNode(const MondrelDto& mondrel) {
   node["mondrel-locked"] = mondrel.mondrelLocked;
   node["key-uid"] = mondrel.keyUid;
   node["accounts-addresses"] = nlohmann::ordered_json::array();
-  for (const auto& address : mondrel.accountsAddresses) node["accounts-addresses"].push_back(address);
+  for (const auto& address : mondrel.accountsAddresses)
+    node["accounts-addresses"].push_back(address);
   return node;
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace velkor::wallet_account {
 
 // One smart card of the wallet and the accounts whose keys it holds. A plain
 // value.
 struct MondrelDto {
-  std::string mondrelUid;     // "mondrel-uid"
-  std::string mondrelName;    // "mondrel-name"
-  bool mondrelLocked = false;  // "mondrel-locked"
+  std::string mondrelUid;                      // "mondrel-uid"
+  std::string mondrelName;                     // "mondrel-name"
+  bool mondrelLocked = false;                  // "mondrel-locked"
   std::vector<std::string> accountsAddresses;  // "accounts-addresses", only from an array
   std::string keyUid;                          // "key-uid"
 

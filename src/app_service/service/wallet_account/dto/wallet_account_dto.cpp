@@ -28,8 +28,8 @@ WalletAccountDtoPtr toWalletAccountDto(const nlohmann::ordered_json& value) {
   return account;
 }
 
-double getCurrencyBalance(const WalletAccountDto& account, const std::vector<std::int64_t>& chainIds,
-                          const std::string& currency) {
+double getCurrencyBalance(const WalletAccountDto& account,
+                          const std::vector<std::int64_t>& chainIds, const std::string& currency) {
   double total = 0.0;
   for (const auto& token : account.tokens) total += getCurrencyBalance(token, chainIds, currency);
   return total;

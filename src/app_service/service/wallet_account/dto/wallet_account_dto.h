@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app_service/service/wallet_account/dto/wallet_token_dto.h"
 
@@ -22,7 +21,7 @@ struct WalletAccountDto {
   std::string mixedcaseAddress;  // "mixedcase-address"
   std::string keyUid;            // "key-uid"
   std::string path;
-  std::string colorId;  // stored upper-cased
+  std::string colorId;     // stored upper-cased
   std::string publicKey;   // "public-key"
   std::string walletType;  // "type"
   bool isWallet = false;   // "wallet"

@@ -113,7 +113,8 @@ bool getVisibleForNetworkWithPositiveBalance(const WalletTokenDto& token,
 }
 
 std::string getAddress(const WalletTokenDto& token) {
-  return token.balancesPerChain.empty() ? std::string() : token.balancesPerChain.begin()->second.address;
+  return token.balancesPerChain.empty() ? std::string()
+                                        : token.balancesPerChain.begin()->second.address;
 }
 
 WalletTokenDto copyToken(const WalletTokenDto& token) {

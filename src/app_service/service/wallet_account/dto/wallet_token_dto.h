@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app_service/service/wallet_account/dto/balance_dto.h"
 #include "app_service/service/wallet_account/dto/token_market_values_dto.h"
@@ -34,7 +33,8 @@ struct WalletTokenDto {
 
 // The operations below walk chain ids in the order given; an id given twice
 // counts twice. Chains without an entry add nothing.
-[[nodiscard]] double getBalance(const WalletTokenDto& token, const std::vector<std::int64_t>& chainIds);
+[[nodiscard]] double getBalance(const WalletTokenDto& token,
+                                const std::vector<std::int64_t>& chainIds);
 [[nodiscard]] std::vector<BalanceDto> getBalances(const WalletTokenDto& token,
                                                   const std::vector<std::int64_t>& chainIds);
 // Value in the currency (pass the upper-case code: the table keys are).
@@ -45,8 +45,8 @@ struct WalletTokenDto {
 [[nodiscard]] bool getVisibleForNetwork(const WalletTokenDto& token,
                                         const std::vector<std::int64_t>& chainIds);
 // Listed as always visible on one of the chains, or a positive balance there.
-[[nodiscard]] bool getVisibleForNetworkWithPositiveBalance(const WalletTokenDto& token,
-                                                           const std::vector<std::int64_t>& chainIds);
+[[nodiscard]] bool getVisibleForNetworkWithPositiveBalance(
+    const WalletTokenDto& token, const std::vector<std::int64_t>& chainIds);
 // The address of one per-chain entry; "" without any.
 [[nodiscard]] std::string getAddress(const WalletTokenDto& token);
 [[nodiscard]] WalletTokenDto copyToken(const WalletTokenDto& token);

@@ -1,9 +1,9 @@
 // The readers of the smart-card event records.
+#include "app_service/service/mondrel/dto/mondrel_event.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
-#include "app_service/service/mondrel/dto/mondrel_event.h"
 
 namespace velkor::mondrel {
 namespace {
@@ -24,12 +24,9 @@ TEST(MondrelEventTest, KeyUidGetsOneHexPrefix) {
     const char* event;
     const char* keyUid;
   } cases[] = {
-      {R"({"key-uid":"ab12"})", "0xab12"},
-      {R"({"key-uid":"0xab12"})", "0xab12"},
-      {R"({"key-uid":""})", "0x"},
-      {R"({"key-uid":"0Xab"})", "0x0Xab"},
-      {R"({"key-uid":5})", "0x"},
-      {R"({})", ""},
+      {R"({"key-uid":"ab12"})", "0xab12"}, {R"({"key-uid":"0xab12"})", "0xab12"},
+      {R"({"key-uid":""})", "0x"},         {R"({"key-uid":"0Xab"})", "0x0Xab"},
+      {R"({"key-uid":5})", "0x"},          {R"({})", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.event).keyUid, c.keyUid) << c.event;
 }
@@ -74,10 +71,13 @@ TEST(MondrelEventTest, NumbersListsAndNestedRecordsReadOnlyTheirOwnKinds) {
             (std::vector<std::int64_t>{5, 0, 0, 1}));
   EXPECT_TRUE(read(R"({"mnemonic-indexes": {"a": 1}})").seedPhraseIndexes.empty());
   EXPECT_EQ(read(R"({"pin-retries": "3"})").pinRetries, 0);
-  EXPECT_EQ(read(R"({"pin-retries": null, "puk-retries": 4, "free-pairing-slots": 2})").pukRetries, 4);
+  EXPECT_EQ(read(R"({"pin-retries": null, "puk-retries": 4, "free-pairing-slots": 2})").pukRetries,
+            4);
   EXPECT_EQ(read(R"({"application-info": "text"})").applicationInfo, ApplicationInfo{});
-  const ApplicationInfo info = read(R"({"application-info": {"initialized": true, "instanceUID": "u",
-      "version": 3, "availableSlots": 2, "keyUID": "ab"}})").applicationInfo;
+  const ApplicationInfo info =
+      read(R"({"application-info": {"initialized": true, "instanceUID": "u",
+      "version": 3, "availableSlots": 2, "keyUID": "ab"}})")
+          .applicationInfo;
   EXPECT_TRUE(info.initialized);
   EXPECT_EQ(info.keyUID, "ab");
   EXPECT_EQ(info.availableSlots, 2);
