@@ -22,6 +22,8 @@ ApplicationWindow {
     property bool mainReached: false
     property string lastError: ""
     property string themeName: "light"
+    // The shared smart-card popup's view while the startup module holds one.
+    property var cardPopup: null
 
     function changeThemeFromOutside() {
         themeName = themeName === "light" ? "dark" : "light"
@@ -186,6 +188,71 @@ ApplicationWindow {
             }
         }
         function onAppStateChanged(state) { if (state === 2) mainWindow.mainReached = true }
+        function onDisplayMondrelSharedModuleFlow() {
+            mainWindow.cardPopup = mainWindow.startup.mondrelSharedModule
+            cardPopupDialog.open()
+        }
+        // Comes before the popup module is released: stop reading it now.
+        function onDestroyMondrelSharedModuleFlow() {
+            mainWindow.cardPopup = null
+            cardPopupDialog.close()
+        }
+    }
+
+    // The factory reset asks for a confirmation first: the card's keys are
+    // gone for good afterwards.
+    Popup {
+        id: cardPopupDialog
+        objectName: "cardPopup"
+        anchors.centerIn: Overlay.overlay
+        width: 480
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        readonly property string step: mainWindow.cardPopup ? mainWindow.cardPopup.state : ""
+        readonly property var texts: ({
+            "confirm": "Factory reset this smart card? Its keys, PIN and pairings are erased for good.",
+            "working": "Resetting the smart card… keep it in the reader.",
+            "insertCard": "Insert the smart card to reset.",
+            "ended": "Finished."
+        })
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 12
+            Label {
+                text: "Factory reset"
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Label {
+                objectName: "cardPopupText"
+                text: cardPopupDialog.texts[cardPopupDialog.step] || cardPopupDialog.step
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "cardPopupReply"
+                visible: mainWindow.cardPopup !== null && mainWindow.cardPopup.cardReply !== ""
+                text: "Card: " + (mainWindow.cardPopup ? mainWindow.cardPopup.cardReply : "")
+                color: "#606060"
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                spacing: 8
+                Button {
+                    objectName: "cardPopupConfirm"
+                    text: "Confirm"
+                    visible: cardPopupDialog.step === "confirm"
+                    onClicked: mainWindow.cardPopup.confirm()
+                }
+                Button {
+                    objectName: "cardPopupCancel"
+                    text: "Cancel"
+                    onClicked: { if (mainWindow.cardPopup) mainWindow.cardPopup.cancel() }
+                }
+            }
+        }
     }
 
     header: ToolBar {

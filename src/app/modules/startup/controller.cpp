@@ -102,7 +102,7 @@ void StartupController::init() {
       });
   registerHandler(
       mondrel_popup::kSharedMondreModuleDisplayPopup, [self](const core::ArgsPtr& args) {
-        const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+        const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleBaseArgs>(args);
         if (payload && payload->uniqueIdentifier == kUniqueIdentifier) {
           self->delegate_.onDisplayMondrelSharedModuleFlow();
         }

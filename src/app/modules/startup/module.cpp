@@ -6,6 +6,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_settings.h"
+#include "app/modules/shared_modules/mondrel_popup/module.h"
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_factory.h"
 #include "app/modules/startup/view.h"
@@ -60,6 +61,8 @@ Module::Module(DelegateInterface& delegate, core::EventEmitter& events,
     : delegate_(delegate),
       events_(events),
       accountsService_(accountsService),
+      keychainService_(keychainService),
+      mondrelService_(mondrelService),
       view_(View::newView(*this)),
       viewVariant_(*view_),
       controller_(StartupController::newController(*this, events, generalService, accountsService,
@@ -79,6 +82,7 @@ void Module::dispose() noexcept {
   viewVariant_.dispose();
   controller_->dispose();
   controller_.reset();
+  if (auto popup = std::move(mondrelSharedModule_)) popup->dispose();
 }
 
 void Module::load() {
@@ -126,15 +130,45 @@ void Module::quitWithoutState(const char* message) {
   std::exit(EXIT_FAILURE);
 }
 
-qml::QVariant Module::getMondrelSharedModule() { return qml::QVariant(); }
+qml::QVariant Module::getMondrelSharedModule() {
+  return mondrelSharedModule_ != nullptr ? mondrelSharedModule_->getModuleAsVariant()
+                                         : qml::QVariant();
+}
 
 void Module::onDisplayMondrelSharedModuleFlow() {
   if (view_ != nullptr) view_->emitDisplayMondrelSharedModuleFlow();
 }
 
-void Module::onSharedMondreModuleFlowTerminated(bool /*lastStepInTheCurrentFlow*/) {
-  // No popup is ever held (see runFactoryResetPopup): nothing runs, nothing to end.
+void Module::onSharedMondreModuleFlowTerminated(bool lastStepInTheCurrentFlow) {
   if (!isSharedMondrelModuleFlowRunning()) return;
+  controller_->cancelCurrentFlow();
+  view_->emitDestroyMondrelSharedModuleFlow();
+  // Cleared before the release: the popup is usually still inside its own
+  // call (it announced its end from there), and anything reached from the
+  // release must already see no popup.
+  if (auto popup = std::move(mondrelSharedModule_)) popup->dispose();
+  if (!lastStepInTheCurrentFlow) return;
+  const StatePtr state = view_->currentStartupStateObj();
+  if (state == nullptr) {
+    log().error("cannot resolve current state for onboarding/login flow continuation");
+    return;
+  }
+  const StartupFlowType flow = state->flowType();
+  if (flow != StartupFlowType::FirstRunNewUserNewMondrelKeys &&
+      flow != StartupFlowType::FirstRunNewUserImportSeedPhraseIntoMondrel &&
+      flow != StartupFlowType::LostMondrelReplacement) {
+    return;
+  }
+  const StatePtr back = state->getBackState();
+  if (back == nullptr) {
+    log().error(
+        "cannot resolve new state for onboarding/login flow continuation after shared flow is "
+        "terminated");
+    return;
+  }
+  view_->setCurrentStartupState(back);
+  log().debug("new state for onboarding/login flow continuation after shared flow is terminated",
+              {{"setCurrFlow", flowName(back)}, {"newCurrState", stateName(back)}});
 }
 
 void Module::moveToLoadingAppState() { view_->setAppState(AppState::AppLoadingState); }
@@ -404,10 +438,23 @@ std::string Module::getMondrelData() { return view_->getMondrelData(); }
 void Module::setMondrelData(const std::string& value) { view_->setMondrelData(value); }
 void Module::setRemainingAttempts(std::int64_t value) { view_->setRemainingAttempts(value); }
 
+void Module::createSharedMondrelModule() {
+  mondrelSharedModule_ = mondrel_popup::MondrelPopupModule::newModule(
+      *this, StartupController::kUniqueIdentifier, events_, mondrelService_, nullptr, nullptr,
+      nullptr, &accountsService_, nullptr, &keychainService_);
+}
+
 void Module::runFactoryResetPopup() {
-  // The shared smart-card popup is not part of this build; the card is left
-  // untouched rather than reset without the popup's confirmation screens.
-  log().error("smart-card popup is not available, factory reset not started");
+  if (isSharedMondrelModuleFlowRunning()) {
+    // A second press while the popup is up: show the same popup again
+    // rather than drop its running flow or hold two.
+    log().debug("shared flow is currently active");
+    view_->emitDisplayMondrelSharedModuleFlow();
+    return;
+  }
+  createSharedMondrelModule();
+  if (mondrelSharedModule_ == nullptr) return;
+  mondrelSharedModule_->runFlow(mondrel_popup::MondrelPopupFlowType::FactoryReset, "");
 }
 
 void Module::storeDefaultKeyPairForNewMondrelUser() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/modules/shared_modules/mondrel_popup/io_interface.h"
 #include "app/modules/startup/internal/state.h"
 #include "app/modules/startup/io_interface.h"
 #include "qml_bridge/logic/q_variant.h"
@@ -40,9 +41,11 @@ class StartupController;
 // The module of the onboarding and login screens. Publishes its view as
 // "startupModule", drives the state machine from the view's actions and the
 // smart-card responses, and hands over to the app controller (its delegate)
-// once the login went through. Owned by the app controller, which disposes
-// of it after post-login loading. GUI thread only.
-class Module final : public StartupInterface {
+// once the login went through. While the shared smart-card popup runs a
+// flow (a factory reset) the module owns it, hosts it and leaves the card's
+// responses to it. Owned by the app controller, which disposes of it after
+// post-login loading. GUI thread only.
+class Module final : public StartupInterface, public mondrel_popup::MondrelPopupDelegateInterface {
  public:
   // The keychain, accounts, general, profile, smart-card and devices services
   // go to the controller; none is owned.
@@ -118,7 +121,12 @@ class Module final : public StartupInterface {
   void onReencryptionProcessStarted() override;
   void onReencryptionProcessFinished() override;
 
-  [[nodiscard]] bool isSharedMondrelModuleFlowRunning() const { return false; }
+  [[nodiscard]] bool isSharedMondrelModuleFlowRunning() const {
+    return mondrelSharedModule_ != nullptr;
+  }
+  [[nodiscard]] mondrel_popup::MondrelPopupInterface* mondrelSharedModule() const {
+    return mondrelSharedModule_.get();
+  }
   [[nodiscard]] View* view() const { return view_.get(); }
   [[nodiscard]] StartupController* controller() const { return controller_.get(); }
 
@@ -131,6 +139,7 @@ class Module final : public StartupInterface {
   void logoutAndDisplayError(const std::string& error, StartupErrorType errType);
   void prepareAndInitFetchingData();
   void delayStartingApp();
+  void createSharedMondrelModule();
   // Leaves the process when the state machine lost its state: nothing can
   // be shown to the user any more.
   [[noreturn]] static void quitWithoutState(const char* message);
@@ -138,9 +147,13 @@ class Module final : public StartupInterface {
   DelegateInterface& delegate_;
   core::EventEmitter& events_;
   accounts::AccountsService& accountsService_;
+  keychain::KeychainService& keychainService_;
+  mondrel::MondrelService& mondrelService_;
   std::shared_ptr<View> view_;
   qml::QVariant viewVariant_;
   std::shared_ptr<StartupController> controller_;
+  // Held exactly while a shared popup flow runs.
+  std::unique_ptr<mondrel_popup::MondrelPopupInterface> mondrelSharedModule_;
   // Cleared when the module goes; handlers whose calls may end the startup
   // phase check it before touching the module again.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

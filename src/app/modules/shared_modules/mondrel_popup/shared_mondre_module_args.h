@@ -11,9 +11,14 @@ namespace velkor::mondrel_popup {
 inline constexpr std::string_view kSharedMondreModuleTryMondrelSync =
     "sharedMondreModuleTryMondrelSync";
 
-// The requests and answers of the shared smart-card popup on the event bus.
-struct SharedMondreModuleArgs : core::Args {
+// Names the host that opened the shared smart-card popup, so each host only
+// hears about its own popup.
+struct SharedMondreModuleBaseArgs : core::Args {
   std::string uniqueIdentifier;
+};
+
+// The requests and answers of the shared smart-card popup on the event bus.
+struct SharedMondreModuleArgs : SharedMondreModuleBaseArgs {
   std::string password;
   std::string pin;
   std::string keyUid;

@@ -7,7 +7,7 @@
 namespace velkor::mondrel_popup {
 
 // The shared smart-card popup is ready to be shown (payload
-// SharedMondreModuleArgs, of which only uniqueIdentifier is set).
+// SharedMondreModuleBaseArgs).
 inline constexpr std::string_view kSharedMondreModuleDisplayPopup =
     "sharedMondreModuleDisplayPopup";
 // The popup's flow ended (payload SharedMondreModuleFlowTerminatedArgs).
@@ -15,6 +15,8 @@ inline constexpr std::string_view kSharedMondreModuleFlowTerminated =
     "sharedMondreModuleFlowTerminated";
 
 struct SharedMondreModuleFlowTerminatedArgs : SharedMondreModuleArgs {
+  // True when the flow did what it was opened for (a factory reset: the card
+  // was wiped); false when it was cancelled or the card refused.
   bool lastStepInTheCurrentFlow = false;
 };
 
