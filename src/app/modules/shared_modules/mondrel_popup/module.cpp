@@ -120,13 +120,13 @@ void MondrelPopupModule::onMondrelResponse(const std::string& responseType,
   if (step_ != Step::Working && step_ != Step::InsertCard) return;
   namespace rt = mondrel::response_type;
   const std::string reply = describe(responseType, event);
+  const std::string mondrelUid =
+      event.instanceUID.empty() ? event.applicationInfo.instanceUID : event.instanceUID;
   if (responseType == rt::kFlowResult) {
     // Only "ok" is a wipe; every other result (no reader, a failed card
     // command) leaves the card as it was.
     const bool done = event.error == mondrel::result_code::kOk;
     if (!done) log().error("factory reset failed", {{"error", event.error}});
-    const std::string mondrelUid =
-        event.instanceUID.empty() ? event.applicationInfo.instanceUID : event.instanceUID;
     setStep(Step::Ended, reply);
     terminate(done, mondrelUid);
     return;
@@ -145,7 +145,7 @@ void MondrelPopupModule::onMondrelResponse(const std::string& responseType,
   log().error("unexpected card response during factory reset", {{"type", responseType}});
   controller_->cancelCurrentFlow();
   setStep(Step::Ended, reply);
-  terminate(false, "");
+  terminate(false, mondrelUid);
 }
 
 void MondrelPopupModule::terminate(bool done, const std::string& mondrelUid) {
