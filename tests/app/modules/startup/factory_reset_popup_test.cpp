@@ -116,11 +116,6 @@ class FactoryResetPopupTest : public StartupTest {
 
 TEST_F(FactoryResetPopupTest, ConfirmWipesTheCardAndTheNewKeysFlowStartsAgain) {
   walkToNotEmptyCard();
-  const std::string backState =
-      view().currentStartupStateObj()->getBackState() != nullptr
-          ? std::string(toString(view().currentStartupStateObj()->getBackState()->stateType()))
-          : "";
-  ASSERT_FALSE(backState.empty());
   openPopup();
 
   // The card answering the screens' own flow meanwhile moves no screen.
@@ -146,10 +141,9 @@ TEST_F(FactoryResetPopupTest, ConfirmWipesTheCardAndTheNewKeysFlowStartsAgain) {
   EXPECT_EQ(destroyed.count(), 1);
   EXPECT_FALSE(card()["hasKeys"].get<bool>());
   EXPECT_FALSE(card()["initialized"].get<bool>());
-  EXPECT_FALSE(qtObject(view())->property("mondrelSharedModule").isValid() &&
-               popupView() != nullptr);
+  EXPECT_EQ(popupView(), nullptr);
   // The card-setup flow goes back to where the card was asked for.
-  EXPECT_EQ(stateType(), backState);
+  EXPECT_EQ(stateType(), "WelcomeNewVelkorUser");
 
   // Asked again, the same card is now blank and gets a new PIN.
   press("secondary");
