@@ -587,6 +587,8 @@ NotificationExemptions SettingsService::getNotifSettingExemptions(const std::str
     record.otherMessages = text(resultOf(bs::getExemptionOtherMessages(id)));
   } catch (const std::exception& e) {
     kLog.error("reading exemptions setting error: ", {{"id", id}, {"errDesription", e.what()}});
+    // Not cached: a passing failure must not hide the stored choice for good.
+    return record;
   }
   notifExemptionsCache_[id] = record;
   return record;

@@ -35,7 +35,7 @@ TEST_F(ExemptionsTest, FirstReadAsksFourTimesThenTheCacheAnswers) {
   EXPECT_TRUE(rpcMethods().empty());
 }
 
-TEST_F(ExemptionsTest, AFailedReadStopsAndCachesWhatWasRead) {
+TEST_F(ExemptionsTest, AFailedReadStopsAndIsAskedAgainNextTime) {
   struct Case {
     const char* failing;
     NotificationExemptions expected;
@@ -56,7 +56,11 @@ TEST_F(ExemptionsTest, AFailedReadStopsAndCachesWhatWasRead) {
     EXPECT_EQ(service_->getNotifSettingExemptions(id), c.expected);
     EXPECT_EQ(rpcMethods().back(), c.failing);
     clearCalls();
-    EXPECT_EQ(service_->getNotifSettingExemptions(id), c.expected);
+    const NotificationExemptions stored{true, "TurnOff", "DeliverQuietly", "SendAlerts"};
+    EXPECT_EQ(service_->getNotifSettingExemptions(id), stored);
+    EXPECT_FALSE(rpcMethods().empty());
+    clearCalls();
+    EXPECT_EQ(service_->getNotifSettingExemptions(id), stored);
     EXPECT_TRUE(rpcMethods().empty());
   }
   EXPECT_EQ(logs_.withMessage("reading exemptions setting error:").size(), 2u);
