@@ -126,6 +126,7 @@ void StartupController::init() {
 
 void StartupController::disconnect() {
   disconnectKeychain();
+  stopWaitingForBackedUpData();
   for (const auto& id : connectionIds_) events_.disconnect(id);
 }
 
@@ -139,8 +140,10 @@ void StartupController::dispose() noexcept {
 
 void StartupController::connectToFetchingFromZuvoEvents() {
   accountsService_.connectToFetchingFromZuvoEvents();
+  for (const auto& id : fetchingConnectionIds_) events_.disconnect(id);
+  fetchingConnectionIds_.clear();
   auto self = shared_from_this();
-  registerHandler(
+  fetchingConnectionIds_.push_back(events_.onWithUUID(
       core::event(core::SignalType::ZuvoFetchingBackupProgress), [self](const core::ArgsPtr& args) {
         const auto signal = core::args_cast<core::ZuvoFetchingBackupProgressSignal>(args);
         if (!signal) return;
@@ -148,14 +151,24 @@ void StartupController::connectToFetchingFromZuvoEvents() {
           self->delegate_.onFetchingFromZuvoMessageReceived(
               signal->clock, entity, progress.totalNumber, progress.dataNumber);
         }
-      });
+      }));
 }
 
 void StartupController::connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds) {
+  for (const auto& id : timeoutConnectionIds_) events_.disconnect(id);
+  timeoutConnectionIds_.clear();
   auto self = shared_from_this();
-  registerHandler(general::kTimeoutSignal,
-                  [self](const core::ArgsPtr&) { self->delegate_.startAppAfterDelay(); });
+  timeoutConnectionIds_.push_back(
+      events_.onWithUUID(general::kTimeoutSignal,
+                         [self](const core::ArgsPtr&) { self->delegate_.startAppAfterDelay(); }));
   generalService_.runTimer(timeoutInMilliseconds);
+}
+
+void StartupController::stopWaitingForBackedUpData() {
+  for (const auto& id : fetchingConnectionIds_) events_.disconnect(id);
+  fetchingConnectionIds_.clear();
+  for (const auto& id : timeoutConnectionIds_) events_.disconnect(id);
+  timeoutConnectionIds_.clear();
 }
 
 void StartupController::connectKeychain() {

@@ -93,8 +93,12 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   // Stands for `delete`: disconnects; the services are not touched.
   void dispose() noexcept;
 
+  // The wait for a restored profile's backed-up data: a second call replaces
+  // the handler of the first, so one report or timeout is handled once.
   void connectToFetchingFromZuvoEvents();
   void connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds);
+  // Ends that wait: later progress reports and the timeout reach nobody.
+  void stopWaitingForBackedUpData();
   void connectKeychain();
   void disconnectKeychain();
 
@@ -247,6 +251,8 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   devices::DevicesService& devicesService_;
   std::vector<core::HandlerId> connectionIds_;
   std::vector<core::HandlerId> keychainConnectionIds_;
+  std::vector<core::HandlerId> fetchingConnectionIds_;
+  std::vector<core::HandlerId> timeoutConnectionIds_;
   ProfileImageCrop tmpProfileImageDetails_;
   std::string tmpDisplayName_;
   std::string tmpPassword_;
