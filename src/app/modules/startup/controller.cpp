@@ -172,22 +172,39 @@ void StartupController::stopWaitingForBackedUpData() {
 }
 
 void StartupController::connectKeychain() {
+  keychainAnswerWanted_ = true;
+  if (!keychainConnectionIds_.empty()) return;
   auto self = shared_from_this();
-  keychainConnectionIds_.push_back(
-      events_.onWithUUID(keychain::kKeychainServiceSuccess, [self](const core::ArgsPtr& args) {
+  // The answers carry no key: they come in the order of the reads, so all but
+  // the last read's belong to an earlier selection.
+  const auto isStale = [self] {
+    if (self->keychainReadsInFlight_ > 0) --self->keychainReadsInFlight_;
+    if (self->keychainReadsInFlight_ > 0) return true;
+    self->disconnectKeychain();
+    const bool wanted = self->keychainAnswerWanted_;
+    self->keychainAnswerWanted_ = false;
+    return !wanted;
+  };
+  keychainConnectionIds_.push_back(events_.onWithUUID(
+      keychain::kKeychainServiceSuccess, [self, isStale](const core::ArgsPtr& args) {
+        if (isStale()) return;
         const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        self->disconnectKeychain();
         self->delegate_.emitObtainingPasswordSuccess(payload ? payload->data : std::string{});
       }));
-  keychainConnectionIds_.push_back(
-      events_.onWithUUID(keychain::kKeychainServiceError, [self](const core::ArgsPtr& args) {
+  keychainConnectionIds_.push_back(events_.onWithUUID(
+      keychain::kKeychainServiceError, [self, isStale](const core::ArgsPtr& args) {
+        if (isStale()) return;
         const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
         self->tmpKeychainErrorOccurred_ = true;
-        self->disconnectKeychain();
         self->delegate_.emitObtainingPasswordError(
             payload ? payload->errDescription : std::string{},
             payload ? payload->errType : std::string{});
       }));
+}
+
+void StartupController::forgetKeychainRead() {
+  keychainAnswerWanted_ = false;
+  if (keychainReadsInFlight_ == 0) disconnectKeychain();
 }
 
 void StartupController::disconnectKeychain() {
@@ -342,6 +359,7 @@ bool StartupController::isSelectedAccountAMondrelAccount() const {
 void StartupController::tryToObtainDataFromKeychain() {
   if (global::GlobalSingleton::localAccountSettings().getStoreToKeychainValue() != "store") return;
   connectKeychain();
+  ++keychainReadsInFlight_;
   tmpKeychainErrorOccurred_ = false;
   keychainService_.tryToObtainData(getSelectedLoginAccount().keyUid);
 }

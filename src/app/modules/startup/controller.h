@@ -101,6 +101,9 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   void stopWaitingForBackedUpData();
   void connectKeychain();
   void disconnectKeychain();
+  // The selected profile changed: an answer still due for the earlier
+  // selection reaches nobody.
+  void forgetKeychainRead();
 
   // Swaps the 200 ms pause after a card-flow cancel (tests).
   void setCancelWait(std::chrono::milliseconds wait) { cancelWait_ = wait; }
@@ -252,6 +255,10 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   std::vector<core::HandlerId> connectionIds_;
   std::vector<core::HandlerId> keychainConnectionIds_;
   std::vector<core::HandlerId> fetchingConnectionIds_;
+  // Keychain reads asked and not answered yet; only the answer to the last
+  // one is for the screens, and only while it is still wanted.
+  int keychainReadsInFlight_ = 0;
+  bool keychainAnswerWanted_ = false;
   std::vector<core::HandlerId> timeoutConnectionIds_;
   ProfileImageCrop tmpProfileImageDetails_;
   std::string tmpDisplayName_;

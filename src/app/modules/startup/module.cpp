@@ -266,6 +266,7 @@ void Module::importAccountSuccess() { view_->importAccountSuccess(); }
 
 void Module::setSelectedLoginAccount(const LoginAccountItem& item) {
   controller_->cancelCurrentFlow();
+  controller_->forgetKeychainRead();
   if (item.getKeyUid().empty()) {
     log().error("all accounts must have non empty key uid");
     return;

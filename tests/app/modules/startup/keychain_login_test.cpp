@@ -85,6 +85,43 @@ TEST_F(StartupKeychainStatesTest, AMissingSecretIsAnErrorAndBlocksTheLoginButton
   EXPECT_EQ(act(login, Action::Secondary)->stateType(), S::LoginMondrelEnterPassword);
 }
 
+// The user picks another profile before the keychain answered for the first:
+// the first profile's secret or error must not reach the second one's screen.
+TEST_F(StartupKeychainStatesTest, AnAnswerForAnEarlierSelectionIsDropped) {
+  const auto alice = createPasswordProfile("Alice");
+  const auto bob = createPasswordProfile("Bob");
+  ASSERT_NE(alice, bob);
+  keep(alice, kPassword);
+  const std::string bobSecret = "bob's own password";
+  keep(bob, bobSecret);
+  for (const auto& profile : {alice, bob}) {
+    controller_->setSelectedLoginAccount(profile, false);
+    choose("store");
+  }
+
+  struct Case {
+    const char* name;
+    bool secondReads;  // the second profile keeps its secret too
+    std::vector<std::string> expected;
+  };
+  for (const auto& c : {Case{"both kept: only the second's secret", true, {bobSecret}},
+                        Case{"second not kept: nothing", false, {}}}) {
+    SCOPED_TRACE(c.name);
+    startup_.reset();
+    controller_->setSelectedLoginAccount(alice, false);
+    controller_->tryToObtainDataFromKeychain();
+    // Another row is selected; the module drops the read in flight.
+    controller_->forgetKeychainRead();
+    controller_->setSelectedLoginAccount(bob, false);
+    choose(c.secondReads ? "store" : "never");
+    controller_->tryToObtainDataFromKeychain();
+    velkor::test::processEventsFor(1500);
+    EXPECT_EQ(startup_.keychainSecrets, c.expected);
+    EXPECT_FALSE(startup_.called("emitObtainingPasswordError"));
+    EXPECT_FALSE(controller_->keychainErrorOccurred());
+  }
+}
+
 // A recognized card asks the keychain for its PIN only when the profile
 // chose to keep it there.
 TEST_F(StartupKeychainStatesTest, ARecognizedCardByKeychainChoice) {
