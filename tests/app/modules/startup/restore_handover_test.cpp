@@ -186,6 +186,25 @@ TEST_F(RestoreHandOverTest, FetchingAgainAfterTheAnnouncementCanStillSucceed) {
   EXPECT_TRUE(delegate_.handedOver());
 }
 
+TEST_F(RestoreHandOverTest, GivingUpTheFetchEntersTheProfileByHandAndLoadsTheApp) {
+  restoredLogin(F::FirstRunOldUserImportSeedPhrase);
+  endOfWait();
+  module_->onPrimaryActionClicked();
+  module_->onPrimaryActionClicked();
+  ASSERT_EQ(current(), toString(S::ProfileFetchingAnnouncement));
+
+  module_->onSecondaryActionClicked();
+  ASSERT_EQ(current(), toString(S::UserProfileCreate));
+  EXPECT_TRUE(view().stateWrapper()->getDisplayBackButton());
+  module_->onBackActionClicked();
+  ASSERT_EQ(current(), toString(S::ProfileFetchingAnnouncement));
+  module_->onSecondaryActionClicked();
+  module_->setDisplayName("Restored by hand");
+  EXPECT_FALSE(delegate_.handedOver());
+  module_->onPrimaryActionClicked();
+  EXPECT_TRUE(delegate_.handedOver());
+}
+
 TEST_F(RestoreHandOverTest, AReportOfAnOlderBackupChangesNothing) {
   restoredLogin(F::FirstRunOldUserImportSeedPhrase);
   progress(20, {"contacts"});
