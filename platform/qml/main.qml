@@ -180,10 +180,14 @@ ApplicationWindow {
         function onObtainingPasswordError(errorDescription, errorType) {
             mainWindow.lastError = "Keychain: " + errorDescription + " (" + errorType + ")"
         }
-        // The keychain answered with the stored password: log in with it.
+        // The keychain answered with the stored secret: log in with it. A
+        // card profile keeps its PIN there, a password profile its password.
         function onObtainingPasswordSuccess(password) {
             if (mainWindow.stateType === "Login") {
-                mainWindow.startup.setPassword(password)
+                if (mainWindow.selectedIsCard)
+                    mainWindow.startup.setPin(password)
+                else
+                    mainWindow.startup.setPassword(password)
                 mainWindow.stateWrapper.doPrimaryAction()
             }
         }

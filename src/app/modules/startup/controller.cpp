@@ -126,6 +126,7 @@ void StartupController::init() {
 
 void StartupController::disconnect() {
   disconnectKeychain();
+  stopWaitingForBackedUpData();
   for (const auto& id : connectionIds_) events_.disconnect(id);
 }
 
@@ -139,8 +140,10 @@ void StartupController::dispose() noexcept {
 
 void StartupController::connectToFetchingFromZuvoEvents() {
   accountsService_.connectToFetchingFromZuvoEvents();
+  for (const auto& id : fetchingConnectionIds_) events_.disconnect(id);
+  fetchingConnectionIds_.clear();
   auto self = shared_from_this();
-  registerHandler(
+  fetchingConnectionIds_.push_back(events_.onWithUUID(
       core::event(core::SignalType::ZuvoFetchingBackupProgress), [self](const core::ArgsPtr& args) {
         const auto signal = core::args_cast<core::ZuvoFetchingBackupProgressSignal>(args);
         if (!signal) return;
@@ -148,33 +151,60 @@ void StartupController::connectToFetchingFromZuvoEvents() {
           self->delegate_.onFetchingFromZuvoMessageReceived(
               signal->clock, entity, progress.totalNumber, progress.dataNumber);
         }
-      });
+      }));
 }
 
 void StartupController::connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds) {
+  for (const auto& id : timeoutConnectionIds_) events_.disconnect(id);
+  timeoutConnectionIds_.clear();
   auto self = shared_from_this();
-  registerHandler(general::kTimeoutSignal,
-                  [self](const core::ArgsPtr&) { self->delegate_.startAppAfterDelay(); });
+  timeoutConnectionIds_.push_back(
+      events_.onWithUUID(general::kTimeoutSignal,
+                         [self](const core::ArgsPtr&) { self->delegate_.startAppAfterDelay(); }));
   generalService_.runTimer(timeoutInMilliseconds);
 }
 
+void StartupController::stopWaitingForBackedUpData() {
+  for (const auto& id : fetchingConnectionIds_) events_.disconnect(id);
+  fetchingConnectionIds_.clear();
+  for (const auto& id : timeoutConnectionIds_) events_.disconnect(id);
+  timeoutConnectionIds_.clear();
+}
+
 void StartupController::connectKeychain() {
+  keychainAnswerWanted_ = true;
+  if (!keychainConnectionIds_.empty()) return;
   auto self = shared_from_this();
-  keychainConnectionIds_.push_back(
-      events_.onWithUUID(keychain::kKeychainServiceSuccess, [self](const core::ArgsPtr& args) {
+  // The answers carry no key: they come in the order of the reads, so all but
+  // the last read's belong to an earlier selection.
+  const auto isStale = [self] {
+    if (self->keychainReadsInFlight_ > 0) --self->keychainReadsInFlight_;
+    if (self->keychainReadsInFlight_ > 0) return true;
+    self->disconnectKeychain();
+    const bool wanted = self->keychainAnswerWanted_;
+    self->keychainAnswerWanted_ = false;
+    return !wanted;
+  };
+  keychainConnectionIds_.push_back(events_.onWithUUID(
+      keychain::kKeychainServiceSuccess, [self, isStale](const core::ArgsPtr& args) {
+        if (isStale()) return;
         const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        self->disconnectKeychain();
         self->delegate_.emitObtainingPasswordSuccess(payload ? payload->data : std::string{});
       }));
-  keychainConnectionIds_.push_back(
-      events_.onWithUUID(keychain::kKeychainServiceError, [self](const core::ArgsPtr& args) {
+  keychainConnectionIds_.push_back(events_.onWithUUID(
+      keychain::kKeychainServiceError, [self, isStale](const core::ArgsPtr& args) {
+        if (isStale()) return;
         const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
         self->tmpKeychainErrorOccurred_ = true;
-        self->disconnectKeychain();
         self->delegate_.emitObtainingPasswordError(
             payload ? payload->errDescription : std::string{},
             payload ? payload->errType : std::string{});
       }));
+}
+
+void StartupController::forgetKeychainRead() {
+  keychainAnswerWanted_ = false;
+  if (keychainReadsInFlight_ == 0) disconnectKeychain();
 }
 
 void StartupController::disconnectKeychain() {
@@ -329,6 +359,7 @@ bool StartupController::isSelectedAccountAMondrelAccount() const {
 void StartupController::tryToObtainDataFromKeychain() {
   if (global::GlobalSingleton::localAccountSettings().getStoreToKeychainValue() != "store") return;
   connectKeychain();
+  ++keychainReadsInFlight_;
   tmpKeychainErrorOccurred_ = false;
   keychainService_.tryToObtainData(getSelectedLoginAccount().keyUid);
 }

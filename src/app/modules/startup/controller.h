@@ -93,10 +93,17 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   // Stands for `delete`: disconnects; the services are not touched.
   void dispose() noexcept;
 
+  // The wait for a restored profile's backed-up data: a second call replaces
+  // the handler of the first, so one report or timeout is handled once.
   void connectToFetchingFromZuvoEvents();
   void connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds);
+  // Ends that wait: later progress reports and the timeout reach nobody.
+  void stopWaitingForBackedUpData();
   void connectKeychain();
   void disconnectKeychain();
+  // The selected profile changed: an answer still due for the earlier
+  // selection reaches nobody.
+  void forgetKeychainRead();
 
   // Swaps the 200 ms pause after a card-flow cancel (tests).
   void setCancelWait(std::chrono::milliseconds wait) { cancelWait_ = wait; }
@@ -247,6 +254,12 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   devices::DevicesService& devicesService_;
   std::vector<core::HandlerId> connectionIds_;
   std::vector<core::HandlerId> keychainConnectionIds_;
+  std::vector<core::HandlerId> fetchingConnectionIds_;
+  // Keychain reads asked and not answered yet; only the answer to the last
+  // one is for the screens, and only while it is still wanted.
+  int keychainReadsInFlight_ = 0;
+  bool keychainAnswerWanted_ = false;
+  std::vector<core::HandlerId> timeoutConnectionIds_;
   ProfileImageCrop tmpProfileImageDetails_;
   std::string tmpDisplayName_;
   std::string tmpPassword_;

@@ -300,6 +300,7 @@ void Module::importAccountSuccess() { view_->importAccountSuccess(); }
 
 void Module::setSelectedLoginAccount(const LoginAccountItem& item) {
   controller_->cancelCurrentFlow();
+  controller_->forgetKeychainRead();
   if (item.getKeyUid().empty()) {
     log().error("all accounts must have non empty key uid");
     return;
@@ -342,7 +343,12 @@ void Module::onNodeLogin(const std::string& error) {
     controller_->connectToFetchingFromZuvoEvents();
     delayStartingApp();
     const std::string err = delegate_.userLoggedIn(true);
-    if (!err.empty()) logoutAndDisplayError(err, StartupErrorType::GeneralError);
+    if (!err.empty()) {
+      // The profile is logged out again: its data is no longer awaited, so
+      // the end of the wait cannot lead into the fetching screens.
+      controller_->stopWaitingForBackedUpData();
+      logoutAndDisplayError(err, StartupErrorType::GeneralError);
+    }
     return;
   }
 

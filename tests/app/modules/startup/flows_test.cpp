@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/global/local_account_settings.h"
 #include "app/global/user_profile.h"
 #include "app/modules/startup/startup_fixture.h"
 
@@ -206,6 +207,84 @@ TEST_F(StartupFlowsTest, SelectingRowsOfTheLoginList) {
   EXPECT_EQ(stateType(), "LoginMondrelEnterPassword");
   press("quaternary");
   EXPECT_EQ(stateType(), "WelcomeOldVelkorUser");
+}
+
+// The keychain is offered here (no TEST_ENVIRONMENT): the private keyring of
+// the test session keeps the password.
+class StartupKeychainTest : public StartupFlowsTest {
+ protected:
+  void SetUp() override {
+    StartupFlowsTest::SetUp();
+    unsetenv("TEST_ENVIRONMENT");
+    // The account settings pick their folder when first made; earlier tests
+    // made them in a data folder that is gone now, where nothing is kept.
+    global::GlobalSingleton::dispose();
+  }
+
+  static std::string keychainChoice() {
+    return global::GlobalSingleton::localAccountSettings().getStoreToKeychainValue();
+  }
+
+  void expectPasswordNeverLogged() {
+    for (const auto& line : logs_.lines()) {
+      EXPECT_EQ(line.line.find(kPassword), std::string::npos) << line.line;
+    }
+  }
+};
+
+TEST_F(StartupKeychainTest, AKeptPasswordLogsTheSameProfileInFromTheKeychain) {
+  startApp();
+  walk(newKeysWalk());
+  press("primary");  // "Yes, keep it"
+  ASSERT_TRUE(waitForMainApp());
+  ASSERT_TRUE(velkor::test::waitFor([] { return keychainChoice() == "store"; }))
+      << keychainChoice();
+
+  restartApp();
+  // The stored password is read without anything typed, and the screens log
+  // in with it as they do on "obtainingPasswordSuccess".
+  QSignalSpy read(qtObject(view()), SIGNAL(obtainingPasswordSuccess(QString)));
+  EXPECT_EQ(stateType(), "Login");
+  EXPECT_EQ(flowType(), "AppLogin");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return read.count() > 0; }));
+  EXPECT_EQ(read.first().first().toString().toStdString(), kPassword);
+  view().setPassword(read.first().first().toString().toStdString());
+  press("primary");
+  ASSERT_TRUE(waitForMainApp()) << "state " << stateType();
+  EXPECT_EQ(global::GlobalSingleton::userProfile().getDisplayName(), "Alice");
+  expectPasswordNeverLogged();
+}
+
+TEST_F(StartupKeychainTest, AFailedKeychainReadShowsTheErrorAndDoesNotLogIn) {
+  startApp();
+  walk(newKeysWalk());
+  finishOnboarding();
+  // The choice says "store" but the keyring holds nothing for this profile.
+  global::GlobalSingleton::localAccountSettings().setStoreToKeychainValue("store");
+
+  restartApp();
+  QSignalSpy keychainErrors(qtObject(view()), SIGNAL(obtainingPasswordError(QString, QString)));
+  QSignalSpy appStates(qtObject(view()), SIGNAL(appStateChanged(int)));
+  ASSERT_EQ(stateType(), "Login");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return keychainErrors.count() > 0; }));
+  EXPECT_EQ(keychainErrors.first().at(1).toString(), "keychain");
+  velkor::test::processEventsFor(100);
+  EXPECT_EQ(stateType(), "Login");
+  EXPECT_EQ(view().appState(), AppState::StartupState);
+  EXPECT_EQ(appStates.count(), 0);
+
+  // Without a password the login button starts nothing...
+  press("primary");
+  EXPECT_EQ(stateType(), "Login");
+  EXPECT_EQ(appStates.count(), 0);
+  // ...and the password screen is the way on.
+  press("secondary");
+  ASSERT_EQ(stateType(), "LoginMondrelEnterPassword");
+  view().setPassword(kPassword);
+  press("primary");
+  ASSERT_TRUE(waitForMainApp());
+  EXPECT_EQ(global::GlobalSingleton::userProfile().getDisplayName(), "Alice");
+  expectPasswordNeverLogged();
 }
 
 TEST_F(StartupFlowsTest, InvalidSeedPhraseKeepsTheScreen) {
