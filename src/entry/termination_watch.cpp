@@ -3,10 +3,9 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 
+#include "entry/main_proc.h"
 #include "qml_bridge/qb.h"
 
 namespace velkor::entry {
@@ -23,8 +22,7 @@ void watchTerminationSignals() {
       int received = 0;
       if (sigwait(&signals, &received) != 0) continue;
       if (quitRequested) {
-        std::fflush(stdout);
-        std::_Exit(1);
+        endProcessNow(1);
       }
       quitRequested = true;
       // Queued onto the GUI thread; harmless before the loop runs (the quit

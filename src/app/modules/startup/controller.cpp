@@ -127,7 +127,7 @@ void StartupController::init() {
 void StartupController::disconnect() {
   disconnectKeychain();
   stopWaitingForBackedUpData();
-  for (const auto& id : connectionIds_) events_.disconnect(id);
+  disconnectAll(connectionIds_);
 }
 
 void StartupController::dispose() noexcept {
@@ -140,8 +140,7 @@ void StartupController::dispose() noexcept {
 
 void StartupController::connectToFetchingFromZuvoEvents() {
   accountsService_.connectToFetchingFromZuvoEvents();
-  for (const auto& id : fetchingConnectionIds_) events_.disconnect(id);
-  fetchingConnectionIds_.clear();
+  disconnectAll(fetchingConnectionIds_);
   auto self = shared_from_this();
   fetchingConnectionIds_.push_back(events_.onWithUUID(
       core::event(core::SignalType::ZuvoFetchingBackupProgress), [self](const core::ArgsPtr& args) {
@@ -155,8 +154,7 @@ void StartupController::connectToFetchingFromZuvoEvents() {
 }
 
 void StartupController::connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds) {
-  for (const auto& id : timeoutConnectionIds_) events_.disconnect(id);
-  timeoutConnectionIds_.clear();
+  disconnectAll(timeoutConnectionIds_);
   auto self = shared_from_this();
   timeoutConnectionIds_.push_back(
       events_.onWithUUID(general::kTimeoutSignal,
@@ -165,10 +163,8 @@ void StartupController::connectToTimeoutEventAndStratTimer(std::int64_t timeoutI
 }
 
 void StartupController::stopWaitingForBackedUpData() {
-  for (const auto& id : fetchingConnectionIds_) events_.disconnect(id);
-  fetchingConnectionIds_.clear();
-  for (const auto& id : timeoutConnectionIds_) events_.disconnect(id);
-  timeoutConnectionIds_.clear();
+  disconnectAll(fetchingConnectionIds_);
+  disconnectAll(timeoutConnectionIds_);
 }
 
 void StartupController::connectKeychain() {
@@ -207,9 +203,11 @@ void StartupController::forgetKeychainRead() {
   if (keychainReadsInFlight_ == 0) disconnectKeychain();
 }
 
-void StartupController::disconnectKeychain() {
-  for (const auto& id : keychainConnectionIds_) events_.disconnect(id);
-  keychainConnectionIds_.clear();
+void StartupController::disconnectKeychain() { disconnectAll(keychainConnectionIds_); }
+
+void StartupController::disconnectAll(std::vector<core::HandlerId>& ids) {
+  for (const auto& id : ids) events_.disconnect(id);
+  ids.clear();
 }
 
 // ---- values kept across screens ----------------------------------------------
@@ -269,6 +267,14 @@ std::string StartupController::validateLocalPairingConnectionString(
 
 // ---- profiles, login, keychain, picture --------------------------------------
 
+void StartupController::finishProfileSetup(const std::string& error, bool storeToKeychain) {
+  if (!error.empty()) {
+    delegate_.emitStartupError(error, StartupErrorType::SetupAccountError);
+    return;
+  }
+  setupKeychain(storeToKeychain);
+}
+
 void StartupController::setupKeychain(bool storeToKeychain) {
   global::GlobalSingleton::localAccountSettings().setStoreToKeychainValue(
       storeToKeychain ? "notNow" : "never");
@@ -276,12 +282,8 @@ void StartupController::setupKeychain(bool storeToKeychain) {
 
 void StartupController::setupAccount(const std::string& accountId, bool storeToKeychain) {
   delegate_.moveToLoadingAppState();
-  const auto error = accountsService_.setupAccount(accountId, tmpPassword_, tmpDisplayName_);
-  if (!error.empty()) {
-    delegate_.emitStartupError(error, StartupErrorType::SetupAccountError);
-    return;
-  }
-  setupKeychain(storeToKeychain);
+  finishProfileSetup(accountsService_.setupAccount(accountId, tmpPassword_, tmpDisplayName_),
+                     storeToKeychain);
 }
 
 void StartupController::storeGeneratedAccountAndLogin(bool storeToKeychain) {

@@ -174,6 +174,9 @@ class StartupController : public std::enable_shared_from_this<StartupController>
 
   // Writes the per-profile keychain choice: "notNow" for yes, "never" for no.
   void setupKeychain(bool storeToKeychain);
+  // Ends a profile set-up: the error back to the screens, or the keychain
+  // choice recorded.
+  void finishProfileSetup(const std::string& error, bool storeToKeychain);
   void setupAccount(const std::string& accountId, bool storeToKeychain);
   void storeGeneratedAccountAndLogin(bool storeToKeychain);
   void storeImportedAccountAndLogin(bool storeToKeychain);
@@ -243,6 +246,7 @@ class StartupController : public std::enable_shared_from_this<StartupController>
  private:
   void waitAfterCancel() const;
   void registerHandler(std::string_view name, core::Handler handler);
+  void disconnectAll(std::vector<core::HandlerId>& ids);
 
   StartupInterface& delegate_;
   core::EventEmitter& events_;

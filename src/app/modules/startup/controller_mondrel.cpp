@@ -164,13 +164,9 @@ void StartupController::storeMondrelAccountAndLogin(bool storeToKeychain, bool n
   } else {
     syncMondrelBasedOnAppWalletStateAfterLogin();
   }
-  const auto error =
-      accountsService_.setupAccountMondrel(mondrel::MondrelEvent{}, tmpDisplayName_, true);
-  if (!error.empty()) {
-    delegate_.emitStartupError(error, StartupErrorType::SetupAccountError);
-    return;
-  }
-  setupKeychain(storeToKeychain);
+  finishProfileSetup(
+      accountsService_.setupAccountMondrel(mondrel::MondrelEvent{}, tmpDisplayName_, true),
+      storeToKeychain);
 }
 
 void StartupController::setupMondrelAccount(bool storeToKeychain, bool newMondrel) {
@@ -189,12 +185,8 @@ void StartupController::setupMondrelAccount(bool storeToKeychain, bool newMondre
   } else {
     syncMondrelBasedOnAppWalletStateAfterLogin();
   }
-  const auto error = accountsService_.setupAccountMondrel(tmpMondrelEvent_, tmpDisplayName_, false);
-  if (!error.empty()) {
-    delegate_.emitStartupError(error, StartupErrorType::SetupAccountError);
-    return;
-  }
-  setupKeychain(storeToKeychain);
+  finishProfileSetup(accountsService_.setupAccountMondrel(tmpMondrelEvent_, tmpDisplayName_, false),
+                     storeToKeychain);
 }
 
 void StartupController::loginAccountMondrel(const std::string& storeToKeychainValue,

@@ -97,12 +97,14 @@ void Module::load() {
   }
   view_->setGeneratedAccountList(generated);
 
-  if (controller_->shouldStartWithOnboardingScreen()) {
+  // One read of the profile list decides the first screen and fills the rows.
+  const auto openedAccounts = controller_->getOpenedAccounts();
+  if (openedAccounts.empty()) {
     view_->setCurrentStartupState(
         make(StartupStateType::AllowNotifications, StartupFlowType::General));
   } else {
     std::vector<LoginAccountItem> rows;
-    for (const auto& account : controller_->getOpenedAccounts()) {
+    for (const auto& account : openedAccounts) {
       auto [thumbnail, large] = extractImages(account);
       rows.push_back(LoginAccountItem::initItem(
           static_cast<std::int64_t>(rows.size()), account.name, "", thumbnail, large,

@@ -31,14 +31,7 @@ StatePtr LoginMondrelEnterPinState::resolveMondrelNextState(
     [[maybe_unused]] StartupController& c) {
   if (auto s = ensureReaderAndCardPresenceLogin(self(), t, e, c)) return s;
   if (flowType() != F::AppLogin) return nullptr;
-  if (t == rt::kFlowResult && e.error.empty()) {
-    if (c.keyUidMatchSelectedLoginAccount(e.keyUid)) {
-      c.setMondrelEvent(e);
-      return next(S::LoginMondrelPinVerified, *this, nullptr);
-    }
-    c.setPin({});
-    return next(S::LoginMondrelWrongMondrel, *this, nullptr);
-  }
+  if (t == rt::kFlowResult && e.error.empty()) return acceptLoginResult(*this, e, c);
   if (t == rt::kEnterPin && e.error == err::kPin) {
     c.setRemainingAttempts(e.pinRetries);
     return next(e.pinRetries > 0 ? S::LoginMondrelWrongPin : S::LoginMondrelMaxPinRetriesReached,
