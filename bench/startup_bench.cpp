@@ -1,26 +1,26 @@
 // Process start to the startup screen shown: velkor-desktop (offscreen, the
 // backend stand-in, an empty data folder each time) side by side in the same
-// run with a minimal Qt Quick application (this program started with
-// --minimal-app) that loads the same one QML file. The screen reports its
-// first frame on standard error; each start is timed from fork to that line
-// and the process is then killed. Counters: the medians in milliseconds and
-// their ratio (the goal is at most 1.5).
+// run with a minimal Qt Quick application (startup_minimal_app) that loads the
+// same one QML file. StartupToScreen uses the app's own startup screen;
+// StartupToPlaceholder a one-line window, which leaves only the app's own cost
+// over Qt's. The screen reports its first frame on standard error; each start
+// is timed from fork to that line and the process is then killed. Counters:
+// the medians in milliseconds and their ratio (the goal is at most 1.5).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QQmlApplicationEngine>
-#include <QUrl>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,8 +32,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kMarker = "startup screen shown";
 
-// The placeholder start screen, reporting its first frame once.
-constexpr const char* kScreen = R"(import QtQuick 2.15
+// What the screen writes at its first frame, added to its root object.
+constexpr const char* kFrameReport =
+    "    property bool velkorBenchShown: false\n"
+    "    onFrameSwapped: if (!velkorBenchShown) { velkorBenchShown = true; "
+    "console.log(\"startup screen shown\") }\n";
+
+// The placeholder start screen.
+constexpr const char* kPlaceholder = R"(import QtQuick 2.15
 import QtQuick.Window 2.15
 Window {
     id: mainWindow
@@ -42,9 +48,7 @@ Window {
     height: 768
     visible: true
     title: "Velkor"
-    property bool shown: false
     function changeThemeFromOutside() {}
-    onFrameSwapped: if (!shown) { shown = true; console.log("startup screen shown") }
     Text { anchors.centerIn: parent; text: "Velkor" }
 }
 )";
@@ -64,32 +68,69 @@ struct TempDir {
   fs::path folder;
 };
 
+// Reads a whole text file.
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  return text.str();
+}
+
+// The screen with the frame report added as the first lines of its root
+// object (the first line at column 0 that opens a block).
+std::string withFrameReport(const std::string& qml) {
+  std::size_t line = 0;
+  while (line < qml.size()) {
+    const std::size_t end = qml.find('\n', line);
+    if (end == std::string::npos) break;
+    const std::string text = qml.substr(line, end - line);
+    if (!text.empty() && std::isupper(static_cast<unsigned char>(text[0])) &&
+        text.back() == '{') {
+      return qml.substr(0, end + 1) + kFrameReport + qml.substr(end + 1);
+    }
+    line = end + 1;
+  }
+  throw std::runtime_error("the screen has no root object");
+}
+
 // velkor-desktop's install layout (the bench sits in bench/ of the build
-// tree) with the screen above as its bundle.
+// tree) with `qmlFolder`'s screens, the main one reporting its first frame, as
+// its bundle.
 struct Layout {
   TempDir root;
 
-  Layout() {
+  explicit Layout(const fs::path& qmlFolder) {
     const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     fs::create_directories(root.path() / "bin");
     fs::create_hard_link(build / "bin" / "velkor-desktop", root.path() / "bin" / "velkor-desktop");
     fs::create_directory_symlink(build / "lib", root.path() / "lib");
     fs::copy_file(build / "fleets.json", root.path() / "fleets.json");
-    fs::create_directories(root.path() / "qml");
-    std::ofstream(root.path() / "qml" / "main.qml") << kScreen;
-    std::ofstream(root.path() / "qml" / "resources.qrc")
-        << "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/\">"
-           "<file>main.qml</file></qresource></RCC>\n";
+    fs::copy(qmlFolder, root.path() / "qml", fs::copy_options::recursive);
+    const std::string screen = withFrameReport(readFile(qmlFile()));
+    std::ofstream(qmlFile(), std::ios::trunc) << screen;
     const std::string rcc =
         QLibraryInfo::location(QLibraryInfo::BinariesPath).toStdString() + "/rcc";
-    const std::string command = "'" + rcc + "' --binary -o '" +
-                                (root.path() / "resources.rcc").string() + "' '" +
-                                (root.path() / "qml" / "resources.qrc").string() + "'";
+    const std::string command = "cd '" + (root.path() / "qml").string() + "' && '" + rcc +
+                                "' --binary -o '" + (root.path() / "resources.rcc").string() +
+                                "' resources.qrc";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("rcc failed");
   }
 
   [[nodiscard]] fs::path qmlFile() const { return root.path() / "qml" / "main.qml"; }
   [[nodiscard]] fs::path executable() const { return root.path() / "bin" / "velkor-desktop"; }
+};
+
+// A folder holding the placeholder screen and its bundle description.
+struct PlaceholderScreens {
+  TempDir folder;
+
+  PlaceholderScreens() {
+    std::ofstream(folder.path() / "main.qml") << kPlaceholder;
+    std::ofstream(folder.path() / "resources.qrc")
+        << "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/\">"
+           "<file>main.qml</file></qresource></RCC>\n";
+  }
 };
 
 // Starts the program and answers the time until its standard error holds the
@@ -134,16 +175,22 @@ double millisecondsToScreen(const std::vector<std::string>& argv,
   return elapsed;
 }
 
-// Both programs draw the same way: offscreen there is no OpenGL, so in
-// software on the GUI thread (what velkor-desktop picks there by itself).
-std::vector<std::string> baseEnvironment(const fs::path& home) {
+// The environment of a start: offscreen, a fresh home.
+std::vector<std::string> offscreenEnvironment(const fs::path& home) {
   return {"QT_QPA_PLATFORM=offscreen",
-          "QT_QUICK_BACKEND=software",
-          "QSG_RENDER_LOOP=basic",
           "HOME=" + home.string(),
           "XDG_DATA_HOME=" + (home / "data").string(),
           "XDG_RUNTIME_DIR=" + home.string(),
           "PATH=/usr/bin:/bin"};
+}
+
+// Offscreen there is no OpenGL, so velkor-desktop draws in software on the
+// GUI thread by itself; the minimal application is told to do the same.
+std::vector<std::string> minimalAppEnvironment(const fs::path& home) {
+  std::vector<std::string> environment = offscreenEnvironment(home);
+  environment.emplace_back("QT_QUICK_BACKEND=software");
+  environment.emplace_back("QSG_RENDER_LOOP=basic");
+  return environment;
 }
 
 double median(std::vector<double> values) {
@@ -151,9 +198,10 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void StartupToScreen(benchmark::State& state) {
-  const Layout layout;
-  const fs::path self = fs::read_symlink("/proc/self/exe");
+void runStartups(benchmark::State& state, const fs::path& qmlFolder) {
+  const Layout layout(qmlFolder);
+  const fs::path minimalApp =
+      fs::read_symlink("/proc/self/exe").parent_path() / "startup_minimal_app";
   std::vector<double> velkor;
   std::vector<double> minimal;
   int run = 0;
@@ -161,10 +209,11 @@ void StartupToScreen(benchmark::State& state) {
     const fs::path home = layout.root.path() / ("home" + std::to_string(run));
     const fs::path dataDir = layout.root.path() / ("data" + std::to_string(run++));
     fs::create_directories(home);
-    const double app = millisecondsToScreen(
-        {layout.executable().string(), "--dataDir=" + dataDir.string()}, baseEnvironment(home));
+    const double app =
+        millisecondsToScreen({layout.executable().string(), "--dataDir=" + dataDir.string()},
+                             offscreenEnvironment(home));
     const double reference = millisecondsToScreen(
-        {self.string(), "--minimal-app", layout.qmlFile().string()}, baseEnvironment(home));
+        {minimalApp.string(), layout.qmlFile().string()}, minimalAppEnvironment(home));
     velkor.push_back(app);
     minimal.push_back(reference);
     state.SetIterationTime((app + reference) / 1000.0);
@@ -175,24 +224,16 @@ void StartupToScreen(benchmark::State& state) {
   state.counters["minimal_ms"] = minimalMs;
   state.counters["ratio"] = velkorMs / minimalMs;
 }
-BENCHMARK(StartupToScreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// The reference: the least a Qt Quick application does to show one QML file.
-int runMinimalApp(int argc, char** argv, const char* qmlFile) {
-  QGuiApplication app(argc, argv);
-  QQmlApplicationEngine engine;
-  engine.load(QUrl::fromLocalFile(QString::fromLocal8Bit(qmlFile)));
-  return app.exec();
+void StartupToScreen(benchmark::State& state) { runStartups(state, VELKOR_SCREENS_DIR); }
+BENCHMARK(StartupToScreen)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+void StartupToPlaceholder(benchmark::State& state) {
+  const PlaceholderScreens placeholder;
+  runStartups(state, placeholder.folder.path());
 }
+BENCHMARK(StartupToPlaceholder)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--minimal-app") == 0) {
-    return runMinimalApp(argc, argv, argv[2]);
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
