@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/sound_manager.h"
+#include "sound_manager.h"
 #include "desktop_test_support.h"
 #include "qml_bridge/desktop/app_window.h"
 #include "qml_bridge/desktop/single_instance.h"

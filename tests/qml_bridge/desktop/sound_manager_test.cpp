@@ -1,6 +1,6 @@
 // The notification sound. Playback runs through the real media back end
 // when the machine has one; without an audio device it plays silently.
-#include "desktop/sound_manager.h"
+#include "sound_manager.h"
 
 #include <gtest/gtest.h>
 

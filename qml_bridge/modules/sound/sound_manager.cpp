@@ -1,4 +1,4 @@
-#include "desktop/sound_manager.h"
+#include "sound_manager.h"
 
 #include <QAudio>
 #include <QCoreApplication>
