@@ -1,5 +1,9 @@
 #include "qml_bridge/logic/q_gui_application.h"
 
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
 #include <utility>
 
 #include "flat_text.h"
@@ -18,6 +22,35 @@ void initializeOpenGL() { qb_qguiapplication_initialize_opengl(); }
 
 void installSelfSignedCertificate(std::string_view pem) {
   qb_add_self_signed_certificate(detail::cText(pem).c_str());
+}
+
+void installSelfSignedCertificateFrom(std::function<std::string()> pem,
+                                      std::function<void(const std::string&)> onFailure) {
+  struct Producer {
+    std::function<std::string()> pem;
+    std::function<void(const std::string&)> onFailure;
+  };
+  auto* producer = new Producer{std::move(pem), std::move(onFailure)};
+  qb_add_self_signed_certificate_from(
+      [](void* context) -> char* {
+        const std::unique_ptr<Producer> owned(static_cast<Producer*>(context));
+        std::string why;
+        try {
+          return strdup(owned->pem().c_str());
+        } catch (const std::exception& failure) {
+          why = failure.what();
+        } catch (...) {
+          why = "unknown failure";
+        }
+        // Nothing may leave through the bridge's thread.
+        try {
+          if (owned->onFailure) owned->onFailure(why);
+        } catch (...) {
+          std::fputs("installSelfSignedCertificateFrom: the failure report failed\n", stderr);
+        }
+        return nullptr;
+      },
+      producer);
 }
 
 void registerResource(std::string_view bundlePath) {

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QVector>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app_delegate.h"
@@ -72,6 +73,16 @@ void qb_qguiapplication_initialize_opengl(void) {
 
 void qb_add_self_signed_certificate(const char* pem) {
   QB::loadTrustStore(QByteArray(pem == nullptr ? "" : pem));
+}
+
+void qb_add_self_signed_certificate_from(char* (*produce)(void* context), void* context) {
+  QB::loadTrustStore([produce, context] {
+    if (produce == nullptr) return QByteArray();
+    char* pem = produce(context);
+    const QByteArray text(pem == nullptr ? "" : pem);
+    std::free(pem);
+    return text;
+  });
 }
 
 void qb_qguiapplication_create(void) {

@@ -33,11 +33,15 @@ void install(const QByteArray& pem) {
 }  // namespace
 
 void loadTrustStore(const QByteArray& pem) {
+  loadTrustStore([pem] { return pem; });
+}
+
+void loadTrustStore(std::function<QByteArray()> pem) {
   std::lock_guard lock(loadMutex());
   std::shared_future<void> earlier = pendingLoad();
-  pendingLoad() = std::async(std::launch::async, [earlier, pem] {
+  pendingLoad() = std::async(std::launch::async, [earlier, pem = std::move(pem)] {
                     if (earlier.valid()) earlier.wait();
-                    install(pem);
+                    install(pem());
                   }).share();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 
 namespace QB {
 
@@ -11,6 +12,8 @@ namespace QB {
 
 // Starts building the trust store with `pem` added (after any earlier build).
 void loadTrustStore(const QByteArray& pem);
+// The same with the PEM text `pem()` answers on the building thread.
+void loadTrustStore(std::function<QByteArray()> pem);
 
 // Blocks until the trust store is in place; returns at once when none is
 // being built.

@@ -145,7 +145,12 @@ int mainProc() {
   qml::tryEnableThreadedRenderer();
   qml::initializeOpenGL();
   useSoftwareRendererWithoutDisplay();
-  qml::installSelfSignedCertificate(libvelkor::imageServerTLSCert());
+  // Made on the trust list's own thread: connections wait for the list anyway.
+  qml::installSelfSignedCertificateFrom(
+      [] { return libvelkor::imageServerTLSCert(); },
+      [](const std::string& why) {
+        log().error("image server certificate not trusted", {{"errDescription", why}});
+      });
 
   // 12-16.
   qml::QGuiApplication app = qml::newQGuiApplication();

@@ -17,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "message_output.h"
 #include "process_helpers.h"
@@ -213,6 +217,38 @@ TEST(Certificates, TrustListIsTheEarlierListThenTheTextsCertificatesThenTheSyste
   // A text without a certificate adds only the system's.
   qml::installSelfSignedCertificate("no certificate here");
   QB::awaitTrustStore();
+  EXPECT_EQ(QSslConfiguration::defaultConfiguration().caCertificates().size(),
+            after.size() + system.size());
+  QSslConfiguration restored = QSslConfiguration::defaultConfiguration();
+  restored.setCaCertificates(before);
+  QSslConfiguration::setDefaultConfiguration(restored);
+}
+
+TEST(Certificates, ACertificateMadeOnTheTrustListsThreadIsTrustedAndAFailureIsReported) {
+  if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+  const QList<QSslCertificate> before = QSslConfiguration::defaultConfiguration().caCertificates();
+  const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+  const auto caller = std::this_thread::get_id();
+  std::atomic<bool> madeElsewhere{false};
+  qml::installSelfSignedCertificateFrom(
+      [&] {
+        madeElsewhere = std::this_thread::get_id() != caller;
+        return std::string(kImageServerCertificate);
+      },
+      [](const std::string& why) { ADD_FAILURE() << why; });
+  QB::awaitTrustStore();
+  EXPECT_TRUE(madeElsewhere);
+  const QList<QSslCertificate> after = QSslConfiguration::defaultConfiguration().caCertificates();
+  ASSERT_EQ(after.size(), before.size() + 1 + system.size());
+  EXPECT_EQ(after.at(before.size()).subjectInfo(QSslCertificate::CommonName),
+            QStringList{"velkor-test-image-server"});
+
+  // A producer that throws adds only the system's certificates and says why.
+  std::string reported;
+  qml::installSelfSignedCertificateFrom([]() -> std::string { throw std::runtime_error("no key"); },
+                                        [&](const std::string& why) { reported = why; });
+  QB::awaitTrustStore();
+  EXPECT_EQ(reported, "no key");
   EXPECT_EQ(QSslConfiguration::defaultConfiguration().caCertificates().size(),
             after.size() + system.size());
   QSslConfiguration restored = QSslConfiguration::defaultConfiguration();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ void initializeOpenGL();
 // Trusts the certificates of a PEM text (besides the system's) for every TLS
 // connection the process opens afterwards.
 void installSelfSignedCertificate(std::string_view pem);
+// The same with the PEM text `pem()` answers, made on the thread that builds
+// the trust list; when it throws, only the system's certificates are added and
+// `onFailure` hears why (on that thread).
+void installSelfSignedCertificateFrom(std::function<std::string()> pem,
+                                      std::function<void(const std::string&)> onFailure);
 
 // Registers a compiled resource bundle, so that its entries are reachable
 // under "qrc:/". A bundle that does not register shows up as a failed load.
