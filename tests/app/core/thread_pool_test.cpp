@@ -148,6 +148,15 @@ TEST_F(ThreadPoolTest, HasAtLeastOneBackgroundWorker) {
   EXPECT_EQ(pool.workerCount(), std::max(1, available - 1));
 }
 
+TEST(ThreadPoolStart, APoolThatRanNoTaskTearsDownAndDropsLaterTasks) {
+  test::LogCapture logs;
+  ThreadPool pool;
+  pool.teardown();
+  pool.teardown();
+  pool.startText(R"({"$type":"CountTaskArg:ObjectType","tptr":0})");
+  EXPECT_EQ(logs.withMessage("[threadpool] task started after teardown, dropped").size(), 1U);
+}
+
 TEST_F(ThreadPoolTest, AnswerRunsOnTheGuiThreadAfterTheWorkerRanTheProcedure) {
   auto arg = argFor<EchoTaskArg>();
   arg.text = "h\xc3\xa9llo";

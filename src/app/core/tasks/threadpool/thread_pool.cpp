@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -33,19 +34,29 @@ std::int64_t osThreadId() { return static_cast<std::int64_t>(::syscall(SYS_getti
 
 }  // namespace
 
+// The workers start with the first task (or a look at their count): making
+// the scheduler's arena takes milliseconds, and the app's start runs no task
+// before its first screen.
 struct ThreadPool::Impl {
-  explicit Impl(int workers) : workers(workers) {
-    // The arena keeps one slot for the GUI thread (used only while tearing
-    // down); make sure the scheduler has enough worker threads for the rest,
-    // also on a single-processor machine.
-    const auto wanted = static_cast<std::size_t>(workers) + 1;
-    if (tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism) < wanted) {
-      control.emplace(tbb::global_control::max_allowed_parallelism, wanted);
-    }
-    arena.initialize(workers + 1, 1);
+  void ensureStarted() {
+    std::call_once(startOnce, [this] {
+      workers = backgroundWorkers();
+      // The arena keeps one slot for the GUI thread (used only while tearing
+      // down); make sure the scheduler has enough worker threads for the rest,
+      // also on a single-processor machine.
+      const auto wanted = static_cast<std::size_t>(workers) + 1;
+      if (tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism) <
+          wanted) {
+        control.emplace(tbb::global_control::max_allowed_parallelism, wanted);
+      }
+      arena.initialize(workers + 1, 1);
+      started.store(true);
+    });
   }
 
-  int workers;
+  std::once_flag startOnce;
+  std::atomic<bool> started{false};
+  int workers = 0;
   std::optional<tbb::global_control> control;
   tbb::task_arena arena;
   tbb::task_group group;
@@ -55,17 +66,21 @@ struct ThreadPool::Impl {
   std::shared_ptr<std::atomic<bool>> answersClosed = std::make_shared<std::atomic<bool>>(false);
 };
 
-ThreadPool::ThreadPool() : impl_(std::make_unique<Impl>(backgroundWorkers())) {}
+ThreadPool::ThreadPool() : impl_(std::make_unique<Impl>()) {}
 
 ThreadPool::~ThreadPool() { teardown(); }
 
-int ThreadPool::workerCount() const { return impl_->workers; }
+int ThreadPool::workerCount() const {
+  impl_->ensureStarted();
+  return impl_->workers;
+}
 
 void ThreadPool::startText(std::string argText) {
   if (impl_->tornDown.load()) {
     kLog.error("[threadpool] task started after teardown, dropped");
     return;
   }
+  impl_->ensureStarted();
   impl_->arena.enqueue(
       impl_->group.defer([text = std::move(argText), closed = impl_->answersClosed] {
         const TaskAnswerGate gate(closed.get());
@@ -78,6 +93,7 @@ void ThreadPool::teardown() {
     return;
   }
   impl_->answersClosed->store(true);
+  if (!impl_->started.load()) return;
   // The calling thread joins the arena and helps run what is still queued;
   // nothing is dropped and running tasks are not interrupted.
   impl_->arena.execute([this] { impl_->group.wait(); });
