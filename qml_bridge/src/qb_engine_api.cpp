@@ -8,14 +8,15 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickImageProvider>
-#include <QQuickStyle>
 #include <QResource>
 #include <QUrl>
 #include <vector>
 
 #include "app_handles.h"
+#include "desktop/lazy_module.h"
 #include "handles.h"
 #include "message_output.h"
+#include "modules/style/velkor_style.h"
 #include "qml_load_failure.h"
 #include "qml_network_access_factory.h"
 
@@ -39,6 +40,15 @@ void loadWithFailureHandler(QQmlApplicationEngine* engine, const QUrl& url) {
 QUrl besideExecutable(const char* fileName) {
   return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QDir::separator() +
                              QB::textOf(fileName));
+}
+
+}  // namespace
+
+namespace {
+
+Velkor::LazyModule& styleModule() {
+  static Velkor::LazyModule module("libvelkor_style.so");
+  return module;
 }
 
 }  // namespace
@@ -168,10 +178,17 @@ char* qb_qurl_to_string(const QbUrl* url) {
 
 bool qb_qurl_isValid(const QbUrl* url) { return QB::toQt(url)->isValid(); }
 
-void qb_qquickstyle_set_style(const char* style) { QQuickStyle::setStyle(QB::textOf(style)); }
+void qb_qquickstyle_set_style(const char* style) {
+  if (auto* set = styleModule().function<decltype(velkor_style_set)>("velkor_style_set")) {
+    set(style);
+  }
+}
 
 void qb_qquickstyle_set_fallback_style(const char* style) {
-  QQuickStyle::setFallbackStyle(QB::textOf(style));
+  if (auto* set = styleModule().function<decltype(velkor_style_set_fallback)>(
+          "velkor_style_set_fallback")) {
+    set(style);
+  }
 }
 
 }  // extern "C"
