@@ -56,6 +56,15 @@ std::string serialize(const ExtendedKey& key, bool isPrivate) {
   return out;
 }
 
+// First four bytes of HASH160 of a compressed public key.
+std::uint32_t fingerprintOf(std::span<const std::uint8_t> compressedPublicKey) {
+  const auto sha = sha256(compressedPublicKey);
+  std::array<std::uint8_t, 20> ripe{};
+  CryptoPP::RIPEMD160().CalculateDigest(ripe.data(), sha.data(), sha.size());
+  return static_cast<std::uint32_t>(ripe[0]) << 24 | static_cast<std::uint32_t>(ripe[1]) << 16 |
+         static_cast<std::uint32_t>(ripe[2]) << 8 | ripe[3];
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> parsePath(std::string_view path) {
@@ -88,12 +97,7 @@ std::string ExtendedKey::toXprv() const { return serialize(*this, true); }
 std::string ExtendedKey::toXpub() const { return serialize(*this, false); }
 
 std::uint32_t ExtendedKey::fingerprint() const {
-  const auto pub = publicKeyFromPrivate(privateKey, true);
-  const auto sha = sha256(pub);
-  std::array<std::uint8_t, 20> ripe{};
-  CryptoPP::RIPEMD160().CalculateDigest(ripe.data(), sha.data(), sha.size());
-  return static_cast<std::uint32_t>(ripe[0]) << 24 | static_cast<std::uint32_t>(ripe[1]) << 16 |
-         static_cast<std::uint32_t>(ripe[2]) << 8 | ripe[3];
+  return fingerprintOf(publicKeyFromPrivate(privateKey, true));
 }
 
 void ExtendedKey::wipe() {
@@ -115,14 +119,16 @@ ExtendedKey masterKeyFromSeed(std::span<const std::uint8_t> seed) {
 }
 
 ExtendedKey deriveChild(const ExtendedKey& parent, std::uint32_t index) {
+  // The parent's public key serves both the fingerprint and a normal child's
+  // data: one point multiplication instead of two.
+  const auto parentPublic = publicKeyFromPrivate(parent.privateKey, true);
   Bytes data;
   data.reserve(37);
   if (index >= kHardened) {
     data.push_back(0);
     data.insert(data.end(), parent.privateKey.begin(), parent.privateKey.end());
   } else {
-    const auto pub = publicKeyFromPrivate(parent.privateKey, true);
-    data.insert(data.end(), pub.begin(), pub.end());
+    data.insert(data.end(), parentPublic.begin(), parentPublic.end());
   }
   putBe32(data, index);
   auto i = hmacSha512(parent.chainCode, data);
@@ -140,7 +146,7 @@ ExtendedKey deriveChild(const ExtendedKey& parent, std::uint32_t index) {
     throw KeyError("derivation gives an invalid key at index " + std::to_string(index));
   }
   child.depth = static_cast<std::uint8_t>(parent.depth + 1);
-  child.parentFingerprint = parent.fingerprint();
+  child.parentFingerprint = fingerprintOf(parentPublic);
   child.childNumber = index;
   return child;
 }
@@ -155,6 +161,27 @@ ExtendedKey derivePath(const ExtendedKey& master, std::string_view path) {
     next.wipe();
   }
   return key;
+}
+
+PathDeriver::PathDeriver(const ExtendedKey& master) : master_(master) {}
+
+PathDeriver::~PathDeriver() {
+  master_.wipe();
+  for (auto& [indexes, key] : steps_) key.wipe();
+}
+
+ExtendedKey PathDeriver::derive(std::string_view path) {
+  const auto indexes = parsePath(path);
+  std::vector<std::uint32_t> prefix;
+  prefix.reserve(indexes.size());
+  const ExtendedKey* key = &master_;
+  for (auto index : indexes) {
+    prefix.push_back(index);
+    auto it = steps_.find(prefix);
+    if (it == steps_.end()) it = steps_.emplace(prefix, deriveChild(*key, index)).first;
+    key = &it->second;
+  }
+  return *key;
 }
 
 }  // namespace velkor::keys

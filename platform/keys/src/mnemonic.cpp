@@ -4,7 +4,6 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "velkor_keys/errors.h"
 #include "velkor_keys/hashes.h"
@@ -16,15 +15,6 @@ extern const std::array<std::string_view, 2048> kBip39English;
 }
 
 namespace {
-
-const std::unordered_map<std::string_view, int>& wordIndexMap() {
-  static const auto map = [] {
-    std::unordered_map<std::string_view, int> m;
-    for (int i = 0; i < 2048; ++i) m.emplace(detail::kBip39English[static_cast<std::size_t>(i)], i);
-    return m;
-  }();
-  return map;
-}
 
 std::vector<std::string_view> splitWords(std::string_view text) {
   std::vector<std::string_view> words;
@@ -102,9 +92,11 @@ const std::vector<std::string>& englishWordList() {
 }
 
 int wordIndex(std::string_view word) {
-  const auto& map = wordIndexMap();
-  const auto it = map.find(word);
-  return it == map.end() ? -1 : it->second;
+  // The list is in byte order (the build checks it), so a binary search finds
+  // a word without building a lookup table on first use.
+  const auto& list = detail::kBip39English;
+  const auto it = std::lower_bound(list.begin(), list.end(), word);
+  return it != list.end() && *it == word ? static_cast<int>(it - list.begin()) : -1;
 }
 
 std::string mnemonicFromEntropy(const Bytes& entropy) {

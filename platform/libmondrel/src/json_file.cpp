@@ -36,12 +36,14 @@ JsonFile readJsonFile(const std::filesystem::path& path) {
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (text.view().empty()) return {FileState::Missing, {}};
   auto value = nlohmann::ordered_json::parse(text.str(), nullptr, false);
   if (value.is_discarded() || !value.is_object()) return {FileState::Damaged, {}};
   return {FileState::Read, std::move(value)};
 }
 
-void writeJsonFile(const std::filesystem::path& path, const nlohmann::ordered_json& value) {
+void writeJsonFile(const std::filesystem::path& path, const nlohmann::ordered_json& value,
+                   Flush flush) {
   makeUserOnlyFolders(path.parent_path());
   const std::string text =
       value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -63,7 +65,7 @@ void writeJsonFile(const std::filesystem::path& path, const nlohmann::ordered_js
     written += static_cast<std::size_t>(n);
   }
   ::fchmod(fd, 0600);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if ((flush == Flush::Durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
     ::unlink(temp.c_str());
     throw std::runtime_error("cannot write " + temp.string());
   }

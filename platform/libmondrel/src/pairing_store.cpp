@@ -15,7 +15,8 @@ std::string PairingStore::open(const std::filesystem::path& path) {
   }
   if (file.state == FileState::Damaged) setDamagedFileAside(path);
   try {
-    save();
+    // No pairings yet: losing this file in a crash loses nothing.
+    writeJsonFile(path, entries_, Flush::Unsynced);
   } catch (const std::exception& e) {
     return e.what();
   }

@@ -27,7 +27,9 @@ std::unique_ptr<Database> openStore(const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(dataDir, ec);
   if (ec) throw ApiError("cannot create data folder: " + ec.message());
   auto db = std::make_unique<Database>(dataDir / kStoreFileName);
+  // One transaction: a new store then pays for one commit, not one per table.
   db->exec(R"sql(
+    BEGIN;
     CREATE TABLE IF NOT EXISTS profiles(
       key_uid TEXT PRIMARY KEY, name TEXT NOT NULL, address TEXT NOT NULL DEFAULT '',
       timestamp INTEGER NOT NULL, color_hash TEXT NOT NULL DEFAULT '[]', color_id INTEGER NOT NULL DEFAULT 0,
@@ -60,6 +62,7 @@ std::unique_ptr<Database> openStore(const std::filesystem::path& dataDir) {
       owner TEXT NOT NULL, id TEXT NOT NULL, identity TEXT NOT NULL DEFAULT '', version INTEGER NOT NULL DEFAULT 1,
       enabled INTEGER NOT NULL, timestamp INTEGER NOT NULL, name TEXT NOT NULL DEFAULT '',
       device_type TEXT NOT NULL DEFAULT '', fcm_token TEXT NOT NULL DEFAULT '', PRIMARY KEY(owner, id));
+    COMMIT;
   )sql");
   return db;
 }
@@ -70,11 +73,14 @@ Backend& Backend::instance() {
 }
 
 void Backend::requireOpen() const {
-  if (!db_) throw ApiError("accounts are not open: call OpenAccounts with the data folder first");
+  if (dataDir_.empty())
+    throw ApiError("accounts are not open: call OpenAccounts with the data folder first");
 }
 
 Database& Backend::db() {
+  std::lock_guard lock(mutex_);
   requireOpen();
+  if (!db_) db_ = openStore(dataDir_);
   return *db_;
 }
 
@@ -91,14 +97,22 @@ std::string Backend::openAccounts(const std::string& dataDir) {
   std::lock_guard lock(mutex_);
   if (dataDir.empty()) throw ApiError("data folder is empty");
   const std::filesystem::path dir(dataDir);
-  if (!db_ || dir.lexically_normal() != dataDir_.lexically_normal()) {
+  if (dataDir_.empty() || dir.lexically_normal() != dataDir_.lexically_normal()) {
     if (session_)
       throw ApiError("a profile is logged in; log out before opening another data folder");
-    db_ = openStore(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) throw ApiError("cannot create data folder: " + ec.message());
+    db_.reset();
     dataDir_ = dir;
   }
   Json list = Json::array();
-  auto st = db_->prepare("SELECT key_uid FROM profiles ORDER BY created, key_uid");
+  // A folder without a store has no profiles; creating the store (and its
+  // synced writes) waits for the first profile, off the app's start.
+  std::error_code missing;
+  if (!db_ && !std::filesystem::exists(dataDir_ / kStoreFileName, missing) && !missing)
+    return dump(list);
+  auto st = db().prepare("SELECT key_uid FROM profiles ORDER BY created, key_uid");
   while (st.step()) list.push_back(profileRecord(*db_, st.text(0)));
   return dump(list);
 }

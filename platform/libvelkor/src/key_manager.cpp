@@ -100,10 +100,19 @@ keys::ExtendedKey KeyManager::derive(const KeySet& set, const std::string& path)
 Json KeyManager::deriveAll(const KeySet& set, const Json& paths, bool withPrivate) {
   if (!paths.is_array()) throw ApiError("\"paths\" must be an array of texts");
   Json out = Json::object();
+  // The usual paths share their first steps; each step is derived once.
+  std::optional<keys::PathDeriver> deriver;
+  if (set.master) deriver.emplace(*set.master);
   for (const auto& p : paths) {
     if (!p.is_string()) throw ApiError("\"paths\" must be an array of texts");
     const std::string path = p.get<std::string>();
-    auto key = derive(set, path);
+    if (!deriver) throw ApiError("a key imported from a private key cannot derive child keys");
+    keys::ExtendedKey key;
+    try {
+      key = deriver->derive(path);
+    } catch (const keys::KeyError& e) {
+      throw ApiError(std::string(e.what()) + ": " + path);
+    }
     const auto pub = keys::publicKeyFromPrivate(key.privateKey, false);
     Json entry = {{"publicKey", keys::toHex0x(pub)}, {"address", keys::addressFromPublicKey(pub)}};
     if (withPrivate) entry["privateKey"] = keys::toHex0x(key.privateKey);

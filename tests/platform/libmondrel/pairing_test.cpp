@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "libmondrel.h"
 #include "libmondrel_testing.h"
+#include "libvelkor.h"
 #include "mondrel_fixture.h"
 
 namespace velkor::mondrel::test {
@@ -24,6 +30,50 @@ TEST_F(PairingTest, InitFlowCreatesAnEmptyPairingsFileOnlyTheUserCanRead) {
   struct stat info {};
   ASSERT_EQ(::stat(pairingsPath_.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// What a start finds in the pairings file and leaves there: an empty file (a
+// crash right after the first start) is no damage; a damaged one is kept aside;
+// pairings are read and left as they are.
+TEST_F(PairingTest, InitFlowOverWhatThePairingsFileHolds) {
+  struct Case {
+    const char* name;
+    const char* before;
+    nlohmann::json after;
+    const char* keptAside;  // nullptr: nothing set aside
+  };
+  const nlohmann::json paired = {{"card-x", {{"key", std::string(64, 'a')}, {"index", 2}}}};
+  const std::string pairedText = paired.dump();
+  const Case cases[] = {
+      {"no bytes", "", nlohmann::json::object(), nullptr},
+      {"damaged", "{ not json", nlohmann::json::object(), "{ not json"},
+      {"pairings", pairedText.c_str(), paired, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto folder = pairingsPath_.parent_path();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(pairingsPath_) << c.before;
+    std::string path = pairingsPath_.string();
+    char* reply = MondrelInitFlow(path.data());
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(nlohmann::json::parse(reply), nlohmann::json({{"error", ""}}));
+    Free(reply);
+    EXPECT_EQ(pairingsFile(), c.after);
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with("pairings.json.damaged-")) {
+        std::ifstream in(entry.path());
+        aside.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+    }
+    if (c.keptAside == nullptr) {
+      EXPECT_TRUE(aside.empty());
+    } else {
+      EXPECT_EQ(aside, std::vector<std::string>{c.keptAside});
+    }
+  }
 }
 
 TEST_F(PairingTest, FirstFlowPairsAndWritesTheKeyUnderTheInstanceUid) {

@@ -1,4 +1,6 @@
 // Key forms, aliases and the visual identity of keys.
+#include <set>
+
 #include "libvelkor_fixture.h"
 
 namespace velkor::test {
@@ -154,6 +156,55 @@ TEST_F(IdentityTest, MnemonicValidationAndKeySetsFromPhrasesAndKeys) {
   const Json badLength = takeJson(MultiAccountGenerateAndDeriveAddresses(
       const_cast<char*>(R"({"n":1,"mnemonicPhraseLength":13,"paths":[]})")));
   EXPECT_FALSE(badLength["error"].get<std::string>().empty());
+}
+
+// Several accounts at once: each answer item holds its own keys (the derived
+// addresses belong to the item's phrase and id), in the order of the items.
+TEST_F(IdentityTest, GeneratedAccountsEachHoldTheirOwnKeys) {
+  Json request = {{"n", 4}, {"mnemonicPhraseLength", 12}, {"bip39Passphrase", ""}};
+  request["paths"] = Json::array();
+  for (const char* p : kDefaultPaths) request["paths"].push_back(p);
+  const Json generated =
+      takeJson(MultiAccountGenerateAndDeriveAddresses(const_cast<char*>(request.dump().c_str())));
+  ASSERT_TRUE(generated.is_array()) << generated.dump();
+  ASSERT_EQ(generated.size(), 4u);
+  std::set<std::string> phrases;
+  std::set<std::string> ids;
+  for (const auto& item : generated) {
+    const std::string phrase = item["mnemonic"];
+    SCOPED_TRACE(phrase);
+    phrases.insert(phrase);
+    ids.insert(item["id"].get<std::string>());
+    ASSERT_EQ(item["derived"].size(), std::size(kDefaultPaths));
+
+    Json again = {{"mnemonicPhrase", phrase}, {"paths", request["paths"]}};
+    const Json fromPhrase = takeJson(CreateAccountFromMnemonicAndDeriveAccountsForPaths(
+        const_cast<char*>(again.dump().c_str())));
+    EXPECT_EQ(fromPhrase["address"], item["address"]);
+    EXPECT_EQ(fromPhrase["keyUid"], item["keyUid"]);
+    EXPECT_EQ(fromPhrase["publicKey"], item["publicKey"]);
+
+    Json byId = {{"accountID", item["id"]}, {"paths", request["paths"]}};
+    const Json derived =
+        takeJson(MultiAccountDeriveAddresses(const_cast<char*>(byId.dump().c_str())));
+    for (const char* path : kDefaultPaths) {
+      SCOPED_TRACE(path);
+      EXPECT_EQ(item["derived"][path]["address"], fromPhrase["derived"][path]["address"]);
+      EXPECT_EQ(item["derived"][path]["publicKey"], fromPhrase["derived"][path]["publicKey"]);
+      EXPECT_EQ(item["derived"][path]["address"], derived[path]["address"]);
+      EXPECT_FALSE(item["derived"][path].contains("privateKey"));
+    }
+  }
+  EXPECT_EQ(phrases.size(), 4u);
+  EXPECT_EQ(ids.size(), 4u);
+
+  // A failure in any account is the answer, whatever the others did.
+  Json badPath = request;
+  badPath["paths"].push_back("m/x");
+  const Json refused =
+      takeJson(MultiAccountGenerateAndDeriveAddresses(const_cast<char*>(badPath.dump().c_str())));
+  ASSERT_TRUE(refused.is_object()) << refused.dump();
+  EXPECT_NE(refused["error"].get<std::string>().find("m/x"), std::string::npos) << refused.dump();
 }
 
 TEST_F(IdentityTest, PasswordStrengthScores) {

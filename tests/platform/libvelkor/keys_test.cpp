@@ -133,6 +133,19 @@ TEST(Bip39, GeneratesValidPhrasesOfEveryLength) {
   EXPECT_EQ(wordIndex("zo"), -1);
 }
 
+TEST(Bip39, WordIndexFindsEveryWordAndNothingElse) {
+  const auto& list = englishWordList();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    ASSERT_EQ(wordIndex(list[i]), static_cast<int>(i)) << list[i];
+  }
+  // Before the first word, after the last, between neighbours, prefixes and
+  // extensions of real words, other cases and stray blanks.
+  for (const char* stranger : {"", "a", "aaa", "abandom", "abandonn", "zoom", "zzz", "zoos", "ab",
+                               "Zoo", "ABANDON", " abandon", "abandon ", "wh", "abl"}) {
+    EXPECT_EQ(wordIndex(stranger), -1) << '"' << stranger << '"';
+  }
+}
+
 struct Bip32Case {
   const char* seed;
   const char* path;
@@ -181,6 +194,39 @@ TEST(Bip32, ReferenceVectors) {
     EXPECT_EQ(key.toXpub(), c.xpub);
     EXPECT_EQ(key.toXprv(), c.xprv);
   }
+}
+
+// Shared steps are derived once: derive in an order where later paths reuse
+// earlier steps (and a shorter path follows its longer extension), each path
+// twice, and compare with the vectors, serialisation included (depth, parent
+// fingerprint and child number of a reused step).
+TEST(Bip32, PathDeriverGivesTheKeysOfDerivePath) {
+  const auto seed = fromHex(kBip32Cases[0].seed);
+  ASSERT_TRUE(seed);
+  PathDeriver deriver(masterKeyFromSeed(*seed));
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 3; i >= 0; --i) {
+      const auto& c = kBip32Cases[i];
+      SCOPED_TRACE(std::string(c.path) + " round " + std::to_string(round));
+      const auto key = deriver.derive(c.path);
+      EXPECT_EQ(key.toXpub(), c.xpub);
+      EXPECT_EQ(key.toXprv(), c.xprv);
+    }
+  }
+  // A malformed path fails alone; the deriver goes on serving.
+  EXPECT_THROW((void)deriver.derive("m/0'/x"), KeyError);
+  EXPECT_EQ(deriver.derive("m/0'/1").toXprv(), kBip32Cases[2].xprv);
+
+  const auto trezor = seedFromMnemonic(kAbandon, "TREZOR");
+  PathDeriver named(masterKeyFromSeed(trezor));
+  for (const char* path : {"m/44'/60'/0'/0/0", "m/44'/60'/0'/0", "m/43'/60'/1581'/0'/0",
+                           "m/43'/60'/1581'", "m/43'/60'/1581'/1'/0", "m/44'/60'/0'/0/7"}) {
+    SCOPED_TRACE(path);
+    const auto key = named.derive(path);
+    const auto expected = derivePath(masterKeyFromSeed(trezor), path);
+    EXPECT_EQ(key.toXprv(), expected.toXprv());
+  }
+  EXPECT_EQ(named.derive("m").toXprv(), masterKeyFromSeed(trezor).toXprv());
 }
 
 TEST(Bip32, PathParsing) {

@@ -229,6 +229,40 @@ TEST_F(ProfileLifecycleTest, SecondProfileAndDuplicateRefused) {
   EXPECT_FALSE(nulls["error"].get<std::string>().empty());
 }
 
+// Listing the profiles of a folder that has none writes nothing; the store
+// comes with the first profile and holds it across a restart.
+TEST_F(ProfileLifecycleTest, EmptyFolderGetsItsStoreWithTheFirstProfile) {
+  const auto store = dir->path() / "velkor-backend.sqlite";
+  EXPECT_FALSE(std::filesystem::exists(store));
+  EXPECT_EQ(takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str()))), Json::array());
+  EXPECT_FALSE(std::filesystem::exists(store));
+
+  // A folder that is not there yet is made at once, store or not.
+  const auto nested = dir->path() / "a" / "b";
+  EXPECT_EQ(takeJson(OpenAccounts(const_cast<char*>(nested.c_str()))), Json::array());
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  EXPECT_FALSE(std::filesystem::exists(nested / "velkor-backend.sqlite"));
+  EXPECT_EQ(takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str()))), Json::array());
+
+  const auto c = createProfile("Alice", "secret password");
+  EXPECT_TRUE(std::filesystem::exists(store));
+  restart();
+  const Json profiles = takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str())));
+  ASSERT_EQ(profiles.size(), 1u);
+  EXPECT_EQ(profiles[0]["key-uid"], c.keyUid);
+  EXPECT_FALSE(std::filesystem::exists(nested / "velkor-backend.sqlite"));
+}
+
+// A data folder that cannot be made is refused when opened, not later.
+TEST_F(ProfileLifecycleTest, UnusableDataFolderIsRefusedWhenOpened) {
+  const auto file = dir->path() / "plain-file";
+  std::ofstream(file) << "x";
+  const auto below = (file / "data").string();
+  const Json r = takeJson(OpenAccounts(const_cast<char*>(below.c_str())));
+  ASSERT_TRUE(r.is_object()) << r.dump();
+  EXPECT_EQ(r["error"].get<std::string>().rfind("cannot create data folder", 0), 0u) << r.dump();
+}
+
 TEST_F(ProfileLifecycleTest, LogoutWithoutLoginAndCallsBeforeOpen) {
   EXPECT_EQ(takeJson(Logout())["error"], "no profile is logged in");
   VelkorTestReset();

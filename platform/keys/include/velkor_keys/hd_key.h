@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,5 +49,23 @@ struct ExtendedKey {
 [[nodiscard]] ExtendedKey deriveChild(const ExtendedKey& parent, std::uint32_t index);
 // Walks a path from the master key; throws KeyError on a malformed path.
 [[nodiscard]] ExtendedKey derivePath(const ExtendedKey& master, std::string_view path);
+
+// Derives several paths from one master key, each shared step (such as
+// m/44'/60'/0' for m/44'/60'/0'/0 and m/44'/60'/0'/0/0) only once. Gives
+// the same keys as derivePath; the steps are wiped on destruction.
+class PathDeriver {
+ public:
+  explicit PathDeriver(const ExtendedKey& master);
+  ~PathDeriver();
+  PathDeriver(const PathDeriver&) = delete;
+  PathDeriver& operator=(const PathDeriver&) = delete;
+
+  // Throws KeyError on a malformed path or an invalid step, as derivePath.
+  [[nodiscard]] ExtendedKey derive(std::string_view path);
+
+ private:
+  ExtendedKey master_;
+  std::map<std::vector<std::uint32_t>, ExtendedKey> steps_;
+};
 
 }  // namespace velkor::keys
