@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-#include "desktop/dbus_endpoint.h"
-#include "desktop/keychain_request.h"
+#include "dbus_endpoint.h"
+#include "keychain_request.h"
 
 namespace Velkor {
 
