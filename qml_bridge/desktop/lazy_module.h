@@ -23,6 +23,8 @@ class LazyModule {
   // work skips it when nothing was ever loaded.
   [[nodiscard]] bool isLoaded();
 
+  [[nodiscard]] const char* fileName() const { return fileName_; }
+
  private:
   void* symbol(const char* name);
 

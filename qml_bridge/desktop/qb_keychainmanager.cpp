@@ -1,45 +1,47 @@
-// Flat functions of the keychain manager.
+// Flat functions of the keychain manager. The manager handed out is a proxy:
+// the desktop services module is loaded only at its first request.
+#include "desktop/dbus_module.h"
 #include "desktop/flat_handle.h"
 #include "desktop/flat_text.h"
-#include "desktop/keychain_manager.h"
+#include "desktop/keychain_manager_proxy.h"
 #include "qml_bridge/desktop/qb_desktop.h"
 
 using Velkor::fromFlatText;
-using Velkor::KeychainManager;
+using Velkor::KeychainManagerProxy;
 
 extern "C" {
 
 QbObject* qb_keychainmanager_create(const char* service, const char* authenticationReason) {
-  return Velkor::toHandle(
-      new KeychainManager(fromFlatText(service), fromFlatText(authenticationReason)));
+  return Velkor::toHandle(new KeychainManagerProxy(
+      fromFlatText(service), fromFlatText(authenticationReason), Velkor::dbusModule()));
 }
 
 char* qb_keychainmanager_read_data_sync(QbObject* handle, const char* key) {
-  auto* manager = Velkor::fromHandle<KeychainManager>(handle);
+  auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle);
   return Velkor::newFlatText(manager == nullptr ? QString()
                                                 : manager->readDataSync(fromFlatText(key)));
 }
 
 void qb_keychainmanager_read_data_async(QbObject* handle, const char* key) {
-  if (auto* manager = Velkor::fromHandle<KeychainManager>(handle)) {
+  if (auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle)) {
     manager->readDataAsync(fromFlatText(key));
   }
 }
 
 void qb_keychainmanager_store_data_async(QbObject* handle, const char* key, const char* data) {
-  if (auto* manager = Velkor::fromHandle<KeychainManager>(handle)) {
+  if (auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle)) {
     manager->storeDataAsync(fromFlatText(key), fromFlatText(data));
   }
 }
 
 void qb_keychainmanager_delete_data_async(QbObject* handle, const char* key) {
-  if (auto* manager = Velkor::fromHandle<KeychainManager>(handle)) {
+  if (auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle)) {
     manager->deleteDataAsync(fromFlatText(key));
   }
 }
 
 void qb_keychainmanager_delete(QbObject* handle) {
-  if (auto* manager = Velkor::fromHandle<KeychainManager>(handle)) {
+  if (auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle)) {
     manager->deleteLater();
   }
 }

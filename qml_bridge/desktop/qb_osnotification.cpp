@@ -1,34 +1,60 @@
-// Flat functions of the desktop notifications and the launcher badge.
+// Flat functions of the desktop notifications and the launcher badge,
+// forwarded to the desktop services module. The notifications object is made
+// only after login, so making it loads the module.
+#include <QObject>
+
+#include "desktop/dbus_module.h"
 #include "desktop/flat_handle.h"
-#include "desktop/flat_text.h"
-#include "desktop/os_notification.h"
+#include "modules/dbus/velkor_dbus.h"
 #include "qml_bridge/desktop/qb_desktop.h"
 
-using Velkor::fromFlatText;
-using Velkor::OSNotification;
+namespace {
+
+// The module's notifications object behind a handle; null for a null handle
+// or another kind of object. Told by class name: the class is the module's.
+QObject* notificationOf(QbObject* handle) {
+  auto* object = reinterpret_cast<QObject*>(handle);
+  return object != nullptr && object->inherits("Velkor::OSNotification") ? object : nullptr;
+}
+
+template <typename Function>
+Function* moduleFunction(const char* name) {
+  return Velkor::dbusModule().function<Function>(name);
+}
+
+}  // namespace
 
 extern "C" {
 
-QbObject* qb_osnotification_create(void) { return Velkor::toHandle(new OSNotification()); }
+QbObject* qb_osnotification_create(void) {
+  auto* create = moduleFunction<decltype(velkor_dbus_os_notification_create)>(
+      "velkor_dbus_os_notification_create");
+  // Without the module there are no desktop notifications; a null handle is
+  // ignored by every other call.
+  return create == nullptr ? nullptr : Velkor::toHandle(static_cast<QObject*>(create()));
+}
 
 void qb_osnotification_show_notification(QbObject* handle, const char* title, const char* message,
                                          const char* identifier) {
-  if (auto* notification = Velkor::fromHandle<OSNotification>(handle)) {
-    notification->showNotification(fromFlatText(title), fromFlatText(message),
-                                   fromFlatText(identifier));
+  QObject* notification = notificationOf(handle);
+  if (notification == nullptr) return;
+  if (auto* show = moduleFunction<decltype(velkor_dbus_os_notification_show_notification)>(
+          "velkor_dbus_os_notification_show_notification")) {
+    show(notification, title, message, identifier);
   }
 }
 
 void qb_osnotification_show_badge_notification(QbObject* handle, int32_t count) {
-  if (auto* notification = Velkor::fromHandle<OSNotification>(handle)) {
-    notification->showIconBadgeNotification(count);
+  QObject* notification = notificationOf(handle);
+  if (notification == nullptr) return;
+  if (auto* show = moduleFunction<decltype(velkor_dbus_os_notification_show_badge_notification)>(
+          "velkor_dbus_os_notification_show_badge_notification")) {
+    show(notification, count);
   }
 }
 
 void qb_osnotification_delete(QbObject* handle) {
-  if (auto* notification = Velkor::fromHandle<OSNotification>(handle)) {
-    notification->deleteLater();
-  }
+  if (QObject* notification = notificationOf(handle)) notification->deleteLater();
 }
 
 }  // extern "C"

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <vector>
 
-#include "desktop/dbus_endpoint.h"
+#include "dbus_endpoint.h"
 
 namespace velkor::test {
 

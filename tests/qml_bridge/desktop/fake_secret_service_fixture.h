@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "desktop/dbus_endpoint.h"
+#include "dbus_endpoint.h"
 
 namespace velkor::test {
 

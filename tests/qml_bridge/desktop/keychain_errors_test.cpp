@@ -1,5 +1,5 @@
 // How Secret Service outcomes become the codes and texts callers see.
-#include "desktop/keychain_errors.h"
+#include "keychain_errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The keychain manager against the real Secret Service of the test session
 // (gnome-keyring, unlocked), and against a stand-in Secret Service where the
 // owner authentication itself is under test.
-#include "desktop/keychain_manager.h"
+#include "keychain_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,6 @@
 #include <QString>
 #include <vector>
 
-#include "desktop/keychain_manager.h"
-
 namespace velkor::test {
 
 // One answer of the keychain manager.
@@ -17,12 +15,26 @@ struct KeychainOutcome {
   QString text;
 };
 
-// Collects the manager's answers the way the keychain service receives
-// them: through queued connections. `emittedSynchronously` counts answers
-// that arrived while a manager call was still on the stack.
+// Collects the answers of a keychain manager (or of the bridge's proxy for
+// one) the way the keychain service receives them: through queued
+// connections.
 class KeychainRecorder {
  public:
-  explicit KeychainRecorder(Velkor::KeychainManager& manager);
+  template <class Manager>
+  explicit KeychainRecorder(Manager& manager) {
+    QObject::connect(
+        &manager, &Manager::success, &context_,
+        [this](const QString& data) {
+          outcomes_.push_back({true, data, {}, 0, {}});
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &manager, &Manager::error, &context_,
+        [this](const QString& type, int code, const QString& text) {
+          outcomes_.push_back({false, {}, type, code, text});
+        },
+        Qt::QueuedConnection);
+  }
 
   // Waits for the n-th answer; false on time-out.
   bool waitForOutcomes(std::size_t count, int timeoutMs = 15000);

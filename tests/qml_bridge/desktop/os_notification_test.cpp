@@ -1,6 +1,6 @@
 // Desktop notifications and the launcher badge, against a notification
 // server on the test session bus.
-#include "desktop/os_notification.h"
+#include "os_notification.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "desktop/keychain.h"
+#include "keychain.h"
 
 #include <qt5keychain/keychain.h>
 
 #include <QDebug>
 
-#include "desktop/keychain_errors.h"
+#include "keychain_errors.h"
 
 namespace Velkor {
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "desktop/dbus_endpoint.h"
+#include "dbus_endpoint.h"
 
 class QDBusPendingCallWatcher;
 

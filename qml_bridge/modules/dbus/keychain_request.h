@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "desktop/dbus_endpoint.h"
-#include "desktop/keychain.h"
-#include "desktop/local_authentication.h"
+#include "dbus_endpoint.h"
+#include "keychain.h"
+#include "local_authentication.h"
 
 namespace Velkor {
 

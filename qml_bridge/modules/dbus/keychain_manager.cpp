@@ -1,9 +1,9 @@
-#include "desktop/keychain_manager.h"
+#include "keychain_manager.h"
 
 #include <QEventLoop>
 #include <QPointer>
 
-#include "desktop/local_authentication.h"
+#include "local_authentication.h"
 
 namespace Velkor {
 

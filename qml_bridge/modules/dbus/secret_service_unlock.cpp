@@ -1,4 +1,4 @@
-#include "desktop/secret_service_unlock.h"
+#include "secret_service_unlock.h"
 
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -7,7 +7,7 @@
 #include <QDBusServiceWatcher>
 #include <QDebug>
 
-#include "desktop/keychain_errors.h"
+#include "keychain_errors.h"
 
 namespace Velkor {
 namespace {

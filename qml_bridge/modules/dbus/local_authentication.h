@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "desktop/dbus_endpoint.h"
+#include "dbus_endpoint.h"
 
 namespace Velkor {
 

@@ -4,7 +4,7 @@
 #include <QDBusVariant>
 #include <QObject>
 
-#include "desktop/dbus_endpoint.h"
+#include "dbus_endpoint.h"
 
 class QDBusPendingCallWatcher;
 

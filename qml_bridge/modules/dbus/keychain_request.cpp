@@ -1,4 +1,4 @@
-#include "desktop/keychain_request.h"
+#include "keychain_request.h"
 
 namespace Velkor {
 

@@ -1,7 +1,7 @@
-#include "desktop/local_authentication.h"
+#include "local_authentication.h"
 
-#include "desktop/keychain_errors.h"
-#include "desktop/secret_service_unlock.h"
+#include "keychain_errors.h"
+#include "secret_service_unlock.h"
 
 namespace Velkor {
 

@@ -1,4 +1,4 @@
-#include "desktop/keychain_errors.h"
+#include "keychain_errors.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-#include "desktop/dbus_endpoint.h"
-#include "desktop/keychain_request.h"
+#include "dbus_endpoint.h"
+#include "keychain_request.h"
 
 namespace Velkor {
 
@@ -12,8 +12,8 @@ namespace Velkor {
 // and reports each outcome through `success` or `error`. Every request gets
 // its own authentication and action, so concurrent requests neither replace
 // nor run each other. The signals are always emitted from the event loop,
-// never from inside a call. Created once by the keychain service (through the
-// flat functions) and deleted by it.
+// never from inside a call. Made by the bridge's proxy for it at its first
+// request, as the proxy's child, and deleted with the proxy.
 class KeychainManager : public QObject {
   Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "desktop/os_notification.h"
+#include "os_notification.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
