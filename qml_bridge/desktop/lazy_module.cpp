@@ -26,7 +26,7 @@ std::string besideProgram(const char* fileName) {
 
 bool LazyModule::isLoaded() {
   std::lock_guard lock(mutex_);
-  return loaded_;
+  return handle_ != nullptr;
 }
 
 void* LazyModule::symbol(const char* name) {
@@ -43,7 +43,6 @@ void* LazyModule::symbol(const char* name) {
     }
     std::lock_guard lock(mutex_);
     handle_ = handle;
-    loaded_ = handle != nullptr;
   });
   std::lock_guard lock(mutex_);
   if (handle_ == nullptr) return nullptr;

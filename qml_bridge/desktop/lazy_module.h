@@ -32,7 +32,6 @@ class LazyModule {
   std::once_flag once_;
   void* handle_ = nullptr;
   std::mutex mutex_;
-  bool loaded_ = false;
 };
 
 }  // namespace Velkor

@@ -22,10 +22,14 @@ std::string sealTag(std::string_view kind, const std::string& owner, const std::
 
 }  // namespace
 
-std::unique_ptr<Database> openStore(const std::filesystem::path& dataDir) {
+void createDataFolder(const std::filesystem::path& dataDir) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) throw ApiError("cannot create data folder: " + ec.message());
+}
+
+std::unique_ptr<Database> openStore(const std::filesystem::path& dataDir) {
+  createDataFolder(dataDir);
   auto db = std::make_unique<Database>(dataDir / kStoreFileName);
   // One transaction: a new store then pays for one commit, not one per table.
   db->exec(R"sql(
@@ -100,9 +104,7 @@ std::string Backend::openAccounts(const std::string& dataDir) {
   if (dataDir_.empty() || dir.lexically_normal() != dataDir_.lexically_normal()) {
     if (session_)
       throw ApiError("a profile is logged in; log out before opening another data folder");
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) throw ApiError("cannot create data folder: " + ec.message());
+    createDataFolder(dir);
     db_.reset();
     dataDir_ = dir;
   }

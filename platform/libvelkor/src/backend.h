@@ -130,6 +130,8 @@ class Backend {
 };
 
 // Opens (creating when needed) the store of a data folder.
+// Creates the data folder and its parents; throws ApiError when it cannot.
+void createDataFolder(const std::filesystem::path& dataDir);
 [[nodiscard]] std::unique_ptr<Database> openStore(const std::filesystem::path& dataDir);
 inline constexpr const char* kStoreFileName = "velkor-backend.sqlite";
 

@@ -1,11 +1,4 @@
 // Onboarding key sets: generation, import, derivation and storing.
-#include <algorithm>
-#include <atomic>
-#include <exception>
-#include <system_error>
-#include <thread>
-#include <vector>
-
 #include "backend.h"
 #include "velkor_keys/hd_key.h"
 #include "velkor_keys/mnemonic.h"
@@ -38,47 +31,12 @@ std::string Backend::generateAndDerive(const Json& params) {
   if (n < 1 || n > 20) throw ApiError("\"n\" must be between 1 and 20");
   const std::string passphrase = passphraseOf(params, "bip39Passphrase");
   const Json paths = pathsOf(params);
-  const auto generateOne = [&] {
+  Json out = Json::array();
+  for (std::int64_t i = 0; i < n; ++i) {
     const auto set = keyManager_.generate(static_cast<int>(words), passphrase);
     Json item = KeyManager::describe(set, false, true);
     item["derived"] = KeyManager::deriveAll(set, paths, false);
-    return item;
-  };
-  Json out = Json::array();
-  if (n == 1) {
-    out.push_back(generateOne());
-    return dump(out);
-  }
-  // Each account costs a seed stretching and its derivations: work them out
-  // side by side on a few threads, the answer in the order asked for.
-  const auto count = static_cast<std::size_t>(n);
-  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                      std::min<std::size_t>(count, 4));
-  std::vector<Json> items(count);
-  std::vector<std::exception_ptr> failures(count);
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < count; i = next++) {
-      try {
-        items[i] = generateOne();
-      } catch (...) {
-        failures[i] = std::current_exception();
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t t = 1; t < workers; ++t) {
-    try {
-      threads.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer helpers; this thread does the rest
-    }
-  }
-  work();
-  for (auto& t : threads) t.join();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (failures[i]) std::rethrow_exception(failures[i]);
-    out.push_back(std::move(items[i]));
+    out.push_back(std::move(item));
   }
   return dump(out);
 }

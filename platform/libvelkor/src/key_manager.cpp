@@ -88,13 +88,26 @@ void KeyManager::forgetAll() {
   sets_.clear();
 }
 
-keys::ExtendedKey KeyManager::derive(const KeySet& set, const std::string& path) {
-  if (!set.master) throw ApiError("a key imported from a private key cannot derive child keys");
+namespace {
+
+constexpr const char* kNoChildKeys = "a key imported from a private key cannot derive child keys";
+
+// The key at `path`; a malformed path or an invalid step is an API error
+// naming the path.
+keys::ExtendedKey derivedAt(keys::PathDeriver& deriver, const std::string& path) {
   try {
-    return keys::derivePath(*set.master, path);
+    return deriver.derive(path);
   } catch (const keys::KeyError& e) {
     throw ApiError(std::string(e.what()) + ": " + path);
   }
+}
+
+}  // namespace
+
+keys::ExtendedKey KeyManager::derive(const KeySet& set, const std::string& path) {
+  if (!set.master) throw ApiError(kNoChildKeys);
+  keys::PathDeriver deriver(*set.master);
+  return derivedAt(deriver, path);
 }
 
 Json KeyManager::deriveAll(const KeySet& set, const Json& paths, bool withPrivate) {
@@ -106,13 +119,8 @@ Json KeyManager::deriveAll(const KeySet& set, const Json& paths, bool withPrivat
   for (const auto& p : paths) {
     if (!p.is_string()) throw ApiError("\"paths\" must be an array of texts");
     const std::string path = p.get<std::string>();
-    if (!deriver) throw ApiError("a key imported from a private key cannot derive child keys");
-    keys::ExtendedKey key;
-    try {
-      key = deriver->derive(path);
-    } catch (const keys::KeyError& e) {
-      throw ApiError(std::string(e.what()) + ": " + path);
-    }
+    if (!deriver) throw ApiError(kNoChildKeys);
+    keys::ExtendedKey key = derivedAt(*deriver, path);
     const auto pub = keys::publicKeyFromPrivate(key.privateKey, false);
     Json entry = {{"publicKey", keys::toHex0x(pub)}, {"address", keys::addressFromPublicKey(pub)}};
     if (withPrivate) entry["privateKey"] = keys::toHex0x(key.privateKey);
