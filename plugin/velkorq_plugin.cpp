@@ -1,12 +1,35 @@
-#include <QQmlExtensionPlugin>
+#include "velkorq_plugin.h"
 
-// The component library's types are registered here as they arrive.
-class VelkorQPlugin : public QQmlExtensionPlugin {
-  Q_OBJECT
-  Q_PLUGIN_METADATA(IID QQmlExtensionInterface_iid)
+#include <QtQml>
 
- public:
-  void registerTypes(const char* uri) override { Q_UNUSED(uri) }
-};
+#include "kit/kit_registration.h"
+#include "native/model_utils_internal.h"
+#include "native/q_clipboard_proxy.h"
+#include "native/rx_validator.h"
+#include "native/velkor_syntax_highlighter.h"
+#include "native/velkor_window.h"
 
-#include "velkorq_plugin.moc"
+namespace {
+
+// The engine owns each singleton: one per engine, deleted with it.
+template <typename T>
+QObject* newSingleton(QQmlEngine*, QJSEngine*) {
+  return new T();
+}
+
+}  // namespace
+
+void VelkorQPlugin::registerTypes(const char*) {
+  qmlRegisterType<VelkorWindow>("VelkorQ", 0, 1, "VelkorWindow");
+  qmlRegisterType<VelkorSyntaxHighlighter>("VelkorQ", 0, 1, "VelkorSyntaxHighlighter");
+  qmlRegisterType<RXValidator>("VelkorQ", 0, 1, "RXValidator");
+  qmlRegisterSingletonType<QClipboardProxy>("VelkorQ", 0, 1, "QClipboardProxy",
+                                            &newSingleton<QClipboardProxy>);
+  qmlRegisterSingletonType<ModelUtilsInternal>("VelkorQ.Internal", 0, 1, "ModelUtils",
+                                               &newSingleton<ModelUtilsInternal>);
+  velkorq::kit::registerQmlTypes();
+}
+
+void VelkorQPlugin::initializeEngine(QQmlEngine* engine, const char* uri) {
+  QQmlExtensionPlugin::initializeEngine(engine, uri);
+}

@@ -1,0 +1,15 @@
+// The barcode kit as its own QML module ("import QZXing 3.3"): loading it
+// pulls in Qt Multimedia, which only the QR scanner needs, so it is not
+// registered with the rest of libVelkorQ.
+#include <QQmlExtensionPlugin>
+#include <QZXing.h>
+
+class VelkorQZXingPlugin : public QQmlExtensionPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QQmlExtensionInterface_iid)
+
+ public:
+  void registerTypes(const char*) override { QZXing::registerQMLTypes(); }
+};
+
+#include "velkor_qzxing_plugin.moc"

@@ -1,0 +1,50 @@
+pragma Singleton
+
+import QtQuick 2.15
+
+// The current palette and the four text sizes of every component.
+QtObject {
+    id: root
+
+    enum FontSize {
+        FontSizeXS,
+        FontSizeS,
+        FontSizeM,
+        FontSizeL,
+        FontSizeXL,
+        FontSizeXXL
+    }
+
+    property ThemePalette palette: VelkorLightTheme {}
+
+    property int primaryTextFontSize: 15
+    property int secondaryTextFontSize: 14
+    property int tertiaryTextFontSize: 12
+    property int asideTextFontSize: 10
+
+    function setTheme(theme) {
+        palette = theme
+    }
+
+    readonly property QtObject d: QtObject {
+        // Sizes per FontSize value: primary, secondary, tertiary, aside.
+        readonly property var fontSizes: [
+            [13, 12, 10, 8],
+            [14, 13, 11, 9],
+            [15, 14, 12, 10],
+            [16, 15, 13, 11],
+            [17, 16, 14, 12],
+            [18, 17, 15, 13]
+        ]
+    }
+
+    function updateFontSize(fontSize) {
+        var sizes = d.fontSizes[fontSize]
+        if (!Number.isInteger(fontSize) || sizes === undefined)
+            return
+        primaryTextFontSize = sizes[0]
+        secondaryTextFontSize = sizes[1]
+        tertiaryTextFontSize = sizes[2]
+        asideTextFontSize = sizes[3]
+    }
+}
