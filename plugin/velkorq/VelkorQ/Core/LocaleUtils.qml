@@ -1,0 +1,264 @@
+pragma Singleton
+
+import QtQuick 2.15
+import Qt.labs.settings 1.1
+import Qt.labs.platform 1.1 as Platform
+
+// Locale-aware numbers, currency amounts, dates and times, with the user's
+// 12- or 24-hour choice.
+QtObject {
+    id: root
+
+    // The locale in which users type amounts.
+    readonly property var userInputLocale: Qt.locale("en_US")
+
+    // The app sets no organisation name, so Qt's default settings store would
+    // keep nothing: the choice lives in a file of its own in the user's
+    // config folder.
+    readonly property Settings settings: Settings {
+        fileName: root.d.settingsFile
+        category: "Locale"
+        property bool timeFormatUsesDefaults: true
+        property bool timeFormatUses24Hours: root.is24hTimeFormatDefault()
+    }
+
+    readonly property QtObject d: QtObject {
+        readonly property string settingsFile: {
+            var folder = Platform.StandardPaths.writableLocation(Platform.StandardPaths.ConfigLocation)
+            return decodeURIComponent(String(folder).replace(/^file:\/\//, "")) + "/Velkor/LocaleUtils.conf"
+        }
+        readonly property var amPmFormatChars: ["AP", "A", "ap", "a"]
+        readonly property int msInADay: 86400000
+        property var nonDigitsRegex: null
+        property string nonDigitsLocale: ""
+
+        function toDate(value) {
+            if (value === undefined || value === null)
+                return new Date()
+            if (value instanceof Date)
+                return value
+            return new Date(value)
+        }
+
+        function hasAmPm(format) {
+            return amPmFormatChars.some(function(marker) { return format.indexOf(marker) >= 0 })
+        }
+
+        function fixupTimeFormatString(format) {
+            if (root.settings.timeFormatUsesDefaults)
+                return format
+            if (root.settings.timeFormatUses24Hours)
+                return format.replace(/\b(a|ap)\b/gi, "").replace(/h/g, "H")
+            var twelve = format.replace(/H/g, "h")
+            return hasAmPm(twelve) ? twelve : twelve + " ap"
+        }
+
+        function withLongYear(format) {
+            return format.indexOf("yyyy") >= 0 ? format : format.replace("yy", "yyyy")
+        }
+    }
+
+    // --- numbers ---
+
+    function integralPartLength(num) {
+        num = Math.abs(num)
+        if (num < 1)
+            return 1
+        if (num >= 1e21) {
+            var parts = num.toExponential().split("e")
+            return parts[0].split(".")[0].length + parseInt(parts[1])
+        }
+        return Math.round(num).toString().length
+    }
+
+    function fractionalPartLength(num) {
+        if (Number.isInteger(num))
+            return 0
+        var abs = Math.abs(num)
+        if (abs < 1e-6) {
+            var parts = abs.toExponential().split("e-")
+            var fraction = parts[0].split(".")[1]
+            return (fraction ? fraction.length : 0) + parseInt(parts[1])
+        }
+        if (num >= 1e21)
+            return 0
+        var text = num.toString()
+        var point = text.indexOf(".")
+        return point < 0 ? 0 : text.length - point - 1
+    }
+
+    function stripTrailingZeroes(numStr, locale) {
+        var pattern = locale.decimalPoint === "." ? /(\.[0-9]*[1-9])0+$|\.0*$/ : /(\,[0-9]*[1-9])0+$|\,0*$/
+        return numStr.replace(pattern, "$1")
+    }
+
+    function numberToLocaleString(num, precision = -1, locale = null) {
+        locale = locale || Qt.locale()
+        if (precision === -1)
+            precision = fractionalPartLength(num)
+        return num.toLocaleString(locale, "f", precision)
+    }
+
+    function numberFromLocaleString(num, locale = null) {
+        locale = locale || Qt.locale()
+        try {
+            return Number.fromLocaleString(locale, num)
+        } catch (e) {
+            return NaN
+        }
+    }
+
+    function getLocalizedDigitsCount(str, locale = null) {
+        if (!str)
+            return 0
+        locale = locale || Qt.locale()
+        if (d.nonDigitsRegex === null || d.nonDigitsLocale !== locale.name) {
+            var digits = ""
+            for (var i = 0; i < 10; ++i)
+                digits += numberToLocaleString(i, 0, locale)
+            d.nonDigitsRegex = new RegExp("[^" + digits + "]", "g")
+            d.nonDigitsLocale = locale.name
+        }
+        return str.replace(d.nonDigitsRegex, "").length
+    }
+
+    function currencyAmountToLocaleString(currencyAmount, options = null, locale = null) {
+        if (!currencyAmount)
+            return qsTr("N/A")
+        if (typeof currencyAmount !== "object") {
+            console.warn("Wrong type for currencyAmount: " + JSON.stringify(currencyAmount))
+            console.trace()
+            return qsTr("N/A")
+        }
+        if (currencyAmount.amount === undefined)
+            return qsTr("N/A")
+        locale = locale || Qt.locale()
+
+        var noSymbol = !!options && ("noSymbol" in options)
+        var rawAmount = !!options && ("rawAmount" in options)
+        var decimals = currencyAmount.displayDecimals
+        if (options && options.minDecimals !== undefined && options.minDecimals > decimals)
+            decimals = options.minDecimals
+        var strip = currencyAmount.stripTrailingZeroes
+        if (options && options.stripTrailingZeroes !== undefined)
+            strip = options.stripTrailingZeroes
+
+        var amount = currencyAmount.amount
+        var minimum = Math.pow(10, -decimals)
+        var text
+        var suffix = ""
+        if (amount > 0 && amount < minimum && !rawAmount) {
+            text = "<" + numberToLocaleString(minimum, decimals, locale)
+        } else {
+            var length = integralPartLength(amount)
+            if (length > 11 && !rawAmount) {
+                text = numberToLocaleString(amount / 1e9, 2, locale)
+                suffix = qsTr("B", "Billion")
+            } else if (length > 6) {
+                text = numberToLocaleString(amount, 0, locale)
+            } else {
+                text = numberToLocaleString(amount, Math.min(decimals, Math.max(0, 11 - length)), locale)
+            }
+            if (strip)
+                text = stripTrailingZeroes(text, locale)
+        }
+        if (currencyAmount.symbol && !noSymbol)
+            return text + suffix + " " + currencyAmount.symbol
+        // Billions keep their "B" without a symbol too.
+        return text + suffix
+    }
+
+    // --- dates and times ---
+
+    function is24hTimeFormatDefault() {
+        return !d.hasAmPm(Qt.locale().timeFormat(Locale.LongFormat))
+    }
+
+    // Whole days between the two dates' calendar days. Works on copies: the
+    // callers' dates keep their time of day.
+    function daysBetween(firstDate, secondDate) {
+        var first = new Date(d.toDate(firstDate).getTime())
+        var second = new Date(d.toDate(secondDate).getTime())
+        first.setHours(0, 0, 0, 0)
+        second.setHours(0, 0, 0, 0)
+        return Math.round(Math.abs(second - first) / d.msInADay)
+    }
+
+    function formatDate(value, format = Locale.LongFormat) {
+        var date = d.toDate(value)
+        if (typeof format === "string")
+            return date.toLocaleDateString(Qt.locale(), format)
+        if (format === Locale.ShortFormat)
+            return date.toLocaleDateString(Qt.locale(), d.withLongYear(Qt.locale().dateFormat(Locale.ShortFormat)))
+        return date.toLocaleDateString(Qt.locale(), format)
+    }
+
+    function formatTime(value, format = Locale.LongFormat) {
+        return d.toDate(value).toLocaleTimeString(Qt.locale(), d.fixupTimeFormatString(Qt.locale().timeFormat(format)))
+    }
+
+    function formatDateTime(value, format = Locale.LongFormat) {
+        var pattern = Qt.locale().dateTimeFormat(format)
+        if (format === Locale.ShortFormat)
+            pattern = d.withLongYear(pattern)
+        return d.toDate(value).toLocaleString(Qt.locale(), d.fixupTimeFormatString(pattern))
+    }
+
+    function formatRelativeTimestamp(timestamp) {
+        var now = new Date()
+        var value = d.toDate(timestamp)
+        var days = daysBetween(value, now)
+        var time = value.toLocaleTimeString(Qt.locale(), d.fixupTimeFormatString(Qt.locale().timeFormat(Locale.ShortFormat)))
+        if (days < 1)
+            return qsTr("Today %1").arg(time)
+        if (days < 2)
+            return qsTr("Yesterday %1").arg(time)
+        if (days < 7)
+            return qsTr("%1 %2").arg(Qt.locale().standaloneDayName(value.getDay(), Locale.ShortFormat)).arg(time)
+        var pattern = d.fixupTimeFormatString(Qt.locale().dateTimeFormat(Locale.ShortFormat))
+        if (value.getFullYear() === now.getFullYear())
+            pattern = pattern.replace(/([.\s])?\b(y+)\b/g, "")
+        else
+            pattern = d.withLongYear(pattern)
+        return value.toLocaleString(Qt.locale(), pattern)
+    }
+
+    // How long before d2 d1 was, in the largest unit that counts.
+    function getTimeDifference(d1, d2) {
+        var years = d2.getFullYear() - d1.getFullYear()
+        if (years > 0)
+            return qsTr("%n year(s) ago", "", years)
+        var months = d2.getMonth() - d1.getMonth()
+        if (months > 0)
+            return qsTr("%n month(s) ago", "", months)
+        var difference = d2.getTime() - d1.getTime()
+        var weeks = Math.floor(difference / (7 * d.msInADay))
+        if (weeks > 0)
+            return qsTr("%n week(s) ago", "", weeks)
+        var days = Math.floor(difference / d.msInADay)
+        if (days > 0)
+            return qsTr("%n day(s) ago", "", days)
+        var hours = Math.floor(difference / 3600000)
+        if (hours > 0)
+            return qsTr("%n hour(s) ago", "", hours)
+        var minutes = Math.floor(difference / 60000)
+        if (minutes > 0)
+            return qsTr("%n min(s) ago", "x minute(s) ago", minutes)
+        var seconds = Math.floor(difference / 1000)
+        if (seconds > 0)
+            return qsTr("%n sec(s) ago", "x second(s) ago", seconds)
+        return qsTr("now")
+    }
+
+    function getDayMonth(value) {
+        return formatDate(value, is24hTimeFormatDefault() ? "d MMM" : "MMM d")
+    }
+
+    function getMonthYear(value) {
+        return formatDate(value, "MMM yyyy")
+    }
+
+    function getDayName(value) {
+        return Qt.locale().standaloneDayName(d.toDate(value).getDay(), Locale.LongFormat)
+    }
+}

@@ -1,0 +1,274 @@
+pragma Singleton
+
+import QtQuick 2.15
+
+import VelkorQ.Core.Theme 0.1
+
+import "xss.js" as XSS
+
+// Helpers the components and screens share: address and name checks, links
+// and safe rich text, message styling, text and list helpers.
+QtObject {
+    id: root
+
+    readonly property QtObject d: QtObject {
+        // The sanitiser's default allow-list, plus exactly two things the app
+        // makes itself: "velkor-app://" link targets (linkify) and the
+        // "mention" class of mention links (message renderer).
+        readonly property var xssOptions: ({
+            onTagAttr: function(tag, name, value, isWhiteAttr) {
+                if (tag === "a" && name === "class" && value === "mention")
+                    return "class=\"mention\""
+                return undefined
+            },
+            safeAttrValue: function(tag, name, value, cssFilter) {
+                if (tag === "a" && name === "href") {
+                    var target = XSS.friendlyAttrValue(value).trim()
+                    if (target.substr(0, 13).toLowerCase() === "velkor-app://")
+                        return XSS.escapeAttrValue(target)
+                }
+                return XSS.safeAttrValue(tag, name, value, cssFilter)
+            }
+        })
+
+        // A value for a double-quoted CSS string: nothing in it can end the
+        // string, the rule or the style element.
+        function cssString(text) {
+            return String(text).replace(/[\\"<>{}\n\r]/g, function(c) {
+                return "\\" + c.charCodeAt(0).toString(16) + " "
+            })
+        }
+    }
+
+    function getAbsolutePosition(node) {
+        var position = { x: 0, y: 0 }
+        while (node) {
+            position.x += node.x
+            position.y += node.y
+            node = node.parent
+        }
+        return position
+    }
+
+    function isValidAddress(inputValue) {
+        return inputValue !== "0x" && /^0x[a-fA-F0-9]{40}$/.test(inputValue)
+    }
+
+    function isValidEns(inputValue) {
+        if (!inputValue)
+            return false
+        var isEmail = /(?:[a-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[a-z0-9!#$%&'*+/=?^_`{|}~-]+)*|"(?:[\x01-\x08\x0b\x0c\x0e-\x1f\x21\x23-\x5b\x5d-\x7f]|\\[\x01-\x09\x0b\x0c\x0e-\x7f])*")@(?:(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?|\[(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?|[a-z0-9-]*[a-z0-9]:(?:[\x01-\x08\x0b\x0c\x0e-\x1f\x21-\x5a\x53-\x7f]|\\[\x01-\x09\x0b\x0c\x0e-\x7f])+)\])/
+        // third-level, second-level and top-level parts, each may be empty
+        var isDomain = /(?:(?:([\w\-]*)(?:\.))?([\w\-]*))\.([\w\-]*)/
+        return isEmail.test(inputValue) || isDomain.test(inputValue)
+                || (inputValue.startsWith("@") && inputValue.length > 1)
+    }
+
+    function isURL(text) {
+        return /https?:\/\/(www\.)?[-a-zA-Z0-9@:%._\+~#=]{1,256}(\.[a-zA-Z0-9()]{1,6})?\b([-a-zA-Z0-9()@:%_\+.~#?&//=]*)/.test(text)
+    }
+
+    // Unique enough for keys within one run; not a standards UUID.
+    function uuid() {
+        return Date.now().toString(36) + Math.random().toString(36).substr(2, 5)
+    }
+
+    function getThemeAccountColor(c, accountColors) {
+        var upper = String(c).toUpperCase()
+        for (var i = 0; i < accountColors.length; ++i) {
+            if (String(accountColors[i]) === upper)
+                return upper
+        }
+        return false
+    }
+
+    function findAssetByChainAndSymbol(chainIdToFind, assets, symbolToFind) {
+        var chainId = parseInt(chainIdToFind)
+        var count = assets.rowCount()
+        for (var row = 0; row < count; ++row) {
+            var symbol = assets.rowData(row, "symbol")
+            if (String(symbol).toLowerCase() === String(symbolToFind).toLowerCase()
+                    && assets.hasChain(row, chainId)) {
+                return {
+                    name: assets.rowData(row, "name"),
+                    symbol: symbol,
+                    totalBalance: assets.rowData(row, "totalBalance"),
+                    totalCurrencyBalance: assets.rowData(row, "totalCurrencyBalance"),
+                    fiatBalance: assets.rowData(row, "totalCurrencyBalance"),
+                    chainId: chainIdToFind
+                }
+            }
+        }
+        return undefined
+    }
+
+    function stripTrailingZeros(strNumber) {
+        if (typeof strNumber !== "string") {
+            try {
+                strNumber = strNumber.toString()
+            } catch (e) {
+                throw "[Utils.stripTrailingZeros] input parameter must be a string"
+            }
+        }
+        return strNumber.replace(/(\.[0-9]*[1-9])0+$|\.0*$/, "$1")
+    }
+
+    function isHtml(text) {
+        return /<\/?[a-z][\s\S]*>/i.test(text)
+    }
+
+    function drawArrow(context, fromx, fromy, tox, toy, color = "#627EEA", offset) {
+        var headlen = 8
+        var radius = 4
+        var startx = fromx + 8
+        var endx = tox - 8
+        context.strokeStyle = color
+        context.fillStyle = color
+        context.lineWidth = 1
+
+        var circle = function(x, y) {
+            context.beginPath()
+            context.setLineDash([20, 0])
+            context.arc(x, y, radius, 0, 2 * Math.PI)
+            context.fill()
+        }
+        var dashed = function(points) {
+            context.beginPath()
+            context.setLineDash([3])
+            context.moveTo(points[0][0], points[0][1])
+            for (var i = 1; i < points.length; ++i)
+                context.lineTo(points[i][0], points[i][1])
+            context.stroke()
+        }
+        var head = function(x, y, angle) {
+            context.beginPath()
+            context.setLineDash([20, 0])
+            context.moveTo(x, y)
+            context.lineTo(x - headlen * Math.cos(angle), y - headlen * Math.sin(angle))
+            context.moveTo(x, y)
+            context.lineTo(x - headlen * Math.cos(-angle), y - headlen * Math.sin(-angle))
+            context.stroke()
+        }
+
+        circle(startx + 4, fromy)
+        if (fromy === toy) {
+            dashed([[startx + 8, fromy], [endx, toy]])
+            head(endx, toy, Math.PI / 4)
+            return
+        }
+        var middlex = startx + (endx - startx) / 2 - offset
+        var turny = toy > fromy ? toy - radius : toy + radius
+        dashed([[startx + 8, fromy], [middlex, fromy], [middlex, turny]])
+        circle(middlex, toy)
+        dashed([[middlex + 8, toy], [endx, toy]])
+        head(endx, toy, Math.PI / 6)
+    }
+
+    function linkifyAndXSS(inputText) {
+        var urlPattern = /(\b(https?|ftp|velkor-app):\/\/[-A-Z0-9+&@#\/%?=~_|!:,.;\(\)]*[-A-Z0-9+&@#\/%=~_|])/gim
+        var text = inputText.replace(urlPattern, "<a href='$1'>$1</a>")
+        var wwwPattern = /(^|[^\/])(www\.[\S]+(\b|$))/gim
+        text = text.replace(wwwPattern, "$1<a href='http://$2'>$2</a>")
+        return XSS.filterXSS(text, d.xssOptions)
+    }
+
+    function filterXSS(inputText) {
+        return XSS.filterXSS(inputText, d.xssOptions)
+    }
+
+    function getMessageWithStyle(msg, hoveredLink = "") {
+        var palette = Theme.palette
+        var hovered = hoveredLink !== ""
+                ? "a.mention[href=\"" + d.cssString(hoveredLink) + "\"] { background-color: " + palette.mentionColor2 + "; }"
+                : ""
+        return "<style type=\"text/css\">"
+                + "img, a, del, code, blockquote { margin: 0; padding: 0; }"
+                + "code { font-family: " + palette.codeFont.name + "; font-weight: 400; font-size: 14;"
+                + " padding: 2px 4px; border-radius: 4px; background-color: " + palette.baseColor2 + ";"
+                + " color: " + palette.directColor1 + "; white-space: pre; }"
+                + "p { line-height: 22px; }"
+                + "a { color: " + palette.primaryColor1 + "; }"
+                + "a.mention { color: " + palette.mentionColor1 + "; background-color: " + palette.mentionColor4 + ";"
+                + " text-decoration: none; padding: 0px 2px; }"
+                + hovered
+                + "del { text-decoration: line-through; }"
+                + ".emoji { vertical-align: bottom; }"
+                + "span.isEdited { color: " + palette.baseColor1 + "; margin-left: 5px; }"
+                + "</style>"
+                + msg
+    }
+
+    function convertToSingleLine(text) {
+        return text.replace(/<br\s*\/>/g, " ")
+    }
+
+    function stripHtmlTags(text) {
+        return text.replace(/<[^>]*>?/gm, "")
+    }
+
+    // Stable sorted insertion of a delegate model group into another.
+    function delegateModelSort(srcGroup, dstGroup, lessThan) {
+        var indexName = dstGroup.name + "Index"
+        while (srcGroup.count > 0) {
+            var item = srcGroup.get(0)
+            var low = 0
+            var high = dstGroup.count
+            while (low < high) {
+                var middle = (low + high) >> 1
+                if (lessThan(item.model, dstGroup.get(middle).model))
+                    high = middle
+                else
+                    low = middle + 1
+            }
+            item.groups = dstGroup.name
+            dstGroup.move(item[indexName], low)
+        }
+    }
+
+    function elideText(text, leftCharsCount, rightCharsCount = leftCharsCount) {
+        return text.substr(0, leftCharsCount) + "..." + text.substr(text.length - rightCharsCount)
+    }
+
+    function ensureVisible(flickable, rect) {
+        if (flickable.contentX >= rect.x)
+            flickable.contentX = rect.x
+        else if (flickable.contentX + flickable.width <= rect.x + rect.width)
+            flickable.contentX = rect.x + rect.width - flickable.width
+        if (flickable.contentY >= rect.y)
+            flickable.contentY = rect.y
+        else if (flickable.contentY + flickable.height <= rect.y + rect.height)
+            flickable.contentY = rect.y + rect.height - flickable.height
+    }
+
+    // The UTF-8 bytes of the text, one character per byte.
+    function encodeUtf8(str) {
+        var out = ""
+        for (var i = 0; i < str.length; ) {
+            var point = str.codePointAt(i)
+            i += point > 0xffff ? 2 : 1
+            if (point < 0x80) {
+                out += String.fromCharCode(point)
+            } else if (point < 0x800) {
+                out += String.fromCharCode(0xc0 | (point >> 6), 0x80 | (point & 0x3f))
+            } else if (point < 0x10000) {
+                out += String.fromCharCode(0xe0 | (point >> 12), 0x80 | ((point >> 6) & 0x3f),
+                                           0x80 | (point & 0x3f))
+            } else {
+                out += String.fromCharCode(0xf0 | (point >> 18), 0x80 | ((point >> 12) & 0x3f),
+                                           0x80 | ((point >> 6) & 0x3f), 0x80 | (point & 0x3f))
+            }
+        }
+        return out
+    }
+
+    function deviceIcon(deviceType) {
+        return deviceType === "ios" || deviceType === "android" ? "mobile" : "desktop"
+    }
+
+    function getYinYangColor(color) {
+        var palette = Theme.palette
+        if (String(color).toUpperCase() === String(palette.customisationColors.yinYang).toUpperCase())
+            return palette.name === "light" ? "#FFFFFF" : "#09101C"
+        return ""
+    }
+}
