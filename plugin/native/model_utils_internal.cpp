@@ -42,8 +42,11 @@ QVariantMap ModelUtilsInternal::get(QAbstractItemModel* model, int row) const {
 }
 
 QVariant ModelUtilsInternal::get(QAbstractItemModel* model, int row, const QString& roleName) const {
-  if (model == nullptr) {
+  const int role = roleByName(model, roleName);
+  // An unknown role reads as undefined without asking the model: QML's
+  // ListModel crashes on role -1.
+  if (model == nullptr || role < 0) {
     return {};
   }
-  return model->data(model->index(row, 0), roleByName(model, roleName));
+  return model->data(model->index(row, 0), role);
 }

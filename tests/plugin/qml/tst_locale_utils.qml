@@ -1,0 +1,138 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Core 0.1
+
+TestCase {
+    name: "LocaleUtils"
+
+    readonly property var us: Qt.locale("en_US")
+    readonly property var de: Qt.locale("de_DE")
+
+    function cleanup() {
+        LocaleUtils.settings.timeFormatUsesDefaults = true
+    }
+
+    function test_partLengths_data() {
+        return [
+            { tag: "small", num: 0.5, integral: 1, fractional: 1 },
+            { tag: "negative", num: -123.25, integral: 3, fractional: 2 },
+            { tag: "integer", num: 1000, integral: 4, fractional: 0 },
+            { tag: "tiny", num: 1.5e-7, integral: 1, fractional: 8 },
+            { tag: "huge", num: 1e21, integral: 22, fractional: 0 }
+        ]
+    }
+
+    function test_partLengths(data) {
+        compare(LocaleUtils.integralPartLength(data.num), data.integral)
+        compare(LocaleUtils.fractionalPartLength(data.num), data.fractional)
+    }
+
+    function test_numbers() {
+        compare(LocaleUtils.numberToLocaleString(1234.5, -1, us), "1,234.5")
+        compare(LocaleUtils.numberToLocaleString(1234.5, 2, de), "1.234,50")
+        compare(LocaleUtils.numberFromLocaleString("1,234.5", us), 1234.5)
+        verify(isNaN(LocaleUtils.numberFromLocaleString("abc", us)))
+        compare(LocaleUtils.stripTrailingZeroes("1.500", us), "1.5")
+        compare(LocaleUtils.stripTrailingZeroes("1,000", de), "1")
+        compare(LocaleUtils.getLocalizedDigitsCount("1,234.5 ETH", us), 5)
+        compare(LocaleUtils.getLocalizedDigitsCount("", us), 0)
+    }
+
+    function amount(value, decimals, symbol, strip) {
+        return { amount: value, symbol: symbol || "", displayDecimals: decimals, stripTrailingZeroes: !!strip }
+    }
+
+    function test_currencyAmounts_data() {
+        return [
+            { tag: "below the smallest shown", value: amount(0.0001, 2), options: null, expected: "<0.01" },
+            { tag: "raw shows zero", value: amount(0.0001, 2), options: { rawAmount: false }, expected: "0.00" },
+            { tag: "13 digits in billions", value: amount(1234567890123, 2, "USD"), options: null, expected: "1,234.57B USD" },
+            { tag: "billions keep B without symbol", value: amount(1234567890123, 2, "USD"), options: { noSymbol: false },
+              expected: "1,234.57B" },
+            { tag: "7 digits whole", value: amount(1234567.891, 2, "EUR"), options: null, expected: "1,234,568 EUR" },
+            { tag: "decimals capped by length", value: amount(123456.123456, 8), options: null, expected: "123,456.12346" },
+            { tag: "min decimals raise", value: amount(1.5, 0), options: { minDecimals: 2 }, expected: "1.50" },
+            { tag: "strip from amount", value: amount(1.5, 4, "ETH", true), options: null, expected: "1.5 ETH" },
+            { tag: "strip option overrides", value: amount(1.5, 4, "ETH", true), options: { stripTrailingZeroes: false },
+              expected: "1.5000 ETH" },
+            { tag: "no symbol", value: amount(2, 2, "ETH"), options: { noSymbol: true }, expected: "2.00" }
+        ]
+    }
+
+    function test_currencyAmounts(data) {
+        compare(LocaleUtils.currencyAmountToLocaleString(data.value, data.options, us), data.expected)
+    }
+
+    function test_currencyAmountsNotAvailable() {
+        compare(LocaleUtils.currencyAmountToLocaleString(null, null, us), "N/A")
+        compare(LocaleUtils.currencyAmountToLocaleString({ symbol: "ETH" }, null, us), "N/A")
+        ignoreWarning(/Wrong type for currencyAmount: 12/)
+        compare(LocaleUtils.currencyAmountToLocaleString(12, null, us), "N/A")
+    }
+
+    function test_daysBetweenLeavesTheDatesAlone() {
+        var evening = new Date(2024, 2, 10, 22, 30)
+        var morning = new Date(2024, 2, 12, 1, 15)
+        compare(LocaleUtils.daysBetween(evening, morning), 2)
+        compare(LocaleUtils.daysBetween(morning, evening), 2)
+        compare(evening.getHours(), 22)
+        compare(morning.getMinutes(), 15)
+    }
+
+    function test_timeDifference_data() {
+        return [
+            { tag: "new year", d1: new Date(2023, 11, 31, 12), d2: new Date(2024, 0, 1, 12), expected: "1 year(s) ago" },
+            { tag: "20 days in a month", d1: new Date(2024, 4, 1), d2: new Date(2024, 4, 21), expected: "2 week(s) ago" },
+            { tag: "months", d1: new Date(2024, 1, 20), d2: new Date(2024, 4, 1), expected: "3 month(s) ago" },
+            { tag: "days", d1: new Date(2024, 4, 1, 10), d2: new Date(2024, 4, 4, 11), expected: "3 day(s) ago" },
+            { tag: "hours", d1: new Date(2024, 4, 1, 10), d2: new Date(2024, 4, 1, 15, 5), expected: "5 hour(s) ago" },
+            { tag: "minutes", d1: new Date(2024, 4, 1, 10, 0), d2: new Date(2024, 4, 1, 10, 7), expected: "7 min(s) ago" },
+            { tag: "seconds", d1: new Date(2024, 4, 1, 10, 0, 0), d2: new Date(2024, 4, 1, 10, 0, 9), expected: "9 sec(s) ago" },
+            { tag: "now", d1: new Date(2024, 4, 1, 10), d2: new Date(2024, 4, 1, 10), expected: "now" }
+        ]
+    }
+
+    function test_timeDifference(data) {
+        compare(LocaleUtils.getTimeDifference(data.d1, data.d2), data.expected)
+    }
+
+    function test_relativeTimestamps() {
+        var now = new Date()
+        var laterToday = new Date(now.getFullYear(), now.getMonth(), now.getDate(), 23, 59)
+        verify(LocaleUtils.formatRelativeTimestamp(laterToday.getTime()).indexOf("Today ") === 0)
+        var fiveDaysAgo = new Date(now.getFullYear(), now.getMonth(), now.getDate() - 5, 12, 0)
+        var expected = Qt.locale().standaloneDayName(fiveDaysAgo.getDay(), Locale.ShortFormat) + " "
+        verify(LocaleUtils.formatRelativeTimestamp(fiveDaysAgo).indexOf(expected) === 0)
+        compare(fiveDaysAgo.getHours(), 12)
+        var yesterday = new Date(now.getFullYear(), now.getMonth(), now.getDate() - 1, 12, 0)
+        verify(LocaleUtils.formatRelativeTimestamp(yesterday.toISOString()).indexOf("Yesterday ") === 0)
+    }
+
+    function test_hourFormats() {
+        var moment = new Date(2024, 4, 1, 15, 4, 5)
+        LocaleUtils.settings.timeFormatUsesDefaults = false
+        LocaleUtils.settings.timeFormatUses24Hours = true
+        compare(LocaleUtils.formatDate(moment, "h:mm AP"), moment.toLocaleDateString(Qt.locale(), "h:mm AP"))
+        verify(LocaleUtils.formatTime(moment, Locale.ShortFormat).indexOf("15:04") === 0)
+        verify(!/[AP]M/.test(LocaleUtils.formatTime(moment, Locale.ShortFormat)))
+        LocaleUtils.settings.timeFormatUses24Hours = false
+        verify(/3:04.*PM/.test(LocaleUtils.formatTime(moment, Locale.ShortFormat)))
+        LocaleUtils.settings.timeFormatUsesDefaults = true
+        compare(LocaleUtils.formatTime(moment, Locale.ShortFormat),
+                moment.toLocaleTimeString(Qt.locale(), Qt.locale().timeFormat(Locale.ShortFormat)))
+    }
+
+    function test_dates() {
+        var moment = new Date(2024, 4, 7, 15, 4, 5)
+        compare(LocaleUtils.getMonthYear(moment), "May 2024")
+        compare(LocaleUtils.getDayName(moment), "Tuesday")
+        compare(LocaleUtils.formatDate(moment, Locale.ShortFormat), "5/7/2024")
+        compare(LocaleUtils.formatDate(moment, "yyyy-MM-dd"), "2024-05-07")
+        compare(LocaleUtils.getDayMonth(moment), LocaleUtils.is24hTimeFormatDefault() ? "7 May" : "May 7")
+    }
+
+    function test_userInputLocale() {
+        compare(LocaleUtils.userInputLocale.name, "en_US")
+    }
+}

@@ -1,0 +1,217 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+TestCase {
+    name: "Utils"
+
+    VelkorLightTheme { id: light }
+    VelkorDarkTheme { id: dark }
+
+    function cleanup() {
+        Theme.setTheme(light)
+    }
+
+    function test_isValidAddress_data() {
+        return [
+            { tag: "bare prefix", input: "0x", expected: false },
+            { tag: "39 digits", input: "0x" + "a".repeat(39), expected: false },
+            { tag: "40 digits", input: "0x" + "aB3".repeat(13) + "f", expected: true },
+            { tag: "41 digits", input: "0x" + "a".repeat(41), expected: false },
+            { tag: "not hex", input: "0x" + "g".repeat(40), expected: false },
+            { tag: "no prefix", input: "a".repeat(42), expected: false }
+        ]
+    }
+
+    function test_isValidAddress(data) {
+        compare(Utils.isValidAddress(data.input), data.expected)
+    }
+
+    function test_isValidEns_data() {
+        return [
+            { tag: "at and one", input: "@a", expected: true },
+            { tag: "bare at", input: "@", expected: false },
+            { tag: "empty", input: "", expected: false },
+            { tag: "name", input: "vitalik.eth", expected: true },
+            { tag: "any dot", input: ".", expected: true },
+            { tag: "e-mail", input: "mail me at a@b.org", expected: true },
+            { tag: "plain word", input: "vitalik", expected: false }
+        ]
+    }
+
+    function test_isValidEns(data) {
+        compare(Utils.isValidEns(data.input), data.expected)
+    }
+
+    function test_isURL_data() {
+        return [
+            { tag: "https", input: "see https://example.org/a?b=c", expected: true },
+            { tag: "http www", input: "http://www.example.org", expected: true },
+            { tag: "no scheme", input: "example.org", expected: false },
+            { tag: "other scheme", input: "velkor-app://u/abc", expected: false }
+        ]
+    }
+
+    function test_isURL(data) {
+        compare(Utils.isURL(data.input), data.expected)
+    }
+
+    function test_elideText_data() {
+        return [
+            { tag: "short text repeats", text: "abc", left: 2, right: undefined, expected: "ab...bc" },
+            { tag: "address", text: "0x1234567890abcdef", left: 4, right: 3, expected: "0x12...def" },
+            { tag: "right defaults to left", text: "abcdefgh", left: 3, right: undefined, expected: "abc...fgh" }
+        ]
+    }
+
+    function test_elideText(data) {
+        compare(data.right === undefined ? Utils.elideText(data.text, data.left)
+                                         : Utils.elideText(data.text, data.left, data.right), data.expected)
+    }
+
+    function test_stripTrailingZeros_data() {
+        return [
+            { tag: "zeros after digit", input: "1.2300", expected: "1.23" },
+            { tag: "all zero fraction", input: "12.000", expected: "12" },
+            { tag: "point only", input: "12.", expected: "12" },
+            { tag: "integer", input: "1200", expected: "1200" },
+            { tag: "number", input: 1.5, expected: "1.5" }
+        ]
+    }
+
+    function test_stripTrailingZeros(data) {
+        compare(Utils.stripTrailingZeros(data.input), data.expected)
+    }
+
+    function test_stripTrailingZerosRefusesWhatHasNoText() {
+        var refused = false
+        try {
+            Utils.stripTrailingZeros(Object.create(null))
+        } catch (e) {
+            refused = String(e).indexOf("[Utils.stripTrailingZeros] input parameter must be a string") >= 0
+        }
+        verify(refused)
+    }
+
+    function test_textHelpers() {
+        verify(Utils.isHtml("<b>x</b>"))
+        verify(!Utils.isHtml("a < b > c"))
+        compare(Utils.convertToSingleLine("a<br/>b<br />c"), "a b c")
+        compare(Utils.stripHtmlTags("<p>a <b>b</b></p>"), "a b")
+        compare(Utils.deviceIcon("ios"), "mobile")
+        compare(Utils.deviceIcon("android"), "mobile")
+        compare(Utils.deviceIcon("linux"), "desktop")
+        compare(Utils.encodeUtf8("aé€"), "a\u00c3\u00a9\u00e2\u0082\u00ac")
+        compare(Utils.getThemeAccountColor("#2946c4", light.userCustomizationColors), "#2946C4")
+        compare(Utils.getThemeAccountColor("#123456", light.userCustomizationColors), false)
+        verify(Utils.uuid() !== Utils.uuid())
+    }
+
+    function test_yinYang() {
+        compare(Utils.getYinYangColor("#09101c"), "#FFFFFF")
+        compare(Utils.getYinYangColor("#2A4AF5"), "")
+        Theme.setTheme(dark)
+        compare(Utils.getYinYangColor("#ffffff"), "#09101C")
+    }
+
+    function test_linkifyAndXSS_data() {
+        return [
+            { tag: "web link", input: "see https://example.org/x",
+              expected: "see <a href=\"https://example.org/x\">https://example.org/x</a>" },
+            { tag: "bare www gets a scheme", input: "go www.example.org now",
+              expected: "go <a href=\"http://www.example.org\">www.example.org</a> now" },
+            { tag: "app link keeps its target", input: "velkor-app://u/abc",
+              expected: "<a href=\"velkor-app://u/abc\">velkor-app://u/abc</a>" },
+            { tag: "script is escaped", input: "<script>alert(1)</script>",
+              expected: "&lt;script&gt;alert(1)&lt;/script&gt;" },
+            { tag: "javascript target is emptied", input: "<a href=\"javascript:alert(1)\">x</a>",
+              expected: "<a href>x</a>" }
+        ]
+    }
+
+    function test_linkifyAndXSS(data) {
+        compare(Utils.linkifyAndXSS(data.input), data.expected)
+    }
+
+    function test_filterXSS_data() {
+        return [
+            { tag: "mention class stays", input: "<a href=\"velkor-app://u/0x1\" class=\"mention\">@bob</a>",
+              expected: "<a href=\"velkor-app://u/0x1\" class=\"mention\">@bob</a>" },
+            { tag: "other classes go", input: "<a href=\"https://x.org\" class=\"evil\">x</a>",
+              expected: "<a href=\"https://x.org\">x</a>" },
+            { tag: "class on other tags goes", input: "<span class=\"mention\">x</span>",
+              expected: "<span>x</span>" },
+            { tag: "handlers go", input: "<img src=\"https://x.org/a.png\" onerror=\"alert(1)\">",
+              expected: "<img src=\"https://x.org/a.png\">" },
+            { tag: "other schemes still emptied", input: "<a href=\"file:///etc/passwd\">x</a>",
+              expected: "<a href>x</a>" }
+        ]
+    }
+
+    function test_filterXSS(data) {
+        compare(Utils.filterXSS(data.input), data.expected)
+    }
+
+    function test_messageStyleUsesTheCurrentPalette() {
+        var styled = Utils.getMessageWithStyle("<p>hi</p>")
+        verify(styled.indexOf("<style type=\"text/css\">") === 0)
+        verify(styled.indexOf("color: " + light.primaryColor1) >= 0)
+        verify(styled.endsWith("<p>hi</p>"))
+        verify(styled.indexOf("a.mention[href") < 0)
+        Theme.setTheme(dark)
+        verify(Utils.getMessageWithStyle("x").indexOf("color: " + dark.primaryColor1) >= 0)
+    }
+
+    function test_messageStyleHoveredLinkCannotLeaveTheRule() {
+        var styled = Utils.getMessageWithStyle("<p>hi</p>", "velkor-app://u/1\"]{}</style><img src=x>")
+        compare(styled.split("</style>").length, 2)
+        verify(styled.indexOf("<img") < 0)
+        verify(Utils.getMessageWithStyle("m", "velkor-app://u/abc")
+               .indexOf("a.mention[href=\"velkor-app://u/abc\"] { background-color: " + light.mentionColor2) >= 0)
+    }
+
+    function test_absolutePosition() {
+        compare(Utils.getAbsolutePosition(null), { x: 0, y: 0 })
+        compare(Utils.getAbsolutePosition(inner), { x: 15, y: 27 })
+    }
+
+    Item {
+        x: 10; y: 20
+        Item { id: inner; x: 5; y: 7 }
+    }
+
+    Flickable {
+        id: flick
+        width: 100; height: 100
+        contentWidth: 1000; contentHeight: 1000
+    }
+
+    function test_ensureVisible() {
+        flick.contentX = 0
+        flick.contentY = 0
+        Utils.ensureVisible(flick, Qt.rect(150, 300, 20, 50))
+        compare(flick.contentX, 70)
+        compare(flick.contentY, 250)
+        Utils.ensureVisible(flick, Qt.rect(10, 20, 20, 20))
+        compare(flick.contentX, 10)
+        compare(flick.contentY, 20)
+    }
+
+    ListModel {
+        id: assets
+        ListElement { symbol: "ETH"; name: "Ether"; totalBalance: "1.5"; totalCurrencyBalance: "3000"; chains: "1,10" }
+        ListElement { symbol: "SNT"; name: "Status"; totalBalance: "10"; totalCurrencyBalance: "1"; chains: "1" }
+        function rowData(row, field) { return get(row)[field] }
+        function hasChain(row, chainId) { return get(row).chains.split(",").indexOf(String(chainId)) >= 0 }
+    }
+
+    function test_findAssetByChainAndSymbol() {
+        var found = Utils.findAssetByChainAndSymbol("10", assets, "eth")
+        compare(found.name, "Ether")
+        compare(found.fiatBalance, "3000")
+        compare(found.chainId, "10")
+        compare(Utils.findAssetByChainAndSymbol("10", assets, "snt"), undefined)
+    }
+}
