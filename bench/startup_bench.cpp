@@ -6,6 +6,9 @@
 // over Qt's. The screen reports its first frame on standard error; each start
 // is timed from fork to that line and the process is then killed. Counters:
 // the medians in milliseconds and their ratio (the goal is at most 1.5).
+// StartupWithTheme starts velkor-desktop alternately on the one-line window
+// and on the same window importing VelkorQ and reading Theme.palette; its
+// ratio is what libVelkorQ adds (the goal is at most 1.15).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -50,6 +53,30 @@ Window {
     title: "Velkor"
     function changeThemeFromOutside() {}
     Text { anchors.centerIn: parent; text: "Velkor" }
+}
+)";
+
+// The placeholder as a VelkorWindow coloured from the theme, with the base
+// font: what loading libVelkorQ and its palette costs.
+constexpr const char* kThemedPlaceholder = R"(import VelkorQ 0.1
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import VelkorQ.Core.Theme 0.1
+VelkorWindow {
+    id: rootWindow
+    objectName: "mainWindow"
+    width: 1024
+    height: 768
+    visible: true
+    title: "Velkor"
+    color: Theme.palette.velkorAppLayout.backgroundColor
+    function changeThemeFromOutside() {}
+    Text {
+        anchors.centerIn: parent
+        text: "Velkor"
+        color: Theme.palette.directColor1
+        font.family: Theme.palette.baseFont.name
+    }
 }
 )";
 
@@ -105,6 +132,10 @@ struct Layout {
     fs::create_directories(root.path() / "bin");
     fs::create_hard_link(build / "bin" / "velkor-desktop", root.path() / "bin" / "velkor-desktop");
     fs::create_directory_symlink(build / "lib", root.path() / "lib");
+    // Our QML modules sit beside the program.
+    for (const char* module : {"VelkorQ", "QZXing"}) {
+      fs::create_directory_symlink(build / "bin" / module, root.path() / "bin" / module);
+    }
     fs::copy_file(build / "fleets.json", root.path() / "fleets.json");
     fs::copy(qmlFolder, root.path() / "qml", fs::copy_options::recursive);
     const std::string screen = withFrameReport(readFile(qmlFile()));
@@ -121,12 +152,12 @@ struct Layout {
   [[nodiscard]] fs::path executable() const { return root.path() / "bin" / "velkor-desktop"; }
 };
 
-// A folder holding the placeholder screen and its bundle description.
+// A folder holding a placeholder screen and its bundle description.
 struct PlaceholderScreens {
   TempDir folder;
 
-  PlaceholderScreens() {
-    std::ofstream(folder.path() / "main.qml") << kPlaceholder;
+  explicit PlaceholderScreens(const char* qml = kPlaceholder) {
+    std::ofstream(folder.path() / "main.qml") << qml;
     std::ofstream(folder.path() / "resources.qrc")
         << "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/\">"
            "<file>main.qml</file></qresource></RCC>\n";
@@ -186,8 +217,9 @@ std::vector<std::string> offscreenEnvironment(const fs::path& home) {
 
 // Offscreen there is no OpenGL, so velkor-desktop draws in software on the
 // GUI thread by itself; the minimal application is told to do the same.
-std::vector<std::string> minimalAppEnvironment(const fs::path& home) {
+std::vector<std::string> minimalAppEnvironment(const fs::path& home, const fs::path& modules) {
   std::vector<std::string> environment = offscreenEnvironment(home);
+  environment.emplace_back("QML2_IMPORT_PATH=" + modules.string());
   environment.emplace_back("QT_QUICK_BACKEND=software");
   environment.emplace_back("QSG_RENDER_LOOP=basic");
   return environment;
@@ -213,7 +245,8 @@ void runStartups(benchmark::State& state, const fs::path& qmlFolder) {
         millisecondsToScreen({layout.executable().string(), "--dataDir=" + dataDir.string()},
                              offscreenEnvironment(home));
     const double reference = millisecondsToScreen(
-        {minimalApp.string(), layout.qmlFile().string()}, minimalAppEnvironment(home));
+        {minimalApp.string(), layout.qmlFile().string()},
+        minimalAppEnvironment(home, layout.root.path() / "bin"));
     velkor.push_back(app);
     minimal.push_back(reference);
     state.SetIterationTime((app + reference) / 1000.0);
@@ -233,6 +266,36 @@ void StartupToPlaceholder(benchmark::State& state) {
   runStartups(state, placeholder.folder.path());
 }
 BENCHMARK(StartupToPlaceholder)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+void StartupWithTheme(benchmark::State& state) {
+  const PlaceholderScreens plain;
+  const PlaceholderScreens themed(kThemedPlaceholder);
+  const Layout plainLayout(plain.folder.path());
+  const Layout themedLayout(themed.folder.path());
+  std::vector<double> plainTimes;
+  std::vector<double> themedTimes;
+  int run = 0;
+  for (auto _ : state) {
+    const std::string n = std::to_string(run++);
+    const fs::path home = plainLayout.root.path() / ("home" + n);
+    fs::create_directories(home);
+    const double withoutTheme = millisecondsToScreen(
+        {plainLayout.executable().string(), "--dataDir=" + (home / "data").string()},
+        offscreenEnvironment(home));
+    const double withTheme = millisecondsToScreen(
+        {themedLayout.executable().string(), "--dataDir=" + (home / "data-themed").string()},
+        offscreenEnvironment(home));
+    plainTimes.push_back(withoutTheme);
+    themedTimes.push_back(withTheme);
+    state.SetIterationTime((withoutTheme + withTheme) / 1000.0);
+  }
+  const double plainMs = median(plainTimes);
+  const double themedMs = median(themedTimes);
+  state.counters["plain_ms"] = plainMs;
+  state.counters["themed_ms"] = themedMs;
+  state.counters["ratio"] = themedMs / plainMs;
+}
+BENCHMARK(StartupWithTheme)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   QGuiApplication app(argc, argv);
   QQmlApplicationEngine engine;
+  // As velkor-desktop: libVelkorQ's modules resolve under "qrc:/".
+  engine.addImportPath(QStringLiteral("qrc:/"));
   engine.load(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
   return app.exec();
 }

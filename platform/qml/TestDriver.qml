@@ -99,7 +99,8 @@ Item {
         }
         stepTimer.stop()
         var index = ("0" + visited.length).slice(-2)
-        screens.contentItem.parent.grabToImage(function(result) {
+        // A plain window's content item is its root item.
+        (screens.contentItem.parent || screens.contentItem).grabToImage(function(result) {
             result.saveToFile(script.screenshots + "/" + script.mode + "-" + index + "-" + name + ".png")
             next()
             if (!finished)

@@ -1,17 +1,25 @@
+import VelkorQ 0.1
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import VelkorQ.Core.Theme 0.1
 
 // Plain stand-in screens: they show the startup view's current state and the
 // data it offers, and give every state its action buttons and inputs.
-ApplicationWindow {
-    id: mainWindow
+VelkorWindow {
+    id: rootWindow
     objectName: "mainWindow"
     width: 1024
     height: 768
     visible: true
     title: "Velkor"
+    color: Theme.palette.velkorAppLayout.backgroundColor
+
+    // The screens below still say mainWindow.
+    property alias mainWindow: rootWindow
+    readonly property ThemePalette lightTheme: VelkorLightTheme {}
+    readonly property ThemePalette darkTheme: VelkorDarkTheme {}
 
     // The startup view while it exists; it goes once the main module took over.
     readonly property var startup: typeof startupModule !== "undefined" && startupModule ? startupModule : null
@@ -27,6 +35,7 @@ ApplicationWindow {
 
     function changeThemeFromOutside() {
         themeName = themeName === "light" ? "dark" : "light"
+        Theme.setTheme(themeName === "light" ? lightTheme : darkTheme)
     }
 
     // What each screen is called and what its buttons mean; states not listed
@@ -212,6 +221,7 @@ ApplicationWindow {
         width: 480
         modal: true
         closePolicy: Popup.NoAutoClose
+        font.family: Theme.palette.baseFont.name
         readonly property string step: mainWindow.cardPopup ? mainWindow.cardPopup.state : ""
         readonly property var texts: ({
             "confirm": "Factory reset this smart card? Its keys, PIN and pairings are erased for good.",
@@ -259,7 +269,15 @@ ApplicationWindow {
         }
     }
 
-    header: ToolBar {
+    ToolBar {
+        id: headerBar
+        width: parent.width
+        z: 1
+        font.family: Theme.palette.baseFont.name
+        palette.window: Theme.palette.velkorAppNavBar.backgroundColor
+        palette.windowText: Theme.palette.directColor1
+        palette.buttonText: Theme.palette.directColor1
+        palette.button: Theme.palette.baseColor3
         RowLayout {
             anchors.fill: parent
             anchors.margins: 6
@@ -282,7 +300,7 @@ ApplicationWindow {
 
     Rectangle {
         anchors.fill: parent
-        color: mainWindow.themeName === "light" ? "#ffffff" : "#20242a"
+        color: Theme.palette.velkorAppLayout.backgroundColor
     }
 
     // Loading, re-encryption and the main application replace the screens.
@@ -291,7 +309,8 @@ ApplicationWindow {
         anchors.centerIn: parent
         visible: mainWindow.appState !== 0
         font.pixelSize: 22
-        color: mainWindow.themeName === "light" ? "black" : "white"
+        font.family: Theme.palette.baseFont.name
+        color: Theme.palette.directColor1
         text: mainWindow.appState === 1 ? "Loading your profile…"
             : mainWindow.appState === 3 ? "Re-encrypting the database…"
             : "Main application loaded" + (typeof userProfile !== "undefined" && userProfile ? ": " + userProfile.displayName : "")
@@ -300,6 +319,15 @@ ApplicationWindow {
     ScrollView {
         anchors.fill: parent
         anchors.margins: 16
+        anchors.topMargin: headerBar.height + 16
+        font.family: Theme.palette.baseFont.name
+        palette.windowText: Theme.palette.directColor1
+        palette.text: Theme.palette.directColor1
+        palette.base: Theme.palette.indirectColor1
+        palette.button: Theme.palette.baseColor3
+        palette.buttonText: Theme.palette.directColor1
+        palette.highlight: Theme.palette.primaryColor1
+        palette.placeholderText: Theme.palette.baseColor1
         visible: mainWindow.appState === 0 && mainWindow.startup !== null
         clip: true
 
@@ -312,7 +340,7 @@ ApplicationWindow {
                 text: mainWindow.screen.title || mainWindow.stateType
                 font.pixelSize: 24
                 font.bold: true
-                color: mainWindow.themeName === "light" ? "black" : "white"
+                color: Theme.palette.directColor1
             }
             Label {
                 objectName: "errorLabel"
@@ -424,7 +452,7 @@ ApplicationWindow {
                 placeholderText: "Repeat the PIN"
                 maximumLength: 6
                 Layout.preferredWidth: 200
-                color: mainWindow.startup && text.length > 0 && !mainWindow.startup.checkRepeatedMondrelPinWhileTyping(text) ? "#c00000" : "black"
+                color: mainWindow.startup && text.length > 0 && !mainWindow.startup.checkRepeatedMondrelPinWhileTyping(text) ? "#c00000" : Theme.palette.directColor1
             }
             TextField {
                 id: pukField
