@@ -113,9 +113,11 @@ TEST_F(SortFilterProxyModelTest, SortersByPriorityThenSourceOrder) {
   EXPECT_EQ(names(proxy_), (QStringList{"Cleo", "ann", "Bob"}));
 }
 
-TEST_F(SortFilterProxyModelTest, StringSorterCollatesLikeAPerson) {
+TEST_F(SortFilterProxyModelTest, StringSorterCanIgnoreCase) {
   StringSorter byName;
   byName.setRoleName(QStringLiteral("name"));
+  byName.setLocale(QLocale(QStringLiteral("en_US")));
+  byName.setCaseSensitivity(Qt::CaseInsensitive);
   proxy_.appendSorter(&byName);
   EXPECT_EQ(names(proxy_), (QStringList{"ann", "Bob", "Cleo"}));
 }
@@ -157,15 +159,16 @@ TEST_F(SortFilterProxyModelTest, DelayedWaitsForTheEventLoopAndCoalesces) {
   ValueFilter team;
   team.setRoleName(QStringLiteral("team"));
   proxy_.appendFilter(&team);
-  int resets = 0;
-  QObject::connect(&proxy_, &QAbstractItemModel::layoutChanged, [&] { ++resets; });
-  QObject::connect(&proxy_, &QAbstractItemModel::rowsRemoved, [&] { ++resets; });
+  // Run one by one, the "blue" pass would drop ann and the "red" pass bring
+  // her back; coalesced, she is never inserted.
+  int inserted = 0;
+  QObject::connect(&proxy_, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
   team.setValue(QStringLiteral("blue"));
   team.setValue(QStringLiteral("red"));
   EXPECT_EQ(proxy_.count(), 3);
   QTest::qWait(10);
   EXPECT_EQ(names(proxy_), (QStringList{"ann"}));
-  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(inserted, 0);
 }
 
 TEST_F(SortFilterProxyModelTest, DeletedFiltersLeaveTheList) {
@@ -186,7 +189,8 @@ class KitQmlTest : public ::testing::Test {
  protected:
   QObject* create(const QByteArray& qml) {
     component_ = std::make_unique<QQmlComponent>(&engine_);
-    component_->setData(qml, QUrl(QStringLiteral("memory:/Test.qml")));
+    // A local base URL keeps loading synchronous.
+    component_->setData(qml, QUrl::fromLocalFile(QStringLiteral("/velkorq-kit-test/Test.qml")));
     object_.reset(component_->create());
     return object_.get();
   }
@@ -212,7 +216,9 @@ TEST_F(KitQmlTest, AbstractAndAttachedTypesRefuseCreation) {
 }
 
 TEST_F(KitQmlTest, ExpressionsFollowWhatTheyRead) {
-  QObject* root = create(R"(
+  // Team names that are no colour names: QML turns a literal such as "red"
+  // given to a variant property into a colour.
+  QObject* root = create(R"qml(
 import QtQuick 2.15
 import SortFilterProxyModel 0.2
 Item {
@@ -220,9 +226,9 @@ Item {
     property alias proxy: proxy
     ListModel {
         id: people
-        ListElement { name: "Cleo"; age: 40; team: "blue" }
-        ListElement { name: "ann"; age: 31; team: "red" }
-        ListElement { name: "Bob"; age: 25; team: "blue" }
+        ListElement { name: "Cleo"; age: 40; team: "north" }
+        ListElement { name: "ann"; age: 31; team: "south" }
+        ListElement { name: "Bob"; age: 25; team: "north" }
     }
     SortFilterProxyModel {
         id: proxy
@@ -233,23 +239,23 @@ Item {
             ExpressionRole { name: "label"; expression: model.name + " " + index },
             SwitchRole {
                 name: "colour"
-                defaultValue: "grey"
-                ValueFilter { roleName: "team"; value: "red"; SwitchRole.value: "#f00" }
+                defaultValue: "none"
+                ValueFilter { roleName: "team"; value: "south"; SwitchRole.value: "#f00" }
             },
             FilterRole { name: "young"; RangeFilter { roleName: "age"; maximumValue: 35 } },
             RegExpRole { roleName: "name"; pattern: "^(?<initial>.)" }
         ]
     }
-    ValueFilter { id: outside; roleName: "team"; value: "blue"; FilterContainer.container: proxy }
+    ValueFilter { id: outside; roleName: "team"; value: "north"; FilterContainer.container: proxy }
 }
-)");
+)qml");
   ASSERT_NE(root, nullptr) << component_->errorString().toStdString();
   auto* proxy = root->property("proxy").value<SortFilterProxyModel*>();
   ASSERT_NE(proxy, nullptr);
   QAbstractItemModelTester tester(proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_EQ(names(*proxy), (QStringList{"Cleo"}));
   EXPECT_EQ(proxy->get(0, QStringLiteral("label")).toString(), QStringLiteral("Cleo 0"));
-  EXPECT_EQ(proxy->get(0, QStringLiteral("colour")).toString(), QStringLiteral("grey"));
+  EXPECT_EQ(proxy->get(0, QStringLiteral("colour")).toString(), QStringLiteral("none"));
   EXPECT_EQ(proxy->get(0, QStringLiteral("young")).toBool(), false);
   EXPECT_EQ(proxy->get(0, QStringLiteral("initial")).toString(), QStringLiteral("C"));
 

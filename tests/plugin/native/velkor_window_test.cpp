@@ -5,9 +5,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSGRendererInterface>
 #include <QTest>
 
 namespace {
+
+// Windows need no OpenGL on the offscreen platform.
+struct SoftwareBackend {
+  SoftwareBackend() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+};
+const SoftwareBackend softwareBackend;
 
 void settle() {
   for (int i = 0; i < 5; ++i) {

@@ -132,6 +132,16 @@ TestCase {
         compare(LocaleUtils.getDayMonth(moment), LocaleUtils.is24hTimeFormatDefault() ? "7 May" : "May 7")
     }
 
+    // Without an organisation name Qt's default store keeps nothing, so the
+    // settings name their own file in the user's config folder.
+    function test_settingsHaveAFileOfTheirOwn() {
+        var file = String(LocaleUtils.settings.fileName)
+        verify(file.charAt(0) === "/", file)
+        verify(file.endsWith("/Velkor/LocaleUtils.conf"), file)
+        verify(file.indexOf("velkorq_qml_config") >= 0 || file.indexOf("/.config/") >= 0, file)
+        compare(LocaleUtils.settings.category, "Locale")
+    }
+
     function test_userInputLocale() {
         compare(LocaleUtils.userInputLocale.name, "en_US")
     }
