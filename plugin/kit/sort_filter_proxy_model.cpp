@@ -214,6 +214,10 @@ QVariant SortFilterProxyModel::sourceData(const QModelIndex& sourceIndex, int ro
 }
 
 QVariant SortFilterProxyModel::data(const QModelIndex& index, int role) const {
+  // No role is negative; QML's ListModel crashes when asked for one.
+  if (role < 0) {
+    return {};
+  }
   ensureRoleNames();
   if (proxyRoleByRole_.contains(role)) {
     return sourceData(mapToSource(index), role);
