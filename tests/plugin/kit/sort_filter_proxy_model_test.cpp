@@ -240,7 +240,7 @@ Item {
             SwitchRole {
                 name: "colour"
                 defaultValue: "none"
-                ValueFilter { roleName: "team"; value: "south"; SwitchRole.value: "#f00" }
+                ValueFilter { roleName: "team"; value: "south"; SwitchRole.value: "south side" }
             },
             FilterRole { name: "young"; RangeFilter { roleName: "age"; maximumValue: 35 } },
             RegExpRole { roleName: "name"; pattern: "^(?<initial>.)" }
@@ -267,7 +267,7 @@ Item {
   ASSERT_NE(outside, nullptr);
   outside->setProperty("enabled", false);
   EXPECT_EQ(names(*proxy), (QStringList{"Bob", "ann", "Cleo"}));
-  EXPECT_EQ(proxy->get(1, QStringLiteral("colour")).toString(), QStringLiteral("#f00"));
+  EXPECT_EQ(proxy->get(1, QStringLiteral("colour")).toString(), QStringLiteral("south side"));
 }
 
 }  // namespace
