@@ -327,7 +327,6 @@ VelkorWindow {
         palette.button: Theme.palette.baseColor3
         palette.buttonText: Theme.palette.directColor1
         palette.highlight: Theme.palette.primaryColor1
-        palette.placeholderText: Theme.palette.baseColor1
         visible: mainWindow.appState === 0 && mainWindow.startup !== null
         clip: true
 
