@@ -99,13 +99,20 @@ Item {
         }
         stepTimer.stop()
         var index = ("0" + visited.length).slice(-2)
-        // A plain window's content item is its root item.
-        (screens.contentItem.parent || screens.contentItem).grabToImage(function(result) {
+        var taken = screens.contentItem.grabToImage(function(result) {
             result.saveToFile(script.screenshots + "/" + script.mode + "-" + index + "-" + name + ".png")
             next()
             if (!finished)
                 stepTimer.start()
         })
+        // A plain window's content item is its root item, which has no QML
+        // engine to grab with: go on without the picture.
+        if (!taken) {
+            console.log("velkor-e2e: no screenshot of " + name)
+            next()
+            if (!finished)
+                stepTimer.start()
+        }
     }
 
     Component.onCompleted: {

@@ -276,8 +276,8 @@ VelkorWindow {
         font.family: Theme.palette.baseFont.name
         palette.window: Theme.palette.velkorAppNavBar.backgroundColor
         palette.windowText: Theme.palette.directColor1
-        palette.buttonText: Theme.palette.directColor1
-        palette.button: Theme.palette.baseColor3
+        palette.buttonText: Theme.palette.primaryColor1
+        palette.button: Theme.palette.primaryColor3
         RowLayout {
             anchors.fill: parent
             anchors.margins: 6
@@ -324,8 +324,8 @@ VelkorWindow {
         palette.windowText: Theme.palette.directColor1
         palette.text: Theme.palette.directColor1
         palette.base: Theme.palette.indirectColor1
-        palette.button: Theme.palette.baseColor3
-        palette.buttonText: Theme.palette.directColor1
+        palette.button: Theme.palette.primaryColor3
+        palette.buttonText: Theme.palette.primaryColor1
         palette.highlight: Theme.palette.primaryColor1
         visible: mainWindow.appState === 0 && mainWindow.startup !== null
         clip: true
