@@ -129,7 +129,8 @@ TestCase {
         tryCompare(light.codeFont, "status", FontLoader.Ready)
         verify(light.codeFont.name.length > 0)
         tryCompare(light.monoFont, "status", FontLoader.Ready)
-        compare(light.d.loaders.length, 19)
+        // Two weights load with the palette, the others shortly after.
+        tryVerify(function() { return light.d.loaders.length === 19 })
         for (var i = 0; i < light.d.loaders.length; ++i)
             tryCompare(light.d.loaders[i], "status", FontLoader.Ready)
     }

@@ -14,26 +14,40 @@ QtObject {
     property FontLoader codeFont: FontLoader { source: "../../../assets/fonts/RobotoMono/RobotoMono-Regular.ttf" }
 
     // Registers the other weights of the three families with the font
-    // database; not for direct use.
+    // database; not for direct use. Inter's bold and medium, which the first
+    // screen shows, load at once; the rest a moment later, so that reading
+    // every font file does not hold up the first frame.
     readonly property QtObject d: QtObject {
-        readonly property var loaders: {
-            var made = []
-            var sets = [
-                ["Inter", "Inter", ".otf", ["Thin", "ExtraLight", "Light", "Medium", "Bold", "ExtraBold", "Black"]],
-                ["InterVelkor", "InterVelkor", ".otf", ["Thin", "ExtraLight", "Light", "Medium", "Bold", "ExtraBold", "Black"]],
-                ["RobotoMono", "RobotoMono", ".ttf", ["Thin", "ExtraLight", "Light", "Medium", "Bold"]]
-            ]
+        property var loaders: []
+
+        readonly property var firstWeights: [["Inter", "Inter", ".otf", ["Medium", "Bold"]]]
+        readonly property var laterWeights: [
+            ["Inter", "Inter", ".otf", ["Thin", "ExtraLight", "Light", "ExtraBold", "Black"]],
+            ["InterVelkor", "InterVelkor", ".otf", ["Thin", "ExtraLight", "Light", "Medium", "Bold", "ExtraBold", "Black"]],
+            ["RobotoMono", "RobotoMono", ".ttf", ["Thin", "ExtraLight", "Light", "Medium", "Bold"]]
+        ]
+
+        function load(sets) {
+            var made = loaders.slice()
             for (var i = 0; i < sets.length; ++i) {
                 var set = sets[i]
                 for (var j = 0; j < set[3].length; ++j) {
-                    made.push(fontLoader.createObject(root, {
+                    made.push(root.fontLoader.createObject(root, {
                         source: "../../../assets/fonts/" + set[0] + "/" + set[1] + "-" + set[3][j] + set[2]
                     }))
                 }
             }
-            return made
+            loaders = made
         }
     }
+
+    readonly property Timer laterFonts: Timer {
+        interval: 200
+        running: true
+        onTriggered: root.d.load(root.d.laterWeights)
+    }
+
+    Component.onCompleted: d.load(d.firstWeights)
 
     readonly property Component fontLoader: Component {
         FontLoader {}
