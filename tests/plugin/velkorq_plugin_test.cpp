@@ -45,10 +45,12 @@ TEST(VelkorQPluginTest, InternalModuleHoldsOnlyTheNativeModelUtils) {
   EXPECT_EQ(utils->parent(), nullptr);
 
   QQmlComponent other(&engine);
-  other.setData("import VelkorQ.Internal 0.1\nimport QtQml 2.15\nQtObject { property var x: StatesStack }",
+  other.setData("import VelkorQ.Internal 0.1\nStatesStack {}",
                 QUrl::fromLocalFile(QStringLiteral("/velkorq-plugin-test/Other.qml")));
   std::unique_ptr<QObject> none(other.create());
   EXPECT_EQ(none, nullptr);
+  EXPECT_TRUE(other.errorString().contains(QStringLiteral("StatesStack is not a type")))
+      << other.errorString().toStdString();
 }
 
 }  // namespace

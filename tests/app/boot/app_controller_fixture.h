@@ -77,6 +77,8 @@ class AppControllerTest : public ::testing::Test {
     constants::setProcessValues(values);
     static const bool registered = [] {
       qml::registerResource((velkor::test::buildDir() / "resources.rcc").string());
+      // As the program: libVelkorQ's modules resolve under "qrc:/".
+      global::GlobalSingleton::engine().addImportPath("qrc:/");
       return true;
     }();
     (void)registered;

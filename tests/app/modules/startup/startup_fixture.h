@@ -17,6 +17,7 @@
 #include "app/core/support/event_loop.h"
 #include "app/core/support/log_capture.h"
 #include "app/global/global_singleton.h"
+#include "qml_bridge/logic/q_qml_application_engine.h"
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state.h"
 #include "app/modules/startup/module.h"
@@ -52,6 +53,8 @@ class StartupTest : public ::testing::Test {
     constants::setProcessValues(values);
     static const bool registered = [] {
       qml::registerResource((velkor::test::buildDir() / "resources.rcc").string());
+      // As the program: libVelkorQ's modules resolve under "qrc:/".
+      global::GlobalSingleton::engine().addImportPath("qrc:/");
       return true;
     }();
     (void)registered;
