@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace velkor::shared_models {
+namespace velkor::global {
 
 // The kinds of section the application's navigation offers. Crosses to QML
 // as its plain integer value.
@@ -17,4 +17,4 @@ enum class SectionType : std::int32_t {
   CommunitiesPortal = 6,
 };
 
-}  // namespace velkor::shared_models
+}  // namespace velkor::global
