@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/mondrel_insert_mondrel_state.h"
+#include "app/modules/startup/internal/card/mondrel_insert_mondrel_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/predefined_mondrel_data.h"

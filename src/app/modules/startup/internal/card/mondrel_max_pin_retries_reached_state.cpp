@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/mondrel_max_pin_retries_reached_state.h"
+#include "app/modules/startup/internal/card/mondrel_max_pin_retries_reached_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

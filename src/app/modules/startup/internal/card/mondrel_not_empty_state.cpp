@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/mondrel_not_empty_state.h"
+#include "app/modules/startup/internal/card/mondrel_not_empty_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/mondrel_pin_set_state.h"
+#include "app/modules/startup/internal/card/mondrel_pin_set_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/mondrel_repeat_pin_state.h"
+#include "app/modules/startup/internal/card/mondrel_repeat_pin_state.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/mondrel_wrong_pin_state.h"
+#include "app/modules/startup/internal/card/mondrel_wrong_pin_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/predefined_mondrel_data.h"

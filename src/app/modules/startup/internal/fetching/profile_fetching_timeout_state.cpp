@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/profile_fetching_timeout_state.h"
+#include "app/modules/startup/internal/fetching/profile_fetching_timeout_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/login_mondrel_converted_to_regular_account_state.h"
+#include "app/modules/startup/internal/login/login_mondrel_converted_to_regular_account_state.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/login_mondrel_max_puk_retries_reached_state.h"
+#include "app/modules/startup/internal/login/login_mondrel_max_puk_retries_reached_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

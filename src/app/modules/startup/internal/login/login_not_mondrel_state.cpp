@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/login_not_mondrel_state.h"
+#include "app/modules/startup/internal/login/login_not_mondrel_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/lost_mondrel_options_state.h"
+#include "app/modules/startup/internal/login/lost_mondrel_options_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

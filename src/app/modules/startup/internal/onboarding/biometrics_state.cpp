@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/biometrics_state.h"
+#include "app/modules/startup/internal/onboarding/biometrics_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/notification_state.h"
+#include "app/modules/startup/internal/onboarding/notification_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

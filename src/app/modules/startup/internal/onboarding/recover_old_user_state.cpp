@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/recover_old_user_state.h"
+#include "app/modules/startup/internal/onboarding/recover_old_user_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/sync_device_result_state.h"
+#include "app/modules/startup/internal/onboarding/sync_device_result_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/user_profile_confirm_password_state.h"
+#include "app/modules/startup/internal/onboarding/user_profile_confirm_password_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

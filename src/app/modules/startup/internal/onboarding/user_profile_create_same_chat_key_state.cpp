@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/user_profile_create_same_chat_key_state.h"
+#include "app/modules/startup/internal/onboarding/user_profile_create_same_chat_key_state.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"

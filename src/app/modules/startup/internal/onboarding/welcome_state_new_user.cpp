@@ -1,4 +1,4 @@
-#include "app/modules/startup/internal/welcome_state_new_user.h"
+#include "app/modules/startup/internal/onboarding/welcome_state_new_user.h"
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
