@@ -1,6 +1,6 @@
 #include "backend/accounts/login.h"
 
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/bindings/libvelkor.h"
 #include "backend/library_call.h"
 
@@ -56,7 +56,7 @@ RpcResponse verifyDatabasePassword(const std::string& keyUid, const std::string&
 RpcResponse verifyAccountPassword(const std::string& address, const std::string& password,
                                   const std::string& keyStoreDir) {
   return libraryResponse(
-      libvelkor::verifyAccountPassword(keyStoreDir, address, common::hashPassword(password)));
+      libvelkor::verifyAccountPassword(keyStoreDir, address, hashPassword(password)));
 }
 
 RpcResponse initKeystore(const std::string& keyStoreDir) {

@@ -9,7 +9,6 @@
 namespace velkor::backend::community_tokens {
 namespace {
 
-using common::hashPassword;
 
 Json decimalTexts(const std::vector<codecs::UInt256>& values) {
   Json texts = Json::array();

@@ -12,7 +12,6 @@
 #include "app/global/utils.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app/modules/startup/io_interface.h"
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_events.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/devices/devices_events.h"
@@ -23,6 +22,7 @@
 #include "app_service/service/mondrel/dto/mondrel_response_args.h"
 #include "app_service/service/mondrel/service.h"
 #include "app_service/service/profile/service.h"
+#include "backend/call_forms.h"
 #include "logging/logger.h"
 
 namespace velkor::startup {
@@ -324,7 +324,7 @@ void StartupController::login() {
   delegate_.moveToLoadingAppState();
   const auto account = getSelectedLoginAccount();
   // Refusals arrive as "errorWhileLogin", success as the node-login signal.
-  accountsService_.login(account, common::hashPassword(tmpPassword_, true));
+  accountsService_.login(account, backend::hashPassword(tmpPassword_, true));
 }
 
 void StartupController::loginLocalPairingAccount() {

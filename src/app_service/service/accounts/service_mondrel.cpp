@@ -20,6 +20,7 @@
 #include "app_service/service/accounts/utils.h"
 #include "backend/accounts/login.h"
 #include "backend/accounts/mondrel_conversion.h"
+#include "backend/call_forms.h"
 #include "backend/database_block.h"
 #include "codecs/rpc_response.h"
 #include "logging/logger.h"
@@ -268,7 +269,7 @@ void AccountsService::convertToMondrelAccount(const std::string& mondrelUid,
   arg.vptr = core::taskReceiver(*this);
   arg.slot = "onConvertToMondrelAccount";
   arg.mondrelUid = mondrelUid;
-  arg.hashedCurrentPassword = common::hashPassword(currentPassword);
+  arg.hashedCurrentPassword = backend::hashPassword(currentPassword);
   arg.newPassword = newPassword;
   // The database stays closed to every other call while it is re-keyed.
   backend::setDatabaseBlockedForMigration(true);
@@ -304,7 +305,7 @@ void AccountsService::onConvertToMondrelAccount(const std::string& response) {
 std::string AccountsService::convertToRegularAccount(const std::string& mnemonic,
                                                      const std::string& currentPassword,
                                                      const std::string& newPassword) {
-  const std::string hashedNewPassword = common::hashPassword(newPassword);
+  const std::string hashedNewPassword = backend::hashPassword(newPassword);
   try {
     const auto response =
         backend::accounts::convertToRegularAccount(mnemonic, currentPassword, hashedNewPassword);

@@ -8,7 +8,6 @@
 #include "app/core/signals/remote_signals/signal_intake.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/tasks/qt/finish.h"
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/installation_id.h"
 #include "app_service/service/accounts/safe_file_name.h"
 #include "app_service/service/accounts/service.h"
@@ -17,6 +16,7 @@
 #include "app_service/service/devices/dto/installations_carrier.h"
 #include "app_service/service/settings/service.h"
 #include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/installations/installations.h"
 #include "codecs/rpc_response.h"
 #include "logging/logger.h"
@@ -190,7 +190,7 @@ std::string DevicesService::getConnectionStringForBootstrappingAnotherDevice(
           .string();
   sender["deviceType"] = kDeviceType;
   sender["keyUID"] = keyUid;
-  sender["password"] = common::hashPassword(password);
+  sender["password"] = backend::hashPassword(password);
   config["serverConfig"] = Json{{"timeout", kSenderTimeoutMs}};
 
   reset(*localPairingDuduve_);

@@ -4,9 +4,9 @@
 #include <libvelkor_testing.h>
 
 #include "app_service/common/network_constants.h"
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_fixture.h"
 #include "app_service/service/accounts/derivation_paths.h"
+#include "backend/call_forms.h"
 
 namespace velkor::accounts::test {
 namespace {
@@ -186,7 +186,7 @@ TEST_F(ProfileSetupTest, ImportedSeedPhraseBecomesAProfileNamedByItsAlias) {
   ASSERT_EQ(stored.size(), 1u);
   const Json storeRequest = Json::parse(stored[0][0].get<std::string>());
   EXPECT_EQ(storeRequest["paths"], Json(defaultPathList()));
-  EXPECT_EQ(storeRequest["password"], common::hashPassword(kPassword));
+  EXPECT_EQ(storeRequest["password"], backend::hashPassword(kPassword));
   // The installation id is a fresh lower-case UUID.
   const auto saved = callsOf("SaveAccountAndLogin");
   ASSERT_EQ(saved.size(), 1u);

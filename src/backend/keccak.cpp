@@ -1,8 +1,8 @@
-#include "app_service/common/keccak.h"
+#include "backend/keccak.h"
 
 #include <cryptopp/keccak.h>
 
-namespace velkor::common {
+namespace velkor::backend {
 
 std::array<std::uint8_t, 32> keccak256(std::string_view bytes) {
   CryptoPP::Keccak_256 hash;
@@ -12,4 +12,4 @@ std::array<std::uint8_t, 32> keccak256(std::string_view bytes) {
   return digest;
 }
 
-}  // namespace velkor::common
+}  // namespace velkor::backend
