@@ -1,8 +1,8 @@
-#include "app_service/common/cropped_image.h"
+#include "codecs/messaging/cropped_image.h"
 
 #include <gtest/gtest.h>
 
-namespace velkor::common {
+namespace velkor::codecs {
 namespace {
 
 TEST(CroppedImage, NumbersAreTruncatedTowardZero) {
@@ -42,4 +42,4 @@ TEST(CroppedImage, MalformedInputFails) {
 }
 
 }  // namespace
-}  // namespace velkor::common
+}  // namespace velkor::codecs
