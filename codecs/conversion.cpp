@@ -1,4 +1,4 @@
-#include "app_service/common/conversion.h"
+#include "codecs/conversion.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cctype>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app_service/common/enum_bounds.h"
+#include "codecs/enum_bounds.h"
 #include "codecs/enums/deploy_state.h"
 #include "codecs/enums/token_type.h"
 #include "codecs/uint256.h"

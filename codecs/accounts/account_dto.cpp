@@ -1,9 +1,9 @@
-#include "app_service/service/accounts/dto/account_dto.h"
+#include "codecs/accounts/account_dto.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::accounts {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app_service/service/accounts/dto/identity_image.h"
-#include "app_service/service/visual_identity/dto/color_hash_dto.h"
+#include "codecs/accounts/identity_image.h"
+#include "codecs/visual_identity/color_hash_dto.h"
 
 namespace velkor::accounts {
 

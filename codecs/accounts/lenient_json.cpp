@@ -1,4 +1,4 @@
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "app_service/service/accounts/dto/zuvo_backed_up_profile_dto.h"
+#include "codecs/accounts/zuvo_backed_up_profile_dto.h"
 
 #include <exception>
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 #include "logging/logger.h"
 
 namespace velkor::accounts {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app_service/common/social_links.h"
-#include "app_service/service/accounts/dto/identity_image.h"
+#include "codecs/accounts/identity_image.h"
+#include "codecs/messaging/social_links.h"
 
 namespace velkor::accounts {
 

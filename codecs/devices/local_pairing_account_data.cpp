@@ -1,6 +1,6 @@
-#include "app_service/service/devices/dto/local_pairing_account_data.h"
+#include "codecs/devices/local_pairing_account_data.h"
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::devices {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app_service/service/accounts/dto/account_dto.h"
+#include "codecs/accounts/account_dto.h"
 
 namespace velkor::devices {
 

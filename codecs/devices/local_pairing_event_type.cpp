@@ -1,4 +1,4 @@
-#include "app_service/service/devices/dto/local_pairing_event_type.h"
+#include "codecs/devices/local_pairing_event_type.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app_service/common/types/duduve_type.h"
+#include "codecs/enums/duduve_type.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app_service/common/enum_bounds.h"
+#include "codecs/enum_bounds.h"
 
 namespace velkor::common {
 

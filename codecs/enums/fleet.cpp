@@ -1,4 +1,4 @@
-#include "app/core/fleets/fleet.h"
+#include "codecs/enums/fleet.h"
 
 #include <array>
 

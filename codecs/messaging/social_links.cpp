@@ -1,4 +1,4 @@
-#include "app_service/common/social_links.h"
+#include "codecs/messaging/social_links.h"
 
 #include <array>
 #include <stdexcept>

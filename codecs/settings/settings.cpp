@@ -1,10 +1,10 @@
-#include "app_service/service/settings/dto/settings.h"
+#include "codecs/settings/settings.h"
 
 #include <array>
 #include <stdexcept>
 #include <utility>
 
-#include "app_service/common/enum_bounds.h"
+#include "codecs/enum_bounds.h"
 
 namespace velkor::settings {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/fleets/fleet.h"
-#include "app_service/common/types/duduve_type.h"
+#include "codecs/enums/duduve_type.h"
+#include "codecs/enums/fleet.h"
 
 // The profile's backend settings record and the small records around it: the
 // in-memory copy the settings service keeps, the entries of a settings change

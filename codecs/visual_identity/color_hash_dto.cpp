@@ -1,8 +1,8 @@
-#include "app_service/service/visual_identity/dto/color_hash_dto.h"
+#include "codecs/visual_identity/color_hash_dto.h"
 
 #include <stdexcept>
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::visual_identity {
 

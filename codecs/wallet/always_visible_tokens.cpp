@@ -1,4 +1,4 @@
-#include "app_service/service/wallet_account/dto/always_visible_tokens.h"
+#include "codecs/wallet/always_visible_tokens.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "app_service/service/wallet_account/dto/balance_dto.h"
+#include "codecs/wallet/balance_dto.h"
 
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::wallet_account {
 namespace {

@@ -1,8 +1,8 @@
-#include "app_service/service/wallet_account/dto/keypair_dto.h"
+#include "codecs/wallet/keypair_dto.h"
 
 #include <stdexcept>
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 #include "logging/logger.h"
 
 namespace velkor::wallet_account {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app_service/service/wallet_account/dto/wallet_account_dto.h"
+#include "codecs/wallet/wallet_account_dto.h"
 
 namespace velkor::wallet_account {
 

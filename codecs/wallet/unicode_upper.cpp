@@ -1,4 +1,4 @@
-#include "app_service/service/wallet_account/dto/unicode_upper.h"
+#include "codecs/wallet/unicode_upper.h"
 
 #include <locale.h>
 #include <wctype.h>

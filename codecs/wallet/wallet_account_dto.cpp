@@ -1,7 +1,7 @@
-#include "app_service/service/wallet_account/dto/wallet_account_dto.h"
+#include "codecs/wallet/wallet_account_dto.h"
 
-#include "app_service/service/accounts/dto/lenient_json.h"
-#include "app_service/service/wallet_account/dto/unicode_upper.h"
+#include "codecs/accounts/lenient_json.h"
+#include "codecs/wallet/unicode_upper.h"
 
 namespace velkor::wallet_account {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app_service/service/wallet_account/dto/wallet_token_dto.h"
+#include "codecs/wallet/wallet_token_dto.h"
 
 namespace velkor::wallet_account {
 

@@ -1,10 +1,10 @@
-#include "app_service/service/wallet_account/dto/wallet_token_dto.h"
+#include "codecs/wallet/wallet_token_dto.h"
 
 #include <charconv>
 #include <stdexcept>
 
-#include "app_service/service/accounts/dto/lenient_json.h"
-#include "app_service/service/wallet_account/dto/always_visible_tokens.h"
+#include "codecs/accounts/lenient_json.h"
+#include "codecs/wallet/always_visible_tokens.h"
 
 namespace velkor::wallet_account {
 namespace {

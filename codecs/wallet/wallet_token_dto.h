@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app_service/service/wallet_account/dto/balance_dto.h"
-#include "app_service/service/wallet_account/dto/token_market_values_dto.h"
+#include "codecs/wallet/balance_dto.h"
+#include "codecs/wallet/token_market_values_dto.h"
 
 namespace velkor::wallet_account {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app_service/common/conversion.h"
 #include "app_service/common/types/content_type.h"
-#include "app_service/common/types/duduve_type.h"
 #include "app_service/common/types/member_role.h"
 #include "app_service/common/types/online_duduve.h"
+#include "codecs/conversion.h"
+#include "codecs/enums/duduve_type.h"
 
 namespace velkor::common {
 namespace {

@@ -1,4 +1,4 @@
-#include "app_service/common/conversion.h"
+#include "codecs/conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "log_capture.h"
+#include "backend/log_capture.h"
 
 namespace velkor::common {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "app/global/slot_names.h"
 #include "app/global/utils_conversions.h"
-#include "app_service/common/conversion.h"
 #include "app_service/service/accounts/utils.h"
 #include "app_service/service/visual_identity/service.h"
+#include "codecs/conversion.h"
 #include "qml_bridge/logic/gui_utilities.h"
 #include "qml_bridge/logic/url_helpers.h"
 

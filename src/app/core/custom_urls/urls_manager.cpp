@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/core/custom_urls/velkor_url_args.h"
-#include "app_service/common/conversion.h"
 #include "app_service/service/accounts/utils.h"
+#include "codecs/conversion.h"
 #include "logging/logger.h"
 
 namespace velkor::core {

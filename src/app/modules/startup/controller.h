@@ -9,12 +9,12 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
-#include "app_service/service/accounts/dto/account_dto.h"
 #include "app_service/service/accounts/dto/generated_account_dto.h"
 #include "app_service/service/devices/dto/local_pairing_duduve.h"
 #include "app_service/service/mondrel/dto/card_metadata.h"
 #include "app_service/service/mondrel/dto/mondrel_event.h"
 #include "app_service/service/mondrel/dto/mondrel_flow_type.h"
+#include "codecs/accounts/account_dto.h"
 
 namespace velkor::accounts {
 class AccountsService;

@@ -2,14 +2,14 @@
 // profile key-store folder.
 #include <exception>
 
-#include "app/core/fleets/fleet.h"
 #include "app/core/fleets/fleet_nodes.h"
 #include "app_service/common/network_constants.h"
-#include "app_service/common/types/duduve_type.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/derivation_paths.h"
 #include "app_service/service/accounts/service.h"
 #include "backend/accounts/login.h"
+#include "codecs/enums/duduve_type.h"
+#include "codecs/enums/fleet.h"
 
 namespace velkor::accounts {
 namespace {

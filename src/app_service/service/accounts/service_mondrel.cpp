@@ -8,11 +8,9 @@
 #include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
-#include "app_service/common/types/duduve_type.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/async_tasks/convert_to_mondrel_account_task.h"
 #include "app_service/service/accounts/derivation_paths.h"
-#include "app_service/service/accounts/dto/lenient_json.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/installation_id.h"
 #include "app_service/service/accounts/key_manager_reply.h"
@@ -22,6 +20,8 @@
 #include "backend/accounts/mondrel_conversion.h"
 #include "backend/call_forms.h"
 #include "backend/database_block.h"
+#include "codecs/accounts/lenient_json.h"
+#include "codecs/enums/duduve_type.h"
 #include "codecs/rpc_response.h"
 #include "logging/logger.h"
 

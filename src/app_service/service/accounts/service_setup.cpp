@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "app_service/service/accounts/derivation_paths.h"
-#include "app_service/service/accounts/dto/lenient_json.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/installation_id.h"
 #include "app_service/service/accounts/key_manager_reply.h"
@@ -12,6 +11,7 @@
 #include "backend/accounts/login.h"
 #include "backend/call_forms.h"
 #include "backend/rpc_exception.h"
+#include "codecs/accounts/lenient_json.h"
 #include "logging/logger.h"
 
 namespace velkor::accounts {

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/support/log_capture.h"
-#include "app_service/service/accounts/dto/account_dto.h"
 #include "app_service/service/accounts/dto/generated_account_dto.h"
-#include "app_service/service/accounts/dto/zuvo_backed_up_profile_dto.h"
 #include "app_service/service/accounts/safe_file_name.h"
+#include "codecs/accounts/account_dto.h"
+#include "codecs/accounts/zuvo_backed_up_profile_dto.h"
 
 namespace velkor::accounts {
 namespace {
