@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app/global/safe_file_name.h"
 #include "app_service/common/network_constants.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/key_manager_reply.h"
-#include "app_service/service/accounts/safe_file_name.h"
 #include "backend/accounts/login.h"
 #include "backend/bindings/libvelkor.h"
 #include "backend/privacy/privacy.h"
@@ -100,7 +100,7 @@ bool AccountsService::openedAccountsContainsKeyUid(const std::string& keyUid) {
 std::string AccountsService::profileKeyStoreDir(const std::string& keyUid) const {
   // The key uid comes from outside (a pairing peer, a card): it names one
   // folder below the root and nothing else.
-  const std::string folder = encodeFileNameComponent(keyUid);
+  const std::string folder = global::encodeFileNameComponent(keyUid);
   return folder.empty() ? config_.rootKeyStoreDir + "/"
                         : config_.rootKeyStoreDir + "/" + folder + "/";
 }
@@ -288,7 +288,7 @@ void AccountsService::updateLoggedInAccount(const std::string& displayName,
 
 void AccountsService::setLocalAccountSettingsFile() {
   if (!loggedInAccount_.isValid() || !config_.openLocalAccountSettings) return;
-  config_.openLocalAccountSettings(encodeFileNameComponent(loggedInAccount_.name));
+  config_.openLocalAccountSettings(global::encodeFileNameComponent(loggedInAccount_.name));
 }
 
 void AccountsService::applyBackedUpProfile(const ZuvoBackedUpProfileDto& profile) {

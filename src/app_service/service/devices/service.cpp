@@ -8,8 +8,8 @@
 #include "app/core/signals/remote_signals/signal_intake.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/tasks/qt/finish.h"
+#include "app/global/safe_file_name.h"
 #include "app_service/service/accounts/installation_id.h"
-#include "app_service/service/accounts/safe_file_name.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/devices/async_tasks/input_connection_string_task.h"
 #include "app_service/service/devices/async_tasks/load_devices_task.h"
@@ -186,8 +186,7 @@ std::string DevicesService::getConnectionStringForBootstrappingAnotherDevice(
   Json& sender = config["senderConfig"] = Json::object();
   // The key uid names a folder: it goes in as one safe file-name component.
   sender["keystorePath"] =
-      (std::filesystem::path(rootKeyStoreDir_) / accounts::encodeFileNameComponent(keyUid))
-          .string();
+      (std::filesystem::path(rootKeyStoreDir_) / global::encodeFileNameComponent(keyUid)).string();
   sender["deviceType"] = kDeviceType;
   sender["keyUID"] = keyUid;
   sender["password"] = backend::hashPassword(password);
