@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/boot/service_key_operations.h"
 #include "app/boot/settings_notification_settings.h"
+#include "app/core/custom_urls/urls_manager.h"
 #include "app/core/main/velkor_foundation.h"
 #include "app/core/notifications/notification_desktop.h"
 #include "app/core/notifications/notifications_manager.h"
@@ -19,6 +21,7 @@
 #include "app/modules/startup/module.h"
 #include "app_service/service/about/service.h"
 #include "app_service/service/accounts/service.h"
+#include "app_service/service/accounts/utils.h"
 #include "app_service/service/activity_center/service.h"
 #include "app_service/service/bookmarks/service.h"
 #include "app_service/service/chat/service.h"
@@ -113,6 +116,12 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   localAccountSensitiveSettingsVariant_ =
       qml::QVariant(GlobalSingleton::localAccountSensitiveSettings());
   userProfileVariant_ = qml::QVariant(GlobalSingleton::userProfile());
+  // The lower floors reach the key conversions of the services only through
+  // what is handed to them here.
+  GlobalSingleton::utils().setKeyOperations(std::make_shared<ServiceKeyOperations>());
+  if (core::UrlsManager* urls = foundation.urlsManager(); urls != nullptr) {
+    urls->setCommunityKeyCompression(&accounts::utils::changeCommunityKeyCompression);
+  }
   globalUtilsVariant_ = qml::QVariant(GlobalSingleton::utils());
 
   generalService_ = general::GeneralService::newService(events, threadpool, paths.keystoreDir);

@@ -2,8 +2,6 @@
 
 #include "app/global/slot_names.h"
 #include "app/global/utils_conversions.h"
-#include "app_service/service/accounts/utils.h"
-#include "app_service/service/visual_identity/service.h"
 #include "codecs/conversion.h"
 #include "qml_bridge/logic/gui_utilities.h"
 #include "qml_bridge/logic/url_helpers.h"
@@ -58,7 +56,7 @@ const qml::BridgedType<Utils>& Utils::bridgedType() {
   return type;
 }
 
-bool Utils::isAlias(const std::string& value) const { return accounts::utils::isAlias(value); }
+bool Utils::isAlias(const std::string& value) const { return keys_ && keys_->isAlias(value); }
 
 std::string Utils::urlFromUserInput(const std::string& input) const {
   return qml::url_fromUserInput(input);
@@ -87,7 +85,7 @@ std::string Utils::gwei2Hex(double gwei) const { return utils::gwei2Hex(gwei); }
 std::string Utils::hex2Dec(const std::string& value) const { return utils::hex2Dec(value); }
 
 std::string Utils::generateAlias(const std::string& pk) const {
-  return accounts::utils::generateAliasFromPk(pk);
+  return keys_ ? keys_->generateAlias(pk) : std::string();
 }
 
 std::string Utils::readTextFile(const std::string& filepath) const {
@@ -125,31 +123,31 @@ std::string Utils::plainText(const std::string& text) const { return qml::plain_
 std::string Utils::escapeHtml(const std::string& text) const { return qml::escape_html(text); }
 
 std::string Utils::getEmojiHashAsJson(const std::string& publicKey) const {
-  return visual_identity::getEmojiHashAsJson(publicKey);
+  return keys_ ? keys_->emojiHashAsJson(publicKey) : std::string();
 }
 
 std::string Utils::getColorHashAsJson(const std::string& publicKey) const {
-  return visual_identity::getColorHashAsJson(publicKey);
+  return keys_ ? keys_->colorHashAsJson(publicKey) : std::string();
 }
 
 std::int64_t Utils::getColorId(const std::string& publicKey) const {
-  return visual_identity::colorIdOf(publicKey);
+  return keys_ ? keys_->colorId(publicKey) : 0;
 }
 
 std::string Utils::getCompressedPk(const std::string& publicKey) const {
-  return accounts::utils::compressPk(publicKey);
+  return keys_ ? keys_->compressPk(publicKey) : std::string();
 }
 
 std::string Utils::getDecompressedPk(const std::string& compressedKey) const {
-  return accounts::utils::decompressPk(compressedKey);
+  return keys_ ? keys_->decompressPk(compressedKey) : std::string();
 }
 
 std::string Utils::decompressCommunityKey(const std::string& publicKey) const {
-  return accounts::utils::decompressCommunityKey(publicKey);
+  return keys_ ? keys_->decompressCommunityKey(publicKey) : std::string();
 }
 
 std::string Utils::compressCommunityKey(const std::string& publicKey) const {
-  return accounts::utils::compressCommunityKey(publicKey);
+  return keys_ ? keys_->compressCommunityKey(publicKey) : std::string();
 }
 
 bool Utils::isCompressedPubKey(const std::string& publicKey) const {
@@ -157,7 +155,7 @@ bool Utils::isCompressedPubKey(const std::string& publicKey) const {
 }
 
 std::string Utils::changeCommunityKeyCompression(const std::string& publicKey) const {
-  return accounts::utils::changeCommunityKeyCompression(publicKey);
+  return keys_ ? keys_->changeCommunityKeyCompression(publicKey) : std::string();
 }
 
 std::string Utils::stripTrailingZeroes(const std::string& value) {
