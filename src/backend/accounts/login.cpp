@@ -1,7 +1,7 @@
 #include "backend/accounts/login.h"
 
-#include "backend/call_forms.h"
 #include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/library_call.h"
 
 namespace velkor::backend::accounts {
@@ -61,6 +61,11 @@ RpcResponse verifyAccountPassword(const std::string& address, const std::string&
 
 RpcResponse initKeystore(const std::string& keyStoreDir) {
   return libraryResponse(libvelkor::initKeystore(keyStoreDir));
+}
+
+std::string migrateKeyStoreDir(const std::string& accountData, const std::string& hashedPassword,
+                               const std::string& oldDir, const std::string& newDir) {
+  return libvelkor::migrateKeyStoreDir(accountData, hashedPassword, oldDir, newDir);
 }
 
 }  // namespace velkor::backend::accounts

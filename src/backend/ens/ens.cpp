@@ -5,7 +5,6 @@
 
 namespace velkor::backend::ens {
 
-
 RpcResponse getEnsUsernames() { return rpc("ens_getEnsUsernames"); }
 RpcResponse add(std::int64_t chainId, const std::string& username) {
   return rpc("ens_add", chainId, username);

@@ -1,7 +1,7 @@
 #include "backend/general/general.h"
 
-#include "backend/call_forms.h"
 #include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/library_call.h"
 #include "backend/rpc_call.h"
 

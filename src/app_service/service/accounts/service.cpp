@@ -12,7 +12,6 @@
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/key_manager_reply.h"
 #include "backend/accounts/login.h"
-#include "backend/bindings/libvelkor.h"
 #include "backend/privacy/privacy.h"
 #include "backend/rpc_core.h"
 #include "backend/timer_task.h"
@@ -205,8 +204,8 @@ void AccountsService::migrateKeyStore(const std::string& keyUid, const std::stri
   keyUidOnly["key-uid"] = keyUid;
   // The library reports a refused move inside its reply; it must not pass for
   // a move that worked, or the keys would never be moved.
-  const std::string reply = libvelkor::migrateKeyStoreDir(keyUidOnly.dump(), hashedPassword,
-                                                          config_.rootKeyStoreDir, profileDir);
+  const std::string reply = backend::accounts::migrateKeyStoreDir(
+      keyUidOnly.dump(), hashedPassword, config_.rootKeyStoreDir, profileDir);
   const std::optional<Json> parsed = codecs::readJsonValue(reply);
   const ErrorMember outcome =
       readErrorMember(parsed, std::string(kResponseWithoutError) + ": " + receivedText(parsed));

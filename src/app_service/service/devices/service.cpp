@@ -15,9 +15,9 @@
 #include "app_service/service/devices/async_tasks/load_devices_task.h"
 #include "app_service/service/devices/dto/installations_carrier.h"
 #include "app_service/service/settings/service.h"
-#include "backend/bindings/libvelkor.h"
 #include "backend/call_forms.h"
 #include "backend/installations/installations.h"
+#include "backend/installations/local_pairing.h"
 #include "codecs/rpc_response.h"
 #include "logging/logger.h"
 
@@ -194,7 +194,7 @@ std::string DevicesService::getConnectionStringForBootstrappingAnotherDevice(
 
   reset(*localPairingDuduve_);
   localPairingDuduve_->mode = LocalPairingMode::Sender;
-  return libvelkor::getConnectionStringForBootstrappingAnotherDevice(compact(config));
+  return backend::installations::getConnectionStringForBootstrappingAnotherDevice(compact(config));
 }
 
 std::string DevicesService::inputConnectionStringForBootstrapping(
@@ -223,7 +223,7 @@ std::string DevicesService::inputConnectionStringForBootstrapping(
 }
 
 std::string DevicesService::validateConnectionString(const std::string& connectionString) {
-  return libvelkor::validateConnectionString(connectionString);
+  return backend::installations::validateConnectionString(connectionString);
 }
 
 void DevicesService::inputConnectionStringForBootstrappingFinished(
