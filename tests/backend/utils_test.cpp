@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "app/core/support/log_capture.h"
 #include "app_service/common/signing_words.h"
 #include "backend/call_forms.h"
-#include "log_capture.h"
 
 namespace velkor::common {
 namespace {

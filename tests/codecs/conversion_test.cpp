@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "backend/log_capture.h"
+#include "app/core/support/log_capture.h"
 
 namespace velkor::common {
 namespace {
