@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/q_settings.h"
@@ -17,6 +18,9 @@ namespace velkor::global {
 // the global singleton; GUI thread only.
 class LocalAccountSettings : public qml::Bridged<LocalAccountSettings> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kStoreToKeychainValueChanged = "storeToKeychainValueChanged";
+
   static constexpr std::string_view kStore = "store";
   static constexpr std::string_view kNever = "never";
   static constexpr std::string_view kNotNow = "notNow";

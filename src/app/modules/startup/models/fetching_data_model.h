@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ using FetchingEntities = std::vector<std::pair<std::string, std::string>>;
 // the startup module. GUI thread only.
 class FetchingDataModel : public qml::Bridged<FetchingDataModel, qml::QAbstractListModel> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kCountChanged = "countChanged";
+
   enum Role : int { Entity = 257, Icon, LoadedMessages, TotalMessages };
 
   [[nodiscard]] static const qml::BridgedType<FetchingDataModel>& bridgedType();
