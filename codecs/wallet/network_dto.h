@@ -67,7 +67,7 @@ struct RecordFields<NetworkDto> {
 // Keys a network does not have are skipped. A network that cannot be read is
 // logged at WARN and left out; text that is no array of values fails.
 [[nodiscard]] std::vector<std::shared_ptr<NetworkDto>> readNetworks(
-    std::string_view text, const logging::Logger& log = logging::Logger{"network-service"});
+    std::string_view text, const logging::Logger& log = logging::Logger{""});
 
 // Reads one network (route legs); the text null gives no network. Keys a
 // network does not have are skipped. Throws SerializationError.

@@ -26,7 +26,7 @@ class MondrelPopupView : public qml::Bridged<MondrelPopupView> {
 
   [[nodiscard]] static const qml::BridgedType<MondrelPopupView>& bridgedType();
   [[nodiscard]] static std::shared_ptr<MondrelPopupView> newView(MondrelPopupInterface& delegate);
-  [[nodiscard]] std::string_view logTopic() const override { return "mondrel-popup"; }
+  [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
 
   // ---- for the module ------------------------------------------------------
   void setFlowType(MondrelPopupFlowType flowType);
