@@ -28,7 +28,7 @@ class FetchingDataModel : public qml::Bridged<FetchingDataModel, qml::QAbstractL
   // The signal names, written once for the type table and the emissions.
   static constexpr std::string_view kCountChanged = "countChanged";
 
-  enum Role : int { Entity = 257, Icon, LoadedMessages, TotalMessages };
+  enum Role : int { Entity = qml::kUserRole + 1, Icon, LoadedMessages, TotalMessages };
 
   [[nodiscard]] static const qml::BridgedType<FetchingDataModel>& bridgedType();
   [[nodiscard]] static std::shared_ptr<FetchingDataModel> newModel();

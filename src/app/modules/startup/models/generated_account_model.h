@@ -14,7 +14,7 @@ namespace velkor::startup {
 // load. GUI thread only.
 class GeneratedAccountModel : public qml::Bridged<GeneratedAccountModel, qml::QAbstractListModel> {
  public:
-  enum Role : int { AccountId = 257, Username, Address, PubKey, KeyUid };
+  enum Role : int { AccountId = qml::kUserRole + 1, Username, Address, PubKey, KeyUid };
 
   [[nodiscard]] static const qml::BridgedType<GeneratedAccountModel>& bridgedType();
   [[nodiscard]] static std::shared_ptr<GeneratedAccountModel> newModel();

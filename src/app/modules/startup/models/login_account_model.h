@@ -15,7 +15,7 @@ namespace velkor::startup {
 class LoginAccountModel : public qml::Bridged<LoginAccountModel, qml::QAbstractListModel> {
  public:
   enum Role : int {
-    Order = 257,
+    Order = qml::kUserRole + 1,
     Username,
     Icon,
     ThumbnailImage,
