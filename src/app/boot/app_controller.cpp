@@ -100,7 +100,7 @@ std::unique_ptr<main_module::AccessInterface> defaultMainModule(
 }  // namespace
 
 AppController::AppController(core::VelkorFoundation& foundation, AppControllerOptions options)
-    : velkorFoundation_(foundation) {
+    : velkorFoundation_(foundation), keychainConnections_(foundation.events()) {
   core::EventEmitter& events = foundation.events();
   core::ThreadPool& threadpool = foundation.threadpool();
   const core::FleetConfiguration& fleetConfiguration = foundation.fleetConfiguration();
@@ -407,30 +407,22 @@ void AppController::checkForStoringPasswordToKeychain() {
 }
 
 void AppController::connectKeychain() {
-  core::EventEmitter& events = velkorFoundation_.events();
-  keychainConnectionIds_.push_back(
-      events.onWithUUID(keychain::kKeychainServiceSuccess, [this](const core::ArgsPtr&) {
-        disconnectKeychain();
-        GlobalSingleton::localAccountSettings().setStoreToKeychainValue(
-            std::string(global::LocalAccountSettings::kStore));
-      }));
-  keychainConnectionIds_.push_back(
-      events.onWithUUID(keychain::kKeychainServiceError, [this](const core::ArgsPtr& args) {
-        disconnectKeychain();
-        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        log().info("unable to store the data to keychain",
-                   {{"errCode", payload != nullptr ? payload->errCode : 0},
-                    {"errType", payload != nullptr ? payload->errType : std::string()},
-                    {"errDesc", payload != nullptr ? payload->errDescription : std::string()}});
-      }));
+  keychainConnections_.on(keychain::kKeychainServiceSuccess, [this](const core::ArgsPtr&) {
+    disconnectKeychain();
+    GlobalSingleton::localAccountSettings().setStoreToKeychainValue(
+        std::string(global::LocalAccountSettings::kStore));
+  });
+  keychainConnections_.on(keychain::kKeychainServiceError, [this](const core::ArgsPtr& args) {
+    disconnectKeychain();
+    const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
+    log().info("unable to store the data to keychain",
+               {{"errCode", payload != nullptr ? payload->errCode : 0},
+                {"errType", payload != nullptr ? payload->errType : std::string()},
+                {"errDesc", payload != nullptr ? payload->errDescription : std::string()}});
+  });
 }
 
-void AppController::disconnectKeychain() {
-  for (const core::HandlerId& id : keychainConnectionIds_) {
-    velkorFoundation_.events().disconnect(id);
-  }
-  keychainConnectionIds_.clear();
-}
+void AppController::disconnectKeychain() { keychainConnections_.disconnect(); }
 
 void AppController::storeDefaultKeyPairForNewMondrelUser() { storeDefaultKeyPair_ = true; }
 

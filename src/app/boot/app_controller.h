@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/eventemitter/handler_id.h"
+#include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/modules/main/io_interface.h"
 #include "app/modules/startup/io_interface.h"
 #include "qml_bridge/logic/q_variant.h"
@@ -176,7 +176,7 @@ class AppController final : public startup::DelegateInterface,
   }
   // The keychain-result handlers subscribed while a store is pending.
   [[nodiscard]] std::size_t pendingKeychainHandlers() const {
-    return keychainConnectionIds_.size();
+    return keychainConnections_.handlerCount();
   }
 
  private:
@@ -195,7 +195,8 @@ class AppController final : public startup::DelegateInterface,
   core::VelkorFoundation& velkorFoundation_;
   std::unique_ptr<SettingsNotificationSettings> notificationSettings_;
   std::shared_ptr<core::NotificationsManager> notificationsManager_;
-  std::vector<core::HandlerId> keychainConnectionIds_;
+  // The keychain-result handlers of a pending store; dropped when it ends.
+  core::UniqueUUIDEventEmitter keychainConnections_;
   qml::QVariant appSettingsVariant_;
   qml::QVariant localAppSettingsVariant_;
   qml::QVariant localAccountSettingsVariant_;
