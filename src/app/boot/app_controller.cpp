@@ -125,8 +125,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   globalUtilsVariant_ = qml::QVariant(GlobalSingleton::utils());
 
   generalService_ = general::GeneralService::newService(events, threadpool, paths.keystoreDir);
-  activityCenterService_ =
-      std::make_unique<activity_center::ActivityCenterService>(events, threadpool);
+  activityCenterService_ = std::make_unique<activity_center::ActivityCenterService>();
   mondrelService_ =
       mondrel::MondrelService::newService(events, threadpool, paths.mondrelPairingDataFile);
   nodeConfigurationService_ = std::make_unique<node_configuration::NodeConfigurationService>(
@@ -139,24 +138,16 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   };
   accountsService_ = accounts::AccountsService::newService(events, threadpool, fleetConfiguration,
                                                            std::move(accountsConfig));
-  networkService_ = std::make_unique<network::NetworkService>(events, *settingsService_);
-  contactsService_ = std::make_unique<contacts::ContactsService>(
-      events, threadpool, *networkService_, *settingsService_, *activityCenterService_);
-  chatService_ = std::make_unique<chat::ChatService>(events, threadpool, *contactsService_);
-  tokenService_ = std::make_unique<token::TokenService>(events, threadpool, *networkService_);
-  currencyService_ = std::make_unique<currency::CurrencyService>(events, threadpool, *tokenService_,
-                                                                 *settingsService_);
-  collectibleService_ =
-      std::make_unique<collectible::CollectibleService>(events, threadpool, *networkService_);
-  walletAccountService_ = std::make_unique<wallet_account::WalletAccountService>(
-      events, threadpool, *settingsService_, *accountsService_, *tokenService_, *networkService_);
-  messageService_ = std::make_unique<message::MessageService>(
-      events, threadpool, *chatService_, *contactsService_, *tokenService_, *walletAccountService_,
-      *networkService_);
-  communityService_ = std::make_unique<community::CommunityService>(
-      events, threadpool, *chatService_, *activityCenterService_, *messageService_);
-  transactionService_ = std::make_unique<transaction::TransactionService>(
-      events, threadpool, *networkService_, *settingsService_, *tokenService_);
+  networkService_ = std::make_unique<network::NetworkService>();
+  contactsService_ = std::make_unique<contacts::ContactsService>();
+  chatService_ = std::make_unique<chat::ChatService>();
+  tokenService_ = std::make_unique<token::TokenService>();
+  currencyService_ = std::make_unique<currency::CurrencyService>();
+  collectibleService_ = std::make_unique<collectible::CollectibleService>();
+  walletAccountService_ = std::make_unique<wallet_account::WalletAccountService>(events);
+  messageService_ = std::make_unique<message::MessageService>();
+  communityService_ = std::make_unique<community::CommunityService>();
+  transactionService_ = std::make_unique<transaction::TransactionService>();
   bookmarkService_ = std::make_unique<bookmarks::BookmarksService>(events);
   profileService_ = std::make_unique<profile::ProfileService>(
       events, *settingsService_,
@@ -164,9 +155,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
           [](const std::string& name) { GlobalSingleton::userProfile().setDisplayName(name); },
           [](const std::string& uri) { GlobalSingleton::userProfile().setLargeImage(uri); },
           [](const std::string& uri) { GlobalSingleton::userProfile().setThumbnailImage(uri); }});
-  stickersService_ = std::make_unique<stickers::StickersService>(
-      events, threadpool, *settingsService_, *walletAccountService_, *transactionService_,
-      *networkService_, *chatService_, *tokenService_);
+  stickersService_ = std::make_unique<stickers::StickersService>();
   aboutService_ = qml::makeBridged<about::AboutService>(events, threadpool);
   dappPermissionsService_ = std::make_unique<dapp_permissions::DappPermissionsService>();
   languageService_ = std::make_unique<language::LanguageService>(
@@ -181,8 +170,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
       });
   privacyService_ =
       privacy::PrivacyService::newService(events, *settingsService_, *accountsService_);
-  savedAddressService_ = std::make_unique<saved_address::SavedAddressService>(
-      events, *networkService_, *settingsService_);
+  savedAddressService_ = std::make_unique<saved_address::SavedAddressService>();
   devicesService_ = devices::DevicesService::newService(events, threadpool, *settingsService_,
                                                         *accountsService_, paths.keystoreDir);
   mailserversService_ = qml::makeBridged<mailservers::MailserversService>(
@@ -193,12 +181,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
       qml::makeBridged<node::NodeService>(events, *settingsService_, *nodeConfigurationService_);
   gifService_ = qml::makeBridged<gif::GifService>(*settingsService_, events, threadpool,
                                                   environmentText("TENOR_API_KEY"));
-  ensService_ = std::make_unique<ens::EnsService>(events, threadpool, *settingsService_,
-                                                  *walletAccountService_, *transactionService_,
-                                                  *networkService_, *tokenService_);
-  tokensService_ = std::make_unique<community_tokens::CommunityTokensService>(
-      events, threadpool, *transactionService_, *tokenService_, *settingsService_,
-      *walletAccountService_);
+  ensService_ = std::make_unique<ens::EnsService>();
+  tokensService_ = std::make_unique<community_tokens::CommunityTokensService>();
   providerService_ = qml::makeBridged<provider::ProviderService>(
       events, threadpool, [ens = ensService_.get()](const std::string& username) {
         return ens->getResourceUrl(username);
@@ -449,13 +433,13 @@ void AppController::dispose() {
   notificationsManager_->release();
   keychainService_->dispose();
   contactsService_->dispose();
-  // bookmarks and GIF: their delete does nothing.
+  // The bookmarks and GIF services hold nothing to release.
   if (startupModule_ != nullptr) {
     startupModule_->dispose();
     startupModule_.reset();
   }
   mainModule_->dispose();
-  // language: its delete does nothing.
+  // The language service holds nothing to release.
   appSettingsVariant_.dispose();
   localAppSettingsVariant_.dispose();
   localAccountSettingsVariant_.dispose();
@@ -482,7 +466,8 @@ void AppController::dispose() {
   mailserversService_->dispose();
   messageService_->dispose();
   privacyService_->dispose();
-  // profile: its delete does nothing (its subscription goes with the controller).
+  // The profile service holds nothing to release (its subscription goes with the
+  // controller).
   generalService_->dispose();
   ensService_->dispose();
   tokensService_->dispose();

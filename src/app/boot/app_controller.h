@@ -136,8 +136,10 @@ class AppController final : public startup::DelegateInterface,
   // Initialises the services needed before login and loads the startup
   // module, which has the QML entry file loaded (startupDidLoad).
   void start();
-  // Logs out and releases everything it owns; a second call does nothing.
-  // Stands for `delete`.
+  // Logs out, then releases in this order: the keychain handlers, the global
+  // objects, the notifications manager, the keychain and contacts services,
+  // the startup and main modules, the QML variants, then every other service.
+  // A second call does nothing.
   void dispose();
 
   // The startup module's calls.

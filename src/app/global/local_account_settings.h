@@ -53,7 +53,7 @@ class LocalAccountSettings : public qml::Bridged<LocalAccountSettings> {
   [[nodiscard]] const std::string& filePath() const { return filePath_; }
 
   // Writes and releases the file, then the bridged object; a second call
-  // does nothing. Stands for `delete`.
+  // does nothing.
   void dispose() noexcept;
 
  private:

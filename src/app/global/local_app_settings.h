@@ -62,7 +62,7 @@ class LocalAppSettings : public qml::Bridged<LocalAppSettings> {
   void setFakeLoadingScreenEnabled(bool enabled);
 
   // Writes the file and releases it, then the bridged object; a second call
-  // does nothing. Stands for `delete`.
+  // does nothing.
   void dispose() noexcept;
 
  private:
