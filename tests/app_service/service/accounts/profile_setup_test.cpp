@@ -6,6 +6,7 @@
 #include "app_service/common/network_constants.h"
 #include "app_service/service/accounts/accounts_fixture.h"
 #include "app_service/service/accounts/derivation_paths.h"
+#include "app_service/service/accounts/new_profile_documents.h"
 #include "backend/call_forms.h"
 
 namespace velkor::accounts::test {
@@ -111,6 +112,28 @@ TEST_F(ProfileSetupTest, SettingsHoldTheTwentyThreeMembersInOrder) {
   EXPECT_NE(again["signing-phrase"], settings["signing-phrase"]);
   again["signing-phrase"] = settings["signing-phrase"];
   EXPECT_EQ(again, settings);
+}
+
+TEST(NewProfileSettings, CardProfileLeavesOutExactlyTheThreeKeys) {
+  const NewProfileKeys keys{.keyUid = "0xk",
+                            .mnemonic = "seed words",
+                            .masterAddress = "0xm",
+                            .chatPublicKey = "0x04c",
+                            .chatAddress = "0xc",
+                            .walletPublicKey = "0x04w",
+                            .walletAddress = "0xw",
+                            .walletRootAddress = "0xr",
+                            .eip1581Address = "0xe"};
+  Json regular = newProfileSettings(keys, "Alias", "Alice", "inst", ProfileKind::Regular);
+  Json card = newProfileSettings(keys, "Alias", "Alice", "inst", ProfileKind::Card);
+  std::vector<std::string> expected = keysOf(regular);
+  for (const char* left : {"mnemonic", "profile-pictures-show-to", "profile-pictures-visibility"}) {
+    expected.erase(std::find(expected.begin(), expected.end(), left));
+  }
+  EXPECT_EQ(keysOf(card), expected);
+  for (const auto& key : expected) {
+    if (key != "signing-phrase") EXPECT_EQ(card[key], regular[key]) << key;
+  }
 }
 
 TEST_F(ProfileSetupTest, KeySetLookupPrefersGeneratedAndNeedsAValidImport) {
