@@ -15,7 +15,8 @@ namespace velkor::codecs {
 
 // One chain as the network service knows it; held by shared reference (a
 // reference may be absent). Read from the backend's chain list and from the
-// networks nested in route legs; written for route legs.
+// networks nested in route legs; written for route legs and the add-chain
+// call.
 struct NetworkDto {
   std::int64_t chainId = 0;
   std::int64_t nativeCurrencyDecimals = 0;
