@@ -9,17 +9,17 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelCreatePinState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelCreatePinState::getNextPrimaryState(StartupController&) {
   return pinValid_ ? next(S::MondrelRepeatPin, *this, self()) : nullptr;
 }
 
-void MondrelCreatePinState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setPin({});
-  c.setPinMatch(false);
+void MondrelCreatePinState::executeBackCommand(StartupController& controller) {
+  controller.setPin({});
+  controller.setPinMatch(false);
 }
 
-void MondrelCreatePinState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  pinValid_ = c.getPin().size() == kPinLength;
+void MondrelCreatePinState::executePrimaryCommand(StartupController& controller) {
+  pinValid_ = controller.getPin().size() == kPinLength;
 }
 
 }  // namespace velkor::startup

@@ -9,13 +9,13 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelDisplaySeedPhraseState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelDisplaySeedPhraseState::getNextPrimaryState(StartupController&) {
   return next(S::MondrelEnterSeedPhraseWords, *this, getBackState());
 }
 
-void MondrelDisplaySeedPhraseState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setPin({});
-  c.setPinMatch(false);
+void MondrelDisplaySeedPhraseState::executeBackCommand(StartupController& controller) {
+  controller.setPin({});
+  controller.setPinMatch(false);
 }
 
 }  // namespace velkor::startup

@@ -9,16 +9,17 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelEmptyState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void MondrelEmptyState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::FirstRunOldUserMondrelImport) return;
   setFlowType(F::FirstRunNewUserNewMondrelKeys);
-  c.runLoadAccountFlow();
+  controller.runLoadAccountFlow();
 }
 
-StatePtr MondrelEmptyState::resolveMondrelNextState([[maybe_unused]] const std::string& t,
-                                                    [[maybe_unused]] const mondrel::MondrelEvent& e,
-                                                    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
+StatePtr MondrelEmptyState::resolveMondrelNextState(const std::string& responseType,
+                                                    const mondrel::MondrelEvent& event,
+                                                    StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                  controller);
 }
 
 }  // namespace velkor::startup

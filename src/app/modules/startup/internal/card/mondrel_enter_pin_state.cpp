@@ -10,7 +10,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelEnterPinState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelEnterPinState::getNextPrimaryState(StartupController&) {
   switch (flowType()) {
     case F::FirstRunNewUserNewMondrelKeys:
       return next(S::MondrelDisplaySeedPhrase, *this, getBackState());
@@ -21,39 +21,40 @@ StatePtr MondrelEnterPinState::getNextPrimaryState([[maybe_unused]] StartupContr
   }
 }
 
-void MondrelEnterPinState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setPin({});
+void MondrelEnterPinState::executeBackCommand(StartupController& controller) {
+  controller.setPin({});
 }
 
-void MondrelEnterPinState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void MondrelEnterPinState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::FirstRunOldUserMondrelImport) return;
-  pinValid_ = c.getPin().size() == kPinLength;
-  if (pinValid_) c.enterMondrelPin(c.getPin());
+  pinValid_ = controller.getPin().size() == kPinLength;
+  if (pinValid_) controller.enterMondrelPin(controller.getPin());
 }
 
-StatePtr MondrelEnterPinState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
+StatePtr MondrelEnterPinState::resolveMondrelNextState(const std::string& responseType,
+                                                       const mondrel::MondrelEvent& event,
+                                                       StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
+    return s;
   if (flowType() != F::FirstRunOldUserMondrelImport) return nullptr;
-  if (t == rt::kEnterPin && e.error == err::kPin) {
-    c.setRemainingAttempts(e.pinRetries);
-    return next(e.pinRetries > 0 ? S::MondrelWrongPin : S::MondrelMaxPinRetriesReached, *this,
+  if (responseType == rt::kEnterPin && event.error == err::kPin) {
+    controller.setRemainingAttempts(event.pinRetries);
+    return next(event.pinRetries > 0 ? S::MondrelWrongPin : S::MondrelMaxPinRetriesReached, *this,
                 getBackState());
   }
-  if (t == rt::kEnterPuk && pinBlocked(e)) {
+  if (responseType == rt::kEnterPuk && pinBlocked(event)) {
     return next(S::MondrelMaxPinRetriesReached, *this, getBackState());
   }
-  if (t == rt::kSwapCard && e.error == err::kPukRetries) {
-    setMondrelDataFlag(c, mondrel_data_flag::kMaxPukReached, true);
+  if (responseType == rt::kSwapCard && event.error == err::kPukRetries) {
+    setMondrelDataFlag(controller, mondrel_data_flag::kMaxPukReached, true);
     return next(S::MondrelMaxPukRetriesReached, *this, getBackState());
   }
-  if (t == rt::kSwapCard && e.error == err::kFreePairingSlots) {
+  if (responseType == rt::kSwapCard && event.error == err::kFreePairingSlots) {
     return next(S::MondrelMaxPairingSlotsReached, *this, getBackState());
   }
   // Only a result without error carries the card's keys.
-  if (t == rt::kFlowResult && e.error.empty()) {
-    c.setMondrelEvent(e);
+  if (responseType == rt::kFlowResult && event.error.empty()) {
+    controller.setMondrelEvent(event);
     return next(S::Biometrics, *this,
                 findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
   }

@@ -9,28 +9,29 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelEnterPukState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  submitPuk(*this, c);
+void MondrelEnterPukState::executePrimaryCommand(StartupController& controller) {
+  submitPuk(*this, controller);
 }
 
-StatePtr MondrelEnterPukState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
+StatePtr MondrelEnterPukState::resolveMondrelNextState(const std::string& responseType,
+                                                       const mondrel::MondrelEvent& event,
+                                                       StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
+    return s;
   if (!inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return nullptr;
-  if (t == rt::kEnterNewPin && e.error == err::kUnblocking) {
+  if (responseType == rt::kEnterNewPin && event.error == err::kUnblocking) {
     return next(S::MondrelCreatePin, *this, getBackState());
   }
-  if (t == rt::kEnterPuk && e.error == err::kPuk) {
-    c.setRemainingAttempts(e.pukRetries);
-    return next(e.pukRetries > 0 ? S::MondrelWrongPuk : S::MondrelMaxPukRetriesReached, *this,
+  if (responseType == rt::kEnterPuk && event.error == err::kPuk) {
+    controller.setRemainingAttempts(event.pukRetries);
+    return next(event.pukRetries > 0 ? S::MondrelWrongPuk : S::MondrelMaxPukRetriesReached, *this,
                 getBackState());
   }
-  if (t == rt::kFlowResult && e.error.empty()) {
-    c.setMondrelEvent(e);
-    c.setPukValid(true);
+  if (responseType == rt::kFlowResult && event.error.empty()) {
+    controller.setMondrelEvent(event);
+    controller.setPukValid(true);
     if (flowType() == F::AppLogin) {
-      c.loginAccountMondrel(storeToKeychainValue(), false);
+      controller.loginAccountMondrel(storeToKeychainValue(), false);
       return nullptr;
     }
     return next(S::Biometrics, *this,

@@ -9,23 +9,23 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelEnterSeedPhraseWordsState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setPin({});
-  c.setPinMatch(false);
+void MondrelEnterSeedPhraseWordsState::executeBackCommand(StartupController& controller) {
+  controller.setPin({});
+  controller.setPinMatch(false);
 }
 
-void MondrelEnterSeedPhraseWordsState::executePrimaryCommand(
-    [[maybe_unused]] StartupController& c) {
-  c.storeSeedPhraseToMondrel(c.getSeedPhraseLength(), c.getSeedPhrase());
+void MondrelEnterSeedPhraseWordsState::executePrimaryCommand(StartupController& controller) {
+  controller.storeSeedPhraseToMondrel(controller.getSeedPhraseLength(), controller.getSeedPhrase());
 }
 
 StatePtr MondrelEnterSeedPhraseWordsState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
+    return s;
   if (flowType() != F::FirstRunNewUserNewMondrelKeys) return nullptr;
-  if (t == rt::kFlowResult && e.error.empty() && !e.keyUid.empty()) {
-    c.setKeyUid(e.keyUid);
+  if (responseType == rt::kFlowResult && event.error.empty() && !event.keyUid.empty()) {
+    controller.setKeyUid(event.keyUid);
     return next(S::UserProfileCreate, *this,
                 findBackStateWithTargetedStateType(self(), S::WelcomeNewVelkorUser));
   }

@@ -10,16 +10,17 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelInsertMondrelState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  cancelFlowInCardFlows(*this, c);
+void MondrelInsertMondrelState::executeBackCommand(StartupController& controller) {
+  cancelFlowInCardFlows(*this, controller);
 }
 
-StatePtr MondrelInsertMondrelState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  auto s = ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
-  if (!s && t == rt::kInsertCard && e.error == err::kConnectionError) {
-    setMondrelDataFlag(c, mondrel_data_flag::kWronglyInsertedCard, true);
+StatePtr MondrelInsertMondrelState::resolveMondrelNextState(const std::string& responseType,
+                                                            const mondrel::MondrelEvent& event,
+                                                            StartupController& controller) {
+  auto s = ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                    controller);
+  if (!s && responseType == rt::kInsertCard && event.error == err::kConnectionError) {
+    setMondrelDataFlag(controller, mondrel_data_flag::kWronglyInsertedCard, true);
   }
   return s;
 }

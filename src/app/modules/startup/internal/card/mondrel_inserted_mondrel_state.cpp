@@ -9,12 +9,12 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelInsertedMondrelState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelInsertedMondrelState::getNextPrimaryState(StartupController&) {
   return next(S::MondrelReadingMondrel, *this, getBackState());
 }
 
-void MondrelInsertedMondrelState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  cancelFlowInCardFlows(*this, c);
+void MondrelInsertedMondrelState::executeBackCommand(StartupController& controller) {
+  cancelFlowInCardFlows(*this, controller);
 }
 
 }  // namespace velkor::startup

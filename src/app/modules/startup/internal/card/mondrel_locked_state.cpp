@@ -9,12 +9,12 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelLockedState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  if (flowType() == F::LostMondrelReplacement) c.cancelCurrentFlow();
+void MondrelLockedState::executeBackCommand(StartupController& controller) {
+  if (flowType() == F::LostMondrelReplacement) controller.cancelCurrentFlow();
 }
 
-void MondrelLockedState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  if (flowType() == F::FirstRunNewUserNewMondrelKeys) c.runFactoryResetPopup();
+void MondrelLockedState::executePrimaryCommand(StartupController& controller) {
+  if (flowType() == F::FirstRunNewUserNewMondrelKeys) controller.runFactoryResetPopup();
 }
 
 }  // namespace velkor::startup

@@ -9,8 +9,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelMaxPairingSlotsReachedState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr MondrelMaxPairingSlotsReachedState::getNextPrimaryState(StartupController&) {
   if (flowType() != F::FirstRunOldUserMondrelImport) return nullptr;
   return next(S::MondrelRecover, *this, self());
 }

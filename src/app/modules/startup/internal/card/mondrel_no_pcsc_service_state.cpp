@@ -9,16 +9,16 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelNoPCSCServiceState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelNoPCSCServiceState::getNextPrimaryState(StartupController&) {
   return getBackState();
 }
 
-void MondrelNoPCSCServiceState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.cancelCurrentFlow();
+void MondrelNoPCSCServiceState::executeBackCommand(StartupController& controller) {
+  controller.cancelCurrentFlow();
 }
 
-void MondrelNoPCSCServiceState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  c.reRunCurrentFlow();
+void MondrelNoPCSCServiceState::executePrimaryCommand(StartupController& controller) {
+  controller.reRunCurrentFlow();
 }
 
 }  // namespace velkor::startup

@@ -9,29 +9,30 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelNotEmptyState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  if (flowType() == F::LostMondrelReplacement) c.cancelCurrentFlow();
+void MondrelNotEmptyState::executeBackCommand(StartupController& controller) {
+  if (flowType() == F::LostMondrelReplacement) controller.cancelCurrentFlow();
 }
 
-void MondrelNotEmptyState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void MondrelNotEmptyState::executePrimaryCommand(StartupController& controller) {
   if (inFlow(*this, {F::FirstRunNewUserNewMondrelKeys,
                      F::FirstRunNewUserImportSeedPhraseIntoMondrel, F::LostMondrelReplacement})) {
-    c.runFactoryResetPopup();
+    controller.runFactoryResetPopup();
   }
 }
 
-void MondrelNotEmptyState::executeSecondaryCommand([[maybe_unused]] StartupController& c) {
+void MondrelNotEmptyState::executeSecondaryCommand(StartupController& controller) {
   if (inFlow(*this,
              {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel})) {
-    c.runLoadAccountFlow();
+    controller.runLoadAccountFlow();
   }
 }
 
-StatePtr MondrelNotEmptyState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
-  if (t != rt::kEnterNewPin || e.error != err::kRequireInit) return nullptr;
+StatePtr MondrelNotEmptyState::resolveMondrelNextState(const std::string& responseType,
+                                                       const mondrel::MondrelEvent& event,
+                                                       StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
+    return s;
+  if (responseType != rt::kEnterNewPin || event.error != err::kRequireInit) return nullptr;
   if (flowType() == F::FirstRunNewUserNewMondrelKeys) {
     return next(S::MondrelCreatePin, *this, getBackState());
   }

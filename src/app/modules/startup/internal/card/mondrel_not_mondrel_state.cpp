@@ -9,8 +9,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelNotMondrelState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  if (flowType() == F::LostMondrelReplacement) c.cancelCurrentFlow();
+void MondrelNotMondrelState::executeBackCommand(StartupController& controller) {
+  if (flowType() == F::LostMondrelReplacement) controller.cancelCurrentFlow();
 }
 
 }  // namespace velkor::startup

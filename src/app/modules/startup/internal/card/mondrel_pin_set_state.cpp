@@ -9,16 +9,18 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelPinSetState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelPinSetState::getNextPrimaryState(StartupController& controller) {
   switch (flowType()) {
     case F::FirstRunNewUserNewMondrelKeys:
       return next(S::MondrelDisplaySeedPhrase, *this, getBackState());
     case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
       return next(S::UserProfileCreate, *this, getBackState());
     case F::FirstRunOldUserMondrelImport:
-      return next(c.getValidPuk() ? S::Biometrics : S::MondrelWrongPuk, *this, getBackState());
+      return next(controller.getValidPuk() ? S::Biometrics : S::MondrelWrongPuk, *this,
+                  getBackState());
     case F::AppLogin:
-      if (c.getRecoverUsingSeedPhraseWhileLogin() || c.getValidPuk()) return nullptr;
+      if (controller.getRecoverUsingSeedPhraseWhileLogin() || controller.getValidPuk())
+        return nullptr;
       return next(S::MondrelWrongPuk, *this, getBackState());
     case F::LostMondrelReplacement:
       return next(S::Biometrics, *this, getBackState());
@@ -27,30 +29,30 @@ StatePtr MondrelPinSetState::getNextPrimaryState([[maybe_unused]] StartupControl
   }
 }
 
-void MondrelPinSetState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setPin({});
-  c.setPinMatch(false);
+void MondrelPinSetState::executeBackCommand(StartupController& controller) {
+  controller.setPin({});
+  controller.setPinMatch(false);
 }
 
-void MondrelPinSetState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void MondrelPinSetState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::AppLogin) return;
-  if (c.getRecoverUsingSeedPhraseWhileLogin()) {
-    c.startLoginFlowAutomatically(c.getPin());
-  } else if (c.getValidPuk()) {
-    c.loginAccountMondrel(storeToKeychainValue(), false);
+  if (controller.getRecoverUsingSeedPhraseWhileLogin()) {
+    controller.startLoginFlowAutomatically(controller.getPin());
+  } else if (controller.getValidPuk()) {
+    controller.loginAccountMondrel(storeToKeychainValue(), false);
   }
 }
 
-StatePtr MondrelPinSetState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (t != rt::kFlowResult || !e.error.empty()) return nullptr;
+StatePtr MondrelPinSetState::resolveMondrelNextState(const std::string& responseType,
+                                                     const mondrel::MondrelEvent& event,
+                                                     StartupController& controller) {
+  if (responseType != rt::kFlowResult || !event.error.empty()) return nullptr;
   if (flowType() == F::LostMondrelReplacement) {
-    c.setMondrelEvent(e);
-    c.loginAccountMondrel("notNow", true);
+    controller.setMondrelEvent(event);
+    controller.loginAccountMondrel("notNow", true);
   } else if (flowType() == F::AppLogin) {
-    c.setMondrelEvent(e);
-    c.loginAccountMondrel("never", false);
+    controller.setMondrelEvent(event);
+    controller.loginAccountMondrel("never", false);
   }
   return nullptr;
 }

@@ -9,15 +9,16 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelPluginReaderState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  cancelFlowInCardFlows(*this, c);
+void MondrelPluginReaderState::executeBackCommand(StartupController& controller) {
+  cancelFlowInCardFlows(*this, controller);
 }
 
-StatePtr MondrelPluginReaderState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  c.setMondrelData({});
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
+StatePtr MondrelPluginReaderState::resolveMondrelNextState(const std::string& responseType,
+                                                           const mondrel::MondrelEvent& event,
+                                                           StartupController& controller) {
+  controller.setMondrelData({});
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                  controller);
 }
 
 }  // namespace velkor::startup

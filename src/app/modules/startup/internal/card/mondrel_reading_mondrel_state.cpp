@@ -9,19 +9,20 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelReadingMondrelState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
-  const auto [type, event] = c.getLastReceivedMondrelData();
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), type, event, c);
+StatePtr MondrelReadingMondrelState::getNextPrimaryState(StartupController& controller) {
+  const auto [type, event] = controller.getLastReceivedMondrelData();
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), type, event, controller);
 }
 
-void MondrelReadingMondrelState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  cancelFlowInCardFlows(*this, c);
+void MondrelReadingMondrelState::executeBackCommand(StartupController& controller) {
+  cancelFlowInCardFlows(*this, controller);
 }
 
-StatePtr MondrelReadingMondrelState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
+StatePtr MondrelReadingMondrelState::resolveMondrelNextState(const std::string& responseType,
+                                                             const mondrel::MondrelEvent& event,
+                                                             StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                  controller);
 }
 
 }  // namespace velkor::startup

@@ -9,7 +9,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelRecognizedMondrelState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelRecognizedMondrelState::getNextPrimaryState(StartupController&) {
   switch (flowType()) {
     case F::FirstRunNewUserNewMondrelKeys:
       return next(S::MondrelCreatePin, *this, getBackState());
@@ -23,8 +23,8 @@ StatePtr MondrelRecognizedMondrelState::getNextPrimaryState([[maybe_unused]] Sta
   }
 }
 
-void MondrelRecognizedMondrelState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  cancelFlowInCardFlows(*this, c);
+void MondrelRecognizedMondrelState::executeBackCommand(StartupController& controller) {
+  cancelFlowInCardFlows(*this, controller);
 }
 
 }  // namespace velkor::startup

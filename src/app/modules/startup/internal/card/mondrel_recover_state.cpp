@@ -9,15 +9,15 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr MondrelRecoverState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelRecoverState::getNextPrimaryState(StartupController& controller) {
   if (!inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return nullptr;
-  c.setRecoverUsingSeedPhraseWhileLogin(true);
+  controller.setRecoverUsingSeedPhraseWhileLogin(true);
   return next(S::UserProfileEnterSeedPhrase, *this, self());
 }
 
-StatePtr MondrelRecoverState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
+StatePtr MondrelRecoverState::getNextSecondaryState(StartupController& controller) {
   if (!inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return nullptr;
-  c.setRecoverUsingSeedPhraseWhileLogin(false);
+  controller.setRecoverUsingSeedPhraseWhileLogin(false);
   return next(S::MondrelEnterPuk, *this, self());
 }
 

@@ -12,59 +12,60 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelRepeatPinState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setPin({});
-  c.setPinMatch(false);
+void MondrelRepeatPinState::executeBackCommand(StartupController& controller) {
+  controller.setPin({});
+  controller.setPinMatch(false);
 }
 
-void MondrelRepeatPinState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  if (!c.getPinMatch()) return;
+void MondrelRepeatPinState::executePrimaryCommand(StartupController& controller) {
+  if (!controller.getPinMatch()) return;
   switch (flowType()) {
     case F::FirstRunNewUserNewMondrelKeys:
     case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-      c.storePinToMondrel(c.getPin(), c.generateRandomPUK());
+      controller.storePinToMondrel(controller.getPin(), controller.generateRandomPUK());
       break;
     case F::FirstRunOldUserMondrelImport:
     case F::AppLogin:
-      if (c.getRecoverUsingSeedPhraseWhileLogin()) {
-        c.runGetMetadataFlow(false, false, {});
+      if (controller.getRecoverUsingSeedPhraseWhileLogin()) {
+        controller.runGetMetadataFlow(false, false, {});
       } else {
-        c.storePinToMondrel(c.getPin(), {});
+        controller.storePinToMondrel(controller.getPin(), {});
       }
       break;
     case F::LostMondrelReplacement:
-      c.storePinToMondrel(c.getPin(), {});
+      controller.storePinToMondrel(controller.getPin(), {});
       break;
     default:
       break;
   }
 }
 
-StatePtr MondrelRepeatPinState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
+StatePtr MondrelRepeatPinState::resolveMondrelNextState(const std::string& responseType,
+                                                        const mondrel::MondrelEvent& event,
+                                                        StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
+    return s;
   switch (flowType()) {
     case F::FirstRunNewUserNewMondrelKeys:
-      if (t == rt::kEnterMnemonic && e.error == err::kLoadingKeys) {
-        c.buildSeedPhrasesFromIndexes(e.seedPhraseIndexes);
+      if (responseType == rt::kEnterMnemonic && event.error == err::kLoadingKeys) {
+        controller.buildSeedPhrasesFromIndexes(event.seedPhraseIndexes);
         return next(S::MondrelPinSet, *this, getBackState());
       }
       return nullptr;
     case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-      if (t == rt::kFlowResult && e.error.empty() && !e.keyUid.empty()) {
-        c.setKeyUid(e.keyUid);
+      if (responseType == rt::kFlowResult && event.error.empty() && !event.keyUid.empty()) {
+        controller.setKeyUid(event.keyUid);
         return next(S::MondrelPinSet, *this,
                     findBackStateWithTargetedStateType(self(), S::UserProfileImportSeedPhrase));
       }
       return nullptr;
     case F::FirstRunOldUserMondrelImport:
     case F::AppLogin:
-      return resolveRecovery(t, e, c);
+      return resolveRecovery(responseType, event, controller);
     case F::LostMondrelReplacement:
-      if (t == rt::kFlowResult && e.error.empty()) {
-        c.setMondrelEvent(e);
-        c.setPukValid(true);
+      if (responseType == rt::kFlowResult && event.error.empty()) {
+        controller.setMondrelEvent(event);
+        controller.setPukValid(true);
         return next(S::MondrelPinSet, *this,
                     findBackStateWithTargetedStateType(self(), S::LostMondrelOptions));
       }
@@ -76,20 +77,21 @@ StatePtr MondrelRepeatPinState::resolveMondrelNextState(
 
 // The card profile is restored (by seed phrase or PUK) during onboarding or
 // login: read the metadata, reload the card, write the metadata back.
-StatePtr MondrelRepeatPinState::resolveRecovery(const std::string& t,
-                                                const mondrel::MondrelEvent& e,
-                                                StartupController& c) {
+StatePtr MondrelRepeatPinState::resolveRecovery(const std::string& responseType,
+                                                const mondrel::MondrelEvent& event,
+                                                StartupController& controller) {
   using mondrel::MondrelFlowType;
   const bool onboarding = flowType() == F::FirstRunOldUserMondrelImport;
   const auto recoverBack = [&]() -> StatePtr {
     return onboarding ? findBackStateWithTargetedStateType(self(), S::RecoverOldUser) : nullptr;
   };
-  const auto serviceFlow = c.getCurrentMondrelServiceFlow();
+  const auto serviceFlow = controller.getCurrentMondrelServiceFlow();
   if (serviceFlow == MondrelFlowType::GetMetadata) {
-    c.setMetadataFromMondrel(e.cardMetadata);
-    if (t == rt::kFlowResult && e.error.empty()) {
-      oldMondrelUid_ = e.instanceUID;
-      c.runLoadAccountFlow(c.getSeedPhraseLength(), c.getSeedPhrase(), c.getPin(), {}, true);
+    controller.setMetadataFromMondrel(event.cardMetadata);
+    if (responseType == rt::kFlowResult && event.error.empty()) {
+      oldMondrelUid_ = event.instanceUID;
+      controller.runLoadAccountFlow(controller.getSeedPhraseLength(), controller.getSeedPhrase(),
+                                    controller.getPin(), {}, true);
       return nullptr;
     }
   }
@@ -98,40 +100,41 @@ StatePtr MondrelRepeatPinState::resolveRecovery(const std::string& t,
                                   : (serviceFlow == MondrelFlowType::Login ||
                                      serviceFlow == MondrelFlowType::LoadAccount);
   if (loading) {
-    if (t == rt::kEnterPuk) {
-      if (e.error == err::kPuk) {
-        c.setRemainingAttempts(e.pukRetries);
-        c.setPukValid(false);
+    if (responseType == rt::kEnterPuk) {
+      if (event.error == err::kPuk) {
+        controller.setRemainingAttempts(event.pukRetries);
+        controller.setPukValid(false);
       }
-      return next(e.pukRetries > 0 ? S::MondrelPinSet : S::MondrelMaxPukRetriesReached, *this,
+      return next(event.pukRetries > 0 ? S::MondrelPinSet : S::MondrelMaxPukRetriesReached, *this,
                   getBackState());
     }
-    if (t == rt::kSwapCard && e.error == err::kPukRetries) {
-      setMondrelDataFlag(c, mondrel_data_flag::kMaxPukReached, true);
+    if (responseType == rt::kSwapCard && event.error == err::kPukRetries) {
+      setMondrelDataFlag(controller, mondrel_data_flag::kMaxPukReached, true);
       return next(S::MondrelMaxPukRetriesReached, *this, getBackState());
     }
-    if (t == rt::kSwapCard && e.error == err::kFreePairingSlots) {
+    if (responseType == rt::kSwapCard && event.error == err::kFreePairingSlots) {
       return next(S::MondrelMaxPairingSlotsReached, *this, getBackState());
     }
-    if (t == rt::kFlowResult) {
+    if (responseType == rt::kFlowResult) {
       // A result that carries an error is no success.
-      if (!e.error.empty()) return nullptr;
-      c.setMondrelEvent(e);
-      c.setPukValid(true);
-      if (c.getRecoverUsingSeedPhraseWhileLogin()) {
-        c.addToMondrelUidPairsToCheckForAChangeAfterLogin(oldMondrelUid_, e.instanceUID);
-        const auto metadata = c.getMetadataFromMondrel();
+      if (!event.error.empty()) return nullptr;
+      controller.setMondrelEvent(event);
+      controller.setPukValid(true);
+      if (controller.getRecoverUsingSeedPhraseWhileLogin()) {
+        controller.addToMondrelUidPairsToCheckForAChangeAfterLogin(oldMondrelUid_,
+                                                                   event.instanceUID);
+        const auto metadata = controller.getMetadataFromMondrel();
         std::vector<std::string> paths;
         paths.reserve(metadata.walletAccounts.size());
         for (const auto& account : metadata.walletAccounts) paths.push_back(account.path);
-        c.runStoreMetadataFlow(metadata.name, c.getPin(), paths);
+        controller.runStoreMetadataFlow(metadata.name, controller.getPin(), paths);
         return nullptr;
       }
       return next(S::MondrelPinSet, *this, recoverBack());
     }
   }
-  if (serviceFlow == MondrelFlowType::StoreMetadata && t == rt::kFlowResult && e.error.empty() &&
-      !e.instanceUID.empty()) {
+  if (serviceFlow == MondrelFlowType::StoreMetadata && responseType == rt::kFlowResult &&
+      event.error.empty() && !event.instanceUID.empty()) {
     return next(S::MondrelPinSet, *this, recoverBack());
   }
   return nullptr;

@@ -10,9 +10,9 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelWrongMondrelState::executeBackCommand([[maybe_unused]] StartupController& c) {
+void MondrelWrongMondrelState::executeBackCommand(StartupController& controller) {
   if (inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) {
-    setMondrelDataFlag(c, mondrel_data_flag::kSeedPhraseMismatch, false);
+    setMondrelDataFlag(controller, mondrel_data_flag::kSeedPhraseMismatch, false);
   }
 }
 

@@ -10,38 +10,39 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelWrongPinState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setPin({});
+void MondrelWrongPinState::executeBackCommand(StartupController& controller) {
+  controller.setPin({});
 }
 
-void MondrelWrongPinState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  pinValid_ = c.getPin().size() == kPinLength;
-  if (pinValid_) c.enterMondrelPin(c.getPin());
+void MondrelWrongPinState::executePrimaryCommand(StartupController& controller) {
+  pinValid_ = controller.getPin().size() == kPinLength;
+  if (pinValid_) controller.enterMondrelPin(controller.getPin());
 }
 
-StatePtr MondrelWrongPinState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
+StatePtr MondrelWrongPinState::resolveMondrelNextState(const std::string& responseType,
+                                                       const mondrel::MondrelEvent& event,
+                                                       StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
+    return s;
   if (flowType() != F::FirstRunOldUserMondrelImport) return nullptr;
-  if (t == rt::kEnterPin && e.error == err::kPin) {
-    c.setRemainingAttempts(e.pinRetries);
-    if (e.pinRetries > 0) return self();  // set again, so the view announces the new count
+  if (responseType == rt::kEnterPin && event.error == err::kPin) {
+    controller.setRemainingAttempts(event.pinRetries);
+    if (event.pinRetries > 0) return self();  // set again, so the view announces the new count
     return next(S::MondrelMaxPinRetriesReached, *this, getBackState());
   }
-  if (t == rt::kEnterPuk && e.error.empty()) {
-    if (pinBlocked(e)) return next(S::MondrelMaxPinRetriesReached, *this, getBackState());
+  if (responseType == rt::kEnterPuk && event.error.empty()) {
+    if (pinBlocked(event)) return next(S::MondrelMaxPinRetriesReached, *this, getBackState());
     return nullptr;
   }
-  if (t == rt::kSwapCard && e.error == err::kPukRetries) {
-    setMondrelDataFlag(c, mondrel_data_flag::kMaxPukReached, true);
+  if (responseType == rt::kSwapCard && event.error == err::kPukRetries) {
+    setMondrelDataFlag(controller, mondrel_data_flag::kMaxPukReached, true);
     return next(S::MondrelMaxPukRetriesReached, *this, getBackState());
   }
-  if (t == rt::kSwapCard && e.error == err::kFreePairingSlots) {
+  if (responseType == rt::kSwapCard && event.error == err::kFreePairingSlots) {
     return next(S::MondrelMaxPairingSlotsReached, *this, getBackState());
   }
-  if (t == rt::kFlowResult && e.error.empty()) {
-    c.setMondrelEvent(e);
+  if (responseType == rt::kFlowResult && event.error.empty()) {
+    controller.setMondrelEvent(event);
     return next(S::Biometrics, *this,
                 findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
   }

@@ -10,34 +10,35 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void MondrelWrongPukState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  submitPuk(*this, c);
+void MondrelWrongPukState::executePrimaryCommand(StartupController& controller) {
+  submitPuk(*this, controller);
 }
 
-StatePtr MondrelWrongPukState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), t, e, c)) return s;
+StatePtr MondrelWrongPukState::resolveMondrelNextState(const std::string& responseType,
+                                                       const mondrel::MondrelEvent& event,
+                                                       StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
+    return s;
   if (!inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return nullptr;
   const bool login = flowType() == F::AppLogin;
   const auto maxPuk = [&] {
     return login ? next(S::LoginMondrelMaxPukRetriesReached, *this, getBackState())
                  : next(S::MondrelMaxPukRetriesReached, *this, getBackState());
   };
-  if (t == rt::kEnterPuk && e.error == err::kPuk) {
-    c.setRemainingAttempts(e.pukRetries);
-    c.setPukValid(false);
-    return e.pukRetries > 0 ? nullptr : maxPuk();
+  if (responseType == rt::kEnterPuk && event.error == err::kPuk) {
+    controller.setRemainingAttempts(event.pukRetries);
+    controller.setPukValid(false);
+    return event.pukRetries > 0 ? nullptr : maxPuk();
   }
-  if (t == rt::kSwapCard && e.error == err::kPukRetries) {
-    if (!login) setMondrelDataFlag(c, mondrel_data_flag::kMaxPukReached, true);
+  if (responseType == rt::kSwapCard && event.error == err::kPukRetries) {
+    if (!login) setMondrelDataFlag(controller, mondrel_data_flag::kMaxPukReached, true);
     return maxPuk();
   }
-  if (t == rt::kFlowResult && e.error.empty()) {
-    c.setMondrelEvent(e);
-    c.setPukValid(true);
+  if (responseType == rt::kFlowResult && event.error.empty()) {
+    controller.setMondrelEvent(event);
+    controller.setPukValid(true);
     if (login) {
-      c.loginAccountMondrel(storeToKeychainValue(), false);
+      controller.loginAccountMondrel(storeToKeychainValue(), false);
       return nullptr;
     }
     return next(S::Biometrics, *this,

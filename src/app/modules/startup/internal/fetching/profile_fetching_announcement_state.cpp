@@ -9,24 +9,21 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr ProfileFetchingAnnouncementState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr ProfileFetchingAnnouncementState::getNextPrimaryState(StartupController&) {
   if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
     return nullptr;
   return next(S::ProfileFetching, *this, nullptr);
 }
 
-StatePtr ProfileFetchingAnnouncementState::getNextSecondaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr ProfileFetchingAnnouncementState::getNextSecondaryState(StartupController&) {
   if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
     return nullptr;
   return next(S::UserProfileCreate, *this, self());
 }
 
-void ProfileFetchingAnnouncementState::executePrimaryCommand(
-    [[maybe_unused]] StartupController& c) {
+void ProfileFetchingAnnouncementState::executePrimaryCommand(StartupController& controller) {
   if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return;
-  c.fetchZuvoMessages();
+  controller.fetchZuvoMessages();
 }
 
 }  // namespace velkor::startup

@@ -9,7 +9,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr ProfileFetchingState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr ProfileFetchingState::getNextPrimaryState(StartupController&) {
   if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
     return nullptr;
   return next(S::ProfileFetchingTimeout, *this, nullptr);

@@ -9,9 +9,9 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void ProfileFetchingSuccessState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void ProfileFetchingSuccessState::executePrimaryCommand(StartupController& controller) {
   if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return;
-  c.checkFetchingDuduveAndProceedWithAppLoading();
+  controller.checkFetchingDuduveAndProceedWithAppLoading();
 }
 
 }  // namespace velkor::startup

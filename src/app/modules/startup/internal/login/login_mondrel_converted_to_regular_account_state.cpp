@@ -12,8 +12,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void LoginMondrelConvertedToRegularAccountState::executePrimaryCommand(
-    [[maybe_unused]] StartupController& c) {
+void LoginMondrelConvertedToRegularAccountState::executePrimaryCommand(StartupController&) {
   if (flowType() != F::LostMondrelConvertToRegularAccount) return;
   logging::Logger{"startup-module-state-factory"}.info(
       "restart the app because of successfully converted mondrel account to regular account");

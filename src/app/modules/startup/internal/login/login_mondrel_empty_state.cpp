@@ -9,30 +9,31 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelEmptyState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelEmptyState::getNextSecondaryState(StartupController& controller) {
   if (flowType() != F::AppLogin) return nullptr;
-  c.cancelCurrentFlow();
+  controller.cancelCurrentFlow();
   auto welcome = next(S::WelcomeNewVelkorUser, *this, self());
-  welcome->executeSecondaryCommand(c);
+  welcome->executeSecondaryCommand(controller);
   return welcome;
 }
 
-StatePtr LoginMondrelEmptyState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginMondrelEmptyState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelEmptyState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginMondrelEmptyState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelEmptyState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginMondrelEmptyState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-StatePtr LoginMondrelEmptyState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+StatePtr LoginMondrelEmptyState::resolveMondrelNextState(const std::string& responseType,
+                                                         const mondrel::MondrelEvent& event,
+                                                         StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

@@ -9,24 +9,21 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelEnterPasswordState::getNextTertiaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginMondrelEnterPasswordState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelEnterPasswordState::getNextQuaternaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginMondrelEnterPasswordState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelEnterPasswordState::getNextQuinaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginMondrelEnterPasswordState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginMondrelEnterPasswordState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void LoginMondrelEnterPasswordState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::AppLogin) return;
-  if (!c.isSelectedLoginAccountMondrelAccount()) c.login();
+  if (!controller.isSelectedLoginAccountMondrelAccount()) controller.login();
 }
 
 }  // namespace velkor::startup

@@ -9,35 +9,37 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelEnterPinState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginMondrelEnterPinState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelEnterPinState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginMondrelEnterPinState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelEnterPinState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginMondrelEnterPinState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginMondrelEnterPinState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void LoginMondrelEnterPinState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::AppLogin) return;
-  submitLoginPin(c);
+  submitLoginPin(controller);
 }
 
-StatePtr LoginMondrelEnterPinState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceLogin(self(), t, e, c)) return s;
+StatePtr LoginMondrelEnterPinState::resolveMondrelNextState(const std::string& responseType,
+                                                            const mondrel::MondrelEvent& event,
+                                                            StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceLogin(self(), responseType, event, controller)) return s;
   if (flowType() != F::AppLogin) return nullptr;
-  if (t == rt::kFlowResult && e.error.empty()) return acceptLoginResult(*this, e, c);
-  if (t == rt::kEnterPin && e.error == err::kPin) {
-    c.setRemainingAttempts(e.pinRetries);
-    return next(e.pinRetries > 0 ? S::LoginMondrelWrongPin : S::LoginMondrelMaxPinRetriesReached,
-                *this, nullptr);
+  if (responseType == rt::kFlowResult && event.error.empty())
+    return acceptLoginResult(*this, event, controller);
+  if (responseType == rt::kEnterPin && event.error == err::kPin) {
+    controller.setRemainingAttempts(event.pinRetries);
+    return next(
+        event.pinRetries > 0 ? S::LoginMondrelWrongPin : S::LoginMondrelMaxPinRetriesReached, *this,
+        nullptr);
   }
-  if (t == rt::kEnterPuk && pinBlocked(e)) {
+  if (responseType == rt::kEnterPuk && pinBlocked(event)) {
     return next(S::LoginMondrelMaxPinRetriesReached, *this, nullptr);
   }
   return nullptr;

@@ -9,25 +9,23 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelInsertMondrelState::getNextTertiaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginMondrelInsertMondrelState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelInsertMondrelState::getNextQuaternaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginMondrelInsertMondrelState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelInsertMondrelState::getNextQuinaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginMondrelInsertMondrelState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-StatePtr LoginMondrelInsertMondrelState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+StatePtr LoginMondrelInsertMondrelState::resolveMondrelNextState(const std::string& responseType,
+                                                                 const mondrel::MondrelEvent& event,
+                                                                 StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

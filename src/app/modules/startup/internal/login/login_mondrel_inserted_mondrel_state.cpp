@@ -9,8 +9,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelInsertedMondrelState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelInsertedMondrelState::getNextPrimaryState(StartupController&) {
   if (flowType() != F::AppLogin) return nullptr;
   return next(S::LoginMondrelReadingMondrel, *this, nullptr);
 }

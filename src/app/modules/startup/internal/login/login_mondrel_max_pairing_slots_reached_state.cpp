@@ -10,36 +10,37 @@ using F = StartupFlowType;
 using S = StartupStateType;
 
 StatePtr LoginMondrelMaxPairingSlotsReachedState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+    StartupController& controller) {
   if (flowType() != F::AppLogin) return nullptr;
-  c.setRecoverUsingSeedPhraseWhileLogin(true);
+  controller.setRecoverUsingSeedPhraseWhileLogin(true);
   return next(S::UserProfileEnterSeedPhrase, *this, nullptr);
 }
 
 StatePtr LoginMondrelMaxPairingSlotsReachedState::getNextTertiaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+    StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
 StatePtr LoginMondrelMaxPairingSlotsReachedState::getNextQuaternaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+    StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
 StatePtr LoginMondrelMaxPairingSlotsReachedState::getNextQuinaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+    StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginMondrelMaxPairingSlotsReachedState::executeBackCommand(
-    [[maybe_unused]] StartupController& c) {
-  if (flowType() == F::AppLogin && c.isSelectedAccountAMondrelAccount()) c.runLoginFlow();
+void LoginMondrelMaxPairingSlotsReachedState::executeBackCommand(StartupController& controller) {
+  if (flowType() == F::AppLogin && controller.isSelectedAccountAMondrelAccount())
+    controller.runLoginFlow();
 }
 
 StatePtr LoginMondrelMaxPairingSlotsReachedState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

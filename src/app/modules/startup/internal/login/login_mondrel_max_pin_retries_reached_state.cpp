@@ -9,36 +9,35 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelMaxPinRetriesReachedState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelMaxPinRetriesReachedState::getNextPrimaryState(StartupController&) {
   if (flowType() != F::AppLogin) return nullptr;
   return next(S::MondrelRecover, *this, self());
 }
 
 StatePtr LoginMondrelMaxPinRetriesReachedState::getNextTertiaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+    StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
 StatePtr LoginMondrelMaxPinRetriesReachedState::getNextQuaternaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+    StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelMaxPinRetriesReachedState::getNextQuinaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginMondrelMaxPinRetriesReachedState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginMondrelMaxPinRetriesReachedState::executeBackCommand(
-    [[maybe_unused]] StartupController& c) {
-  if (flowType() == F::AppLogin && c.isSelectedAccountAMondrelAccount()) c.runLoginFlow();
+void LoginMondrelMaxPinRetriesReachedState::executeBackCommand(StartupController& controller) {
+  if (flowType() == F::AppLogin && controller.isSelectedAccountAMondrelAccount())
+    controller.runLoginFlow();
 }
 
 StatePtr LoginMondrelMaxPinRetriesReachedState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

@@ -9,37 +9,36 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelMaxPukRetriesReachedState::getNextPrimaryState(StartupController& controller) {
   if (flowType() != F::AppLogin) return nullptr;
-  c.setRecoverUsingSeedPhraseWhileLogin(true);
+  controller.setRecoverUsingSeedPhraseWhileLogin(true);
   return next(S::UserProfileEnterSeedPhrase, *this, self());
 }
 
 StatePtr LoginMondrelMaxPukRetriesReachedState::getNextTertiaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+    StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
 StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuaternaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+    StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuinaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginMondrelMaxPukRetriesReachedState::executeBackCommand(
-    [[maybe_unused]] StartupController& c) {
-  if (flowType() == F::AppLogin && c.isSelectedAccountAMondrelAccount()) c.runLoginFlow();
+void LoginMondrelMaxPukRetriesReachedState::executeBackCommand(StartupController& controller) {
+  if (flowType() == F::AppLogin && controller.isSelectedAccountAMondrelAccount())
+    controller.runLoginFlow();
 }
 
 StatePtr LoginMondrelMaxPukRetriesReachedState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

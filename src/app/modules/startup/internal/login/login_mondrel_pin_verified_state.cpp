@@ -9,9 +9,9 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void LoginMondrelPinVerifiedState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void LoginMondrelPinVerifiedState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::AppLogin) return;
-  c.loginAccountMondrel(storeToKeychainValue(), false);
+  controller.loginAccountMondrel(storeToKeychainValue(), false);
 }
 
 }  // namespace velkor::startup

@@ -9,16 +9,16 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelReadingMondrelState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
-  const auto [type, event] = c.getLastReceivedMondrelData();
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), type, event, c);
+StatePtr LoginMondrelReadingMondrelState::getNextPrimaryState(StartupController& controller) {
+  const auto [type, event] = controller.getLastReceivedMondrelData();
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), type, event, controller);
 }
 
 StatePtr LoginMondrelReadingMondrelState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

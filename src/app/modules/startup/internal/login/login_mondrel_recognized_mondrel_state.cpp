@@ -9,11 +9,10 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelRecognizedMondrelState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr LoginMondrelRecognizedMondrelState::getNextPrimaryState(StartupController& controller) {
   if (flowType() != F::AppLogin) return nullptr;
   if (storeToKeychainValue() == "store") {
-    c.tryToObtainDataFromKeychain();
+    controller.tryToObtainDataFromKeychain();
     return next(S::Login, *this, nullptr);
   }
   return next(S::LoginMondrelEnterPin, *this, nullptr);

@@ -9,35 +9,34 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelWrongMondrelState::getNextTertiaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginMondrelWrongMondrelState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelWrongMondrelState::getNextQuaternaryState(
-    [[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginMondrelWrongMondrelState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelWrongMondrelState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginMondrelWrongMondrelState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginMondrelWrongMondrelState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void LoginMondrelWrongMondrelState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::AppLogin) return;
-  if (!c.isSelectedLoginAccountMondrelAccount()) return;
-  if (c.getPin().size() == kPinLength) {
-    c.enterMondrelPin(c.getPin());
+  if (!controller.isSelectedLoginAccountMondrelAccount()) return;
+  if (controller.getPin().size() == kPinLength) {
+    controller.enterMondrelPin(controller.getPin());
   } else {
-    c.cancelCurrentFlow();
-    c.runLoginFlow();
+    controller.cancelCurrentFlow();
+    controller.runLoginFlow();
   }
 }
 
-StatePtr LoginMondrelWrongMondrelState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+StatePtr LoginMondrelWrongMondrelState::resolveMondrelNextState(const std::string& responseType,
+                                                                const mondrel::MondrelEvent& event,
+                                                                StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

@@ -9,37 +9,38 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginMondrelWrongPinState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginMondrelWrongPinState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginMondrelWrongPinState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginMondrelWrongPinState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginMondrelWrongPinState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginMondrelWrongPinState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginMondrelWrongPinState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void LoginMondrelWrongPinState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::AppLogin) return;
-  submitLoginPin(c);
+  submitLoginPin(controller);
 }
 
-StatePtr LoginMondrelWrongPinState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  if (auto s = ensureReaderAndCardPresenceLogin(self(), t, e, c)) return s;
+StatePtr LoginMondrelWrongPinState::resolveMondrelNextState(const std::string& responseType,
+                                                            const mondrel::MondrelEvent& event,
+                                                            StartupController& controller) {
+  if (auto s = ensureReaderAndCardPresenceLogin(self(), responseType, event, controller)) return s;
   if (flowType() != F::AppLogin) return nullptr;
-  if (t == rt::kEnterPin && e.error == err::kPin) {
-    c.setRemainingAttempts(e.pinRetries);
-    return e.pinRetries > 0 ? nullptr : next(S::LoginMondrelMaxPinRetriesReached, *this, nullptr);
+  if (responseType == rt::kEnterPin && event.error == err::kPin) {
+    controller.setRemainingAttempts(event.pinRetries);
+    return event.pinRetries > 0 ? nullptr
+                                : next(S::LoginMondrelMaxPinRetriesReached, *this, nullptr);
   }
-  if (t == rt::kEnterPuk && pinBlocked(e)) {
+  if (responseType == rt::kEnterPuk && pinBlocked(event)) {
     return next(S::LoginMondrelMaxPinRetriesReached, *this, nullptr);
   }
-  if (t == rt::kFlowResult && e.error.empty()) {
-    return acceptLoginResult(*this, e, c);
+  if (responseType == rt::kFlowResult && event.error.empty()) {
+    return acceptLoginResult(*this, event, controller);
   }
   return nullptr;
 }

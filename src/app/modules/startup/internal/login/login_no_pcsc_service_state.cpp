@@ -9,27 +9,28 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginNoPCSCServiceState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginNoPCSCServiceState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginNoPCSCServiceState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginNoPCSCServiceState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginNoPCSCServiceState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginNoPCSCServiceState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginNoPCSCServiceState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void LoginNoPCSCServiceState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::AppLogin) return;
-  c.runLoginFlow();
+  controller.runLoginFlow();
 }
 
-StatePtr LoginNoPCSCServiceState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+StatePtr LoginNoPCSCServiceState::resolveMondrelNextState(const std::string& responseType,
+                                                          const mondrel::MondrelEvent& event,
+                                                          StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

@@ -9,23 +9,24 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginPluginState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginPluginState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginPluginState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginPluginState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginPluginState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginPluginState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-StatePtr LoginPluginState::resolveMondrelNextState([[maybe_unused]] const std::string& t,
-                                                   [[maybe_unused]] const mondrel::MondrelEvent& e,
-                                                   [[maybe_unused]] StartupController& c) {
-  c.setMondrelData({});
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+StatePtr LoginPluginState::resolveMondrelNextState(const std::string& responseType,
+                                                   const mondrel::MondrelEvent& event,
+                                                   StartupController& controller) {
+  controller.setMondrelData({});
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

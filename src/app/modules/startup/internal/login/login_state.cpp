@@ -9,39 +9,40 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LoginState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
+StatePtr LoginState::getNextSecondaryState(StartupController& controller) {
   if (flowType() != F::AppLogin) return nullptr;
-  return next(c.isSelectedLoginAccountMondrelAccount() ? S::LoginMondrelEnterPin
-                                                       : S::LoginMondrelEnterPassword,
+  return next(controller.isSelectedLoginAccountMondrelAccount() ? S::LoginMondrelEnterPin
+                                                                : S::LoginMondrelEnterPassword,
               *this, nullptr);
 }
 
-StatePtr LoginState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeNewVelkorUser);
+StatePtr LoginState::getNextTertiaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
 }
 
-StatePtr LoginState::getNextQuaternaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::WelcomeOldVelkorUser);
+StatePtr LoginState::getNextQuaternaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
 }
 
-StatePtr LoginState::getNextQuinaryState([[maybe_unused]] StartupController& c) {
-  return loginChoice(*this, c, S::LostMondrelOptions);
+StatePtr LoginState::getNextQuinaryState(StartupController& controller) {
+  return loginChoice(*this, controller, S::LostMondrelOptions);
 }
 
-void LoginState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void LoginState::executePrimaryCommand(StartupController& controller) {
   if (flowType() != F::AppLogin) return;
-  if (c.keychainErrorOccurred()) return;
-  if (c.isSelectedLoginAccountMondrelAccount()) {
-    submitLoginPin(c);
+  if (controller.keychainErrorOccurred()) return;
+  if (controller.isSelectedLoginAccountMondrelAccount()) {
+    submitLoginPin(controller);
   } else {
-    c.login();
+    controller.login();
   }
 }
 
-StatePtr LoginState::resolveMondrelNextState([[maybe_unused]] const std::string& t,
-                                             [[maybe_unused]] const mondrel::MondrelEvent& e,
-                                             [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), t, e, c);
+StatePtr LoginState::resolveMondrelNextState(const std::string& responseType,
+                                             const mondrel::MondrelEvent& event,
+                                             StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
+                                                             controller);
 }
 
 }  // namespace velkor::startup

@@ -9,29 +9,30 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr LostMondrelOptionsState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
-  if (!c.isSelectedAccountAMondrelAccount()) return nullptr;
+StatePtr LostMondrelOptionsState::getNextSecondaryState(StartupController& controller) {
+  if (!controller.isSelectedAccountAMondrelAccount()) return nullptr;
   return createState(S::UserProfileEnterSeedPhrase, F::LostMondrelConvertToRegularAccount, self());
 }
 
-void LostMondrelOptionsState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  if (c.isSelectedAccountAMondrelAccount() &&
+void LostMondrelOptionsState::executeBackCommand(StartupController& controller) {
+  if (controller.isSelectedAccountAMondrelAccount() &&
       inFlow(*this, {F::LostMondrelReplacement, F::AppLogin})) {
-    c.cancelCurrentFlow();
-    c.runLoginFlow();
+    controller.cancelCurrentFlow();
+    controller.runLoginFlow();
   }
 }
 
-void LostMondrelOptionsState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  if (!c.isSelectedAccountAMondrelAccount()) return;
+void LostMondrelOptionsState::executePrimaryCommand(StartupController& controller) {
+  if (!controller.isSelectedAccountAMondrelAccount()) return;
   setFlowType(F::LostMondrelReplacement);
-  c.runLoadAccountFlow(0, {}, {}, {}, false);
+  controller.runLoadAccountFlow(0, {}, {}, {}, false);
 }
 
-StatePtr LostMondrelOptionsState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
+StatePtr LostMondrelOptionsState::resolveMondrelNextState(const std::string& responseType,
+                                                          const mondrel::MondrelEvent& event,
+                                                          StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                  controller);
 }
 
 }  // namespace velkor::startup

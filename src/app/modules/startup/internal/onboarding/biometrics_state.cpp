@@ -9,50 +9,51 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void BiometricsState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  finish(c, true);
+void BiometricsState::executePrimaryCommand(StartupController& controller) {
+  finish(controller, true);
 }
 
-void BiometricsState::executeSecondaryCommand([[maybe_unused]] StartupController& c) {
-  finish(c, false);
+void BiometricsState::executeSecondaryCommand(StartupController& controller) {
+  finish(controller, false);
 }
 
-StatePtr BiometricsState::resolveMondrelNextState([[maybe_unused]] const std::string& t,
-                                                  [[maybe_unused]] const mondrel::MondrelEvent& e,
-                                                  [[maybe_unused]] StartupController& c) {
+StatePtr BiometricsState::resolveMondrelNextState(const std::string& responseType,
+                                                  const mondrel::MondrelEvent& event,
+                                                  StartupController& controller) {
   // Only the replacement card's login result is awaited here, and only a
   // result without error logs in.
-  if (flowType() != F::LostMondrelReplacement || t != rt::kFlowResult || !e.error.empty()) {
+  if (flowType() != F::LostMondrelReplacement || responseType != rt::kFlowResult ||
+      !event.error.empty()) {
     return nullptr;
   }
-  c.setMondrelEvent(e);
-  c.loginAccountMondrel(storeToKeychain_ ? "notNow" : "never", true);
+  controller.setMondrelEvent(event);
+  controller.loginAccountMondrel(storeToKeychain_ ? "notNow" : "never", true);
   return nullptr;
 }
 
-void BiometricsState::finish(StartupController& c, bool storeToKeychain) {
+void BiometricsState::finish(StartupController& controller, bool storeToKeychain) {
   switch (flowType()) {
     case F::FirstRunNewUserNewKeys:
-      c.storeGeneratedAccountAndLogin(storeToKeychain);
+      controller.storeGeneratedAccountAndLogin(storeToKeychain);
       break;
     case F::FirstRunNewUserImportSeedPhrase:
     case F::FirstRunOldUserImportSeedPhrase:
-      c.storeImportedAccountAndLogin(storeToKeychain);
+      controller.storeImportedAccountAndLogin(storeToKeychain);
       break;
     case F::FirstRunNewUserNewMondrelKeys:
     case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-      c.storeMondrelAccountAndLogin(storeToKeychain, true);
+      controller.storeMondrelAccountAndLogin(storeToKeychain, true);
       break;
     case F::FirstRunOldUserMondrelImport:
-      c.setupMondrelAccount(storeToKeychain, false);
+      controller.setupMondrelAccount(storeToKeychain, false);
       break;
     case F::LostMondrelReplacement:
       // The answer waits for the card's login result (see the resolve).
       storeToKeychain_ = storeToKeychain;
-      c.startLoginFlowAutomatically(c.getPin());
+      controller.startLoginFlowAutomatically(controller.getPin());
       break;
     case F::LostMondrelConvertToRegularAccount:
-      c.loginAccountMondrelUsingSeedPhrase(storeToKeychain);
+      controller.loginAccountMondrelUsingSeedPhrase(storeToKeychain);
       break;
     default:
       break;

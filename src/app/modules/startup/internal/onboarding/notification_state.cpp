@@ -9,7 +9,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr NotificationState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr NotificationState::getNextPrimaryState(StartupController&) {
   return createState(S::Welcome, F::General, nullptr);
 }
 

@@ -9,19 +9,20 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr RecoverOldUserState::getNextTertiaryState([[maybe_unused]] StartupController& c) {
+StatePtr RecoverOldUserState::getNextTertiaryState(StartupController&) {
   return createState(S::UserProfileEnterSeedPhrase, F::FirstRunOldUserImportSeedPhrase, self());
 }
 
-void RecoverOldUserState::executeSecondaryCommand([[maybe_unused]] StartupController& c) {
+void RecoverOldUserState::executeSecondaryCommand(StartupController& controller) {
   setFlowType(F::FirstRunOldUserMondrelImport);
-  c.runRecoverAccountFlow(0, {}, {}, false);
+  controller.runRecoverAccountFlow(0, {}, {}, false);
 }
 
-StatePtr RecoverOldUserState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
+StatePtr RecoverOldUserState::resolveMondrelNextState(const std::string& responseType,
+                                                      const mondrel::MondrelEvent& event,
+                                                      StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                  controller);
 }
 
 }  // namespace velkor::startup

@@ -9,8 +9,8 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-void SyncDeviceResultState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  c.loginLocalPairingAccount();
+void SyncDeviceResultState::executePrimaryCommand(StartupController& controller) {
+  controller.loginLocalPairingAccount();
 }
 
 }  // namespace velkor::startup

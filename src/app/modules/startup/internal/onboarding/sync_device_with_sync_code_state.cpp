@@ -9,12 +9,12 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr SyncDeviceWithSyncCodeState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr SyncDeviceWithSyncCodeState::getNextPrimaryState(StartupController&) {
   return next(S::SyncDeviceResult, *this, self());
 }
 
-void SyncDeviceWithSyncCodeState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  (void)c.inputConnectionStringForBootstrapping(c.getConnectionString());
+void SyncDeviceWithSyncCodeState::executePrimaryCommand(StartupController& controller) {
+  (void)controller.inputConnectionStringForBootstrapping(controller.getConnectionString());
 }
 
 }  // namespace velkor::startup

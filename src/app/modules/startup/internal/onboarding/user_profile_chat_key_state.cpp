@@ -9,7 +9,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileChatKeyState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr UserProfileChatKeyState::getNextPrimaryState(StartupController&) {
   switch (flowType()) {
     case F::FirstRunNewUserNewKeys:
     case F::FirstRunNewUserImportSeedPhrase:
@@ -23,6 +23,6 @@ StatePtr UserProfileChatKeyState::getNextPrimaryState([[maybe_unused]] StartupCo
   }
 }
 
-void UserProfileChatKeyState::executePrimaryCommand([[maybe_unused]] StartupController& c) {}
+void UserProfileChatKeyState::executePrimaryCommand(StartupController&) {}
 
 }  // namespace velkor::startup

@@ -9,13 +9,10 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileConfirmPasswordState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr UserProfileConfirmPasswordState::getNextPrimaryState(StartupController&) {
   return next(S::Biometrics, *this, self());
 }
 
-void UserProfileConfirmPasswordState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-
-}
+void UserProfileConfirmPasswordState::executePrimaryCommand(StartupController&) {}
 
 }  // namespace velkor::startup

@@ -9,13 +9,12 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileCreatePasswordState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr UserProfileCreatePasswordState::getNextPrimaryState(StartupController&) {
   return next(S::UserProfileConfirmPassword, *this, self());
 }
 
-void UserProfileCreatePasswordState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setPassword({});
+void UserProfileCreatePasswordState::executeBackCommand(StartupController& controller) {
+  controller.setPassword({});
 }
 
 }  // namespace velkor::startup

@@ -9,8 +9,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileCreateSameChatKeyState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr UserProfileCreateSameChatKeyState::getNextPrimaryState(StartupController&) {
   if (inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) {
     return next(S::UserProfileCreate, *this, self());
   }

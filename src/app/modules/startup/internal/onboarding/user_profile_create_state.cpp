@@ -9,21 +9,21 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileCreateState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr UserProfileCreateState::getNextPrimaryState(StartupController&) {
   if (inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) {
     return nullptr;  // the application is loading
   }
   return next(S::UserProfileChatKey, *this, self());
 }
 
-void UserProfileCreateState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  c.setDisplayName({});
-  c.clearImage();
+void UserProfileCreateState::executeBackCommand(StartupController& controller) {
+  controller.setDisplayName({});
+  controller.clearImage();
 }
 
-void UserProfileCreateState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void UserProfileCreateState::executePrimaryCommand(StartupController& controller) {
   if (inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) {
-    c.storeProfileDataAndProceedWithAppLoading();
+    controller.storeProfileDataAndProceedWithAppLoading();
   }
 }
 

@@ -10,8 +10,7 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileEnterSeedPhraseState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr UserProfileEnterSeedPhraseState::getNextPrimaryState(StartupController&) {
   if (!successfulImport_) return nullptr;
   const bool match = enteredMnemonicMatchTargetedKeyUid_;
   switch (flowType()) {
@@ -35,50 +34,55 @@ StatePtr UserProfileEnterSeedPhraseState::getNextPrimaryState(
   }
 }
 
-void UserProfileEnterSeedPhraseState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  if (flowType() == F::FirstRunNewUserImportSeedPhraseIntoMondrel) c.cancelCurrentFlow();
+void UserProfileEnterSeedPhraseState::executeBackCommand(StartupController& controller) {
+  if (flowType() == F::FirstRunNewUserImportSeedPhraseIntoMondrel) controller.cancelCurrentFlow();
 }
 
-void UserProfileEnterSeedPhraseState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
+void UserProfileEnterSeedPhraseState::executePrimaryCommand(StartupController& controller) {
   if (inFlow(*this, {F::FirstRunNewUserImportSeedPhrase, F::FirstRunOldUserImportSeedPhrase})) {
-    successfulImport_ = c.importMnemonic();
+    successfulImport_ = controller.importMnemonic();
     return;
   }
-  successfulImport_ = c.validMnemonic(c.getSeedPhrase());
+  successfulImport_ = controller.validMnemonic(controller.getSeedPhrase());
   if (!successfulImport_) return;
-  setMondrelDataFlag(c, mondrel_data_flag::kSeedPhraseMismatch, false);
-  const auto keyUid = c.getKeyUidForSeedPhrase(c.getSeedPhrase());
+  setMondrelDataFlag(controller, mondrel_data_flag::kSeedPhraseMismatch, false);
+  const auto keyUid = controller.getKeyUidForSeedPhrase(controller.getSeedPhrase());
   // A phrase whose key uid could not be derived matches nothing.
   const auto matches = [&](bool same) { return !keyUid.empty() && same; };
   switch (flowType()) {
     case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-      c.storeSeedPhraseToMondrel(c.getSeedPhraseLength(), c.getSeedPhrase());
+      controller.storeSeedPhraseToMondrel(controller.getSeedPhraseLength(),
+                                          controller.getSeedPhrase());
       return;
     case F::FirstRunOldUserMondrelImport:
-      enteredMnemonicMatchTargetedKeyUid_ = matches(keyUid == c.getKeyUid());
+      enteredMnemonicMatchTargetedKeyUid_ = matches(keyUid == controller.getKeyUid());
       break;
     case F::AppLogin:
     case F::LostMondrelConvertToRegularAccount:
-      enteredMnemonicMatchTargetedKeyUid_ = matches(c.keyUidMatchSelectedLoginAccount(keyUid));
+      enteredMnemonicMatchTargetedKeyUid_ =
+          matches(controller.keyUidMatchSelectedLoginAccount(keyUid));
       break;
     case F::LostMondrelReplacement:
-      enteredMnemonicMatchTargetedKeyUid_ = matches(c.keyUidMatchSelectedLoginAccount(keyUid));
+      enteredMnemonicMatchTargetedKeyUid_ =
+          matches(controller.keyUidMatchSelectedLoginAccount(keyUid));
       if (enteredMnemonicMatchTargetedKeyUid_) {
-        c.storeSeedPhraseToMondrel(c.getSeedPhraseLength(), c.getSeedPhrase());
+        controller.storeSeedPhraseToMondrel(controller.getSeedPhraseLength(),
+                                            controller.getSeedPhrase());
       }
       break;
     default:
       return;
   }
   if (!enteredMnemonicMatchTargetedKeyUid_) {
-    setMondrelDataFlag(c, mondrel_data_flag::kSeedPhraseMismatch, true);
+    setMondrelDataFlag(controller, mondrel_data_flag::kSeedPhraseMismatch, true);
   }
 }
 
 StatePtr UserProfileEnterSeedPhraseState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                  controller);
 }
 
 }  // namespace velkor::startup

@@ -9,25 +9,24 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileImportSeedPhraseState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr UserProfileImportSeedPhraseState::getNextPrimaryState(StartupController&) {
   return createState(S::UserProfileEnterSeedPhrase, F::FirstRunNewUserImportSeedPhrase, self());
 }
 
-void UserProfileImportSeedPhraseState::executeBackCommand([[maybe_unused]] StartupController& c) {
-  if (flowType() == F::FirstRunNewUserImportSeedPhraseIntoMondrel) c.cancelCurrentFlow();
+void UserProfileImportSeedPhraseState::executeBackCommand(StartupController& controller) {
+  if (flowType() == F::FirstRunNewUserImportSeedPhraseIntoMondrel) controller.cancelCurrentFlow();
 }
 
-void UserProfileImportSeedPhraseState::executeSecondaryCommand(
-    [[maybe_unused]] StartupController& c) {
+void UserProfileImportSeedPhraseState::executeSecondaryCommand(StartupController& controller) {
   setFlowType(F::FirstRunNewUserImportSeedPhraseIntoMondrel);
-  c.runLoadAccountFlow();
+  controller.runLoadAccountFlow();
 }
 
 StatePtr UserProfileImportSeedPhraseState::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                  controller);
 }
 
 }  // namespace velkor::startup

@@ -10,22 +10,21 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr UserProfileWrongSeedPhraseState::getNextPrimaryState(
-    [[maybe_unused]] StartupController& c) {
+StatePtr UserProfileWrongSeedPhraseState::getNextPrimaryState(StartupController&) {
   if (inFlow(*this, {F::LostMondrelReplacement, F::LostMondrelConvertToRegularAccount})) {
     return getBackState();
   }
   return nullptr;
 }
 
-void UserProfileWrongSeedPhraseState::executeBackCommand([[maybe_unused]] StartupController& c) {
+void UserProfileWrongSeedPhraseState::executeBackCommand(StartupController& controller) {
   if (inFlow(*this, {F::LostMondrelReplacement, F::LostMondrelConvertToRegularAccount})) {
-    setMondrelDataFlag(c, mondrel_data_flag::kSeedPhraseMismatch, false);
+    setMondrelDataFlag(controller, mondrel_data_flag::kSeedPhraseMismatch, false);
   }
 }
 
-void UserProfileWrongSeedPhraseState::executePrimaryCommand([[maybe_unused]] StartupController& c) {
-  executeBackCommand(c);
+void UserProfileWrongSeedPhraseState::executePrimaryCommand(StartupController& controller) {
+  executeBackCommand(controller);
 }
 
 }  // namespace velkor::startup

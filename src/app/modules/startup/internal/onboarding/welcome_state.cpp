@@ -9,11 +9,11 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr WelcomeState::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr WelcomeState::getNextPrimaryState(StartupController&) {
   return createState(S::WelcomeNewVelkorUser, F::General, self());
 }
 
-StatePtr WelcomeState::getNextSecondaryState([[maybe_unused]] StartupController& c) {
+StatePtr WelcomeState::getNextSecondaryState(StartupController&) {
   return createState(S::WelcomeOldVelkorUser, F::General, self());
 }
 

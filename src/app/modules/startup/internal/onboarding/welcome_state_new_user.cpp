@@ -9,27 +9,28 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr WelcomeStateNewUser::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr WelcomeStateNewUser::getNextPrimaryState(StartupController&) {
   return createState(S::UserProfileCreate, F::FirstRunNewUserNewKeys, self());
 }
 
-StatePtr WelcomeStateNewUser::getNextTertiaryState([[maybe_unused]] StartupController& c) {
+StatePtr WelcomeStateNewUser::getNextTertiaryState(StartupController&) {
   return createState(S::UserProfileImportSeedPhrase, F::General, self());
 }
 
-void WelcomeStateNewUser::executeBackCommand([[maybe_unused]] StartupController& c) {
-  cancelFlowAndResumeLogin(c);
+void WelcomeStateNewUser::executeBackCommand(StartupController& controller) {
+  cancelFlowAndResumeLogin(controller);
 }
 
-void WelcomeStateNewUser::executeSecondaryCommand([[maybe_unused]] StartupController& c) {
+void WelcomeStateNewUser::executeSecondaryCommand(StartupController& controller) {
   setFlowType(F::FirstRunNewUserNewMondrelKeys);
-  c.runLoadAccountFlow();
+  controller.runLoadAccountFlow();
 }
 
-StatePtr WelcomeStateNewUser::resolveMondrelNextState(
-    [[maybe_unused]] const std::string& t, [[maybe_unused]] const mondrel::MondrelEvent& e,
-    [[maybe_unused]] StartupController& c) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), t, e, c);
+StatePtr WelcomeStateNewUser::resolveMondrelNextState(const std::string& responseType,
+                                                      const mondrel::MondrelEvent& event,
+                                                      StartupController& controller) {
+  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
+                                                                  controller);
 }
 
 }  // namespace velkor::startup

@@ -9,16 +9,16 @@ using namespace states;
 using F = StartupFlowType;
 using S = StartupStateType;
 
-StatePtr WelcomeStateOldUser::getNextPrimaryState([[maybe_unused]] StartupController& c) {
+StatePtr WelcomeStateOldUser::getNextPrimaryState(StartupController&) {
   return createState(S::SyncDeviceWithSyncCode, F::FirstRunOldUserSyncCode, self());
 }
 
-StatePtr WelcomeStateOldUser::getNextSecondaryState([[maybe_unused]] StartupController& c) {
+StatePtr WelcomeStateOldUser::getNextSecondaryState(StartupController&) {
   return next(S::RecoverOldUser, *this, self());
 }
 
-void WelcomeStateOldUser::executeBackCommand([[maybe_unused]] StartupController& c) {
-  cancelFlowAndResumeLogin(c);
+void WelcomeStateOldUser::executeBackCommand(StartupController& controller) {
+  cancelFlowAndResumeLogin(controller);
 }
 
 }  // namespace velkor::startup
