@@ -46,9 +46,10 @@ void LocalAccountSettings::closeFile() noexcept {
 }
 
 void LocalAccountSettings::setFileName(const std::string& profileName) {
-  closeFile();
+  // An empty name names no profile: the open file, if any, stays open.
   const std::string component = encodeFileNameComponent(profileName);
   if (component.empty()) return;
+  closeFile();
   filePath_ = (std::filesystem::path(settingsFileDir_) / component).string();
   settings_ = qml::newQSettings(filePath_, qml::QSettingsFormat::Ini);
 }

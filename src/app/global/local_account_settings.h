@@ -35,7 +35,7 @@ class LocalAccountSettings : public qml::Bridged<LocalAccountSettings> {
 
   // Switches to the file of the profile with this name; the name, which
   // comes from outside, is encoded into one safe file-name component. An
-  // empty name leaves no file open. Emits nothing.
+  // empty name changes nothing (an open file stays open). Emits nothing.
   void setFileName(const std::string& profileName);
   // The same for a name already encoded as one safe file-name component (the
   // accounts service hands it so); it is decoded and encoded again, so both
