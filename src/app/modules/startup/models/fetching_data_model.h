@@ -31,6 +31,8 @@ class FetchingDataModel : public qml::Bridged<FetchingDataModel, qml::QAbstractL
   enum Role : int { Entity = qml::kUserRole + 1, Icon, LoadedMessages, TotalMessages };
 
   [[nodiscard]] static const qml::BridgedType<FetchingDataModel>& bridgedType();
+  // The startup screens write under the app controller's topic.
+  [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
   [[nodiscard]] static std::shared_ptr<FetchingDataModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
