@@ -15,7 +15,8 @@ namespace velkor::codecs {
 
 // One chain as the network service knows it; held by shared reference (a
 // reference may be absent). Read from the backend's chain list and from the
-// networks nested in route legs; written for route legs.
+// networks nested in route legs; written for route legs and the add-chain
+// call.
 struct NetworkDto {
   std::int64_t chainId = 0;
   std::int64_t nativeCurrencyDecimals = 0;
@@ -67,7 +68,7 @@ struct RecordFields<NetworkDto> {
 // Keys a network does not have are skipped. A network that cannot be read is
 // logged at WARN and left out; text that is no array of values fails.
 [[nodiscard]] std::vector<std::shared_ptr<NetworkDto>> readNetworks(
-    std::string_view text, const logging::Logger& log = logging::Logger{"network-service"});
+    std::string_view text, const logging::Logger& log = logging::Logger{""});
 
 // Reads one network (route legs); the text null gives no network. Keys a
 // network does not have are skipped. Throws SerializationError.

@@ -13,6 +13,7 @@ Item {
     property var script: null
     property string lastHandled: ""
     property var visited: []
+    property var shown: []
     property bool finished: false
 
     // The data folder, where the ui-scale file lies too: the program starts
@@ -26,7 +27,8 @@ Item {
     function writeResult(text) {
         var xhr = new XMLHttpRequest()
         xhr.open("PUT", folder + "velkor-e2e-result.txt")
-        xhr.send(text + "\nvisited: " + visited.join(",") + "\n")
+        xhr.send(text + "\nvisited: " + visited.join(",") + "\n"
+                 + shown.map(function(line) { return line + "\n" }).join(""))
         console.log("velkor-e2e: " + text)
     }
 
@@ -40,6 +42,25 @@ Item {
     }
 
     function fail(text) { finish("FAILED " + text, 3) }
+
+    // With "reportShown" in the script the result lists each visible element
+    // that shows a profile name: its object name, "plain" when it shows its
+    // text as written (or "formatted"), and the text.
+    function recordShown() {
+        if (!script.reportShown)
+            return
+        var names = ["selectedProfileLabel", "loginRowText", "stageLabel"]
+        function walk(item) {
+            if (!item)
+                return
+            if (item.visible && names.indexOf(item.objectName) >= 0)
+                shown.push("shown: " + item.objectName + " "
+                           + (item.textFormat === Text.PlainText ? "plain" : "formatted") + " " + item.text)
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(screens.contentItem.parent)
+    }
 
     // One step per state: fill what the state asks for, then press.
     function handle(state) {
@@ -76,6 +97,7 @@ Item {
         case "Biometrics":
             s.act("secondary"); break
         case "LoginMondrelEnterPassword":
+            recordShown()
             var account = s.startup.selectedLoginAccount
             if (script.displayName && account.username !== script.displayName) {
                 fail("selected profile is " + account.username)
@@ -149,6 +171,7 @@ Item {
                 return
             if (s.mainReached && !s.startup) {
                 driver.snapshotThen("MainApp", function() {
+                    driver.recordShown()
                     driver.finish("MAIN_STATE_REACHED mode=" + driver.script.mode, 0)
                 })
                 return

@@ -248,6 +248,7 @@ VelkorWindow {
                 objectName: "cardPopupReply"
                 visible: mainWindow.cardPopup !== null && mainWindow.cardPopup.cardReply !== ""
                 text: "Card: " + (mainWindow.cardPopup ? mainWindow.cardPopup.cardReply : "")
+                textFormat: Text.PlainText
                 color: "#606060"
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -314,6 +315,8 @@ VelkorWindow {
         text: mainWindow.appState === 1 ? "Loading your profile…"
             : mainWindow.appState === 3 ? "Re-encrypting the database…"
             : "Main application loaded" + (typeof userProfile !== "undefined" && userProfile ? ": " + userProfile.displayName : "")
+        // Names and other text from users and peers are shown as written.
+        textFormat: Text.PlainText
     }
 
     ScrollView {
@@ -345,6 +348,7 @@ VelkorWindow {
                 objectName: "errorLabel"
                 visible: mainWindow.lastError !== ""
                 text: mainWindow.lastError
+                textFormat: Text.PlainText
                 color: "#c00000"
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -354,12 +358,15 @@ VelkorWindow {
             ColumnLayout {
                 visible: mainWindow.hasInput("loginList")
                 Label {
+                    objectName: "selectedProfileLabel"
                     text: "Profile: " + (mainWindow.startup && mainWindow.startup.selectedLoginAccount ? mainWindow.startup.selectedLoginAccount.username : "")
                           + (mainWindow.selectedIsCard ? " (smart card)" : "")
+                    textFormat: Text.PlainText
                 }
                 Repeater {
                     model: mainWindow.startup ? mainWindow.startup.loginAccountsModel : null
                     delegate: Button {
+                        id: loginRow
                         flat: true
                         // Action rows carry a text id, not a name.
                         readonly property var actionLabels: ({
@@ -370,6 +377,15 @@ VelkorWindow {
                         text: (model.keyUid === "" ? "» " + (actionLabels[model.username] || model.username)
                                                    : model.username)
                               + (model.mondrelCreatedAccount ? "  [card]" : "")
+                        contentItem: Label {
+                            objectName: "loginRowText"
+                            text: loginRow.text
+                            textFormat: Text.PlainText
+                            font: loginRow.font
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
                         onClicked: {
                             if (model.keyUid !== "") {
                                 mainWindow.startup.setSelectedLoginAccountByIndex(index)
@@ -394,8 +410,8 @@ VelkorWindow {
             }
             ColumnLayout {
                 visible: mainWindow.hasInput("chatKey")
-                Label { text: "Chat key: " + (mainWindow.startup ? (mainWindow.startup.importedAccountPubKey || generatedList.firstKey) : "") ; wrapMode: Text.WrapAnywhere; Layout.preferredWidth: 600 }
-                Label { text: "Name: " + (mainWindow.startup ? (mainWindow.startup.importedAccountAlias || generatedList.firstAlias) : "") }
+                Label { text: "Chat key: " + (mainWindow.startup ? (mainWindow.startup.importedAccountPubKey || generatedList.firstKey) : "") ; textFormat: Text.PlainText; wrapMode: Text.WrapAnywhere; Layout.preferredWidth: 600 }
+                Label { text: "Name: " + (mainWindow.startup ? (mainWindow.startup.importedAccountAlias || generatedList.firstAlias) : ""); textFormat: Text.PlainText }
                 Repeater {
                     id: generatedList
                     property string firstKey: count > 0 ? itemAt(0).pubKey : ""
@@ -469,6 +485,7 @@ VelkorWindow {
             Label {
                 visible: mainWindow.hasInput("showSeed")
                 text: mainWindow.startup && mainWindow.hasInput("showSeed") ? mainWindow.startup.getSeedPhrase() : ""
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 Layout.preferredWidth: 600
             }
@@ -482,20 +499,21 @@ VelkorWindow {
             ColumnLayout {
                 visible: mainWindow.hasInput("pairing")
                 Label { text: "Transfer: " + ["idle", "transferring", "error", "finished"][mainWindow.startup ? mainWindow.startup.localPairingState : 0] }
-                Label { text: "Profile: " + (mainWindow.startup ? mainWindow.startup.localPairingName : "") }
-                Label { text: "Device: " + (mainWindow.startup ? mainWindow.startup.localPairingInstallationName + " " + mainWindow.startup.localPairingInstallationDeviceType : "") }
-                Label { visible: text !== "Error: "; text: "Error: " + (mainWindow.startup ? mainWindow.startup.localPairingError : ""); color: "#c00000" }
+                Label { text: "Profile: " + (mainWindow.startup ? mainWindow.startup.localPairingName : ""); textFormat: Text.PlainText }
+                Label { text: "Device: " + (mainWindow.startup ? mainWindow.startup.localPairingInstallationName + " " + mainWindow.startup.localPairingInstallationDeviceType : ""); textFormat: Text.PlainText }
+                Label { visible: text !== "Error: "; text: "Error: " + (mainWindow.startup ? mainWindow.startup.localPairingError : ""); textFormat: Text.PlainText; color: "#c00000" }
             }
             ColumnLayout {
                 visible: mainWindow.hasInput("fetching")
                 Repeater {
                     model: mainWindow.startup ? mainWindow.startup.fetchingDataModel : null
-                    delegate: Label { text: model.entity + ": " + model.loadedMessages + " / " + model.totalMessages }
+                    delegate: Label { text: model.entity + ": " + model.loadedMessages + " / " + model.totalMessages; textFormat: Text.PlainText }
                 }
             }
             Label {
                 visible: mainWindow.startup !== null && mainWindow.startup.mondrelData !== ""
                 text: "Smart-card data flags: " + (mainWindow.startup ? mainWindow.startup.mondrelData : "")
+                textFormat: Text.PlainText
             }
 
             RowLayout {

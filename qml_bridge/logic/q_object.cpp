@@ -125,7 +125,8 @@ const QMetaObject& QObject::metaObject() const { return staticMetaObject(); }
 
 void QObject::onSlotCalled(std::string_view, std::span<QVariant>) {}
 
-std::string_view QObject::logTopic() const { return "qml-bridge"; }
+// The bridge is no component of the topic table: its own lines carry no topic.
+std::string_view QObject::logTopic() const { return ""; }
 
 void QObject::emitSignal(std::string_view name) const {
   emitSignal(name, std::span<const QVariant>{});
@@ -163,7 +164,7 @@ void qobjectCallback(void* logicObject, QbVariant* slotName, std::int32_t argc, 
   {
     ArgumentViews arguments(argc, argv);
     detail::guardedCall(
-        [&]() -> std::string_view { return frame.destroyed ? "qml-bridge" : object->logTopic(); },
+        [&]() -> std::string_view { return frame.destroyed ? std::string_view() : object->logTopic(); },
         name.view(), [&] { object->onSlotCalled(name.view(), arguments.span()); },
         [&] { qb_qvariant_clear(argv[0]); });
   }

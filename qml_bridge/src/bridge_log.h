@@ -4,9 +4,10 @@
 
 namespace QB {
 
-// The bridge's own log topic (failures that belong to no logic object).
+// The bridge's own log (failures that belong to no logic object). The bridge
+// is no component of the topic table, so its lines carry no topic.
 inline const velkor::logging::Logger& bridgeLog() {
-  static const velkor::logging::Logger logger{"qml-bridge"};
+  static const velkor::logging::Logger logger{""};
   return logger;
 }
 

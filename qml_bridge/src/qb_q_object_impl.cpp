@@ -188,7 +188,12 @@ bool QbQObjectImpl::emitSignal(QObject* emitter, const QString& name,
 bool QbQObjectImpl::emitSignalUtf8(QObject* emitter, const QByteArray& name,
                                    const QVariant* const* arguments, int count) {
   const QMetaMethod method = metaObject_->signalByUtf8(name);
-  if (!method.isValid()) return false;
+  if (!method.isValid()) {
+    // A misspelled name would otherwise leave a screen that never updates.
+    bridgeLog().warn("signal emitted that the object does not declare",
+                     {{"class", metaObject()->className()}, {"signal", name.constData()}});
+    return false;
+  }
   const int parameters = method.parameterCount();
   if (count < parameters) {
     bridgeLog().warn("signal emitted with too few arguments",

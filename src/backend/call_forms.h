@@ -5,19 +5,26 @@
 #include <string_view>
 #include <utility>
 
-#include "app_service/common/utils.h"
 #include "backend/rpc_call.h"
 #include "codecs/uint256.h"
 
 // Small building blocks shared by the wrapper modules, on top of rpc() and
-// params(): messaging method names, ordered parameter objects and the exact
-// text forms of 256-bit quantities.
+// params(): messaging method names, the password form, ordered parameter
+// objects and the exact text forms of 256-bit quantities.
 namespace velkor::backend {
+
+// The name of a messaging JSON-RPC method: "zuvoext_" + name (or "zuvo_" + name
+// without the extension flag).
+[[nodiscard]] std::string prefix(std::string_view methodName, bool extension = true);
+
+// The one password form sent to the backend: "0x" + 64 hex digits of the
+// keccak-256 digest of the password's bytes (lower case unless told otherwise).
+[[nodiscard]] std::string hashPassword(std::string_view password, bool lowerCase = true);
 
 // rpc() of a messaging method: "zuvoext_" + shortName.
 template <typename... Args>
 [[nodiscard]] RpcResponse messagingRpc(std::string_view shortName, Args&&... args) {
-  return callPrivateRPC(common::prefix(shortName), params(std::forward<Args>(args)...));
+  return callPrivateRPC(prefix(shortName), params(std::forward<Args>(args)...));
 }
 
 // A JSON object whose members keep the order they are listed in.

@@ -14,7 +14,7 @@
 //     return rpc("accounts_deleteAccount", address);
 //   }
 //   RpcResponse setDisplayName(const std::string& name) {
-//     return rpc(common::prefix("setDisplayName"), name);
+//     return rpc(prefix("setDisplayName"), name);
 //   }
 //
 // A method with quirks builds its own objects first and passes them as Json;

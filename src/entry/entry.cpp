@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <string>
 #include <typeinfo>
 
 #include "entry/initialisation.h"
@@ -11,6 +13,12 @@
 namespace velkor::entry {
 
 int runProgram(int argc, char** argv) {
+  // Lines written before the logging is prepared go to "<program>.log" in the
+  // working folder, so that a start that fails early leaves a file.
+  const std::string program = argc > 0 && argv[0] != nullptr
+                                  ? std::filesystem::path(argv[0]).filename().string()
+                                  : std::string("velkor-desktop");
+  logging::setEarlyLogFile(program + ".log");
   if (const auto exitCode = initialise(argc, argv)) return *exitCode;
   int exitCode = 0;
   try {

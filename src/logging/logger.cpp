@@ -19,6 +19,7 @@ struct Sinks {
   std::mutex mutex;
   LineForwarder forwarder;
   std::FILE* file = nullptr;
+  std::string earlyFile;  // opened by the first record while `file` is null
   bool standardOutput = true;
 };
 
@@ -139,6 +140,7 @@ bool openLogFile(const std::string& path) {
     std::fclose(sinks().file);
   }
   sinks().file = file;
+  sinks().earlyFile.clear();
   return file != nullptr;
 }
 
@@ -148,6 +150,12 @@ void closeLogFile() {
     std::fclose(sinks().file);
     sinks().file = nullptr;
   }
+  sinks().earlyFile.clear();
+}
+
+void setEarlyLogFile(std::string path) {
+  std::lock_guard lock(sinks().mutex);
+  sinks().earlyFile = std::move(path);
 }
 
 void setStandardOutputEnabled(bool enabled) {
@@ -228,6 +236,11 @@ void Logger::write(LogLevel level, std::string_view message, Fields fields,
       forwarder(level, line);
     }
     std::lock_guard lock(sinks().mutex);
+    if (sinks().file == nullptr && !sinks().earlyFile.empty()) {
+      // Tried once: a file that cannot be opened leaves the other sinks.
+      sinks().file = std::fopen(sinks().earlyFile.c_str(), "a");
+      sinks().earlyFile.clear();
+    }
     if (sinks().file != nullptr) {
       std::fwrite(line.data(), 1, line.size(), sinks().file);
       std::fflush(sinks().file);

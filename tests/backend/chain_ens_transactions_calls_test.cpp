@@ -1,7 +1,7 @@
 // What the chain, ENS and transaction calls send (the two raw chain queries
 // with the chain id in the envelope, passwords only hashed), and how their
 // failures come back.
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/chain/chain.h"
 #include "backend/ens/ens.h"
 #include "backend/transactions/transactions.h"

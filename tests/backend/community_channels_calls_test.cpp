@@ -1,6 +1,6 @@
 // What the community channel, membership and permission calls send, how
 // their failures come back, and the inputs they refuse.
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/communities/community_channels.h"
 #include "backend/communities/community_membership.h"
 #include "backend/communities/community_permissions.h"

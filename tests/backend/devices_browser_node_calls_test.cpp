@@ -1,10 +1,10 @@
 // What the bookmark, dapp-permission, provider, node, about and device calls
 // send, how their failures come back, and the two roads with quirks: the
 // provider request's password and the node console's raw pass-through.
-#include "app_service/common/utils.h"
 #include "backend/about/about.h"
 #include "backend/browser/bookmarks.h"
 #include "backend/browser/dapp_permissions.h"
+#include "backend/call_forms.h"
 #include "backend/installations/installations.h"
 #include "backend/node/node.h"
 #include "backend/provider/provider.h"

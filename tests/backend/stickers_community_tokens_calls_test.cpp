@@ -1,6 +1,6 @@
 // What the sticker and community-token calls send (exact decimal amounts,
 // passwords only hashed), and how their failures come back.
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/community_tokens/community_tokens.h"
 #include "backend/stickers/stickers.h"
 #include "calls_table.h"

@@ -15,7 +15,7 @@ namespace {
 using codecs::TransactionIdentity;
 using test::CallCase;
 
-codecs::NetworkEntry optimism() {
+codecs::NetworkDto optimism() {
   return {10,
           18,
           2,

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "app_service/common/utils.h"
 #include "backend/accounts/account_generation.h"
 #include "backend/accounts/login.h"
 #include "backend/accounts/mondrel_conversion.h"
 #include "backend/accounts/wallet_accounts.h"
+#include "backend/call_forms.h"
 #include "backend/general/general.h"
 #include "backend/node_config/node_config.h"
 #include "backend/privacy/privacy.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "codecs/json_text_writer.h"
-#include "codecs/wallet/network_entry.h"
 
 namespace velkor::codecs {
 namespace {
@@ -22,8 +21,6 @@ constexpr const char* kSampleText =
 
 TEST(NetworkWriter, WritesAllKeysInOrderWithCapitalisedUrlKeys) {
   EXPECT_EQ(writeJsonText(toJson(sampleNetwork())), kSampleText);
-  // The add-chain record renders identically.
-  EXPECT_EQ(writeJsonText(toJson(toNetworkEntry(sampleNetwork()))), kSampleText);
   EXPECT_EQ(writeJsonText(toJsonOrNull(std::shared_ptr<NetworkDto>{})), "null");
 }
 

@@ -112,5 +112,30 @@ TEST_F(EndToEndTest, WrongPasswordIsRefusedOnTheLoginScreen) {
   EXPECT_EQ(refused.find(typed), std::string::npos) << refused;
 }
 
+TEST_F(EndToEndTest, MarkupInADisplayNameIsShownAsWritten) {
+  const std::string name = "Ada <b>Tester</b>";
+  const std::string created = run({{"mode", "create"},
+                                   {"displayName", name},
+                                   {"password", "e2e password 123"},
+                                   {"reportShown", true}},
+                                  "markup-onboarding");
+  EXPECT_NE(created.find("shown: stageLabel plain Main application loaded: " + name),
+            std::string::npos)
+      << created;
+
+  const std::string loggedIn = run({{"mode", "login"},
+                                    {"displayName", name},
+                                    {"password", "e2e password 123"},
+                                    {"reportShown", true}},
+                                   "markup-login");
+  EXPECT_NE(loggedIn.find("shown: selectedProfileLabel plain Profile: " + name), std::string::npos)
+      << loggedIn;
+  EXPECT_NE(loggedIn.find("shown: loginRowText plain " + name), std::string::npos) << loggedIn;
+  EXPECT_NE(loggedIn.find("shown: stageLabel plain Main application loaded: " + name),
+            std::string::npos)
+      << loggedIn;
+  EXPECT_EQ(loggedIn.find(" formatted "), std::string::npos) << loggedIn;
+}
+
 }  // namespace
 }  // namespace velkor::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,38 @@ TEST(Logger, ThresholdForwarderAndFile) {
   std::stringstream content;
   content << in.rdbuf();
   EXPECT_EQ(content.str(), forwarded[0] + forwarded[1]);
+}
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+TEST(Logger, LinesBeforeTheLogFileIsOpenedGoToTheEarlyFile) {
+  test::TempDir dir;
+  const std::string early = (dir.path() / "program.log").string();
+  const std::string dated = (dir.path() / "logs" / "app.log").string();
+  setStandardOutputEnabled(false);
+  setEarlyLogFile(early);
+  EXPECT_FALSE(std::filesystem::exists(early));  // opened by the first record only
+
+  const Logger log("velkor-app");
+  log.info("before the logging is prepared");
+  ASSERT_TRUE(openLogFile(dated));
+  log.info("after");
+  closeLogFile();
+  log.info("after the close");
+  setStandardOutputEnabled(true);
+
+  const std::string kept = contentOf(early);
+  EXPECT_NE(kept.find("before the logging is prepared"), std::string::npos);
+  EXPECT_EQ(kept.find("after"), std::string::npos);
+  const std::string later = contentOf(dated);
+  EXPECT_NE(later.find("after"), std::string::npos);
+  EXPECT_EQ(later.find("before the logging"), std::string::npos);
+  EXPECT_EQ(later.find("after the close"), std::string::npos);
 }
 
 }  // namespace

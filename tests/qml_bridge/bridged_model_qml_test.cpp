@@ -10,6 +10,9 @@
 namespace velkor::test {
 namespace {
 
+// The logic side's named first role is Qt's.
+static_assert(qml::kUserRole == Qt::UserRole);
+
 QAbstractItemModel* qtOf(const qml::QObject& model) {
   return reinterpret_cast<QAbstractItemModel*>(model.vptr());
 }

@@ -120,7 +120,11 @@ TEST_F(BridgedObjectQml, SignalEmittedByNameReachesConnectedReceivers) {
 
 TEST_F(BridgedObjectQml, EmissionsThatDoNotFitTheSignalEmitNothing) {
   QSignalSpy spy(qtOf(*view), SIGNAL(pinged(QString, int)));
+  LogCapture log;
   view->emitSignal("noSuchSignal");
+  // A misspelled name is not silent: the class and the name are logged.
+  EXPECT_TRUE(log.contains("signal emitted that the object does not declare", "noSuchSignal"));
+  EXPECT_TRUE(log.contains("noSuchSignal", "SampleView"));
   view->emitSignal("pinged", {qml::QVariant("only one")});                 // too few
   view->emitSignal("pinged", {qml::QVariant("x"), qml::QVariant("abc")});  // not an int
   EXPECT_EQ(spy.count(), 0);

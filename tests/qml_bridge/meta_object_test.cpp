@@ -109,6 +109,33 @@ TEST(MetaObject, SignalsComeFirstAndSignalsCarryParameterNames) {
   EXPECT_EQ(mo->method(offset + 3).name(), "s2");
 }
 
+TEST(MetaObject, TableSlotsCarryTheParameterNamesGiven) {
+  struct Named : qml::Bridged<Named> {
+    static const qml::BridgedType<Named>& bridgedType() {
+      using B = qml::BridgedType<Named>;
+      static const B type{"Named",
+                          qml::QObject::staticMetaObject(),
+                          {},
+                          {B::slot("resize", &Named::resize, {"width", "height"}),
+                           B::slot("unnamed", &Named::unnamed)},
+                          {}};
+      return type;
+    }
+    void resize(int /*width*/, int /*height*/) {}
+    void unnamed(int /*value*/) {}
+  };
+  Recorder recorder;
+  Instance instance(Named::bridgedType().metaObject(), &recorder);
+  const QMetaObject* meta = instance.qt()->metaObject();
+  const QMetaMethod resize = meta->method(meta->indexOfMethod("resize(int,int)"));
+  EXPECT_EQ(resize.parameterNames(), (QList<QByteArray>{"width", "height"}));
+  const QMetaMethod unnamed = meta->method(meta->indexOfMethod("unnamed(int)"));
+  EXPECT_EQ(unnamed.parameterNames(), QList<QByteArray>{"arg0"});
+
+  using B = qml::BridgedType<Named>;
+  EXPECT_THROW((void)B::slot("resize", &Named::resize, {"width"}), std::logic_error);
+}
+
 TEST(MetaObject, PropertyFlagsFollowTheNamedSlotsAndSignals) {
   const qml::QMetaObject base(qml::QObject::staticMetaObject(), "Base", {{"inheritedChanged", {}}},
                               {{"value", QMetaType::QString, {}}}, {});

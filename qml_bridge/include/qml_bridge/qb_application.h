@@ -12,7 +12,7 @@
 #include <stdbool.h>
 #include <stdint.h>
 
-#include "qml_bridge/qb.h"
+#include "qml_bridge/qb_handles.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "qml_bridge/qb.h"
+#include "qml_bridge/qb_handles.h"
 
 #ifdef __cplusplus
 extern "C" {

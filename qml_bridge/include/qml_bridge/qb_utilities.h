@@ -7,8 +7,8 @@
 #include <stdbool.h>
 #include <stdint.h>
 
-#include "qml_bridge/qb.h"
 #include "qml_bridge/qb_application.h"
+#include "qml_bridge/qb_handles.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/boot/service_key_operations.h"
 #include "app/boot/settings_notification_settings.h"
+#include "app/core/custom_urls/urls_manager.h"
 #include "app/core/main/velkor_foundation.h"
 #include "app/core/notifications/notification_desktop.h"
 #include "app/core/notifications/notifications_manager.h"
@@ -19,6 +21,7 @@
 #include "app/modules/startup/module.h"
 #include "app_service/service/about/service.h"
 #include "app_service/service/accounts/service.h"
+#include "app_service/service/accounts/utils.h"
 #include "app_service/service/activity_center/service.h"
 #include "app_service/service/bookmarks/service.h"
 #include "app_service/service/chat/service.h"
@@ -97,7 +100,7 @@ std::unique_ptr<main_module::AccessInterface> defaultMainModule(
 }  // namespace
 
 AppController::AppController(core::VelkorFoundation& foundation, AppControllerOptions options)
-    : velkorFoundation_(foundation) {
+    : velkorFoundation_(foundation), keychainConnections_(foundation.events()) {
   core::EventEmitter& events = foundation.events();
   core::ThreadPool& threadpool = foundation.threadpool();
   const core::FleetConfiguration& fleetConfiguration = foundation.fleetConfiguration();
@@ -113,11 +116,16 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   localAccountSensitiveSettingsVariant_ =
       qml::QVariant(GlobalSingleton::localAccountSensitiveSettings());
   userProfileVariant_ = qml::QVariant(GlobalSingleton::userProfile());
+  // The lower floors reach the key conversions of the services only through
+  // what is handed to them here.
+  GlobalSingleton::utils().setKeyOperations(std::make_shared<ServiceKeyOperations>());
+  if (core::UrlsManager* urls = foundation.urlsManager(); urls != nullptr) {
+    urls->setCommunityKeyCompression(&accounts::utils::changeCommunityKeyCompression);
+  }
   globalUtilsVariant_ = qml::QVariant(GlobalSingleton::utils());
 
   generalService_ = general::GeneralService::newService(events, threadpool, paths.keystoreDir);
-  activityCenterService_ =
-      std::make_unique<activity_center::ActivityCenterService>(events, threadpool);
+  activityCenterService_ = std::make_unique<activity_center::ActivityCenterService>();
   mondrelService_ =
       mondrel::MondrelService::newService(events, threadpool, paths.mondrelPairingDataFile);
   nodeConfigurationService_ = std::make_unique<node_configuration::NodeConfigurationService>(
@@ -130,24 +138,16 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   };
   accountsService_ = accounts::AccountsService::newService(events, threadpool, fleetConfiguration,
                                                            std::move(accountsConfig));
-  networkService_ = std::make_unique<network::NetworkService>(events, *settingsService_);
-  contactsService_ = std::make_unique<contacts::ContactsService>(
-      events, threadpool, *networkService_, *settingsService_, *activityCenterService_);
-  chatService_ = std::make_unique<chat::ChatService>(events, threadpool, *contactsService_);
-  tokenService_ = std::make_unique<token::TokenService>(events, threadpool, *networkService_);
-  currencyService_ = std::make_unique<currency::CurrencyService>(events, threadpool, *tokenService_,
-                                                                 *settingsService_);
-  collectibleService_ =
-      std::make_unique<collectible::CollectibleService>(events, threadpool, *networkService_);
-  walletAccountService_ = std::make_unique<wallet_account::WalletAccountService>(
-      events, threadpool, *settingsService_, *accountsService_, *tokenService_, *networkService_);
-  messageService_ = std::make_unique<message::MessageService>(
-      events, threadpool, *chatService_, *contactsService_, *tokenService_, *walletAccountService_,
-      *networkService_);
-  communityService_ = std::make_unique<community::CommunityService>(
-      events, threadpool, *chatService_, *activityCenterService_, *messageService_);
-  transactionService_ = std::make_unique<transaction::TransactionService>(
-      events, threadpool, *networkService_, *settingsService_, *tokenService_);
+  networkService_ = std::make_unique<network::NetworkService>();
+  contactsService_ = std::make_unique<contacts::ContactsService>();
+  chatService_ = std::make_unique<chat::ChatService>();
+  tokenService_ = std::make_unique<token::TokenService>();
+  currencyService_ = std::make_unique<currency::CurrencyService>();
+  collectibleService_ = std::make_unique<collectible::CollectibleService>();
+  walletAccountService_ = std::make_unique<wallet_account::WalletAccountService>(events);
+  messageService_ = std::make_unique<message::MessageService>();
+  communityService_ = std::make_unique<community::CommunityService>();
+  transactionService_ = std::make_unique<transaction::TransactionService>();
   bookmarkService_ = std::make_unique<bookmarks::BookmarksService>(events);
   profileService_ = std::make_unique<profile::ProfileService>(
       events, *settingsService_,
@@ -155,9 +155,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
           [](const std::string& name) { GlobalSingleton::userProfile().setDisplayName(name); },
           [](const std::string& uri) { GlobalSingleton::userProfile().setLargeImage(uri); },
           [](const std::string& uri) { GlobalSingleton::userProfile().setThumbnailImage(uri); }});
-  stickersService_ = std::make_unique<stickers::StickersService>(
-      events, threadpool, *settingsService_, *walletAccountService_, *transactionService_,
-      *networkService_, *chatService_, *tokenService_);
+  stickersService_ = std::make_unique<stickers::StickersService>();
   aboutService_ = qml::makeBridged<about::AboutService>(events, threadpool);
   dappPermissionsService_ = std::make_unique<dapp_permissions::DappPermissionsService>();
   languageService_ = std::make_unique<language::LanguageService>(
@@ -172,8 +170,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
       });
   privacyService_ =
       privacy::PrivacyService::newService(events, *settingsService_, *accountsService_);
-  savedAddressService_ = std::make_unique<saved_address::SavedAddressService>(
-      events, *networkService_, *settingsService_);
+  savedAddressService_ = std::make_unique<saved_address::SavedAddressService>();
   devicesService_ = devices::DevicesService::newService(events, threadpool, *settingsService_,
                                                         *accountsService_, paths.keystoreDir);
   mailserversService_ = qml::makeBridged<mailservers::MailserversService>(
@@ -184,12 +181,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
       qml::makeBridged<node::NodeService>(events, *settingsService_, *nodeConfigurationService_);
   gifService_ = qml::makeBridged<gif::GifService>(*settingsService_, events, threadpool,
                                                   environmentText("TENOR_API_KEY"));
-  ensService_ = std::make_unique<ens::EnsService>(events, threadpool, *settingsService_,
-                                                  *walletAccountService_, *transactionService_,
-                                                  *networkService_, *tokenService_);
-  tokensService_ = std::make_unique<community_tokens::CommunityTokensService>(
-      events, threadpool, *transactionService_, *tokenService_, *settingsService_,
-      *walletAccountService_);
+  ensService_ = std::make_unique<ens::EnsService>();
+  tokensService_ = std::make_unique<community_tokens::CommunityTokensService>();
   providerService_ = qml::makeBridged<provider::ProviderService>(
       events, threadpool, [ens = ensService_.get()](const std::string& username) {
         return ens->getResourceUrl(username);
@@ -398,30 +391,22 @@ void AppController::checkForStoringPasswordToKeychain() {
 }
 
 void AppController::connectKeychain() {
-  core::EventEmitter& events = velkorFoundation_.events();
-  keychainConnectionIds_.push_back(
-      events.onWithUUID(keychain::kKeychainServiceSuccess, [this](const core::ArgsPtr&) {
-        disconnectKeychain();
-        GlobalSingleton::localAccountSettings().setStoreToKeychainValue(
-            std::string(global::LocalAccountSettings::kStore));
-      }));
-  keychainConnectionIds_.push_back(
-      events.onWithUUID(keychain::kKeychainServiceError, [this](const core::ArgsPtr& args) {
-        disconnectKeychain();
-        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        log().info("unable to store the data to keychain",
-                   {{"errCode", payload != nullptr ? payload->errCode : 0},
-                    {"errType", payload != nullptr ? payload->errType : std::string()},
-                    {"errDesc", payload != nullptr ? payload->errDescription : std::string()}});
-      }));
+  keychainConnections_.on(keychain::kKeychainServiceSuccess, [this](const core::ArgsPtr&) {
+    disconnectKeychain();
+    GlobalSingleton::localAccountSettings().setStoreToKeychainValue(
+        std::string(global::LocalAccountSettings::kStore));
+  });
+  keychainConnections_.on(keychain::kKeychainServiceError, [this](const core::ArgsPtr& args) {
+    disconnectKeychain();
+    const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
+    log().info("unable to store the data to keychain",
+               {{"errCode", payload != nullptr ? payload->errCode : 0},
+                {"errType", payload != nullptr ? payload->errType : std::string()},
+                {"errDesc", payload != nullptr ? payload->errDescription : std::string()}});
+  });
 }
 
-void AppController::disconnectKeychain() {
-  for (const core::HandlerId& id : keychainConnectionIds_) {
-    velkorFoundation_.events().disconnect(id);
-  }
-  keychainConnectionIds_.clear();
-}
+void AppController::disconnectKeychain() { keychainConnections_.disconnect(); }
 
 void AppController::storeDefaultKeyPairForNewMondrelUser() { storeDefaultKeyPair_ = true; }
 
@@ -448,13 +433,13 @@ void AppController::dispose() {
   notificationsManager_->release();
   keychainService_->dispose();
   contactsService_->dispose();
-  // bookmarks and GIF: their delete does nothing.
+  // The bookmarks and GIF services hold nothing to release.
   if (startupModule_ != nullptr) {
     startupModule_->dispose();
     startupModule_.reset();
   }
   mainModule_->dispose();
-  // language: its delete does nothing.
+  // The language service holds nothing to release.
   appSettingsVariant_.dispose();
   localAppSettingsVariant_.dispose();
   localAccountSettingsVariant_.dispose();
@@ -481,7 +466,8 @@ void AppController::dispose() {
   mailserversService_->dispose();
   messageService_->dispose();
   privacyService_->dispose();
-  // profile: its delete does nothing (its subscription goes with the controller).
+  // The profile service holds nothing to release (its subscription goes with the
+  // controller).
   generalService_->dispose();
   ensService_->dispose();
   tokensService_->dispose();

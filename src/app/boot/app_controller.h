@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/eventemitter/handler_id.h"
+#include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/modules/main/io_interface.h"
 #include "app/modules/startup/io_interface.h"
 #include "qml_bridge/logic/q_variant.h"
@@ -136,8 +136,10 @@ class AppController final : public startup::DelegateInterface,
   // Initialises the services needed before login and loads the startup
   // module, which has the QML entry file loaded (startupDidLoad).
   void start();
-  // Logs out and releases everything it owns; a second call does nothing.
-  // Stands for `delete`.
+  // Logs out, then releases in this order: the keychain handlers, the global
+  // objects, the notifications manager, the keychain and contacts services,
+  // the startup and main modules, the QML variants, then every other service.
+  // A second call does nothing.
   void dispose();
 
   // The startup module's calls.
@@ -176,7 +178,7 @@ class AppController final : public startup::DelegateInterface,
   }
   // The keychain-result handlers subscribed while a store is pending.
   [[nodiscard]] std::size_t pendingKeychainHandlers() const {
-    return keychainConnectionIds_.size();
+    return keychainConnections_.handlerCount();
   }
 
  private:
@@ -195,7 +197,8 @@ class AppController final : public startup::DelegateInterface,
   core::VelkorFoundation& velkorFoundation_;
   std::unique_ptr<SettingsNotificationSettings> notificationSettings_;
   std::shared_ptr<core::NotificationsManager> notificationsManager_;
-  std::vector<core::HandlerId> keychainConnectionIds_;
+  // The keychain-result handlers of a pending store; dropped when it ends.
+  core::UniqueUUIDEventEmitter keychainConnections_;
   qml::QVariant appSettingsVariant_;
   qml::QVariant localAppSettingsVariant_;
   qml::QVariant localAccountSettingsVariant_;

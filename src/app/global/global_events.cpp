@@ -9,7 +9,7 @@ using qml::QMetaType;
 using B = qml::BridgedType<GlobalEvents>;
 
 struct SignalShape {
-  const char* name;
+  std::string_view name;
   std::vector<qml::ParameterDefinition> parameters;
 };
 
@@ -23,23 +23,23 @@ const std::vector<SignalShape>& shapes() {
   const std::vector<qml::ParameterDefinition> sectionLast{text("title"), text("message"),
                                                           text("sectionId")};
   static const std::vector<SignalShape> table{
-      {"showTestNotification", titleMessage},
-      {"showCommunityTokenPermissionCreatedNotification", sectionFirst},
-      {"showCommunityTokenPermissionUpdatedNotification", sectionFirst},
-      {"showCommunityTokenPermissionDeletedNotification", sectionFirst},
-      {"showCommunityTokenPermissionCreationFailedNotification", sectionFirst},
-      {"showCommunityTokenPermissionUpdateFailedNotification", sectionFirst},
-      {"showCommunityTokenPermissionDeletionFailedNotification", sectionFirst},
-      {"showMessageNotification",
+      {GlobalEvents::kShowTestNotification, titleMessage},
+      {GlobalEvents::kShowCommunityTokenPermissionCreatedNotification, sectionFirst},
+      {GlobalEvents::kShowCommunityTokenPermissionUpdatedNotification, sectionFirst},
+      {GlobalEvents::kShowCommunityTokenPermissionDeletedNotification, sectionFirst},
+      {GlobalEvents::kShowCommunityTokenPermissionCreationFailedNotification, sectionFirst},
+      {GlobalEvents::kShowCommunityTokenPermissionUpdateFailedNotification, sectionFirst},
+      {GlobalEvents::kShowCommunityTokenPermissionDeletionFailedNotification, sectionFirst},
+      {GlobalEvents::kShowMessageNotification,
        {text("title"), text("message"), text("sectionId"), flag("isCommunitySection"),
         flag("isSectionActive"), text("chatId"), flag("isChatActive"), text("messageId"),
         number("notificationType"), flag("isOneToOne"), flag("isGroupChat")}},
-      {"showNewContactRequestNotification", sectionLast},
-      {"newCommunityMembershipRequestNotification", sectionLast},
-      {"myRequestToJoinCommunityAcccepted", sectionLast},
-      {"myRequestToJoinCommunityRejected", sectionLast},
-      {"showAcceptedContactRequest", sectionLast},
-      {"meMentionedIconBadgeNotification", {number("allMentions")}},
+      {GlobalEvents::kShowNewContactRequestNotification, sectionLast},
+      {GlobalEvents::kNewCommunityMembershipRequestNotification, sectionLast},
+      {GlobalEvents::kMyRequestToJoinCommunityAcccepted, sectionLast},
+      {GlobalEvents::kMyRequestToJoinCommunityRejected, sectionLast},
+      {GlobalEvents::kShowAcceptedContactRequest, sectionLast},
+      {GlobalEvents::kMeMentionedIconBadgeNotification, {number("allMentions")}},
   };
   return table;
 }
@@ -94,37 +94,37 @@ void GlobalEvents::emitTexts(std::string_view name,
 
 void GlobalEvents::showTestNotification(const std::string& title,
                                         const std::string& message) const {
-  emitTexts("showTestNotification", {title, message});
+  emitTexts(kShowTestNotification, {title, message});
 }
 
 void GlobalEvents::showCommunityTokenPermissionCreatedNotification(
     const std::string& sectionId, const std::string& title, const std::string& message) const {
-  emitTexts("showCommunityTokenPermissionCreatedNotification", {sectionId, title, message});
+  emitTexts(kShowCommunityTokenPermissionCreatedNotification, {sectionId, title, message});
 }
 
 void GlobalEvents::showCommunityTokenPermissionUpdatedNotification(
     const std::string& sectionId, const std::string& title, const std::string& message) const {
-  emitTexts("showCommunityTokenPermissionUpdatedNotification", {sectionId, title, message});
+  emitTexts(kShowCommunityTokenPermissionUpdatedNotification, {sectionId, title, message});
 }
 
 void GlobalEvents::showCommunityTokenPermissionDeletedNotification(
     const std::string& sectionId, const std::string& title, const std::string& message) const {
-  emitTexts("showCommunityTokenPermissionDeletedNotification", {sectionId, title, message});
+  emitTexts(kShowCommunityTokenPermissionDeletedNotification, {sectionId, title, message});
 }
 
 void GlobalEvents::showCommunityTokenPermissionCreationFailedNotification(
     const std::string& sectionId, const std::string& title, const std::string& message) const {
-  emitTexts("showCommunityTokenPermissionCreationFailedNotification", {sectionId, title, message});
+  emitTexts(kShowCommunityTokenPermissionCreationFailedNotification, {sectionId, title, message});
 }
 
 void GlobalEvents::showCommunityTokenPermissionUpdateFailedNotification(
     const std::string& sectionId, const std::string& title, const std::string& message) const {
-  emitTexts("showCommunityTokenPermissionUpdateFailedNotification", {sectionId, title, message});
+  emitTexts(kShowCommunityTokenPermissionUpdateFailedNotification, {sectionId, title, message});
 }
 
 void GlobalEvents::showCommunityTokenPermissionDeletionFailedNotification(
     const std::string& sectionId, const std::string& title, const std::string& message) const {
-  emitTexts("showCommunityTokenPermissionDeletionFailedNotification", {sectionId, title, message});
+  emitTexts(kShowCommunityTokenPermissionDeletionFailedNotification, {sectionId, title, message});
 }
 
 void GlobalEvents::showMessageNotification(const std::string& title, const std::string& message,
@@ -134,7 +134,7 @@ void GlobalEvents::showMessageNotification(const std::string& title, const std::
                                            int notificationType, bool isOneToOne,
                                            bool isGroupChat) const {
   emitSignal(
-      "showMessageNotification",
+      kShowMessageNotification,
       {qml::QVariant(title), qml::QVariant(message), qml::QVariant(sectionId),
        qml::QVariant(isCommunitySection), qml::QVariant(isSectionActive), qml::QVariant(chatId),
        qml::QVariant(isChatActive), qml::QVariant(messageId), qml::QVariant(notificationType),
@@ -144,34 +144,34 @@ void GlobalEvents::showMessageNotification(const std::string& title, const std::
 void GlobalEvents::showNewContactRequestNotification(const std::string& title,
                                                      const std::string& message,
                                                      const std::string& sectionId) const {
-  emitTexts("showNewContactRequestNotification", {title, message, sectionId});
+  emitTexts(kShowNewContactRequestNotification, {title, message, sectionId});
 }
 
 void GlobalEvents::newCommunityMembershipRequestNotification(const std::string& title,
                                                              const std::string& message,
                                                              const std::string& sectionId) const {
-  emitTexts("newCommunityMembershipRequestNotification", {title, message, sectionId});
+  emitTexts(kNewCommunityMembershipRequestNotification, {title, message, sectionId});
 }
 
 void GlobalEvents::myRequestToJoinCommunityAcccepted(const std::string& title,
                                                      const std::string& message,
                                                      const std::string& sectionId) const {
-  emitTexts("myRequestToJoinCommunityAcccepted", {title, message, sectionId});
+  emitTexts(kMyRequestToJoinCommunityAcccepted, {title, message, sectionId});
 }
 
 void GlobalEvents::myRequestToJoinCommunityRejected(const std::string& title,
                                                     const std::string& message,
                                                     const std::string& sectionId) const {
-  emitTexts("myRequestToJoinCommunityRejected", {title, message, sectionId});
+  emitTexts(kMyRequestToJoinCommunityRejected, {title, message, sectionId});
 }
 
 void GlobalEvents::showAcceptedContactRequest(const std::string& title, const std::string& message,
                                               const std::string& sectionId) const {
-  emitTexts("showAcceptedContactRequest", {title, message, sectionId});
+  emitTexts(kShowAcceptedContactRequest, {title, message, sectionId});
 }
 
 void GlobalEvents::meMentionedIconBadgeNotification(int allMentions) const {
-  emitSignal("meMentionedIconBadgeNotification", {qml::QVariant(allMentions)});
+  emitSignal(kMeMentionedIconBadgeNotification, {qml::QVariant(allMentions)});
 }
 
 }  // namespace velkor::global

@@ -14,6 +14,33 @@ namespace velkor::global {
 // singleton; never shown to QML. GUI thread only.
 class GlobalEvents : public qml::Bridged<GlobalEvents> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kShowTestNotification = "showTestNotification";
+  static constexpr std::string_view kShowCommunityTokenPermissionCreatedNotification =
+      "showCommunityTokenPermissionCreatedNotification";
+  static constexpr std::string_view kShowCommunityTokenPermissionUpdatedNotification =
+      "showCommunityTokenPermissionUpdatedNotification";
+  static constexpr std::string_view kShowCommunityTokenPermissionDeletedNotification =
+      "showCommunityTokenPermissionDeletedNotification";
+  static constexpr std::string_view kShowCommunityTokenPermissionCreationFailedNotification =
+      "showCommunityTokenPermissionCreationFailedNotification";
+  static constexpr std::string_view kShowCommunityTokenPermissionUpdateFailedNotification =
+      "showCommunityTokenPermissionUpdateFailedNotification";
+  static constexpr std::string_view kShowCommunityTokenPermissionDeletionFailedNotification =
+      "showCommunityTokenPermissionDeletionFailedNotification";
+  static constexpr std::string_view kShowMessageNotification = "showMessageNotification";
+  static constexpr std::string_view kShowNewContactRequestNotification =
+      "showNewContactRequestNotification";
+  static constexpr std::string_view kNewCommunityMembershipRequestNotification =
+      "newCommunityMembershipRequestNotification";
+  static constexpr std::string_view kMyRequestToJoinCommunityAcccepted =
+      "myRequestToJoinCommunityAcccepted";
+  static constexpr std::string_view kMyRequestToJoinCommunityRejected =
+      "myRequestToJoinCommunityRejected";
+  static constexpr std::string_view kShowAcceptedContactRequest = "showAcceptedContactRequest";
+  static constexpr std::string_view kMeMentionedIconBadgeNotification =
+      "meMentionedIconBadgeNotification";
+
   [[nodiscard]] static const qml::BridgedType<GlobalEvents>& bridgedType();
 
   // The fourteen signals, in declaration order, by their Qt signatures.

@@ -94,7 +94,7 @@ class LocalAccountSensitiveSettings : public qml::Bridged<LocalAccountSensitiveS
                                                   const qml::QVariant& defaultValue) const;
 
   // Writes and releases the file, then the bridged object; a second call
-  // does nothing. Stands for `delete`.
+  // does nothing.
   void dispose() noexcept;
 
  private:

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "app/global/safe_file_name.h"
-#include "app/global/slot_names.h"
 #include "constants/process_values.h"
 
 namespace velkor::global {
@@ -29,13 +28,12 @@ const qml::BridgedType<LocalAccountSettings>& LocalAccountSettings::bridgedType(
   static const B type{
       "LocalAccountSettings",
       qml::QObject::staticMetaObject(),
-      {B::signal("storeToKeychainValueChanged")},
+      {B::signal(kStoreToKeychainValueChanged)},
       {B::slot("getStoreToKeychainValue", &LocalAccountSettings::getStoreToKeychainValue),
-       withParameterNames(
-           B::slot("setStoreToKeychainValue", &LocalAccountSettings::setStoreToKeychainValue),
-           {"value"})},
+       B::slot("setStoreToKeychainValue", &LocalAccountSettings::setStoreToKeychainValue,
+               {"value"})},
       {B::property("storeToKeychainValue", qml::QMetaType::QString, "getStoreToKeychainValue",
-                   "setStoreToKeychainValue", "storeToKeychainValueChanged")}};
+                   "setStoreToKeychainValue", kStoreToKeychainValueChanged)}};
   return type;
 }
 
@@ -48,9 +46,10 @@ void LocalAccountSettings::closeFile() noexcept {
 }
 
 void LocalAccountSettings::setFileName(const std::string& profileName) {
-  closeFile();
+  // An empty name names no profile: the open file, if any, stays open.
   const std::string component = encodeFileNameComponent(profileName);
   if (component.empty()) return;
+  closeFile();
   filePath_ = (std::filesystem::path(settingsFileDir_) / component).string();
   settings_ = qml::newQSettings(filePath_, qml::QSettingsFormat::Ini);
 }
@@ -69,7 +68,7 @@ std::string LocalAccountSettings::getStoreToKeychainValue() const {
 void LocalAccountSettings::setStoreToKeychainValue(const std::string& value) {
   if (settings_ == nullptr) return;
   settings_->setValue(kStoreToKeychain, qml::QVariant(value));
-  emitSignal("storeToKeychainValueChanged");
+  emitSignal(kStoreToKeychainValueChanged);
 }
 
 void LocalAccountSettings::dispose() noexcept {

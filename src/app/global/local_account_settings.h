@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/q_settings.h"
@@ -17,6 +18,9 @@ namespace velkor::global {
 // the global singleton; GUI thread only.
 class LocalAccountSettings : public qml::Bridged<LocalAccountSettings> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kStoreToKeychainValueChanged = "storeToKeychainValueChanged";
+
   static constexpr std::string_view kStore = "store";
   static constexpr std::string_view kNever = "never";
   static constexpr std::string_view kNotNow = "notNow";
@@ -31,7 +35,7 @@ class LocalAccountSettings : public qml::Bridged<LocalAccountSettings> {
 
   // Switches to the file of the profile with this name; the name, which
   // comes from outside, is encoded into one safe file-name component. An
-  // empty name leaves no file open. Emits nothing.
+  // empty name changes nothing (an open file stays open). Emits nothing.
   void setFileName(const std::string& profileName);
   // The same for a name already encoded as one safe file-name component (the
   // accounts service hands it so); it is decoded and encoded again, so both
@@ -49,7 +53,7 @@ class LocalAccountSettings : public qml::Bridged<LocalAccountSettings> {
   [[nodiscard]] const std::string& filePath() const { return filePath_; }
 
   // Writes and releases the file, then the bridged object; a second call
-  // does nothing. Stands for `delete`.
+  // does nothing.
   void dispose() noexcept;
 
  private:

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/global/slot_names.h"
 #include "constants/process_values.h"
 
 namespace velkor::global {
@@ -40,50 +39,47 @@ std::shared_ptr<LocalAppSettings> LocalAppSettings::newLocalAppSettings(
 const qml::BridgedType<LocalAppSettings>& LocalAppSettings::bridgedType() {
   using B = qml::BridgedType<LocalAppSettings>;
   using qml::QMetaType;
-  const auto value = [](auto slot) { return withParameterNames(std::move(slot), {"value"}); };
   static const B type{
       "LocalAppSettings",
       qml::QObject::staticMetaObject(),
-      {B::signal("languageChanged"), B::signal("themeChanged"), B::signal("geometryChanged"),
-       B::signal("visibilityChanged"), B::signal("isCustomMouseScrollingEnabledChanged"),
-       B::signal("scrollVelocityChanged"), B::signal("scrollDecelerationChanged"),
-       B::signal("fakeLoadingScreenEnabledChanged")},
+      {B::signal(kLanguageChanged), B::signal(kThemeChanged), B::signal(kGeometryChanged),
+       B::signal(kVisibilityChanged), B::signal(kIsCustomMouseScrollingEnabledChanged),
+       B::signal(kScrollVelocityChanged), B::signal(kScrollDecelerationChanged),
+       B::signal(kFakeLoadingScreenEnabledChanged)},
       {B::slot("getLanguage", &LocalAppSettings::getLanguage),
-       value(B::slot("setLanguage", &LocalAppSettings::setLanguage)),
+       B::slot("setLanguage", &LocalAppSettings::setLanguage, {"value"}),
        B::slot("getTheme", &LocalAppSettings::getTheme),
-       value(B::slot("setTheme", &LocalAppSettings::setTheme)),
+       B::slot("setTheme", &LocalAppSettings::setTheme, {"value"}),
        B::slot("getGeometry", &LocalAppSettings::getGeometry),
-       value(B::slot("setGeometry", &LocalAppSettings::setGeometry)),
+       B::slot("setGeometry", &LocalAppSettings::setGeometry, {"value"}),
        B::slot("getVisibility", &LocalAppSettings::getVisibility),
-       value(B::slot("setVisibility", &LocalAppSettings::setVisibility)),
+       B::slot("setVisibility", &LocalAppSettings::setVisibility, {"value"}),
        B::slot("getCustomMouseScrollingEnabled", &LocalAppSettings::getCustomMouseScrollingEnabled),
-       value(B::slot("setCustomMouseScrollingEnabled",
-                     &LocalAppSettings::setCustomMouseScrollingEnabled)),
+       B::slot("setCustomMouseScrollingEnabled", &LocalAppSettings::setCustomMouseScrollingEnabled,
+               {"value"}),
        B::slot("getScrollVelocity", &LocalAppSettings::getScrollVelocity),
-       value(B::slot("setScrollVelocity", &LocalAppSettings::setScrollVelocity)),
+       B::slot("setScrollVelocity", &LocalAppSettings::setScrollVelocity, {"value"}),
        B::slot("getScrollDeceleration", &LocalAppSettings::getScrollDeceleration),
-       value(B::slot("setScrollDeceleration", &LocalAppSettings::setScrollDeceleration)),
+       B::slot("setScrollDeceleration", &LocalAppSettings::setScrollDeceleration, {"value"}),
        B::slot("getTestEnvironment", &LocalAppSettings::getTestEnvironment),
        B::slot("getFakeLoadingScreenEnabled", &LocalAppSettings::getFakeLoadingScreenEnabled),
-       withParameterNames(
-           B::slot("setFakeLoadingScreenEnabled", &LocalAppSettings::setFakeLoadingScreenEnabled),
-           {"enabled"})},
-      {B::property("language", QMetaType::QString, "getLanguage", "setLanguage", "languageChanged"),
-       B::property("theme", QMetaType::Int, "getTheme", "setTheme", "themeChanged"),
-       B::property("geometry", QMetaType::QVariant, "getGeometry", "setGeometry",
-                   "geometryChanged"),
+       B::slot("setFakeLoadingScreenEnabled", &LocalAppSettings::setFakeLoadingScreenEnabled,
+               {"enabled"})},
+      {B::property("language", QMetaType::QString, "getLanguage", "setLanguage", kLanguageChanged),
+       B::property("theme", QMetaType::Int, "getTheme", "setTheme", kThemeChanged),
+       B::property("geometry", QMetaType::QVariant, "getGeometry", "setGeometry", kGeometryChanged),
        B::property("visibility", QMetaType::Int, "getVisibility", "setVisibility",
-                   "visibilityChanged"),
+                   kVisibilityChanged),
        B::property("isCustomMouseScrollingEnabled", QMetaType::Bool,
                    "getCustomMouseScrollingEnabled", "setCustomMouseScrollingEnabled",
-                   "isCustomMouseScrollingEnabledChanged"),
+                   kIsCustomMouseScrollingEnabledChanged),
        B::property("scrollVelocity", QMetaType::Int, "getScrollVelocity", "setScrollVelocity",
-                   "scrollVelocityChanged"),
+                   kScrollVelocityChanged),
        B::property("scrollDeceleration", QMetaType::Int, "getScrollDeceleration",
-                   "setScrollDeceleration", "scrollDecelerationChanged"),
+                   "setScrollDeceleration", kScrollDecelerationChanged),
        B::property("testEnvironment", QMetaType::Bool, "getTestEnvironment"),
        B::property("fakeLoadingScreenEnabled", QMetaType::Bool, "getFakeLoadingScreenEnabled",
-                   "setFakeLoadingScreenEnabled", "fakeLoadingScreenEnabledChanged")}};
+                   "setFakeLoadingScreenEnabled", kFakeLoadingScreenEnabledChanged)}};
   return type;
 }
 
@@ -103,47 +99,47 @@ std::string LocalAppSettings::getLanguage() const {
   return read(kLanguage, QVariant("en")).stringVal();
 }
 void LocalAppSettings::setLanguage(const std::string& value) {
-  write(kLanguage, QVariant(value), "languageChanged");
+  write(kLanguage, QVariant(value), kLanguageChanged);
 }
 
 std::int64_t LocalAppSettings::getTheme() const {
   return read(kTheme, QVariant(kDefaultTheme)).intVal();
 }
 void LocalAppSettings::setTheme(std::int64_t value) {
-  write(kTheme, QVariant(value), "themeChanged");
+  write(kTheme, QVariant(value), kThemeChanged);
 }
 
 QVariant LocalAppSettings::getGeometry() const { return read(kGeometry, QVariant()); }
 void LocalAppSettings::setGeometry(const QVariant& value) {
-  write(kGeometry, value, "geometryChanged");
+  write(kGeometry, value, kGeometryChanged);
 }
 
 std::int64_t LocalAppSettings::getVisibility() const {
   return read(kVisibility, QVariant(kDefaultVisibility)).intVal();
 }
 void LocalAppSettings::setVisibility(std::int64_t value) {
-  write(kVisibility, QVariant(value), "visibilityChanged");
+  write(kVisibility, QVariant(value), kVisibilityChanged);
 }
 
 bool LocalAppSettings::getCustomMouseScrollingEnabled() const {
   return read(kCustomMouseScroll, QVariant(false)).boolVal();
 }
 void LocalAppSettings::setCustomMouseScrollingEnabled(bool value) {
-  write(kCustomMouseScroll, QVariant(value), "isCustomMouseScrollingEnabledChanged");
+  write(kCustomMouseScroll, QVariant(value), kIsCustomMouseScrollingEnabledChanged);
 }
 
 std::int64_t LocalAppSettings::getScrollVelocity() const {
   return read(kScrollVelocity, QVariant(std::int64_t{0})).intVal();
 }
 void LocalAppSettings::setScrollVelocity(std::int64_t value) {
-  write(kScrollVelocity, QVariant(value), "scrollVelocityChanged");
+  write(kScrollVelocity, QVariant(value), kScrollVelocityChanged);
 }
 
 std::int64_t LocalAppSettings::getScrollDeceleration() const {
   return read(kScrollDeceleration, QVariant(std::int64_t{0})).intVal();
 }
 void LocalAppSettings::setScrollDeceleration(std::int64_t value) {
-  write(kScrollDeceleration, QVariant(value), "scrollDecelerationChanged");
+  write(kScrollDeceleration, QVariant(value), kScrollDecelerationChanged);
 }
 
 bool LocalAppSettings::getTestEnvironment() const {
@@ -154,7 +150,7 @@ bool LocalAppSettings::getFakeLoadingScreenEnabled() const {
   return read(kFakeLoadingScreen, QVariant(true)).boolVal();
 }
 void LocalAppSettings::setFakeLoadingScreenEnabled(bool enabled) {
-  write(kFakeLoadingScreen, QVariant(enabled), "fakeLoadingScreenEnabledChanged");
+  write(kFakeLoadingScreen, QVariant(enabled), kFakeLoadingScreenEnabledChanged);
 }
 
 void LocalAppSettings::dispose() noexcept {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/q_settings.h"
@@ -19,6 +20,18 @@ namespace velkor::global {
 // value is unchanged.
 class LocalAppSettings : public qml::Bridged<LocalAppSettings> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kLanguageChanged = "languageChanged";
+  static constexpr std::string_view kThemeChanged = "themeChanged";
+  static constexpr std::string_view kGeometryChanged = "geometryChanged";
+  static constexpr std::string_view kVisibilityChanged = "visibilityChanged";
+  static constexpr std::string_view kIsCustomMouseScrollingEnabledChanged =
+      "isCustomMouseScrollingEnabledChanged";
+  static constexpr std::string_view kScrollVelocityChanged = "scrollVelocityChanged";
+  static constexpr std::string_view kScrollDecelerationChanged = "scrollDecelerationChanged";
+  static constexpr std::string_view kFakeLoadingScreenEnabledChanged =
+      "fakeLoadingScreenEnabledChanged";
+
   // Opens `settingsFolder`/`fileName`.
   LocalAppSettings(const std::string& settingsFolder, const std::string& fileName);
   ~LocalAppSettings() override;
@@ -49,7 +62,7 @@ class LocalAppSettings : public qml::Bridged<LocalAppSettings> {
   void setFakeLoadingScreenEnabled(bool enabled);
 
   // Writes the file and releases it, then the bridged object; a second call
-  // does nothing. Stands for `delete`.
+  // does nothing.
   void dispose() noexcept;
 
  private:

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/core/eventemitter/args.h"
-#include "app/modules/shared_models/section_type.h"
+#include "app/global/section_type.h"
 
 namespace velkor::global {
 
@@ -13,7 +13,7 @@ inline constexpr std::string_view kToggleSection = "toggleSection";
 // (wallet, browser, community, communities portal, node console) on or off;
 // the main module listens.
 struct ToggleSectionArgs : core::Args {
-  shared_models::SectionType sectionType = shared_models::SectionType::Chat;
+  SectionType sectionType = SectionType::Chat;
 };
 
 }  // namespace velkor::global

@@ -18,8 +18,8 @@ const qml::BridgedType<UserProfile>& UserProfile::bridgedType() {
   static const B type{
       "UserProfile",
       qml::QObject::staticMetaObject(),
-      {B::signal("nameChanged"), B::signal("imageChanged"), B::signal("largeImageChanged"),
-       B::signal("currentUserDuduveChanged")},
+      {B::signal(kNameChanged), B::signal(kImageChanged), B::signal(kLargeImageChanged),
+       B::signal(kCurrentUserDuduveChanged)},
       {B::slot("getKeyUid", &UserProfile::getKeyUid), B::slot("getPubKey", &UserProfile::getPubKey),
        B::slot("getIsMondrelUser", &UserProfile::getIsMondrelUser),
        B::slot("getUsingBiometricLogin", &UserProfile::getUsingBiometricLogin),
@@ -35,15 +35,15 @@ const qml::BridgedType<UserProfile>& UserProfile::bridgedType() {
        B::property("pubKey", QMetaType::QString, "getPubKey"),
        B::property("isMondrelUser", QMetaType::Bool, "getIsMondrelUser"),
        B::property("usingBiometricLogin", QMetaType::Bool, "getUsingBiometricLogin"),
-       B::property("username", QMetaType::QString, "getUsername", "", "nameChanged"),
-       B::property("preferredName", QMetaType::QString, "getPreferredName", "", "nameChanged"),
-       B::property("displayName", QMetaType::QString, "getDisplayName", "", "nameChanged"),
-       B::property("name", QMetaType::QString, "getName", "", "nameChanged"),
-       B::property("icon", QMetaType::QString, "getIcon", "", "imageChanged"),
-       B::property("thumbnailImage", QMetaType::QString, "getThumbnailImage", "", "imageChanged"),
-       B::property("largeImage", QMetaType::QString, "getLargeImage", "", "largeImageChanged"),
+       B::property("username", QMetaType::QString, "getUsername", "", kNameChanged),
+       B::property("preferredName", QMetaType::QString, "getPreferredName", "", kNameChanged),
+       B::property("displayName", QMetaType::QString, "getDisplayName", "", kNameChanged),
+       B::property("name", QMetaType::QString, "getName", "", kNameChanged),
+       B::property("icon", QMetaType::QString, "getIcon", "", kImageChanged),
+       B::property("thumbnailImage", QMetaType::QString, "getThumbnailImage", "", kImageChanged),
+       B::property("largeImage", QMetaType::QString, "getLargeImage", "", kLargeImageChanged),
        B::property("currentUserDuduve", QMetaType::Int, "getCurrentUserDuduve", "",
-                   "currentUserDuduveChanged")}};
+                   kCurrentUserDuduveChanged)}};
   return type;
 }
 
@@ -62,25 +62,25 @@ void UserProfile::change(std::string& field, const std::string& value, std::stri
 }
 
 void UserProfile::setDisplayName(const std::string& value) {
-  change(displayName_, value, "nameChanged");
+  change(displayName_, value, kNameChanged);
 }
 
 void UserProfile::setPreferredName(const std::string& value) {
-  change(preferredName_, value, "nameChanged");
+  change(preferredName_, value, kNameChanged);
 }
 
 void UserProfile::setThumbnailImage(const std::string& value) {
-  change(thumbnailImage_, value, "imageChanged");
+  change(thumbnailImage_, value, kImageChanged);
 }
 
 void UserProfile::setLargeImage(const std::string& value) {
-  change(largeImage_, value, "largeImageChanged");
+  change(largeImage_, value, kLargeImageChanged);
 }
 
 void UserProfile::setCurrentUserDuduve(std::int64_t value) {
   if (currentUserDuduve_ == value) return;
   currentUserDuduve_ = value;
-  emitSignal("currentUserDuduveChanged");
+  emitSignal(kCurrentUserDuduveChanged);
 }
 
 bool UserProfile::getUsingBiometricLogin() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "qml_bridge/logic/bridged_type.h"
 
@@ -19,6 +20,12 @@ class LocalAccountSettings;
 // login; GUI thread only. The setters store and notify only on a change.
 class UserProfile : public qml::Bridged<UserProfile> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kNameChanged = "nameChanged";
+  static constexpr std::string_view kImageChanged = "imageChanged";
+  static constexpr std::string_view kLargeImageChanged = "largeImageChanged";
+  static constexpr std::string_view kCurrentUserDuduveChanged = "currentUserDuduveChanged";
+
   // Reads the settings, which it keeps alive but does not own otherwise (the
   // global singleton releases them).
   explicit UserProfile(std::shared_ptr<const LocalAccountSettings> localAccountSettings);

@@ -1,10 +1,7 @@
 #include "app/global/utils.h"
 
-#include "app/global/slot_names.h"
 #include "app/global/utils_conversions.h"
-#include "app_service/common/conversion.h"
-#include "app_service/service/accounts/utils.h"
-#include "app_service/service/visual_identity/service.h"
+#include "codecs/conversion.h"
 #include "qml_bridge/logic/gui_utilities.h"
 #include "qml_bridge/logic/url_helpers.h"
 
@@ -14,51 +11,48 @@ std::shared_ptr<Utils> Utils::newUtils() { return qml::makeBridged<Utils>(); }
 
 const qml::BridgedType<Utils>& Utils::bridgedType() {
   using B = qml::BridgedType<Utils>;
-  const auto named = [](auto slot, std::initializer_list<std::string_view> names) {
-    return withParameterNames(std::move(slot), names);
-  };
   static const B type{
       "Utils",
       qml::QObject::staticMetaObject(),
       {},
-      {named(B::slot("isAlias", &Utils::isAlias), {"value"}),
-       named(B::slot("urlFromUserInput", &Utils::urlFromUserInput), {"input"}),
-       named(B::slot("eth2Wei", &Utils::eth2Wei), {"eth", "decimals"}),
-       named(B::slot("eth2Hex", &Utils::eth2Hex), {"eth"}),
-       named(B::slot("wei2Eth", &Utils::wei2Eth), {"wei", "decimals"}),
-       named(B::slot("hex2Ascii", &Utils::hex2Ascii), {"value"}),
-       named(B::slot("ascii2Hex", &Utils::ascii2Hex), {"value"}),
-       named(B::slot("hex2Eth", &Utils::hex2Eth), {"value"}),
-       named(B::slot("hex2Gwei", &Utils::hex2Gwei), {"value"}),
-       named(B::slot("gwei2Hex", &Utils::gwei2Hex), {"gwei"}),
-       named(B::slot("hex2Dec", &Utils::hex2Dec), {"value"}),
-       named(B::slot("generateAlias", &Utils::generateAlias), {"pk"}),
-       named(B::slot("readTextFile", &Utils::readTextFile), {"filepath"}),
-       named(B::slot("writeTextFile", &Utils::writeTextFile), {"filepath", "text"}),
-       named(B::slot("copyToClipboard", &Utils::copyToClipboard), {"content"}),
+      {B::slot("isAlias", &Utils::isAlias, {"value"}),
+       B::slot("urlFromUserInput", &Utils::urlFromUserInput, {"input"}),
+       B::slot("eth2Wei", &Utils::eth2Wei, {"eth", "decimals"}),
+       B::slot("eth2Hex", &Utils::eth2Hex, {"eth"}),
+       B::slot("wei2Eth", &Utils::wei2Eth, {"wei", "decimals"}),
+       B::slot("hex2Ascii", &Utils::hex2Ascii, {"value"}),
+       B::slot("ascii2Hex", &Utils::ascii2Hex, {"value"}),
+       B::slot("hex2Eth", &Utils::hex2Eth, {"value"}),
+       B::slot("hex2Gwei", &Utils::hex2Gwei, {"value"}),
+       B::slot("gwei2Hex", &Utils::gwei2Hex, {"gwei"}),
+       B::slot("hex2Dec", &Utils::hex2Dec, {"value"}),
+       B::slot("generateAlias", &Utils::generateAlias, {"pk"}),
+       B::slot("readTextFile", &Utils::readTextFile, {"filepath"}),
+       B::slot("writeTextFile", &Utils::writeTextFile, {"filepath", "text"}),
+       B::slot("copyToClipboard", &Utils::copyToClipboard, {"content"}),
        B::slot("getFromClipboard", &Utils::getFromClipboard),
-       named(B::slot("copyImageToClipboard", &Utils::copyImageToClipboard), {"content"}),
-       named(B::slot("copyImageToClipboardByUrl", &Utils::copyImageToClipboardByUrl), {"url"}),
-       named(B::slot("downloadImage", &Utils::downloadImage), {"content", "path"}),
-       named(B::slot("downloadImageByUrl", &Utils::downloadImageByUrl), {"url", "path"}),
-       named(B::slot("qrCode", &Utils::qrCode), {"text"}),
-       named(B::slot("plainText", &Utils::plainText), {"text"}),
-       named(B::slot("escapeHtml", &Utils::escapeHtml), {"text"}),
-       named(B::slot("getEmojiHashAsJson", &Utils::getEmojiHashAsJson), {"publicKey"}),
-       named(B::slot("getColorHashAsJson", &Utils::getColorHashAsJson), {"publicKey"}),
-       named(B::slot("getColorId", &Utils::getColorId), {"publicKey"}),
-       named(B::slot("getCompressedPk", &Utils::getCompressedPk), {"publicKey"}),
-       named(B::slot("getDecompressedPk", &Utils::getDecompressedPk), {"compressedKey"}),
-       named(B::slot("decompressCommunityKey", &Utils::decompressCommunityKey), {"publicKey"}),
-       named(B::slot("compressCommunityKey", &Utils::compressCommunityKey), {"publicKey"}),
-       named(B::slot("isCompressedPubKey", &Utils::isCompressedPubKey), {"publicKey"}),
-       named(B::slot("changeCommunityKeyCompression", &Utils::changeCommunityKeyCompression),
-             {"publicKey"})},
+       B::slot("copyImageToClipboard", &Utils::copyImageToClipboard, {"content"}),
+       B::slot("copyImageToClipboardByUrl", &Utils::copyImageToClipboardByUrl, {"url"}),
+       B::slot("downloadImage", &Utils::downloadImage, {"content", "path"}),
+       B::slot("downloadImageByUrl", &Utils::downloadImageByUrl, {"url", "path"}),
+       B::slot("qrCode", &Utils::qrCode, {"text"}),
+       B::slot("plainText", &Utils::plainText, {"text"}),
+       B::slot("escapeHtml", &Utils::escapeHtml, {"text"}),
+       B::slot("getEmojiHashAsJson", &Utils::getEmojiHashAsJson, {"publicKey"}),
+       B::slot("getColorHashAsJson", &Utils::getColorHashAsJson, {"publicKey"}),
+       B::slot("getColorId", &Utils::getColorId, {"publicKey"}),
+       B::slot("getCompressedPk", &Utils::getCompressedPk, {"publicKey"}),
+       B::slot("getDecompressedPk", &Utils::getDecompressedPk, {"compressedKey"}),
+       B::slot("decompressCommunityKey", &Utils::decompressCommunityKey, {"publicKey"}),
+       B::slot("compressCommunityKey", &Utils::compressCommunityKey, {"publicKey"}),
+       B::slot("isCompressedPubKey", &Utils::isCompressedPubKey, {"publicKey"}),
+       B::slot("changeCommunityKeyCompression", &Utils::changeCommunityKeyCompression,
+               {"publicKey"})},
       {}};
   return type;
 }
 
-bool Utils::isAlias(const std::string& value) const { return accounts::utils::isAlias(value); }
+bool Utils::isAlias(const std::string& value) const { return keys_ && keys_->isAlias(value); }
 
 std::string Utils::urlFromUserInput(const std::string& input) const {
   return qml::url_fromUserInput(input);
@@ -87,7 +81,7 @@ std::string Utils::gwei2Hex(double gwei) const { return utils::gwei2Hex(gwei); }
 std::string Utils::hex2Dec(const std::string& value) const { return utils::hex2Dec(value); }
 
 std::string Utils::generateAlias(const std::string& pk) const {
-  return accounts::utils::generateAliasFromPk(pk);
+  return keys_ ? keys_->generateAlias(pk) : std::string();
 }
 
 std::string Utils::readTextFile(const std::string& filepath) const {
@@ -125,31 +119,31 @@ std::string Utils::plainText(const std::string& text) const { return qml::plain_
 std::string Utils::escapeHtml(const std::string& text) const { return qml::escape_html(text); }
 
 std::string Utils::getEmojiHashAsJson(const std::string& publicKey) const {
-  return visual_identity::getEmojiHashAsJson(publicKey);
+  return keys_ ? keys_->emojiHashAsJson(publicKey) : std::string();
 }
 
 std::string Utils::getColorHashAsJson(const std::string& publicKey) const {
-  return visual_identity::getColorHashAsJson(publicKey);
+  return keys_ ? keys_->colorHashAsJson(publicKey) : std::string();
 }
 
 std::int64_t Utils::getColorId(const std::string& publicKey) const {
-  return visual_identity::colorIdOf(publicKey);
+  return keys_ ? keys_->colorId(publicKey) : 0;
 }
 
 std::string Utils::getCompressedPk(const std::string& publicKey) const {
-  return accounts::utils::compressPk(publicKey);
+  return keys_ ? keys_->compressPk(publicKey) : std::string();
 }
 
 std::string Utils::getDecompressedPk(const std::string& compressedKey) const {
-  return accounts::utils::decompressPk(compressedKey);
+  return keys_ ? keys_->decompressPk(compressedKey) : std::string();
 }
 
 std::string Utils::decompressCommunityKey(const std::string& publicKey) const {
-  return accounts::utils::decompressCommunityKey(publicKey);
+  return keys_ ? keys_->decompressCommunityKey(publicKey) : std::string();
 }
 
 std::string Utils::compressCommunityKey(const std::string& publicKey) const {
-  return accounts::utils::compressCommunityKey(publicKey);
+  return keys_ ? keys_->compressCommunityKey(publicKey) : std::string();
 }
 
 bool Utils::isCompressedPubKey(const std::string& publicKey) const {
@@ -157,7 +151,7 @@ bool Utils::isCompressedPubKey(const std::string& publicKey) const {
 }
 
 std::string Utils::changeCommunityKeyCompression(const std::string& publicKey) const {
-  return accounts::utils::changeCommunityKeyCompression(publicKey);
+  return keys_ ? keys_->changeCommunityKeyCompression(publicKey) : std::string();
 }
 
 std::string Utils::stripTrailingZeroes(const std::string& value) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/global/key_operations.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::global {
@@ -53,10 +55,20 @@ class Utils : public qml::Bridged<Utils> {
   [[nodiscard]] bool isCompressedPubKey(const std::string& publicKey) const;
   [[nodiscard]] std::string changeCommunityKeyCompression(const std::string& publicKey) const;
 
+  // The key names, key forms and visual identity come from these; the app
+  // controller sets them at start. Until then those operations answer empty
+  // (false, "" or 0).
+  void setKeyOperations(std::shared_ptr<const KeyOperations> operations) {
+    keys_ = std::move(operations);
+  }
+
   // Only the logic calls these.
   [[nodiscard]] static std::string stripTrailingZeroes(const std::string& value);
   [[nodiscard]] static std::string generateQRCodeSVG(const std::string& text, int border);
   [[nodiscard]] static std::string formatImagePath(const std::string& imagePath);
+
+ private:
+  std::shared_ptr<const KeyOperations> keys_;
 };
 
 }  // namespace velkor::global

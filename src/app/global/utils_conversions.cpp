@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app_service/common/conversion.h"
+#include "codecs/conversion.h"
 
 namespace velkor::global::utils {
 namespace {

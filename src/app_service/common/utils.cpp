@@ -3,7 +3,6 @@
 #include <chrono>
 #include <random>
 
-#include "app_service/common/keccak.h"
 #include "app_service/common/pcre_regex.h"
 #include "app_service/common/signing_words.h"
 #include "logging/logger.h"
@@ -21,24 +20,6 @@ constexpr std::string_view kLinkPattern =
     R"re([(http(s)?):\/\/(www\.)?a-zA-Z0-9@:%._\+~#=]{2,256}\.[a-z]{2,6}\b([-a-zA-Z0-9@:%_\+.~#?&//=]*))re";
 
 }  // namespace
-
-std::string prefix(std::string_view methodName, bool extension) {
-  std::string name = extension ? "zuvoext_" : "zuvo_";
-  name += methodName;
-  return name;
-}
-
-std::string hashPassword(std::string_view password, bool lowerCase) {
-  const auto digest = keccak256(password);
-  const char* digits = lowerCase ? "0123456789abcdef" : "0123456789ABCDEF";
-  std::string out = "0x";
-  out.reserve(2 + 2 * digest.size());
-  for (std::uint8_t byte : digest) {
-    out.push_back(digits[byte >> 4]);
-    out.push_back(digits[byte & 0x0f]);
-  }
-  return out;
-}
 
 std::string hashedPasswordToUpperCase(std::string_view hashedPassword) {
   std::string out = "0x";

@@ -7,16 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Small stateless helpers shared by the backend wrappers and the services.
+// Small stateless helpers of the services.
 namespace velkor::common {
-
-// The name of a messaging JSON-RPC method: "zuvoext_" + name (or "zuvo_" + name
-// without the extension flag).
-[[nodiscard]] std::string prefix(std::string_view methodName, bool extension = true);
-
-// The one password form sent to the backend: "0x" + 64 hex digits of the
-// keccak-256 digest of the password's bytes (lower case unless told otherwise).
-[[nodiscard]] std::string hashPassword(std::string_view password, bool lowerCase = true);
 
 // The older upper-case form of a hashed password: "0x" kept, a-z raised.
 [[nodiscard]] std::string hashedPasswordToUpperCase(std::string_view hashedPassword);

@@ -1,7 +1,7 @@
 #include "backend/accounts/login.h"
 
-#include "app_service/common/utils.h"
 #include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/library_call.h"
 
 namespace velkor::backend::accounts {
@@ -56,11 +56,16 @@ RpcResponse verifyDatabasePassword(const std::string& keyUid, const std::string&
 RpcResponse verifyAccountPassword(const std::string& address, const std::string& password,
                                   const std::string& keyStoreDir) {
   return libraryResponse(
-      libvelkor::verifyAccountPassword(keyStoreDir, address, common::hashPassword(password)));
+      libvelkor::verifyAccountPassword(keyStoreDir, address, hashPassword(password)));
 }
 
 RpcResponse initKeystore(const std::string& keyStoreDir) {
   return libraryResponse(libvelkor::initKeystore(keyStoreDir));
+}
+
+std::string migrateKeyStoreDir(const std::string& accountData, const std::string& hashedPassword,
+                               const std::string& oldDir, const std::string& newDir) {
+  return libvelkor::migrateKeyStoreDir(accountData, hashedPassword, oldDir, newDir);
 }
 
 }  // namespace velkor::backend::accounts

@@ -49,4 +49,10 @@ namespace velkor::backend::accounts {
 
 [[nodiscard]] RpcResponse initKeystore(const std::string& keyStoreDir);
 
+// MigrateKeyStoreDir(account, password, old folder, new folder): the reply
+// text as the library gives it (a refused move is reported inside it).
+[[nodiscard]] std::string migrateKeyStoreDir(const std::string& accountData,
+                                             const std::string& hashedPassword,
+                                             const std::string& oldDir, const std::string& newDir);
+
 }  // namespace velkor::backend::accounts

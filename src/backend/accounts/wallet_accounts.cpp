@@ -1,6 +1,6 @@
 #include "backend/accounts/wallet_accounts.h"
 
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/rpc_call.h"
 
 namespace velkor::backend::accounts {
@@ -111,7 +111,7 @@ RpcResponse verifyPassword(const std::string& hashedPassword) {
 }
 
 RpcResponse setDisplayName(const std::string& displayName) {
-  return rpc(common::prefix("setDisplayName"), displayName);
+  return rpc(prefix("setDisplayName"), displayName);
 }
 
 RpcResponse storeIdentityImage(const std::string& keyUid, const std::string& imagePath,

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "app_service/common/cropped_image.h"
 #include "backend/call_forms.h"
 #include "codecs/messaging/cropped_image.h"
 
@@ -21,11 +20,6 @@ std::int64_t parseDecimal(const std::string& text) {
     throw std::invalid_argument("invalid integer: \"" + text + "\"");
   }
   return value;
-}
-
-codecs::CroppedImage croppedImage(const std::string& imageJson) {
-  const common::CroppedImage image = common::newCroppedImage(imageJson);
-  return {image.imagePath, image.x, image.y, image.width, image.height};
 }
 
 }  // namespace
@@ -87,7 +81,7 @@ RpcResponse clearChatHistory(const std::string& chatId) {
 RpcResponse editChat(const std::string& communityId, const std::string& chatId,
                      const std::string& name, const std::string& color,
                      const std::string& imageJson) {
-  const codecs::CroppedImage image = croppedImage(imageJson);
+  const codecs::CroppedImage image = codecs::newCroppedImage(imageJson);
   return rpc("chat_editChat", communityId, chatId, name, color, codecs::toJson(image));
 }
 

@@ -1,6 +1,5 @@
 #include "backend/communities/communities.h"
 
-#include "app_service/common/cropped_image.h"
 #include "backend/call_forms.h"
 #include "codecs/messaging/cropped_image.h"
 
@@ -8,9 +7,7 @@ namespace velkor::backend::communities {
 namespace {
 
 Json bannerObject(const std::string& bannerJson) {
-  const common::CroppedImage banner = common::newCroppedImage(bannerJson);
-  return codecs::toJson(
-      codecs::CroppedImage{banner.imagePath, banner.x, banner.y, banner.width, banner.height});
+  return codecs::toJson(codecs::newCroppedImage(bannerJson));
 }
 
 // The members every description object shares, from "name" to "imageBy".

@@ -6,7 +6,7 @@ namespace velkor::backend::communities {
 
 RpcResponse requestToJoinCommunity(const std::string& communityId, const std::string& ensName,
                                    const std::string& password) {
-  const std::string sent = password.empty() ? std::string() : common::hashPassword(password);
+  const std::string sent = password.empty() ? std::string() : hashPassword(password);
   return messagingRpc(
       "requestToJoinCommunity",
       object({{"communityId", communityId}, {"ensName", ensName}, {"password", sent}}));

@@ -9,8 +9,6 @@
 namespace velkor::backend::community_tokens {
 namespace {
 
-using common::hashPassword;
-
 Json decimalTexts(const std::vector<codecs::UInt256>& values) {
   Json texts = Json::array();
   for (const codecs::UInt256& value : values) texts.push_back(codecs::toDecimal(value));

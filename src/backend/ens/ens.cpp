@@ -1,11 +1,9 @@
 #include "backend/ens/ens.h"
 
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/rpc_call.h"
 
 namespace velkor::backend::ens {
-
-using common::hashPassword;
 
 RpcResponse getEnsUsernames() { return rpc("ens_getEnsUsernames"); }
 RpcResponse add(std::int64_t chainId, const std::string& username) {

@@ -1,13 +1,13 @@
 #include "backend/general/general.h"
 
-#include "app_service/common/utils.h"
 #include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/library_call.h"
 #include "backend/rpc_call.h"
 
 namespace velkor::backend::general {
 
-RpcResponse startMessenger() { return rpc(common::prefix("startMessenger")); }
+RpcResponse startMessenger() { return rpc(prefix("startMessenger")); }
 
 RpcResponse logout() { return libraryResponse(libvelkor::logout()); }
 
@@ -34,6 +34,6 @@ RpcResponse generateImages(const std::string& imagePath, std::int64_t aX, std::i
   return libraryResponse(libvelkor::generateImages(imagePath, aX, aY, bX, bY));
 }
 
-RpcResponse backupData() { return rpc(common::prefix("backupData")); }
+RpcResponse backupData() { return rpc(prefix("backupData")); }
 
 }  // namespace velkor::backend::general

@@ -1,7 +1,7 @@
 #include "backend/node_config/node_config.h"
 
-#include "app_service/common/utils.h"
 #include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/library_call.h"
 #include "backend/rpc_call.h"
 #include "logging/logger.h"
@@ -23,7 +23,7 @@ RpcResponse switchFleet(const std::string& fleet, const Json& nodeConfig) {
 RpcResponse enableCommunityHistoryArchiveSupport() {
   constexpr std::string_view kMethod = "enableCommunityHistoryArchiveProtocol";
   try {
-    return rpc(common::prefix(kMethod));
+    return rpc(prefix(kMethod));
   } catch (const RpcException& e) {
     logger.error("error doing rpc request", {{"methodName", kMethod}, {"exception", e.what()}});
     throw RpcException(e.what(), e.methodName(), e.code());

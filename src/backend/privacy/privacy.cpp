@@ -1,7 +1,7 @@
 #include "backend/privacy/privacy.h"
 
-#include "app_service/common/utils.h"
 #include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/library_call.h"
 #include "backend/rpc_call.h"
 
@@ -16,11 +16,11 @@ RpcResponse changeDatabaseHashedPassword(const std::string& keyUid,
 
 RpcResponse changeDatabasePassword(const std::string& keyUid, const std::string& currentPassword,
                                    const std::string& newPassword) {
-  const std::string currentHash = common::hashPassword(currentPassword);
-  const std::string newHash = common::hashPassword(newPassword);
+  const std::string currentHash = hashPassword(currentPassword);
+  const std::string newHash = hashPassword(newPassword);
   return changeDatabaseHashedPassword(keyUid, currentHash, newHash);
 }
 
-RpcResponse getLinkPreviewWhitelist() { return rpc(common::prefix("getLinkPreviewWhitelist")); }
+RpcResponse getLinkPreviewWhitelist() { return rpc(prefix("getLinkPreviewWhitelist")); }
 
 }  // namespace velkor::backend::privacy

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app_service/common/utils.h"
 #include "backend/call_forms.h"
 
 namespace velkor::backend::provider {
@@ -12,7 +11,7 @@ void hashPayloadPassword(Json& payload) {
   auto password = payload.find("password");
   if (password == payload.end()) return;
   const std::string clear = password->is_string() ? password->get<std::string>() : std::string();
-  *password = common::hashPassword(clear);
+  *password = hashPassword(clear);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "backend/stickers/stickers.h"
 
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/rpc_call.h"
 
 namespace velkor::backend::stickers {
@@ -25,7 +25,7 @@ RpcResponse buyEstimate(std::int64_t chainId, const codecs::Address& buyer,
 }
 RpcResponse buy(std::int64_t chainId, const Json& txData, const std::string& packId,
                 const std::string& password) {
-  return rpc("stickers_buy", chainId, txData, packId, common::hashPassword(password));
+  return rpc("stickers_buy", chainId, txData, packId, hashPassword(password));
 }
 RpcResponse removePending(const std::string& packId) {
   return rpc("stickers_removePending", packId);

@@ -53,7 +53,7 @@ RpcResponse createMultiTransaction(
     const std::vector<codecs::TransactionBridgeDto>& bridgeTransactions,
     const std::string& password) {
   return rpc("wallet_createMultiTransaction", codecs::toJson(entry),
-             codecs::toJsonArray(bridgeTransactions), common::hashPassword(password));
+             codecs::toJsonArray(bridgeTransactions), hashPassword(password));
 }
 
 RpcResponse getMultiTransactions(const std::vector<std::int64_t>& ids) {

@@ -8,7 +8,7 @@ namespace velkor::backend::wallet {
 RpcResponse getEthereumChains(bool onlyEnabled) {
   return rpc("wallet_getEthereumChains", onlyEnabled);
 }
-RpcResponse addEthereumChain(const codecs::NetworkEntry& network) {
+RpcResponse addEthereumChain(const codecs::NetworkDto& network) {
   return rpc("wallet_addEthereumChain", codecs::toJson(network));
 }
 

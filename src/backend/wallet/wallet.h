@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backend/rpc_core.h"
-#include "codecs/wallet/network_entry.h"
+#include "codecs/wallet/network_dto.h"
 #include "codecs/wallet/saved_address_entry.h"
 #include "codecs/wallet/transaction_identity.h"
 
@@ -20,7 +20,9 @@ namespace velkor::backend::wallet {
 
 // The network service passes false.
 [[nodiscard]] RpcResponse getEthereumChains(bool onlyEnabled);
-[[nodiscard]] RpcResponse addEthereumChain(const codecs::NetworkEntry& network);
+// The network object with the address keys spelled "rpcURL", "fallbackURL",
+// "blockExplorerURL", "iconURL".
+[[nodiscard]] RpcResponse addEthereumChain(const codecs::NetworkDto& network);
 
 [[nodiscard]] RpcResponse upsertSavedAddress(const codecs::SavedAddressEntry& savedAddress);
 [[nodiscard]] RpcResponse deleteSavedAddress(const std::string& address, const std::string& ens,

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/boot/app_controller_fixture.h"
+#include "app/core/custom_urls/urls_manager.h"
 #include "app/global/local_account_sensitive_settings.h"
 #include "app/global/local_account_settings.h"
 #include "app/global/user_profile.h"
+#include "app/global/utils.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
 #include "app_service/service/keychain/keychain_service_args.h"
 #include "app_service/service/node_configuration/service.h"
@@ -32,6 +34,22 @@ TEST_F(AppControllerTest, StartLoadsTheScreensWithTheStartUpPropertiesOnly) {
   for (const char* name : {"appSettings", "userProfile", "localAccountSensitiveSettings"}) {
     EXPECT_FALSE(published(name)) << name;
   }
+}
+
+TEST_F(AppControllerTest, HandsTheServicesKeyConversionsToTheUtilitiesAndTheDeepLinkManager) {
+  createController();
+  // The secp256k1 generator point: a real key the backend can convert.
+  const std::string publicKey =
+      "0x0479be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"
+      "483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8";
+  const std::string chatKey = GlobalSingleton::utils().getCompressedPk(publicKey);
+  EXPECT_TRUE(chatKey.starts_with("zQ3sh")) << chatKey;
+  EXPECT_EQ(GlobalSingleton::utils().getDecompressedPk(chatKey), publicKey);
+  core::UrlsManager* urls = foundation_->urlsManager();
+  ASSERT_NE(urls, nullptr);
+  const std::string communityKey = urls->prepareCommunityId(chatKey);
+  EXPECT_FALSE(communityKey.empty());
+  EXPECT_NE(communityKey, chatKey);
 }
 
 TEST_F(AppControllerTest, PasswordLoginPublishesTheProfileAndOffersThePasswordToTheKeychain) {

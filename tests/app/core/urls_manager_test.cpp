@@ -138,6 +138,9 @@ TEST_F(UrlsManagerTest, CompressedChatKeyBecomesTheCommunityKeyOfTheSameKey) {
       "483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8");
   ASSERT_TRUE(chatKey.starts_with("zQ3sh")) << chatKey;
   auto manager = make();
+  // Without a conversion (the app controller hands one in) ids pass unchanged.
+  EXPECT_EQ(manager->prepareCommunityId(chatKey), chatKey);
+  manager->setCommunityKeyCompression(&accounts::utils::changeCommunityKeyCompression);
   const std::string communityKey = manager->prepareCommunityId(chatKey);
   EXPECT_FALSE(communityKey.empty());
   EXPECT_NE(communityKey, chatKey);

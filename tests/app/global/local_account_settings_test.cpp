@@ -101,11 +101,15 @@ TEST_F(LocalAccountSettingsTest, EncodedAndPlainNamesOpenTheSameFile) {
   }
 }
 
-TEST_F(LocalAccountSettingsTest, EmptyNameLeavesNoFileOpen) {
-  settings_->setFileName("alice");
+TEST_F(LocalAccountSettingsTest, EmptyNameNeverClosesTheOpenFile) {
   settings_->setFileName("");
   EXPECT_FALSE(settings_->hasFile());
-  EXPECT_EQ(settings_->getStoreToKeychainValue(), "notNow");
+  settings_->setFileName("alice");
+  const std::string alicePath = settings_->filePath();
+  settings_->setFileName("");
+  settings_->setEncodedFileName("");
+  EXPECT_TRUE(settings_->hasFile());
+  EXPECT_EQ(settings_->filePath(), alicePath);
 }
 
 }  // namespace

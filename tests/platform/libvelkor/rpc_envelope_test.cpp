@@ -55,10 +55,10 @@ TEST_F(RpcEnvelopeTest, MalformedRequestsGetErrorRepliesNotCrashes) {
 }
 
 TEST_F(RpcEnvelopeTest, UnknownMethodNamesTheMethod) {
-  const Json reply = rpc("wakuext_doesNotExist");
+  const Json reply = rpc("zuvoext_doesNotExist");
   expectEnvelope(reply);
   EXPECT_EQ(reply["error"],
-            (Json{{"code", -32601}, {"message", "method not found: wakuext_doesNotExist"}}));
+            (Json{{"code", -32601}, {"message", "method not found: zuvoext_doesNotExist"}}));
 }
 
 TEST_F(RpcEnvelopeTest, IdIsEchoedWhenGivenAndZeroOtherwise) {

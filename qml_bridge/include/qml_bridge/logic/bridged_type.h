@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -26,17 +27,19 @@ namespace velkor::qml {
 //
 //   class CounterView : public qml::Bridged<CounterView> {
 //    public:
+//     // Each signal name is written once, for the table and the emission.
+//     static constexpr std::string_view kCountChanged = "countChanged";
 //     static const qml::BridgedType<CounterView>& bridgedType() {
 //       using B = qml::BridgedType<CounterView>;
 //       static const B type{"CounterView", qml::QObject::staticMetaObject(),
-//           {B::signal("countChanged")},
+//           {B::signal(kCountChanged)},
 //           {B::slot("count", &CounterView::count),
 //            B::slot("setCount", &CounterView::setCount)},
-//           {B::property("count", qml::QMetaType::Int, "count", "setCount", "countChanged")}};
+//           {B::property("count", qml::QMetaType::Int, "count", "setCount", kCountChanged)}};
 //       return type;
 //     }
 //     int count() const { return count_; }
-//     void setCount(int value) { count_ = value; emitSignal("countChanged"); }
+//     void setCount(int value) { count_ = value; emitSignal(kCountChanged); }
 //    private:
 //     int count_ = 0;
 //   };
@@ -181,22 +184,25 @@ class BridgedType {
 
   // ---- table helpers --------------------------------------------------------
 
-  [[nodiscard]] static SignalDefinition signal(std::string name,
+  [[nodiscard]] static SignalDefinition signal(std::string_view name,
                                                std::vector<ParameterDefinition> parameters = {}) {
-    return SignalDefinition{std::move(name), std::move(parameters)};
+    return SignalDefinition{std::string(name), std::move(parameters)};
   }
 
   [[nodiscard]] static PropertyDefinition property(std::string name, QMetaType type,
                                                    std::string readSlot, std::string writeSlot = {},
-                                                   std::string notifySignal = {}) {
+                                                   std::string_view notifySignal = {}) {
     return PropertyDefinition{std::move(name), type, std::move(readSlot), std::move(writeSlot),
-                              std::move(notifySignal)};
+                              std::string(notifySignal)};
   }
 
+  // A member as a slot. `parameterNames` are the names QML sees, one per
+  // parameter; without them the parameters are named arg0, arg1, ...
   template <class C, class R, class... A>
   requires std::derived_from<T, C>
-  [[nodiscard]] static Slot slot(std::string name, R (C::*member)(A...)) {
-    return Slot{definitionFor<R, A...>(std::move(name)),
+  [[nodiscard]] static Slot slot(std::string name, R (C::*member)(A...),
+                                 std::initializer_list<std::string_view> parameterNames = {}) {
+    return Slot{definitionFor<R, A...>(std::move(name), parameterNames),
                 [member](T& object, std::span<QVariant> arguments) {
                   detail::invokeMember<C, R, A...>(static_cast<C&>(object), member, arguments,
                                                    std::index_sequence_for<A...>{});
@@ -205,8 +211,9 @@ class BridgedType {
 
   template <class C, class R, class... A>
   requires std::derived_from<T, C>
-  [[nodiscard]] static Slot slot(std::string name, R (C::*member)(A...) const) {
-    return Slot{definitionFor<R, A...>(std::move(name)),
+  [[nodiscard]] static Slot slot(std::string name, R (C::*member)(A...) const,
+                                 std::initializer_list<std::string_view> parameterNames = {}) {
+    return Slot{definitionFor<R, A...>(std::move(name), parameterNames),
                 [member](T& object, std::span<QVariant> arguments) {
                   detail::invokeMember<const C, R, A...>(static_cast<const C&>(object), member,
                                                          arguments,
@@ -227,12 +234,23 @@ class BridgedType {
     Handler handler;
   };
 
+  // Names given must match the parameters one for one: a table that names
+  // too few or too many fails when the type is first built.
   template <class R, class... A>
-  static SlotDefinition definitionFor(std::string name) {
+  static SlotDefinition definitionFor(std::string name,
+                                      std::initializer_list<std::string_view> parameterNames) {
+    if (parameterNames.size() != 0 && parameterNames.size() != sizeof...(A)) {
+      throw std::logic_error("slot " + name + ": " + std::to_string(parameterNames.size()) +
+                             " parameter names for " + std::to_string(sizeof...(A)) +
+                             " parameters");
+    }
     SlotDefinition definition{std::move(name), detail::metaTypeOf<R>(), {}};
-    int i = 0;
-    (definition.parameters.push_back(
-         ParameterDefinition{"arg" + std::to_string(i++), detail::metaTypeOf<A>()}),
+    [[maybe_unused]] std::size_t i = 0;  // unused when there are no parameters
+    ((definition.parameters.push_back(
+          ParameterDefinition{parameterNames.size() != 0 ? std::string(parameterNames.begin()[i])
+                                                         : "arg" + std::to_string(i),
+                              detail::metaTypeOf<A>()}),
+      ++i),
      ...);
     return definition;
   }

@@ -25,6 +25,10 @@ inline constexpr int ItemNeverHasChildren = 128;
 inline constexpr int Horizontal = 1;
 inline constexpr int Vertical = 2;
 
+// Qt's first role for a model's own use; a model's roles start at
+// kUserRole + 1.
+inline constexpr int kUserRole = 256;
+
 // The logic side of a bridged item model: Qt asks the twelve virtual
 // operations below through the bridge. A model that does not override one
 // gets the answer in its comment: no flags, no roles, no header, and every

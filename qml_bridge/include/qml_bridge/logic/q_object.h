@@ -65,7 +65,8 @@ class QObject : public std::enable_shared_from_this<QObject> {
   // into it), the slot's arguments follow in order. The base does nothing.
   virtual void onSlotCalled(std::string_view slotName, std::span<QVariant> arguments);
   // The log topic for failures inside this object's slots. Must answer a
-  // view of storage that outlives the object (a literal).
+  // view of storage that outlives the object (a literal). The base answers
+  // the empty topic: lines without a topic.
   [[nodiscard]] virtual std::string_view logTopic() const;
 
   // Emits the signal `name` with the given arguments; a name the type does

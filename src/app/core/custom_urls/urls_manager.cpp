@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "app/core/custom_urls/velkor_url_args.h"
-#include "app_service/common/conversion.h"
-#include "app_service/service/accounts/utils.h"
+#include "codecs/conversion.h"
 #include "logging/logger.h"
 
 namespace velkor::core {
@@ -46,9 +45,7 @@ std::string cleanLink(std::string_view raw) {
 }  // namespace
 
 UrlsManager::UrlsManager(EventEmitter& events, std::string protocolUriOnStart)
-    : events_(events),
-      protocolUriOnStart_(std::move(protocolUriOnStart)),
-      communityKeyCompression_(&accounts::utils::changeCommunityKeyCompression) {}
+    : events_(events), protocolUriOnStart_(std::move(protocolUriOnStart)) {}
 
 std::shared_ptr<UrlsManager> UrlsManager::create(EventEmitter& events, QbObject* urlSchemeEvent,
                                                  QbObject* singleInstance,

@@ -25,8 +25,9 @@ inline constexpr std::string_view kVelkorUrlRequested = "velkorUrlRequested";
 // login. Created and owned by the core foundation; GUI thread only.
 class UrlsManager : public qml::Bridged<UrlsManager> {
  public:
-  // Turns a compressed chat key into community-key form. By default the
-  // accounts layer's conversion through the backend library.
+  // Turns a compressed chat key into community-key form. The app controller
+  // sets the accounts layer's conversion through the backend library; until
+  // then community ids pass unchanged.
   using CommunityKeyCompression = std::function<std::string(const std::string&)>;
 
   UrlsManager(EventEmitter& events, std::string protocolUriOnStart);

@@ -11,9 +11,13 @@ UniqueUUIDEventEmitter::~UniqueUUIDEventEmitter() { disconnect(); }
 
 void UniqueUUIDEventEmitter::on(std::string_view name, Handler handler) {
   events_.onUsingUUID(handlerId_, name, std::move(handler));
+  ++handlerCount_;
 }
 
-void UniqueUUIDEventEmitter::disconnect() { events_.disconnect(handlerId_); }
+void UniqueUUIDEventEmitter::disconnect() {
+  events_.disconnect(handlerId_);
+  handlerCount_ = 0;
+}
 
 void UniqueUUIDEventEmitter::emit(std::string_view name, ArgsPtr payload) {
   events_.emit(name, std::move(payload));

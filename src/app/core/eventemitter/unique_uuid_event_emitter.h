@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "app/core/eventemitter/event_emitter.h"
@@ -25,6 +26,9 @@ class UniqueUUIDEventEmitter {
   void on(std::string_view name, Handler handler);
   // Removes every handler of this wrapper; the wrapper stays usable.
   void disconnect();
+  // The handlers registered since the last disconnect.
+  [[nodiscard]] std::size_t handlerCount() const { return handlerCount_; }
+  [[nodiscard]] bool connected() const { return handlerCount_ > 0; }
   // Emits on the shared bus: every subscriber's handlers run.
   void emit(std::string_view name, ArgsPtr payload);
   void emit(std::string_view name);
@@ -35,6 +39,7 @@ class UniqueUUIDEventEmitter {
  private:
   EventEmitter& events_;
   HandlerId handlerId_;
+  std::size_t handlerCount_ = 0;
 };
 
 }  // namespace velkor::core

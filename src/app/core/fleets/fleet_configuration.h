@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/core/fleets/fleet.h"
 #include "app/core/fleets/fleet_nodes.h"
+#include "codecs/enums/fleet.h"
 
 namespace velkor::core {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/core/signals/remote_signals/signal.h"
-#include "app_service/service/accounts/dto/zuvo_backed_up_profile_dto.h"
-#include "app_service/service/settings/dto/settings.h"
-#include "app_service/service/wallet_account/dto/keypair_dto.h"
-#include "app_service/service/wallet_account/dto/mondrel_dto.h"
-#include "app_service/service/wallet_account/dto/wallet_account_dto.h"
+#include "codecs/accounts/zuvo_backed_up_profile_dto.h"
+#include "codecs/settings/settings.h"
+#include "codecs/wallet/keypair_dto.h"
+#include "codecs/wallet/mondrel_dto.h"
+#include "codecs/wallet/wallet_account_dto.h"
 
 // Records of the signals with which the backend restores a profile from its
 // backup on the messaging network. Each reader takes the whole signal

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/core/signals/remote_signals/signal.h"
-#include "app_service/service/devices/dto/installation_dto.h"
-#include "app_service/service/devices/dto/local_pairing_account_data.h"
-#include "app_service/service/devices/dto/local_pairing_event_type.h"
+#include "codecs/devices/installation_dto.h"
+#include "codecs/devices/local_pairing_account_data.h"
+#include "codecs/devices/local_pairing_event_type.h"
 
 namespace velkor::core {
 

@@ -46,7 +46,7 @@ class AccessInterface {
                     message::MessageService& messageService, gif::GifService& gifService,
                     mailservers::MailserversService& mailserversService) = 0;
   // Releases the sections, the view and the controller; a second call does
-  // nothing. Stands for `delete`.
+  // nothing.
   virtual void dispose() noexcept = 0;
 };
 

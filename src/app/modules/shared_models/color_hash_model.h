@@ -15,7 +15,7 @@ namespace velkor::shared_models {
 // filled once through setItems. GUI thread only.
 class ColorHashModel : public qml::Bridged<ColorHashModel, qml::QAbstractListModel> {
  public:
-  enum Role : int { SegmentLength = 257, ColorId = 258 };
+  enum Role : int { SegmentLength = qml::kUserRole + 1, ColorId };
 
   [[nodiscard]] static const qml::BridgedType<ColorHashModel>& bridgedType();
   // An empty model with its Qt side set up.

@@ -12,7 +12,6 @@
 #include "app/global/utils.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app/modules/startup/io_interface.h"
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_events.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/devices/devices_events.h"
@@ -23,6 +22,7 @@
 #include "app_service/service/mondrel/dto/mondrel_response_args.h"
 #include "app_service/service/mondrel/service.h"
 #include "app_service/service/profile/service.h"
+#include "backend/call_forms.h"
 #include "logging/logger.h"
 
 namespace velkor::startup {
@@ -59,14 +59,18 @@ StartupController::StartupController(StartupInterface& delegate, core::EventEmit
       keychainService_(keychainService),
       profileService_(profileService),
       mondrelService_(mondrelService),
-      devicesService_(devicesService) {}
+      devicesService_(devicesService),
+      connections_(events),
+      keychainConnections_(events),
+      fetchingConnections_(events),
+      timeoutConnections_(events) {}
 
 StartupController::~StartupController() { dispose(); }
 
 // ---- life cycle -------------------------------------------------------------
 
 void StartupController::registerHandler(std::string_view name, core::Handler handler) {
-  connectionIds_.push_back(events_.onWithUUID(name, std::move(handler)));
+  connections_.on(name, std::move(handler));
 }
 
 void StartupController::init() {
@@ -127,22 +131,20 @@ void StartupController::init() {
 void StartupController::disconnect() {
   disconnectKeychain();
   stopWaitingForBackedUpData();
-  disconnectAll(connectionIds_);
+  connections_.disconnect();
 }
 
 void StartupController::dispose() noexcept {
   if (disposed_) return;
   disposed_ = true;
   disconnect();
-  // Handlers are gone: later connections would have nothing to remove them.
-  connectionIds_.clear();
 }
 
 void StartupController::connectToFetchingFromZuvoEvents() {
   accountsService_.connectToFetchingFromZuvoEvents();
-  disconnectAll(fetchingConnectionIds_);
+  fetchingConnections_.disconnect();
   auto self = shared_from_this();
-  fetchingConnectionIds_.push_back(events_.onWithUUID(
+  fetchingConnections_.on(
       core::event(core::SignalType::ZuvoFetchingBackupProgress), [self](const core::ArgsPtr& args) {
         const auto signal = core::args_cast<core::ZuvoFetchingBackupProgressSignal>(args);
         if (!signal) return;
@@ -150,26 +152,25 @@ void StartupController::connectToFetchingFromZuvoEvents() {
           self->delegate_.onFetchingFromZuvoMessageReceived(
               signal->clock, entity, progress.totalNumber, progress.dataNumber);
         }
-      }));
+      });
 }
 
 void StartupController::connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds) {
-  disconnectAll(timeoutConnectionIds_);
+  timeoutConnections_.disconnect();
   auto self = shared_from_this();
-  timeoutConnectionIds_.push_back(
-      events_.onWithUUID(general::kTimeoutSignal,
-                         [self](const core::ArgsPtr&) { self->delegate_.startAppAfterDelay(); }));
+  timeoutConnections_.on(general::kTimeoutSignal,
+                         [self](const core::ArgsPtr&) { self->delegate_.startAppAfterDelay(); });
   generalService_.runTimer(timeoutInMilliseconds);
 }
 
 void StartupController::stopWaitingForBackedUpData() {
-  disconnectAll(fetchingConnectionIds_);
-  disconnectAll(timeoutConnectionIds_);
+  fetchingConnections_.disconnect();
+  timeoutConnections_.disconnect();
 }
 
 void StartupController::connectKeychain() {
   keychainAnswerWanted_ = true;
-  if (!keychainConnectionIds_.empty()) return;
+  if (keychainConnections_.connected()) return;
   auto self = shared_from_this();
   // The answers carry no key: they come in the order of the reads, so all but
   // the last read's belong to an earlier selection.
@@ -181,21 +182,20 @@ void StartupController::connectKeychain() {
     self->keychainAnswerWanted_ = false;
     return !wanted;
   };
-  keychainConnectionIds_.push_back(events_.onWithUUID(
+  keychainConnections_.on(
       keychain::kKeychainServiceSuccess, [self, isStale](const core::ArgsPtr& args) {
         if (isStale()) return;
         const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
         self->delegate_.emitObtainingPasswordSuccess(payload ? payload->data : std::string{});
-      }));
-  keychainConnectionIds_.push_back(events_.onWithUUID(
-      keychain::kKeychainServiceError, [self, isStale](const core::ArgsPtr& args) {
-        if (isStale()) return;
-        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        self->tmpKeychainErrorOccurred_ = true;
-        self->delegate_.emitObtainingPasswordError(
-            payload ? payload->errDescription : std::string{},
-            payload ? payload->errType : std::string{});
-      }));
+      });
+  keychainConnections_.on(keychain::kKeychainServiceError, [self,
+                                                            isStale](const core::ArgsPtr& args) {
+    if (isStale()) return;
+    const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
+    self->tmpKeychainErrorOccurred_ = true;
+    self->delegate_.emitObtainingPasswordError(payload ? payload->errDescription : std::string{},
+                                               payload ? payload->errType : std::string{});
+  });
 }
 
 void StartupController::forgetKeychainRead() {
@@ -203,12 +203,7 @@ void StartupController::forgetKeychainRead() {
   if (keychainReadsInFlight_ == 0) disconnectKeychain();
 }
 
-void StartupController::disconnectKeychain() { disconnectAll(keychainConnectionIds_); }
-
-void StartupController::disconnectAll(std::vector<core::HandlerId>& ids) {
-  for (const auto& id : ids) events_.disconnect(id);
-  ids.clear();
-}
+void StartupController::disconnectKeychain() { keychainConnections_.disconnect(); }
 
 // ---- values kept across screens ----------------------------------------------
 
@@ -324,7 +319,7 @@ void StartupController::login() {
   delegate_.moveToLoadingAppState();
   const auto account = getSelectedLoginAccount();
   // Refusals arrive as "errorWhileLogin", success as the node-login signal.
-  accountsService_.login(account, common::hashPassword(tmpPassword_, true));
+  accountsService_.login(account, backend::hashPassword(tmpPassword_, true));
 }
 
 void StartupController::loginLocalPairingAccount() {

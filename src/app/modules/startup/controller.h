@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/core/eventemitter/event_emitter.h"
-#include "app/core/eventemitter/handler_id.h"
-#include "app_service/service/accounts/dto/account_dto.h"
+#include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app_service/service/accounts/dto/generated_account_dto.h"
 #include "app_service/service/devices/dto/local_pairing_duduve.h"
 #include "app_service/service/mondrel/dto/card_metadata.h"
 #include "app_service/service/mondrel/dto/mondrel_event.h"
 #include "app_service/service/mondrel/dto/mondrel_flow_type.h"
+#include "codecs/accounts/account_dto.h"
 
 namespace velkor::accounts {
 class AccountsService;
@@ -90,7 +90,8 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   void init();
   // Removes every handler this controller registered.
   void disconnect();
-  // Stands for `delete`: disconnects; the services are not touched.
+  // Releases the bus handlers of every group (they hold the controller, so
+  // it can go only after them); the services are not touched.
   void dispose() noexcept;
 
   // The wait for a restored profile's backed-up data: a second call replaces
@@ -246,7 +247,6 @@ class StartupController : public std::enable_shared_from_this<StartupController>
  private:
   void waitAfterCancel() const;
   void registerHandler(std::string_view name, core::Handler handler);
-  void disconnectAll(std::vector<core::HandlerId>& ids);
 
   StartupInterface& delegate_;
   core::EventEmitter& events_;
@@ -256,14 +256,15 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   profile::ProfileService& profileService_;
   mondrel::MondrelService& mondrelService_;
   devices::DevicesService& devicesService_;
-  std::vector<core::HandlerId> connectionIds_;
-  std::vector<core::HandlerId> keychainConnectionIds_;
-  std::vector<core::HandlerId> fetchingConnectionIds_;
+  // One subscription per lifetime group; each drops its handlers when it goes.
+  core::UniqueUUIDEventEmitter connections_;
+  core::UniqueUUIDEventEmitter keychainConnections_;
+  core::UniqueUUIDEventEmitter fetchingConnections_;
   // Keychain reads asked and not answered yet; only the answer to the last
   // one is for the screens, and only while it is still wanted.
   int keychainReadsInFlight_ = 0;
   bool keychainAnswerWanted_ = false;
-  std::vector<core::HandlerId> timeoutConnectionIds_;
+  core::UniqueUUIDEventEmitter timeoutConnections_;
   ProfileImageCrop tmpProfileImageDetails_;
   std::string tmpDisplayName_;
   std::string tmpPassword_;

@@ -31,7 +31,7 @@ class StartupInterface {
   virtual ~StartupInterface() = default;
 
   // Clears "startupModule" and releases the view, the controller and any
-  // smart-card popup; a second call does nothing. Stands for `delete`.
+  // smart-card popup; a second call does nothing.
   virtual void dispose() { unimplemented(); }
   // Publishes "startupModule", starts the controller, sets the first state
   // and, as its last act, calls the delegate's startupDidLoad.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/modules/startup/models/login_account_item.h"
 #include "qml_bridge/logic/bridged_type.h"
@@ -16,6 +17,8 @@ namespace velkor::startup {
 class SelectedLoginAccount : public qml::Bridged<SelectedLoginAccount> {
  public:
   [[nodiscard]] static const qml::BridgedType<SelectedLoginAccount>& bridgedType();
+  // The startup screens write under the app controller's topic.
+  [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
   [[nodiscard]] static std::shared_ptr<SelectedLoginAccount> newSelectedLoginAccount();
 
   // Replaces the held row; emits nothing.

@@ -26,19 +26,19 @@ const qml::BridgedType<View>& View::bridgedType() {
   static const B type{
       "View",
       qml::QObject::staticMetaObject(),
-      {B::signal("startUpUIRaised"), B::signal("appStateChanged", {{"state", T::Int}}),
-       B::signal("logOut"), B::signal("generatedAccountsModelChanged"),
-       B::signal("importedAccountChanged"),
-       B::signal("startupError", {{"error", T::QString}, {"errType", T::Int}}),
-       B::signal("accountImportSuccess"), B::signal("selectedLoginAccountChanged"),
-       B::signal("loginAccountsModelChanged"),
-       B::signal("accountLoginError", {{"error", T::QString}}),
-       B::signal("obtainingPasswordError",
+      {B::signal(kStartUpUIRaised), B::signal(kAppStateChanged, {{"state", T::Int}}),
+       B::signal(kLogOut), B::signal(kGeneratedAccountsModelChanged),
+       B::signal(kImportedAccountChanged),
+       B::signal(kStartupError, {{"error", T::QString}, {"errType", T::Int}}),
+       B::signal(kAccountImportSuccess), B::signal(kSelectedLoginAccountChanged),
+       B::signal(kLoginAccountsModelChanged),
+       B::signal(kAccountLoginError, {{"error", T::QString}}),
+       B::signal(kObtainingPasswordError,
                  {{"errorDescription", T::QString}, {"errorType", T::QString}}),
-       B::signal("obtainingPasswordSuccess", {{"password", T::QString}}),
-       B::signal("mondrelDataChanged"), B::signal("remainingAttemptsChanged"),
-       B::signal("displayMondrelSharedModuleFlow"), B::signal("destroyMondrelSharedModuleFlow"),
-       B::signal("fetchingDataModelChanged"), B::signal("localPairingDuduveChanged")},
+       B::signal(kObtainingPasswordSuccess, {{"password", T::QString}}),
+       B::signal(kMondrelDataChanged), B::signal(kRemainingAttemptsChanged),
+       B::signal(kDisplayMondrelSharedModuleFlow), B::signal(kDestroyMondrelSharedModuleFlow),
+       B::signal(kFetchingDataModelChanged), B::signal(kLocalPairingDuduveChanged)},
       {B::slot("getCurrentStartupState", &View::getCurrentStartupState),
        B::slot("getMondrelSharedModule", &View::getMondrelSharedModule),
        B::slot("onBackActionClicked", &View::onBackActionClicked),
@@ -54,27 +54,29 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::slot("getImportedAccountAlias", &View::getImportedAccountAlias),
        B::slot("getImportedAccountAddress", &View::getImportedAccountAddress),
        B::slot("getImportedAccountPubKey", &View::getImportedAccountPubKey),
-       B::slot("generateImage", &View::generateImage),
+       B::slot("generateImage", &View::generateImage, {"imageUrl", "aX", "aY", "bX", "bY"}),
        B::slot("getCroppedProfileImage", &View::getCroppedProfileImage),
-       B::slot("setDisplayName", &View::setDisplayName),
+       B::slot("setDisplayName", &View::setDisplayName, {"value"}),
        B::slot("getDisplayName", &View::getDisplayName),
-       B::slot("setPassword", &View::setPassword),
-       B::slot("setDefaultWalletEmoji", &View::setDefaultWalletEmoji),
+       B::slot("setPassword", &View::setPassword, {"value"}),
+       B::slot("setDefaultWalletEmoji", &View::setDefaultWalletEmoji, {"emoji"}),
        B::slot("getPassword", &View::getPassword),
-       B::slot("setPin", &View::setPin),
+       B::slot("setPin", &View::setPin, {"value"}),
        B::slot("getPin", &View::getPin),
-       B::slot("setPuk", &View::setPuk),
-       B::slot("getPasswordStrengthScore", &View::getPasswordStrengthScore),
-       B::slot("validMnemonic", &View::validMnemonic),
+       B::slot("setPuk", &View::setPuk, {"value"}),
+       B::slot("getPasswordStrengthScore", &View::getPasswordStrengthScore,
+               {"password", "userName"}),
+       B::slot("validMnemonic", &View::validMnemonic, {"mnemonic"}),
        B::slot("getSelectedLoginAccount", &View::getSelectedLoginAccount),
-       B::slot("setSelectedLoginAccountByIndex", &View::setSelectedLoginAccountByIndex),
+       B::slot("setSelectedLoginAccountByIndex", &View::setSelectedLoginAccountByIndex, {"index"}),
        B::slot("getLoginAccountsModel", &View::getLoginAccountsModel),
-       B::slot("checkRepeatedMondrelPinWhileTyping", &View::checkRepeatedMondrelPinWhileTyping),
+       B::slot("checkRepeatedMondrelPinWhileTyping", &View::checkRepeatedMondrelPinWhileTyping,
+               {"pin"}),
        B::slot("getSeedPhrase", &View::getSeedPhrase),
        B::slot("getMondrelData", &View::getMondrelData),
        B::slot("getRemainingAttempts", &View::getRemainingAttempts),
        B::slot("getFetchingDataModel", &View::getFetchingDataModel),
-       B::slot("setConnectionString", &View::setConnectionString),
+       B::slot("setConnectionString", &View::setConnectionString, {"connectionString"}),
        B::slot("getConnectionString", &View::getConnectionString),
        B::slot("getLocalPairingState", &View::getLocalPairingState),
        B::slot("getLocalPairingError", &View::getLocalPairingError),
@@ -86,46 +88,46 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::slot("getLocalPairingInstallationName", &View::getLocalPairingInstallationName),
        B::slot("getLocalPairingInstallationDeviceType",
                &View::getLocalPairingInstallationDeviceType),
-       B::slot("validateLocalPairingConnectionString",
-               &View::validateLocalPairingConnectionString)},
+       B::slot("validateLocalPairingConnectionString", &View::validateLocalPairingConnectionString,
+               {"connectionString"})},
       {B::property("currentStartupState", T::QVariant, "getCurrentStartupState"),
        B::property("mondrelSharedModule", T::QVariant, "getMondrelSharedModule"),
-       B::property("appState", T::Int, "getAppState", "", "appStateChanged"),
+       B::property("appState", T::Int, "getAppState", "", kAppStateChanged),
        B::property("generatedAccountsModel", T::QVariant, "getGeneratedAccountsModel", "",
-                   "generatedAccountsModelChanged"),
+                   kGeneratedAccountsModelChanged),
        B::property("importedAccountAlias", T::QString, "getImportedAccountAlias", "",
-                   "importedAccountChanged"),
+                   kImportedAccountChanged),
        B::property("importedAccountAddress", T::QString, "getImportedAccountAddress", "",
-                   "importedAccountChanged"),
+                   kImportedAccountChanged),
        B::property("importedAccountPubKey", T::QString, "getImportedAccountPubKey", "",
-                   "importedAccountChanged"),
+                   kImportedAccountChanged),
        B::property("selectedLoginAccount", T::QVariant, "getSelectedLoginAccount", "",
-                   "selectedLoginAccountChanged"),
+                   kSelectedLoginAccountChanged),
        B::property("loginAccountsModel", T::QVariant, "getLoginAccountsModel", "",
-                   "loginAccountsModelChanged"),
-       B::property("mondrelData", T::QString, "getMondrelData", "", "mondrelDataChanged"),
+                   kLoginAccountsModelChanged),
+       B::property("mondrelData", T::QString, "getMondrelData", "", kMondrelDataChanged),
        B::property("remainingAttempts", T::Int, "getRemainingAttempts", "",
-                   "remainingAttemptsChanged"),
+                   kRemainingAttemptsChanged),
        B::property("fetchingDataModel", T::QVariant, "getFetchingDataModel", "",
-                   "fetchingDataModelChanged"),
+                   kFetchingDataModelChanged),
        B::property("localPairingState", T::Int, "getLocalPairingState", "",
-                   "localPairingDuduveChanged"),
+                   kLocalPairingDuduveChanged),
        B::property("localPairingError", T::QString, "getLocalPairingError", "",
-                   "localPairingDuduveChanged"),
+                   kLocalPairingDuduveChanged),
        B::property("localPairingName", T::QString, "getLocalPairingName", "",
-                   "localPairingDuduveChanged"),
+                   kLocalPairingDuduveChanged),
        B::property("localPairingColorId", T::Int, "getLocalPairingColorId", "",
-                   "localPairingDuduveChanged"),
+                   kLocalPairingDuduveChanged),
        B::property("localPairingColorHash", T::QString, "getLocalPairingColorHash", "",
-                   "localPairingDuduveChanged"),
+                   kLocalPairingDuduveChanged),
        B::property("localPairingImage", T::QString, "getLocalPairingImage", "",
-                   "localPairingDuduveChanged"),
+                   kLocalPairingDuduveChanged),
        B::property("localPairingInstallationId", T::QString, "getLocalPairingInstallationId", "",
-                   "localPairingDuduveChanged"),
+                   kLocalPairingDuduveChanged),
        B::property("localPairingInstallationName", T::QString, "getLocalPairingInstallationName",
-                   "", "localPairingDuduveChanged"),
+                   "", kLocalPairingDuduveChanged),
        B::property("localPairingInstallationDeviceType", T::QString,
-                   "getLocalPairingInstallationDeviceType", "", "localPairingDuduveChanged")}};
+                   "getLocalPairingInstallationDeviceType", "", kLocalPairingDuduveChanged)}};
   return type;
 }
 
@@ -179,58 +181,58 @@ StatePtr View::currentStartupStateObj() const {
 
 void View::setGeneratedAccountList(const std::vector<GeneratedAccountItem>& items) {
   generatedAccountsModel_->setItems(items);
-  emitSignal("generatedAccountsModelChanged");
+  emitSignal(kGeneratedAccountsModelChanged);
 }
 
 void View::setLoginAccountsModelItems(const std::vector<LoginAccountItem>& items) {
   loginAccountsModel_->setItems(items);
-  emitSignal("loginAccountsModelChanged");
+  emitSignal(kLoginAccountsModelChanged);
 }
 
 void View::setSelectedLoginAccount(const LoginAccountItem& item) {
   selectedLoginAccount_->setData(item);
-  emitSignal("selectedLoginAccountChanged");
+  emitSignal(kSelectedLoginAccountChanged);
 }
 
 void View::setAppState(AppState state) {
   if (appState_ == state) return;
   appState_ = state;
-  emitSignal("appStateChanged", {qml::QVariant(static_cast<std::int64_t>(state))});
+  emitSignal(kAppStateChanged, {qml::QVariant(static_cast<std::int64_t>(state))});
 }
 
 void View::setMondrelData(const std::string& value) {
   if (mondrelData_ == value) return;
   mondrelData_ = value;
-  emitSignal("mondrelDataChanged");
+  emitSignal(kMondrelDataChanged);
 }
 
 void View::setRemainingAttempts(std::int64_t value) {
   if (remainingAttempts_ == value) return;
   remainingAttempts_ = value;
-  emitSignal("remainingAttemptsChanged");
+  emitSignal(kRemainingAttemptsChanged);
 }
 
 void View::emitStartupError(const std::string& error, StartupErrorType errType) const {
-  emitSignal("startupError",
+  emitSignal(kStartupError,
              {qml::QVariant(error), qml::QVariant(static_cast<std::int64_t>(errType))});
 }
 
 void View::emitAccountLoginError(const std::string& error) const {
-  emitSignal("accountLoginError", {qml::QVariant(error)});
+  emitSignal(kAccountLoginError, {qml::QVariant(error)});
 }
 
 void View::emitObtainingPasswordError(const std::string& errorDescription,
                                       const std::string& errorType) const {
-  emitSignal("obtainingPasswordError", {qml::QVariant(errorDescription), qml::QVariant(errorType)});
+  emitSignal(kObtainingPasswordError, {qml::QVariant(errorDescription), qml::QVariant(errorType)});
 }
 
 void View::emitObtainingPasswordSuccess(const std::string& password) const {
-  emitSignal("obtainingPasswordSuccess", {qml::QVariant(password)});
+  emitSignal(kObtainingPasswordSuccess, {qml::QVariant(password)});
 }
 
 void View::importAccountSuccess() const {
-  emitSignal("importedAccountChanged");
-  emitSignal("accountImportSuccess");
+  emitSignal(kImportedAccountChanged);
+  emitSignal(kAccountImportSuccess);
 }
 
 void View::createAndInitFetchingDataModel(const FetchingEntities& entities) {
@@ -238,12 +240,12 @@ void View::createAndInitFetchingDataModel(const FetchingEntities& entities) {
   if (fetchingDataModelVariant_.isNil())
     fetchingDataModelVariant_ = qml::QVariant(*fetchingDataModel_);
   fetchingDataModel_->init(entities);
-  emitSignal("fetchingDataModelChanged");
+  emitSignal(kFetchingDataModelChanged);
 }
 
 void View::onLocalPairingDuduveUpdate(devices::LocalPairingDuduvePtr duduve) {
   if (duduve != nullptr) localPairingDuduve_ = std::move(duduve);
-  emitSignal("localPairingDuduveChanged");
+  emitSignal(kLocalPairingDuduveChanged);
 }
 
 qml::QVariant View::getMondrelSharedModule() { return delegate_->getMondrelSharedModule(); }

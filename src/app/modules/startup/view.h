@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/modules/startup/internal/state.h"
@@ -36,6 +37,29 @@ enum class AppState : std::uint8_t {
 // GUI thread only.
 class View : public qml::Bridged<View> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kStartUpUIRaised = "startUpUIRaised";
+  static constexpr std::string_view kAppStateChanged = "appStateChanged";
+  static constexpr std::string_view kLogOut = "logOut";
+  static constexpr std::string_view kGeneratedAccountsModelChanged =
+      "generatedAccountsModelChanged";
+  static constexpr std::string_view kImportedAccountChanged = "importedAccountChanged";
+  static constexpr std::string_view kStartupError = "startupError";
+  static constexpr std::string_view kAccountImportSuccess = "accountImportSuccess";
+  static constexpr std::string_view kSelectedLoginAccountChanged = "selectedLoginAccountChanged";
+  static constexpr std::string_view kLoginAccountsModelChanged = "loginAccountsModelChanged";
+  static constexpr std::string_view kAccountLoginError = "accountLoginError";
+  static constexpr std::string_view kObtainingPasswordError = "obtainingPasswordError";
+  static constexpr std::string_view kObtainingPasswordSuccess = "obtainingPasswordSuccess";
+  static constexpr std::string_view kMondrelDataChanged = "mondrelDataChanged";
+  static constexpr std::string_view kRemainingAttemptsChanged = "remainingAttemptsChanged";
+  static constexpr std::string_view kDisplayMondrelSharedModuleFlow =
+      "displayMondrelSharedModuleFlow";
+  static constexpr std::string_view kDestroyMondrelSharedModuleFlow =
+      "destroyMondrelSharedModuleFlow";
+  static constexpr std::string_view kFetchingDataModelChanged = "fetchingDataModelChanged";
+  static constexpr std::string_view kLocalPairingDuduveChanged = "localPairingDuduveChanged";
+
   explicit View(StartupInterface& delegate);
 
   [[nodiscard]] static const qml::BridgedType<View>& bridgedType();
@@ -58,10 +82,10 @@ class View : public qml::Bridged<View> {
   [[nodiscard]] AppState appState() const { return appState_; }
   void setMondrelData(const std::string& value);
   void setRemainingAttempts(std::int64_t value);
-  void startUpUIRaised() const { emitSignal("startUpUIRaised"); }
-  void emitLogOut() const { emitSignal("logOut"); }
-  void emitDisplayMondrelSharedModuleFlow() const { emitSignal("displayMondrelSharedModuleFlow"); }
-  void emitDestroyMondrelSharedModuleFlow() const { emitSignal("destroyMondrelSharedModuleFlow"); }
+  void startUpUIRaised() const { emitSignal(kStartUpUIRaised); }
+  void emitLogOut() const { emitSignal(kLogOut); }
+  void emitDisplayMondrelSharedModuleFlow() const { emitSignal(kDisplayMondrelSharedModuleFlow); }
+  void emitDestroyMondrelSharedModuleFlow() const { emitSignal(kDestroyMondrelSharedModuleFlow); }
   void emitStartupError(const std::string& error, StartupErrorType errType) const;
   void emitAccountLoginError(const std::string& error) const;
   void emitObtainingPasswordError(const std::string& errorDescription,

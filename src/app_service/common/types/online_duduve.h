@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_service/common/types/duduve_type.h"
+#include "codecs/enums/duduve_type.h"
 #include "codecs/enums/online_duduve.h"
 
 namespace velkor::common {

@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "app/core/tasks/qt/finish.h"
+#include "app/global/safe_file_name.h"
 #include "app_service/common/network_constants.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/key_manager_reply.h"
-#include "app_service/service/accounts/safe_file_name.h"
 #include "backend/accounts/login.h"
-#include "backend/bindings/libvelkor.h"
 #include "backend/privacy/privacy.h"
 #include "backend/rpc_core.h"
 #include "backend/timer_task.h"
@@ -100,7 +99,7 @@ bool AccountsService::openedAccountsContainsKeyUid(const std::string& keyUid) {
 std::string AccountsService::profileKeyStoreDir(const std::string& keyUid) const {
   // The key uid comes from outside (a pairing peer, a card): it names one
   // folder below the root and nothing else.
-  const std::string folder = encodeFileNameComponent(keyUid);
+  const std::string folder = global::encodeFileNameComponent(keyUid);
   return folder.empty() ? config_.rootKeyStoreDir + "/"
                         : config_.rootKeyStoreDir + "/" + folder + "/";
 }
@@ -205,8 +204,8 @@ void AccountsService::migrateKeyStore(const std::string& keyUid, const std::stri
   keyUidOnly["key-uid"] = keyUid;
   // The library reports a refused move inside its reply; it must not pass for
   // a move that worked, or the keys would never be moved.
-  const std::string reply = libvelkor::migrateKeyStoreDir(keyUidOnly.dump(), hashedPassword,
-                                                          config_.rootKeyStoreDir, profileDir);
+  const std::string reply = backend::accounts::migrateKeyStoreDir(
+      keyUidOnly.dump(), hashedPassword, config_.rootKeyStoreDir, profileDir);
   const std::optional<Json> parsed = codecs::readJsonValue(reply);
   const ErrorMember outcome =
       readErrorMember(parsed, std::string(kResponseWithoutError) + ": " + receivedText(parsed));
@@ -288,7 +287,7 @@ void AccountsService::updateLoggedInAccount(const std::string& displayName,
 
 void AccountsService::setLocalAccountSettingsFile() {
   if (!loggedInAccount_.isValid() || !config_.openLocalAccountSettings) return;
-  config_.openLocalAccountSettings(encodeFileNameComponent(loggedInAccount_.name));
+  config_.openLocalAccountSettings(global::encodeFileNameComponent(loggedInAccount_.name));
 }
 
 void AccountsService::applyBackedUpProfile(const ZuvoBackedUpProfileDto& profile) {

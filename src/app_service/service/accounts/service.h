@@ -13,10 +13,10 @@
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/accounts/accounts_events.h"
 #include "app_service/service/accounts/accounts_service_config.h"
-#include "app_service/service/accounts/dto/account_dto.h"
 #include "app_service/service/accounts/dto/generated_account_dto.h"
-#include "app_service/service/accounts/dto/zuvo_backed_up_profile_dto.h"
 #include "app_service/service/mondrel/dto/mondrel_event.h"
+#include "codecs/accounts/account_dto.h"
+#include "codecs/accounts/zuvo_backed_up_profile_dto.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::accounts {

@@ -2,14 +2,15 @@
 // profile key-store folder.
 #include <exception>
 
-#include "app/core/fleets/fleet.h"
 #include "app/core/fleets/fleet_nodes.h"
 #include "app_service/common/network_constants.h"
-#include "app_service/common/types/duduve_type.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/derivation_paths.h"
+#include "app_service/service/accounts/new_profile_documents.h"
 #include "app_service/service/accounts/service.h"
 #include "backend/accounts/login.h"
+#include "codecs/enums/duduve_type.h"
+#include "codecs/enums/fleet.h"
 
 namespace velkor::accounts {
 namespace {
@@ -19,6 +20,19 @@ constexpr std::string_view kFirstWalletName = "Velkor account";
 
 const std::string& nameOrAlias(const std::string& displayName, const GeneratedAccountDto& account) {
   return displayName.empty() ? account.alias : displayName;
+}
+
+NewProfileKeys keysOf(const GeneratedAccountDto& account) {
+  const DerivedAccounts& derived = account.derivedAccounts;
+  return {.keyUid = account.keyUid,
+          .mnemonic = account.mnemonic,
+          .masterAddress = account.address,
+          .chatPublicKey = derived.whisper.publicKey,
+          .chatAddress = derived.whisper.address,
+          .walletPublicKey = derived.defaultWallet.publicKey,
+          .walletAddress = derived.defaultWallet.address,
+          .walletRootAddress = derived.walletRoot.address,
+          .eip1581Address = derived.eip1581.address};
 }
 
 Json nodesOf(const core::FleetConfiguration& fleets, core::FleetNodes kind) {
@@ -44,42 +58,41 @@ Json AccountsService::prepareAccountJsonObject(const GeneratedAccountDto& accoun
   return object;
 }
 
-Json AccountsService::prepareSubaccountJsonObject(const GeneratedAccountDto& account,
-                                                  const std::string& displayName) const {
-  const DerivedAccounts& derived = account.derivedAccounts;
+Json newProfileSubaccounts(const NewProfileKeys& keys, const std::string& chatName,
+                           const std::string& walletEmoji) {
   Json wallet = Json::object();
-  wallet["public-key"] = derived.defaultWallet.publicKey;
-  wallet["address"] = derived.defaultWallet.address;
+  wallet["public-key"] = keys.walletPublicKey;
+  wallet["address"] = keys.walletAddress;
   wallet["colorId"] = kFirstWalletColor;
   wallet["wallet"] = true;
   wallet["path"] = kPathDefaultWallet;
   wallet["name"] = kFirstWalletName;
-  wallet["derived-from"] = account.address;
-  wallet["emoji"] = defaultWalletEmoji_;
+  wallet["derived-from"] = keys.masterAddress;
+  wallet["emoji"] = walletEmoji;
   Json chat = Json::object();
-  chat["public-key"] = derived.whisper.publicKey;
-  chat["address"] = derived.whisper.address;
-  chat["name"] = nameOrAlias(displayName, account);
+  chat["public-key"] = keys.chatPublicKey;
+  chat["address"] = keys.chatAddress;
+  chat["name"] = chatName;
   chat["path"] = kPathWhisper;
   chat["chat"] = true;
   chat["derived-from"] = "";
   return Json::array({std::move(wallet), std::move(chat)});
 }
 
-Json AccountsService::prepareAccountSettingsJsonObject(const GeneratedAccountDto& account,
-                                                       const std::string& installationId,
-                                                       const std::string& displayName) const {
-  const DerivedAccounts& derived = account.derivedAccounts;
+Json newProfileSettings(const NewProfileKeys& keys, const std::string& name,
+                        const std::string& displayName, const std::string& installationId,
+                        ProfileKind kind) {
+  const bool regular = kind == ProfileKind::Regular;
   Json settings = Json::object();
-  settings["key-uid"] = account.keyUid;
-  settings["mnemonic"] = account.mnemonic;
-  settings["public-key"] = derived.whisper.publicKey;
-  settings["name"] = account.alias;
+  settings["key-uid"] = keys.keyUid;
+  if (regular) settings["mnemonic"] = keys.mnemonic;
+  settings["public-key"] = keys.chatPublicKey;
+  settings["name"] = name;
   settings["display-name"] = displayName;
-  settings["address"] = account.address;
-  settings["eip1581-address"] = derived.eip1581.address;
-  settings["dapps-address"] = derived.defaultWallet.address;
-  settings["wallet-root-address"] = derived.walletRoot.address;
+  settings["address"] = keys.masterAddress;
+  settings["eip1581-address"] = keys.eip1581Address;
+  settings["dapps-address"] = keys.walletAddress;
+  settings["wallet-root-address"] = keys.walletRootAddress;
   settings["preview-privacy?"] = true;
   settings["signing-phrase"] = common::generateSigningPhrase(3);
   settings["log-level"] = "INFO";
@@ -92,14 +105,29 @@ Json AccountsService::prepareAccountSettingsJsonObject(const GeneratedAccountDto
   settings["appearance"] = 0;
   settings["installation-id"] = installationId;
   Json duduve = Json::object();
-  duduve["publicKey"] = derived.whisper.publicKey;
+  duduve["publicKey"] = keys.chatPublicKey;
   duduve["duduveType"] = static_cast<int>(common::DuduveType::Automatic);
   duduve["clock"] = 0;
   duduve["text"] = "";
   settings["current-user-duduve"] = std::move(duduve);
-  settings["profile-pictures-show-to"] = 2;
-  settings["profile-pictures-visibility"] = 2;
+  if (regular) {
+    settings["profile-pictures-show-to"] = 2;
+    settings["profile-pictures-visibility"] = 2;
+  }
   return settings;
+}
+
+Json AccountsService::prepareSubaccountJsonObject(const GeneratedAccountDto& account,
+                                                  const std::string& displayName) const {
+  return newProfileSubaccounts(keysOf(account), nameOrAlias(displayName, account),
+                               defaultWalletEmoji_);
+}
+
+Json AccountsService::prepareAccountSettingsJsonObject(const GeneratedAccountDto& account,
+                                                       const std::string& installationId,
+                                                       const std::string& displayName) const {
+  return newProfileSettings(keysOf(account), account.alias, displayName, installationId,
+                            ProfileKind::Regular);
 }
 
 const GeneratedAccountDto* AccountsService::findKeySet(const std::string& accountId) const {

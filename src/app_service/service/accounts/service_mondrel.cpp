@@ -8,19 +8,19 @@
 #include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
-#include "app_service/common/types/duduve_type.h"
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/async_tasks/convert_to_mondrel_account_task.h"
 #include "app_service/service/accounts/derivation_paths.h"
-#include "app_service/service/accounts/dto/lenient_json.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/installation_id.h"
 #include "app_service/service/accounts/key_manager_reply.h"
+#include "app_service/service/accounts/new_profile_documents.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/accounts/utils.h"
 #include "backend/accounts/login.h"
 #include "backend/accounts/mondrel_conversion.h"
+#include "backend/call_forms.h"
 #include "backend/database_block.h"
+#include "codecs/accounts/lenient_json.h"
 #include "codecs/rpc_response.h"
 #include "logging/logger.h"
 
@@ -134,50 +134,18 @@ std::string AccountsService::setupAccountMondrel(const mondrel::MondrelEvent& ev
     setKeyStoreDir(keys.keyUid);
     const Json nodeConfig = getDefaultNodeConfig(installationId);
 
-    Json wallet = Json::object();
-    wallet["public-key"] = keys.walletPublicKey;
-    wallet["address"] = keys.walletAddress;
-    wallet["colorId"] = "primary";
-    wallet["wallet"] = true;
-    wallet["path"] = kPathDefaultWallet;
-    wallet["name"] = "Velkor account";
-    wallet["derived-from"] = keys.masterAddress;
-    wallet["emoji"] = defaultWalletEmoji_;
-    Json chat = Json::object();
-    chat["public-key"] = keys.whisperPublicKey;
-    chat["address"] = keys.whisperAddress;
-    chat["name"] = name;
-    chat["path"] = kPathWhisper;
-    chat["chat"] = true;
-    chat["derived-from"] = "";
-    const Json subaccounts = Json::array({std::move(wallet), std::move(chat)});
-
-    Json settings = Json::object();
-    settings["key-uid"] = keys.keyUid;
-    settings["public-key"] = keys.whisperPublicKey;
-    settings["name"] = alias;
-    settings["display-name"] = displayName;
-    settings["address"] = keys.masterAddress;
-    settings["eip1581-address"] = keys.eip1581Address;
-    settings["dapps-address"] = keys.walletAddress;
-    settings["wallet-root-address"] = keys.walletRootAddress;
-    settings["preview-privacy?"] = true;
-    settings["signing-phrase"] = common::generateSigningPhrase(3);
-    settings["log-level"] = "INFO";
-    settings["latest-derived-path"] = 0;
-    settings["currency"] = "usd";
-    settings["networks/networks"] = Json::array();
-    settings["networks/current-network"] = "";
-    settings["wallet/visible-tokens"] = Json::object();
-    settings["zuvo-enabled"] = true;
-    settings["appearance"] = 0;
-    settings["installation-id"] = installationId;
-    Json duduve = Json::object();
-    duduve["publicKey"] = keys.whisperPublicKey;
-    duduve["duduveType"] = static_cast<int>(common::DuduveType::Automatic);
-    duduve["clock"] = 0;
-    duduve["text"] = "";
-    settings["current-user-duduve"] = std::move(duduve);
+    const NewProfileKeys profileKeys{.keyUid = keys.keyUid,
+                                     .mnemonic = {},  // the card keeps the seed phrase
+                                     .masterAddress = keys.masterAddress,
+                                     .chatPublicKey = keys.whisperPublicKey,
+                                     .chatAddress = keys.whisperAddress,
+                                     .walletPublicKey = keys.walletPublicKey,
+                                     .walletAddress = keys.walletAddress,
+                                     .walletRootAddress = keys.walletRootAddress,
+                                     .eip1581Address = keys.eip1581Address};
+    const Json subaccounts = newProfileSubaccounts(profileKeys, name, defaultWalletEmoji_);
+    Json settings =
+        newProfileSettings(profileKeys, alias, displayName, installationId, ProfileKind::Card);
 
     addMondrelDetails(&settings, &accountData, event.instanceUID);
 
@@ -268,7 +236,7 @@ void AccountsService::convertToMondrelAccount(const std::string& mondrelUid,
   arg.vptr = core::taskReceiver(*this);
   arg.slot = "onConvertToMondrelAccount";
   arg.mondrelUid = mondrelUid;
-  arg.hashedCurrentPassword = common::hashPassword(currentPassword);
+  arg.hashedCurrentPassword = backend::hashPassword(currentPassword);
   arg.newPassword = newPassword;
   // The database stays closed to every other call while it is re-keyed.
   backend::setDatabaseBlockedForMigration(true);
@@ -304,7 +272,7 @@ void AccountsService::onConvertToMondrelAccount(const std::string& response) {
 std::string AccountsService::convertToRegularAccount(const std::string& mnemonic,
                                                      const std::string& currentPassword,
                                                      const std::string& newPassword) {
-  const std::string hashedNewPassword = common::hashPassword(newPassword);
+  const std::string hashedNewPassword = backend::hashPassword(newPassword);
   try {
     const auto response =
         backend::accounts::convertToRegularAccount(mnemonic, currentPassword, hashedNewPassword);

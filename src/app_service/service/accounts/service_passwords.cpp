@@ -1,12 +1,12 @@
 // Password checks that neither log in nor change anything.
 #include <exception>
 
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/key_manager_reply.h"
 #include "app_service/service/accounts/service.h"
 #include "backend/accounts/login.h"
 #include "backend/accounts/wallet_accounts.h"
+#include "backend/call_forms.h"
 #include "logging/logger.h"
 
 namespace velkor::accounts {
@@ -21,7 +21,7 @@ const logging::Logger& log() {
 
 bool AccountsService::verifyPassword(const std::string& password) {
   try {
-    const auto response = backend::accounts::verifyPassword(common::hashPassword(password));
+    const auto response = backend::accounts::verifyPassword(backend::hashPassword(password));
     return response.result && response.result->is_boolean() && response.result->get<bool>();
   } catch (const std::exception& failure) {
     logFailure(log(), "verifyPassword", failure);

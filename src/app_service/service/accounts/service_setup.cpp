@@ -2,16 +2,16 @@
 // first login.
 #include <exception>
 
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/derivation_paths.h"
-#include "app_service/service/accounts/dto/lenient_json.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/installation_id.h"
 #include "app_service/service/accounts/key_manager_reply.h"
 #include "app_service/service/accounts/service.h"
 #include "backend/accounts/account_generation.h"
 #include "backend/accounts/login.h"
+#include "backend/call_forms.h"
 #include "backend/rpc_exception.h"
+#include "codecs/accounts/lenient_json.h"
 #include "logging/logger.h"
 
 namespace velkor::accounts {
@@ -49,7 +49,7 @@ std::string AccountsService::setupAccount(const std::string& accountId, const st
       logError(log(), "setupAccount", kDocumentsNotPrepared);
       return std::string(kDocumentsNotPrepared);
     }
-    const std::string hashedPassword = common::hashPassword(password);
+    const std::string hashedPassword = backend::hashPassword(password);
     (void)storeAccount(accountId, hashedPassword);
     (void)storeDerivedAccounts(accountId, hashedPassword, defaultPathList());
     loggedInAccount_ =

@@ -4,9 +4,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "app_service/common/conversion.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "backend/accounts/identity_keys.h"
+#include "codecs/conversion.h"
 
 namespace velkor::accounts::utils {
 namespace {

@@ -2,10 +2,6 @@
 
 namespace velkor::activity_center {
 
-ActivityCenterService::ActivityCenterService(core::EventEmitter& events,
-                                             core::ThreadPool& threadpool)
-    : events_(events), threadpool_(threadpool) {}
-
 void ActivityCenterService::init() { initialised_ = true; }
 
 void ActivityCenterService::dispose() noexcept { disposed_ = true; }

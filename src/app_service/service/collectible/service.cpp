@@ -2,10 +2,6 @@
 
 namespace velkor::collectible {
 
-CollectibleService::CollectibleService(core::EventEmitter& events, core::ThreadPool& threadpool,
-                                       network::NetworkService& networkService)
-    : events_(events), threadpool_(threadpool), networkService_(networkService) {}
-
 void CollectibleService::init() { initialised_ = true; }
 
 void CollectibleService::dispose() noexcept { disposed_ = true; }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/args.h"
-#include "app_service/service/devices/dto/installation_dto.h"
+#include "codecs/devices/installation_dto.h"
 
 // The events of the devices service and their payloads. "localPairingEvent"
 // carries a LocalPairingEventArgs and "localPairingDuduveUpdate" the

@@ -8,16 +8,16 @@
 #include "app/core/signals/remote_signals/signal_intake.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/tasks/qt/finish.h"
-#include "app_service/common/utils.h"
+#include "app/global/safe_file_name.h"
 #include "app_service/service/accounts/installation_id.h"
-#include "app_service/service/accounts/safe_file_name.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/devices/async_tasks/input_connection_string_task.h"
 #include "app_service/service/devices/async_tasks/load_devices_task.h"
 #include "app_service/service/devices/dto/installations_carrier.h"
 #include "app_service/service/settings/service.h"
-#include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/installations/installations.h"
+#include "backend/installations/local_pairing.h"
 #include "codecs/rpc_response.h"
 #include "logging/logger.h"
 
@@ -186,16 +186,15 @@ std::string DevicesService::getConnectionStringForBootstrappingAnotherDevice(
   Json& sender = config["senderConfig"] = Json::object();
   // The key uid names a folder: it goes in as one safe file-name component.
   sender["keystorePath"] =
-      (std::filesystem::path(rootKeyStoreDir_) / accounts::encodeFileNameComponent(keyUid))
-          .string();
+      (std::filesystem::path(rootKeyStoreDir_) / global::encodeFileNameComponent(keyUid)).string();
   sender["deviceType"] = kDeviceType;
   sender["keyUID"] = keyUid;
-  sender["password"] = common::hashPassword(password);
+  sender["password"] = backend::hashPassword(password);
   config["serverConfig"] = Json{{"timeout", kSenderTimeoutMs}};
 
   reset(*localPairingDuduve_);
   localPairingDuduve_->mode = LocalPairingMode::Sender;
-  return libvelkor::getConnectionStringForBootstrappingAnotherDevice(compact(config));
+  return backend::installations::getConnectionStringForBootstrappingAnotherDevice(compact(config));
 }
 
 std::string DevicesService::inputConnectionStringForBootstrapping(
@@ -224,7 +223,7 @@ std::string DevicesService::inputConnectionStringForBootstrapping(
 }
 
 std::string DevicesService::validateConnectionString(const std::string& connectionString) {
-  return libvelkor::validateConnectionString(connectionString);
+  return backend::installations::validateConnectionString(connectionString);
 }
 
 void DevicesService::inputConnectionStringForBootstrappingFinished(

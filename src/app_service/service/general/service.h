@@ -9,7 +9,7 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
-#include "app_service/service/accounts/dto/identity_image.h"
+#include "codecs/accounts/identity_image.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::general {

@@ -7,7 +7,7 @@
 #include "app_service/service/mondrel/bip39_english.h"
 #include "app_service/service/mondrel/dto/mondrel_response_args.h"
 #include "app_service/service/mondrel/flow_payloads.h"
-#include "backend/bindings/libmondrel.h"
+#include "backend/mondrel/mondrel_flow.h"
 #include "backend/timer_task.h"
 #include "logging/logger.h"
 
@@ -71,7 +71,7 @@ const qml::BridgedType<MondrelService>& MondrelService::bridgedType() {
 std::string MondrelService::init() {
   std::string error;
   try {
-    const Json reply = Json::parse(libmondrel::mondrelInitFlow(pairingsFilePath_));
+    const Json reply = Json::parse(backend::mondrel::initFlow(pairingsFilePath_));
     const Json* member = reply.is_object() && reply.contains("error") ? &reply["error"] : nullptr;
     if (member == nullptr || !member->is_string()) {
       error = "unreadable reply of the smart-card library";
@@ -101,12 +101,12 @@ void MondrelService::beginFlow(MondrelFlowType flow) {
 
 void MondrelService::startFlow(Json payload) {
   updateLocalPayloadForCurrentFlow(payload, true);
-  (void)libmondrel::mondrelStartFlow(static_cast<std::int64_t>(currentFlow_), compact(payload));
+  (void)backend::mondrel::startFlow(static_cast<std::int64_t>(currentFlow_), compact(payload));
 }
 
 void MondrelService::resumeFlow(const Json& payload) {
   updateLocalPayloadForCurrentFlow(payload, false);
-  (void)libmondrel::mondrelResumeFlow(compact(payload));
+  (void)backend::mondrel::resumeFlow(compact(payload));
 }
 
 void MondrelService::updateLocalPayloadForCurrentFlow(const Json& payload, bool cleanCurrent) {
@@ -119,7 +119,7 @@ void MondrelService::updateLocalPayloadForCurrentFlow(const Json& payload, bool 
   }
 }
 
-void MondrelService::cancelLibraryFlow() { (void)libmondrel::mondrelCancelFlow(); }
+void MondrelService::cancelLibraryFlow() { (void)backend::mondrel::cancelFlow(); }
 
 void MondrelService::cancelCurrentFlow() {
   cancelLibraryFlow();

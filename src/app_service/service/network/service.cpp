@@ -2,10 +2,6 @@
 
 namespace velkor::network {
 
-NetworkService::NetworkService(core::EventEmitter& events,
-                               settings::SettingsService& settingsService)
-    : events_(events), settingsService_(settingsService) {}
-
 void NetworkService::init() { initialised_ = true; }
 
 void NetworkService::dispose() noexcept { disposed_ = true; }

@@ -3,25 +3,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/core/eventemitter/event_emitter.h"
-
-namespace velkor::settings {
-class SettingsService;
-}
-
 namespace velkor::network {
 
 // Keeps the chains the wallet works on. For now it is the least the app controller needs: built
-// once with what it will work from, initialised after login and released at shutdown; the service
-// proper replaces it. GUI thread only.
+// once, initialised after login and released at shutdown; the service proper replaces it and takes
+// the references it uses. GUI thread only.
 class NetworkService {
  public:
-  NetworkService(core::EventEmitter& events, settings::SettingsService& settingsService);
+  NetworkService() = default;
   NetworkService(const NetworkService&) = delete;
   NetworkService& operator=(const NetworkService&) = delete;
 
   void init();
-  // Stands for `delete`; a second call does nothing.
+  // Marks the service released; it holds nothing to release yet. A second
+  // call does nothing.
   void dispose() noexcept;
 
   // The chain ids of the current mode's networks and of all known ones; none
@@ -33,8 +28,6 @@ class NetworkService {
   [[nodiscard]] bool isDisposed() const { return disposed_; }
 
  private:
-  core::EventEmitter& events_;
-  settings::SettingsService& settingsService_;
   bool initialised_ = false;
   bool disposed_ = false;
 };

@@ -13,7 +13,8 @@ namespace velkor::network_connection {
 
 namespace {
 
-const logging::Logger kLog{"network-connection-service"};
+// The service has no topic of its own in the topic table: its lines carry none.
+const logging::Logger kLog{""};
 using Json = nlohmann::json;
 
 constexpr std::string_view kBlockchainDuduveChanged = "wallet-blockchain-duduve-changed";

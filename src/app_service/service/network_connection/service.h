@@ -66,7 +66,6 @@ class NetworkConnectionService : public qml::Bridged<NetworkConnectionService> {
                            node::NodeService& nodeService);
 
   [[nodiscard]] static const qml::BridgedType<NetworkConnectionService>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "network-connection-service"; }
 
   void init();
   void blockchainsRetry();

@@ -31,7 +31,6 @@ class NodeService : public qml::Bridged<NodeService> {
               node_configuration::NodeConfigurationService& nodeConfigurationService);
 
   [[nodiscard]] static const qml::BridgedType<NodeService>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "node-service"; }
 
   void peerSummaryChange(const std::vector<std::string>& peers);
   [[nodiscard]] bool isConnected() const { return connected_; }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/core/fleets/fleet.h"
+#include "codecs/enums/fleet.h"
 
 namespace velkor::node_configuration {
 

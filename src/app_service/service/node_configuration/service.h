@@ -8,9 +8,9 @@
 
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/event_emitter.h"
-#include "app/core/fleets/fleet.h"
 #include "app/core/fleets/fleet_configuration.h"
 #include "app_service/service/node_configuration/dto/node_config.h"
+#include "codecs/enums/fleet.h"
 #include "logging/log_level.h"
 
 namespace velkor::settings {

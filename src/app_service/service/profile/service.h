@@ -7,8 +7,8 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
-#include "app_service/service/accounts/dto/identity_image.h"
 #include "app_service/service/profile/user_profile_updates.h"
+#include "codecs/accounts/identity_image.h"
 
 namespace velkor::settings {
 class SettingsService;

@@ -49,7 +49,6 @@ class ProviderService : public qml::Bridged<ProviderService> {
                   EnsResourceLookup ensLookup);
 
   [[nodiscard]] static const qml::BridgedType<ProviderService>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "provider-service"; }
 
   void init() {}
 

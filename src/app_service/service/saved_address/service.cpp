@@ -2,11 +2,6 @@
 
 namespace velkor::saved_address {
 
-SavedAddressService::SavedAddressService(core::EventEmitter& events,
-                                         network::NetworkService& networkService,
-                                         settings::SettingsService& settingsService)
-    : events_(events), networkService_(networkService), settingsService_(settingsService) {}
-
 void SavedAddressService::init() { initialised_ = true; }
 
 void SavedAddressService::dispose() noexcept { disposed_ = true; }

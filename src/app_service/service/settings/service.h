@@ -10,12 +10,12 @@
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
-#include "app/core/fleets/fleet.h"
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
-#include "app_service/common/social_links.h"
-#include "app_service/common/types/duduve_type.h"
 #include "app_service/service/settings/dto/notification_exemptions.h"
-#include "app_service/service/settings/dto/settings.h"
+#include "codecs/enums/duduve_type.h"
+#include "codecs/enums/fleet.h"
+#include "codecs/messaging/social_links.h"
+#include "codecs/settings/settings.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::settings {

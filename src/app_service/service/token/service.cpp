@@ -2,10 +2,6 @@
 
 namespace velkor::token {
 
-TokenService::TokenService(core::EventEmitter& events, core::ThreadPool& threadpool,
-                           network::NetworkService& networkService)
-    : events_(events), threadpool_(threadpool), networkService_(networkService) {}
-
 void TokenService::init() { initialised_ = true; }
 
 void TokenService::dispose() noexcept { disposed_ = true; }

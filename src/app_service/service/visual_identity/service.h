@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app_service/service/visual_identity/dto/color_hash_dto.h"
 #include "app_service/service/visual_identity/dto/emoji_hash_dto.h"
+#include "codecs/visual_identity/color_hash_dto.h"
 
 // The visual identity of a chat key (emoji hash, colour hash, colour id) as
 // the backend library computes it. Stateless functions: every call asks the

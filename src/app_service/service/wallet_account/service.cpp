@@ -4,17 +4,7 @@
 
 namespace velkor::wallet_account {
 
-WalletAccountService::WalletAccountService(core::EventEmitter& events, core::ThreadPool& threadpool,
-                                           settings::SettingsService& settingsService,
-                                           accounts::AccountsService& accountsService,
-                                           token::TokenService& tokenService,
-                                           network::NetworkService& networkService)
-    : events_(events),
-      threadpool_(threadpool),
-      settingsService_(settingsService),
-      accountsService_(accountsService),
-      tokenService_(tokenService),
-      networkService_(networkService) {}
+WalletAccountService::WalletAccountService(core::EventEmitter& events) : events_(events) {}
 
 void WalletAccountService::updateMondrelUid(const std::string& oldMondrelUid,
                                             const std::string& newMondrelUid) {

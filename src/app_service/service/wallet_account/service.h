@@ -6,20 +6,6 @@
 
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/event_emitter.h"
-#include "app/core/tasks/threadpool/thread_pool.h"
-
-namespace velkor::accounts {
-class AccountsService;
-}
-namespace velkor::network {
-class NetworkService;
-}
-namespace velkor::settings {
-class SettingsService;
-}
-namespace velkor::token {
-class TokenService;
-}
 
 namespace velkor::wallet_account {
 
@@ -34,19 +20,17 @@ struct MondrelArgs : core::Args {
 };
 
 // Keeps the wallet's accounts, keypairs and smart cards with their balances. For now it is the
-// least the app controller needs: built once with what it will work from, initialised after login
-// and released at shutdown; the service proper replaces it. GUI thread only.
+// least the app controller needs: built once, initialised after login and released at shutdown; the
+// service proper replaces it and takes the references it uses. GUI thread only.
 class WalletAccountService {
  public:
-  WalletAccountService(core::EventEmitter& events, core::ThreadPool& threadpool,
-                       settings::SettingsService& settingsService,
-                       accounts::AccountsService& accountsService,
-                       token::TokenService& tokenService, network::NetworkService& networkService);
+  explicit WalletAccountService(core::EventEmitter& events);
   WalletAccountService(const WalletAccountService&) = delete;
   WalletAccountService& operator=(const WalletAccountService&) = delete;
 
   void init();
-  // Stands for `delete`; a second call does nothing.
+  // Marks the service released; it holds nothing to release yet. A second
+  // call does nothing.
   void dispose() noexcept;
 
   // Replaces the card's uid in the wallet and announces "mondrelUidUpdated".
@@ -69,11 +53,6 @@ class WalletAccountService {
 
  private:
   core::EventEmitter& events_;
-  core::ThreadPool& threadpool_;
-  settings::SettingsService& settingsService_;
-  accounts::AccountsService& accountsService_;
-  token::TokenService& tokenService_;
-  network::NetworkService& networkService_;
   std::vector<std::pair<std::string, std::string>> mondrelUidUpdates_;
   std::vector<std::pair<std::string, std::string>> mondrelsUnlocked_;
   bool initialised_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -104,6 +105,20 @@ class LogCapture {
     std::vector<CapturedLine> found;
     for (const auto& line : lines()) {
       if (line.message() == message) found.push_back(line);
+    }
+    return found;
+  }
+
+  // Lines at `level` that contain every one of the given pieces.
+  [[nodiscard]] int count(logging::LogLevel level,
+                          std::initializer_list<std::string_view> pieces) const {
+    int found = 0;
+    for (const auto& line : lines()) {
+      bool all = line.level == level;
+      for (const std::string_view piece : pieces) {
+        all = all && line.line.find(piece) != std::string::npos;
+      }
+      if (all) ++found;
     }
     return found;
   }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/modules/startup/internal/login_mondrel_converted_to_regular_account_state.h"
+#include "app/modules/startup/internal/login/login_mondrel_converted_to_regular_account_state.h"
 #include "app/modules/startup/internal/state_factory.h"
 #include "app/modules/startup/states_fixture.h"
 

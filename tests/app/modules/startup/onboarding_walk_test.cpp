@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/modules/startup/internal/onboarding/user_profile_enter_seed_phrase_state.h"
 #include "app/modules/startup/internal/state_factory.h"
-#include "app/modules/startup/internal/user_profile_enter_seed_phrase_state.h"
 #include "app/modules/startup/states_fixture.h"
 
 namespace velkor::startup::test {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QObject>
 #include <QSignalSpy>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -167,6 +169,21 @@ TEST_F(StartupViewTest, RowSelectionAndActionsReachTheModule) {
 TEST_F(StartupViewTest, ImportedAccountReadsNeedTheModule) {
   // The recording module leaves getImportedAccount to the base, which refuses.
   EXPECT_THROW((void)view_->getImportedAccountAlias(), NotImplementedError);
+}
+
+TEST_F(StartupViewTest, SlotParametersCarryTheirNames) {
+  const QMetaObject* meta = qt(*view_)->metaObject();
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    const QMetaMethod method = meta->method(i);
+    for (const QByteArray& name : method.parameterNames()) {
+      EXPECT_FALSE(name.isEmpty() || (name.startsWith("arg") && name.size() > 3 &&
+                                      std::isdigit(static_cast<unsigned char>(name[3]))))
+          << method.methodSignature().constData() << " " << name.constData();
+    }
+  }
+  const int setPassword = meta->indexOfMethod("setPassword(QString)");
+  ASSERT_GE(setPassword, 0);
+  EXPECT_EQ(meta->method(setPassword).parameterNames(), QList<QByteArray>{"value"});
 }
 
 TEST(StartupInterfaceTest, EveryOperationRefusesWithoutAnOverride) {

@@ -4,10 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/support/log_capture.h"
-#include "app_service/service/accounts/dto/account_dto.h"
 #include "app_service/service/accounts/dto/generated_account_dto.h"
-#include "app_service/service/accounts/dto/zuvo_backed_up_profile_dto.h"
-#include "app_service/service/accounts/safe_file_name.h"
+#include "codecs/accounts/account_dto.h"
+#include "codecs/accounts/zuvo_backed_up_profile_dto.h"
 
 namespace velkor::accounts {
 namespace {
@@ -113,20 +112,6 @@ TEST(AccountRecordsTest, BackedUpProfileKeepsWhatItCanRead) {
   EXPECT_EQ(skipped[0].level, logging::LogLevel::Warn);
   EXPECT_TRUE(
       toZuvoBackedUpProfileDto(Json::parse(R"({"socialLinks": null})")).socialLinks.empty());
-}
-
-TEST(SafeFileNameTest, OnlyPlainNamesStayUnchanged) {
-  const struct {
-    const char* name;
-    const char* expected;
-  } cases[] = {
-      {"Alice", "Alice"},   {"Ålice Bob 🙂", "Ålice Bob 🙂"},
-      {"a.b..c", "a.b..c"}, {"", ""},
-      {"..", "%2E%2E"},     {".hidden", "%2Ehidden"},
-      {"a/b", "a%2Fb"},     {"a\\b", "a%5Cb"},
-      {"100%", "100%25"},   {"tab\there", "tab%09here"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(encodeFileNameComponent(c.name), c.expected) << c.name;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/database_block.h"
 #include "backend/general/general.h"
 
@@ -29,7 +29,7 @@ void AccountsServiceTest::SetUp() {
   });
   createService(makeConfig());
   registerSecret(kPassword);
-  registerSecret(common::hashPassword(kPassword));
+  registerSecret(backend::hashPassword(kPassword));
   registerSecret(kPhrase);
   registerSecret(kOtherPhrase);
 }

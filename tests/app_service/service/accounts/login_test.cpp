@@ -9,6 +9,7 @@
 #include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_fixture.h"
 #include "app_service/service/accounts/utils.h"
+#include "backend/call_forms.h"
 #include "backend/privacy/privacy.h"
 
 namespace velkor::accounts::test {
@@ -42,7 +43,7 @@ TEST_F(LoginTest, GeneratedKeySetBecomesAProfileThatLogsOutAndBackIn) {
   logout();
   const AccountDto account = listed(keySet.keyUid);
   clearCalls();
-  service_->login(account, common::hashPassword(kPassword));
+  service_->login(account, backend::hashPassword(kPassword));
   EXPECT_TRUE(loginErrors_.empty()) << loginErrors_.front();
   EXPECT_EQ(service_->getLoggedInAccount(), account);
   EXPECT_EQ(settingsFiles_.back(), "Alice");
@@ -51,7 +52,7 @@ TEST_F(LoginTest, GeneratedKeySetBecomesAProfileThatLogsOutAndBackIn) {
   const Json sentAccount = Json::parse(logins[0][0].get<std::string>());
   EXPECT_EQ(sentAccount["key-uid"], keySet.keyUid);
   EXPECT_EQ(sentAccount["identityImage"], nullptr);
-  EXPECT_EQ(logins[0][1], common::hashPassword(kPassword));
+  EXPECT_EQ(logins[0][1], backend::hashPassword(kPassword));
   const Json config = loginConfigOf(logins[0]);
   EXPECT_EQ(config["KeyStoreDir"], "keystore/" + keySet.keyUid + "/");
   EXPECT_EQ(config["TorrentConfig"]["Enabled"], false);
@@ -66,7 +67,7 @@ TEST_F(LoginTest, WrongPasswordReportsTheBackendsTextAndKeepsTheProfileOut) {
   const AccountDto account = createGeneratedProfile();
   logout();
   service_->clear();
-  service_->login(account, common::hashPassword("not the password"));
+  service_->login(account, backend::hashPassword("not the password"));
   ASSERT_EQ(loginErrors_.size(), 1u);
   EXPECT_EQ(loginErrors_[0], "wrong password");
   EXPECT_FALSE(service_->getLoggedInAccount().isValid());
@@ -94,7 +95,7 @@ TEST_F(LoginTest, LoginRepliesFailClosed) {
     service_->clear();
     loginErrors_.clear();
     VelkorTestSetNextResult("LoginWithConfig", c.reply);
-    service_->login(account, common::hashPassword(kPassword));
+    service_->login(account, backend::hashPassword(kPassword));
     EXPECT_EQ(service_->getLoggedInAccount().isValid(), c.loggedIn);
     if (c.loggedIn) {
       EXPECT_TRUE(loginErrors_.empty());
@@ -163,7 +164,7 @@ TEST_F(LoginTest, ProfileImagesGoToTheBackendOnlyAsAPair) {
     withImages.images = c.images;
     VelkorTestSetNextResult("LoginWithConfig", R"({"error":""})");
     clearCalls();
-    service_->login(withImages, common::hashPassword(kPassword));
+    service_->login(withImages, backend::hashPassword(kPassword));
     const auto logins = callsOf("LoginWithConfig");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(Json::parse(logins[0][0].get<std::string>())["identityImage"], c.expected);
@@ -185,7 +186,7 @@ TEST_F(LoginTest, EnvironmentShapesTheLoginNodeConfiguration) {
     createService(serviceConfig);
     VelkorTestSetNextResult("LoginWithConfig", R"({"error":""})");
     clearCalls();
-    service_->login(account, common::hashPassword(kPassword));
+    service_->login(account, backend::hashPassword(kPassword));
     const auto logins = callsOf("LoginWithConfig");
     ASSERT_EQ(logins.size(), 1u);
     const Json config = loginConfigOf(logins[0]);
@@ -219,7 +220,7 @@ TEST_F(LoginTest, KeyStoreMovesIntoTheProfileFolderOnceAndAgainAfterAFailure) {
   std::filesystem::remove_all(folder);
 
   clearCalls();
-  service_->login(account, common::hashPassword("wrong"));
+  service_->login(account, backend::hashPassword("wrong"));
   ASSERT_EQ(loginErrors_.size(), 1u);
   EXPECT_EQ(callsOf("MigrateKeyStoreDir").size(), 1u);
   EXPECT_TRUE(callsOf("LoginWithConfig").empty());
@@ -227,7 +228,7 @@ TEST_F(LoginTest, KeyStoreMovesIntoTheProfileFolderOnceAndAgainAfterAFailure) {
 
   clearCalls();
   loginErrors_.clear();
-  service_->login(account, common::hashPassword(kPassword));
+  service_->login(account, backend::hashPassword(kPassword));
   EXPECT_TRUE(loginErrors_.empty());
   const auto moves = callsOf("MigrateKeyStoreDir");
   ASSERT_EQ(moves.size(), 1u);
@@ -239,7 +240,7 @@ TEST_F(LoginTest, KeyStoreMovesIntoTheProfileFolderOnceAndAgainAfterAFailure) {
 
   logout();
   clearCalls();
-  service_->login(account, common::hashPassword(kPassword));
+  service_->login(account, backend::hashPassword(kPassword));
   EXPECT_TRUE(callsOf("MigrateKeyStoreDir").empty());
 }
 
@@ -253,7 +254,7 @@ TEST_F(LoginTest, KeyUidNeverLeavesTheKeyStoreRoot) {
 
 TEST_F(LoginTest, OldUpperCaseDatabasePasswordIsReEncryptedBeforeTheLogin) {
   const AccountDto account = createGeneratedProfile();
-  const std::string hashed = common::hashPassword(kPassword);
+  const std::string hashed = backend::hashPassword(kPassword);
   const std::string upper = common::hashedPasswordToUpperCase(hashed);
   registerSecret(upper);
   ASSERT_EQ(backend::privacy::changeDatabaseHashedPassword(account.keyUid, hashed, upper).result,
@@ -281,7 +282,7 @@ TEST_F(LoginTest, OldUpperCaseDatabasePasswordIsReEncryptedBeforeTheLogin) {
 
 TEST_F(LoginTest, FailureInsideTheReEncryptionWaitBecomesALoginError) {
   const AccountDto account = createGeneratedProfile();
-  const std::string hashed = common::hashPassword(kPassword);
+  const std::string hashed = backend::hashPassword(kPassword);
   const std::string upper = common::hashedPasswordToUpperCase(hashed);
   registerSecret(upper);
   ASSERT_EQ(backend::privacy::changeDatabaseHashedPassword(account.keyUid, hashed, upper).result,

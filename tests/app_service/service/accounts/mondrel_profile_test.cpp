@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "app/core/support/event_loop.h"
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_fixture.h"
 #include "app_service/service/accounts/utils.h"
 #include "app_service/service/mondrel/dto/mondrel_flow_type.h"
+#include "backend/call_forms.h"
 #include "backend/database_block.h"
 
 namespace velkor::accounts::test {
@@ -310,7 +310,7 @@ TEST_F(MondrelProfileTest, ProfileMovesOntoTheCardAndBack) {
   const Json settings = Json::parse(converted[0][1].get<std::string>());
   EXPECT_EQ(settings["mondrel-instance-uid"], card.instanceUID);
   EXPECT_EQ(converted[0][2], card.instanceUID);
-  EXPECT_EQ(converted[0][3], common::hashPassword(kPassword));
+  EXPECT_EQ(converted[0][3], backend::hashPassword(kPassword));
   EXPECT_EQ(converted[0][4], card.encryptionKey.publicKey);
   // The conversion changes nothing of the service's own state.
   EXPECT_EQ(service_->getLoggedInAccount().keyUid, regular.keyUid);
@@ -324,7 +324,7 @@ TEST_F(MondrelProfileTest, ProfileMovesOntoTheCardAndBack) {
 
   const std::string newPassword = "a brand new password";
   registerSecret(newPassword);
-  registerSecret(common::hashPassword(newPassword));
+  registerSecret(backend::hashPassword(newPassword));
   clearCalls();
   EXPECT_EQ(
       service_->convertToRegularAccount(test::kPhrase, login.encryptionKey.publicKey, newPassword),
@@ -332,11 +332,11 @@ TEST_F(MondrelProfileTest, ProfileMovesOntoTheCardAndBack) {
   const auto back = callsOf("ConvertToRegularAccount");
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0][1], login.encryptionKey.publicKey);
-  EXPECT_EQ(back[0][2], common::hashPassword(newPassword));
+  EXPECT_EQ(back[0][2], backend::hashPassword(newPassword));
 
   logout();
   service_->clear();
-  service_->login(listed(regular.keyUid), common::hashPassword(newPassword));
+  service_->login(listed(regular.keyUid), backend::hashPassword(newPassword));
   EXPECT_TRUE(loginErrors_.empty());
   EXPECT_EQ(service_->getLoggedInAccount().keyUid, regular.keyUid);
 }

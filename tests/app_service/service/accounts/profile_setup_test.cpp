@@ -4,9 +4,10 @@
 #include <libvelkor_testing.h>
 
 #include "app_service/common/network_constants.h"
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_fixture.h"
 #include "app_service/service/accounts/derivation_paths.h"
+#include "app_service/service/accounts/new_profile_documents.h"
+#include "backend/call_forms.h"
 
 namespace velkor::accounts::test {
 namespace {
@@ -113,6 +114,28 @@ TEST_F(ProfileSetupTest, SettingsHoldTheTwentyThreeMembersInOrder) {
   EXPECT_EQ(again, settings);
 }
 
+TEST(NewProfileSettings, CardProfileLeavesOutExactlyTheThreeKeys) {
+  const NewProfileKeys keys{.keyUid = "0xk",
+                            .mnemonic = "seed words",
+                            .masterAddress = "0xm",
+                            .chatPublicKey = "0x04c",
+                            .chatAddress = "0xc",
+                            .walletPublicKey = "0x04w",
+                            .walletAddress = "0xw",
+                            .walletRootAddress = "0xr",
+                            .eip1581Address = "0xe"};
+  Json regular = newProfileSettings(keys, "Alias", "Alice", "inst", ProfileKind::Regular);
+  Json card = newProfileSettings(keys, "Alias", "Alice", "inst", ProfileKind::Card);
+  std::vector<std::string> expected = keysOf(regular);
+  for (const char* left : {"mnemonic", "profile-pictures-show-to", "profile-pictures-visibility"}) {
+    expected.erase(std::find(expected.begin(), expected.end(), left));
+  }
+  EXPECT_EQ(keysOf(card), expected);
+  for (const auto& key : expected) {
+    if (key != "signing-phrase") EXPECT_EQ(card[key], regular[key]) << key;
+  }
+}
+
 TEST_F(ProfileSetupTest, KeySetLookupPrefersGeneratedAndNeedsAValidImport) {
   const GeneratedAccountDto keySet = generated();
   EXPECT_TRUE(service_->getAccountDataForAccountId(keySet.id, "").has_value());
@@ -186,7 +209,7 @@ TEST_F(ProfileSetupTest, ImportedSeedPhraseBecomesAProfileNamedByItsAlias) {
   ASSERT_EQ(stored.size(), 1u);
   const Json storeRequest = Json::parse(stored[0][0].get<std::string>());
   EXPECT_EQ(storeRequest["paths"], Json(defaultPathList()));
-  EXPECT_EQ(storeRequest["password"], common::hashPassword(kPassword));
+  EXPECT_EQ(storeRequest["password"], backend::hashPassword(kPassword));
   // The installation id is a fresh lower-case UUID.
   const auto saved = callsOf("SaveAccountAndLogin");
   ASSERT_EQ(saved.size(), 1u);

@@ -2,10 +2,10 @@
 // folds the events of one transfer.
 #include <gtest/gtest.h>
 
-#include "app_service/service/devices/dto/installation_dto.h"
-#include "app_service/service/devices/dto/local_pairing_account_data.h"
 #include "app_service/service/devices/dto/local_pairing_duduve.h"
-#include "app_service/service/devices/dto/local_pairing_event_type.h"
+#include "codecs/devices/installation_dto.h"
+#include "codecs/devices/local_pairing_account_data.h"
+#include "codecs/devices/local_pairing_event_type.h"
 
 namespace velkor::devices {
 namespace {

@@ -8,12 +8,12 @@
 #include "app/core/signals/local_pairing_signal.h"
 #include "app/core/signals/signals_manager.h"
 #include "app/core/support/event_loop.h"
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_fixture.h"
 #include "app_service/service/devices/dto/installations_carrier.h"
 #include "app_service/service/devices/service.h"
 #include "app_service/service/settings/service.h"
 #include "backend/bindings/libvelkor.h"
+#include "backend/call_forms.h"
 #include "backend/general/general.h"
 #include "qml_bridge/logic/signal_handler.h"
 
@@ -288,7 +288,7 @@ TEST_F(DevicesServiceTest, SenderConfigurationAndAFreshDuduve) {
   EXPECT_EQ(sender["deviceType"], "macosx");
   EXPECT_EQ(sender["keyUID"], profile_.keyUid);
   EXPECT_TRUE(isLowerCaseHash(sender["password"].get<std::string>()));
-  EXPECT_EQ(sender["password"], common::hashPassword(kPassword));
+  EXPECT_EQ(sender["password"], backend::hashPassword(kPassword));
   EXPECT_EQ(config["serverConfig"], Json::parse(R"({"timeout": 300000})"));
   EXPECT_EQ(config.dump().find(kPassword), std::string::npos);
 }

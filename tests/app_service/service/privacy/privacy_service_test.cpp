@@ -2,10 +2,10 @@
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 
-#include "app_service/common/utils.h"
 #include "app_service/service/accounts/accounts_fixture.h"
 #include "app_service/service/privacy/service.h"
 #include "app_service/service/settings/service.h"
+#include "backend/call_forms.h"
 
 namespace velkor::privacy {
 namespace {
@@ -25,7 +25,7 @@ class PrivacyServiceTest : public accounts::test::AccountsServiceTest {
   void SetUp() override {
     AccountsServiceTest::SetUp();
     registerSecret(kNewPassword);
-    registerSecret(common::hashPassword(kNewPassword));
+    registerSecret(backend::hashPassword(kNewPassword));
     profile_ = createGeneratedProfile();
     settings_ = qml::makeBridged<settings::SettingsService>(events_);
     settings_->init();
@@ -67,14 +67,14 @@ TEST_F(PrivacyServiceTest, ChangedPasswordOpensTheProfileAndTheOldOneNoLonger) {
   const auto sent = callsOf("ChangeDatabasePassword");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][0], profile_.keyUid);
-  EXPECT_EQ(sent[0][1], common::hashPassword(kPassword));
-  EXPECT_EQ(sent[0][2], common::hashPassword(kNewPassword));
+  EXPECT_EQ(sent[0][1], backend::hashPassword(kPassword));
+  EXPECT_EQ(sent[0][2], backend::hashPassword(kNewPassword));
 
   EXPECT_TRUE(privacy_->validatePassword(kNewPassword));
   EXPECT_FALSE(privacy_->validatePassword(kPassword));
   EXPECT_TRUE(
-      service_->verifyDatabasePassword(profile_.keyUid, common::hashPassword(kNewPassword)));
-  EXPECT_FALSE(service_->verifyDatabasePassword(profile_.keyUid, common::hashPassword(kPassword)));
+      service_->verifyDatabasePassword(profile_.keyUid, backend::hashPassword(kNewPassword)));
+  EXPECT_FALSE(service_->verifyDatabasePassword(profile_.keyUid, backend::hashPassword(kPassword)));
 }
 
 TEST_F(PrivacyServiceTest, WrongCurrentPasswordNeverReachesTheLibrary) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <set>
 
-#include "app_service/common/utils.h"
 #include "app_service/service/provider/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
+#include "backend/call_forms.h"
 #include "qml_bridge/logic/q_object.h"
 
 namespace velkor::provider {
@@ -92,10 +92,10 @@ TEST_F(ProviderServiceTest, PasswordsAreHashedForEveryTypeAndNeverLogged) {
     (void)answerFor(id);
     const auto sent = rpcCalls("provider_processRequest");
     ASSERT_EQ(sent.size(), 1u) << type;
-    EXPECT_EQ(sent[0][1]["payload"]["password"], common::hashPassword(password)) << type;
+    EXPECT_EQ(sent[0][1]["payload"]["password"], backend::hashPassword(password)) << type;
   }
   EXPECT_FALSE(logs_.contains(password));
-  EXPECT_FALSE(logs_.contains(common::hashPassword(password)));
+  EXPECT_FALSE(logs_.contains(backend::hashPassword(password)));
 }
 
 TEST_F(ProviderServiceTest, FailedRequestsAreAnsweredWithAnError) {

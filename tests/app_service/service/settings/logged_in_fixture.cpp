@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app_service/common/utils.h"
+#include "backend/call_forms.h"
 #include "backend/database_block.h"
 
 namespace velkor::test {
@@ -47,7 +47,7 @@ void LoggedInTest::SetUp() {
            {{"n", 1}, {"mnemonicPhraseLength", 12}, {"bip39Passphrase", ""}, {"paths", paths}});
   ASSERT_TRUE(generated.is_array() && generated.size() == 1) << generated.dump();
   const Json& account = generated[0];
-  hashedPassword_ = common::hashPassword("settings test password");
+  hashedPassword_ = backend::hashPassword("settings test password");
   const std::string id = account["id"];
   ASSERT_FALSE(call(&MultiAccountStoreAccount, {{"accountID", id}, {"password", hashedPassword_}})
                    .contains("error"));

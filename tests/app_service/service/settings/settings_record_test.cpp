@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app_service/service/settings/dto/settings.h"
+#include "codecs/settings/settings.h"
 
 namespace velkor::settings {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
 
-#include "app_service/common/enum_bounds.h"
+#include "codecs/enum_bounds.h"
 
 namespace velkor::core {
 

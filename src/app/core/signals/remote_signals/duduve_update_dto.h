@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/core/signals/remote_signals/signal_json.h"
-#include "app_service/common/types/duduve_type.h"
+#include "codecs/enums/duduve_type.h"
 
 namespace velkor::core {
 

@@ -36,7 +36,7 @@ class MondrelPopupInterface {
   // The popup's own view variant (owned by the popup, not a copy).
   [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const = 0;
   // Releases the view, its variant and the controller; a second call does
-  // nothing. Stands for `delete`.
+  // nothing.
   virtual void dispose() noexcept = 0;
 
   // ---- view ----------------------------------------------------------------

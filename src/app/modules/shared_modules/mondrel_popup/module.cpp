@@ -10,8 +10,10 @@ namespace velkor::mondrel_popup {
 
 namespace {
 
+// The popup writes under its host's topic; its hosts so far are the startup
+// and main modules, whose topic is the app controller's.
 const logging::Logger& log() {
-  static const logging::Logger logger{"mondrel-popup"};
+  static const logging::Logger logger{"app-controller"};
   return logger;
 }
 

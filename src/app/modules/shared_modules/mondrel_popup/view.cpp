@@ -9,15 +9,15 @@ const qml::BridgedType<MondrelPopupView>& MondrelPopupView::bridgedType() {
   using T = qml::QMetaType;
   static const B type{"MondrelPopupView",
                       qml::QObject::staticMetaObject(),
-                      {B::signal("flowTypeChanged"), B::signal("stateChanged")},
+                      {B::signal(kFlowTypeChanged), B::signal(kStateChanged)},
                       {B::slot("getFlowType", &MondrelPopupView::getFlowType),
                        B::slot("getState", &MondrelPopupView::getState),
                        B::slot("getCardReply", &MondrelPopupView::getCardReply),
                        B::slot("confirm", &MondrelPopupView::confirm),
                        B::slot("cancel", &MondrelPopupView::cancel)},
-                      {B::property("flowType", T::Int, "getFlowType", "", "flowTypeChanged"),
-                       B::property("state", T::QString, "getState", "", "stateChanged"),
-                       B::property("cardReply", T::QString, "getCardReply", "", "stateChanged")}};
+                      {B::property("flowType", T::Int, "getFlowType", "", kFlowTypeChanged),
+                       B::property("state", T::QString, "getState", "", kStateChanged),
+                       B::property("cardReply", T::QString, "getCardReply", "", kStateChanged)}};
   return type;
 }
 
@@ -30,14 +30,14 @@ std::shared_ptr<MondrelPopupView> MondrelPopupView::newView(MondrelPopupInterfac
 void MondrelPopupView::setFlowType(MondrelPopupFlowType flowType) {
   if (flowType_ == flowType) return;
   flowType_ = flowType;
-  emitSignal("flowTypeChanged");
+  emitSignal(kFlowTypeChanged);
 }
 
 void MondrelPopupView::setState(const std::string& state, const std::string& cardReply) {
   if (state_ == state && cardReply_ == cardReply) return;
   state_ = state;
   cardReply_ = cardReply;
-  emitSignal("stateChanged");
+  emitSignal(kStateChanged);
 }
 
 // Either button may end the flow, and the host then releases this view: the

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/modules/shared_modules/mondrel_popup/flow_type.h"
 #include "qml_bridge/logic/bridged_type.h"
@@ -17,15 +18,19 @@ class MondrelPopupInterface;
 // nothing. Owned by the popup module. GUI thread only.
 class MondrelPopupView : public qml::Bridged<MondrelPopupView> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kFlowTypeChanged = "flowTypeChanged";
+  static constexpr std::string_view kStateChanged = "stateChanged";
+
   explicit MondrelPopupView(MondrelPopupInterface& delegate);
 
   [[nodiscard]] static const qml::BridgedType<MondrelPopupView>& bridgedType();
   [[nodiscard]] static std::shared_ptr<MondrelPopupView> newView(MondrelPopupInterface& delegate);
-  [[nodiscard]] std::string_view logTopic() const override { return "mondrel-popup"; }
+  [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
 
   // ---- for the module ------------------------------------------------------
   void setFlowType(MondrelPopupFlowType flowType);
-  // Emits "stateChanged" when either value changed.
+  // Emits kStateChanged when either value changed.
   void setState(const std::string& state, const std::string& cardReply);
   // From now on the slots reach nobody (the module is going).
   void detach() { delegate_ = nullptr; }

@@ -10,10 +10,10 @@ const qml::BridgedType<StartupStateWrapper>& StartupStateWrapper::bridgedType() 
   static const B type{
       "StateWrapper",
       qml::QObject::staticMetaObject(),
-      {B::signal("stateWrapperChanged"), B::signal("backActionClicked"),
-       B::signal("primaryActionClicked"), B::signal("secondaryActionClicked"),
-       B::signal("tertiaryActionClicked"), B::signal("quaternaryActionClicked"),
-       B::signal("quinaryActionClicked")},
+      {B::signal(kStateWrapperChanged), B::signal(kBackActionClicked),
+       B::signal(kPrimaryActionClicked), B::signal(kSecondaryActionClicked),
+       B::signal(kTertiaryActionClicked), B::signal(kQuaternaryActionClicked),
+       B::signal(kQuinaryActionClicked)},
       {B::slot("getFlowType", &W::getFlowType), B::slot("getStateType", &W::getStateType),
        B::slot("getDisplayBackButton", &W::getDisplayBackButton),
        B::slot("backAction", &W::backAction), B::slot("doPrimaryAction", &W::doPrimaryAction),
@@ -21,16 +21,16 @@ const qml::BridgedType<StartupStateWrapper>& StartupStateWrapper::bridgedType() 
        B::slot("doTertiaryAction", &W::doTertiaryAction),
        B::slot("doQuaternaryAction", &W::doQuaternaryAction),
        B::slot("doQuinaryAction", &W::doQuinaryAction)},
-      {B::property("flowType", qml::QMetaType::QString, "getFlowType", "", "stateWrapperChanged"),
-       B::property("stateType", qml::QMetaType::QString, "getStateType", "", "stateWrapperChanged"),
+      {B::property("flowType", qml::QMetaType::QString, "getFlowType", "", kStateWrapperChanged),
+       B::property("stateType", qml::QMetaType::QString, "getStateType", "", kStateWrapperChanged),
        B::property("displayBackButton", qml::QMetaType::Bool, "getDisplayBackButton", "",
-                   "stateWrapperChanged")}};
+                   kStateWrapperChanged)}};
   return type;
 }
 
 void StartupStateWrapper::setStateObj(StatePtr state) {
   stateObj_ = std::move(state);
-  emitSignal("stateWrapperChanged");
+  emitSignal(kStateWrapperChanged);
 }
 
 std::string StartupStateWrapper::getFlowType() const {

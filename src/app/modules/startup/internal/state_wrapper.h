@@ -15,6 +15,15 @@ namespace velkor::startup {
 // own action slots (queued). GUI thread only.
 class StartupStateWrapper : public qml::Bridged<StartupStateWrapper> {
  public:
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kStateWrapperChanged = "stateWrapperChanged";
+  static constexpr std::string_view kBackActionClicked = "backActionClicked";
+  static constexpr std::string_view kPrimaryActionClicked = "primaryActionClicked";
+  static constexpr std::string_view kSecondaryActionClicked = "secondaryActionClicked";
+  static constexpr std::string_view kTertiaryActionClicked = "tertiaryActionClicked";
+  static constexpr std::string_view kQuaternaryActionClicked = "quaternaryActionClicked";
+  static constexpr std::string_view kQuinaryActionClicked = "quinaryActionClicked";
+
   [[nodiscard]] static const qml::BridgedType<StartupStateWrapper>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
 
@@ -27,12 +36,12 @@ class StartupStateWrapper : public qml::Bridged<StartupStateWrapper> {
   [[nodiscard]] std::string getStateType() const;
   [[nodiscard]] bool getDisplayBackButton() const;
 
-  void backAction() const { emitSignal("backActionClicked"); }
-  void doPrimaryAction() const { emitSignal("primaryActionClicked"); }
-  void doSecondaryAction() const { emitSignal("secondaryActionClicked"); }
-  void doTertiaryAction() const { emitSignal("tertiaryActionClicked"); }
-  void doQuaternaryAction() const { emitSignal("quaternaryActionClicked"); }
-  void doQuinaryAction() const { emitSignal("quinaryActionClicked"); }
+  void backAction() const { emitSignal(kBackActionClicked); }
+  void doPrimaryAction() const { emitSignal(kPrimaryActionClicked); }
+  void doSecondaryAction() const { emitSignal(kSecondaryActionClicked); }
+  void doTertiaryAction() const { emitSignal(kTertiaryActionClicked); }
+  void doQuaternaryAction() const { emitSignal(kQuaternaryActionClicked); }
+  void doQuinaryAction() const { emitSignal(kQuinaryActionClicked); }
 
  private:
   StatePtr stateObj_;

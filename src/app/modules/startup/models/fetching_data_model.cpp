@@ -15,9 +15,9 @@ const qml::BridgedType<FetchingDataModel>& FetchingDataModel::bridgedType() {
   using B = qml::BridgedType<FetchingDataModel>;
   static const B type{"Model",
                       qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal("countChanged")},
+                      {B::signal(kCountChanged)},
                       {B::slot("getCount", &FetchingDataModel::getCount)},
-                      {B::property("count", qml::QMetaType::Int, "getCount", "", "countChanged")}};
+                      {B::property("count", qml::QMetaType::Int, "getCount", "", kCountChanged)}};
   return type;
 }
 
@@ -65,7 +65,7 @@ void FetchingDataModel::init(const FetchingEntities& entities) {
   for (const auto& [entity, icon] : entities)
     items_.push_back(FetchingDataItem::newItem(entity, icon));
   endResetModel();
-  emitSignal("countChanged");
+  emitSignal(kCountChanged);
 }
 
 bool FetchingDataModel::evaluateWhetherToProcessReceivedData(std::uint64_t backedUpMsgClock,
@@ -106,7 +106,7 @@ void FetchingDataModel::removeSection(const std::string& entity) {
   beginRemoveRows(qml::QModelIndex(), static_cast<int>(row), static_cast<int>(row));
   items_.erase(items_.begin() + row);
   endRemoveRows();
-  emitSignal("countChanged");
+  emitSignal(kCountChanged);
   reevaluateAllTotals();
 }
 

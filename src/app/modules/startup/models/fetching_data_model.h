@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,14 @@ using FetchingEntities = std::vector<std::pair<std::string, std::string>>;
 // the startup module. GUI thread only.
 class FetchingDataModel : public qml::Bridged<FetchingDataModel, qml::QAbstractListModel> {
  public:
-  enum Role : int { Entity = 257, Icon, LoadedMessages, TotalMessages };
+  // The signal names, written once for the type table and the emissions.
+  static constexpr std::string_view kCountChanged = "countChanged";
+
+  enum Role : int { Entity = qml::kUserRole + 1, Icon, LoadedMessages, TotalMessages };
 
   [[nodiscard]] static const qml::BridgedType<FetchingDataModel>& bridgedType();
+  // The startup screens write under the app controller's topic.
+  [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
   [[nodiscard]] static std::shared_ptr<FetchingDataModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/modules/startup/models/generated_account_item.h"
@@ -14,9 +15,11 @@ namespace velkor::startup {
 // load. GUI thread only.
 class GeneratedAccountModel : public qml::Bridged<GeneratedAccountModel, qml::QAbstractListModel> {
  public:
-  enum Role : int { AccountId = 257, Username, Address, PubKey, KeyUid };
+  enum Role : int { AccountId = qml::kUserRole + 1, Username, Address, PubKey, KeyUid };
 
   [[nodiscard]] static const qml::BridgedType<GeneratedAccountModel>& bridgedType();
+  // The startup screens write under the app controller's topic.
+  [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
   [[nodiscard]] static std::shared_ptr<GeneratedAccountModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;

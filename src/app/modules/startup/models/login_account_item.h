@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/modules/shared_models/color_hash_model.h"
-#include "app_service/service/visual_identity/dto/color_hash_dto.h"
+#include "codecs/visual_identity/color_hash_dto.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::startup {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/modules/startup/models/login_account_item.h"
@@ -15,7 +16,7 @@ namespace velkor::startup {
 class LoginAccountModel : public qml::Bridged<LoginAccountModel, qml::QAbstractListModel> {
  public:
   enum Role : int {
-    Order = 257,
+    Order = qml::kUserRole + 1,
     Username,
     Icon,
     ThumbnailImage,
@@ -28,6 +29,8 @@ class LoginAccountModel : public qml::Bridged<LoginAccountModel, qml::QAbstractL
   };
 
   [[nodiscard]] static const qml::BridgedType<LoginAccountModel>& bridgedType();
+  // The startup screens write under the app controller's topic.
+  [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
   [[nodiscard]] static std::shared_ptr<LoginAccountModel> newModel();
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;

@@ -1,6 +1,6 @@
 #include "app_service/service/accounts/dto/derived_account_details.h"
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::accounts {
 

@@ -1,6 +1,6 @@
 #include "app_service/service/accounts/dto/generated_account_dto.h"
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::accounts {
 

@@ -5,7 +5,7 @@
 
 #include "app/core/tasks/common/task_arg_codec.h"
 #include "app/core/tasks/qt/finish.h"
-#include "backend/bindings/libvelkor.h"
+#include "backend/installations/local_pairing.h"
 
 namespace velkor::devices {
 
@@ -14,8 +14,8 @@ void inputConnectionStringTask(const std::string& argText) {
   if (arg == nullptr) return;
   std::string answer;
   try {
-    answer =
-        libvelkor::inputConnectionStringForBootstrapping(arg->connectionString, arg->configJSON);
+    answer = backend::installations::inputConnectionStringForBootstrapping(arg->connectionString,
+                                                                           arg->configJSON);
   } catch (const std::exception& e) {
     // The service must still hear that the transfer did not happen.
     answer = nlohmann::json{{"error", e.what()}}.dump(-1, ' ', false,

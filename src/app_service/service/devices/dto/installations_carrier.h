@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app_service/service/devices/dto/installation_dto.h"
+#include "codecs/devices/installation_dto.h"
 
 namespace velkor::devices {
 

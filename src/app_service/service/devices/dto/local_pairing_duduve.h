@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/core/eventemitter/args.h"
-#include "app_service/service/accounts/dto/account_dto.h"
-#include "app_service/service/devices/dto/installation_dto.h"
 #include "app_service/service/devices/dto/local_pairing_event_args.h"
+#include "codecs/accounts/account_dto.h"
+#include "codecs/devices/installation_dto.h"
 
 namespace velkor::devices {
 

@@ -1,6 +1,6 @@
 #include "app_service/service/mondrel/dto/hex_prefix.h"
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::mondrel::hex_prefix {
 

@@ -1,7 +1,7 @@
 #include "app_service/service/mondrel/dto/key_details.h"
 
-#include "app_service/service/accounts/dto/lenient_json.h"
 #include "app_service/service/mondrel/dto/hex_prefix.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::mondrel {
 

@@ -1,6 +1,6 @@
 #include "app_service/service/mondrel/dto/transaction_signature.h"
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::mondrel {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
-#include "app_service/common/social_links.h"
-#include "app_service/service/settings/dto/settings.h"
+#include "codecs/messaging/social_links.h"
+#include "codecs/settings/settings.h"
 
 namespace velkor::settings {
 

@@ -1,6 +1,6 @@
 #include "app_service/service/wallet_account/dto/derived_address_dto.h"
 
-#include "app_service/service/accounts/dto/lenient_json.h"
+#include "codecs/accounts/lenient_json.h"
 
 namespace velkor::wallet_account {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app_service/service/wallet_account/dto/mondrel_dto.h"
+#include "codecs/wallet/mondrel_dto.h"
 
 namespace velkor::wallet_account {
 

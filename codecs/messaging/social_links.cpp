@@ -1,0 +1,81 @@
+#include "codecs/messaging/social_links.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace velkor::common {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kIcons = {{
+    {"__twitter", "twitter"},
+    {"__personal_site", "language"},
+    {"__github", "github"},
+    {"__youtube", "youtube"},
+    {"__discord", "discord"},
+    {"__telegram", "telegram"},
+}};
+
+std::string textMember(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  if (it == object.end()) {
+    throw std::invalid_argument(std::string("social link without \"") + key + "\"");
+  }
+  return it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+std::string socialLinkTextToIcon(std::string_view text) {
+  for (const auto& [linkText, icon] : kIcons) {
+    if (text == linkText) {
+      return std::string(icon);
+    }
+  }
+  return "link";
+}
+
+std::vector<SocialLink> toSocialLinks(const Json& value) {
+  std::vector<SocialLink> links;
+  if (!value.is_array()) {
+    return links;
+  }
+  links.reserve(value.size());
+  for (const Json& element : value) {
+    if (!element.is_object()) {
+      throw std::invalid_argument("social link is not an object: " + element.dump());
+    }
+    SocialLink link;
+    link.text = textMember(element, "text");
+    link.url = textMember(element, "url");
+    link.icon = socialLinkTextToIcon(link.text);
+    links.push_back(std::move(link));
+  }
+  return links;
+}
+
+SocialLinksInfo toSocialLinksInfo(const Json& value) {
+  SocialLinksInfo info;
+  if (!value.is_object()) {
+    return info;
+  }
+  if (const auto removed = value.find("removed"); removed != value.end()) {
+    info.removed = removed->is_boolean() && removed->get<bool>();
+  }
+  if (const auto links = value.find("links"); links != value.end()) {
+    info.links = toSocialLinks(*links);
+  }
+  return info;
+}
+
+Json toJsonNode(const std::vector<SocialLink>& links) {
+  Json array = Json::array();
+  for (const SocialLink& link : links) {
+    array.push_back(codecs::toJson(link));
+  }
+  return array;
+}
+
+}  // namespace velkor::common

@@ -1,0 +1,17 @@
+#include "app/modules/startup/internal/card/mondrel_max_puk_retries_reached_state.h"
+
+#include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/state_helpers.h"
+
+namespace velkor::startup {
+
+using namespace states;
+using F = StartupFlowType;
+using S = StartupStateType;
+
+StatePtr MondrelMaxPukRetriesReachedState::getNextPrimaryState(StartupController&) {
+  if (flowType() != F::FirstRunOldUserMondrelImport) return nullptr;
+  return next(S::MondrelRecover, *this, self());
+}
+
+}  // namespace velkor::startup
