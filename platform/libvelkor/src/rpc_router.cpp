@@ -14,6 +14,9 @@ const RpcTable& rpcTable() {
     addBrowserMethods(t);
     addGifMethods(t);
     addNodeMethods(t);
+    addChatMethods(t);
+    addMessageMethods(t);
+    addContactMethods(t);
     return t;
   }();
   return table;
