@@ -12,6 +12,7 @@
 
 #include "libvelkor.h"
 #include "libvelkor_testing.h"
+#include "standin_profile.h"
 #include "support/test_paths.h"
 
 namespace velkor::test {
@@ -68,8 +69,6 @@ class LibvelkorTest : public ::testing::Test {
   std::unique_ptr<TempDir> dir;
 };
 
-std::string hashPassword(const std::string& password);
-inline const char* kDefaultPaths[] = {"m/44'/60'/0'/0", "m/43'/60'/1581'", "m/43'/60'/1581'/0'/0",
-                                      "m/44'/60'/0'/0/0", "m/43'/60'/1581'/1'/0"};
+
 
 }  // namespace velkor::test
