@@ -164,8 +164,6 @@ std::optional<std::string> Messenger::postEnvelope(const std::string& to, const 
   e.sentAt = nowMillis();
   e.kind = kind;
   e.senderName = profile_.displayName;
-  // A one-to-one chat is known on the other side by this profile's key.
-  if (body.contains("chatType") && body["chatType"] == kOneToOne) body["chatId"] = profile_.chatKey;
   e.body = std::move(body);
   if (envelopeId != nullptr) *envelopeId = e.id;
   try {

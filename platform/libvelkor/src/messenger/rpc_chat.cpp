@@ -520,6 +520,10 @@ Json acceptRequestTransaction(Backend& b, const Json& params) {
   c["commandState"] = 6;
   c["transactionHash"] = textParam(params, 0);
   c["signature"] = textParam(params, 2);
+  // The request stays in the chat, answered: it cannot be paid twice.
+  Message answered = original;
+  answered.command = c;
+  m.store().updateMessage(answered);
   return m.send(chat, {commandDraft(c)});
 }
 
