@@ -93,10 +93,10 @@ TEST_F(ChatRpcTest, ClocksRisePastEveryClockSeenInTheChat) {
   const std::string carol = peerKey("Carol");
   const Json first = sendText(carol, "one")["messages"][0];
   // The peer's message raises the chat's clock; the next own one comes after it.
-  peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "from the future"}});
+  const Json sent = peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "from the peer"}});
   VelkorTestFlushRelay();
-  const Json theirs = newest(carol);
-  EXPECT_EQ(theirs["text"], "from the future");
+  const Json theirs = rpcResult("zuvoext_messageByMessageID", Json::array({sent["messageId"]}));
+  EXPECT_EQ(theirs["text"], "from the peer");
   const Json second = sendText(carol, "two")["messages"][0];
   EXPECT_GT(second["clock"].get<std::int64_t>(), theirs["clock"].get<std::int64_t>());
   EXPECT_GT(second["clock"].get<std::int64_t>(), first["clock"].get<std::int64_t>());

@@ -84,11 +84,14 @@ Json generateChats(Backend& backend, const Json& options) {
     store.notePeer(peer, name);
     Chat chat = store.openOneToOne(peer);
     std::int64_t unseen = 0;
+    // The newest `unread` messages from the peer stay unseen.
+    const std::int64_t fromPeer = count - count / 3;
+    std::int64_t peerIndex = 0;
     for (std::int64_t n = 0; n < count; ++n) {
       Message m;
       m.id = idOf(seed, c, n);
       m.chatId = chat.id;
-      const bool mine = n % 3 == 2;
+      const bool mine = n % 3 == 2;  // every third message is the profile's own
       m.from = mine ? me : peer;
       m.clock = kFirstClock + c + n * 1000;
       m.timestamp = m.clock;
@@ -107,7 +110,7 @@ Json generateChats(Backend& backend, const Json& options) {
         m.responseTo = idOf(seed, c, n - 3);
         m.replied = !mine && (n - 3) % 3 == 2;
       }
-      m.seen = mine || n < count - unread;
+      m.seen = mine || peerIndex++ < fromPeer - unread;
       if (!m.seen) ++unseen;
       m.outgoing = mine ? "delivered" : "";
       if (n % 100 == 50) {
