@@ -12,22 +12,69 @@ namespace {
 
 class ChatRpcTest : public MessengerTest {};
 
-const char* const kChatKeys[] = {"id", "name", "description", "color", "emoji", "active", "chatType",
-                                 "timestamp", "lastClockValue", "deletedAtClockValue",
-                                 "readMessagesAtClockValue", "unviewedMessagesCount",
-                                 "unviewedMentionsCount", "canPost", "alias", "muted", "categoryId",
-                                 "position", "communityId", "profile", "joined", "syncedTo",
-                                 "syncedFrom", "firstMessageTimestamp", "highlight"};
+const char* const kChatKeys[] = {"id",
+                                 "name",
+                                 "description",
+                                 "color",
+                                 "emoji",
+                                 "active",
+                                 "chatType",
+                                 "timestamp",
+                                 "lastClockValue",
+                                 "deletedAtClockValue",
+                                 "readMessagesAtClockValue",
+                                 "unviewedMessagesCount",
+                                 "unviewedMentionsCount",
+                                 "canPost",
+                                 "alias",
+                                 "muted",
+                                 "categoryId",
+                                 "position",
+                                 "communityId",
+                                 "profile",
+                                 "joined",
+                                 "syncedTo",
+                                 "syncedFrom",
+                                 "firstMessageTimestamp",
+                                 "highlight"};
 
-const char* const kMessageKeys[] = {
-    "id", "communityId", "from", "alias", "seen", "outgoingDuduve", "quotedMessage", "rtl",
-    "parsedText", "lineCount", "text", "chatId", "localChatId", "clock", "replace", "responseTo",
-    "ensName", "sticker", "image", "albumId", "albumImagesCount", "gapParameters", "timestamp",
-    "contentType", "messageType", "contactRequestState", "links", "editedAt", "deleted",
-    "deletedForMe", "commandParameters", "mentioned", "replied"};
+const char* const kMessageKeys[] = {"id",
+                                    "communityId",
+                                    "from",
+                                    "alias",
+                                    "seen",
+                                    "outgoingDuduve",
+                                    "quotedMessage",
+                                    "rtl",
+                                    "parsedText",
+                                    "lineCount",
+                                    "text",
+                                    "chatId",
+                                    "localChatId",
+                                    "clock",
+                                    "replace",
+                                    "responseTo",
+                                    "ensName",
+                                    "sticker",
+                                    "image",
+                                    "albumId",
+                                    "albumImagesCount",
+                                    "gapParameters",
+                                    "timestamp",
+                                    "contentType",
+                                    "messageType",
+                                    "contactRequestState",
+                                    "links",
+                                    "editedAt",
+                                    "deleted",
+                                    "deletedForMe",
+                                    "commandParameters",
+                                    "mentioned",
+                                    "replied"};
 
 void expectKeys(const Json& record, const char* const* keys, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) EXPECT_TRUE(record.contains(keys[i])) << keys[i] << " in " << record.dump();
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_TRUE(record.contains(keys[i])) << keys[i] << " in " << record.dump();
 }
 
 TEST_F(ChatRpcTest, PersonalGroupIsThereEvenWithoutChats) {
@@ -37,7 +84,8 @@ TEST_F(ChatRpcTest, PersonalGroupIsThereEvenWithoutChats) {
   EXPECT_EQ(personal["channelGroupType"], "personal");
   EXPECT_EQ(personal["chats"], Json::object());
   EXPECT_EQ(rpcResult("chat_getChannelGroupByID", {me.chatPublicKey}), groups);
-  EXPECT_EQ(rpc("chat_getChannelGroupByID", {"0x1234"})["error"]["message"], "channel group not found");
+  EXPECT_EQ(rpc("chat_getChannelGroupByID", {"0x1234"})["error"]["message"],
+            "channel group not found");
 }
 
 TEST_F(ChatRpcTest, OneToOneChatIsKeyedByThePartnersKeyInAnyForm) {
@@ -115,8 +163,9 @@ TEST_F(ChatRpcTest, MutingIsStoredAndAnnouncedWithTheChat) {
   news = SignalRecorder::instance().waitFor("messages.new", 2);
   ASSERT_EQ(news.size(), 2u);
   EXPECT_EQ(news[1].json["event"]["chats"][0]["muted"], false);
-  EXPECT_EQ(rpc("zuvoext_muteChatV2", {{{"chatId", "unknown"}, {"mutedType", 1}}})["error"]["message"],
-            "chat not found");
+  EXPECT_EQ(
+      rpc("zuvoext_muteChatV2", {{{"chatId", "unknown"}, {"mutedType", 1}}})["error"]["message"],
+      "chat not found");
 }
 
 TEST_F(ChatRpcTest, ClearingDeactivatingAndDeletingMessages) {
@@ -141,20 +190,24 @@ TEST_F(ChatRpcTest, ImagesAreCopiedAtOnceAndShareOneAlbum) {
   {
     std::ofstream out(picture, std::ios::binary);
     // 1x1 PNG.
-    const unsigned char bytes[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
-                                   0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06,
-                                   0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44,
-                                   0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00,
-                                   0x01, 0xff, 0x89, 0x99, 0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e,
-                                   0x44, 0xae, 0x42, 0x60, 0x82};
+    const unsigned char bytes[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+        0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff, 0x89, 0x99,
+        0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   }
   const auto item = [&](const std::string& path) {
-    return Json{{"chatId", carol}, {"contentType", 7}, {"imagePath", path}, {"text", "look"}, {"responseTo", ""}};
+    return Json{{"chatId", carol},
+                {"contentType", 7},
+                {"imagePath", path},
+                {"text", "look"},
+                {"responseTo", ""}};
   };
-  const Json reply =
-      rpcResult("zuvoext_sendChatMessages",
-                Json::array({Json::array({item(picture.string()), item("file://" + picture.string())})}));
+  const Json reply = rpcResult(
+      "zuvoext_sendChatMessages",
+      Json::array({Json::array({item(picture.string()), item("file://" + picture.string())})}));
   // The app removes its resized files as soon as the call returns.
   std::filesystem::remove(picture);
   ASSERT_EQ(reply["messages"].size(), 2u);
@@ -173,7 +226,8 @@ TEST_F(ChatRpcTest, ImagesAreCopiedAtOnceAndShareOneAlbum) {
   // Something that does not decode is not kept, nor sent.
   const auto text = dir->path() / "not-an-image.jpg";
   std::ofstream(text) << "hello";
-  EXPECT_EQ(rpc("zuvoext_sendChatMessages", Json::array({Json::array({item(text.string())})}))["error"]["message"],
+  EXPECT_EQ(rpc("zuvoext_sendChatMessages",
+                Json::array({Json::array({item(text.string())})}))["error"]["message"],
             "image does not decode");
   EXPECT_EQ(rpcResult("zuvoext_sendChatMessages", Json::array({Json::array()})),
             (Json{{"messages", Json::array()}, {"chats", Json::array()}}));
@@ -216,7 +270,8 @@ struct CommandCase {
 
 TEST_F(ChatRpcTest, TransactionCommandsAnswerThePeersRequests) {
   const std::string carol = peerKey("Carol");
-  const Json asked = rpcResult("zuvoext_requestAddressForTransaction", {carol, "0xF00", "1.5", "0xT0"});
+  const Json asked =
+      rpcResult("zuvoext_requestAddressForTransaction", {carol, "0xF00", "1.5", "0xT0"});
   const Json& a = asked["messages"][0];
   EXPECT_EQ(a["contentType"], 5);
   EXPECT_EQ(a["commandParameters"]["commandState"], 1);
@@ -227,7 +282,8 @@ TEST_F(ChatRpcTest, TransactionCommandsAnswerThePeersRequests) {
   EXPECT_EQ(requested["messages"][0]["commandParameters"]["commandState"], 4);
   EXPECT_EQ(requested["messages"][0]["commandParameters"]["address"], "0xADDR");
   // One's own request is not answered by oneself.
-  EXPECT_EQ(rpc("zuvoext_declineRequestTransaction", Json::array({requested["messages"][0]["id"]}))["error"]["message"],
+  EXPECT_EQ(rpc("zuvoext_declineRequestTransaction",
+                Json::array({requested["messages"][0]["id"]}))["error"]["message"],
             "one's own request is not answered");
 
   const CommandCase cases[] = {{"zuvoext_declineRequestAddressForTransaction", 1, 2, true},
@@ -241,14 +297,21 @@ TEST_F(ChatRpcTest, TransactionCommandsAnswerThePeersRequests) {
                                   {"contentType", 5},
                                   {"text", "request"},
                                   {"commandParameters",
-                                   {{"id", "0xc0"}, {"from", "0xF1"}, {"address", ""}, {"contract", ""},
-                                    {"value", "3"}, {"transactionHash", ""}, {"commandState", c.fromState},
+                                   {{"id", "0xc0"},
+                                    {"from", "0xF1"},
+                                    {"address", ""},
+                                    {"contract", ""},
+                                    {"value", "3"},
+                                    {"transactionHash", ""},
+                                    {"commandState", c.fromState},
                                     {"signature", ""}}}});
     VelkorTestFlushRelay();
     const std::string requestId = request["messageId"];
     Json params = Json::array({requestId});
-    if (std::string(c.method) == "zuvoext_acceptRequestAddressForTransaction") params.push_back("0xMINE");
-    if (std::string(c.method) == "zuvoext_acceptRequestTransaction") params = {"0xHASH", requestId, "0xSIG"};
+    if (std::string(c.method) == "zuvoext_acceptRequestAddressForTransaction")
+      params.push_back("0xMINE");
+    if (std::string(c.method) == "zuvoext_acceptRequestTransaction")
+      params = {"0xHASH", requestId, "0xSIG"};
     const Json answered = rpcResult(c.method, params);
     ASSERT_EQ(answered["messages"].size(), 1u) << answered.dump();
     EXPECT_NE(answered["messages"][0]["id"], requestId);
@@ -262,7 +325,8 @@ TEST_F(ChatRpcTest, TransactionCommandsAnswerThePeersRequests) {
 }
 
 TEST_F(ChatRpcTest, LinkPreviewsComeFromTheLocalCatalogueOnly) {
-  const Json preview = rpcResult("zuvoext_getLinkPreviewData", {"https://github.com/velkor/desktop"});
+  const Json preview =
+      rpcResult("zuvoext_getLinkPreviewData", {"https://github.com/velkor/desktop"});
   EXPECT_EQ(preview["site"], "GitHub");
   EXPECT_EQ(preview["contentType"], "text/html");
   EXPECT_EQ(rpc("zuvoext_getLinkPreviewData", {"https://example.org/"})["error"]["message"],

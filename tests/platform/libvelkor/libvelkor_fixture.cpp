@@ -1,9 +1,8 @@
 #include "libvelkor_fixture.h"
 
-#include "standin_profile.h"
-
 #include <cstring>
 
+#include "standin_profile.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/hashes.h"
 

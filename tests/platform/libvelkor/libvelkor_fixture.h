@@ -69,6 +69,4 @@ class LibvelkorTest : public ::testing::Test {
   std::unique_ptr<TempDir> dir;
 };
 
-
-
 }  // namespace velkor::test

@@ -13,13 +13,16 @@ class MessageRpcTest : public MessengerTest {
   // Generated chats in the logged-in profile's store.
   Json generate(int chats, int messages, int unread = 5, int seed = 7) {
     const Json out = takeJson(VelkorTestGenerateChats(
-        Json{{"chats", chats}, {"messages", messages}, {"unread", unread}, {"seed", seed}}.dump().c_str()));
+        Json{{"chats", chats}, {"messages", messages}, {"unread", unread}, {"seed", seed}}
+            .dump()
+            .c_str()));
     EXPECT_FALSE(out.contains("error")) << out.dump();
     return out;
   }
 
   // Pages a chat back to its start; checks the cursor rules on the way.
-  std::vector<Json> pageAll(const std::string& chatId, int limit, const char* method = "zuvoext_chatMessages",
+  std::vector<Json> pageAll(const std::string& chatId, int limit,
+                            const char* method = "zuvoext_chatMessages",
                             const char* listKey = "messages") {
     std::vector<Json> all;
     std::string cursor;
@@ -40,7 +43,8 @@ class MessageRpcTest : public MessengerTest {
 
 std::string cursorOf(const Json& m) {
   char digits[72];
-  std::snprintf(digits, sizeof digits, "%064lld", static_cast<long long>(m["clock"].get<std::int64_t>()));
+  std::snprintf(digits, sizeof digits, "%064lld",
+                static_cast<long long>(m["clock"].get<std::int64_t>()));
   return std::string(digits) + m["id"].get<std::string>();
 }
 
@@ -65,7 +69,8 @@ TEST_F(MessageRpcTest, PagingAThousandMessagesByFortyYieldsEachOnceNewestFirst) 
   EXPECT_EQ(last["messages"].size(), 40u);
   EXPECT_EQ(last["cursor"], "");
   EXPECT_EQ(rpc("zuvoext_chatMessages", {chat, "", 0})["error"]["code"], -32602);
-  EXPECT_EQ(rpc("zuvoext_chatMessages", {"0xnochat", "", 10})["error"]["message"], "chat not found");
+  EXPECT_EQ(rpc("zuvoext_chatMessages", {"0xnochat", "", 10})["error"]["message"],
+            "chat not found");
 }
 
 TEST_F(MessageRpcTest, FiftyThousandMessagesPageBackCleanly) {
@@ -123,7 +128,8 @@ TEST_F(MessageRpcTest, GeneratingWorksOnADataFolderBeforeTheAppOpensIt) {
   const Json chats = rpcResult("chat_getChannelGroups")[me.chatPublicKey]["chats"];
   EXPECT_EQ(chats.size(), 2u);
   EXPECT_EQ(pageAll(out["chats"][0]["id"], 40).size(), 30u);
-  EXPECT_TRUE(takeJson(VelkorTestGenerateChats("{\"dataDir\": \"\", \"chats\": -1}")).contains("error"));
+  EXPECT_TRUE(
+      takeJson(VelkorTestGenerateChats("{\"dataDir\": \"\", \"chats\": -1}")).contains("error"));
 }
 
 TEST_F(MessageRpcTest, ReactionsTheirRetractionAndTheirPages) {
@@ -137,14 +143,16 @@ TEST_F(MessageRpcTest, ReactionsTheirRetractionAndTheirPages) {
   EXPECT_EQ(r["from"], me.chatPublicKey);
   EXPECT_EQ(r["chatId"], carol);
   // Adding it again changes nothing and sends nothing.
-  EXPECT_EQ(rpcResult("zuvoext_sendEmojiReaction", {carol, m["id"], 3})["emojiReactions"][0]["id"], r["id"]);
+  EXPECT_EQ(rpcResult("zuvoext_sendEmojiReaction", {carol, m["id"], 3})["emojiReactions"][0]["id"],
+            r["id"]);
   const Json page = rpcResult("zuvoext_emojiReactionsByChatID", {carol, "", 20});
   ASSERT_EQ(page.size(), 1u);
   EXPECT_EQ(page[0]["id"], r["id"]);
   (void)rpcResult("zuvoext_sendEmojiReactionRetraction", Json::array({r["id"]}));
   EXPECT_EQ(rpcResult("zuvoext_emojiReactionsByChatID", {carol, "", 20}), Json::array());
   EXPECT_EQ(rpc("zuvoext_sendEmojiReaction", {carol, m["id"], 7})["error"]["code"], -32602);
-  EXPECT_EQ(rpc("zuvoext_sendEmojiReactionRetraction", {"0xnone"})["error"]["message"], "reaction not found");
+  EXPECT_EQ(rpc("zuvoext_sendEmojiReactionRetraction", {"0xnone"})["error"]["message"],
+            "reaction not found");
   // The peer got the reaction twice: the second is the retraction.
   const Json inbox = peerAct({{"peer", "Carol"}, {"act", "inbox"}});
   int reactions = 0;
@@ -155,7 +163,8 @@ TEST_F(MessageRpcTest, ReactionsTheirRetractionAndTheirPages) {
 TEST_F(MessageRpcTest, PinAnswersPinnedAndUnpinAnswersWithoutIt) {
   const std::string carol = peerKey("Carol");
   const Json m = sendText(carol, "pin me")["messages"][0];
-  const Json pin = rpcResult("zuvoext_sendPinMessage", {{{"message_id", m["id"]}, {"pinned", true}, {"chat_id", carol}}});
+  const Json pin = rpcResult("zuvoext_sendPinMessage",
+                             {{{"message_id", m["id"]}, {"pinned", true}, {"chat_id", carol}}});
   ASSERT_EQ(pin["pinMessages"].size(), 1u);
   EXPECT_EQ(pin["pinMessages"][0]["from"], me.chatPublicKey);
   EXPECT_EQ(pin["pinMessages"][0]["pinned"], true);
@@ -165,17 +174,20 @@ TEST_F(MessageRpcTest, PinAnswersPinnedAndUnpinAnswersWithoutIt) {
   EXPECT_EQ(pinned["pinnedMessages"][0]["pinnedBy"], me.chatPublicKey);
   EXPECT_GT(pinned["pinnedMessages"][0]["pinnedAt"].get<std::int64_t>(), 0);
   EXPECT_EQ(pinned["cursor"], "");
-  const Json unpin =
-      rpcResult("zuvoext_sendPinMessage", {{{"message_id", m["id"]}, {"pinned", false}, {"chat_id", carol}}});
+  const Json unpin = rpcResult("zuvoext_sendPinMessage",
+                               {{{"message_id", m["id"]}, {"pinned", false}, {"chat_id", carol}}});
   EXPECT_EQ(unpin["pinMessages"][0]["from"], me.chatPublicKey);
   EXPECT_FALSE(unpin["pinMessages"][0].contains("pinned"));
-  EXPECT_EQ(rpcResult("zuvoext_chatPinnedMessages", {carol, "", 40})["pinnedMessages"], Json::array());
+  EXPECT_EQ(rpcResult("zuvoext_chatPinnedMessages", {carol, "", 40})["pinnedMessages"],
+            Json::array());
 }
 
 TEST_F(MessageRpcTest, OnlyOwnMessagesAreEditedOrDeleted) {
   const std::string carol = peerKey("Carol");
   const Json mine = sendText(carol, "typo hre")["messages"][0];
-  const Json edited = rpcResult("zuvoext_editMessage", {{{"id", mine["id"]}, {"text", "typo **here**"}, {"content-type", 1}}});
+  const Json edited =
+      rpcResult("zuvoext_editMessage",
+                {{{"id", mine["id"]}, {"text", "typo **here**"}, {"content-type", 1}}});
   const Json& e = edited["messages"][0];
   EXPECT_GT(e["editedAt"].get<std::int64_t>(), 0);
   EXPECT_EQ(e["text"], "typo **here**");
@@ -184,10 +196,13 @@ TEST_F(MessageRpcTest, OnlyOwnMessagesAreEditedOrDeleted) {
 
   const Json theirs = peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "not yours"}});
   VelkorTestFlushRelay();
-  EXPECT_EQ(rpc("zuvoext_editMessage", {{{"id", theirs["messageId"]}, {"text", "x"}, {"content-type", 1}}})["error"]["message"],
-            "only one's own messages can be changed");
-  EXPECT_EQ(rpc("zuvoext_deleteMessageAndSend", Json::array({theirs["messageId"]}))["error"]["message"],
-            "only one's own messages can be changed");
+  EXPECT_EQ(
+      rpc("zuvoext_editMessage",
+          {{{"id", theirs["messageId"]}, {"text", "x"}, {"content-type", 1}}})["error"]["message"],
+      "only one's own messages can be changed");
+  EXPECT_EQ(
+      rpc("zuvoext_deleteMessageAndSend", Json::array({theirs["messageId"]}))["error"]["message"],
+      "only one's own messages can be changed");
 
   const Json removed = rpcResult("zuvoext_deleteMessageAndSend", Json::array({mine["id"]}));
   ASSERT_EQ(removed["removedMessages"].size(), 1u);
@@ -195,14 +210,19 @@ TEST_F(MessageRpcTest, OnlyOwnMessagesAreEditedOrDeleted) {
   EXPECT_EQ(removed["removedMessages"][0]["messageId"], mine["id"]);
   EXPECT_EQ(rpcResult("zuvoext_messageByMessageID", Json::array({mine["id"]})), (Json{{"id", ""}}));
   EXPECT_EQ(rpcResult("zuvoext_chatMessages", {carol, "", 20})["messages"].size(), 1u);
-  EXPECT_EQ(rpc("zuvoext_deleteMessageAndSend", Json::array({mine["id"]}))["error"]["message"], "message not found");
+  EXPECT_EQ(rpc("zuvoext_deleteMessageAndSend", Json::array({mine["id"]}))["error"]["message"],
+            "message not found");
 }
 
 TEST_F(MessageRpcTest, ReadMarksCountWhatReallyChanged) {
   const std::string carol = peerKey("Carol");
-  const std::string a = peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "one"}})["messageId"];
-  const std::string b = peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "@" + me.chatPublicKey + " two"}})["messageId"];
-  const std::string c = peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "three"}})["messageId"];
+  const std::string a =
+      peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "one"}})["messageId"];
+  const std::string b = peerAct({{"peer", "Carol"},
+                                 {"act", "message"},
+                                 {"text", "@" + me.chatPublicKey + " two"}})["messageId"];
+  const std::string c =
+      peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "three"}})["messageId"];
   VelkorTestFlushRelay();
   const Json chat = rpcResult("chat_getChannelGroups")[me.chatPublicKey]["chats"][carol];
   EXPECT_EQ(chat["unviewedMessagesCount"], 3);
@@ -210,11 +230,14 @@ TEST_F(MessageRpcTest, ReadMarksCountWhatReallyChanged) {
   EXPECT_EQ(rpcResult("zuvoext_firstUnseenMessageID", {carol}), a);
   EXPECT_EQ(rpcResult("zuvoext_markMessagesSeen", {carol, {a, b, "0xnone"}}),
             (Json{{"count", 2}, {"countWithMentions", 1}}));
-  EXPECT_EQ(rpcResult("zuvoext_markMessagesSeen", {carol, {a, b}}), (Json{{"count", 0}, {"countWithMentions", 0}}));
+  EXPECT_EQ(rpcResult("zuvoext_markMessagesSeen", {carol, {a, b}}),
+            (Json{{"count", 0}, {"countWithMentions", 0}}));
   EXPECT_EQ(rpcResult("zuvoext_firstUnseenMessageID", {carol}), c);
   EXPECT_EQ(rpcResult("zuvoext_markAllRead", {carol}), nullptr);
   EXPECT_EQ(rpcResult("zuvoext_firstUnseenMessageID", {carol}), "");
-  EXPECT_EQ(rpcResult("chat_getChannelGroups")[me.chatPublicKey]["chats"][carol]["unviewedMessagesCount"], 0);
+  EXPECT_EQ(
+      rpcResult("chat_getChannelGroups")[me.chatPublicKey]["chats"][carol]["unviewedMessagesCount"],
+      0);
   // Own messages never count as unseen.
   sendText(carol, "mine");
   EXPECT_EQ(rpcResult("zuvoext_firstUnseenMessageID", {carol}), "");
@@ -249,9 +272,9 @@ TEST_F(MessageRpcTest, SearchIsPlainTextWithPatternCharactersEscaped) {
   EXPECT_TRUE(rpc("zuvoext_allMessagesFromChatsAndCommunitiesWhichMatchTerm",
                   {Json::array(), {carol}, std::string(300, 'x'), false})
                   .contains("error"));
-  EXPECT_TRUE(
-      rpc("zuvoext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", {Json::array(), {carol}, "", false})
-          .contains("error"));
+  EXPECT_TRUE(rpc("zuvoext_allMessagesFromChatsAndCommunitiesWhichMatchTerm",
+                  {Json::array(), {carol}, "", false})
+                  .contains("error"));
 }
 
 struct ParsedCase {
@@ -265,29 +288,40 @@ TEST_F(MessageRpcTest, ParsedTextTable) {
   const std::string carol = peerKey("Carol");
   const std::string key = me.chatPublicKey;
   const auto plain = [](const char* s) { return Json{{"type", ""}, {"literal", s}}; };
-  const auto node = [](const char* type, const std::string& literal) { return Json{{"type", type}, {"literal", literal}}; };
-  const auto para = [](Json children) { return Json{{"type", "paragraph"}, {"children", std::move(children)}}; };
+  const auto node = [](const char* type, const std::string& literal) {
+    return Json{{"type", type}, {"literal", literal}};
+  };
+  const auto para = [](Json children) {
+    return Json{{"type", "paragraph"}, {"children", std::move(children)}};
+  };
   const ParsedCase cases[] = {
       {"one\n\ntwo", Json::array({para({plain("one")}), para({plain("two")})}), Json::array(), 3},
       {"a\nb", Json::array({para({plain("a\nb")})}), Json::array(), 2},
       {"`x` **b** *i* ***bi*** ~~d~~",
-       Json::array({para({node("code", "x"), plain(" "), node("strong", "b"), plain(" "), node("emph", "i"),
-                          plain(" "), node("strong-emph", "bi"), plain(" "), node("del", "d")})}),
+       Json::array(
+           {para({node("code", "x"), plain(" "), node("strong", "b"), plain(" "), node("emph", "i"),
+                  plain(" "), node("strong-emph", "bi"), plain(" "), node("del", "d")})}),
        Json::array(), 1},
-      {"see https://github.com/x.", 
+      {"see https://github.com/x.",
        Json::array({para({plain("see "),
-                          {{"type", "link"}, {"literal", "https://github.com/x"}, {"destination", "https://github.com/x"}},
+                          {{"type", "link"},
+                           {"literal", "https://github.com/x"},
+                           {"destination", "https://github.com/x"}},
                           plain(".")})}),
        Json::array({"https://github.com/x"}), 1},
       {"hi @0x00001 and #general",
-       Json::array({para({plain("hi "), node("mention", "0x00001"), plain(" and "), node("velkor-tag", "general")})}),
+       Json::array({para({plain("hi "), node("mention", "0x00001"), plain(" and "),
+                          node("velkor-tag", "general")})}),
        Json::array(), 1},
-      {"> quoted\nnot", Json::array({{{"type", "blockquote"}, {"literal", "quoted"},
-                                      {"children", Json::array({para({plain("quoted")})})}},
-                                     para({plain("not")})}),
+      {"> quoted\nnot",
+       Json::array({{{"type", "blockquote"},
+                     {"literal", "quoted"},
+                     {"children", Json::array({para({plain("quoted")})})}},
+                    para({plain("not")})}),
        Json::array(), 2},
       {"```\ncode *here*\n```", Json::array({node("codeblock", "code *here*")}), Json::array(), 3},
-      {"snake_case_name and 2*3*4", Json::array({para({plain("snake_case_name and 2*3*4")})}), Json::array(), 1},
+      {"snake_case_name and 2*3*4", Json::array({para({plain("snake_case_name and 2*3*4")})}),
+       Json::array(), 1},
       {"mail@0x00001x", Json::array({para({plain("mail@0x00001x")})}), Json::array(), 1},
   };
   for (const auto& c : cases) {
@@ -299,13 +333,17 @@ TEST_F(MessageRpcTest, ParsedTextTable) {
   }
   // Mentions of the profile, in both key forms, mark a peer's message.
   const std::string compressed = keys::compressChatKey(key);
-  for (const std::string& text : {"@" + key + " hi", "hey @" + compressed, std::string("@0x00001")}) {
+  for (const std::string& text :
+       {"@" + key + " hi", "hey @" + compressed, std::string("@0x00001")}) {
     SCOPED_TRACE(text);
     const Json sent = peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", text}});
     VelkorTestFlushRelay();
-    EXPECT_EQ(rpcResult("zuvoext_messageByMessageID", Json::array({sent["messageId"]}))["mentioned"], true);
+    EXPECT_EQ(
+        rpcResult("zuvoext_messageByMessageID", Json::array({sent["messageId"]}))["mentioned"],
+        true);
   }
-  const Json other = peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "@" + peerKey("Dave")}});
+  const Json other =
+      peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "@" + peerKey("Dave")}});
   VelkorTestFlushRelay();
   const Json m = rpcResult("zuvoext_messageByMessageID", Json::array({other["messageId"]}));
   EXPECT_EQ(m["mentioned"], false);
@@ -315,7 +353,8 @@ TEST_F(MessageRpcTest, ParsedTextTable) {
 TEST_F(MessageRpcTest, RepliesToOwnMessagesAreMarkedReplied) {
   const std::string carol = peerKey("Carol");
   const Json mine = sendText(carol, "mine")["messages"][0];
-  const Json sent = peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "re"}, {"responseTo", mine["id"]}});
+  const Json sent =
+      peerAct({{"peer", "Carol"}, {"act", "message"}, {"text", "re"}, {"responseTo", mine["id"]}});
   VelkorTestFlushRelay();
   const Json reply = rpcResult("zuvoext_messageByMessageID", Json::array({sent["messageId"]}));
   EXPECT_EQ(reply["replied"], true);

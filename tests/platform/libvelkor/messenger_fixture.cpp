@@ -23,7 +23,8 @@ PeerProcess::PeerProcess(const std::filesystem::path& relayDir,
   // Blocks until the peer opens its end.
   fd_ = ::open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd_ < 0) throw std::runtime_error("cannot open the peer's command pipe");
-  if (!program_->waitForOutput("{\"ready\":true}")) throw std::runtime_error("the peer did not start");
+  if (!program_->waitForOutput("{\"ready\":true}"))
+    throw std::runtime_error("the peer did not start");
   const Json made = command({{"cmd", "createProfile"}, {"name", name}, {"password", "peer pw"}});
   keyUid = made.at("keyUid");
   chatKey = made.at("chatKey");
@@ -63,8 +64,8 @@ Json PeerProcess::command(Json cmd, std::chrono::milliseconds timeout) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  throw std::runtime_error("no reply from the peer to " + cmd.dump() + "; stderr: " +
-                           program_->standardError());
+  throw std::runtime_error("no reply from the peer to " + cmd.dump() +
+                           "; stderr: " + program_->standardError());
 }
 
 Json PeerProcess::rpc(const std::string& method, const Json& params) {
@@ -125,13 +126,14 @@ std::string MessengerTest::peerKey(const std::string& name) {
 
 Json MessengerTest::sendText(const std::string& chatId, const std::string& text,
                              const std::string& responseTo) {
-  return rpcResult("zuvoext_sendChatMessage", Json::array({{{"chatId", chatId},
-                                                             {"text", text},
-                                                             {"responseTo", responseTo},
-                                                             {"ensName", ""},
-                                                             {"sticker", {{"hash", ""}, {"pack", 0}}},
-                                                             {"contentType", 1},
-                                                             {"communityId", ""}}}));
+  return rpcResult("zuvoext_sendChatMessage",
+                   Json::array({{{"chatId", chatId},
+                                 {"text", text},
+                                 {"responseTo", responseTo},
+                                 {"ensName", ""},
+                                 {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                 {"contentType", 1},
+                                 {"communityId", ""}}}));
 }
 
 Json MessengerTest::newest(const std::string& chatId) {

@@ -54,7 +54,8 @@ class MessengerTest : public LibvelkorTest {
   Json peerAct(Json act);
   std::string peerKey(const std::string& name);
   // Sends a text to a chat and answers the reply's "result".
-  Json sendText(const std::string& chatId, const std::string& text, const std::string& responseTo = "");
+  Json sendText(const std::string& chatId, const std::string& text,
+                const std::string& responseTo = "");
   // The newest message of a chat.
   Json newest(const std::string& chatId);
   // Signals of a type that arrived since the last clear.

@@ -17,15 +17,17 @@ namespace {
 constexpr std::int64_t kFirstClock = 1'700'000'000'000;
 constexpr std::int64_t kMaxChats = 1000;
 constexpr std::int64_t kMaxMessages = 1'000'000;
-constexpr const char* kWords[] = {"hello", "lunch", "tomorrow", "wallet", "see", "you", "the",
-                                  "blocks", "are", "late", "again", "great", "idea", "send",
-                                  "me", "a", "photo", "ok", "thanks", "later", "meeting", "at"};
+constexpr const char* kWords[] = {"hello",  "lunch",  "tomorrow", "wallet", "see",   "you",
+                                  "the",    "blocks", "are",      "late",   "again", "great",
+                                  "idea",   "send",   "me",       "a",      "photo", "ok",
+                                  "thanks", "later",  "meeting",  "at"};
 
 std::int64_t option(const Json& o, const char* key, std::int64_t fallback, std::int64_t max) {
   const auto it = o.find(key);
   if (it == o.end()) return fallback;
   if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > max)
-    throw ApiError(std::string("\"") + key + "\" must be a whole number up to " + std::to_string(max));
+    throw ApiError(std::string("\"") + key + "\" must be a whole number up to " +
+                   std::to_string(max));
   return it->get<std::int64_t>();
 }
 
@@ -50,7 +52,8 @@ Json generateChats(Backend& backend, const Json& options) {
   const std::int64_t chats = option(options, "chats", 1, kMaxChats);
   const std::int64_t count = option(options, "messages", 100, kMaxMessages);
   const std::int64_t seed = option(options, "seed", 1, INT64_MAX);
-  const std::int64_t unread = option(options, "unread", std::min<std::int64_t>(count, 5), kMaxMessages);
+  const std::int64_t unread =
+      option(options, "unread", std::min<std::int64_t>(count, 5), kMaxMessages);
   const std::string dataDir = textMember(options, "dataDir");
 
   std::lock_guard lock(backend.mutex());
@@ -122,7 +125,8 @@ Json generateChats(Backend& backend, const Json& options) {
       if (n % 6 == 1) {
         const std::string reactor = mine ? peer : me;
         const std::int64_t emoji = 1 + n % 6;
-        store.insertReaction({reactionId(reactor, m.id, emoji), chat.id, m.id, reactor, emoji, m.clock + 1});
+        store.insertReaction(
+            {reactionId(reactor, m.id, emoji), chat.id, m.id, reactor, emoji, m.clock + 1});
       }
     }
     store.saveChat(chat);

@@ -57,9 +57,7 @@ std::optional<std::string> canonicalKey(const std::string& text) {
   return keys::toHex0x(*key);
 }
 
-std::string canonicalChatId(const std::string& text) {
-  return canonicalKey(text).value_or(text);
-}
+std::string canonicalChatId(const std::string& text) { return canonicalKey(text).value_or(text); }
 
 void ChatStore::ensureSchema(Database& db) {
   db.exec(R"sql(
@@ -257,7 +255,8 @@ bool ChatStore::isAdmin(const Chat& c, const std::string& key) const {
 
 void ChatStore::insertMessage(const Message& m) {
   db_.prepare(
-         "INSERT OR IGNORE INTO chat_messages(owner, id, chat_id, cursor, sender, clock, timestamp, "
+         "INSERT OR IGNORE INTO chat_messages(owner, id, chat_id, cursor, sender, clock, "
+         "timestamp, "
          "content_type, message_type, text, response_to, ens_name, sticker_hash, sticker_pack, "
          "image, album_id, album_count, command, seen, outgoing, edited_at, deleted, mentioned, "
          "replied, pinned_at, pinned_by, pin_cursor) "
@@ -405,7 +404,8 @@ std::vector<Reaction> ChatStore::reactionsOfPage(const std::string& chatId,
                                                  const std::string& cursor, std::int64_t limit) {
   const std::string sql =
       std::string(
-          "SELECT r.id, r.chat_id, r.message_id, r.sender, r.emoji_id, r.clock FROM chat_reactions r "
+          "SELECT r.id, r.chat_id, r.message_id, r.sender, r.emoji_id, r.clock FROM chat_reactions "
+          "r "
           "WHERE r.owner = ?1 AND r.message_id IN (SELECT m.id FROM chat_messages m WHERE "
           "m.owner = ?1 AND m.chat_id = ?2 AND m.deleted = 0") +
       (cursor.empty() ? "" : " AND m.cursor < ?4") +
@@ -539,7 +539,8 @@ Json ChatStore::chatJson(const Chat& c) {
             {"highlight", false}};
   if (c.type == kPrivateGroupChat) {
     Json members = Json::array();
-    for (const auto& m : c.members) members.push_back({{"id", m.id}, {"admin", m.admin}, {"joined", true}});
+    for (const auto& m : c.members)
+      members.push_back({{"id", m.id}, {"admin", m.admin}, {"joined", true}});
     j["members"] = std::move(members);
     j["image"] = c.image;
   }
@@ -597,8 +598,9 @@ Json ChatStore::messageJson(const Message& m) {
 }
 
 Json ChatStore::reactionJson(const Reaction& r, bool retracted) {
-  return Json{{"id", r.id},         {"clock", r.clock},     {"chatId", r.chatId},
-              {"localChatId", r.chatId}, {"from", r.from},  {"messageId", r.messageId},
+  return Json{{"id", r.id},           {"clock", r.clock},
+              {"chatId", r.chatId},   {"localChatId", r.chatId},
+              {"from", r.from},       {"messageId", r.messageId},
               {"emojiId", r.emojiId}, {"retracted", retracted}};
 }
 

@@ -131,7 +131,8 @@ class ChatStore {
   [[nodiscard]] Page pinnedPage(const std::string& chatId, const std::string& cursor,
                                 std::int64_t limit);
   [[nodiscard]] std::vector<Reaction> reactionsOfPage(const std::string& chatId,
-                                                      const std::string& cursor, std::int64_t limit);
+                                                      const std::string& cursor,
+                                                      std::int64_t limit);
   void setOutgoing(const std::string& id, const std::string& state);
 
   // Reactions.

@@ -27,7 +27,8 @@ std::string decodedFormat(const std::string& bytes) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   const QSize size = reader.size();
-  if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPixels) return {};
+  if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPixels)
+    return {};
   const std::string format = reader.format().toStdString();
   const QImage image = reader.read();
   if (image.isNull()) return {};

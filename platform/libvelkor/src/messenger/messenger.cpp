@@ -21,7 +21,8 @@ constexpr const char* kChatKeyPath = "m/43'/60'/1581'/0'/0";
 
 std::string text(const Json& obj, const char* key) {
   const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_string()) throw Refusal(std::string("envelope lacks \"") + key + "\"");
+  if (it == obj.end() || !it->is_string())
+    throw Refusal(std::string("envelope lacks \"") + key + "\"");
   return it->get<std::string>();
 }
 std::string optionalText(const Json& obj, const char* key) {
@@ -36,10 +37,13 @@ std::int64_t integer(const Json& obj, const char* key) {
 }
 const Json& object(const Json& obj, const char* key) {
   const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_object()) throw Refusal(std::string("envelope lacks \"") + key + "\"");
+  if (it == obj.end() || !it->is_object())
+    throw Refusal(std::string("envelope lacks \"") + key + "\"");
   return *it;
 }
-bool isId(const std::string& id) { return id.size() == 66 && id.starts_with("0x") && keys::fromHex(id); }
+bool isId(const std::string& id) {
+  return id.size() == 66 && id.starts_with("0x") && keys::fromHex(id);
+}
 std::string key(const std::string& text) {
   auto k = canonicalKey(text);
   if (!k) throw Refusal("envelope names a key that is no chat key");
@@ -72,7 +76,8 @@ std::string storedChatKey(Database& db, const std::string& keyUid) {
   return v.is_string() ? canonicalKey(v.get<std::string>()).value_or(std::string()) : std::string();
 }
 
-std::string reactionId(const std::string& from, const std::string& messageId, std::int64_t emojiId) {
+std::string reactionId(const std::string& from, const std::string& messageId,
+                       std::int64_t emojiId) {
   return keys::toHex0x(keys::keccak256(from + "|" + messageId + "|" + std::to_string(emojiId)));
 }
 
@@ -118,7 +123,8 @@ const keys::Bytes& Messenger::signingKey() {
   if (!session.chatKey.empty()) {
     profile_.privateKey = session.chatKey;
   } else {
-    auto st = db.prepare("SELECT address FROM keystore WHERE owner = ? AND key_uid = ? AND path = ?");
+    auto st =
+        db.prepare("SELECT address FROM keystore WHERE owner = ? AND key_uid = ? AND path = ?");
     st.bind(1, profile_.keyUid).bind(2, profile_.keyUid).bind(3, kChatKeyPath);
     if (st.step()) {
       if (auto k = backend_.loadKey(db, profile_.keyUid, st.text(0), session.dataKey)) {
@@ -178,7 +184,8 @@ void Messenger::postToChat(const Chat& chat, const std::string& kind, const Json
                            const std::vector<std::string>& extraRecipients) {
   auto recipients = othersOf(chat);
   for (const auto& r : extraRecipients)
-    if (r != profile_.chatKey && std::find(recipients.begin(), recipients.end(), r) == recipients.end())
+    if (r != profile_.chatKey &&
+        std::find(recipients.begin(), recipients.end(), r) == recipients.end())
       recipients.push_back(r);
   for (const auto& to : recipients) (void)postEnvelope(to, kind, body);
 }
@@ -216,7 +223,8 @@ Message Messenger::systemMessage(Chat& chat, const std::string& body) {
   return m;
 }
 
-Json Messenger::send(Chat& chat, std::vector<Message> drafts, const std::vector<std::string>& replaced) {
+Json Messenger::send(Chat& chat, std::vector<Message> drafts,
+                     const std::vector<std::string>& replaced) {
   (void)signingKey();
   {
     Transaction tx(store_.db());
@@ -352,6 +360,9 @@ void Messenger::applyFile(const std::filesystem::path& file) {
 }
 
 std::vector<Messenger::Signal> Messenger::apply(const relay::Envelope& e, bool* receipt) {
+  // Before the chat records are built: a one-to-one chat shows the peer's name.
+  bool newName = false;
+  if (e.kind != "receipt") store_.notePeer(e.from, e.senderName, &newName);
   Json event;
   if (e.kind == "message") {
     event = applyMessage(e, receipt);
@@ -371,9 +382,7 @@ std::vector<Messenger::Signal> Messenger::apply(const relay::Envelope& e, bool* 
     throw Refusal("envelope of an unknown kind");
   }
   if (event.is_null()) return {};
-  bool changed = false;
-  store_.notePeer(e.from, e.senderName, &changed);
-  if (changed) event["contacts"] = Json::array({store_.contactJson(e.from)});
+  if (newName) event["contacts"] = Json::array({store_.contactJson(e.from)});
   return {{"messages.new", std::move(event)}};
 }
 
@@ -416,9 +425,10 @@ Message Messenger::readIncoming(const Json& mb, const Chat& chat, const std::str
   if (m.clock < 0) throw Refusal("envelope has a negative clock");
   m.text = text(mb, "text");
   m.contentType = integer(mb, "contentType");
-  const bool allowed = systemMessage ? m.contentType == kSystemMessageGroup
-                                     : (m.contentType == kText || m.contentType == kSticker ||
-                                        m.contentType == kTransactionCommand || m.contentType == kImage);
+  const bool allowed = systemMessage
+                           ? m.contentType == kSystemMessageGroup
+                           : (m.contentType == kText || m.contentType == kSticker ||
+                              m.contentType == kTransactionCommand || m.contentType == kImage);
   if (!allowed) throw Refusal("envelope carries a message of a kind it may not");
   m.messageType = systemMessage ? 4 : (chat.type == kOneToOne ? 1 : 3);
   m.responseTo = optionalText(mb, "responseTo");
@@ -445,7 +455,8 @@ Message Messenger::readIncoming(const Json& mb, const Chat& chat, const std::str
   }
   if (m.contentType == kImage) {
     std::string bytes;
-    if (!fromBase64(text(object(mb, "image"), "data"), bytes)) throw Refusal("envelope image is not base64");
+    if (!fromBase64(text(object(mb, "image"), "data"), bytes))
+      throw Refusal("envelope image is not base64");
     try {
       m.image = keepImageBytes(dataDir_, bytes);
     } catch (const ApiError& ex) {
@@ -548,7 +559,8 @@ Json Messenger::applyPin(const relay::Envelope& e) {
   m.pinnedAt = pinned->get<bool>() ? clock : 0;
   m.pinnedBy = pinned->get<bool>() ? e.from : std::string();
   store_.updateMessage(m);
-  return {{"pinMessages", Json::array({pinNotice(chat.id, m.id, e.from, pinned->get<bool>(), clock)})}};
+  return {
+      {"pinMessages", Json::array({pinNotice(chat.id, m.id, e.from, pinned->get<bool>(), clock)})}};
 }
 
 namespace {
@@ -583,7 +595,8 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
   const std::string id = text(state, "id");
   if (id.empty() || id.size() > 256) throw Refusal("envelope names a malformed group");
   auto local = store_.chat(id);
-  if (local && local->type != kPrivateGroupChat) throw Refusal("envelope names a chat that is no group");
+  if (local && local->type != kPrivateGroupChat)
+    throw Refusal("envelope names a chat that is no group");
   const auto isMe = [&](const Member& m) { return m.id == profile_.chatKey; };
   Chat chat;
   if (action == "create") {
@@ -618,7 +631,8 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
       if (!store_.isAdmin(chat, e.from)) throw Refusal("the sender may not change this group");
       if (action == "addMembers") {
         const auto it = e.body.find("members");
-        if (it == e.body.end() || !it->is_array()) throw Refusal("envelope lacks the members added");
+        if (it == e.body.end() || !it->is_array())
+          throw Refusal("envelope lacks the members added");
         for (const auto& k : *it) {
           if (!k.is_string()) throw Refusal("envelope lacks the members added");
           const std::string added = key(k.get<std::string>());

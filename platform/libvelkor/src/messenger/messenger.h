@@ -82,8 +82,8 @@ class Messenger {
                const std::vector<std::string>& replaced = {});
   [[nodiscard]] std::vector<std::string> othersOf(const Chat& chat) const;
   [[nodiscard]] std::optional<std::string> postEnvelope(const std::string& to,
-                                                         const std::string& kind, Json body,
-                                                         std::string* envelopeId = nullptr);
+                                                        const std::string& kind, Json body,
+                                                        std::string* envelopeId = nullptr);
 
   struct Signal {
     std::string type;

@@ -13,11 +13,11 @@ namespace {
 bool isAlnum(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
-bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isBase58(char c) {
-  return isAlnum(c) && c != '0' && c != 'O' && c != 'I' && c != 'l';
+bool isHex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBase58(char c) { return isAlnum(c) && c != '0' && c != 'O' && c != 'I' && c != 'l'; }
 bool isTagChar(char c) { return isAlnum(c) || c == '-' || c == '_'; }
 
 // Inline nodes of one paragraph.
@@ -181,7 +181,8 @@ ParsedText parseText(std::string_view text) {
   std::vector<std::string_view> paragraph;
   const auto endParagraph = [&] {
     if (paragraph.empty()) return;
-    out.nodes.push_back({{"type", "paragraph"}, {"children", InlineParser(join(paragraph), out).run()}});
+    out.nodes.push_back(
+        {{"type", "paragraph"}, {"children", InlineParser(join(paragraph), out).run()}});
     paragraph.clear();
   };
   for (std::size_t k = 0; k < lines.size();) {
@@ -209,8 +210,8 @@ ParsedText parseText(std::string_view text) {
       out.nodes.push_back(
           {{"type", "blockquote"},
            {"literal", literal},
-           {"children",
-            Json::array({{{"type", "paragraph"}, {"children", InlineParser(literal, scratch).run()}}})}});
+           {"children", Json::array({{{"type", "paragraph"},
+                                      {"children", InlineParser(literal, scratch).run()}}})}});
       continue;
     }
     if (isBlank(line)) {

@@ -88,7 +88,8 @@ Json getChannelGroups(Backend& b, const Json&) {
 Json getChannelGroupById(Backend& b, const Json& params) {
   Messenger m(b);
   const std::string id = textParam(params, 0);
-  if (messenger::canonicalChatId(id) != m.profile().chatKey) throw ApiError("channel group not found");
+  if (messenger::canonicalChatId(id) != m.profile().chatKey)
+    throw ApiError("channel group not found");
   return Json{{m.profile().chatKey, personalGroup(m)}};
 }
 
@@ -136,13 +137,13 @@ Json deleteMessagesByChatId(Backend& b, const Json& params) {
 RpcHandler setMuted(bool muted) {
   return [muted](Backend& b, const Json& params) -> Json {
     Messenger m(b);
-    const std::string id =
-        muted ? field(param(params, 0), "chatId") : textParam(params, 0);
+    const std::string id = muted ? field(param(params, 0), "chatId") : textParam(params, 0);
     Chat chat = m.store().requireChat(messenger::canonicalChatId(id));
     chat.muted = muted;
     if (muted) {
       const Json& type = param(params, 0)["mutedType"];
-      if (!type.is_number_integer()) throw ApiError("\"mutedType\" must be an integer", rpc::kInvalidParams);
+      if (!type.is_number_integer())
+        throw ApiError("\"mutedType\" must be an integer", rpc::kInvalidParams);
       chat.mutedType = type.get<std::int64_t>();
     } else {
       chat.mutedType = 0;
@@ -250,9 +251,11 @@ Json createGroupChatFromInvitation(Backend& b, const Json& params) {
   const std::string name = textParam(params, 0);
   const std::string chatId = textParam(params, 1);
   const std::string admin = memberKey(textParam(params, 2));
-  if (chatId.empty() || chatId.size() > 256) throw ApiError("malformed group id", rpc::kInvalidParams);
+  if (chatId.empty() || chatId.size() > 256)
+    throw ApiError("malformed group id", rpc::kInvalidParams);
   auto chat = m.store().chat(chatId);
-  if (chat && chat->type != messenger::kPrivateGroupChat) throw ApiError("chat is not a group chat");
+  if (chat && chat->type != messenger::kPrivateGroupChat)
+    throw ApiError("chat is not a group chat");
   if (!chat) {
     chat = Chat{};
     chat->id = chatId;
@@ -336,8 +339,9 @@ Json editChat(Backend& b, const Json& params) {
   if (image.is_object() && !field(image, "imagePath").empty()) {
     const int x = cropValue(image, "x");
     const int y = cropValue(image, "y");
-    const Json cuts = generateIdentityImages(field(image, "imagePath"), x, y,
-                                             x + cropValue(image, "width"), y + cropValue(image, "height"));
+    const Json cuts =
+        generateIdentityImages(field(image, "imagePath"), x, y, x + cropValue(image, "width"),
+                               y + cropValue(image, "height"));
     for (const auto& cut : cuts)
       if (cut["type"] == "large") uri = cut["uri"];
   }
@@ -380,19 +384,22 @@ Json sendChatMessage(Backend& b, const Json& params) {
   const Json& req = param(params, 0);
   const std::string text = field(req, "text");
   const Json& type = req.contains("contentType") ? req["contentType"] : Json();
-  if (!type.is_number_integer()) throw ApiError("\"contentType\" must be an integer", rpc::kInvalidParams);
+  if (!type.is_number_integer())
+    throw ApiError("\"contentType\" must be an integer", rpc::kInvalidParams);
   Message draft;
   draft.contentType = type.get<std::int64_t>();
   if (draft.contentType != messenger::kText && draft.contentType != messenger::kSticker &&
       draft.contentType != 4) {
-    throw ApiError("content type " + std::to_string(draft.contentType) + " cannot be sent this way");
+    throw ApiError("content type " + std::to_string(draft.contentType) +
+                   " cannot be sent this way");
   }
   draft.text = text;
   draft.responseTo = req.contains("responseTo") && req["responseTo"].is_string()
                          ? req["responseTo"].get<std::string>()
                          : std::string();
-  draft.ensName = req.contains("ensName") && req["ensName"].is_string() ? req["ensName"].get<std::string>()
-                                                                        : std::string();
+  draft.ensName = req.contains("ensName") && req["ensName"].is_string()
+                      ? req["ensName"].get<std::string>()
+                      : std::string();
   if (draft.contentType == messenger::kSticker) {
     const Json& sticker = req.contains("sticker") ? req["sticker"] : Json();
     draft.stickerHash = field(sticker, "hash");
@@ -406,7 +413,8 @@ Json sendChatMessage(Backend& b, const Json& params) {
   Chat chat = writableChat(m, field(req, "chatId"));
   if (!draft.responseTo.empty()) {
     const auto quoted = m.store().message(draft.responseTo);
-    if (!quoted || quoted->chatId != chat.id) throw ApiError("the message replied to is not in this chat");
+    if (!quoted || quoted->chatId != chat.id)
+      throw ApiError("the message replied to is not in this chat");
   }
   return m.send(chat, {draft});
 }
@@ -422,7 +430,8 @@ Json sendChatMessages(Backend& b, const Json& params) {
   // The app removes its resized files when this call returns: keep copies now.
   const std::string albumId = list.size() > 1 ? relay::newId() : std::string();
   for (const auto& item : list) {
-    if (field(item, "chatId") != chatId) throw ApiError("all images go to one chat", rpc::kInvalidParams);
+    if (field(item, "chatId") != chatId)
+      throw ApiError("all images go to one chat", rpc::kInvalidParams);
     Message draft;
     draft.contentType = messenger::kImage;
     draft.text = field(item, "text");
@@ -441,21 +450,32 @@ Json sendChatMessages(Backend& b, const Json& params) {
 
 std::string commandText(std::int64_t state) {
   switch (state) {
-    case 1: return "Request address for transaction";
-    case 2: return "Request address for transaction declined";
-    case 3: return "Request address for transaction accepted";
-    case 4: return "Request transaction";
-    case 5: return "Request transaction declined";
-    default: return "Transaction sent";
+    case 1:
+      return "Request address for transaction";
+    case 2:
+      return "Request address for transaction declined";
+    case 3:
+      return "Request address for transaction accepted";
+    case 4:
+      return "Request transaction";
+    case 5:
+      return "Request transaction declined";
+    default:
+      return "Transaction sent";
   }
 }
 
 Json command(const std::string& id, const std::string& from, const std::string& address,
              const std::string& contract, const std::string& value, const std::string& hash,
              std::int64_t state, const std::string& signature) {
-  return Json{{"id", id},           {"from", from},       {"address", address},
-              {"contract", contract}, {"value", value},   {"transactionHash", hash},
-              {"commandState", state}, {"signature", signature}};
+  return Json{{"id", id},
+              {"from", from},
+              {"address", address},
+              {"contract", contract},
+              {"value", value},
+              {"transactionHash", hash},
+              {"commandState", state},
+              {"signature", signature}};
 }
 
 Message commandDraft(Json parameters) {
@@ -468,26 +488,30 @@ Message commandDraft(Json parameters) {
 
 Chat oneToOne(Messenger& m, const std::string& chatId) {
   Chat chat = writableChat(m, chatId);
-  if (chat.type != messenger::kOneToOne) throw ApiError("transactions are requested in one-to-one chats");
+  if (chat.type != messenger::kOneToOne)
+    throw ApiError("transactions are requested in one-to-one chats");
   return chat;
 }
 
 Json requestAddressForTransaction(Backend& b, const Json& params) {
   Messenger m(b);
   Chat chat = oneToOne(m, textParam(params, 0));
-  return m.send(chat, {commandDraft(command(relay::newId(), textParam(params, 1), "",
-                                            textParam(params, 3), textParam(params, 2), "", 1, ""))});
+  return m.send(
+      chat, {commandDraft(command(relay::newId(), textParam(params, 1), "", textParam(params, 3),
+                                  textParam(params, 2), "", 1, ""))});
 }
 
 Json requestTransaction(Backend& b, const Json& params) {
   Messenger m(b);
   Chat chat = oneToOne(m, textParam(params, 0));
-  return m.send(chat, {commandDraft(command(relay::newId(), "", textParam(params, 3),
-                                            textParam(params, 2), textParam(params, 1), "", 4, ""))});
+  return m.send(
+      chat, {commandDraft(command(relay::newId(), "", textParam(params, 3), textParam(params, 2),
+                                  textParam(params, 1), "", 4, ""))});
 }
 
 // The other side's command message in states `states`.
-Message requestFromPeer(Messenger& m, const std::string& messageId, std::initializer_list<int> states) {
+Message requestFromPeer(Messenger& m, const std::string& messageId,
+                        std::initializer_list<int> states) {
   const auto original = m.store().message(messageId);
   if (!original || original->deleted || original->contentType != messenger::kTransactionCommand ||
       !original->command.is_object()) {
@@ -535,8 +559,8 @@ struct CatalogueEntry {
 };
 // The local catalogue: sites the previews know, without going online.
 constexpr CatalogueEntry kCatalogue[] = {
-    {"github.com", "GitHub"},   {"www.github.com", "GitHub"},   {"youtube.com", "YouTube"},
-    {"www.youtube.com", "YouTube"}, {"youtu.be", "YouTube"},    {"giphy.com", "GIPHY"},
+    {"github.com", "GitHub"},       {"www.github.com", "GitHub"}, {"youtube.com", "YouTube"},
+    {"www.youtube.com", "YouTube"}, {"youtu.be", "YouTube"},      {"giphy.com", "GIPHY"},
     {"www.giphy.com", "GIPHY"},
 };
 
@@ -551,13 +575,14 @@ Json getLinkPreviewData(Backend&, const Json& params) {
   for (const auto& entry : kCatalogue) {
     if (host != entry.host) continue;
     const std::string path = rest.substr(host.size());
-    return Json{{"site", entry.site},
-                {"title", path.size() > 1 ? std::string(entry.site) + ": " + path.substr(1) : entry.site},
-                {"description", ""},
-                {"thumbnailUrl", ""},
-                {"contentType", "text/html"},
-                {"height", 0},
-                {"width", 0}};
+    return Json{
+        {"site", entry.site},
+        {"title", path.size() > 1 ? std::string(entry.site) + ": " + path.substr(1) : entry.site},
+        {"description", ""},
+        {"thumbnailUrl", ""},
+        {"contentType", "text/html"},
+        {"height", 0},
+        {"width", 0}};
   }
   throw ApiError("no preview for this link");
 }

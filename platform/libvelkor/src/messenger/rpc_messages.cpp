@@ -79,8 +79,12 @@ Json sendEmojiReaction(Backend& b, const Json& params) {
   const auto [msg, chat] = ownChatMessage(m, textParam(params, 1));
   if (msg.chatId != messenger::canonicalChatId(textParam(params, 0)))
     throw ApiError("message not found in this chat");
-  Reaction r{messenger::reactionId(m.profile().chatKey, msg.id, emojiId), chat.id, msg.id,
-             m.profile().chatKey, emojiId, m.store().nextClock(chat)};
+  Reaction r{messenger::reactionId(m.profile().chatKey, msg.id, emojiId),
+             chat.id,
+             msg.id,
+             m.profile().chatKey,
+             emojiId,
+             m.store().nextClock(chat)};
   // Sending it again would retract it on the other side.
   if (const auto existing = m.store().reaction(r.id)) {
     return Json{{"emojiReactions", Json::array({messenger::ChatStore::reactionJson(*existing)})}};
@@ -130,14 +134,15 @@ Json sendPinMessage(Backend& b, const Json& params) {
   body["pinned"] = pinned;
   body["clock"] = clock;
   m.postToChat(chat, "pin", body);
-  return Json{{"pinMessages",
-               Json::array({messenger::pinNotice(chat.id, msg.id, m.profile().chatKey, pinned, clock)})}};
+  return Json{{"pinMessages", Json::array({messenger::pinNotice(
+                                  chat.id, msg.id, m.profile().chatKey, pinned, clock)})}};
 }
 
 Message ownMessage(Messenger& m, const std::string& id, Chat& chat) {
   auto [msg, c] = ownChatMessage(m, id);
   if (msg.from != m.profile().chatKey) throw ApiError("only one's own messages can be changed");
-  if (msg.contentType == messenger::kSystemMessageGroup) throw ApiError("a system message cannot be changed");
+  if (msg.contentType == messenger::kSystemMessageGroup)
+    throw ApiError("a system message cannot be changed");
   chat = c;
   return msg;
 }
@@ -155,10 +160,11 @@ Json deleteMessageAndSend(Backend& b, const Json& params) {
   Json body = chatEnvelopeBody(chat);
   body["messageId"] = msg.id;
   m.postToChat(chat, "delete", body);
-  return Json{{"removedMessages", Json::array({{{"chatId", chat.id},
-                                                {"messageId", msg.id},
-                                                {"deletedBy", m.profile().chatKey}}})},
-              {"chats", Json::array({m.store().chatJson(chat)})}};
+  return Json{
+      {"removedMessages",
+       Json::array(
+           {{{"chatId", chat.id}, {"messageId", msg.id}, {"deletedBy", m.profile().chatKey}}})},
+      {"chats", Json::array({m.store().chatJson(chat)})}};
 }
 
 Json editMessage(Backend& b, const Json& params) {

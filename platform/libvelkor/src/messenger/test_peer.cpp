@@ -116,17 +116,23 @@ class Acting {
   Json message(const std::string& text, std::int64_t contentType, const std::string& responseTo,
                std::int64_t messageType) {
     const std::int64_t clock = nextClock();
-    return Json{{"id", relay::newId()},   {"clock", clock},
-                {"timestamp", clock},     {"text", text},
-                {"contentType", contentType}, {"messageType", messageType},
-                {"responseTo", responseTo}, {"ensName", ""},
-                {"albumId", ""},          {"albumImagesCount", 0}};
+    return Json{{"id", relay::newId()},
+                {"clock", clock},
+                {"timestamp", clock},
+                {"text", text},
+                {"contentType", contentType},
+                {"messageType", messageType},
+                {"responseTo", responseTo},
+                {"ensName", ""},
+                {"albumId", ""},
+                {"albumImagesCount", 0}};
   }
 
   Json groupState(const Chat& g) {
     Json members = Json::array();
     for (const auto& m : g.members) members.push_back({{"id", m.id}, {"admin", m.admin}});
-    return Json{{"id", g.id}, {"name", g.name}, {"color", g.color}, {"image", ""}, {"members", members}};
+    return Json{
+        {"id", g.id}, {"name", g.name}, {"color", g.color}, {"image", ""}, {"members", members}};
   }
 
   Json act(const Json& a) {
@@ -268,7 +274,8 @@ Json testPeerAct(Backend& backend, const Json& action) {
   }
   const auto canonical = canonicalKey(to);
   const std::string act = str(action, "act");
-  if (!canonical && act != "key" && act != "inbox") throw ApiError("the act has nobody to go \"to\"");
+  if (!canonical && act != "key" && act != "inbox")
+    throw ApiError("the act has nobody to go \"to\"");
   std::lock_guard lock(peersMutex());
   Acting acting(peerNamed(name), canonical.value_or(std::string()), str(action, "forge"));
   return acting.act(action);

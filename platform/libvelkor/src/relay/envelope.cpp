@@ -94,7 +94,8 @@ Envelope open(std::string_view fileText) {
   if (fileText.size() > kMaxEnvelopeBytes) throw EnvelopeError("envelope is too large");
   const Json outer = parseBounded(fileText);
   if (!outer.is_object()) throw EnvelopeError("envelope is not a JSON object");
-  if (!outer.contains("v") || outer["v"] != 1) throw EnvelopeError("envelope has an unknown version");
+  if (!outer.contains("v") || outer["v"] != 1)
+    throw EnvelopeError("envelope has an unknown version");
   const std::string payloadText = requireString(outer, "payload");
   const auto signature = keys::fromHex(requireString(outer, "sig"));
   const Json payload = parseBounded(payloadText);
@@ -110,7 +111,8 @@ Envelope open(std::string_view fileText) {
     throw EnvelopeError("envelope has no time");
   e.sentAt = sentAt->get<std::int64_t>();
   const auto sender = payload.find("sender");
-  if (sender != payload.end() && sender->is_object()) e.senderName = textMember(*sender, "displayName");
+  if (sender != payload.end() && sender->is_object())
+    e.senderName = textMember(*sender, "displayName");
   const auto body = payload.find("body");
   if (body == payload.end() || !body->is_object()) throw EnvelopeError("envelope has no body");
   e.body = *body;

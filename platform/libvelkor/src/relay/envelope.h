@@ -48,7 +48,8 @@ class EnvelopeError : public std::runtime_error {
 [[nodiscard]] std::string newId();
 
 // ECDSA over secp256k1 on a 32-byte digest: 64-byte r||s, and its check.
-[[nodiscard]] keys::Bytes sign(const keys::Bytes& privateKey, const std::array<std::uint8_t, 32>& digest);
+[[nodiscard]] keys::Bytes sign(const keys::Bytes& privateKey,
+                               const std::array<std::uint8_t, 32>& digest);
 [[nodiscard]] bool verify(const keys::Bytes& publicKey, const std::array<std::uint8_t, 32>& digest,
                           const keys::Bytes& signature);
 

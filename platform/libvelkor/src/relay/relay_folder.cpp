@@ -96,7 +96,8 @@ std::string post(const std::string& toKey, const std::string& text) {
   const fs::path temp = *box / ("." + stem + ".part");
   const fs::path final = *box / (stem + kSuffix);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) throw std::runtime_error(std::string("cannot write an envelope: ") + std::strerror(errno));
+  if (fd < 0)
+    throw std::runtime_error(std::string("cannot write an envelope: ") + std::strerror(errno));
   std::size_t written = 0;
   bool ok = true;
   while (written < text.size()) {
