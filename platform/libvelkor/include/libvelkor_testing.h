@@ -58,7 +58,8 @@ void VelkorTestExpireEnvelopesNow(void);
 char* VelkorTestPeerAct(const char* actionJson);
 
 /* Fills a profile's store with seeded one-to-one chats with generated peers:
- * {"dataDir" (default: the open data folder), "keyUid" (default: the
+ * {"dataDir" (the backend's data folder, as given to OpenAccounts; default:
+ * the open one), "keyUid" (default: the
  * logged-in or only profile), "chats" (default 1), "messages" per chat
  * (default 100), "unread" newest messages from the peer left unseen
  * (default 5), "seed" (default 1)}. Replies, mentions, reactions and pins

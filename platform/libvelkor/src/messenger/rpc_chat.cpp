@@ -2,6 +2,7 @@
 // muting, clearing, leaving, sending text, stickers and images, the in-chat
 // transaction commands and link previews.
 #include <algorithm>
+#include <cctype>
 
 #include "backend.h"
 #include "image_tools.h"

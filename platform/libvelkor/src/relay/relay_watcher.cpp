@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -57,8 +58,16 @@ class Watcher {
     stop_ = true;
     const std::uint64_t one = 1;
     if (wake_ >= 0) (void)::write(wake_, &one, sizeof one);
-    if (thread_.joinable()) thread_.join();
-    if (wake_ >= 0) ::close(wake_);
+    // At process exit another thread may hold the backend lock for good:
+    // rather than hang the exit, leave the thread behind.
+    std::unique_lock lock(doneMutex_);
+    if (doneCv_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) {
+      lock.unlock();
+      thread_.join();
+      if (wake_ >= 0) ::close(wake_);
+    } else {
+      thread_.detach();
+    }
   }
   Watcher(const Watcher&) = delete;
   Watcher& operator=(const Watcher&) = delete;
@@ -67,19 +76,30 @@ class Watcher {
 
  private:
   void run() {
+    loop();
+    std::lock_guard lock(doneMutex_);
+    done_ = true;
+    doneCv_.notify_all();
+  }
+
+  void loop() {
     const int notify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     bool watching = false;
     bool warned = false;
     auto nextExpiry = Clock::now();
     while (!stop_) {
       if (!watching && notify >= 0) {
-        std::string why;
-        if (const auto box = relay::mailbox(chatKey_)) {
-          watching = ::inotify_add_watch(notify, box->c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) >= 0;
-        } else if (!warned) {
-          (void)relay::locateFolder(&why);
-          messenger::warn(why.empty() ? "the relay folder cannot be used" : why);
-          warned = true;
+        try {
+          if (const auto box = relay::mailbox(chatKey_)) {
+            watching = ::inotify_add_watch(notify, box->c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) >= 0;
+          } else if (!warned) {
+            std::string why;
+            (void)relay::locateFolder(&why);
+            messenger::warn(why.empty() ? "the relay folder cannot be used" : why);
+            warned = true;
+          }
+        } catch (const std::exception& e) {
+          messenger::warn(std::string("the mailbox cannot be watched: ") + e.what());
         }
       }
       const bool expireDue = Clock::now() >= nextExpiry;
@@ -102,7 +122,15 @@ class Watcher {
   std::string chatKey_;
   std::atomic<bool> stop_{false};
   int wake_ = -1;
+  std::mutex doneMutex_;
+  std::condition_variable doneCv_;
+  bool done_ = false;
   std::thread thread_;
+};
+
+// Stops the thread before the other singletons it uses go away at exit.
+struct StopAtExit {
+  ~StopAtExit() { stopRelay(); }
 };
 
 std::mutex& watcherMutex() {
@@ -123,9 +151,15 @@ std::vector<std::unique_ptr<Watcher>>& retired() {
 }  // namespace
 
 void startRelay(Backend& backend) {
+  // Made after the backend and the signal thread, so it goes before them.
+  static StopAtExit stopAtExit;
   const std::string keyUid = backend.session().keyUid;
   const std::string chatKey = messenger::storedChatKey(backend.db(), keyUid);
-  if (chatKey.empty()) throw ApiError("the profile has no chat key");
+  if (chatKey.empty()) {
+    // Nothing to read: the messenger starts without a mailbox.
+    messenger::warn("the profile has no chat key; no mailbox is read");
+    return;
+  }
   std::lock_guard lock(watcherMutex());
   if (current() && current()->keyUid() == keyUid) return;
   // Joining here could wait on the backend lock this caller holds.
