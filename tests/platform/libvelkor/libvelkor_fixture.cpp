@@ -89,15 +89,12 @@ Json LibvelkorTest::rpcResult(const std::string& method, const Json& params) {
 
 LibvelkorTest::Created LibvelkorTest::createProfile(const std::string& displayName,
                                                     const std::string& password) {
-  Created c;
   try {
-    MadeProfile made = makeProfile(displayName, password);
-    c = {made.keyUid,        made.mnemonic,      made.hashedPassword, made.address,
-         made.chatPublicKey, made.walletAddress, made.accountData};
+    return makeProfile(displayName, password);
   } catch (const std::exception& e) {
     ADD_FAILURE() << e.what();
+    return {};
   }
-  return c;
 }
 
 }  // namespace velkor::test

@@ -54,15 +54,7 @@ class LibvelkorTest : public ::testing::Test {
   // The "result" of a successful call; fails the test otherwise.
   Json rpcResult(const std::string& method, const Json& params = Json::array());
 
-  struct Created {
-    std::string keyUid;
-    std::string mnemonic;
-    std::string hashedPassword;
-    std::string address;
-    std::string chatPublicKey;
-    std::string walletAddress;
-    Json accountData;
-  };
+  using Created = MadeProfile;
   // Runs the onboarding road: generate, store, store derived, save and login.
   Created createProfile(const std::string& displayName, const std::string& password);
 

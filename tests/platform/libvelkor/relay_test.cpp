@@ -312,6 +312,18 @@ TEST_F(RelayTest, ForgedMisaddressedAndUnknownEnvelopesAreDroppedWithOneWarning)
     (void)bob->command({{"cmd", "flushRelay"}});
     EXPECT_NE(bob->standardError().find(c.warning), std::string::npos) << bob->standardError();
   }
+  // JSON nested past the cap is not even read.
+  Json deep = "bottom";
+  for (int i = 0; i < 40; ++i) deep = Json{{"a", deep}};
+  peerAct({{"peer", "Mallory"},
+           {"act", "message"},
+           {"to", bob->chatKey},
+           {"contentType", 5},
+           {"commandParameters", deep}});
+  (void)bob->command({{"cmd", "flushRelay"}});
+  EXPECT_NE(bob->standardError().find(
+                "WARN relay: dropped an envelope: envelope nests deeper than allowed"),
+            std::string::npos);
   // An edit of somebody else's message, and a reaction to a message not there.
   const Json mine = sendText(bob->chatKey, "mine")["messages"][0];
   (void)newsOfB(1);
