@@ -20,17 +20,23 @@ class MessageRpcTest : public MessengerTest {
     return out;
   }
 
-  // Pages a chat back to its start; checks the cursor rules on the way.
-  std::vector<Json> pageAll(const std::string& chatId, int limit,
-                            const char* method = "zuvoext_chatMessages",
-                            const char* listKey = "messages") {
+  // Pages a chat back to its start; checks the cursor rules on the way and
+  // keeps the few fields the tests look at.
+  std::vector<Json> pageAll(const std::string& chatId, int limit) {
     std::vector<Json> all;
     std::string cursor;
     for (int guard = 0; guard < 100000; ++guard) {
-      const Json page = rpcResult(method, {chatId, cursor, limit});
-      const Json& list = page[listKey];
+      const Json page = rpcResult("zuvoext_chatMessages", {chatId, cursor, limit});
+      const Json& list = page["messages"];
       EXPECT_LE(list.size(), static_cast<std::size_t>(limit));
-      for (const auto& m : list) all.push_back(m);
+      for (const auto& m : list) {
+        all.push_back({{"id", m["id"]},
+                       {"clock", m["clock"]},
+                       {"chatId", m["chatId"]},
+                       {"from", m["from"]},
+                       {"responseTo", m["responseTo"]},
+                       {"mentioned", m["mentioned"]}});
+      }
       const std::string next = page["cursor"];
       if (next.empty()) break;
       EXPECT_EQ(list.size(), static_cast<std::size_t>(limit));

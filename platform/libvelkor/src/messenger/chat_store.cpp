@@ -254,13 +254,16 @@ bool ChatStore::isAdmin(const Chat& c, const std::string& key) const {
 }
 
 void ChatStore::insertMessage(const Message& m) {
-  db_.prepare(
-         "INSERT OR IGNORE INTO chat_messages(owner, id, chat_id, cursor, sender, clock, "
-         "timestamp, "
-         "content_type, message_type, text, response_to, ens_name, sticker_hash, sticker_pack, "
-         "image, album_id, album_count, command, seen, outgoing, edited_at, deleted, mentioned, "
-         "replied, pinned_at, pinned_by, pin_cursor) "
-         "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+  if (!insertMessage_) {
+    insertMessage_ = std::make_unique<Prepared>(
+        db_, std::string_view(
+                 "INSERT OR IGNORE INTO chat_messages(owner, id, chat_id, cursor, sender, clock, "
+                 "timestamp, content_type, message_type, text, response_to, ens_name, "
+                 "sticker_hash, sticker_pack, image, album_id, album_count, command, seen, "
+                 "outgoing, edited_at, deleted, mentioned, replied, pinned_at, pinned_by, "
+                 "pin_cursor) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+  }
+  insertMessage_->statement.reset()
       .bind(1, owner_)
       .bind(2, m.id)
       .bind(3, m.chatId)

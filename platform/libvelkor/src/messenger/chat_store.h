@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +170,12 @@ class ChatStore {
   Database& db_;
   std::string owner_;
   std::string me_;
+  // Prepared once per store object: a generated history inserts many rows.
+  struct Prepared {
+    Prepared(Database& db, std::string_view sql) : statement(db.prepare(sql)) {}
+    Statement statement;
+  };
+  std::unique_ptr<Prepared> insertMessage_;
 };
 
 }  // namespace velkor::standin::messenger
