@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "nfkd.h"
 #include "velkor_keys/errors.h"
 #include "velkor_keys/hashes.h"
 
@@ -38,9 +39,9 @@ struct Decoded {
   std::string error;
 };
 
-Decoded decode(std::string_view mnemonic) {
+Decoded decodeNormalized(std::string_view normalized) {
   Decoded d;
-  const auto words = splitWords(mnemonic);
+  const auto words = splitWords(normalized);
   if (!isValidWordCount(words.size())) {
     d.error =
         "invalid word count: " + std::to_string(words.size()) + " (expected 12, 15, 18, 21 or 24)";
@@ -80,6 +81,18 @@ Decoded decode(std::string_view mnemonic) {
   }
   wipe(bits);
   d.entropy = std::move(entropy);
+  return d;
+}
+
+Decoded decode(std::string_view mnemonic) {
+  std::string normalized;
+  try {
+    normalized = detail::nfkd(mnemonic);
+  } catch (const KeyError& e) {
+    return {{}, e.what()};
+  }
+  Decoded d = decodeNormalized(normalized);
+  wipe(normalized);
   return d;
 }
 
@@ -148,18 +161,23 @@ Bytes mnemonicToEntropy(std::string_view mnemonic) {
 }
 
 std::string normalizeMnemonic(std::string_view mnemonic) {
+  // NFKD first: it also turns wide spaces into plain ones, which then split.
+  std::string normalized = detail::nfkd(mnemonic);
   std::string out;
-  for (auto w : splitWords(mnemonic)) {
+  for (auto w : splitWords(normalized)) {
     if (!out.empty()) out.push_back(' ');
     out.append(w);
   }
+  wipe(normalized);
   return out;
 }
 
 Seed seedFromMnemonic(std::string_view mnemonic, std::string_view passphrase) {
   std::string phrase = normalizeMnemonic(mnemonic);
   std::string salt = "mnemonic";
-  salt.append(passphrase);
+  std::string normalizedPassphrase = detail::nfkd(passphrase);
+  salt.append(normalizedPassphrase);
+  wipe(normalizedPassphrase);
   Seed seed{};
   const int ok = PKCS5_PBKDF2_HMAC(phrase.data(), static_cast<int>(phrase.size()),
                                    reinterpret_cast<const unsigned char*>(salt.data()),

@@ -33,6 +33,40 @@ void VelkorTestEmitSignal(const char* signalJson);
 /* Blocks until every signal queued so far has been handed to the callback. */
 void VelkorTestFlushSignals(void);
 
+/* Applies, on the calling thread, every envelope waiting in the logged-in
+ * profile's relay mailbox, then waits until the signals that caused have been
+ * handed to the callback. */
+void VelkorTestFlushRelay(void);
+
+/* As if every envelope the logged-in profile sent were an hour old: applies
+ * the mailbox (receipts), then withdraws every envelope still unread and
+ * reports its messages with "envelope.expired". */
+void VelkorTestExpireEnvelopesNow(void);
+
+/* A built-in peer acts through the relay with real, signed envelopes. The act
+ * is a JSON object: {"peer": name (its keys are made from the name),
+ * "act": "key" | "message" | "react" | "edit" | "delete" | "pin" | "unpin" |
+ * "groupCreate" | "groupRename" | "groupAdd" | "groupRemove" |
+ * "groupMakeAdmin" | "groupLeave" | "inbox", "to": chat key (default: the
+ * logged-in profile), "chatId" (a group; default the one-to-one chat),
+ * "text", "responseTo", "messageId", "emojiId", "name", "members", "member",
+ * "contentType", "commandParameters", "replaces",
+ * "forge": "signature" | "recipient" (signed with another key / addressed to
+ * another profile)}. Answers {"peer": its chat key, "messageId",
+ * "reactionId", "chatId", "envelopeIds", "envelopes" (of "inbox": what
+ * reached the peer, messages acknowledged)} as they apply, or {"error"}. */
+char* VelkorTestPeerAct(const char* actionJson);
+
+/* Fills a profile's store with seeded one-to-one chats with generated peers:
+ * {"dataDir" (the backend's data folder, as given to OpenAccounts; default:
+ * the open one), "keyUid" (default: the
+ * logged-in or only profile), "chats" (default 1), "messages" per chat
+ * (default 100), "unread" newest messages from the peer left unseen
+ * (default 5), "seed" (default 1)}. Replies, mentions, reactions and pins
+ * are spread through. Works on a data folder no app has open yet. Answers
+ * {"keyUid", "chats": [{"id", "name", "messages", "unread"}]} or {"error"}. */
+char* VelkorTestGenerateChats(const char* optionsJson);
+
 /* Logs out and forgets all in-memory state (open data folder, logged-in
  * profile, queued failures); files on disk stay. */
 void VelkorTestReset(void);

@@ -5,6 +5,7 @@
 
 #include "identity.h"
 #include "local_pairing.h"
+#include "messenger/messenger_lifecycle.h"
 #include "signal_dispatcher.h"
 #include "velkor_keys/address.h"
 #include "velkor_keys/public_key.h"
@@ -354,7 +355,7 @@ std::optional<Json> Backend::data(Database& db, const std::string& owner, const 
 
 void Backend::startSession(const std::string& keyUid, const secret_box::Key& dataKey,
                            const Json& config) {
-  session_ = Session{keyUid, dataKey, config};
+  session_ = Session{keyUid, dataKey, config, {}};
 }
 
 void Backend::reset() {
@@ -369,6 +370,8 @@ void Backend::reset() {
     server = std::move(pairingServer_);
   }
   if (server) server->stop();
+  stopRelay();
+  forgetTestPeers();
 }
 
 }  // namespace velkor::standin

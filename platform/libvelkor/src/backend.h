@@ -70,6 +70,9 @@ class Backend {
     std::string keyUid;
     secret_box::Key dataKey{};
     Json runningConfig;
+    // A card profile's chat key, handed over at login (others keep theirs in
+    // the key store); the messenger signs with it.
+    keys::Bytes chatKey;
   };
   std::recursive_mutex& mutex() { return mutex_; }
   Database& db();

@@ -6,6 +6,7 @@
 #include "backend.h"
 #include "identity.h"
 #include "local_pairing.h"
+#include "messenger/messenger_lifecycle.h"
 #include "velkor_keys/address.h"
 #include "velkor_keys/hd_key.h"
 #include "velkor_keys/key_uid.h"
@@ -179,6 +180,7 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
   }
   tx.commit();
   startSession(keyUid, dataKey, config);
+  if (chatKey != nullptr) session_->chatKey = keys::fromHex(*chatKey).value_or(keys::Bytes{});
   emitSignal("node.login", Json{{"error", ""}});
   return okReply();
 }
@@ -211,6 +213,7 @@ std::string Backend::login(const Json& account, const std::string& password, con
       .bind(2, keyUid)
       .run();
   startSession(keyUid, *dataKey, running);
+  if (chatKey != nullptr) session_->chatKey = keys::fromHex(*chatKey).value_or(keys::Bytes{});
   emitSignal("node.login", Json{{"error", ""}});
   return okReply();
 }
@@ -225,10 +228,13 @@ std::string Backend::logout() {
       return errorReply("no profile is logged in");
     }
     OPENSSL_cleanse(session_->dataKey.data(), session_->dataKey.size());
+    keys::wipe(session_->chatKey);
     session_.reset();
     emitSignal("node.stopped", Json::object());
   }
   if (server) server->stop();
+  // Outside the lock: the relay thread may be waiting for it.
+  stopRelay();
   return okReply();
 }
 

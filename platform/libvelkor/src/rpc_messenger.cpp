@@ -4,6 +4,7 @@
 
 #include "backend.h"
 #include "image_tools.h"
+#include "messenger/messenger_lifecycle.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
 
@@ -69,6 +70,8 @@ Json deleteIdentityImage(Backend& b, const Json& params) {
 
 Json startMessenger(Backend& b, const Json&) {
   (void)b.session();
+  // Envelopes that arrived while the profile was away are read from here on.
+  startRelay(b);
   return Json::object();
 }
 

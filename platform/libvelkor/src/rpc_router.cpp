@@ -14,6 +14,9 @@ const RpcTable& rpcTable() {
     addBrowserMethods(t);
     addGifMethods(t);
     addNodeMethods(t);
+    addChatMethods(t);
+    addMessageMethods(t);
+    addContactMethods(t);
     return t;
   }();
   return table;
@@ -29,8 +32,11 @@ Json Backend::callMethod(const std::string& method, const Json& params) {
 
 namespace {
 
-std::string reply(std::int64_t id, const Json& result) {
-  return dump(Json{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
+std::string reply(std::int64_t id, Json result) {
+  // Moved in: a page of messages is not copied once more.
+  Json out{{"jsonrpc", "2.0"}, {"id", id}};
+  out["result"] = std::move(result);
+  return dump(out);
 }
 
 std::string errorReplyRpc(std::int64_t id, std::int64_t code, const std::string& message) {
@@ -67,7 +73,7 @@ std::string handleRpcRequest(const char* request) {
   if (auto canned = controls.takeResult(method)) {
     Json result = Json::parse(*canned, nullptr, false);
     if (result.is_discarded()) return errorReplyRpc(id, -32603, "canned result is not valid JSON");
-    return reply(id, result);
+    return reply(id, std::move(result));
   }
   try {
     return reply(id, Backend::instance().callMethod(method, params));

@@ -21,6 +21,9 @@ void addMessengerMethods(RpcTable& table);
 void addBrowserMethods(RpcTable& table);
 void addGifMethods(RpcTable& table);
 void addNodeMethods(RpcTable& table);
+void addChatMethods(RpcTable& table);
+void addMessageMethods(RpcTable& table);
+void addContactMethods(RpcTable& table);
 
 [[nodiscard]] const RpcTable& rpcTable();
 

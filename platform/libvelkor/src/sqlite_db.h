@@ -31,6 +31,9 @@ class Statement {
   Statement& bindBlob(int index, std::span<const std::uint8_t> blob);
   Statement& bindNull(int index);
 
+  // Ready to run again with new values (for loops over many rows).
+  Statement& reset();
+
   // True while a row is available.
   [[nodiscard]] bool step();
   void run();

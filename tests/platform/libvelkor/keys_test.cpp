@@ -77,6 +77,52 @@ TEST(Bip39, SeedWithoutPassphraseAndExtraSpaces) {
       a);
 }
 
+// BIP-39 stretches the NFKD form of the phrase and passphrase: a passphrase
+// typed with composed letters, decomposed letters or full-width forms gives
+// the seed every other wallet gives (values from Python's unicodedata and
+// hashlib).
+TEST(Bip39, PhraseAndPassphraseAreNfkdNormalised) {
+  struct Case {
+    const char* passphrase;
+    const char* seed;
+  };
+  const char* const composed =
+      "n\xC3\xB6t s\xC3\xB6 s\xC3\xA9"
+      "cret";  // "nöt sö sécret", U+00F6/U+00E9
+  const char* const decomposed =
+      "no\xCC\x88t so\xCC\x88 se\xCC\x81"
+      "cret";  // o/e + combining marks
+  const char* const fullWidth =
+      "\xEF\xBD\x90\xEF\xBD\x81\xEF\xBD\x93\xEF\xBD\x93\xE3\x80\x80\xEF\xBD\x86\xEF\xBD\x89\xEF\xBD"
+      "\x8E\xEF\xBD\x85";
+  const char* const accentedSeed =
+      "6bbe895ce0a01c1b26ae2ab87d3930e43872cc34c1556bf782b50db339125fa1e24f30c68be85d8a31a7c04a6745"
+      "e130d"
+      "f62d3335b44375969f2f217e19656cd";
+  const Case cases[] = {
+      {composed, accentedSeed},
+      {decomposed, accentedSeed},
+      {fullWidth,
+       "1ed5271c2932f3485d5ff5a3118c5a3ccac4bb9e16dc182f915e1762b94ec364750aecf575cf2629de51693c5f0"
+       "0ece4e"
+       "7deaaa13d84733b6ca3a17151306a16"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.passphrase);
+    EXPECT_EQ(toHex(seedFromMnemonic(kAbandon, c.passphrase)), c.seed);
+  }
+  // The phrase too: full-width letters and an ideographic space read as the words.
+  const std::string wideAbout =
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon"
+      "\xE3\x80\x80\xEF\xBD\x81\xEF\xBD\x82\xEF\xBD\x8F\xEF\xBD\x95\xEF\xBD\x94";  // "　ａｂｏｕｔ"
+  EXPECT_TRUE(validateMnemonic(wideAbout).valid);
+  EXPECT_EQ(normalizeMnemonic(wideAbout), kAbandon);
+  EXPECT_EQ(seedFromMnemonic(wideAbout, "TREZOR"), seedFromMnemonic(kAbandon, "TREZOR"));
+  // Bytes that are not UTF-8 cannot be normalised: refused, never stretched as they are.
+  EXPECT_THROW((void)seedFromMnemonic(kAbandon, "\xC3\x28"), KeyError);
+  EXPECT_FALSE(validateMnemonic(std::string(kAbandon) + "\xFF").valid);
+}
+
 TEST(Bip39, ValidationReasons) {
   struct Case {
     const char* phrase;

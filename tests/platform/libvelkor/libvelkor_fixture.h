@@ -12,6 +12,7 @@
 
 #include "libvelkor.h"
 #include "libvelkor_testing.h"
+#include "standin_profile.h"
 #include "support/test_paths.h"
 
 namespace velkor::test {
@@ -53,23 +54,11 @@ class LibvelkorTest : public ::testing::Test {
   // The "result" of a successful call; fails the test otherwise.
   Json rpcResult(const std::string& method, const Json& params = Json::array());
 
-  struct Created {
-    std::string keyUid;
-    std::string mnemonic;
-    std::string hashedPassword;
-    std::string address;
-    std::string chatPublicKey;
-    std::string walletAddress;
-    Json accountData;
-  };
+  using Created = MadeProfile;
   // Runs the onboarding road: generate, store, store derived, save and login.
   Created createProfile(const std::string& displayName, const std::string& password);
 
   std::unique_ptr<TempDir> dir;
 };
-
-std::string hashPassword(const std::string& password);
-inline const char* kDefaultPaths[] = {"m/44'/60'/0'/0", "m/43'/60'/1581'", "m/43'/60'/1581'/0'/0",
-                                      "m/44'/60'/0'/0/0", "m/43'/60'/1581'/1'/0"};
 
 }  // namespace velkor::test

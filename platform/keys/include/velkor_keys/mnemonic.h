@@ -28,17 +28,20 @@ struct MnemonicCheck {
   // "unknown word: foo", "checksum mismatch", ...). Never repeats the phrase.
   std::string reason;
 };
-// Words are separated by any run of whitespace; leading/trailing space is
-// ignored. Words must be lower-case list words; the checksum must hold.
+// The phrase is read in Unicode NFKD form; words are separated by any run of
+// whitespace; leading/trailing space is ignored. Words must be lower-case
+// list words; the checksum must hold.
 [[nodiscard]] MnemonicCheck validateMnemonic(std::string_view mnemonic);
 // The entropy a valid phrase encodes; throws KeyError with the reason.
 [[nodiscard]] Bytes mnemonicToEntropy(std::string_view mnemonic);
-// The phrase with its words joined by single spaces (what the seed is made of).
+// The phrase in NFKD form with its words joined by single spaces (what the
+// seed is made of). Throws KeyError for text that is not UTF-8.
 [[nodiscard]] std::string normalizeMnemonic(std::string_view mnemonic);
 
 using Seed = std::array<std::uint8_t, 64>;
-// PBKDF2-HMAC-SHA512, 2048 rounds, salt "mnemonic" + passphrase, over the
-// normalised phrase. Does not validate the phrase (as BIP-39 says).
+// PBKDF2-HMAC-SHA512, 2048 rounds, salt "mnemonic" + NFKD(passphrase), over
+// the normalised phrase. Does not validate the phrase (as BIP-39 says).
+// Throws KeyError when the phrase or passphrase is not UTF-8.
 [[nodiscard]] Seed seedFromMnemonic(std::string_view mnemonic, std::string_view passphrase = {});
 
 }  // namespace velkor::keys

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "json_util.h"
+
+namespace velkor::standin {
+class Backend;
+}
+
+// Test-only: a built-in peer (keys made from its name) that sends real,
+// signed envelopes through the relay, and the seeded chat generator.
+namespace velkor::standin::messenger {
+
+// See VelkorTestPeerAct in libvelkor_testing.h; throws ApiError.
+[[nodiscard]] Json testPeerAct(Backend& backend, const Json& action);
+// See VelkorTestGenerateChats; throws ApiError.
+[[nodiscard]] Json generateChats(Backend& backend, const Json& options);
+
+}  // namespace velkor::standin::messenger

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The relay between profiles on this machine: a folder private to the user,
+// with one mailbox folder per chat key. A sender writes each envelope whole
+// into the recipient's mailbox (a hidden temporary file, then a rename);
+// the recipient reads, applies and removes it. No network.
+namespace velkor::standin::relay {
+
+// $VELKOR_RELAY_DIR, else $XDG_RUNTIME_DIR/velkor-relay, else
+// <temp>/velkor-relay-<uid>; created with mode 0700 when missing. Used only
+// when it is a real folder (not a link) owned by this user with no access
+// for others; otherwise nullopt and `why` says so.
+[[nodiscard]] std::optional<std::filesystem::path> locateFolder(std::string* why = nullptr);
+
+// The mailbox folder name of a chat key (any form): the compressed point in
+// hex, so the name is always made here, never taken from outside text.
+[[nodiscard]] std::string mailboxName(const std::string& chatKey);
+
+// Writes `text` as a new envelope file (0600) into the mailbox of `toKey`;
+// returns the file's name. Throws std::runtime_error when the relay or the
+// mailbox cannot be used.
+[[nodiscard]] std::string post(const std::string& toKey, const std::string& text);
+
+// Envelope files waiting in the mailbox of `chatKey`, oldest first.
+[[nodiscard]] std::vector<std::filesystem::path> waiting(const std::string& chatKey);
+// The mailbox folder of `chatKey`, made private when missing; nullopt when
+// the relay cannot be used.
+[[nodiscard]] std::optional<std::filesystem::path> mailbox(const std::string& chatKey);
+
+// The text of an envelope file; nullopt when it is gone, no regular file or
+// larger than an envelope may be.
+[[nodiscard]] std::optional<std::string> readEnvelopeFile(const std::filesystem::path& file);
+
+// Removes an envelope from the mailbox of `toKey` if it is still there
+// (unread); true when it was.
+bool withdraw(const std::string& toKey, const std::string& fileName);
+
+}  // namespace velkor::standin::relay

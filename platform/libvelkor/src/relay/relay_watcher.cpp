@@ -1,0 +1,196 @@
+#include "relay/relay_watcher.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "backend.h"
+#include "messenger/messenger.h"
+#include "messenger/messenger_lifecycle.h"
+#include "relay/relay_folder.h"
+
+namespace velkor::standin {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPollMillis = 2000;
+constexpr auto kExpiryEvery = std::chrono::seconds(30);
+
+// One pass at a time, whether the thread or a test control runs it.
+std::mutex& scanMutex() {
+  static std::mutex m;
+  return m;
+}
+
+// Runs one pass for `keyUid` when it is still the logged-in profile.
+void pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expireAll) {
+  std::lock_guard scan(scanMutex());
+  std::lock_guard lock(backend.mutex());
+  if (!backend.loggedIn() || backend.session().keyUid != keyUid) return;
+  try {
+    messenger::Messenger m(backend);
+    m.applyWaiting();
+    if (expireDue || expireAll) m.expire(expireAll);
+  } catch (const std::exception& e) {
+    messenger::warn(std::string("the mailbox could not be read: ") + e.what());
+  }
+}
+
+class Watcher {
+ public:
+  Watcher(Backend& backend, std::string keyUid, std::string chatKey)
+      : backend_(backend), keyUid_(std::move(keyUid)), chatKey_(std::move(chatKey)) {
+    wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~Watcher() {
+    stop_ = true;
+    const std::uint64_t one = 1;
+    if (wake_ >= 0) (void)::write(wake_, &one, sizeof one);
+    // At process exit another thread may hold the backend lock for good:
+    // rather than hang the exit, leave the thread behind.
+    std::unique_lock lock(doneMutex_);
+    if (doneCv_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) {
+      lock.unlock();
+      thread_.join();
+      if (wake_ >= 0) ::close(wake_);
+    } else {
+      thread_.detach();
+    }
+  }
+  Watcher(const Watcher&) = delete;
+  Watcher& operator=(const Watcher&) = delete;
+
+  [[nodiscard]] const std::string& keyUid() const { return keyUid_; }
+
+ private:
+  void run() {
+    loop();
+    std::lock_guard lock(doneMutex_);
+    done_ = true;
+    doneCv_.notify_all();
+  }
+
+  void loop() {
+    const int notify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    bool watching = false;
+    bool warned = false;
+    auto nextExpiry = Clock::now();
+    while (!stop_) {
+      if (!watching && notify >= 0) {
+        try {
+          if (const auto box = relay::mailbox(chatKey_)) {
+            watching = ::inotify_add_watch(notify, box->c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) >= 0;
+          } else if (!warned) {
+            std::string why;
+            (void)relay::locateFolder(&why);
+            messenger::warn(why.empty() ? "the relay folder cannot be used" : why);
+            warned = true;
+          }
+        } catch (const std::exception& e) {
+          messenger::warn(std::string("the mailbox cannot be watched: ") + e.what());
+        }
+      }
+      const bool expireDue = Clock::now() >= nextExpiry;
+      if (expireDue) nextExpiry = Clock::now() + kExpiryEvery;
+      pass(backend_, keyUid_, expireDue, false);
+      if (stop_) break;
+      pollfd fds[2] = {{wake_, POLLIN, 0}, {notify, POLLIN, 0}};
+      (void)::poll(fds, notify >= 0 ? 2 : 1, kPollMillis);
+      if (notify >= 0 && (fds[1].revents & POLLIN)) {
+        char buffer[4096];
+        while (::read(notify, buffer, sizeof buffer) > 0) {
+        }
+      }
+    }
+    if (notify >= 0) ::close(notify);
+  }
+
+  Backend& backend_;
+  std::string keyUid_;
+  std::string chatKey_;
+  std::atomic<bool> stop_{false};
+  int wake_ = -1;
+  std::mutex doneMutex_;
+  std::condition_variable doneCv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// Stops the thread before the other singletons it uses go away at exit.
+struct StopAtExit {
+  ~StopAtExit() { stopRelay(); }
+};
+
+std::mutex& watcherMutex() {
+  static std::mutex m;
+  return m;
+}
+// Heap-held and never destroyed at exit: a thread still running then is
+// simply ended with the process.
+std::unique_ptr<Watcher>& current() {
+  static auto* w = new std::unique_ptr<Watcher>();
+  return *w;
+}
+std::vector<std::unique_ptr<Watcher>>& retired() {
+  static auto* r = new std::vector<std::unique_ptr<Watcher>>();
+  return *r;
+}
+
+}  // namespace
+
+void startRelay(Backend& backend) {
+  // Made after the backend and the signal thread, so it goes before them.
+  static StopAtExit stopAtExit;
+  const std::string keyUid = backend.session().keyUid;
+  const std::string chatKey = messenger::storedChatKey(backend.db(), keyUid);
+  if (chatKey.empty()) {
+    // Nothing to read: the messenger starts without a mailbox.
+    messenger::warn("the profile has no chat key; no mailbox is read");
+    return;
+  }
+  std::lock_guard lock(watcherMutex());
+  if (current() && current()->keyUid() == keyUid) return;
+  // Joining here could wait on the backend lock this caller holds.
+  if (current()) retired().push_back(std::move(current()));
+  current() = std::make_unique<Watcher>(backend, keyUid, chatKey);
+}
+
+void stopRelay() {
+  std::unique_ptr<Watcher> stopping;
+  std::vector<std::unique_ptr<Watcher>> old;
+  {
+    std::lock_guard lock(watcherMutex());
+    stopping = std::move(current());
+    old.swap(retired());
+  }
+  stopping.reset();
+  old.clear();
+}
+
+namespace relay {
+
+void scanNow(Backend& backend, bool expireAll) {
+  std::string keyUid;
+  {
+    std::lock_guard lock(backend.mutex());
+    if (!backend.loggedIn()) return;
+    keyUid = backend.session().keyUid;
+  }
+  pass(backend, keyUid, false, expireAll);
+}
+
+}  // namespace relay
+
+}  // namespace velkor::standin

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entry/program_runner.h"
+#include "libvelkor_fixture.h"
+
+namespace velkor::test {
+
+// Profile B in a standin_peer process of its own over its own data folder and
+// the same relay folder: JSON-line commands in, replies and signals out.
+class PeerProcess {
+ public:
+  PeerProcess(const std::filesystem::path& relayDir, const std::filesystem::path& workDir,
+              const std::string& name);
+  ~PeerProcess();
+
+  // Sends a command and waits for its reply.
+  Json command(Json command, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  Json rpc(const std::string& method, const Json& params);
+  // The "result" of a call that must succeed.
+  Json rpcResult(const std::string& method, const Json& params);
+  // Signals of `type` seen so far, waiting until there are `count`.
+  std::vector<Json> signals(const std::string& type, std::size_t count = 1,
+                            std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  void clearSignals();
+  [[nodiscard]] std::string standardError() const { return program_->standardError(); }
+
+  std::string keyUid;
+  std::string chatKey;
+
+ private:
+  std::vector<Json> lines() const;
+
+  std::filesystem::path dataDir_;
+  std::filesystem::path fifo_;
+  std::unique_ptr<RunningProgram> program_;
+  int fd_ = -1;
+  int nextId_ = 1;
+  std::size_t signalsFrom_ = 0;
+};
+
+// Profile A (this process) logged in with its messenger started, over a
+// relay folder of its own.
+class MessengerTest : public LibvelkorTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A built-in peer's act (VelkorTestPeerAct); fails the test on an error.
+  Json peerAct(Json act);
+  std::string peerKey(const std::string& name);
+  // Sends a text to a chat and answers the reply's "result".
+  Json sendText(const std::string& chatId, const std::string& text,
+                const std::string& responseTo = "");
+  // The newest message of a chat.
+  Json newest(const std::string& chatId);
+  // Signals of a type that arrived since the last clear.
+  std::vector<Json> signalsOf(const std::string& type);
+
+  std::unique_ptr<TempDir> relay;
+  Created me;
+};
+
+}  // namespace velkor::test
