@@ -1,12 +1,17 @@
 // Decoding speed of the record readers against a bare nlohmann parse of the
-// same text: a large signal envelope and a reply with a 1 MB result.
+// same text: a large signal envelope, a reply with a 1 MB result, and a
+// "messages.new" of 1,000 messages decoded as the signals manager does.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/core/eventemitter/event_emitter.h"
+#include "app/core/signals/remote_signals/signal_intake.h"
+#include "app/core/signals/signal_readers.h"
 #include "codecs/rpc_response.h"
 #include "codecs/signal_envelope.h"
+#include "logging/logger.h"
 
 namespace {
 
@@ -92,11 +97,117 @@ void BM_RpcResponse1MB_NlohmannOrderedParse(benchmark::State& state) {
   setBytes(state, text);
 }
 
+// One message as the backend sends it in "messages.new": a reply with its
+// quote, a parsed text with a mention, a link and emphasis, and members the
+// record does not read.
+std::string newMessage(int i) {
+  const std::string n = std::to_string(i);
+  const std::string from = "0x04f00d" + n + "ab34cd56ef78";
+  return R"({"id":"0x)" + n + R"(ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56",)"
+         R"("whisperTimestamp":1700000000123,"from":")" + from + R"(","alias":"Quick Brown Fox",)"
+         R"("identicon":"","seen":false,"outgoingDuduve":"","quotedMessage":{"from":"0x04aa",)"
+         R"("text":"the quoted "text" )" + n + R"(","parsedText":[{"type":"paragraph",)"
+         R"("children":[{"literal":"the quoted text"}]}],"contentType":1,"deleted":false,)"
+         R"("discordMessage":{"id":"","type":"","timestamp":"","timestampEdited":"","content":"",)"
+         R"("author":{"id":"","name":"","nickname":"","avatarUrl":"","localUrl":""},)"
+         R"("attachments":[]}},"rtl":false,"parsedText":[{"type":"paragraph","children":[)"
+         R"({"literal":"hello "},{"type":"mention","literal":"0x04bb)" + n + R"("},)"
+         R"({"literal":" see "},{"type":"link","destination":"https://example.org/)" + n +
+         R"(","literal":"https://example.org"},{"type":"emph","children":[{"literal":"now"}]}]}],)"
+         R"("lineCount":1,"text":"hello @0x04bb)" + n + R"( see https://example.org/)" + n +
+         R"( *now* é","chatId":"0x04a1b2c3d4e5f6","localChatId":"0x04a1b2c3d4e5f6",)"
+         R"("clock":)" + std::to_string(1700000000000LL + i) + R"(,"replace":"",)"
+         R"("responseTo":"0xresp)" + n + R"(","ensName":"","sticker":{"hash":"","url":"","pack":0},)"
+         R"("image":"","albumId":"","albumImagesCount":0,"audio":"","audioDurationMs":0,)"
+         R"("communityId":"","gapParameters":{"from":0,"to":0},"timestamp":)" +
+         std::to_string(1700000000000LL + i) + R"(,"contentType":1,"messageType":1,)"
+         R"("contactRequestState":0,"links":["https://example.org/)" + n + R"("],)"
+         R"("editedAt":0,"deleted":false,"deletedForMe":false,"commandParameters":{"id":"",)"
+         R"("from":"","address":"","contract":"","value":"","transactionHash":"",)"
+         R"("commandState":0,"signature":""},"mentioned":false,"replied":true,)"
+         R"("compressedKey":"zQ3shabc)" + n + R"(","emojiHash":[],"colorHash":[[3,1],[2,5]]})";
+}
+
+std::string newChat(int i) {
+  const std::string n = std::to_string(i);
+  return R"({"id":"0x04a1b2c3d4e5f6)" + n + R"(","name":"chat )" + n +
+         R"(","description":"","color":"#887af9","emoji":"","active":true,"chatType":3,)"
+         R"("timestamp":1700000000000,"lastClockValue":1700000000000,"deletedAtClockValue":0,)"
+         R"("readMessagesAtClockValue":0,"unviewedMessagesCount":)" + n +
+         R"(,"unviewedMentionsCount":0,"members":[{"id":"0x04aa","admin":true},)"
+         R"({"id":"0x04bb","admin":false}],"alias":"","image":"","muted":false,)"
+         R"("communityId":"","profile":"","joined":0,"syncedTo":0,"syncedFrom":0,)"
+         R"("firstMessageTimestamp":0,"canPost":true,"position":0,"categoryId":"",)"
+         R"("highlight":false,"permissions":{"access":0,"ens_only":false}})";
+}
+
+const std::string& messagesNewText() {
+  static const std::string text = [] {
+    std::string out = R"({"type":"messages.new","event":{"messages":[)";
+    for (int i = 0; i < 1000; ++i) {
+      if (i > 0) out += ',';
+      out += newMessage(i);
+    }
+    out += R"(],"chats":[)";
+    for (int i = 0; i < 20; ++i) {
+      if (i > 0) out += ',';
+      out += newChat(i);
+    }
+    out += "]}}";
+    return out;
+  }();
+  return text;
+}
+
+// The signals manager's own work on one text: parse, records (with the
+// readers it registers), one INFO "received" line per message into a sink
+// that drops it, and publication on a bus nobody listens to.
+void BM_MessagesNew1000_SignalsManager(benchmark::State& state) {
+  const std::string& text = messagesNewText();  // built before timing
+  velkor::logging::setStandardOutputEnabled(false);
+  velkor::logging::setLogLevel(velkor::logging::LogLevel::Info);
+  velkor::logging::setLineForwarder([](velkor::logging::LogLevel, const std::string&) {});
+  velkor::core::EventEmitter bus;
+  velkor::core::SignalIntake intake(bus);
+  velkor::core::addServiceSignalReaders(intake.decoder());
+  std::size_t published = 0;
+  bus.on(velkor::core::event(velkor::core::SignalType::MessagesNew),
+         [&](const velkor::core::ArgsPtr&) { ++published; });
+  for (auto _ : state) {
+    intake.processSignal(text);
+  }
+  velkor::logging::setLineForwarder(nullptr);
+  velkor::logging::setStandardOutputEnabled(true);
+  if (published != static_cast<std::size_t>(state.iterations())) {
+    state.SkipWithError("the signal was not published");
+  }
+  setBytes(state, text);
+}
+
+void BM_MessagesNew1000_NlohmannParse(benchmark::State& state) {
+  const std::string& text = messagesNewText();  // built before timing
+  for (auto _ : state) {
+    auto tree = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(tree);
+  }
+  setBytes(state, text);
+}
+
 BENCHMARK(BM_SignalEnvelope_Codec)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SignalEnvelope_NlohmannParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RpcResponse1MB_Codec)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RpcResponse1MB_NlohmannParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RpcResponse1MB_NlohmannOrderedParse)->Unit(benchmark::kMillisecond);
+// P2: the signals manager's decoding within 3x of the bare parse; compare the
+// medians of the two.
+BENCHMARK(BM_MessagesNew1000_SignalsManager)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MessagesNew1000_NlohmannParse)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
