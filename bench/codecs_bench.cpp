@@ -100,61 +100,131 @@ void BM_RpcResponse1MB_NlohmannOrderedParse(benchmark::State& state) {
 // One message as the backend sends it in "messages.new": a reply with its
 // quote, a parsed text with a mention, a link and emphasis, and members the
 // record does not read.
-std::string newMessage(int i) {
+nlohmann::ordered_json newMessage(int i) {
+  using Json = nlohmann::ordered_json;
   const std::string n = std::to_string(i);
-  const std::string from = "0x04f00d" + n + "ab34cd56ef78";
-  return R"({"id":"0x)" + n + R"(ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56",)"
-         R"("whisperTimestamp":1700000000123,"from":")" + from + R"(","alias":"Quick Brown Fox",)"
-         R"("identicon":"","seen":false,"outgoingDuduve":"","quotedMessage":{"from":"0x04aa",)"
-         R"("text":"the quoted "text" )" + n + R"(","parsedText":[{"type":"paragraph",)"
-         R"("children":[{"literal":"the quoted text"}]}],"contentType":1,"deleted":false,)"
-         R"("discordMessage":{"id":"","type":"","timestamp":"","timestampEdited":"","content":"",)"
-         R"("author":{"id":"","name":"","nickname":"","avatarUrl":"","localUrl":""},)"
-         R"("attachments":[]}},"rtl":false,"parsedText":[{"type":"paragraph","children":[)"
-         R"({"literal":"hello "},{"type":"mention","literal":"0x04bb)" + n + R"("},)"
-         R"({"literal":" see "},{"type":"link","destination":"https://example.org/)" + n +
-         R"(","literal":"https://example.org"},{"type":"emph","children":[{"literal":"now"}]}]}],)"
-         R"("lineCount":1,"text":"hello @0x04bb)" + n + R"( see https://example.org/)" + n +
-         R"( *now* é","chatId":"0x04a1b2c3d4e5f6","localChatId":"0x04a1b2c3d4e5f6",)"
-         R"("clock":)" + std::to_string(1700000000000LL + i) + R"(,"replace":"",)"
-         R"("responseTo":"0xresp)" + n + R"(","ensName":"","sticker":{"hash":"","url":"","pack":0},)"
-         R"("image":"","albumId":"","albumImagesCount":0,"audio":"","audioDurationMs":0,)"
-         R"("communityId":"","gapParameters":{"from":0,"to":0},"timestamp":)" +
-         std::to_string(1700000000000LL + i) + R"(,"contentType":1,"messageType":1,)"
-         R"("contactRequestState":0,"links":["https://example.org/)" + n + R"("],)"
-         R"("editedAt":0,"deleted":false,"deletedForMe":false,"commandParameters":{"id":"",)"
-         R"("from":"","address":"","contract":"","value":"","transactionHash":"",)"
-         R"("commandState":0,"signature":""},"mentioned":false,"replied":true,)"
-         R"("compressedKey":"zQ3shabc)" + n + R"(","emojiHash":[],"colorHash":[[3,1],[2,5]]})";
+  const Json discord = {
+      {"id", ""},
+      {"type", ""},
+      {"timestamp", ""},
+      {"timestampEdited", ""},
+      {"content", ""},
+      {"author", {{"id", ""}, {"name", ""}, {"nickname", ""}, {"avatarUrl", ""}, {"localUrl", ""}}},
+      {"attachments", Json::array()}};
+  const Json paragraph = {
+      {"type", "paragraph"},
+      {"children",
+       Json::array(
+           {Json{{"literal", "hello "}}, Json{{"type", "mention"}, {"literal", "0x04bb" + n}},
+            Json{{"literal", " see "}},
+            Json{{"type", "link"},
+                 {"destination", "https://example.org/" + n},
+                 {"literal", "https://example.org"}},
+            Json{{"type", "emph"}, {"children", Json::array({Json{{"literal", "now"}}})}}})}};
+  const std::int64_t clock = 1700000000000LL + i;
+  return {{"id", "0x" + n + "ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56ab12cd34ef56"},
+          {"whisperTimestamp", clock},
+          {"from", "0x04f00d" + n + "ab34cd56ef78"},
+          {"alias", "Quick Brown Fox"},
+          {"identicon", ""},
+          {"seen", false},
+          {"outgoingDuduve", ""},
+          {"quotedMessage",
+           {{"from", "0x04aa"},
+            {"text", "the quoted \"text\" " + n},
+            {"parsedText",
+             Json::array({Json{{"type", "paragraph"},
+                               {"children", Json::array({Json{{"literal", "quoted"}}})}}})},
+            {"contentType", 1},
+            {"deleted", false},
+            {"discordMessage", discord}}},
+          {"rtl", false},
+          {"parsedText", Json::array({paragraph})},
+          {"lineCount", 1},
+          {"text", "hello @0x04bb" + n + " see https://example.org/" + n + " *now* \u00e9\n"},
+          {"chatId", "0x04a1b2c3d4e5f6"},
+          {"localChatId", "0x04a1b2c3d4e5f6"},
+          {"clock", clock},
+          {"replace", ""},
+          {"responseTo", "0xresp" + n},
+          {"ensName", ""},
+          {"sticker", {{"hash", ""}, {"url", ""}, {"pack", 0}}},
+          {"image", ""},
+          {"albumId", ""},
+          {"albumImagesCount", 0},
+          {"audio", ""},
+          {"audioDurationMs", 0},
+          {"communityId", ""},
+          {"gapParameters", {{"from", 0}, {"to", 0}}},
+          {"timestamp", clock},
+          {"contentType", 1},
+          {"messageType", 1},
+          {"contactRequestState", 0},
+          {"links", Json::array({"https://example.org/" + n})},
+          {"editedAt", 0},
+          {"deleted", false},
+          {"deletedForMe", false},
+          {"commandParameters",
+           {{"id", ""},
+            {"from", ""},
+            {"address", ""},
+            {"contract", ""},
+            {"value", ""},
+            {"transactionHash", ""},
+            {"commandState", 0},
+            {"signature", ""}}},
+          {"mentioned", false},
+          {"replied", true},
+          {"compressedKey", "zQ3shabc" + n},
+          {"emojiHash", Json::array()},
+          {"colorHash", Json::array({Json::array({3, 1}), Json::array({2, 5})})},
+          {"discordMessage", discord}};
 }
 
-std::string newChat(int i) {
+nlohmann::ordered_json newChat(int i) {
+  using Json = nlohmann::ordered_json;
   const std::string n = std::to_string(i);
-  return R"({"id":"0x04a1b2c3d4e5f6)" + n + R"(","name":"chat )" + n +
-         R"(","description":"","color":"#887af9","emoji":"","active":true,"chatType":3,)"
-         R"("timestamp":1700000000000,"lastClockValue":1700000000000,"deletedAtClockValue":0,)"
-         R"("readMessagesAtClockValue":0,"unviewedMessagesCount":)" + n +
-         R"(,"unviewedMentionsCount":0,"members":[{"id":"0x04aa","admin":true},)"
-         R"({"id":"0x04bb","admin":false}],"alias":"","image":"","muted":false,)"
-         R"("communityId":"","profile":"","joined":0,"syncedTo":0,"syncedFrom":0,)"
-         R"("firstMessageTimestamp":0,"canPost":true,"position":0,"categoryId":"",)"
-         R"("highlight":false,"permissions":{"access":0,"ens_only":false}})";
+  return {{"id", "0x04a1b2c3d4e5f6" + n},
+          {"name", "chat " + n},
+          {"description", ""},
+          {"color", "#887af9"},
+          {"emoji", ""},
+          {"active", true},
+          {"chatType", 3},
+          {"timestamp", 1700000000000LL},
+          {"lastClockValue", 1700000000000LL},
+          {"deletedAtClockValue", 0},
+          {"readMessagesAtClockValue", 0},
+          {"unviewedMessagesCount", i},
+          {"unviewedMentionsCount", 0},
+          {"members", Json::array({Json{{"id", "0x04aa"}, {"admin", true}},
+                                   Json{{"id", "0x04bb"}, {"admin", false}}})},
+          {"alias", ""},
+          {"image", ""},
+          {"muted", false},
+          {"communityId", ""},
+          {"profile", ""},
+          {"joined", 0},
+          {"syncedTo", 0},
+          {"syncedFrom", 0},
+          {"firstMessageTimestamp", 0},
+          {"canPost", true},
+          {"position", 0},
+          {"categoryId", ""},
+          {"highlight", false},
+          {"permissions", {{"access", 0}, {"ens_only", false}}}};
 }
 
+// 1,000 messages and the 20 chats they belong to.
 const std::string& messagesNewText() {
   static const std::string text = [] {
-    std::string out = R"({"type":"messages.new","event":{"messages":[)";
-    for (int i = 0; i < 1000; ++i) {
-      if (i > 0) out += ',';
-      out += newMessage(i);
-    }
-    out += R"(],"chats":[)";
-    for (int i = 0; i < 20; ++i) {
-      if (i > 0) out += ',';
-      out += newChat(i);
-    }
-    out += "]}}";
-    return out;
+    nlohmann::ordered_json messages = nlohmann::ordered_json::array();
+    for (int i = 0; i < 1000; ++i) messages.push_back(newMessage(i));
+    nlohmann::ordered_json chats = nlohmann::ordered_json::array();
+    for (int i = 0; i < 20; ++i) chats.push_back(newChat(i));
+    return nlohmann::ordered_json{{"type", "messages.new"},
+                                  {"event", {{"messages", messages}, {"chats", chats}}}}
+        .dump();
   }();
   return text;
 }

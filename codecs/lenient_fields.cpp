@@ -1,9 +1,9 @@
 #include "codecs/lenient_fields.h"
 
-#include "codecs/json_node_reader.h"
-
 #include <limits>
 #include <stdexcept>
+
+#include "codecs/json_node_reader.h"
 
 namespace velkor::codecs {
 

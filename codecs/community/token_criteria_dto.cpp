@@ -62,7 +62,8 @@ TokenCriteriaDto toTokenCriteriaDto(const Json& value) {
   TokenCriteriaDto criterion;
   readLenientFields<TokenCriteriaDto>(value, kFields, criterion);
   if (const Json* key = lenientMember(value, kKey)) {
-    (criterion.type == TokenType::ENS ? criterion.ensPattern : criterion.symbol) = lenientText(*key);
+    (criterion.type == TokenType::ENS ? criterion.ensPattern : criterion.symbol) =
+        lenientText(*key);
   }
   return criterion;
 }

@@ -52,8 +52,8 @@ TEST(TokenCriteriaReaderTest, ChainAddressesAndTheirFailures) {
   EXPECT_TRUE(read.tokenIds.empty());
   EXPECT_TRUE(toTokenCriteriaDto(Json::parse(R"({"contract_addresses":["0xa"]})"))
                   .contractAddresses.empty());
-  for (const char* json : {R"({"0x1":"a"})", R"({"":"a"})", R"({"1 ":"a"})",
-                           R"({"99999999999999999999":"a"})"}) {
+  for (const char* json :
+       {R"({"0x1":"a"})", R"({"":"a"})", R"({"1 ":"a"})", R"({"99999999999999999999":"a"})"}) {
     EXPECT_THROW((void)toCommunityTokenAdresses(Json::parse(json)), std::invalid_argument) << json;
   }
 }

@@ -71,11 +71,10 @@ std::size_t listedElements(const MessageSignal& s) {
   return s.bookmarks.size() + s.messages.size() + s.pinnedMessages.size() + s.chats.size() +
          s.contacts.size() + s.installations.size() + s.emojiReactions.size() +
          s.communities.size() + s.communitiesSettings.size() + s.membershipRequests.size() +
-         s.activityCenterNotifications.size() + s.duduveUpdates.size() +
-         s.deletedMessages.size() + s.removedChats.size() + s.currentDuduve.size() +
-         s.settings.size() + s.clearedHistories.size() + s.verificationRequests.size() +
-         s.savedAddresses.size() + s.keypairs.size() + s.mondrels.size() +
-         s.mondrelActions.size() + s.walletAccounts.size();
+         s.activityCenterNotifications.size() + s.duduveUpdates.size() + s.deletedMessages.size() +
+         s.removedChats.size() + s.currentDuduve.size() + s.settings.size() +
+         s.clearedHistories.size() + s.verificationRequests.size() + s.savedAddresses.size() +
+         s.keypairs.size() + s.mondrels.size() + s.mondrelActions.size() + s.walletAccounts.size();
 }
 
 void expectEmpty(const Signal& signal) {
@@ -251,12 +250,17 @@ std::vector<Case> cases() {
        R"({"type":"message.delivered","event":{"chatID":7,"messageID":"m"}})",
        [](const Signal& signal) { EXPECT_EQ(delivered(signal).chatId, ""); }},
       {"DeliveredWithoutMessageIdIsDropped",
-       R"({"type":"message.delivered","event":{"chatID":"c"}})", nullptr, {dropped()}},
+       R"({"type":"message.delivered","event":{"chatID":"c"}})",
+       nullptr,
+       {dropped()}},
       {"DeliveredKeysAreCaseSensitive",
-       R"({"type":"message.delivered","event":{"chatId":"c","messageID":"m"}})", nullptr,
+       R"({"type":"message.delivered","event":{"chatId":"c","messageID":"m"}})",
+       nullptr,
        {dropped()}},
       {"DeliveredWithoutEventIsDropped", R"({"type":"message.delivered"})", nullptr, {dropped()}},
-      {"DeliveredNullEventIsDropped", R"({"type":"message.delivered","event":null})", nullptr,
+      {"DeliveredNullEventIsDropped",
+       R"({"type":"message.delivered","event":null})",
+       nullptr,
        {dropped()}},
   };
 }

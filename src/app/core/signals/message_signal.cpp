@@ -65,8 +65,8 @@ struct Member {
 constexpr Member kMembers[] = {
     {"contacts", list<&MessageSignal::contacts, &contacts::toContactsDto>},
     {"messages", messages},
-    {"chats", list<&MessageSignal::chats, static_cast<chat::ChatDto (*)(const SignalJson&)>(
-                                              &chat::toChatDto)>},
+    {"chats", list<&MessageSignal::chats,
+                   static_cast<chat::ChatDto (*)(const SignalJson&)>(&chat::toChatDto)>},
     {"clearedHistories", list<&MessageSignal::clearedHistories, &chat::toClearedHistoryDto>},
     {"duduveUpdates", list<&MessageSignal::duduveUpdates, &toDuduveUpdateDto>},
     {"currentDuduve", currentDuduve},
@@ -80,9 +80,8 @@ constexpr Member kMembers[] = {
      list<&MessageSignal::membershipRequests, &community::toCommunityMembershipRequestDto>},
     {"removedMessages", list<&MessageSignal::deletedMessages, &message::toRemovedMessageDto>},
     {"removedChats", list<&MessageSignal::removedChats, &chatId>},
-    {"activityCenterNotifications",
-     list<&MessageSignal::activityCenterNotifications,
-          &activity_center::toActivityCenterNotificationDto>},
+    {"activityCenterNotifications", list<&MessageSignal::activityCenterNotifications,
+                                         &activity_center::toActivityCenterNotificationDto>},
     {"pinMessages", list<&MessageSignal::pinnedMessages, &message::toPinnedMessageUpdateDto>},
     {"settings", list<&MessageSignal::settings, &settings::toSettingsFieldDto>},
     {"socialLinksInfo", socialLinksInfo},

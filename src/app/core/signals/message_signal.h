@@ -79,8 +79,7 @@ struct MessageDeliveredSignal : Signal {
 
   // "event", "chatID" and "messageID" are required; a value that is not
   // text reads as empty.
-  [[nodiscard]] static std::shared_ptr<MessageDeliveredSignal> fromEvent(
-      const SignalJson& signal);
+  [[nodiscard]] static std::shared_ptr<MessageDeliveredSignal> fromEvent(const SignalJson& signal);
 };
 
 }  // namespace velkor::core

@@ -37,9 +37,9 @@ TEST(NotificationRecordsTest, EveryKeyFillsItsFieldButName) {
 }
 
 TEST(NotificationRecordsTest, NumbersOutOfRangeFallToTheFirstValue) {
-  for (const char* json : {R"({"membershipDuduve":4,"id":"x"})", R"({"type":12,"id":"x"})",
-                           R"({"type":-1,"id":"x"})", R"({"contactVerificationDuduve":7,"id":"x"})",
-                           R"({"type":"3","id":"x"})"}) {
+  for (const char* json :
+       {R"({"membershipDuduve":4,"id":"x"})", R"({"type":12,"id":"x"})", R"({"type":-1,"id":"x"})",
+        R"({"contactVerificationDuduve":7,"id":"x"})", R"({"type":"3","id":"x"})"}) {
     const auto n = notification(json);
     EXPECT_EQ(n->membershipDuduve, ActivityCenterMembershipDuduve::Idle) << json;
     EXPECT_EQ(n->notificationType, Type::NoType) << json;
@@ -53,22 +53,21 @@ TEST(NotificationRecordsTest, LastMessageCountsForANewOneToOneChatOnly) {
             "last");
   EXPECT_EQ(notification(R"({"lastMessage":{"id":"last"},"type":1})")->message.id, "last");
   EXPECT_EQ(notification(R"({"type":3,"lastMessage":{"id":"last"}})")->message.id, "");
-  EXPECT_EQ(notification(R"({"type":1,"message":{"id":"m"},"lastMessage":{"id":"l"}})")
-                ->message.id,
+  EXPECT_EQ(notification(R"({"type":1,"message":{"id":"m"},"lastMessage":{"id":"l"}})")->message.id,
             "m");
   EXPECT_EQ(notification(R"({"type":1,"lastMessage":null,"replyMessage":null})")->message.id, "");
 }
 
 TEST(NotificationRecordsTest, PagesKeepTheBackendsOrder) {
-  const auto [cursor, list] = parseActivityCenterNotifications(Json::parse(
-      R"({"cursor":"next","notifications":[{"id":"b"},{"id":"a"}]})"));
+  const auto [cursor, list] = parseActivityCenterNotifications(
+      Json::parse(R"({"cursor":"next","notifications":[{"id":"b"},{"id":"a"}]})"));
   EXPECT_EQ(cursor, "next");
   ASSERT_EQ(list.size(), 2U);
   EXPECT_EQ(list[0]->id, "b");
   EXPECT_EQ(list[1]->id, "a");
 
-  for (const char* json : {R"({"notifications":null})", R"({"cursor":5})", "null", "[]",
-                           R"({"notifications":[]})"}) {
+  for (const char* json :
+       {R"({"notifications":null})", R"({"cursor":5})", "null", "[]", R"({"notifications":[]})"}) {
     const auto [emptyCursor, none] = parseActivityCenterNotifications(Json::parse(json));
     EXPECT_EQ(emptyCursor, "") << json;
     EXPECT_TRUE(none.empty()) << json;

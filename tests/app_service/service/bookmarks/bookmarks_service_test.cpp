@@ -110,8 +110,8 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
   };
   const std::vector<Step> steps = {
       {"two new ones", Json::array({bookmark("a"), bookmark("b")}), 2, 0, 0},
-      {"a change of a cached one ends the walk", Json::array({bookmark("a"), bookmark("c")}), 2,
-       1, 0},
+      {"a change of a cached one ends the walk", Json::array({bookmark("a"), bookmark("c")}), 2, 1,
+       0},
       {"removal of an unknown one ends the walk", Json::array({bookmark("x", true), bookmark("d")}),
        2, 1, 0},
       {"removal of a cached one", Json::array({bookmark("b", true), bookmark("e")}), 2, 1, 1},

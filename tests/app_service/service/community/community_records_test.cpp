@@ -94,8 +94,8 @@ TEST(CommunityRecordsTest, MembersJoinedByMembershipAndTokenPermissions) {
   };
   for (const auto& c : cases) {
     // Members come first in the text: token permissions are still read first.
-    const std::string text = std::string(R"({"members":{"0xa":{"roles":[4]},"0xb":{}},)") +
-                             c.extra + "}";
+    const std::string text =
+        std::string(R"({"members":{"0xa":{"roles":[4]},"0xb":{}},)") + c.extra + "}";
     const CommunityDto read = toCommunityDto(Json::parse(text));
     ASSERT_EQ(read.members.size(), 2U) << text;
     EXPECT_EQ(read.members[0], (chat::ChatMember{"0xa", c.joined, MemberRole::Admin})) << text;
@@ -121,8 +121,7 @@ TEST(CommunityRecordsTest, FailuresOfACommunity) {
   EXPECT_THROW(
       (void)community(R"({"communityTokensMetadata":[{"contract_addresses":{"0x1":"a"}}]})"),
       std::invalid_argument);
-  EXPECT_THROW((void)community(R"({"members":{"0xa":{"roles":"admin"}}})"),
-               codecs::JsonKindError);
+  EXPECT_THROW((void)community(R"({"members":{"0xa":{"roles":"admin"}}})"), codecs::JsonKindError);
 }
 
 TEST(CommunityRecordsTest, TokenPermissionsAndTheirKeys) {
@@ -151,24 +150,26 @@ TEST(CommunityRecordsTest, TokenMetadataTypeDefaults) {
     const char* json;
     TokenType type;
   };
-  for (const Case& c : {Case{R"({"tokenType":7})", TokenType::ERC721},
-                        Case{R"({"tokenType":-1})", TokenType::ERC721},
-                        Case{R"({"tokenType":3})", TokenType::ENS},
-                        Case{R"({})", TokenType::Unknown}}) {
+  for (const Case& c :
+       {Case{R"({"tokenType":7})", TokenType::ERC721},
+        Case{R"({"tokenType":-1})", TokenType::ERC721}, Case{R"({"tokenType":3})", TokenType::ENS},
+        Case{R"({})", TokenType::Unknown}}) {
     EXPECT_EQ(toCommunityTokensMetadataDto(Json::parse(c.json)).tokenType, c.type) << c.json;
   }
 }
 
 TEST(CommunityRecordsTest, SettingsRequestsAndReplyLists) {
-  EXPECT_EQ(toCommunitySettingsDto(Json::parse(
-                R"({"communityId":"k","historyArchiveSupportEnabled":true,"categoriesMuted":["x"]})")),
-            (CommunitySettingsDto{"k", true, {}}));
-  EXPECT_EQ(toCommunityMembershipRequestDto(Json::parse(
-                R"({"id":"r","publicKey":"0xp","chatId":"c","communityId":"k","state":3,"our":"1"})")),
-            (CommunityMembershipRequestDto{"r", "0xp", "c", "k", 3, "1"}));
+  EXPECT_EQ(
+      toCommunitySettingsDto(Json::parse(
+          R"({"communityId":"k","historyArchiveSupportEnabled":true,"categoriesMuted":["x"]})")),
+      (CommunitySettingsDto{"k", true, {}}));
+  EXPECT_EQ(
+      toCommunityMembershipRequestDto(Json::parse(
+          R"({"id":"r","publicKey":"0xp","chatId":"c","communityId":"k","state":3,"our":"1"})")),
+      (CommunityMembershipRequestDto{"r", "0xp", "c", "k", 3, "1"}));
 
-  const auto settings =
-      parseCommunitiesSettings(Json::parse(R"({"result":[{"communityId":"a"},{"communityId":"b"}]})"));
+  const auto settings = parseCommunitiesSettings(
+      Json::parse(R"({"result":[{"communityId":"a"},{"communityId":"b"}]})"));
   ASSERT_EQ(settings.size(), 2U);
   EXPECT_EQ(settings[1].id, "b");
   EXPECT_TRUE(parseCommunitiesSettings(Json::parse(R"({"result":null})")).empty());
@@ -210,10 +211,9 @@ TEST(CommunityRecordsTest, DirectoryListsDescribedThenUnknownCommunities) {
   EXPECT_EQ(logs.topicLines("community-service").size(), 2U);
 
   EXPECT_FALSE(isAvailable(community(R"({"name":"A"})")));
-  for (const char* json :
-       {R"({"unknownCommunities":[],"contractFeaturedCommunities":[]})",
-        R"({"communities":{},"contractFeaturedCommunities":[]})",
-        R"({"communities":{},"unknownCommunities":[]})", "[]"}) {
+  for (const char* json : {R"({"unknownCommunities":[],"contractFeaturedCommunities":[]})",
+                           R"({"communities":{},"contractFeaturedCommunities":[]})",
+                           R"({"communities":{},"unknownCommunities":[]})", "[]"}) {
     EXPECT_THROW((void)parseCuratedCommunities(Json::parse(json)), codecs::JsonKeyError) << json;
   }
   const auto unfeatured = parseCuratedCommunities(Json::parse(
@@ -270,8 +270,8 @@ TEST(CommunityRecordsTest, PermissionCheckAnswers) {
 }
 
 TEST(CommunityRecordsTest, DiscordImportRecords) {
-  const auto categories = parseDiscordCategories(
-      Json::parse(R"({"discordCategories":[{"id":"1","name":"General"}]})"));
+  const auto categories =
+      parseDiscordCategories(Json::parse(R"({"discordCategories":[{"id":"1","name":"General"}]})"));
   EXPECT_EQ(categories, (std::vector<DiscordCategoryDto>{{"1", "General"}}));
   const auto channels = parseDiscordChannels(Json::parse(
       R"({"discordChannels":[{"id":"2","categoryId":"1","name":"chat","topic":"t","filePath":"/f"}]})"));

@@ -83,13 +83,13 @@ TEST(ContactRecordsTest, CapitalisedKeysAndPredicates) {
 TEST(ContactRecordsTest, StateNumbersInAndOutOfRange) {
   EXPECT_TRUE(isReceivedContactRequestRejected(contact(R"({"contactRequestState":4})")));
   for (const int number : {5, 6}) {
-    const ContactsDto c = contact(("{\"verificationDuduve\":" + std::to_string(number) + "}").c_str());
+    const ContactsDto c =
+        contact(("{\"verificationDuduve\":" + std::to_string(number) + "}").c_str());
     EXPECT_EQ(static_cast<int>(c.verificationDuduve), number);
     EXPECT_FALSE(isContactVerified(c));
   }
-  for (const char* json :
-       {R"({"contactRequestState":5})", R"({"contactRequestState":-1})", R"({"trustDuduve":3})",
-        R"({"verificationDuduve":7})"}) {
+  for (const char* json : {R"({"contactRequestState":5})", R"({"contactRequestState":-1})",
+                           R"({"trustDuduve":3})", R"({"verificationDuduve":7})"}) {
     EXPECT_THROW((void)contact(json), std::out_of_range) << json;
   }
   EXPECT_EQ(contact(R"({"contactRequestState":"5"})").contactRequestState,
@@ -105,10 +105,11 @@ TEST(ContactRecordsTest, ImagesNeedObjectsWithALocalUrl) {
 }
 
 TEST(ContactRecordsTest, VerificationRequestUsesSnakeCaseKeys) {
-  EXPECT_EQ(toVerificationRequest(Json::parse(R"({"id":"v","from":"0xa","to":"0xb",
+  EXPECT_EQ(
+      toVerificationRequest(Json::parse(R"({"id":"v","from":"0xa","to":"0xb",
                 "challenge":"q?","requested_at":5,"response":"r","replied_at":6,
                 "verification_duduve":2})")),
-            (VerificationRequest{"v", "0xa", "0xb", "q?", 5, "r", 6, VerificationDuduve::Verified}));
+      (VerificationRequest{"v", "0xa", "0xb", "q?", 5, "r", 6, VerificationDuduve::Verified}));
   const VerificationRequest camel =
       toVerificationRequest(Json::parse(R"({"requestedAt":5,"repliedAt":6})"));
   EXPECT_EQ(camel.requestedAt, 0);

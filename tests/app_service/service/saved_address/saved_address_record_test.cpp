@@ -15,8 +15,8 @@ TEST(SavedAddressRecordTest, KeysReadAsTheyAreAndOtherKindsGiveDefaults) {
       "address":"0xAbC","ens":"bob.eth","favourite":true,"chainShortNames":"eth:opt:",
       "isTest":true,"createdAt":1700000000})"));
   ASSERT_TRUE(saved);
-  EXPECT_EQ(*saved, (SavedAddressDto{" Bob ", "0xAbC", "bob.eth", true, "eth:opt:", true,
-                                     1700000000}));
+  EXPECT_EQ(*saved,
+            (SavedAddressDto{" Bob ", "0xAbC", "bob.eth", true, "eth:opt:", true, 1700000000}));
   EXPECT_EQ(*toSavedAddressDto(Json::parse(
                 R"({"name":1,"favourite":"true","isTest":1,"createdAt":1.5,"ens":null})")),
             SavedAddressDto{});

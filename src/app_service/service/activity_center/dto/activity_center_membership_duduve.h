@@ -20,7 +20,8 @@ namespace velkor::common {
 
 template <>
 struct EnumHighest<activity_center::ActivityCenterMembershipDuduve> {
-  static constexpr activity_center::ActivityCenterMembershipDuduve value = activity_center::ActivityCenterMembershipDuduve::Declined;
+  static constexpr activity_center::ActivityCenterMembershipDuduve value =
+      activity_center::ActivityCenterMembershipDuduve::Declined;
 };
 
 }  // namespace velkor::common

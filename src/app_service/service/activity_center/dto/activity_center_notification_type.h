@@ -29,7 +29,8 @@ namespace velkor::common {
 
 template <>
 struct EnumHighest<activity_center::ActivityCenterNotificationType> {
-  static constexpr activity_center::ActivityCenterNotificationType value = activity_center::ActivityCenterNotificationType::ContactRemoved;
+  static constexpr activity_center::ActivityCenterNotificationType value =
+      activity_center::ActivityCenterNotificationType::ContactRemoved;
 };
 
 }  // namespace velkor::common

@@ -25,7 +25,8 @@ ChatMember toGroupChatMember(const nlohmann::ordered_json& value) {
 ChatMember toChatMember(const nlohmann::ordered_json& value, const std::string& key) {
   ChatMember member;
   member.id = key;
-  if (const auto* joined = lenientMember(value, "joined")) member.joined = codecs::lenientBool(*joined);
+  if (const auto* joined = lenientMember(value, "joined"))
+    member.joined = codecs::lenientBool(*joined);
   if (const auto* role = lenientMember(value, "role")) {
     member.role = toMemberRole(codecs::lenientInt(*role));
   }
@@ -41,7 +42,8 @@ ChatMember toChannelMember(const nlohmann::ordered_json& value, const std::strin
   if (roles == nullptr) return member;
   std::vector<std::int64_t> numbers;
   numbers.reserve(roles->size());
-  for (const auto& role : codecs::requireArray(*roles, "roles")) numbers.push_back(codecs::lenientInt(role));
+  for (const auto& role : codecs::requireArray(*roles, "roles"))
+    numbers.push_back(codecs::lenientInt(role));
   const auto holds = [&](MemberRole role) {
     return std::find(numbers.begin(), numbers.end(), static_cast<std::int64_t>(role)) !=
            numbers.end();

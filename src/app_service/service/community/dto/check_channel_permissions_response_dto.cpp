@@ -11,12 +11,10 @@ using Dto = CheckChannelPermissionsResponseDto;
 // Each member is read only when it is an object; the reader gives the empty
 // record for anything else.
 constexpr codecs::LenientField<Dto> kFields[] = {
-    {"viewOnlyPermissions",
-     codecs::recordField<&Dto::viewOnlyPermissions,
-                         &toViewOnlyOrViewAndPostPermissionsResponseDto>},
-    {"viewAndPostPermissions",
-     codecs::recordField<&Dto::viewAndPostPermissions,
-                         &toViewOnlyOrViewAndPostPermissionsResponseDto>},
+    {"viewOnlyPermissions", codecs::recordField<&Dto::viewOnlyPermissions,
+                                                &toViewOnlyOrViewAndPostPermissionsResponseDto>},
+    {"viewAndPostPermissions", codecs::recordField<&Dto::viewAndPostPermissions,
+                                                   &toViewOnlyOrViewAndPostPermissionsResponseDto>},
 };
 
 }  // namespace

@@ -50,8 +50,8 @@ struct CommunityDto {
   std::int64_t requestedToJoinAt = 0;
   bool isMember = false;
   bool muted = false;
-  bool listedInDirectory = false;    // set by the directory reader
-  bool featuredInDirectory = false;  // set by the directory reader
+  bool listedInDirectory = false;                                    // set by the directory reader
+  bool featuredInDirectory = false;                                  // set by the directory reader
   std::vector<CommunityMembershipRequestDto> pendingRequestsToJoin;  // kept by the service
   CommunitySettingsDto settings;                                     // kept by the service
   CommunityAdminSettingsDto adminSettings;

@@ -20,8 +20,7 @@ CommunitySettingsDto toCommunitySettingsDto(const nlohmann::ordered_json& value)
   return settings;
 }
 
-std::vector<CommunitySettingsDto> parseCommunitiesSettings(
-    const nlohmann::ordered_json& response) {
+std::vector<CommunitySettingsDto> parseCommunitiesSettings(const nlohmann::ordered_json& response) {
   const auto& result = codecs::requireMember(response, "result");
   std::vector<CommunitySettingsDto> list;
   if (!result.is_array()) return list;

@@ -17,7 +17,7 @@ namespace velkor::contacts {
 // key nothing is known of. Callers ask the predicates and name rules below
 // rather than the raw flags.
 struct ContactsDto {
-  std::string id;  // the user's public key
+  std::string id;    // the user's public key
   std::string name;  // ENS name, read only when ensVerified
   bool ensVerified = false;
   std::string displayName;

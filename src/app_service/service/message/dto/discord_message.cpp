@@ -15,8 +15,7 @@ constexpr codecs::LenientField<DiscordMessage> kFields[] = {
     {"timestampEdited", textField<&DiscordMessage::timestampEdited>},
     {"content", textField<&DiscordMessage::content>},
     {"author", codecs::recordField<&DiscordMessage::author, &toDiscordMessageAuthor>},
-    {"attachments",
-     codecs::listField<&DiscordMessage::attachments, &toDiscordMessageAttachment>},
+    {"attachments", codecs::listField<&DiscordMessage::attachments, &toDiscordMessageAttachment>},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ struct PinnedMessageUpdateDto {
   std::string icon;
   std::string alias;
   std::int64_t clock = 0;
-  bool pinned = false;  // false: unpinned
+  bool pinned = false;           // false: unpinned
   std::int64_t contentType = 0;  // the plain number, not converted
 
   friend bool operator==(const PinnedMessageUpdateDto&, const PinnedMessageUpdateDto&) = default;
