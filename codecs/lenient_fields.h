@@ -123,9 +123,9 @@ void mapField(const Json& value, lenient_detail::RecordOf<Member>& record) {
 // table order cost one comparison each.
 template <class R>
 void readLenientFields(const Json& value, std::span<const LenientField<R>> table, R& record) {
-  if (!value.is_object()) return;
-  std::size_t expected = 0;
   const std::size_t count = table.size();
+  if (!value.is_object() || count == 0) return;
+  std::size_t expected = 0;
   for (auto it = value.begin(); it != value.end(); ++it) {
     const std::string& key = it.key();
     for (std::size_t step = 0; step < count; ++step) {
