@@ -70,10 +70,6 @@ std::string withoutAll(std::string text, const std::string& part) {
 
 }  // namespace
 
-ChatType toChatType(std::int64_t number) {
-  return static_cast<ChatType>(codecs::inRangeOrThrow(number, 0, 6));
-}
-
 ChatDto toChatDto(const Json& value) {
   ChatDto chat;
   codecs::readLenientFields<ChatDto>(value, kFields, chat);
