@@ -30,4 +30,16 @@ struct TokenCriteriaDto {
 //  "ens_pattern"}.
 [[nodiscard]] Json toJson(const TokenCriteriaDto& criterion);
 
+// Reads the same keys leniently (a "type" outside 0..3 is Unknown, a
+// "contract_addresses" that is no object is left empty). The screens' JSON
+// carries the chosen token or ENS pattern under "key", which then replaces
+// `ensPattern` for an ENS criterion and `symbol` otherwise. Throws when a
+// chain id is not a decimal integer.
+[[nodiscard]] TokenCriteriaDto toTokenCriteriaDto(const Json& value);
+
+// An object from decimal chain id to address text as a table; a value that is
+// no object gives an empty one. Throws std::invalid_argument when a key is not
+// a decimal integer.
+[[nodiscard]] std::map<std::int64_t, std::string> toCommunityTokenAdresses(const Json& value);
+
 }  // namespace velkor::codecs

@@ -45,7 +45,7 @@ std::vector<SocialLink> toSocialLinks(const Json& value) {
   links.reserve(value.size());
   for (const Json& element : value) {
     if (!element.is_object()) {
-      throw std::invalid_argument("social link is not an object: " + element.dump());
+      throw std::invalid_argument("a social link is not an object");
     }
     SocialLink link;
     link.text = textMember(element, "text");

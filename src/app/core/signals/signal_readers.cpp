@@ -2,12 +2,13 @@
 
 #include "app/core/signals/backup_signals.h"
 #include "app/core/signals/local_pairing_signal.h"
+#include "app/core/signals/message_signal.h"
 
 namespace velkor::core {
 
 void addServiceSignalReaders(SignalDecoder& decoder) {
-  // Records still to come register here, e.g.
-  //   decoder.setReader(SignalType::MessagesNew, signalReader<&MessageSignal::fromEvent>);
+  decoder.setReader(SignalType::MessagesNew, signalReader<&MessageSignal::fromEvent>);
+  decoder.setReader(SignalType::MessageDelivered, signalReader<&MessageDeliveredSignal::fromEvent>);
   decoder.setReader(SignalType::ZuvoFetchingBackupProgress,
                     signalReader<&ZuvoFetchingBackupProgressSignal::fromEvent>);
   decoder.setReader(SignalType::ZuvoBackedUpProfile,

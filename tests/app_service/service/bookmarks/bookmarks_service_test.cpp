@@ -2,22 +2,11 @@
 #include <algorithm>
 
 #include "app/core/signals/remote_signals/signal_type.h"
-#include "app_service/service/bookmarks/dto/bookmarks_carrier.h"
 #include "app_service/service/bookmarks/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 
 namespace velkor::bookmarks {
 namespace {
-
-// Stands in for the decoded "messages.new" record, which carries the
-// bookmarks next to its signal base.
-struct MessagesNewRecord : core::Args, BookmarksCarrier {};
-
-void emitMessagesNew(core::EventEmitter& events, std::vector<BookmarkDto> bookmarks) {
-  auto record = std::make_shared<MessagesNewRecord>();
-  record->bookmarks = std::move(bookmarks);
-  events.emit(core::event(core::SignalType::MessagesNew), record);
-}
 
 class BookmarksServiceTest : public test::LoggedInTest {
  protected:
@@ -112,23 +101,25 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
   auto& removed = record(kEventBookmarkRemoved);
   const auto bookmark = [](const std::string& url, bool isRemoved = false,
                            std::int64_t deletedAt = 0) {
-    return BookmarkDto{"n", url, "", isRemoved, deletedAt};
+    return Json{{"name", "n"}, {"url", url}, {"removed", isRemoved}, {"deletedAt", deletedAt}};
   };
   struct Step {
     const char* name;
-    std::vector<BookmarkDto> entries;
+    Json entries;
     std::size_t added, updated, removed;
   };
   const std::vector<Step> steps = {
-      {"two new ones", {bookmark("a"), bookmark("b")}, 2, 0, 0},
-      {"a change of a cached one ends the walk", {bookmark("a"), bookmark("c")}, 2, 1, 0},
-      {"removal of an unknown one ends the walk", {bookmark("x", true), bookmark("d")}, 2, 1, 0},
-      {"removal of a cached one", {bookmark("b", true), bookmark("e")}, 2, 1, 1},
-      {"deletedAt of a live entry is not kept", {bookmark("f", false, 5)}, 3, 1, 1},
+      {"two new ones", Json::array({bookmark("a"), bookmark("b")}), 2, 0, 0},
+      {"a change of a cached one ends the walk", Json::array({bookmark("a"), bookmark("c")}), 2, 1,
+       0},
+      {"removal of an unknown one ends the walk", Json::array({bookmark("x", true), bookmark("d")}),
+       2, 1, 0},
+      {"removal of a cached one", Json::array({bookmark("b", true), bookmark("e")}), 2, 1, 1},
+      {"deletedAt of a live entry is not kept", Json::array({bookmark("f", false, 5)}), 3, 1, 1},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
-    emitMessagesNew(events_, step.entries);
+    ASSERT_TRUE(deliverMessagesNew(Json{{"bookmarks", step.entries}}));
     EXPECT_EQ(added.size(), step.added);
     EXPECT_EQ(updated.size(), step.updated);
     EXPECT_EQ(removed.size(), step.removed);
@@ -137,11 +128,13 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
   EXPECT_EQ(core::args_cast<BookmarkRemovedArgs>(removed[0])->url, "b");
   EXPECT_TRUE(rpcMethods().empty());
 
-  // Another record on the same event carries no bookmarks.
+  // A signal without bookmarks, and another record on the same event.
+  ASSERT_TRUE(deliverMessagesNew(Json{{"bookmarks", nullptr}, {"messages", Json::array()}}));
   events_.emit(core::event(core::SignalType::MessagesNew));
+  EXPECT_EQ(added.size(), 3u);
   // A service that is gone no longer hears the signal.
   service_.reset();
-  emitMessagesNew(events_, {bookmark("g")});
+  ASSERT_TRUE(deliverMessagesNew(Json{{"bookmarks", Json::array({bookmark("g")})}}));
   EXPECT_EQ(added.size(), 3u);
 }
 

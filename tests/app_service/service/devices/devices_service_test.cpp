@@ -9,7 +9,6 @@
 #include "app/core/signals/signals_manager.h"
 #include "app/core/support/event_loop.h"
 #include "app_service/service/accounts/accounts_fixture.h"
-#include "app_service/service/devices/dto/installations_carrier.h"
 #include "app_service/service/devices/service.h"
 #include "app_service/service/settings/service.h"
 #include "backend/bindings/libvelkor.h"
@@ -219,24 +218,28 @@ TEST_F(DevicesServiceTest, InstallationCalls) {
   EXPECT_ANY_THROW(devices_->disable("inst-2"));
 }
 
-// The future "messages.new" record carries its installations this way.
-struct MessagesWithInstallations : core::Signal, InstallationsCarrier {};
-
 TEST_F(DevicesServiceTest, InstallationsOfANewMessagesSignalAreUpdatedInOrder) {
-  auto signal = std::make_shared<MessagesWithInstallations>();
-  for (const char* id : {"a", "b", "c"}) {
-    auto installation = std::make_shared<InstallationDto>();
-    installation->id = id;
-    signal->installations.push_back(installation);
-  }
-  events_.emit(core::event(core::SignalType::MessagesNew), signal);
+  // The stand-in's signal thread hands the text to the signals manager, as in
+  // the program.
+  signalTarget = manager_->vptr();
+  const auto deliver = [this](const std::string& event) {
+    auto published = std::make_shared<bool>(false);
+    events_.once(core::event(core::SignalType::MessagesNew),
+                 [published](const core::ArgsPtr&) { *published = true; });
+    VelkorTestEmitSignal((R"({"type":"messages.new","event":)" + event + "}").c_str());
+    VelkorTestFlushSignals();
+    ASSERT_TRUE(waitFor([published] { return *published; })) << event;
+  };
+  deliver(R"({"installations":[{"id":"a","metadata":{"name":"Laptop"}},{"id":"b"},{"id":"c"}]})");
   ASSERT_EQ(heard_.updated.size(), 3u);
   EXPECT_EQ(heard_.updated[0]->id, "a");
+  EXPECT_EQ(heard_.updated[0]->metadata.name, "Laptop");
   EXPECT_EQ(heard_.updated[2]->id, "c");
-  events_.emit(core::event(core::SignalType::MessagesNew),
-               std::make_shared<MessagesWithInstallations>());
+  deliver(R"({"installations":[],"bookmarks":[{"url":"u"}]})");
+  deliver(R"({"installations":null})");
   events_.emit(core::event(core::SignalType::MessagesNew));
   EXPECT_EQ(heard_.updated.size(), 3u);
+  EXPECT_EQ(heard_.count(kUpdateDevice), 3u);
 }
 
 TEST_F(DevicesServiceTest, EachPairingSignalIsPublishedThenFolded) {

@@ -8,6 +8,8 @@
 
 #include "backend/call_forms.h"
 #include "backend/database_block.h"
+#include "entry/signal_target.h"
+#include "qml_bridge/logic/q_object.h"
 
 namespace velkor::test {
 
@@ -102,12 +104,34 @@ void LoggedInTest::SetUp() {
 }
 
 void LoggedInTest::TearDown() {
+  if (signals_) {
+    entry::signalsManagerTarget().clear();
+    VelkorTestFlushSignals();
+    processEventsFor(1);
+    signals_.reset();
+  }
   pool_->teardown();
   processEventsFor(1);
   Free(Logout());
   VelkorTestFlushSignals();
   VelkorTestReset();
   backend::setDatabaseBlockedForMigration(false);
+}
+
+bool LoggedInTest::deliverMessagesNew(const Json& event) {
+  if (!signals_) {
+    signals_ = qml::makeBridged<core::SignalsManager>(events_);
+    entry::signalsManagerTarget().set(signals_->vptr());
+    entry::setupRemoteSignalsHandling();
+  }
+  // Shared: a publication after the wait gave up must not write to a gone frame.
+  auto published = std::make_shared<bool>(false);
+  events_.once(core::event(core::SignalType::MessagesNew),
+               [published](const core::ArgsPtr&) { *published = true; });
+  const std::string text = Json{{"type", "messages.new"}, {"event", event}}.dump();
+  VelkorTestEmitSignal(text.c_str());
+  VelkorTestFlushSignals();
+  return waitFor([published] { return *published; });
 }
 
 std::vector<Json> LoggedInTest::rpcCalls(std::string_view method) {

@@ -10,6 +10,7 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/fleets/fleet_configuration.h"
+#include "app/core/signals/signals_manager.h"
 #include "app/core/support/event_loop.h"
 #include "app/core/support/log_capture.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
@@ -41,11 +42,18 @@ class LoggedInTest : public ::testing::Test {
   // Records the payloads of an event from now on.
   std::vector<core::ArgsPtr>& record(std::string_view event);
 
+  // Has the backend stand-in send a "messages.new" signal with this event
+  // and waits until the bus has published it: the road of the program, from
+  // the library's signal thread through the signal target to a real signals
+  // manager. False when nothing was published in time.
+  [[nodiscard]] bool deliverMessagesNew(const Json& event);
+
   TempDir dir_{"settings-test"};
   LogCapture logs_;
   core::EventEmitter events_;
   std::unique_ptr<core::ThreadPool> pool_;
   std::unique_ptr<core::FleetConfiguration> fleets_;
+  std::shared_ptr<core::SignalsManager> signals_;  // made by the first delivery
   std::string hashedPassword_;
   std::string walletAddress_;
 

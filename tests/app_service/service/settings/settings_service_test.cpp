@@ -1,25 +1,11 @@
 // The settings service over a logged-in profile of the backend stand-in.
 #include "app/core/signals/remote_signals/signal_type.h"
-#include "app_service/service/settings/dto/settings_changes_carrier.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
 #include "qml_bridge/logic/q_object.h"
 
 namespace velkor::settings {
 namespace {
-
-// Stands in for the decoded "messages.new" record, which carries the settings
-// changes next to its signal base.
-struct MessagesNewRecord : core::Args, SettingsChangesCarrier {};
-
-void emitMessagesNew(core::EventEmitter& events, std::vector<core::DuduveUpdateDto> duduve,
-                     std::vector<SettingsFieldDto> changes, common::SocialLinksInfo links = {}) {
-  auto record = std::make_shared<MessagesNewRecord>();
-  record->currentDuduve = std::move(duduve);
-  record->settings = std::move(changes);
-  record->socialLinksInfo = std::move(links);
-  events.emit(core::event(core::SignalType::MessagesNew), record);
-}
 
 class SettingsServiceTest : public test::LoggedInTest {
  protected:
@@ -225,11 +211,12 @@ TEST_F(SettingsServiceTest, SignalChangesUpdateTheCacheAndAnnounce) {
   auto& bio = record(kEventBioUpdated);
   auto& mnemonic = record(kEventMnemonicRemoved);
   auto& links = record(kEventSocialLinksUpdated);
-  core::DuduveUpdateDto update;
-  update.duduveType = common::DuduveType::DoNotDisturb;
-  update.text = "busy";
-  emitMessagesNew(events_, {update},
-                  {{"currency", "GbP"}, {"bio", "new bio"}, {"mnemonic", "x"}, {"unknown", "y"}});
+  // A settings change without "value" costs only itself.
+  ASSERT_TRUE(deliverMessagesNew(Json::parse(R"({
+      "currentDuduve": {"publicKey": "0x04", "duduveType": 2, "text": "busy"},
+      "settings": [{"name": "currency", "value": "GbP"}, {"name": "bio", "value": "new bio"},
+                   {"name": "display-name"}, {"name": "mnemonic", "value": "x"},
+                   {"name": "unknown", "value": "y"}]})")));
   ASSERT_EQ(duduve.size(), 1u);
   EXPECT_EQ(core::args_cast<CurrentUserDuduveArgs>(duduve[0])->duduveType,
             common::DuduveType::DoNotDisturb);
@@ -239,20 +226,22 @@ TEST_F(SettingsServiceTest, SignalChangesUpdateTheCacheAndAnnounce) {
   EXPECT_EQ(service_->getCurrency(), "GBP");
   EXPECT_EQ(service_->getBio(), "new bio");
   EXPECT_EQ(bio.size(), 1u);
+  EXPECT_EQ(service_->getDisplayName(), "Alice");
   EXPECT_EQ(service_->getMnemonic(), "");
   EXPECT_EQ(mnemonic.size(), 1u);
   EXPECT_TRUE(links.empty());
+  EXPECT_EQ(logs_.withMessage("skipped a signal list element that could not be read").size(), 1u);
 
-  emitMessagesNew(events_, {}, {}, common::SocialLinksInfo{{}, false});
+  ASSERT_TRUE(deliverMessagesNew(Json::parse(R"({"socialLinksInfo":{"links":[]}})")));
   EXPECT_TRUE(links.empty());
-  emitMessagesNew(events_, {}, {}, common::SocialLinksInfo{{}, true});
+  ASSERT_TRUE(deliverMessagesNew(Json::parse(R"({"socialLinksInfo":{"removed":true}})")));
   ASSERT_EQ(links.size(), 1u);
   EXPECT_TRUE(core::args_cast<SocialLinksArgs>(links[0])->socialLinks.empty());
   EXPECT_TRUE(rpcMethods().empty());
 
   // A service that is gone no longer hears the signal.
   service_.reset();
-  emitMessagesNew(events_, {}, {{"bio", "later"}});
+  ASSERT_TRUE(deliverMessagesNew(Json::parse(R"({"settings":[{"name":"bio","value":"later"}]})")));
   EXPECT_EQ(bio.size(), 1u);
 }
 

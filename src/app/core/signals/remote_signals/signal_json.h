@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "logging/logger.h"
 
@@ -63,6 +64,21 @@ void forEachElement(const SignalJson& array, std::string_view signal, std::strin
                {{"signal", signal}, {"list", list}, {"index", index}, {"err", e.what()}});
     }
     ++index;
+  }
+}
+
+// Reads the list under a key of an event element by element (as
+// forEachElement). Null reads as an empty list, as backends write it for
+// empty ones; another kind is logged at WARN and the list stays empty.
+template <typename ReadElement>
+void forEachListElement(const SignalJson& value, std::string_view signal, std::string_view list,
+                        ReadElement&& read) {
+  if (value.is_array()) {
+    forEachElement(value, signal, list, std::forward<ReadElement>(read));
+  } else if (!value.is_null()) {
+    static const logging::Logger log{"signals-manager"};
+    log.warn("skipped a signal list that is not an array",
+             {{"signal", signal}, {"list", list}, {"err", std::string(value.type_name())}});
   }
 }
 
