@@ -2,7 +2,9 @@
 // worker, answered by a queued slot call that runs on the GUI thread. Next to
 // it the same trip made with bare queued QMetaObject::invokeMethod calls
 // (GUI thread -> worker thread -> GUI thread), measured in the same run.
-// Each reports the median (p50) and p90 latency of single trips.
+// Each reports the median (p50) and p90 latency of single trips. Beside them,
+// reading the argument of an airdrop fee estimate of 100 tokens with the task
+// decoder, and parsing the same text into a nlohmann::json document.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,11 +14,14 @@
 #include <QThread>
 #include <algorithm>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/core/tasks/common/task_arg_codec.h"
 #include "app/core/tasks/qt/finish.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
+#include "app_service/service/community_tokens/async_tasks/community_tokens_task_args.h"
 #include "logging/logger.h"
 #include "qml_bridge/logic/bridged_type.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
@@ -122,7 +127,61 @@ void BM_BareQueuedInvokeRoundTrip(benchmark::State& state) {
   report(state, micros);
 }
 
+// An airdrop of `count` distinct tokens to three wallets, as the community
+// token service would start it.
+std::string mintFeesText(int count) {
+  using velkor::community_tokens::CommunityTokenDto;
+  velkor::community_tokens::AsyncGetMintFees arg;
+  for (int i = 0; i < count; ++i) {
+    CommunityTokenDto token;
+    token.tokenType = velkor::codecs::TokenType::ERC721;
+    token.communityId = "0x02a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f90";
+    token.address = "0x" + std::string(36, 'a') + std::to_string(1000 + i);
+    token.name = "Community collectible " + std::to_string(i);
+    token.symbol = "CC" + std::to_string(i);
+    token.description = "A collectible of the community, minted for its members.";
+    token.supply = 1000 + i;
+    token.transferable = true;
+    token.remoteSelfDestruct = (i % 2) == 0;
+    token.tokenUri =
+        "ipfs://bafybeigdyrzt5sfp7udm7hu76uh7y26nf3efuylqabf3oclgtqy55fbzdi/" + std::to_string(i);
+    token.chainId = 10;
+    token.deployState = velkor::codecs::DeployState::Deployed;
+    token.image = "https://images.example/collectibles/" + std::to_string(i) + ".png";
+    arg.collectiblesAndAmounts.push_back({token, 1 + i % 5});
+  }
+  arg.walletAddresses = {"0x1111111111111111111111111111111111111111",
+                         "0x2222222222222222222222222222222222222222",
+                         "0x3333333333333333333333333333333333333333"};
+  arg.vptr = 140234567;
+  arg.slot = "onAirdropFees";
+  arg.tptr = 3;
+  return velkor::core::encode(arg);
+}
+
+void BM_DecodeMintFees100(benchmark::State& state) {
+  const std::string text = mintFeesText(100);
+  for (auto _ : state) {
+    auto arg = velkor::core::decode<velkor::community_tokens::AsyncGetMintFees>(text);
+    benchmark::DoNotOptimize(arg);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+
+void BM_NlohmannParseMintFees100(benchmark::State& state) {
+  const std::string text = mintFeesText(100);
+  for (auto _ : state) {
+    auto document = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(document);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+
 BENCHMARK(BM_TaskRoundTrip)->UseRealTime();
+BENCHMARK(BM_DecodeMintFees100);
+BENCHMARK(BM_NlohmannParseMintFees100);
 BENCHMARK(BM_BareQueuedInvokeRoundTrip)->UseRealTime();
 
 }  // namespace

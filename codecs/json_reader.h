@@ -16,6 +16,9 @@ namespace velkor::codecs {
 struct ReaderOptions {
   bool allowUnknownFields = false;  // skip keys a record does not have (else UnexpectedField)
   bool requireAllFields = false;    // a record lacking a key fails (IncompleteObjectError)
+  // A "," directly before a record's "}" ends the record (task texts); never
+  // before an array's "]". Off for backend replies, which stay strict.
+  bool allowTrailingComma = false;
 };
 
 // A pull reader over one JSON text: it stands on one token at a time and
@@ -58,7 +61,8 @@ class JsonReader {
   [[nodiscard]] std::int64_t readInt();
   [[nodiscard]] bool readBool();
   // Any JSON value as a tree; objects keep the order of the text and refuse a
-  // repeated key ("Unexpected duplicated field name").
+  // repeated key ("Unexpected duplicated field name"); integers from -2^63 to
+  // 2^64-1.
   [[nodiscard]] nlohmann::ordered_json readJson();
   // Passes over one complete value, checking its structure.
   void skipValue();

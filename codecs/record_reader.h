@@ -73,6 +73,8 @@ struct MemberTraits<T R::*> {
 template <class>
 inline constexpr bool kAlwaysFalse = false;
 
+}  // namespace detail
+
 // Runs one field's reader; failures leave with the field added to their path,
 // and failures that are no SerializationError become GenericJsonReaderError.
 template <class Fn>
@@ -91,8 +93,6 @@ void readFieldGuarded(JsonReader& reader, std::string_view key, Fn&& read) {
     throw wrapped;
   }
 }
-
-}  // namespace detail
 
 // The index of the entry whose key equals `key` (exact bytes, case matters),
 // searching from `expected` on first so that keys in declaration order cost
@@ -170,7 +170,8 @@ void readRecord(JsonReader& reader, R& record) {
   std::size_t expected = 0;
   std::array<bool, kCount> seen{};
   bool first = true;
-  while (reader.token() == TokenKind::tkString || !first) {
+  while (reader.token() == TokenKind::tkString ||
+         (!first && !reader.options().allowTrailingComma)) {
     if (reader.token() != TokenKind::tkString) reader.failUnexpected(ExpectedToken::String);
     first = false;
     const std::string_view key = reader.stringValue();
@@ -187,7 +188,7 @@ void readRecord(JsonReader& reader, R& record) {
       const auto& entry = Table::fields[static_cast<std::size_t>(index)];
       reader.next();
       reader.consume(TokenKind::tkColon, ExpectedToken::Colon);
-      detail::readFieldGuarded(reader, entry.key, [&] { entry.read(reader, record); });
+      readFieldGuarded(reader, entry.key, [&] { entry.read(reader, record); });
       seen[static_cast<std::size_t>(entry.slot < 0 ? index : entry.slot)] = true;
     }
     if (reader.token() != TokenKind::tkComma) break;
@@ -223,7 +224,7 @@ void readTuple(JsonReader& reader, std::string_view typeName, Readers&&... reade
     reader.next();
     reader.consume(TokenKind::tkColon, ExpectedToken::Colon);
     const std::string key = std::to_string(position);
-    detail::readFieldGuarded(reader, key, [&] {
+    readFieldGuarded(reader, key, [&] {
       std::size_t index = 0;
       ((position == index++ ? static_cast<void>(readers()) : static_cast<void>(0)), ...);
     });

@@ -85,8 +85,10 @@ IntOverflowError::IntOverflowError(int line, int column, bool isNegative, std::u
 }
 
 std::string IntOverflowError::detail() const {
-  return fmt::format("integer {}{} is outside the signed 64-bit range", negative_ ? "-" : "",
-                     magnitude_);
+  // The number itself stays out of the text (absIntVal() has it): failure
+  // texts are logged and never quote a value.
+  return negative_ ? "negative integer outside the signed 64-bit range"
+                   : "integer outside the signed 64-bit range";
 }
 
 GenericJsonReaderError::GenericJsonReaderError(int line, int column, std::string field,

@@ -27,14 +27,10 @@ struct StickerPackDto {
   friend bool operator==(const StickerPackDto&, const StickerPackDto&) = default;
 };
 
-// The pack price: a string of decimal digits below 2^256, or a JSON integer
-// from 0 to 2^63-1; anything else fails with the text
-// "Expected string or int representation of Stuint[256]".
-void readPrice(JsonReader& reader, UInt256& price);
-
 namespace detail {
+// The price by the shared 256-bit reader (decimal text or a non-negative integer).
 inline void readPackPrice(JsonReader& reader, StickerPackDto& pack) {
-  readPrice(reader, pack.price);
+  pack.price = readUInt256(reader);
 }
 }  // namespace detail
 

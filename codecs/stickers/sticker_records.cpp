@@ -1,32 +1,8 @@
-#include <limits>
-
 #include "codecs/stickers/sticker_dto.h"
 #include "codecs/stickers/sticker_pack_dto.h"
 #include "codecs/stickers/sticker_task_results.h"
 
 namespace velkor::codecs {
-namespace {
-
-constexpr std::string_view kPriceError = "Expected string or int representation of Stuint[256]";
-
-}  // namespace
-
-void readPrice(JsonReader& reader, UInt256& price) {
-  if (reader.token() == TokenKind::tkString) {
-    if (auto value = parseDecimalUInt256(reader.stringValue())) {
-      price = *value;
-      reader.next();
-      return;
-    }
-  } else if (reader.token() == TokenKind::tkInt && !reader.intTooLarge() &&
-             reader.intMagnitude() <=
-                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-    price = UInt256(reader.intMagnitude());
-    reader.next();
-    return;
-  }
-  throw ValueReadError(reader.line(), reader.column(), std::string(kPriceError));
-}
 
 Json toJson(const StickerDto& sticker) {
   Json out = emptyObject();

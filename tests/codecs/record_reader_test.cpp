@@ -86,6 +86,24 @@ TEST(RecordReader, ListReaderNeedsAnArray) {
   EXPECT_EQ(decode<std::vector<std::optional<Probe>>>("[null,{}]").size(), 2U);
 }
 
+TEST(RecordReader, ACommaBeforeTheClosingBraceIsAcceptedOnlyWhenAsked) {
+  EXPECT_THROW((void)decode<Probe>(R"({"a":1,})"), UnexpectedTokenError);
+  const ReaderOptions lenient{.allowTrailingComma = true};
+  EXPECT_EQ(decode<Probe>(R"({"a":1,})", lenient).a, 1);
+  EXPECT_THROW((void)decode<Probe>(R"({"a":1,,})", lenient), UnexpectedTokenError);
+  // Never before a list's closing bracket.
+  EXPECT_THROW((void)decode<Probe>(R"({"list":[1,],})", lenient), UnexpectedTokenError);
+}
+
+TEST(RecordReader, FreeJsonKeepsIntegersUpToTheUnsignedSixtyFourBitMaximum) {
+  const auto value = decode<nlohmann::ordered_json>(
+      "[9223372036854775808,18446744073709551615,-9223372036854775808]");
+  EXPECT_EQ(value[0].get<std::uint64_t>(), 9223372036854775808ULL);
+  EXPECT_EQ(value[1].get<std::uint64_t>(), 18446744073709551615ULL);
+  EXPECT_EQ(value[2].get<std::int64_t>(), -9223372036854775807LL - 1);
+  EXPECT_THROW((void)decode<nlohmann::ordered_json>("[18446744073709551616]"), IntOverflowError);
+}
+
 TEST(RecordReader, SkippingListLogsAndKeepsTheRest) {
   std::vector<std::string> warnings;
   logging::setLineForwarder([&](logging::LogLevel level, const std::string& line) {

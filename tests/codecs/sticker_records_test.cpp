@@ -45,9 +45,8 @@ TEST(StickerPriceReader, AcceptsDecimalTextAndNonNegativeIntegers) {
       continue;
     }
     JsonReader reader(c.price);
-    UInt256 price;
     try {
-      readPrice(reader, price);
+      (void)readUInt256(reader);
       ADD_FAILURE() << "read: " << c.price;
     } catch (const SerializationError& error) {
       EXPECT_EQ(error.message(), "Expected string or int representation of Stuint[256]") << c.price;

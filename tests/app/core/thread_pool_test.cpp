@@ -287,15 +287,26 @@ TEST_F(ThreadPoolTest, FailingProcedureIsLoggedAndTheWorkerGoesOn) {
   EXPECT_EQ(lines[0].property("error"), "task failed on purpose");
 }
 
-TEST_F(ThreadPoolTest, ArgumentOfTheWrongKindEndsTheTaskWithoutAnswer) {
+TEST_F(ThreadPoolTest, ArgumentOfTheWrongKindEndsTheTaskWithoutAnswerAndTheNextOneRuns) {
   TaskRegistry::add("EchoTaskArg:ObjectType", &echoTask);
-  pool.startText(R"({"$type":"EchoTaskArg:ObjectType","text":5,"vptr":)" +
+  pool.startText(R"({"$type":"EchoTaskArg:ObjectType","text":5,"password":"pw-9","vptr":)" +
                  std::to_string(taskReceiver(*receiver)) + R"(,"slot":"onDone","tptr":)" +
                  std::to_string(TaskRegistry::idOf(&echoTask)) + "}");
+  EchoTaskArg good = argFor<EchoTaskArg>();
+  good.text = "next";
+  pool.start(good, &echoTask);
+  ASSERT_TRUE(test::waitFor([&] { return !receiver->answers.empty(); }));
   pool.teardown();
   test::processEventsFor(30);
-  EXPECT_TRUE(receiver->answers.empty());
-  EXPECT_EQ(logs.withMessage("[threadpool task thread] exception").size(), 1U);
+  EXPECT_EQ(receiver->answers, std::vector<std::string>{"next"});
+  const auto lines = logs.withMessage("[threadpool task thread] exception");
+  ASSERT_EQ(lines.size(), 1U);
+  // The reading failure names its kind, position and field, and no value.
+  const std::string error = lines[0].property("error").value_or("");
+  EXPECT_NE(error.find("UnexpectedTokenError (line 1, column 42, at .text)"), std::string::npos)
+      << error;
+  EXPECT_NE(error.find("expected string"), std::string::npos) << error;
+  EXPECT_EQ(lines[0].line.find("pw-9"), std::string::npos);
 }
 
 struct WorkerCase {

@@ -1,33 +1,19 @@
 #include "app/core/tasks/common/task_arg_codec.h"
 
-#include <string>
+#include <array>
+#include <charconv>
 
-namespace velkor::core::taskjson {
+namespace velkor::core {
+
+namespace taskjson {
 
 namespace {
 
-std::string_view kindName(const TaskJson& value) {
-  switch (value.type()) {
-    case TaskJson::value_t::null:
-      return "null";
-    case TaskJson::value_t::object:
-      return "object";
-    case TaskJson::value_t::array:
-      return "array";
-    case TaskJson::value_t::string:
-      return "string";
-    case TaskJson::value_t::boolean:
-      return "boolean";
-    case TaskJson::value_t::number_integer:
-    case TaskJson::value_t::number_unsigned:
-      return "integer";
-    case TaskJson::value_t::number_float:
-      return "number";
-    case TaskJson::value_t::binary:
-    case TaskJson::value_t::discarded:
-      break;
-  }
-  return "value";
+template <typename I>
+void appendInteger(std::string& out, I value) {
+  std::array<char, 24> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  out.append(buffer.data(), result.ptr);
 }
 
 }  // namespace
@@ -36,23 +22,63 @@ std::string dumpCompact(const TaskJson& value) {
   return value.dump(-1, ' ', false, TaskJson::error_handler_t::replace);
 }
 
-TaskJson parseText(std::string_view text) {
-  try {
-    return TaskJson::parse(text);
-  } catch (const TaskJson::parse_error& e) {
-    throw TaskArgReadError("task text is not JSON (syntax error at byte " + std::to_string(e.byte) +
-                           ")");
+void appendSigned(std::string& out, std::int64_t value) { appendInteger(out, value); }
+
+void appendUnsigned(std::string& out, std::uint64_t value) { appendInteger(out, value); }
+
+void appendFloat(std::string& out, double value) { out.append(codecs::formatFloat(value)); }
+
+double readTaskFloat(codecs::JsonReader& reader) {
+  using codecs::TokenKind;
+  double value = 0.0;
+  switch (reader.token()) {
+    case TokenKind::tkFloat:
+      value = reader.floatValue();
+      break;
+    case TokenKind::tkInt:
+      value = static_cast<double>(reader.intMagnitude());
+      break;
+    case TokenKind::tkNegativeInt:
+      value = -static_cast<double>(reader.intMagnitude());
+      break;
+    default:
+      reader.failUnexpected(codecs::ExpectedToken::Number);
   }
+  reader.next();
+  return value;
 }
 
-void throwWrongKind(std::string_view key, std::string_view expected, const TaskJson& found) {
-  std::string message = key.empty() ? std::string("task text") : "field '" + std::string(key) + "'";
-  message += ": expected " + std::string(expected) + ", found " + std::string(kindName(found));
-  throw TaskArgReadError(message);
+}  // namespace taskjson
+
+TaskHead readTaskHead(std::string_view text) {
+  using codecs::TokenKind;
+  codecs::JsonReader reader(text, kTaskReaderOptions);
+  TaskHead head;
+  if (reader.token() != TokenKind::tkCurlyLe) {
+    reader.skipValue();
+    return head;
+  }
+  reader.next();
+  while (reader.token() == TokenKind::tkString) {
+    const bool isType = reader.stringValue() == "$type";
+    const bool isTptr = reader.stringValue() == "tptr";
+    reader.next();
+    reader.consume(TokenKind::tkColon, codecs::ExpectedToken::Colon);
+    if (isType && reader.token() == TokenKind::tkString) {
+      head.type = reader.readString();
+    } else if (isTptr &&
+               (reader.token() == TokenKind::tkInt || reader.token() == TokenKind::tkNegativeInt)) {
+      head.tptr = reader.readInt();
+    } else {
+      if (isType) head.type.clear();
+      if (isTptr) head.tptr = 0;
+      reader.skipValue();
+    }
+    if (reader.token() != TokenKind::tkComma) break;
+    reader.next();
+  }
+  reader.consume(TokenKind::tkCurlyRi, codecs::ExpectedToken::ObjectEnd);
+  return head;
 }
 
-void throwOutOfRange(std::string_view key) {
-  throw TaskArgReadError("field '" + std::string(key) + "': integer does not fit the field");
-}
-
-}  // namespace velkor::core::taskjson
+}  // namespace velkor::core

@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/core/common/json_depth.h"
+#include "app/core/tasks/common/secret_text.h"
 #include "app/core/tasks/qt/task_answer_gate.h"
 #include "app/core/tasks/threadpool/secret_masking.h"
 #include "logging/logger.h"
@@ -31,6 +34,22 @@ int backgroundWorkers() {
 }
 
 std::int64_t osThreadId() { return static_cast<std::int64_t>(::syscall(SYS_gettid)); }
+
+// One queued task. Its text may carry a secret (the password of a request to
+// join a community), so it is overwritten once the procedure returned.
+struct QueuedTask {
+  mutable std::string text;
+  std::shared_ptr<std::atomic<bool>> closed;
+
+  void operator()() const {
+    struct Wipe {
+      std::string& text;
+      ~Wipe() { wipeText(text); }
+    } wipe{text};
+    const TaskAnswerGate gate(closed.get());
+    runTask(text);
+  }
+};
 
 }  // namespace
 
@@ -81,11 +100,7 @@ void ThreadPool::startText(std::string argText) {
     return;
   }
   impl_->ensureStarted();
-  impl_->arena.enqueue(
-      impl_->group.defer([text = std::move(argText), closed = impl_->answersClosed] {
-        const TaskAnswerGate gate(closed.get());
-        runTask(text);
-      }));
+  impl_->arena.enqueue(impl_->group.defer(QueuedTask{std::move(argText), impl_->answersClosed}));
 }
 
 void ThreadPool::teardown() {
@@ -106,43 +121,25 @@ void runTask(const std::string& argText) {
                {{"error", "task text nests too deeply"}});
     return;
   }
-  nlohmann::ordered_json parsed;
+  TaskHead head;
   try {
-    parsed = nlohmann::ordered_json::parse(argText);
-  } catch (const nlohmann::ordered_json::parse_error& e) {
-    // The parser's own message quotes the text near the error; only the
-    // position is logged, since the text may hold a secret.
-    kLog.error("[threadpool task thread] parsing task arg",
-               {{"error", "syntax error at byte " + std::to_string(e.byte)}});
+    head = readTaskHead(argText);
+  } catch (const codecs::SerializationError& e) {
+    // The reader's texts give kind and position only, never the text itself,
+    // which may hold a secret.
+    kLog.error("[threadpool task thread] parsing task arg", {{"error", e.what()}});
     return;
   }
 
-  std::string messageType;
-  std::int64_t tptr = 0;
-  if (parsed.is_object()) {
-    if (auto it = parsed.find("$type"); it != parsed.end() && it->is_string()) {
-      messageType = it->get<std::string>();
-    }
-    if (auto it = parsed.find("tptr"); it != parsed.end() && it->is_number_integer()) {
-      tptr = it->is_number_unsigned() ? static_cast<std::int64_t>(it->get<std::uint64_t>())
-                                      : it->get<std::int64_t>();
-    }
-  }
-
-  auto maskedText = [&parsed] {
-    nlohmann::ordered_json copy = parsed;
-    maskSecrets(copy);
-    return copy.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  };
-
   if (logging::isEnabled(logging::LogLevel::Debug)) {
-    kLog.debug("[threadpool task thread] initiating task",
-               {{"messageType", messageType}, {"threadid", osThreadId()}, {"task", maskedText()}});
+    kLog.debug("[threadpool task thread] initiating task", {{"messageType", head.type},
+                                                            {"threadid", osThreadId()},
+                                                            {"task", maskedTaskText(argText)}});
   }
 
-  const std::optional<TaskProcedure> procedure = TaskRegistry::find(messageType, tptr);
+  const std::optional<TaskProcedure> procedure = TaskRegistry::find(head.type, head.tptr);
   if (!procedure) {
-    kLog.error("[threadpool task thread] unknown message", {{"message", maskedText()}});
+    kLog.error("[threadpool task thread] unknown message", {{"message", maskedTaskText(argText)}});
     return;
   }
 

@@ -52,10 +52,11 @@ class ThreadPool {
   std::unique_ptr<Impl> impl_;
 };
 
-// The worker entry of one task: parses the text, finds the procedure that its
-// "$type" and "tptr" name in the registry and runs it. Every failure ends the
-// task with an ERROR line under "task-threadpool" and no answer; secrets are
-// masked in every logged text.
+// The worker entry of one task: reads the text's "$type" and "tptr" with the
+// pull reader, finds the procedure they name in the registry and runs it.
+// Every failure ends the task with an ERROR line under "task-threadpool" and
+// no answer; secrets are masked in every logged text. The pool overwrites the
+// text once this returned.
 void runTask(const std::string& argText);
 
 }  // namespace velkor::core

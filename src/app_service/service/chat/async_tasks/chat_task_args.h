@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+#include <tuple>
+
+#include "app/core/tasks/common/record_fields.h"
+#include "app/core/tasks/common/task_arg.h"
+
+namespace velkor::chat {
+
+inline constexpr std::string_view kChannelGroupsSlot = "onAsyncGetChannelGroupsResponse";
+
+// Loads every channel group at start; answers the chat service's object.
+struct AsyncGetChannelGroupsTaskArg : core::QObjectTaskArg {
+  static constexpr std::string_view typeName = "AsyncGetChannelGroupsTaskArg";
+  static constexpr auto fields() { return std::tuple{}; }
+};
+
+}  // namespace velkor::chat
