@@ -1,8 +1,9 @@
 #include "entry/entry.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <exception>
-#include <typeinfo>
 
 #include "entry/initialisation.h"
 #include "entry/main_proc.h"
@@ -11,13 +12,16 @@
 namespace velkor::entry {
 
 int runProgram(int argc, char** argv) {
+  // Before any file or folder exists: what the app writes (profiles, logs,
+  // settings, caches) is for this user only.
+  ::umask(077);
   if (const auto exitCode = initialise(argc, argv)) return *exitCode;
   int exitCode = 0;
   try {
     exitCode = mainProc();
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "Error: unhandled exception: %s [%s]\n", failure.what(),
-                 typeid(failure).name());
+    // The cause in one line; the failure's type says nothing to the person.
+    std::fprintf(stderr, "Error: %s\n", failure.what());
     exitCode = 1;
   } catch (...) {
     std::fprintf(stderr, "Error: unhandled exception of an unknown kind\n");
