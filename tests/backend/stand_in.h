@@ -17,6 +17,8 @@ class StandInTest : public ::testing::Test {
 
   void SetUp() override {
     VelkorTestReset();
+    VelkorTestRecordRequests(1);
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     VelkorTestClearRequestLog();
   }
 
@@ -47,3 +49,4 @@ class StandInTest : public ::testing::Test {
 };
 
 }  // namespace velkor::test
+#include "support/fast_kdf.h"

@@ -64,6 +64,8 @@ std::vector<SeenSignal> SignalRecorder::all() {
 
 void LibvelkorTest::SetUp() {
   VelkorTestReset();
+  VelkorTestRecordRequests(1);
+  VelkorTestSetKdfCost(kFastKdfCost);
   SetSignalEventCallback(&SignalRecorder::callback);
   VelkorTestFlushSignals();
   SignalRecorder::instance().clear();

@@ -12,6 +12,7 @@
 
 #include "libvelkor.h"
 #include "libvelkor_testing.h"
+#include "support/fast_kdf.h"
 #include "support/test_paths.h"
 
 namespace velkor::test {

@@ -12,6 +12,7 @@
 #include "app/core/support/log_capture.h"
 #include "app_service/service/general/service.h"
 #include "support/test_paths.h"
+#include "support/fast_kdf.h"
 
 namespace velkor::general {
 namespace {
@@ -27,6 +28,8 @@ class GeneralServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VelkorTestReset();
+    VelkorTestRecordRequests(1);
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     VelkorTestClearRequestLog();
     pool_ = std::make_unique<core::ThreadPool>();
     events_.on(kTimeoutSignal, [this](const core::ArgsPtr&) { timeouts_.push_back(Clock::now()); });

@@ -8,6 +8,7 @@
 
 #include "app_service/common/utils.h"
 #include "backend/database_block.h"
+#include "support/fast_kdf.h"
 
 namespace velkor::test {
 
@@ -31,6 +32,8 @@ constexpr const char* kPaths[] = {"m/44'/60'/0'/0", "m/43'/60'/1581'", "m/43'/60
 
 void LoggedInTest::SetUp() {
   VelkorTestReset();
+  VelkorTestRecordRequests(1);
+  VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
   backend::setDatabaseBlockedForMigration(false);
   std::ifstream in(sourceDir() / "platform" / "fleets.json");
   std::stringstream text;
