@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "image_download.h"
 #include "image_support.h"
 #include "local_http_server.h"
 #include "qml_bridge/logic.h"
@@ -50,6 +51,8 @@ TEST_F(ImageDownload, BodyIsSavedUnchangedWithTheSuffixOfItsDetectedImageType) {
       {"/evil.png", "#!/bin/sh\necho owned > ~/owned\n", "jpg"},
       {"/page", "<!DOCTYPE html><html><body>hi</body></html>", "jpg"},
       {"/blob", QByteArray("\x00\x01\x02\x03\xff\xfe", 6), "jpg"},
+      // SVG is a document that can carry scripts, not a picture.
+      {"/drawing", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>", "jpg"},
   };
   for (const Case& c : cases) {
     QTemporaryDir target;
@@ -65,6 +68,25 @@ TEST_F(ImageDownload, BodyIsSavedUnchangedWithTheSuffixOfItsDetectedImageType) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), c.body) << c.path;
   }
+}
+
+TEST_F(ImageDownload, OnlyHttpsAddressesAreFetchedAndOnlyImageDataUrlsSaved) {
+  QtMessageCapture messages;
+  server.route("/a.png", {200, encodedImage(2, 2, "PNG"), false});
+  QB::allowLoopbackHttpForTests(false);
+  qml::downloadImageByUrl(server.url("/a.png").toStdString(), folder.path().toStdString());
+  qml::downloadImageByUrl("file:///etc/hostname", folder.path().toStdString());
+  QB::allowLoopbackHttpForTests(true);
+  drainEvents();
+  EXPECT_EQ(server.requestsFor("/a.png"), 0);
+  EXPECT_TRUE(messages.contains(
+      "qb_qguiapplication_download_imageByUrl: only https addresses are fetched"));
+  const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+  qml::downloadImage("data:image/svg+xml;base64," + svg.toBase64().toStdString(),
+                     folder.path().toStdString());
+  qml::downloadImage("data:text/plain;base64," + encodedImage(2, 2, "PNG").toBase64().toStdString(),
+                     folder.path().toStdString());
+  EXPECT_TRUE(filesIn(folder.path()).isEmpty());
 }
 
 TEST_F(ImageDownload, FailedDownloadSavesNothingAndWarns) {
