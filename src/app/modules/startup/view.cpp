@@ -38,7 +38,8 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::signal("obtainingPasswordSuccess", {{"password", T::QString}}),
        B::signal("mondrelDataChanged"), B::signal("remainingAttemptsChanged"),
        B::signal("displayMondrelSharedModuleFlow"), B::signal("destroyMondrelSharedModuleFlow"),
-       B::signal("fetchingDataModelChanged"), B::signal("localPairingDuduveChanged")},
+       B::signal("fetchingDataModelChanged"), B::signal("localPairingDuduveChanged"),
+       B::signal("profilesErrorChanged")},
       {B::slot("getCurrentStartupState", &View::getCurrentStartupState),
        B::slot("getMondrelSharedModule", &View::getMondrelSharedModule),
        B::slot("onBackActionClicked", &View::onBackActionClicked),
@@ -72,6 +73,7 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::slot("checkRepeatedMondrelPinWhileTyping", &View::checkRepeatedMondrelPinWhileTyping),
        B::slot("getSeedPhrase", &View::getSeedPhrase),
        B::slot("getMondrelData", &View::getMondrelData),
+       B::slot("getProfilesError", &View::getProfilesError),
        B::slot("getRemainingAttempts", &View::getRemainingAttempts),
        B::slot("getFetchingDataModel", &View::getFetchingDataModel),
        B::slot("setConnectionString", &View::setConnectionString),
@@ -104,6 +106,7 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::property("loginAccountsModel", T::QVariant, "getLoginAccountsModel", "",
                    "loginAccountsModelChanged"),
        B::property("mondrelData", T::QString, "getMondrelData", "", "mondrelDataChanged"),
+       B::property("profilesError", T::QString, "getProfilesError", "", "profilesErrorChanged"),
        B::property("remainingAttempts", T::Int, "getRemainingAttempts", "",
                    "remainingAttemptsChanged"),
        B::property("fetchingDataModel", T::QVariant, "getFetchingDataModel", "",
@@ -202,6 +205,12 @@ void View::setMondrelData(const std::string& value) {
   if (mondrelData_ == value) return;
   mondrelData_ = value;
   emitSignal("mondrelDataChanged");
+}
+
+void View::setProfilesError(const std::string& message) {
+  if (profilesError_ == message) return;
+  profilesError_ = message;
+  emitSignal("profilesErrorChanged");
 }
 
 void View::setRemainingAttempts(std::int64_t value) {
