@@ -135,7 +135,9 @@ TEST(DataPaths, AFolderOthersCouldChangeIsRefusedAndAReadableOneClosed) {
     const fs::path made = root.path() / "made";
     fs::create_directory(made);
     ::chmod(made.c_str(), c.mode);
-    if (c.otherOwner) ASSERT_EQ(::chown(made.c_str(), 65534, 65534), 0);
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(made.c_str(), 65534, 65534), 0);
+    }
     const fs::path dataDir = c.link ? root.path() / "link" : made;
     if (c.link) fs::create_directory_symlink(made, dataDir);
     if (c.refusal.empty()) {

@@ -196,7 +196,9 @@ TEST(Program, ADataFolderOthersCouldReadOrChangeIsRefusedOrClosed) {
       EXPECT_NE(program->standardError().find(c.message), std::string::npos)
           << program->standardError();
       // Nothing was written into a refused folder.
-      if (!dataDir.empty()) EXPECT_FALSE(fs::exists(fs::path(dataDir) / "logs"));
+      if (!dataDir.empty()) {
+        EXPECT_FALSE(fs::exists(fs::path(dataDir) / "logs"));
+      }
     } else {
       for (const char* sub : {"", "data", "logs", "tmp"}) {
         EXPECT_EQ(modeOf(fs::path(dataDir) / sub), 0700u) << sub;

@@ -470,8 +470,8 @@ TEST(SignalIntakeTest, ARejectedSignalLeavesOnlyItsSizeInTheLog) {
       R"({"type":"localPairing","event":{"type":"received-account","data":{"password":")" +
       hashed + R"("}}})";
   intake.processSignal(received + " trailing");
-  intake.processSignal(R"({"type":"localPairing","event":)" + std::string(300, '[') + """ +
-                       hashed + """ + std::string(300, ']') + "}");
+  intake.processSignal(R"({"type":"localPairing","event":)" + std::string(300, '[') + "\"" +
+                       hashed + "\"" + std::string(300, ']') + "}");
   const auto lines = logs.topicLines("signals-manager");
   ASSERT_EQ(lines.size(), 2U);
   for (const auto& line : lines) {
