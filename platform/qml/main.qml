@@ -277,7 +277,8 @@ ApplicationWindow {
             Label {
                 objectName: "stateLabel"
                 Layout.fillWidth: true
-                text: mainWindow.startup
+                text: mainWindow.profilesError !== "" ? "Your profiles could not be read"
+                      : mainWindow.startup
                       ? "flow: " + mainWindow.flowType + "   state: " + mainWindow.stateType + "   app state: " + mainWindow.appState
                       : (mainWindow.mainReached ? "main application" : "no startup module")
                 elide: Text.ElideRight

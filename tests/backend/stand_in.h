@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/fast_kdf.h"
+
 namespace velkor::test {
 
 // Runs each test against the backend stand-in with a clean request log and no
@@ -49,4 +51,3 @@ class StandInTest : public ::testing::Test {
 };
 
 }  // namespace velkor::test
-#include "support/fast_kdf.h"

@@ -136,6 +136,7 @@ TEST_F(RpcEnvelopeTest, RequestLogStaysEmptyUnlessRecordingIsOn) {
     Free(VerifyDatabasePassword(const_cast<char*>("0xabc"), const_cast<char*>("0xhash")));
   };
   VelkorTestRecordRequests(0);
+  VelkorTestClearRequestLog();
   importPhrase();
   EXPECT_EQ(takeJson(VelkorTestRequestLog()), Json::array());
 

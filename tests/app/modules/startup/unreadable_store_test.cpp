@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/modules/startup/startup_fixture.h"
+#include "qml_bridge/logic/q_qml_application_engine.h"
 
 namespace velkor::startup::test {
 namespace {
