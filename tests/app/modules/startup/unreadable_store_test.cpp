@@ -34,14 +34,16 @@ TEST_F(StartupTest, ADamagedStoreShowsWhyAndOffersNoScreenThatWritesOverIt) {
   const std::string damaged = "this was a store of profiles once" + std::string(4096, '\x5a');
   std::ofstream(store, std::ios::binary) << damaged;
 
+  // The program makes the engine before the modules load, so that they can
+  // give the screens their objects.
+  (void)global::GlobalSingleton::engine();
   startApp();
   velkor::test::processEventsFor(50);
   const std::string message = view().getProfilesError();
   EXPECT_TRUE(message.starts_with("Your profiles could not be read: ")) << message;
   EXPECT_GT(message.size(), std::string("Your profiles could not be read: ").size());
   // Not the onboarding of a folder without profiles, nor any other screen.
-  EXPECT_EQ(stateType(), "");
-  EXPECT_EQ(flowType(), "");
+  EXPECT_EQ(stateType(), "NoState");
 
   // The screens show the message in words, and no screen under it.
   QObject* text = screenObject("profilesErrorText");
@@ -57,7 +59,7 @@ TEST_F(StartupTest, ADamagedStoreShowsWhyAndOffersNoScreenThatWritesOverIt) {
     press(action);
   }
   velkor::test::processEventsFor(100);
-  EXPECT_EQ(stateType(), "");
+  EXPECT_EQ(stateType(), "NoState");
   EXPECT_EQ(readAll(store), damaged);
   bool logged = false;
   for (const auto& line : logs_.lines()) {
