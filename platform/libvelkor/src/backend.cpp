@@ -133,8 +133,15 @@ std::string Backend::openAccounts(const std::string& dataDir) {
   std::error_code missing;
   if (!db_ && !std::filesystem::exists(dataDir_ / kStoreFileName, missing) && !missing)
     return dump(list);
-  auto st = db().prepare("SELECT key_uid FROM profiles ORDER BY created, key_uid");
-  while (st.step()) list.push_back(profileRecord(*db_, st.text(0)));
+  try {
+    auto st = db().prepare("SELECT key_uid FROM profiles ORDER BY created, key_uid");
+    while (st.step()) list.push_back(profileRecord(*db_, st.text(0)));
+  } catch (const ApiError&) {
+    throw;
+  } catch (const std::exception& e) {
+    // A damaged store: the caller must tell it from a folder without profiles.
+    throw ApiError(std::string(kStoreFileName) + " cannot be opened: " + e.what());
+  }
   return dump(list);
 }
 

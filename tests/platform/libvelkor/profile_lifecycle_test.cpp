@@ -335,6 +335,23 @@ TEST_F(ProfileLifecycleTest, EmptyFolderGetsItsStoreWithTheFirstProfile) {
 }
 
 // A data folder that cannot be made is refused when opened, not later.
+// A damaged store is an error naming it, never an empty list, and is left
+// exactly as it was.
+TEST_F(ProfileLifecycleTest, ADamagedStoreIsAnErrorAndStaysAsItWas) {
+  TempDir other("libvelkor-damaged");
+  const auto store = other.path() / "velkor-backend.sqlite";
+  const std::string damaged = "not a store" + std::string(4096, '\x17');
+  std::ofstream(store, std::ios::binary) << damaged;
+  Free(Logout());
+  const Json r = takeJson(OpenAccounts(const_cast<char*>(other.str().c_str())));
+  ASSERT_TRUE(r.is_object()) << r.dump();
+  EXPECT_EQ(r["error"].get<std::string>().rfind("velkor-backend.sqlite cannot be opened: ", 0), 0u)
+      << r.dump();
+  std::ifstream in(store, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            damaged);
+}
+
 TEST_F(ProfileLifecycleTest, UnusableDataFolderIsRefusedWhenOpened) {
   const auto file = dir->path() / "plain-file";
   std::ofstream(file) << "x";
