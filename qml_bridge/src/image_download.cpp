@@ -81,7 +81,7 @@ bool isImageDataUrl(const QString& text) {
 QImage decodeRasterImage(const QByteArray& bytes) {
   if (bytes.isEmpty() || bytes.size() > kMaxImageBytes) return {};
   // Decided by the content alone: SVG and other documents are no pictures.
-  static const QList<QByteArray> raster = {"png", "jpeg", "jpg", "gif",
+  static const QList<QByteArray> raster = {"png", "jpeg", "jpg",  "gif",
                                            "bmp", "webp", "tiff", "ico"};
   QBuffer buffer;
   buffer.setData(bytes);

@@ -33,7 +33,7 @@ void capImageReply(QNetworkReply* reply);
 // `timeLimitMs`: the caller's thread runs no event loop meanwhile. The body,
 // or nothing on failure (`timedOut` then says whether the limit ended it).
 [[nodiscard]] std::optional<QByteArray> fetchImageBytes(const QUrl& url, int timeLimitMs,
-                                                       bool* timedOut = nullptr);
+                                                        bool* timedOut = nullptr);
 // Tests serve their images over plain http on loopback.
 void allowLoopbackHttpForTests(bool allowed);
 

@@ -37,8 +37,7 @@ QImage readLocalImage(const QString& path) {
 QImage loadImage(const QString& source, int timeLimitMs) {
   static const QString jpegDataPrefix = QStringLiteral("data:image/jpeg;base64,");
   if (source.startsWith(jpegDataPrefix)) {
-    return decodeRasterImage(
-        QByteArray::fromBase64(source.mid(jpegDataPrefix.size()).toLatin1()));
+    return decodeRasterImage(QByteArray::fromBase64(source.mid(jpegDataPrefix.size()).toLatin1()));
   }
   if (isImageDataUrl(source)) {
     const auto bytes = dataUrlImageBytes(source);

@@ -121,8 +121,8 @@ void qb_qguiapplication_download_image(const char* dataUrlImage, const char* fol
 }
 
 void qb_qguiapplication_download_imageByUrl(const char* url, const char* folder) {
-  QNetworkReply* reply = startImageDownload(QB::imageDownloadManager(), url,
-                                            "qb_qguiapplication_download_imageByUrl");
+  QNetworkReply* reply =
+      startImageDownload(QB::imageDownloadManager(), url, "qb_qguiapplication_download_imageByUrl");
   if (reply == nullptr) return;
   const QString directory = downloadFolder(folder);
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply, directory] {

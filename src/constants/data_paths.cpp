@@ -45,7 +45,8 @@ void refuseUnlessPrivate(const std::string& folder) {
                                std::error_code(errno, std::generic_category()));
   }
   const auto refuse = [&shown](const std::string& why) {
-    throw UnsafeFolderError("the data folder " + shown + " " + why + "; choose another with --dataDir");
+    throw UnsafeFolderError("the data folder " + shown + " " + why +
+                            "; choose another with --dataDir");
   };
   if (S_ISLNK(info.st_mode)) refuse("is a symbolic link");
   if (!S_ISDIR(info.st_mode)) refuse("is not a folder");

@@ -112,10 +112,10 @@ TEST(DataPaths, NewFoldersAreMadeForThisUserOnly) {
 
 struct UnsafeCase {
   const char* name;
-  mode_t mode;           // of the folder made before
-  bool link;             // the data folder is a link to it
-  bool otherOwner;       // handed to another user (needs root)
-  std::string refusal;   // empty: accepted and narrowed to 0700
+  mode_t mode;          // of the folder made before
+  bool link;            // the data folder is a link to it
+  bool otherOwner;      // handed to another user (needs root)
+  std::string refusal;  // empty: accepted and narrowed to 0700
 };
 
 TEST(DataPaths, AFolderOthersCouldChangeIsRefusedAndAReadableOneClosed) {

@@ -1,5 +1,7 @@
 // Saving images from data URLs and from a local HTTP server: names, suffixes
 // chosen among image types only, and failures that leave files alone.
+#include "image_download.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "image_download.h"
 #include "image_support.h"
 #include "local_http_server.h"
 #include "qml_bridge/logic.h"

@@ -172,7 +172,8 @@ TEST_F(ImageResizer, TheCallersEventsDoNotRunWhileItWaits) {
   server.route("/slow.png", {200, {}, true});
   bool ran = false;
   QObject context;
-  QMetaObject::invokeMethod(&context, [&] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &context, [&] { ran = true; }, Qt::QueuedConnection);
   const QString path =
       QB::resizeImage(server.url("/slow.png"), 100, QString::fromStdString(tmp()), 300);
   EXPECT_TRUE(path.isNull());

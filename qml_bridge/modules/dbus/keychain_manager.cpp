@@ -76,9 +76,8 @@ QString KeychainManager::readDataSync(const QString& key) {
   QEventLoop loop;
   // Not a child of the manager: it lives on this stack frame, which stays
   // valid even if the manager is deleted while the nested loop runs.
-  KeychainRequest* request =
-      makeRequest(key, ++lastSerial_, [key](Keychain& keychain) { keychain.readItem(key); },
-                  nullptr);
+  KeychainRequest* request = makeRequest(
+      key, ++lastSerial_, [key](Keychain& keychain) { keychain.readItem(key); }, nullptr);
   connect(request, &KeychainRequest::succeeded, &loop, [&](const QString& data) {
     result = data;
     loop.quit();

@@ -24,8 +24,8 @@
 #include "constants/process_values.h"
 #include "qml_bridge/logic/q_gui_application.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
-#include "support/test_paths.h"
 #include "support/fast_kdf.h"
+#include "support/test_paths.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
 

@@ -467,8 +467,8 @@ TEST(SignalIntakeTest, ARejectedSignalLeavesOnlyItsSizeInTheLog) {
   SignalIntake intake(bus);
   const std::string hashed = "0x9c2e5d7a0b1f3e4d6c8a0b2d4f6e8a1c3e5d7f9b1a3c5e7d9f0b2d4e6f8a0c2e";
   const std::string received =
-      R"({"type":"localPairing","event":{"type":"received-account","data":{"password":")" +
-      hashed + R"("}}})";
+      R"({"type":"localPairing","event":{"type":"received-account","data":{"password":")" + hashed +
+      R"("}}})";
   intake.processSignal(received + " trailing");
   intake.processSignal(R"({"type":"localPairing","event":)" + std::string(300, '[') + "\"" +
                        hashed + "\"" + std::string(300, ']') + "}");

@@ -82,9 +82,9 @@ TEST_F(AuxiliaryRpcTest, ProviderAnswersReadsAndPermissionRequests) {
       "provider_processRequest",
       {"api-request", {{"permission", "web3"}, {"hostname", "app.example"}}, "evil.example"});
   EXPECT_EQ(elsewhere["isAllowed"], false);
-  const Json allowed =
-      rpcResult("provider_processRequest",
-                {"api-request", {{"permission", "web3"}, {"hostname", "evil.example"}}, "app.example"});
+  const Json allowed = rpcResult(
+      "provider_processRequest",
+      {"api-request", {{"permission", "web3"}, {"hostname", "evil.example"}}, "app.example"});
   EXPECT_EQ(allowed["isAllowed"], true);
   EXPECT_EQ(allowed["data"], Json::array({created.walletAddress}));
   EXPECT_TRUE(rpc("provider_processRequest", {"web3-send-async-read-only", {{"nopayload", 1}}})

@@ -130,7 +130,8 @@ TEST_F(MondrelProfileTest, PairingKeyAndProviderTokensAreSealedAtRest) {
   ASSERT_EQ(save(chatPrivate), (Json{{"error", ""}}));
   const Json nodeConfig = {
       {"WalletConfig", {{"InfuraAPIKey", kToken}}},
-      {"Networks", Json::array({{{"rpcUrl", std::string("https://mainnet.infura.io/v3/") + kToken}}})}};
+      {"Networks",
+       Json::array({{{"rpcUrl", std::string("https://mainnet.infura.io/v3/") + kToken}}})}};
   rpcResult("settings_saveSetting", {"node-config", nodeConfig});
   Free(Logout());
   VelkorTestReset();

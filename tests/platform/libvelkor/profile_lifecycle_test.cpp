@@ -169,8 +169,7 @@ std::int64_t storedKdfCost(const std::filesystem::path& dataDir, const std::stri
   if (sqlite3_open_v2((dataDir / "velkor-backend.sqlite").c_str(), &db, SQLITE_OPEN_READONLY,
                       nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT kdf_cost FROM profile_keys WHERE key_uid = ?", -1, &st,
-                       nullptr);
+    sqlite3_prepare_v2(db, "SELECT kdf_cost FROM profile_keys WHERE key_uid = ?", -1, &st, nullptr);
     sqlite3_bind_text(st, 1, keyUid.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(st) == SQLITE_ROW) cost = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
@@ -203,8 +202,8 @@ TEST_F(ProfileLifecycleTest, AKeyStoredAtTheFormerCostStillOpensAndNewKeysGetThe
 TEST_F(ProfileLifecycleTest, EveryPasswordCheckRunsTheKeyDerivation) {
   const auto c = createProfile("Alice", "pw");
   const auto verify = [&](const std::string& pw) {
-    Free(VerifyDatabasePassword(const_cast<char*>(c.keyUid.c_str()),
-                                const_cast<char*>(pw.c_str())));
+    Free(
+        VerifyDatabasePassword(const_cast<char*>(c.keyUid.c_str()), const_cast<char*>(pw.c_str())));
   };
   const unsigned long long before = VelkorTestKeyDerivations();
   verify(c.hashedPassword);
@@ -222,7 +221,8 @@ TEST_F(ProfileLifecycleTest, KeySetsAreForgottenOnceAProfileIsStoredAndAtLogout)
     const std::string req = Json{{"accountID", id}, {"paths", {"m/44'/60'/0'/0/0"}}}.dump();
     return takeJson(MultiAccountDeriveAddresses(const_cast<char*>(req.c_str())));
   };
-  const std::string genReq = Json{{"n", 1}, {"mnemonicPhraseLength", 12}, {"paths", Json::array()}}.dump();
+  const std::string genReq =
+      Json{{"n", 1}, {"mnemonicPhraseLength", 12}, {"paths", Json::array()}}.dump();
   const std::string unused =
       idOf(takeJson(MultiAccountGenerateAndDeriveAddresses(const_cast<char*>(genReq.c_str())))[0]);
   ASSERT_FALSE(derive(unused).contains("error"));
@@ -230,10 +230,11 @@ TEST_F(ProfileLifecycleTest, KeySetsAreForgottenOnceAProfileIsStoredAndAtLogout)
   createProfile("Alice", "pw");
   EXPECT_EQ(derive(unused)["error"], "account not found: " + unused);
 
-  const std::string importReq = Json{{"mnemonicPhrase",
-                                      "legal winner thank year wave sausage worth useful legal "
-                                      "winner thank yellow"},
-                                     {"Bip39Passphrase", ""}}.dump();
+  const std::string importReq = Json{
+      {"mnemonicPhrase",
+       "legal winner thank year wave sausage worth useful legal "
+       "winner thank yellow"},
+      {"Bip39Passphrase", ""}}.dump();
   const std::string imported =
       idOf(takeJson(MultiAccountImportMnemonic(const_cast<char*>(importReq.c_str()))));
   ASSERT_FALSE(derive(imported).contains("error"));

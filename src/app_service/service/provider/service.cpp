@@ -48,13 +48,13 @@ std::int64_t ProviderService::postMessage(const std::string& payloadMethod,
   const std::int64_t requestId = ++lastRequestId_;
   // Answered through the same queued road as every other request.
   const auto refuse = [&](const char* reason) {
-    const Json answer = {
-        {"payloadMethod", payloadMethod},
-        {"result",
-         Json{{"jsonrpc", "2.0"}, {"id", nullptr}, {"error", {{"code", -32700}, {"message", reason}}}}
-             .dump()},
-        {"chainId", ""},
-        {"requestId", requestId}};
+    const Json answer = {{"payloadMethod", payloadMethod},
+                         {"result", Json{{"jsonrpc", "2.0"},
+                                         {"id", nullptr},
+                                         {"error", {{"code", -32700}, {"message", reason}}}}
+                                        .dump()},
+                         {"chainId", ""},
+                         {"requestId", requestId}};
     qml::signal_handler(vptr(), answer.dump(), "postMessageResolved");
     return requestId;
   };

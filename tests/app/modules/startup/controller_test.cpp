@@ -159,14 +159,22 @@ TEST_F(StartupStatesTest, AKeychainAnswerReachesOnlyTheReadItNames) {
     bool error;
   };
   const std::vector<Case> cases{
-      {"Bob's answer, then Alice's late one", {{"0xbob", 2, true, "bob"}, {"0xalice", 1, true, "alice"}},
-       {"bob"}, false},
-      {"Alice's late answer first", {{"0xalice", 1, true, "alice"}, {"0xbob", 2, true, "bob"}},
-       {"bob"}, false},
-      {"Alice's prompt dismissed late", {{"0xalice", 1, false, ""}, {"0xbob", 2, false, ""}},
-       {}, true},
-      {"an older read of Bob's own", {{"0xbob", 1, true, "old"}, {"0xbob", 2, true, "bob"}},
-       {"bob"}, false},
+      {"Bob's answer, then Alice's late one",
+       {{"0xbob", 2, true, "bob"}, {"0xalice", 1, true, "alice"}},
+       {"bob"},
+       false},
+      {"Alice's late answer first",
+       {{"0xalice", 1, true, "alice"}, {"0xbob", 2, true, "bob"}},
+       {"bob"},
+       false},
+      {"Alice's prompt dismissed late",
+       {{"0xalice", 1, false, ""}, {"0xbob", 2, false, ""}},
+       {},
+       true},
+      {"an older read of Bob's own",
+       {{"0xbob", 1, true, "old"}, {"0xbob", 2, true, "bob"}},
+       {"bob"},
+       false},
       {"only Alice answers", {{"0xalice", 1, true, "alice"}}, {}, false},
   };
   for (const auto& c : cases) {

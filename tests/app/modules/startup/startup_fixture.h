@@ -27,8 +27,8 @@
 #include "constants/process_values.h"
 #include "entry/signal_target.h"
 #include "qml_bridge/logic/q_gui_application.h"
-#include "support/test_paths.h"
 #include "support/fast_kdf.h"
+#include "support/test_paths.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
 

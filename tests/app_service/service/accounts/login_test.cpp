@@ -351,10 +351,10 @@ TEST_F(LoginTest, AProfileListThatIsNotAListIsAFailure) {
     const char* reply;
     const char* errorStart;
   };
-  for (const auto& c : {Case{"{}", "the profile list is unreadable: {}"},
-                        Case{"null", "the profile list is unreadable: null"},
-                        Case{R"({"error":"file is not a database"})", "file is not a database"},
-                        Case{"[]", ""}}) {
+  for (const auto& c :
+       {Case{"{}", "the profile list is unreadable: {}"},
+        Case{"null", "the profile list is unreadable: null"},
+        Case{R"({"error":"file is not a database"})", "file is not a database"}, Case{"[]", ""}}) {
     SCOPED_TRACE(c.reply);
     VelkorTestSetNextResult("OpenAccounts", c.reply);
     EXPECT_TRUE(service_->openedAccounts().empty());

@@ -11,8 +11,8 @@
 #include "app/core/support/event_loop.h"
 #include "app/core/support/log_capture.h"
 #include "app_service/service/general/service.h"
-#include "support/test_paths.h"
 #include "support/fast_kdf.h"
+#include "support/test_paths.h"
 
 namespace velkor::general {
 namespace {

@@ -117,8 +117,8 @@ TEST_F(ProviderServiceTest, FailedRequestsAreAnsweredWithAnError) {
 TEST_F(ProviderServiceTest, DeeplyNestedRequestsAreAnsweredWithAnError) {
   for (const int levels : {300, 100000}) {
     SCOPED_TRACE(levels);
-    const std::string message = R"({"payload":)" + std::string(levels, '[') +
-                                std::string(levels, ']') + "}";
+    const std::string message =
+        R"({"payload":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
     const std::int64_t id = service_->postMessage("m", kReadOnly, message);
     const Json answer = Json::parse(answerFor(id).result);
     EXPECT_EQ(answer["error"]["code"], -32700);

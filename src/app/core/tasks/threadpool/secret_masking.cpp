@@ -36,7 +36,8 @@ bool containsIgnoringCase(std::string_view text, std::string_view part) {
 }
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && containsIgnoringCase(text.substr(text.size() - end.size()), end);
+  return text.size() >= end.size() &&
+         containsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
 bool isSecretKey(std::string_view key) {
