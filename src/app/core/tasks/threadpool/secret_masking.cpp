@@ -49,13 +49,12 @@ bool isSecretKey(std::string_view key) {
 
 // Provider addresses carry their token in the path
 // ("https://mainnet.infura.io/v3/<token>"): only the scheme and host stay.
-bool maskAddressPath(std::string& text) {
+void maskAddressPath(std::string& text) {
   const std::size_t scheme = text.find("://");
-  if (scheme == std::string::npos || scheme == 0) return false;
+  if (scheme == std::string::npos || scheme == 0) return;
   const std::size_t path = text.find_first_of("/?#", scheme + 3);
-  if (path == std::string::npos || path + 1 >= text.size()) return false;
+  if (path == std::string::npos || path + 1 >= text.size()) return;
   text = text.substr(0, path + 1) + std::string(kSecretMask);
-  return true;
 }
 
 // A text member that holds a JSON document of its own (a configuration sent
@@ -92,7 +91,7 @@ void maskSecrets(nlohmann::ordered_json& value) {
           pending.push_back(&member);
         } else if (member.is_string()) {
           auto& text = member.get_ref<std::string&>();
-          if (!maskEmbeddedJson(text) && (endsWithIgnoringCase(key, "url"))) {
+          if (!maskEmbeddedJson(text) && endsWithIgnoringCase(key, "url")) {
             maskAddressPath(text);
           }
         }
