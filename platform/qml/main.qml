@@ -29,6 +29,9 @@ VelkorWindow {
     property int appState: startup ? startup.appState : (mainReached ? 2 : 0)
     property bool mainReached: false
     property string lastError: ""
+    // Set when the stored profiles cannot be read: then no screen is offered,
+    // since onboarding would write over the store they are in.
+    readonly property string profilesError: startup && startup.profilesError ? startup.profilesError : ""
     property string themeName: "light"
     // The shared smart-card popup's view while the startup module holds one.
     property var cardPopup: null
@@ -173,7 +176,9 @@ VelkorWindow {
 
     readonly property bool selectedIsCard: startup && startup.selectedLoginAccount ? startup.selectedLoginAccount.mondrelCreatedAccount : false
 
+    // Typed secrets leave the fields as soon as their screen is left.
     onStateTypeChanged: {
+        seedField.text = ""
         passwordField.text = ""
         confirmField.text = ""
         pinField.text = ""
@@ -291,7 +296,8 @@ VelkorWindow {
             Label {
                 objectName: "stateLabel"
                 Layout.fillWidth: true
-                text: mainWindow.startup
+                text: mainWindow.profilesError !== "" ? "Your profiles could not be read"
+                      : mainWindow.startup
                       ? "flow: " + mainWindow.flowType + "   state: " + mainWindow.stateType + "   app state: " + mainWindow.appState
                       : (mainWindow.mainReached ? "main application" : "no startup module")
                 elide: Text.ElideRight
@@ -319,6 +325,41 @@ VelkorWindow {
         textFormat: Text.PlainText
     }
 
+    // In place of every screen when the profiles cannot be read: the reason,
+    // and nothing that could write to the data folder.
+    ColumnLayout {
+        objectName: "profilesErrorPanel"
+        anchors.centerIn: parent
+        width: Math.min(mainWindow.width - 80, 640)
+        spacing: 16
+        visible: mainWindow.appState === 0 && mainWindow.profilesError !== ""
+        Label {
+            text: "Velkor cannot open your profiles"
+            font.pixelSize: 24
+            font.bold: true
+            color: mainWindow.themeName === "light" ? "black" : "white"
+        }
+        Label {
+            objectName: "profilesErrorText"
+            text: mainWindow.profilesError
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: mainWindow.themeName === "light" ? "#c00000" : "#ff8080"
+            Layout.fillWidth: true
+        }
+        Label {
+            text: "Velkor has changed nothing in your data folder. Quit, and restore the folder from a backup before you start Velkor again."
+            wrapMode: Text.Wrap
+            color: mainWindow.themeName === "light" ? "#404040" : "#c0c0c0"
+            Layout.fillWidth: true
+        }
+        Button {
+            objectName: "quitButton"
+            text: "Quit"
+            onClicked: Qt.quit()
+        }
+    }
+
     ScrollView {
         anchors.fill: parent
         anchors.margins: 16
@@ -330,7 +371,7 @@ VelkorWindow {
         palette.button: Theme.palette.primaryColor3
         palette.buttonText: Theme.palette.primaryColor1
         palette.highlight: Theme.palette.primaryColor1
-        visible: mainWindow.appState === 0 && mainWindow.startup !== null
+        visible: mainWindow.appState === 0 && mainWindow.startup !== null && mainWindow.profilesError === ""
         clip: true
 
         ColumnLayout {

@@ -44,7 +44,11 @@ QObject* KeychainManagerProxy::realManager() {
   const bool forwarded =
       connect(manager, SIGNAL(success(QString)), this, SIGNAL(success(QString))) &&
       connect(manager, SIGNAL(error(QString, int, QString)), this,
-              SIGNAL(error(QString, int, QString)));
+              SIGNAL(error(QString, int, QString))) &&
+      connect(manager, SIGNAL(requestSucceeded(QString, int, QString)), this,
+              SIGNAL(requestSucceeded(QString, int, QString))) &&
+      connect(manager, SIGNAL(requestFailed(QString, int, QString, int, QString)), this,
+              SIGNAL(requestFailed(QString, int, QString, int, QString)));
   if (!forwarded) {
     qWarning("The keychain manager of %s has other signals", module_.fileName());
     delete manager;
@@ -54,17 +58,23 @@ QObject* KeychainManagerProxy::realManager() {
   return manager;
 }
 
-void KeychainManagerProxy::failUnavailable(Operation operation) {
+int KeychainManagerProxy::failUnavailable(Operation operation, const QString& key) {
   const char* textTemplate = operation == Operation::Read    ? kReadFailed
                              : operation == Operation::Store ? kStoreFailed
                                                              : kDeleteFailed;
   const QString reason = QStringLiteral("No keychain is available: %1 could not be loaded")
                              .arg(QString::fromUtf8(module_.fileName()));
   const QString text = QString::fromUtf8(textTemplate).replace(QStringLiteral("%1"), reason);
+  const int serial = --lastUnavailableSerial_;
   // Like every outcome: later, never from inside the call.
   QMetaObject::invokeMethod(
-      this, [this, text] { emit error(QStringLiteral("keychain"), kNotAvailableCode, text); },
+      this,
+      [this, key, serial, text] {
+        emit error(QStringLiteral("keychain"), kNotAvailableCode, text);
+        emit requestFailed(key, serial, QStringLiteral("keychain"), kNotAvailableCode, text);
+      },
       Qt::QueuedConnection);
+  return serial;
 }
 
 QString KeychainManagerProxy::readDataSync(const QString& key) {
@@ -73,7 +83,7 @@ QString KeychainManagerProxy::readDataSync(const QString& key) {
       "velkor_dbus_keychain_manager_read_data_sync");
   auto* drop = function<decltype(velkor_dbus_text_delete)>("velkor_dbus_text_delete");
   if (manager == nullptr || read == nullptr || drop == nullptr) {
-    failUnavailable(Operation::Read);
+    (void)failUnavailable(Operation::Read, key);
     return {};
   }
   // Nothing of this object is used after the nested loop: it may be gone.
@@ -83,37 +93,28 @@ QString KeychainManagerProxy::readDataSync(const QString& key) {
   return value;
 }
 
-void KeychainManagerProxy::readDataAsync(const QString& key) {
+int KeychainManagerProxy::readDataAsync(const QString& key) {
   QObject* manager = realManager();
   auto* read = function<decltype(velkor_dbus_keychain_manager_read_data_async)>(
       "velkor_dbus_keychain_manager_read_data_async");
-  if (manager == nullptr || read == nullptr) {
-    failUnavailable(Operation::Read);
-    return;
-  }
-  read(manager, key.toUtf8().constData());
+  if (manager == nullptr || read == nullptr) return failUnavailable(Operation::Read, key);
+  return read(manager, key.toUtf8().constData());
 }
 
-void KeychainManagerProxy::storeDataAsync(const QString& key, const QString& data) {
+int KeychainManagerProxy::storeDataAsync(const QString& key, const QString& data) {
   QObject* manager = realManager();
   auto* store = function<decltype(velkor_dbus_keychain_manager_store_data_async)>(
       "velkor_dbus_keychain_manager_store_data_async");
-  if (manager == nullptr || store == nullptr) {
-    failUnavailable(Operation::Store);
-    return;
-  }
-  store(manager, key.toUtf8().constData(), data.toUtf8().constData());
+  if (manager == nullptr || store == nullptr) return failUnavailable(Operation::Store, key);
+  return store(manager, key.toUtf8().constData(), data.toUtf8().constData());
 }
 
-void KeychainManagerProxy::deleteDataAsync(const QString& key) {
+int KeychainManagerProxy::deleteDataAsync(const QString& key) {
   QObject* manager = realManager();
   auto* remove = function<decltype(velkor_dbus_keychain_manager_delete_data_async)>(
       "velkor_dbus_keychain_manager_delete_data_async");
-  if (manager == nullptr || remove == nullptr) {
-    failUnavailable(Operation::Delete);
-    return;
-  }
-  remove(manager, key.toUtf8().constData());
+  if (manager == nullptr || remove == nullptr) return failUnavailable(Operation::Delete, key);
+  return remove(manager, key.toUtf8().constData());
 }
 
 }  // namespace Velkor

@@ -25,9 +25,13 @@ class KeychainManagerProxy : public QObject {
 
   // The value, or an empty text on any failure; runs a nested event loop.
   [[nodiscard]] QString readDataSync(const QString& key);
-  void readDataAsync(const QString& key);
-  void storeDataAsync(const QString& key, const QString& data);
-  void deleteDataAsync(const QString& key);
+  // Each answers the request's serial, which its answer through
+  // `requestSucceeded` or `requestFailed` names with the key: the real
+  // manager's (from 1 up), or a negative one of this proxy's when the module
+  // cannot be had.
+  int readDataAsync(const QString& key);
+  int storeDataAsync(const QString& key, const QString& data);
+  int deleteDataAsync(const QString& key);
 
   // The real manager; null until the first request, and when the module
   // could not be loaded.
@@ -36,6 +40,9 @@ class KeychainManagerProxy : public QObject {
  signals:
   void success(const QString& data);
   void error(const QString& type, int code, const QString& errorString);
+  void requestSucceeded(const QString& key, int serial, const QString& data);
+  void requestFailed(const QString& key, int serial, const QString& type, int code,
+                     const QString& errorString);
 
  private:
   enum class Operation { Read, Store, Delete };
@@ -44,12 +51,13 @@ class KeychainManagerProxy : public QObject {
   QObject* realManager();
   template <typename Function>
   Function* function(const char* name);
-  void failUnavailable(Operation operation);
+  int failUnavailable(Operation operation, const QString& key);
 
   QString service_;
   QString authenticationReason_;
   LazyModule& module_;
   QPointer<QObject> manager_;
+  int lastUnavailableSerial_ = 0;
 };
 
 }  // namespace Velkor

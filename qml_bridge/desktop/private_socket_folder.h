@@ -11,6 +11,10 @@ namespace Velkor {
 // neither can be trusted, e.g. another user holds the temp folder's name.
 [[nodiscard]] std::optional<QString> privateSocketFolder();
 
+// The folder of our own in the temp folder that privateSocketFolder falls
+// back to.
+[[nodiscard]] QString fallbackSocketFolder();
+
 // Whether `path` is a real folder (not a link) owned by this user with no
 // access for group or others.
 [[nodiscard]] bool isPrivateFolder(const QString& path);

@@ -22,22 +22,19 @@ char* qb_keychainmanager_read_data_sync(QbObject* handle, const char* key) {
                                                 : manager->readDataSync(fromFlatText(key)));
 }
 
-void qb_keychainmanager_read_data_async(QbObject* handle, const char* key) {
-  if (auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle)) {
-    manager->readDataAsync(fromFlatText(key));
-  }
+int32_t qb_keychainmanager_read_data_async(QbObject* handle, const char* key) {
+  auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle);
+  return manager == nullptr ? 0 : manager->readDataAsync(fromFlatText(key));
 }
 
-void qb_keychainmanager_store_data_async(QbObject* handle, const char* key, const char* data) {
-  if (auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle)) {
-    manager->storeDataAsync(fromFlatText(key), fromFlatText(data));
-  }
+int32_t qb_keychainmanager_store_data_async(QbObject* handle, const char* key, const char* data) {
+  auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle);
+  return manager == nullptr ? 0 : manager->storeDataAsync(fromFlatText(key), fromFlatText(data));
 }
 
-void qb_keychainmanager_delete_data_async(QbObject* handle, const char* key) {
-  if (auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle)) {
-    manager->deleteDataAsync(fromFlatText(key));
-  }
+int32_t qb_keychainmanager_delete_data_async(QbObject* handle, const char* key) {
+  auto* manager = Velkor::fromHandle<KeychainManagerProxy>(handle);
+  return manager == nullptr ? 0 : manager->deleteDataAsync(fromFlatText(key));
 }
 
 void qb_keychainmanager_delete(QbObject* handle) {

@@ -16,6 +16,11 @@ bool qb_singleinstance_isfirst(QbObject* handle) {
   return guard != nullptr && guard->isFirstInstance();
 }
 
+char* qb_singleinstance_failure(QbObject* handle) {
+  const auto* guard = Velkor::fromHandle<SingleInstance>(handle);
+  return Velkor::newFlatText(guard == nullptr ? QString() : guard->failure());
+}
+
 void qb_singleinstance_delete(QbObject* handle) {
   delete Velkor::fromHandle<SingleInstance>(handle);
 }

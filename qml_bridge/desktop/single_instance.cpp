@@ -38,7 +38,13 @@ SingleInstance::SingleInstance(const QString& uniqueName, const QString& eventSt
   if (path.isEmpty()) {
     // Without a folder only we can write to, someone else could pose as the
     // running instance; better not to run than to hand links to a stranger.
-    qWarning() << "no private folder for the single-instance socket";
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    failure_ = QStringLiteral(
+                   "no private folder for the single-instance socket: neither $XDG_RUNTIME_DIR "
+                   "(%1) nor %2 is a folder of this user closed to others")
+                   .arg(runtime.isEmpty() ? QStringLiteral("not set") : runtime,
+                        Velkor::fallbackSocketFolder());
+    qWarning().noquote() << failure_;
     return;
   }
 
@@ -57,7 +63,9 @@ SingleInstance::SingleInstance(const QString& uniqueName, const QString& eventSt
   QLocalServer::removeServer(path);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   if (!server_->listen(path)) {
-    qWarning() << "QLocalServer::listen(" << path << ") failed";
+    failure_ = QStringLiteral("the single-instance socket %1 cannot listen: %2")
+                   .arg(path, server_->errorString());
+    qWarning().noquote() << failure_;
   }
 }
 

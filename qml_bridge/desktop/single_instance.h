@@ -18,6 +18,10 @@ class SingleInstance : public QObject {
   ~SingleInstance() override;
 
   [[nodiscard]] bool isFirstInstance() const;
+  // Why this process could neither reach a first instance nor become one
+  // (no private folder, the socket could not listen); empty otherwise. Such a
+  // process is not a second instance.
+  [[nodiscard]] const QString& failure() const { return failure_; }
 
   // Where the socket for a unique name lives; empty when no private folder
   // can be had. A name that is not a plain file name is replaced by its MD5
@@ -33,4 +37,5 @@ class SingleInstance : public QObject {
 
  private:
   QLocalServer* server_;
+  QString failure_;
 };

@@ -1,54 +1,50 @@
 #include "image_resizer.h"
 
-#include <QEventLoop>
+#include <QFile>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 #include <algorithm>
 
+#include "image_download.h"
 #include "message_output.h"
-#include "trust_store.h"
 
 namespace QB {
 namespace {
 
-// Fetches a remote image while the calling thread's events keep running.
+// Fetched on a thread of its own (the caller's events do not run while it
+// waits); only https, only so many bytes.
 QImage fetchImage(const QUrl& url, int timeLimitMs) {
-  awaitTrustStore();
-  QNetworkAccessManager manager;
-  QEventLoop loop;
-  QTimer limit;
-  limit.setSingleShot(true);
-  QObject::connect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-  QNetworkReply* reply = manager.get(QNetworkRequest(url));
-  if (!reply->isFinished()) {
-    limit.start(timeLimitMs);
-    loop.exec();
+  if (!isAllowedImageUrl(url)) {
+    bridgeWarning(QStringLiteral("qb_image_resizer: only https addresses are fetched"));
+    return {};
   }
-  QImage image;
-  if (reply->isFinished()) {
-    image = QImage::fromData(reply->readAll());
-  } else {
-    reply->abort();
+  bool timedOut = false;
+  const auto body = fetchImageBytes(url, timeLimitMs, &timedOut);
+  if (timedOut) {
     bridgeWarning(
         QStringLiteral("qb_image_resizer: download timed out after %1 ms").arg(timeLimitMs));
   }
-  reply->deleteLater();
-  return image;
+  return body ? decodeRasterImage(*body) : QImage();
+}
+
+QImage readLocalImage(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImageBytes) return {};
+  return decodeRasterImage(file.read(kMaxImageBytes));
 }
 
 QImage loadImage(const QString& source, int timeLimitMs) {
   static const QString jpegDataPrefix = QStringLiteral("data:image/jpeg;base64,");
   if (source.startsWith(jpegDataPrefix)) {
-    return QImage::fromData(QByteArray::fromBase64(source.mid(jpegDataPrefix.size()).toLatin1()));
+    return decodeRasterImage(QByteArray::fromBase64(source.mid(jpegDataPrefix.size()).toLatin1()));
+  }
+  if (isImageDataUrl(source)) {
+    const auto bytes = dataUrlImageBytes(source);
+    return bytes ? decodeRasterImage(*bytes) : QImage();
   }
   const QUrl url = QUrl::fromUserInput(source);
-  if (url.isLocalFile()) return QImage(url.toLocalFile());
+  if (url.isLocalFile()) return readLocalImage(url.toLocalFile());
   return fetchImage(url, timeLimitMs);
 }
 

@@ -45,6 +45,32 @@ QString downloadFolder(const char* folder) {
   return local.isEmpty() ? QDir::homePath() : local;
 }
 
+// Only image data URLs, and only pictures within the caps, are decoded.
+std::optional<QImage> dataUrlRasterImage(const char* dataUrlImage) {
+  const QString text = QB::textOf(dataUrlImage);
+  if (!QB::isImageDataUrl(text)) return std::nullopt;
+  const auto bytes = QB::dataUrlImageBytes(text);
+  if (!bytes) return std::nullopt;
+  QImage image = QB::decodeRasterImage(*bytes);
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+// Starts a capped download of an https image; nothing (with a warning) for
+// any other address.
+QNetworkReply* startImageDownload(QNetworkAccessManager* manager, const char* url,
+                                  const char* operation) {
+  const QUrl address(QB::textOf(url), QUrl::TolerantMode);
+  if (!QB::isAllowedImageUrl(address)) {
+    QB::bridgeWarning(QString::fromLatin1(operation) +
+                      QStringLiteral(": only https addresses are fetched"));
+    return nullptr;
+  }
+  QNetworkReply* reply = manager->get(QNetworkRequest(address));
+  QB::capImageReply(reply);
+  return reply;
+}
+
 }  // namespace
 
 extern "C" {
@@ -60,39 +86,44 @@ char* qb_qguiapplication_clipboard_getText(void) {
 
 void qb_qguiapplication_clipboard_setImage(const char* dataUrlImage) {
   QClipboard* board = clipboard();
-  const auto bytes = QB::dataUrlImageBytes(QB::textOf(dataUrlImage));
-  if (board == nullptr || !bytes) return;
-  board->setImage(QImage::fromData(*bytes), QClipboard::Clipboard);
+  const auto image = dataUrlRasterImage(dataUrlImage);
+  if (board == nullptr || !image) return;
+  board->setImage(*image, QClipboard::Clipboard);
 }
 
 void qb_qguiapplication_clipboard_setImageByUrl(const char* url) {
-  QNetworkAccessManager* manager = QB::clipboardDownloadManager();
-  QNetworkReply* reply = manager->get(QNetworkRequest(QUrl(QB::textOf(url), QUrl::TolerantMode)));
+  QNetworkReply* reply = startImageDownload(QB::clipboardDownloadManager(), url,
+                                            "qb_qguiapplication_clipboard_setImageByUrl");
+  if (reply == nullptr) return;
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
     if (reply->error() != QNetworkReply::NoError) {
       QB::bridgeWarning(
           QStringLiteral("qb_qguiapplication_clipboard_setImageByUrl: Downloading image failed!"));
       return;
     }
-    if (QClipboard* board = clipboard()) {
-      board->setImage(QImage::fromData(reply->readAll()), QClipboard::Clipboard);
+    const QImage image = QB::decodeRasterImage(reply->readAll());
+    if (image.isNull()) {
+      QB::bridgeWarning(
+          QStringLiteral("qb_qguiapplication_clipboard_setImageByUrl: not a picture"));
+      return;
     }
+    if (QClipboard* board = clipboard()) board->setImage(image, QClipboard::Clipboard);
   });
 }
 
 void qb_qguiapplication_download_image(const char* dataUrlImage, const char* folder) {
   const QString directory = QB::textOf(folder).normalized(QString::NormalizationForm_C);
   const QString stamp = QB::imageTimeStamp();
-  const auto bytes = QB::dataUrlImageBytes(QB::textOf(dataUrlImage));
-  if (!bytes) return;
-  const QImage image = QImage::fromData(*bytes);
+  const auto image = dataUrlRasterImage(dataUrlImage);
+  if (!image) return;
   static_cast<void>(
-      image.save(directory + QStringLiteral("/image_") + stamp + QStringLiteral(".png")));
+      image->save(directory + QStringLiteral("/image_") + stamp + QStringLiteral(".png")));
 }
 
 void qb_qguiapplication_download_imageByUrl(const char* url, const char* folder) {
-  QNetworkAccessManager* manager = QB::imageDownloadManager();
-  QNetworkReply* reply = manager->get(QNetworkRequest(QUrl(QB::textOf(url), QUrl::TolerantMode)));
+  QNetworkReply* reply =
+      startImageDownload(QB::imageDownloadManager(), url, "qb_qguiapplication_download_imageByUrl");
+  if (reply == nullptr) return;
   const QString directory = downloadFolder(folder);
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply, directory] {
     if (reply->error() != QNetworkReply::NoError) {

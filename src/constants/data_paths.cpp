@@ -1,5 +1,9 @@
 #include "constants/data_paths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +32,29 @@ void createFolder(const std::string& folder) {
   if (error || !fs::is_directory(folder)) {
     throw fs::filesystem_error("cannot create folder", fs::path(folder),
                                error ? error : std::make_error_code(std::errc::not_a_directory));
+  }
+}
+
+// The folder is looked at after it was made, not before: whoever made it
+// first (in a shared parent such as /tmp) is who owns it.
+void refuseUnlessPrivate(const std::string& folder) {
+  const std::string shown = withoutTrailingSeparator(folder);
+  struct stat info {};
+  if (::lstat(shown.c_str(), &info) != 0) {
+    throw fs::filesystem_error("cannot read folder", fs::path(shown),
+                               std::error_code(errno, std::generic_category()));
+  }
+  const auto refuse = [&shown](const std::string& why) {
+    throw UnsafeFolderError("the data folder " + shown + " " + why +
+                            "; choose another with --dataDir");
+  };
+  if (S_ISLNK(info.st_mode)) refuse("is a symbolic link");
+  if (!S_ISDIR(info.st_mode)) refuse("is not a folder");
+  if (info.st_uid != ::geteuid()) refuse("belongs to another user");
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) refuse("can be written by other users");
+  if ((info.st_mode & 077) != 0 && ::chmod(shown.c_str(), 0700) != 0) {
+    throw fs::filesystem_error("cannot make folder private", fs::path(shown),
+                               std::error_code(errno, std::generic_category()));
   }
 }
 
@@ -69,9 +96,14 @@ std::string baseDataDirFrom(const std::string& dataDir, const std::optional<std:
 
 void ensureDirectories(const std::string& appDataDir, const std::string& tmpDir,
                        const std::string& logDir) {
-  createFolder(appDataDir);
-  createFolder(tmpDir);
-  createFolder(logDir);
+  ensurePrivateFolder(appDataDir);
+  ensurePrivateFolder(tmpDir);
+  ensurePrivateFolder(logDir);
+}
+
+void ensurePrivateFolder(const std::string& folder) {
+  createFolder(folder);
+  refuseUnlessPrivate(folder);
 }
 
 }  // namespace velkor::constants

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace velkor::constants {
@@ -35,8 +36,21 @@ struct DataPaths {
 
 // Creates the three folders in this order, each with its missing parents;
 // existing ones stay. Throws std::filesystem::filesystem_error when one cannot
-// be created.
+// be created. Each is then made private (see ensurePrivateFolder).
 void ensureDirectories(const std::string& appDataDir, const std::string& tmpDir,
                        const std::string& logDir);
+
+// Makes `folder` (and its missing parents) and leaves it open to this user
+// only (0700). A folder of this user is taken as it is, its mode narrowed; one
+// that is a link, not a folder, not this user's, or that group or others can
+// write to, is refused with UnsafeFolderError: another user could read or
+// swap the secrets kept there.
+void ensurePrivateFolder(const std::string& folder);
+
+// Why a data folder was refused; the text names the folder and the reason.
+class UnsafeFolderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 }  // namespace velkor::constants

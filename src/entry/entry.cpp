@@ -1,10 +1,11 @@
 #include "entry/entry.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
-#include <typeinfo>
 
 #include "entry/initialisation.h"
 #include "entry/main_proc.h"
@@ -13,6 +14,9 @@
 namespace velkor::entry {
 
 int runProgram(int argc, char** argv) {
+  // Before any file or folder exists: what the app writes (profiles, logs,
+  // settings, caches) is for this user only.
+  ::umask(077);
   // Lines written before the logging is prepared go to "<program>.log" in the
   // working folder, so that a start that fails early leaves a file.
   const std::string program = argc > 0 && argv[0] != nullptr
@@ -24,8 +28,8 @@ int runProgram(int argc, char** argv) {
   try {
     exitCode = mainProc();
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "Error: unhandled exception: %s [%s]\n", failure.what(),
-                 typeid(failure).name());
+    // The cause in one line; the failure's type says nothing to the person.
+    std::fprintf(stderr, "Error: %s\n", failure.what());
     exitCode = 1;
   } catch (...) {
     std::fprintf(stderr, "Error: unhandled exception of an unknown kind\n");

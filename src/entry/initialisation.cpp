@@ -57,6 +57,11 @@ std::optional<int> initialise(int argc, char** argv) {
   std::fflush(stdout);
   if (!outcome.options) return outcome.exitCode;
 
+  // An empty value would put the profiles in whatever folder the program
+  // happens to be started from.
+  if (outcome.options->dataDir.empty()) {
+    return reportFailure("the --dataDir option has no folder; give the data folder's path");
+  }
   std::error_code ignored;
   const std::string workingDir = std::filesystem::current_path(ignored).string();
   values.openUri = outcome.options->uri;

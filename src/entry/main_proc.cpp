@@ -61,6 +61,10 @@ fs::path executableDir() { return fs::read_symlink("/proc/self/exe").parent_path
 std::string isExperimental() { return environment("EXPERIMENTAL") == "1" ? "1" : "0"; }
 
 std::string readWholeFile(const fs::path& path) {
+  std::error_code error;
+  // A folder opens as a stream and reads as nothing: say what it is.
+  if (fs::is_directory(path, error)) throw std::runtime_error(path.string() + " is a folder");
+  if (!fs::exists(path, error)) throw std::runtime_error(path.string() + " is missing");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());
   std::ostringstream content;
@@ -131,10 +135,15 @@ int mainProc() {
   // 1-5: working folder, data folders, flags, the fleets file.
   const fs::path exeDir = executableDir();
   fs::current_path(exeDir);
+  // The data folder and the profiles' store and keys first: a folder another
+  // user could change is refused before anything is written into it, and one
+  // left open by an earlier start is closed before anything is read from it.
+  constants::ensurePrivateFolder(paths.appDataDir);
+  constants::ensurePrivateFolder(paths.backendDataDir);
   constants::ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir);
   const std::string experimental = isExperimental();
   const std::string openUri = values.openUri;
-  const std::string fleetsJson = readWholeFile(exeDir / ".." / "fleets.json");
+  const std::string fleetsJson = readWholeFile((exeDir / ".." / "fleets.json").lexically_normal());
 
   // 6: event bus, fleet configuration, task pool, signals manager.
   auto foundation = std::make_unique<core::VelkorFoundation>(fleetsJson);
@@ -185,6 +194,10 @@ int mainProc() {
   int exitCode = 0;
   std::exception_ptr failure;
   try {
+    // Neither first nor second: no folder or socket of our own for the guard.
+    if (const std::string problem = singleInstance->failure(); !problem.empty()) {
+      throw std::runtime_error(problem);
+    }
     if (singleInstance->secondInstance()) {
       log().info("Terminating the app as the second instance");
       // Its link went to the first instance at creation. No teardown runs; the

@@ -30,13 +30,39 @@ Sinks& sinks() {
 
 std::atomic<int> activeLevel{static_cast<int>(LogLevel::None)};
 
+// Bytes a terminal would act on (ESC starts a control sequence, BEL rings):
+// text from outside reaches the lines, so these never go out raw.
+bool isControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
+void appendHexEscape(std::string& out, char c) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  out += "\\x";
+  out.push_back(kDigits[byte >> 4]);
+  out.push_back(kDigits[byte & 0xf]);
+}
+
 bool needsEscape(const std::string& text) {
   for (char c : text) {
-    if (c == '\n' || c == '\r' || c == '"' || c == '\\') {
+    if (c == '"' || c == '\\' || isControl(c)) {
       return true;
     }
   }
   return false;
+}
+
+// The message stays unquoted; only its control bytes are written as \xNN.
+void appendMessage(std::string& out, std::string_view text) {
+  for (char c : text) {
+    if (isControl(c)) {
+      appendHexEscape(out, c);
+    } else {
+      out.push_back(c);
+    }
+  }
 }
 
 void appendEscaped(std::string& out, const std::string& text) {
@@ -59,7 +85,11 @@ void appendEscaped(std::string& out, const std::string& text) {
         out += "\\t";
         break;
       default:
-        out.push_back(c);
+        if (isControl(c)) {
+          appendHexEscape(out, c);
+        } else {
+          out.push_back(c);
+        }
     }
   }
   out.push_back('"');
@@ -188,7 +218,7 @@ std::string formatLine(LogLevel level, std::string_view message, std::string_vie
   line += timestamp;
   if (!message.empty()) {
     line.push_back(' ');
-    line += message;
+    appendMessage(line, message);
     if (message.size() < 42) {
       line.append(42 - message.size(), ' ');
     }

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/fast_kdf.h"
+
 namespace velkor::test {
 
 // Runs each test against the backend stand-in with a clean request log and no
@@ -17,6 +19,8 @@ class StandInTest : public ::testing::Test {
 
   void SetUp() override {
     VelkorTestReset();
+    VelkorTestRecordRequests(1);
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     VelkorTestClearRequestLog();
   }
 

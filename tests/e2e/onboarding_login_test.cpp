@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -60,6 +61,21 @@ class EndToEndTest : public ::testing::Test {
   TempDir workFolder_{"velkor-e2e-work"};
 };
 
+// Every folder and file the program made in the data folder is for its user
+// only (the driver's own script and result files aside).
+void expectNothingOpenToOthers(const fs::path& dataDir) {
+  std::size_t seen = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(dataDir)) {
+    if (entry.path().filename().string().starts_with("velkor-e2e-")) continue;
+    struct stat info {};
+    ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0) << entry.path();
+    EXPECT_EQ(info.st_mode & 077, 0u)
+        << entry.path() << " has mode " << std::oct << (info.st_mode & 0777);
+    ++seen;
+  }
+  EXPECT_GT(seen, 5u);
+}
+
 struct Scenario {
   const char* name;
   const char* mode;
@@ -85,6 +101,7 @@ TEST_P(OnboardingThenLoginTest, ProfileIsCreatedAndOpensAgainWithItsPassword) {
             std::string::npos)
       << created;
   EXPECT_NE(created.find("Biometrics"), std::string::npos) << created;
+  expectNothingOpenToOthers(dataFolder_.path());
 
   // Second start over the same data: the login screen, and only it.
   const nlohmann::json login = {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,68 @@ TEST(DataPaths, EnsureDirectoriesFailsWhereAFolderCannotBeMade) {
   const DataPaths paths = dataPathsFor((blocker / "Velkor").string());
   EXPECT_THROW(ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir),
                fs::filesystem_error);
+}
+
+mode_t modeOf(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+TEST(DataPaths, NewFoldersAreMadeForThisUserOnly) {
+  test::TempDir root;
+  const mode_t previous = ::umask(022);  // as a caller that set none would
+  const DataPaths paths = dataPathsFor((root.path() / "Velkor").string());
+  ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir);
+  ::umask(previous);
+  for (const auto& folder : {paths.appDataDir, paths.tmpDir, paths.logDir}) {
+    EXPECT_EQ(modeOf(folder), 0700u) << folder;
+  }
+}
+
+struct UnsafeCase {
+  const char* name;
+  mode_t mode;          // of the folder made before
+  bool link;            // the data folder is a link to it
+  bool otherOwner;      // handed to another user (needs root)
+  std::string refusal;  // empty: accepted and narrowed to 0700
+};
+
+TEST(DataPaths, AFolderOthersCouldChangeIsRefusedAndAReadableOneClosed) {
+  const std::vector<UnsafeCase> cases{
+      {"own, others can write", 0777, false, false, "can be written by other users"},
+      {"own, group can write", 0770, false, false, "can be written by other users"},
+      {"own, others can read", 0755, false, false, ""},
+      {"own, closed", 0700, false, false, ""},
+      {"a link to an own folder", 0700, true, false, "is a symbolic link"},
+      {"another user's open folder", 0777, false, true, "belongs to another user"},
+      {"another user's closed folder", 0700, false, true, "belongs to another user"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.otherOwner && ::geteuid() != 0) continue;
+    test::TempDir root;
+    const fs::path made = root.path() / "made";
+    fs::create_directory(made);
+    ::chmod(made.c_str(), c.mode);
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(made.c_str(), 65534, 65534), 0);
+    }
+    const fs::path dataDir = c.link ? root.path() / "link" : made;
+    if (c.link) fs::create_directory_symlink(made, dataDir);
+    if (c.refusal.empty()) {
+      ensurePrivateFolder(dataDir.string() + "/");
+      EXPECT_EQ(modeOf(dataDir), 0700u);
+      continue;
+    }
+    try {
+      ensurePrivateFolder(dataDir.string() + "/");
+      ADD_FAILURE() << "accepted";
+    } catch (const UnsafeFolderError& refused) {
+      const std::string text = refused.what();
+      EXPECT_NE(text.find(dataDir.string() + " " + c.refusal), std::string::npos) << text;
+    }
+    EXPECT_EQ(modeOf(made), c.mode) << "a refused folder is left as it was";
+  }
 }
 
 struct WalletCase {

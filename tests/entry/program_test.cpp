@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -101,6 +104,134 @@ TEST(Program, OffscreenStartAndQuitLogsTheStartAndTheTeardown) {
   EXPECT_NE(log.find("topics=\"velkor-app\""), std::string::npos);
   // The local settings of the installation live in the data folder.
   EXPECT_NE(RunningProgram::readAll(dataDir / "qt" / "global").find("theme=1"), std::string::npos);
+}
+
+// Every folder and file below `dataDir` is closed to group and others.
+void expectPrivateTree(const fs::path& dataDir) {
+  std::vector<fs::path> entries{dataDir};
+  for (const auto& entry : fs::recursive_directory_iterator(dataDir)) entries.push_back(entry);
+  for (const auto& path : entries) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    EXPECT_EQ(info.st_mode & 077, 0u) << path << " has mode " << std::oct << (info.st_mode & 0777);
+  }
+}
+
+mode_t modeOf(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+TEST(Program, AFreshDataFolderHoldsNothingOthersCanReach) {
+  ProgramLayout layout({kStoringScreen});
+  const fs::path dataDir = layout.root() / "fresh";
+  auto program = layout.start({"--dataDir=" + dataDir.string()}, "fresh");
+  ASSERT_EQ(program->waitForExit(), 0) << program->standardError();
+  ASSERT_TRUE(fs::is_directory(dataDir / "data"));
+  expectPrivateTree(dataDir);
+}
+
+struct DataFolderCase {
+  const char* name;
+  // Makes what the case needs below `root`; answers the --dataDir value.
+  std::function<std::string(const fs::path& root)> prepare;
+  int exitCode;
+  std::string message;  // in standard error
+  bool needsRoot = false;
+};
+
+TEST(Program, ADataFolderOthersCouldReadOrChangeIsRefusedOrClosed) {
+  const auto folder = [](const fs::path& path, mode_t mode) {
+    fs::create_directories(path);
+    ::chmod(path.c_str(), mode);
+    return path.string();
+  };
+  const std::vector<DataFolderCase> cases{
+      {"another user's open folder",
+       [&](const fs::path& root) {
+         const std::string path = folder(root / "theirs", 0777);
+         EXPECT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+         return path;
+       },
+       1, "belongs to another user", true},
+      {"an own folder others can write",
+       [&](const fs::path& root) { return folder(root / "open", 0777); }, 1,
+       "can be written by other users"},
+      {"a group-writable data/ below a closed folder",
+       [&](const fs::path& root) {
+         folder(root / "grp" / "data", 0770);
+         return folder(root / "grp", 0700);
+       },
+       1, "grp/data can be written by other users"},
+      {"a link to a folder",
+       [&](const fs::path& root) {
+         folder(root / "real", 0700);
+         fs::create_directory_symlink(root / "real", root / "link");
+         return (root / "link").string();
+       },
+       1, "is a symbolic link"},
+      {"an empty value", [](const fs::path&) { return std::string(); }, 1,
+       "--dataDir option has no folder"},
+      {"an earlier start's readable folders are closed",
+       [&](const fs::path& root) {
+         folder(root / "old" / "data", 0755);
+         folder(root / "old" / "logs", 0755);
+         return folder(root / "old", 0755);
+       },
+       0, ""},
+  };
+  ProgramLayout layout({kQuittingScreen});
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && ::geteuid() != 0) continue;  // only root can hand a folder to another user
+    const fs::path root = layout.root() / ("case" + std::to_string(index++));
+    fs::create_directories(root);
+    const std::string dataDir = c.prepare(root);
+    auto program = layout.start({"--dataDir=" + dataDir}, "folder" + std::to_string(index));
+    EXPECT_EQ(program->waitForExit(), c.exitCode) << program->standardError();
+    if (c.exitCode != 0) {
+      EXPECT_NE(program->standardError().find("Error: "), std::string::npos);
+      EXPECT_NE(program->standardError().find(c.message), std::string::npos)
+          << program->standardError();
+      // Nothing was written into a refused folder.
+      if (!dataDir.empty()) {
+        EXPECT_FALSE(fs::exists(fs::path(dataDir) / "logs"));
+      }
+    } else {
+      for (const char* sub : {"", "data", "logs", "tmp"}) {
+        EXPECT_EQ(modeOf(fs::path(dataDir) / sub), 0700u) << sub;
+      }
+    }
+  }
+}
+
+TEST(Program, NoPrivateFolderForTheSingleInstanceSocketEndsWithOne) {
+  ProgramLayout layout({kQuittingScreen});
+  const fs::path temp = layout.root() / "temp";
+  fs::create_directories(temp);
+  // The temp folder's fallback name is taken by a file: no folder of ours.
+  std::ofstream(temp / ("velkor-" + std::to_string(::geteuid()))) << "x";
+  auto program = layout.start({"--dataDir=" + (layout.root() / "data").string()}, "noguard",
+                              {{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", temp.string()}});
+  EXPECT_EQ(program->waitForExit(), 1) << program->standardError();
+  const std::string error = program->standardError();
+  EXPECT_NE(error.find("Error: no private folder for the single-instance socket"),
+            std::string::npos)
+      << error;
+  EXPECT_NE(error.find((temp / "velkor-").string()), std::string::npos) << error;
+}
+
+TEST(Program, AFleetsFileThatIsAFolderIsNamedInOneLine) {
+  ProgramLayout layout({kQuittingScreen, /*withFleets=*/false});
+  fs::create_directories(layout.root() / "fleets.json");
+  auto program = layout.start({"--dataDir=" + (layout.root() / "data").string()}, "fleetsdir");
+  EXPECT_EQ(program->waitForExit(), 1);
+  const std::string error = program->standardError();
+  EXPECT_NE(error.find("Error: " + (layout.root() / "fleets.json").string() + " is a folder\n"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(error.find("[N"), std::string::npos) << error;
 }
 
 TEST(Program, RelativeDataDirIsTakenFromTheLaunchFolder) {

@@ -44,6 +44,21 @@ TEST(LogLine, PadsShortMessagesAndQuotesPropertiesThatNeedIt) {
                 "equals=\"a=b\" broken=\"a\\nb\\\"c\" count=42 flag=true\n");
 }
 
+// A link with ESC or BEL in it must not drive the terminal the log goes to.
+TEST(LogLine, ControlBytesAreWrittenAsHexEscapes) {
+  const std::string line =
+      formatLine(LogLevel::Info, "odd \x1b[2Jmessage", "urls-manager",
+                 {{"url", "velkor-app://u/\x1b]0;title\x07x"}, {"del", "a\x7f"}, {"tab", "a\tb"}},
+                 "T", 1, "f.cpp:1");
+  for (const char raw : {'\x1b', '\x07', '\x7f', '\t'}) {
+    EXPECT_EQ(line.find(raw), std::string::npos) << static_cast<int>(raw) << " in " << line;
+  }
+  EXPECT_NE(line.find("odd \\x1b[2Jmessage"), std::string::npos) << line;
+  EXPECT_NE(line.find(R"(url="velkor-app://u/\x1b]0;title\x07x")"), std::string::npos) << line;
+  EXPECT_NE(line.find(R"(del="a\x7f")"), std::string::npos) << line;
+  EXPECT_NE(line.find(R"(tab="a\tb")"), std::string::npos) << line;
+}
+
 TEST(LogLine, LongMessageIsFollowedByOneBlank) {
   const std::string message(50, 'm');
   const std::string line = formatLine(LogLevel::Error, message, "rpc", {}, "T", 1, "f.cpp:1");

@@ -1,5 +1,7 @@
 // Saving images from data URLs and from a local HTTP server: names, suffixes
 // chosen among image types only, and failures that leave files alone.
+#include "image_download.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -50,6 +52,8 @@ TEST_F(ImageDownload, BodyIsSavedUnchangedWithTheSuffixOfItsDetectedImageType) {
       {"/evil.png", "#!/bin/sh\necho owned > ~/owned\n", "jpg"},
       {"/page", "<!DOCTYPE html><html><body>hi</body></html>", "jpg"},
       {"/blob", QByteArray("\x00\x01\x02\x03\xff\xfe", 6), "jpg"},
+      // SVG is a document that can carry scripts, not a picture.
+      {"/drawing", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>", "jpg"},
   };
   for (const Case& c : cases) {
     QTemporaryDir target;
@@ -65,6 +69,25 @@ TEST_F(ImageDownload, BodyIsSavedUnchangedWithTheSuffixOfItsDetectedImageType) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), c.body) << c.path;
   }
+}
+
+TEST_F(ImageDownload, OnlyHttpsAddressesAreFetchedAndOnlyImageDataUrlsSaved) {
+  QtMessageCapture messages;
+  server.route("/a.png", {200, encodedImage(2, 2, "PNG"), false});
+  QB::allowLoopbackHttpForTests(false);
+  qml::downloadImageByUrl(server.url("/a.png").toStdString(), folder.path().toStdString());
+  qml::downloadImageByUrl("file:///etc/hostname", folder.path().toStdString());
+  QB::allowLoopbackHttpForTests(true);
+  drainEvents();
+  EXPECT_EQ(server.requestsFor("/a.png"), 0);
+  EXPECT_TRUE(messages.contains(
+      "qb_qguiapplication_download_imageByUrl: only https addresses are fetched"));
+  const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+  qml::downloadImage("data:image/svg+xml;base64," + svg.toBase64().toStdString(),
+                     folder.path().toStdString());
+  qml::downloadImage("data:text/plain;base64," + encodedImage(2, 2, "PNG").toBase64().toStdString(),
+                     folder.path().toStdString());
+  EXPECT_TRUE(filesIn(folder.path()).isEmpty());
 }
 
 TEST_F(ImageDownload, FailedDownloadSavesNothingAndWarns) {

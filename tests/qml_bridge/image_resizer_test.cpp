@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "image_download.h"
 #include "image_support.h"
 #include "local_http_server.h"
 #include "qml_bridge/logic.h"
@@ -79,7 +81,6 @@ TEST_F(ImageResizer, EverySourceKindLoads) {
   server.route("/remote.png", {200, png, false});
   const std::string sources[] = {
       "data:image/jpeg;base64," + jpeg.toBase64().toStdString(),
-      // Not the special prefix: read as a URL and fetched like any other.
       "data:image/png;base64," + png.toBase64().toStdString(),
       server.url("/remote.png").toStdString(),
       writeImage("local.jpg", 30, 20, "JPEG").toStdString(),
@@ -106,6 +107,79 @@ TEST_F(ImageResizer, SourcesThatAreNoImageAnswerEmptyWithAWarning) {
   }
   EXPECT_TRUE(messages.contains("qb_image_resizer: failed to (down)load image"));
   EXPECT_TRUE(filesIn(QString::fromStdString(tmp())).isEmpty());
+}
+
+// A BMP header announcing a picture far beyond the caps, with almost no data.
+QByteArray hugeBmpHeader(std::int32_t width, std::int32_t height) {
+  QByteArray bytes(54 + 16, '\0');
+  const auto put32 = [&](int at, std::int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(2, 54 + 3 * width * 1);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, width);
+  put32(22, height);
+  bytes[26] = 1;   // planes
+  bytes[28] = 24;  // bits per pixel
+  return bytes;
+}
+
+// Only https and image data URLs are taken; SVG is a document, not a
+// picture; a picture announced beyond the caps is not decoded.
+TEST_F(ImageResizer, OnlyHttpsAndRasterPicturesWithinTheCapsAreTaken) {
+  QtMessageCapture messages;
+  const QByteArray svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' "
+      "height='40'/></svg>";
+  QFile svgFile(folder.filePath("drawing.svg"));
+  ASSERT_TRUE(svgFile.open(QIODevice::WriteOnly));
+  svgFile.write(svg);
+  svgFile.close();
+  QFile bomb(folder.filePath("bomb.bmp"));
+  ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
+  bomb.write(hugeBmpHeader(20000, 20000));
+  bomb.close();
+  server.route("/plain.png", {200, encodedImage(30, 20, "PNG"), false});
+  server.route("/big.png", {200, QByteArray(QB::kMaxImageBytes + 1024, 'x'), false});
+  QB::allowLoopbackHttpForTests(false);
+  const std::string plainHttp = server.url("/plain.png").toStdString();
+  EXPECT_EQ(qml::image_resizer(plainHttp, 10, tmp()), "");
+  EXPECT_EQ(server.requestsFor("/plain.png"), 0) << "a plain http address was fetched";
+  EXPECT_TRUE(messages.contains("only https addresses are fetched"));
+  QB::allowLoopbackHttpForTests(true);
+
+  const std::string refused[] = {
+      "data:image/svg+xml;base64," + svg.toBase64().toStdString(),
+      "data:text/html;base64," + encodedImage(30, 20, "PNG").toBase64().toStdString(),
+      svgFile.fileName().toStdString(),
+      bomb.fileName().toStdString(),
+      "data:image/bmp;base64," + hugeBmpHeader(20000, 20000).toBase64().toStdString(),
+      server.url("/big.png").toStdString(),
+      "ftp://127.0.0.1/a.png",
+  };
+  for (const std::string& source : refused) {
+    EXPECT_EQ(qml::image_resizer(source, 10, tmp()), "") << source.substr(0, 60);
+  }
+  EXPECT_TRUE(filesIn(QString::fromStdString(tmp())).isEmpty());
+}
+
+// Waiting for a remote image runs none of the caller's events: a queued call
+// that could delete what the caller uses waits until the resizer returned.
+TEST_F(ImageResizer, TheCallersEventsDoNotRunWhileItWaits) {
+  server.route("/slow.png", {200, {}, true});
+  bool ran = false;
+  QObject context;
+  QMetaObject::invokeMethod(
+      &context, [&] { ran = true; }, Qt::QueuedConnection);
+  const QString path =
+      QB::resizeImage(server.url("/slow.png"), 100, QString::fromStdString(tmp()), 300);
+  EXPECT_TRUE(path.isNull());
+  EXPECT_FALSE(ran) << "the caller's event loop ran inside the resizer";
+  drainEvents();
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(ImageResizer, ServerThatNeverAnswersEndsTheWaitAtTheTimeLimit) {

@@ -8,12 +8,25 @@
 extern "C" {
 #endif
 
-/* JSON array of the calls received since the last clear, oldest first:
- * [{"function": "CallPrivateRPC", "args": ["<arg1>", ...]}, ...]. Each text
- * argument is recorded as received (integers as numbers). Only the most
- * recent 4096 calls are kept; older ones are dropped. */
+/* JSON array of the calls received while recording was on, since the last
+ * clear, oldest first: [{"function": "CallPrivateRPC", "args": ["<arg1>",
+ * ...]}, ...]. Each text argument is recorded as received (integers as
+ * numbers), secrets included. Only the most recent 4096 calls are kept; older
+ * ones are dropped. */
 char* VelkorTestRequestLog(void);
 void VelkorTestClearRequestLog(void);
+
+/* Recording is off until a test turns it on (non-zero) and stays as set
+ * across VelkorTestReset; a running app never records. */
+void VelkorTestRecordRequests(int on);
+
+/* The scrypt cost N (a power of two) that profile keys stored from now on are
+ * sealed with; 0 restores the default (2^17). Each stored key keeps the cost
+ * it was sealed with. Tests that make many profiles lower it. */
+void VelkorTestSetKdfCost(int cost);
+
+/* Password derivations (scrypt runs) made so far in this process. */
+unsigned long long VelkorTestKeyDerivations(void);
 
 /* The next call of `method` (a JSON-RPC method name, or a C function name such
  * as "LoginWithConfig") fails: RPC methods answer with the error object
@@ -68,7 +81,7 @@ char* VelkorTestPeerAct(const char* actionJson);
 char* VelkorTestGenerateChats(const char* optionsJson);
 
 /* Logs out and forgets all in-memory state (open data folder, logged-in
- * profile, queued failures); files on disk stay. */
+ * profile, queued failures, the recorded calls); files on disk stay. */
 void VelkorTestReset(void);
 
 #ifdef __cplusplus

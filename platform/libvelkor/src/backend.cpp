@@ -1,7 +1,12 @@
 #include "backend.h"
 
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 
 #include "identity.h"
 #include "local_pairing.h"
@@ -14,8 +19,15 @@ namespace velkor::standin {
 
 namespace {
 
-// Settings whose values are secret and stored sealed.
-bool isSecretSetting(const std::string& name) { return name == "mnemonic"; }
+// Settings whose values are secret and stored sealed: the seed phrase, the
+// node configuration (its provider tokens, also inside the RPC addresses) and
+// a card's pairing key.
+constexpr std::array<std::string_view, 3> kSecretSettings = {"mnemonic", "node-config",
+                                                             "mondrel-pairing"};
+
+bool isSecretSetting(const std::string& name) {
+  return std::find(kSecretSettings.begin(), kSecretSettings.end(), name) != kSecretSettings.end();
+}
 
 std::string sealTag(std::string_view kind, const std::string& owner, const std::string& name) {
   return std::string(kind) + "/" + owner + "/" + name;
@@ -27,6 +39,13 @@ void createDataFolder(const std::filesystem::path& dataDir) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) throw ApiError("cannot create data folder: " + ec.message());
+}
+
+std::optional<std::string> pairingMarkerFor(const Json& account) {
+  if (!account.is_object()) return std::nullopt;
+  const auto it = account.find("mondrel-pairing");
+  if (it == account.end() || !it->is_string()) return std::nullopt;
+  return it->get_ref<const std::string&>().empty() ? std::string() : std::string(kPairedMarker);
 }
 
 std::unique_ptr<Database> openStore(const std::filesystem::path& dataDir) {
@@ -115,8 +134,15 @@ std::string Backend::openAccounts(const std::string& dataDir) {
   std::error_code missing;
   if (!db_ && !std::filesystem::exists(dataDir_ / kStoreFileName, missing) && !missing)
     return dump(list);
-  auto st = db().prepare("SELECT key_uid FROM profiles ORDER BY created, key_uid");
-  while (st.step()) list.push_back(profileRecord(*db_, st.text(0)));
+  try {
+    auto st = db().prepare("SELECT key_uid FROM profiles ORDER BY created, key_uid");
+    while (st.step()) list.push_back(profileRecord(*db_, st.text(0)));
+  } catch (const ApiError&) {
+    throw;
+  } catch (const std::exception& e) {
+    // A damaged store: the caller must tell it from a folder without profiles.
+    throw ApiError(std::string(kStoreFileName) + " cannot be opened: " + e.what());
+  }
   return dump(list);
 }
 
@@ -197,8 +223,9 @@ std::optional<secret_box::Key> Backend::unlockProfile(Database& db, const std::s
   st.bind(1, keyUid);
   if (!st.step()) return std::nullopt;
   const auto salt = st.blob(0);
-  const auto kek = secret_box::deriveKey(password, salt, static_cast<int>(st.integer(1)));
+  auto kek = secret_box::deriveKey(password, salt, static_cast<int>(st.integer(1)));
   auto plain = secret_box::open(kek, st.blob(2), sealTag("profile-key", keyUid, ""));
+  OPENSSL_cleanse(kek.data(), kek.size());
   if (!plain || plain->size() != 32) return std::nullopt;
   secret_box::Key key{};
   std::copy(plain->begin(), plain->end(), key.begin());
@@ -228,13 +255,15 @@ secret_box::Key Backend::ensureProfileKey(Database& db, const std::string& keyUi
 void Backend::rewrapProfileKey(Database& db, const std::string& keyUid,
                                const secret_box::Key& dataKey, const std::string& newPassword) {
   const auto salt = secret_box::randomBytes(16);
-  const auto kek = secret_box::deriveKey(newPassword, salt, secret_box::kScryptCost);
+  const int cost = secret_box::scryptCost();
+  auto kek = secret_box::deriveKey(newPassword, salt, cost);
   const auto wrapped = secret_box::seal(kek, dataKey, sealTag("profile-key", keyUid, ""));
+  OPENSSL_cleanse(kek.data(), kek.size());
   db.prepare(
         "INSERT OR REPLACE INTO profile_keys(key_uid, salt, kdf_cost, wrapped_key) VALUES(?,?,?,?)")
       .bind(1, keyUid)
       .bindBlob(2, salt)
-      .bind(3, static_cast<std::int64_t>(secret_box::kScryptCost))
+      .bind(3, static_cast<std::int64_t>(cost))
       .bindBlob(4, wrapped)
       .run();
 }
@@ -281,6 +310,27 @@ std::optional<Json> Backend::setting(Database& db, const std::string& owner,
     return v;
   }
   return Json::parse(st.text(0));
+}
+
+void Backend::sealSecretsLeftInClear(Database& db, const std::string& keyUid,
+                                     const secret_box::Key& dataKey) {
+  for (const auto name : kSecretSettings) {
+    auto st =
+        db.prepare("SELECT value FROM settings WHERE owner = ? AND name = ? AND value IS NOT NULL");
+    st.bind(1, keyUid).bind(2, std::string(name));
+    if (!st.step()) continue;
+    Json value = Json::parse(st.text(0), nullptr, false);
+    if (value.is_discarded()) continue;
+    putSetting(db, keyUid, std::string(name), value, dataKey);
+    wipeJson(value);
+  }
+  db.prepare(
+        "UPDATE profiles SET mondrel_pairing = ? WHERE key_uid = ? AND mondrel_pairing IS NOT NULL "
+        "AND mondrel_pairing NOT IN ('', ?)")
+      .bind(1, kPairedMarker)
+      .bind(2, keyUid)
+      .bind(3, kPairedMarker)
+      .run();
 }
 
 Json Backend::settingsOf(Database& db, const std::string& owner, const secret_box::Key& dataKey) {

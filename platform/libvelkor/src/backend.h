@@ -98,6 +98,11 @@ class Backend {
   [[nodiscard]] std::optional<Json> setting(Database& db, const std::string& owner,
                                             const std::string& name,
                                             const secret_box::Key& dataKey);
+  // Seals the secret settings an earlier version stored in clear and puts the
+  // marker in place of a pairing key in the profile list; both forms read
+  // back the same.
+  void sealSecretsLeftInClear(Database& db, const std::string& keyUid,
+                              const secret_box::Key& dataKey);
   // Key store: private key (and chain code for master keys) sealed.
   void storeKey(Database& db, const std::string& owner, const std::string& keyUid,
                 const std::string& path, const keys::ExtendedKey& key, bool withChainCode,
@@ -137,5 +142,15 @@ class Backend {
 void createDataFolder(const std::filesystem::path& dataDir);
 [[nodiscard]] std::unique_ptr<Database> openStore(const std::filesystem::path& dataDir);
 inline constexpr const char* kStoreFileName = "velkor-backend.sqlite";
+
+// What the profile list holds in "mondrel-pairing" for a card profile. The
+// list is read before any password, so it cannot hold the card's pairing key
+// (that is sealed in the profile's settings); it only tells that the profile
+// uses a card.
+inline constexpr const char* kPairedMarker = "paired";
+
+// The list's "mondrel-pairing" value for the pairing an account names: the
+// marker for a pairing key, an empty text as it is, nothing otherwise.
+[[nodiscard]] std::optional<std::string> pairingMarkerFor(const Json& account);
 
 }  // namespace velkor::standin

@@ -103,7 +103,7 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
     auto st = store.prepare("SELECT COALESCE(MAX(created), 0) + 1 FROM profiles");
     created = st.step() ? st.integer(0) : 1;
   }
-  const auto pairing = account.find("mondrel-pairing");
+  const auto pairing = pairingMarkerFor(account);
   auto insert = store.prepare(
       "INSERT INTO profiles(key_uid, name, address, timestamp, color_hash, color_id, "
       "kdf_iterations, "
@@ -117,8 +117,8 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
       .bind(7, intMember(account, "kdfIterations", secret_box::kKdfIterations))
       .bind(9, keyStoreDir_.string())
       .bind(10, created);
-  if (pairing != account.end() && pairing->is_string()) {
-    insert.bind(8, pairing->get<std::string>());
+  if (pairing) {
+    insert.bind(8, *pairing);
   } else {
     insert.bindNull(8);
   }
@@ -181,6 +181,9 @@ std::string Backend::saveAccountAndLogin(const Json& account, const std::string&
   tx.commit();
   startSession(keyUid, dataKey, config);
   if (chatKey != nullptr) session_->chatKey = keys::fromHex(*chatKey).value_or(keys::Bytes{});
+  // The profile's keys are stored: the onboarding's key sets (phrases and
+  // private keys) are needed no more.
+  keyManager_.forgetAll();
   emitSignal("node.login", Json{{"error", ""}});
   return okReply();
 }
@@ -202,6 +205,7 @@ std::string Backend::login(const Json& account, const std::string& password, con
   }
   const auto dataKey = unlockProfile(store, keyUid, password);
   if (!dataKey) throw ApiError("wrong password");
+  sealSecretsLeftInClear(store, keyUid, *dataKey);
   if (chatKey != nullptr) {
     const auto pub = setting(store, keyUid, "public-key", *dataKey);
     checkChatKey(*chatKey, pub && pub->is_string() ? pub->get<std::string>() : std::string{});
@@ -230,6 +234,7 @@ std::string Backend::logout() {
     OPENSSL_cleanse(session_->dataKey.data(), session_->dataKey.size());
     keys::wipe(session_->chatKey);
     session_.reset();
+    keyManager_.forgetAll();
     emitSignal("node.stopped", Json::object());
   }
   if (server) server->stop();
@@ -332,9 +337,8 @@ std::string Backend::convertToMondrel(const Json& account, const Json& settings,
   for (const auto& [name, value] : settings.items())
     putSetting(store, keyUid, name, value, *dataKey);
   auto upd = store.prepare("UPDATE profiles SET mondrel_pairing = ? WHERE key_uid = ?");
-  const auto pairing = account.find("mondrel-pairing");
-  if (pairing != account.end() && pairing->is_string()) {
-    upd.bind(1, pairing->get<std::string>());
+  if (const auto pairing = pairingMarkerFor(account)) {
+    upd.bind(1, *pairing);
   } else {
     upd.bind(1, mondrelUid);
   }

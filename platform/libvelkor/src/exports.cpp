@@ -422,6 +422,16 @@ VELKOR_EXPORT char* VelkorTestRequestLog(void) {
 
 VELKOR_EXPORT void VelkorTestClearRequestLog(void) { standin::TestControls::instance().clearLog(); }
 
+VELKOR_EXPORT void VelkorTestRecordRequests(int on) {
+  standin::TestControls::instance().setRecording(on != 0);
+}
+
+VELKOR_EXPORT void VelkorTestSetKdfCost(int cost) { standin::secret_box::setScryptCost(cost); }
+
+VELKOR_EXPORT unsigned long long VelkorTestKeyDerivations(void) {
+  return standin::secret_box::derivationCount();
+}
+
 VELKOR_EXPORT void VelkorTestFailNextCall(const char* method, int code, const char* message) {
   if (method == nullptr) return;
   standin::TestControls::instance().failNext(method, code, message ? message : "");
@@ -442,5 +452,6 @@ VELKOR_EXPORT void VelkorTestFlushSignals(void) { standin::SignalDispatcher::ins
 
 VELKOR_EXPORT void VelkorTestReset(void) {
   standin::TestControls::instance().clearQueued();
+  standin::TestControls::instance().clearLog();
   Backend::instance().reset();
 }

@@ -1,5 +1,9 @@
 #include "json_util.h"
 
+#include <openssl/crypto.h>
+
+#include <vector>
+
 namespace velkor::standin {
 
 Json parseArgument(const char* text, std::string_view what) {
@@ -31,6 +35,22 @@ std::string requireText(const Json& obj, std::string_view key) {
   if (it == obj.end() || !it->is_string())
     throw ApiError("\"" + std::string(key) + "\" must be a text");
   return it->get<std::string>();
+}
+
+void wipeJson(Json& value) {
+  // An explicit stack: documents from callers may nest deeply.
+  std::vector<Json*> pending{&value};
+  while (!pending.empty()) {
+    Json* node = pending.back();
+    pending.pop_back();
+    if (node->is_string()) {
+      auto& text = node->get_ref<std::string&>();
+      if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
+    } else if (node->is_structured()) {
+      for (auto& element : *node) pending.push_back(&element);
+    }
+  }
+  value = nullptr;
 }
 
 }  // namespace velkor::standin

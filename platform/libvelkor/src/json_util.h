@@ -37,4 +37,8 @@ class ApiError : public std::runtime_error {
                                      std::int64_t fallback = 0);
 [[nodiscard]] std::string requireText(const Json& obj, std::string_view key);
 
+// Overwrites every text inside `value` (member values and keys' values at any
+// depth) before it is dropped, for documents that held secrets; leaves null.
+void wipeJson(Json& value);
+
 }  // namespace velkor::standin

@@ -22,6 +22,12 @@ std::string newUuid() {
          hex.substr(16, 4) + "-" + hex.substr(20);
 }
 
+KeyManager::KeySet::~KeySet() {
+  keys::wipe(privateKey);
+  keys::wipe(mnemonic);
+  if (master) master->wipe();
+}
+
 KeyManager::~KeyManager() { forgetAll(); }
 
 KeyManager::KeySet KeyManager::fromMnemonic(const std::string& mnemonic,

@@ -12,10 +12,19 @@
 namespace velkor::standin {
 
 // Key sets generated or imported before they are stored: held in memory
-// under a random id until the profile setup stores them.
+// under a random id until the profile setup stores them, forgotten (wiped)
+// once a profile is stored and at logout.
 class KeyManager {
  public:
+  // Every copy wipes its secrets when it goes.
   struct KeySet {
+    KeySet() = default;
+    KeySet(const KeySet&) = default;
+    KeySet(KeySet&&) = default;
+    KeySet& operator=(const KeySet&) = default;
+    KeySet& operator=(KeySet&&) = default;
+    ~KeySet();
+
     std::string id;
     std::string mnemonic;                     // empty for a private-key account
     std::optional<keys::ExtendedKey> master;  // set for seed-phrase accounts

@@ -25,7 +25,15 @@ namespace {
 constexpr std::string_view kPrefix = "vp1:";
 constexpr std::uint8_t kVersion = 1;
 constexpr std::uint32_t kMaxFrame = 64u * 1024 * 1024;
-constexpr int kMaxWrongAttempts = 3;
+// Transfers that failed after the device proved it holds the secret; a
+// connection without the proof counts for nothing, or any local process
+// could end the pairing by knocking three times.
+constexpr int kMaxFailedTransfers = 3;
+// A connection has this long to prove itself: the sender serves one at a
+// time, and a silent one must not hold the pairing.
+constexpr int kProofDeadlineMs = 2000;
+// Once proven, the transfer itself may take longer.
+constexpr int kTransferDeadlineMs = 10000;
 
 enum Action {
   kActionUnknown = 0,
@@ -284,7 +292,7 @@ void PairingServer::stop() {
 
 void PairingServer::serve() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
-  int wrong = 0;
+  int failedTransfers = 0;
   bool done = false;
   while (!stop_ && !done) {
     if (std::chrono::steady_clock::now() >= deadline) {
@@ -295,7 +303,7 @@ void PairingServer::serve() {
     if (::poll(&p, 1, 100) <= 0) continue;
     Socket conn(::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC));
     if (conn.fd < 0) continue;
-    setTimeouts(conn.fd, 10000);
+    setTimeouts(conn.fd, kProofDeadlineMs);
     std::array<std::uint8_t, 32> proof{};
     if (!recvAll(conn.fd, proof.data(), proof.size())) continue;
     const auto expected = derive(cs_.secret, "velkor-pair/auth");
@@ -303,17 +311,18 @@ void PairingServer::serve() {
       const std::uint8_t refused = 0;
       (void)sendAll(conn.fd, &refused, 1);
       emitPairing("connection-error", kActionConnect, "a device offered a wrong pairing token");
-      if (++wrong >= kMaxWrongAttempts) break;
       continue;
     }
+    setTimeouts(conn.fd, kTransferDeadlineMs);
     done = serveOne(conn.fd);
-    if (!done) break;
+    if (!done && ++failedTransfers >= kMaxFailedTransfers) break;
   }
   ::close(listenFd_);
   listenFd_ = -1;
-  // The snapshot holds secrets; drop it as soon as it has served.
+  // The snapshot holds the password and the keys: overwritten as soon as it
+  // has served.
   std::lock_guard lock(mutex_);
-  snapshot_ = Json();
+  wipeJson(snapshot_);
   OPENSSL_cleanse(cs_.secret.data(), cs_.secret.size());
 }
 
@@ -412,6 +421,11 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
   if (!plain) throw ApiError("the transfer could not be decrypted");
   Json snap = Json::parse(plain->begin(), plain->end());
   keys::wipe(*plain);
+  // The profile with its password and keys: overwritten however this ends.
+  struct Wiper {
+    Json& json;
+    ~Wiper() { wipeJson(json); }
+  } wiper{snap};
   emitPairing("transfer-success", kActionPairingAccount, "");
 
   Backend& b = Backend::instance();
@@ -446,8 +460,8 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
         .bind(9, keystorePath.empty() ? std::string{}
                                       : (std::filesystem::path(keystorePath) / keyUid).string())
         .bind(10, created);
-    if (profile.contains("mondrel-pairing") && profile["mondrel-pairing"].is_string()) {
-      ins.bind(8, profile["mondrel-pairing"].get<std::string>());
+    if (const auto pairing = pairingMarkerFor(profile)) {
+      ins.bind(8, *pairing);
     } else {
       ins.bindNull(8);
     }
@@ -534,7 +548,6 @@ std::string receiveProfile(const std::string& connectionString, const Json& conf
       throw ApiError("the other device did not confirm the installation");
     }
   }
-  snap = Json();
   emitPairing("transfer-success", kActionPairingInstallation, "");
   return okReply();
 }

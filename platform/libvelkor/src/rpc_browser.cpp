@@ -196,8 +196,12 @@ Json web3Call(Backend& b, const Json& payload) {
   return reply;
 }
 
+// [request type, request, origin]: the origin is the host of the page the
+// app shows (optional). A permission follows that origin only, never the
+// "hostname" the page writes into its own request: a page could name any.
 Json processRequest(Backend& b, const Json& params) {
   const std::string type = textParam(params, 0);
+  const std::string origin = params.is_array() && params.size() > 2 ? textParam(params, 2) : "";
   const Json& request = param(params, 1);
   if (!request.is_object())
     throw ApiError("provider request must be an object", rpc::kInvalidParams);
@@ -210,7 +214,7 @@ Json processRequest(Backend& b, const Json& params) {
   }
   if (type == "api-request") {
     const std::string permission = textMember(request, "permission");
-    const bool allowed = permissionGranted(b, textMember(request, "hostname"), permission);
+    const bool allowed = !origin.empty() && permissionGranted(b, origin, permission);
     Json data = nullptr;
     if (allowed && permission == "web3") data = Json::array({dappsAddress(b)});
     return Json{{"type", "api-response"},

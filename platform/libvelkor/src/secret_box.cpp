@@ -4,12 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <map>
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
-
-#include "velkor_keys/hashes.h"
 
 namespace velkor::standin::secret_box {
 
@@ -19,11 +16,12 @@ struct CtxDeleter {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-std::mutex cacheMutex;
-std::map<keys::Hash256, Key>& cache() {
-  static std::map<keys::Hash256, Key> c;
-  return c;
-}
+std::atomic<int> newBlobCost{0};
+std::atomic<std::uint64_t> derivations{0};
+
+// Enough for N = 2^17 with r = 8 (128 MiB and a little); a stored cost above
+// that fails instead of taking the machine's memory.
+constexpr std::uint64_t kMaxScryptMemory = 256ULL * 1024 * 1024;
 
 }  // namespace
 
@@ -41,28 +39,25 @@ Key randomKey() {
   return k;
 }
 
+int scryptCost() {
+  const int cost = newBlobCost.load();
+  return cost > 0 ? cost : kScryptCost;
+}
+
+void setScryptCost(int cost) { newBlobCost.store(cost); }
+
+std::uint64_t derivationCount() { return derivations.load(); }
+
 Key deriveKey(std::string_view password, std::span<const std::uint8_t> salt, int cost) {
-  Bytes id(salt.begin(), salt.end());
-  id.insert(id.end(), password.begin(), password.end());
-  const std::string iter = "/" + std::to_string(cost);
-  id.insert(id.end(), iter.begin(), iter.end());
-  const auto cacheKey = keys::sha256(id);
-  OPENSSL_cleanse(id.data(), id.size());
-  {
-    std::lock_guard lock(cacheMutex);
-    const auto it = cache().find(cacheKey);
-    if (it != cache().end()) return it->second;
-  }
   Key key{};
+  derivations.fetch_add(1);
   if (cost < 2 || (cost & (cost - 1)) != 0 ||
       EVP_PBE_scrypt(password.data(), password.size(), salt.data(), salt.size(),
-                     static_cast<std::uint64_t>(cost), 8, 1, 64ULL * 1024 * 1024, key.data(),
+                     static_cast<std::uint64_t>(cost), 8, 1, kMaxScryptMemory, key.data(),
                      key.size()) != 1) {
+    OPENSSL_cleanse(key.data(), key.size());
     throw std::runtime_error("key derivation failed");
   }
-  std::lock_guard lock(cacheMutex);
-  if (cache().size() > 64) cache().clear();
-  cache().emplace(cacheKey, key);
   return key;
 }
 

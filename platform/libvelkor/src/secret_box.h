@@ -17,14 +17,23 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The iteration count a profile record states when the caller gives none.
 inline constexpr int kKdfIterations = 256000;
-// scrypt cost N (r = 8, p = 1): 16 MiB of memory per derivation.
-inline constexpr int kScryptCost = 16384;
+// scrypt cost N (r = 8, p = 1) of new blobs: 128 MiB of memory per
+// derivation. Each blob states its own cost, so blobs sealed at the earlier
+// 2^14 still open.
+inline constexpr int kScryptCost = 131072;
+
+// The cost new blobs get: kScryptCost unless a test set another (0 restores
+// it); tests that make many profiles lower it to stay fast.
+[[nodiscard]] int scryptCost();
+void setScryptCost(int cost);
+// scrypt runs so far in this process (tests: no check may skip one).
+[[nodiscard]] std::uint64_t derivationCount();
 
 [[nodiscard]] Bytes randomBytes(std::size_t n);
 [[nodiscard]] Key randomKey();
 
-// Derivations are cached per (salt, password, cost) for the life of the
-// process so that repeated checks of one password stay fast.
+// Runs scrypt every time: nothing derived is kept, so a guess costs what
+// scrypt costs and nothing outlives the caller's copy, which it wipes.
 [[nodiscard]] Key deriveKey(std::string_view password, std::span<const std::uint8_t> salt,
                             int cost);
 

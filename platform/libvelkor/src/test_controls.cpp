@@ -1,5 +1,7 @@
 #include "test_controls.h"
 
+#include "json_util.h"
+
 namespace velkor::standin {
 
 TestControls& TestControls::instance() {
@@ -7,9 +9,21 @@ TestControls& TestControls::instance() {
   return controls;
 }
 
+void TestControls::setRecording(bool on) {
+  std::lock_guard lock(mutex_);
+  recording_ = on;
+}
+
 void TestControls::record(const std::string& function, nlohmann::ordered_json args) {
   std::lock_guard lock(mutex_);
-  if (log_.size() == kMaxLoggedCalls) log_.pop_front();
+  if (!recording_) {
+    wipeJson(args);
+    return;
+  }
+  if (log_.size() == kMaxLoggedCalls) {
+    wipeJson(log_.front());
+    log_.pop_front();
+  }
   log_.push_back({{"function", function}, {"args", std::move(args)}});
 }
 
@@ -22,6 +36,7 @@ std::string TestControls::requestLog() {
 
 void TestControls::clearLog() {
   std::lock_guard lock(mutex_);
+  for (auto& call : log_) wipeJson(call);
   log_.clear();
 }
 

@@ -15,13 +15,17 @@ namespace velkor::standin {
 // and canned results queued for the next call of a method.
 class TestControls {
  public:
-  // The log lives in the running app too: only the most recent calls are kept.
+  // Only the most recent calls are kept.
   static constexpr std::size_t kMaxLoggedCalls = 4096;
 
   static TestControls& instance();
 
+  // Calls carry seed phrases, password hashes and private keys: they are
+  // kept only while a test has turned recording on, never in a running app.
+  void setRecording(bool on);
   void record(const std::string& function, nlohmann::ordered_json args);
   [[nodiscard]] std::string requestLog();
+  // Overwrites the recorded texts before dropping them.
   void clearLog();
 
   struct Failure {
@@ -36,6 +40,7 @@ class TestControls {
 
  private:
   std::mutex mutex_;
+  bool recording_ = false;
   std::deque<nlohmann::ordered_json> log_;
   std::map<std::string, std::vector<Failure>> failures_;
   std::map<std::string, std::vector<std::string>> results_;

@@ -25,6 +25,14 @@ void SingleInstance::setup(std::string_view uniqueName, std::string_view eventSt
 
 bool SingleInstance::secondInstance() const { return !qb_singleinstance_isfirst(vptr()); }
 
+std::string SingleInstance::failure() const {
+  if (vptr() == nullptr) return {};
+  char* text = qb_singleinstance_failure(vptr());
+  std::string failure = text == nullptr ? std::string() : std::string(text);
+  qb_chararray_delete(text);
+  return failure;
+}
+
 void SingleInstance::dispose() noexcept {
   if (vptr() != nullptr) {
     qb_singleinstance_delete(vptr());

@@ -21,16 +21,18 @@ void VelkorKeychainManager::setup(std::string_view service, std::string_view aut
                                           std::string(authenticationReason).c_str()));
 }
 
-void VelkorKeychainManager::readDataAsync(std::string_view key) const {
-  qb_keychainmanager_read_data_async(vptr(), std::string(key).c_str());
+std::int64_t VelkorKeychainManager::readDataAsync(std::string_view key) const {
+  return qb_keychainmanager_read_data_async(vptr(), std::string(key).c_str());
 }
 
-void VelkorKeychainManager::storeDataAsync(std::string_view key, std::string_view data) const {
-  qb_keychainmanager_store_data_async(vptr(), std::string(key).c_str(), std::string(data).c_str());
+std::int64_t VelkorKeychainManager::storeDataAsync(std::string_view key,
+                                                   std::string_view data) const {
+  return qb_keychainmanager_store_data_async(vptr(), std::string(key).c_str(),
+                                             std::string(data).c_str());
 }
 
-void VelkorKeychainManager::deleteDataAsync(std::string_view key) const {
-  qb_keychainmanager_delete_data_async(vptr(), std::string(key).c_str());
+std::int64_t VelkorKeychainManager::deleteDataAsync(std::string_view key) const {
+  return qb_keychainmanager_delete_data_async(vptr(), std::string(key).c_str());
 }
 
 void VelkorKeychainManager::dispose() noexcept {

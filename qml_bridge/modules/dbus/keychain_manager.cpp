@@ -21,42 +21,54 @@ KeychainManager::KeychainManager(const QString& service, const QString& authenti
 
 KeychainManager::~KeychainManager() = default;
 
-KeychainRequest* KeychainManager::makeRequest(KeychainRequest::Action action, QObject* parent) {
+KeychainRequest* KeychainManager::makeRequest(const QString& key, int serial,
+                                              KeychainRequest::Action action, QObject* parent) {
   auto* request = new KeychainRequest(service_, authenticationReason_, secretService_,
                                       std::move(action), parent);
   // Outcomes leave through the event loop, so that a caller is never called
   // back from inside its own request and a consumer on another thread gets
   // them queued either way.
-  connect(request, &KeychainRequest::succeeded, this, [this](const QString& data) {
+  connect(request, &KeychainRequest::succeeded, this, [this, key, serial](const QString& data) {
     QMetaObject::invokeMethod(
-        this, [this, data] { emit success(data); }, Qt::QueuedConnection);
+        this,
+        [this, key, serial, data] {
+          emit success(data);
+          emit requestSucceeded(key, serial, data);
+        },
+        Qt::QueuedConnection);
   });
   connect(request, &KeychainRequest::failed, this,
-          [this](const QString& type, int code, const QString& text) {
+          [this, key, serial](const QString& type, int code, const QString& text) {
             QMetaObject::invokeMethod(
-                this, [this, type, code, text] { emit error(type, code, text); },
+                this,
+                [this, key, serial, type, code, text] {
+                  emit error(type, code, text);
+                  emit requestFailed(key, serial, type, code, text);
+                },
                 Qt::QueuedConnection);
           });
   return request;
 }
 
-void KeychainManager::process(KeychainRequest::Action action) {
-  KeychainRequest* request = makeRequest(std::move(action), this);
+int KeychainManager::process(const QString& key, KeychainRequest::Action action) {
+  const int serial = ++lastSerial_;
+  KeychainRequest* request = makeRequest(key, serial, std::move(action), this);
   connect(request, &KeychainRequest::succeeded, request, &QObject::deleteLater);
   connect(request, &KeychainRequest::failed, request, &QObject::deleteLater);
   request->start();
+  return serial;
 }
 
-void KeychainManager::readDataAsync(const QString& key) {
-  process([key](Keychain& keychain) { keychain.readItem(key); });
+int KeychainManager::readDataAsync(const QString& key) {
+  return process(key, [key](Keychain& keychain) { keychain.readItem(key); });
 }
 
-void KeychainManager::storeDataAsync(const QString& key, const QString& data) {
-  process([key, data](Keychain& keychain) { keychain.writeItem(key, data); });
+int KeychainManager::storeDataAsync(const QString& key, const QString& data) {
+  return process(key, [key, data](Keychain& keychain) { keychain.writeItem(key, data); });
 }
 
-void KeychainManager::deleteDataAsync(const QString& key) {
-  process([key](Keychain& keychain) { keychain.deleteItem(key); });
+int KeychainManager::deleteDataAsync(const QString& key) {
+  return process(key, [key](Keychain& keychain) { keychain.deleteItem(key); });
 }
 
 QString KeychainManager::readDataSync(const QString& key) {
@@ -64,8 +76,8 @@ QString KeychainManager::readDataSync(const QString& key) {
   QEventLoop loop;
   // Not a child of the manager: it lives on this stack frame, which stays
   // valid even if the manager is deleted while the nested loop runs.
-  KeychainRequest* request =
-      makeRequest([key](Keychain& keychain) { keychain.readItem(key); }, nullptr);
+  KeychainRequest* request = makeRequest(
+      key, ++lastSerial_, [key](Keychain& keychain) { keychain.readItem(key); }, nullptr);
   connect(request, &KeychainRequest::succeeded, &loop, [&](const QString& data) {
     result = data;
     loop.quit();

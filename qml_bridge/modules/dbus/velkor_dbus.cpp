@@ -36,23 +36,20 @@ char* velkor_dbus_keychain_manager_read_data_sync(void* manager, const char* key
   return copy;
 }
 
-void velkor_dbus_keychain_manager_read_data_async(void* manager, const char* key) {
-  if (auto* keychain = objectOf<Velkor::KeychainManager>(manager)) {
-    keychain->readDataAsync(fromText(key));
-  }
+int32_t velkor_dbus_keychain_manager_read_data_async(void* manager, const char* key) {
+  auto* keychain = objectOf<Velkor::KeychainManager>(manager);
+  return keychain == nullptr ? 0 : keychain->readDataAsync(fromText(key));
 }
 
-void velkor_dbus_keychain_manager_store_data_async(void* manager, const char* key,
-                                                   const char* data) {
-  if (auto* keychain = objectOf<Velkor::KeychainManager>(manager)) {
-    keychain->storeDataAsync(fromText(key), fromText(data));
-  }
+int32_t velkor_dbus_keychain_manager_store_data_async(void* manager, const char* key,
+                                                      const char* data) {
+  auto* keychain = objectOf<Velkor::KeychainManager>(manager);
+  return keychain == nullptr ? 0 : keychain->storeDataAsync(fromText(key), fromText(data));
 }
 
-void velkor_dbus_keychain_manager_delete_data_async(void* manager, const char* key) {
-  if (auto* keychain = objectOf<Velkor::KeychainManager>(manager)) {
-    keychain->deleteDataAsync(fromText(key));
-  }
+int32_t velkor_dbus_keychain_manager_delete_data_async(void* manager, const char* key) {
+  auto* keychain = objectOf<Velkor::KeychainManager>(manager);
+  return keychain == nullptr ? 0 : keychain->deleteDataAsync(fromText(key));
 }
 
 void* velkor_dbus_os_notification_create(void) {

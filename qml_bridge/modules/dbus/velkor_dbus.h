@@ -13,16 +13,20 @@ extern "C" {
 
 // A new keychain manager, a child of `parent` (a QObject, may be null). It
 // answers every request through its signals "success(QString)" and
-// "error(QString,int,QString)", always from the event loop.
+// "error(QString,int,QString)", and again through
+// "requestSucceeded(QString,int,QString)" and
+// "requestFailed(QString,int,QString,int,QString)" with the request's key and
+// serial, always from the event loop.
 void* velkor_dbus_keychain_manager_create(const char* service, const char* authenticationReason,
                                           void* parent);
 // The value, or an empty text on any failure; runs a nested event loop. The
 // caller frees the text with velkor_dbus_text_delete.
 char* velkor_dbus_keychain_manager_read_data_sync(void* manager, const char* key);
-void velkor_dbus_keychain_manager_read_data_async(void* manager, const char* key);
-void velkor_dbus_keychain_manager_store_data_async(void* manager, const char* key,
-                                                   const char* data);
-void velkor_dbus_keychain_manager_delete_data_async(void* manager, const char* key);
+// Each answers the request's serial (from 1 up), 0 for an object of another kind.
+int32_t velkor_dbus_keychain_manager_read_data_async(void* manager, const char* key);
+int32_t velkor_dbus_keychain_manager_store_data_async(void* manager, const char* key,
+                                                      const char* data);
+int32_t velkor_dbus_keychain_manager_delete_data_async(void* manager, const char* key);
 
 // A new notifications object without a parent; its signal
 // "notificationClicked(QString)" reports clicks.

@@ -260,6 +260,9 @@ void AppController::logout() {
 }
 
 void AppController::finishAppLoading() {
+  // The profile is stored and logged in: what the card flows of the startup
+  // screens left behind (keys, PIN, PUK, phrase) is needed no more.
+  mondrelService_->forgetFlowSecrets();
   load();
   if (accountsService_->getImportedAccount().isValid()) {
     privacyService_->removeMnemonic();

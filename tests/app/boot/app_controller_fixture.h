@@ -24,6 +24,7 @@
 #include "constants/process_values.h"
 #include "qml_bridge/logic/q_gui_application.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
+#include "support/fast_kdf.h"
 #include "support/test_paths.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
@@ -67,6 +68,7 @@ class AppControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VelkorTestReset();
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     for (const char* name : {"LOG_LEVEL", "TEST_ENVIRONMENT"}) {
       if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
       unsetenv(name);

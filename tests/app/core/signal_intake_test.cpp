@@ -55,11 +55,11 @@ std::vector<IntakeCase> intakeCases() {
   std::vector<IntakeCase> cases = {
       // Envelope
       {"EmptyText", "", std::nullopt,
-       LogExpect{LogLevel::Error, "Invalid signal received", "data", ""}},
+       LogExpect{LogLevel::Error, "Invalid signal received", "size", "0"}},
       {"NotJson", "not json", std::nullopt,
-       LogExpect{LogLevel::Error, "Invalid signal received", "data", "not json"}},
+       LogExpect{LogLevel::Error, "Invalid signal received", "size", "8"}},
       {"TrailingGarbage", R"({"type":"node.ready"} x)", std::nullopt,
-       LogExpect{LogLevel::Error, "Invalid signal received", "data", R"({"type":"node.ready"} x)"}},
+       LogExpect{LogLevel::Error, "Invalid signal received", "size", "23"}},
       {"NoType", R"({"event":{}})", std::nullopt, decodingError("Unknown signal received: ")},
       {"NumericType", R"({"type":5,"event":{}})", std::nullopt,
        decodingError("Unknown signal received: ")},
@@ -456,7 +456,29 @@ TEST(SignalIntakeTest, LongSignalTextsAreCutInLogLines) {
   const std::string logged = lines[0].property("error").value_or("");
   EXPECT_EQ(logged.substr(0, kMaxLoggedSignalText), text.substr(0, kMaxLoggedSignalText));
   EXPECT_LT(logged.size(), kMaxLoggedSignalText + 64);
-  EXPECT_LT(lines[1].property("data").value_or("").size(), kMaxLoggedSignalText + 64);
+  EXPECT_EQ(lines[1].property("size"), "3000");
+}
+
+// A received profile carries its hashed password: a signal that cannot be
+// read is logged by its size only, never its text.
+TEST(SignalIntakeTest, ARejectedSignalLeavesOnlyItsSizeInTheLog) {
+  test::LogCapture logs;
+  EventEmitter bus;
+  SignalIntake intake(bus);
+  const std::string hashed = "0x9c2e5d7a0b1f3e4d6c8a0b2d4f6e8a1c3e5d7f9b1a3c5e7d9f0b2d4e6f8a0c2e";
+  const std::string received =
+      R"({"type":"localPairing","event":{"type":"received-account","data":{"password":")" + hashed +
+      R"("}}})";
+  intake.processSignal(received + " trailing");
+  intake.processSignal(R"({"type":"localPairing","event":)" + std::string(300, '[') + "\"" +
+                       hashed + "\"" + std::string(300, ']') + "}");
+  const auto lines = logs.topicLines("signals-manager");
+  ASSERT_EQ(lines.size(), 2U);
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.message(), "Invalid signal received");
+    EXPECT_EQ(line.line.find(hashed.substr(2, 16)), std::string::npos) << line.line;
+  }
+  EXPECT_EQ(lines[0].property("size"), std::to_string(received.size() + 9));
 }
 
 TEST(SignalIntakeTest, CutForLogNeverSplitsACharacter) {

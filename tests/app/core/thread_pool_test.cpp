@@ -387,6 +387,46 @@ TEST(TaskLogMaskingTest, SecretsNeverReachALogLine) {
   EXPECT_NE(lines[1].line.find("******"), std::string::npos);
 }
 
+// The device-pairing receiver's task carries the node configuration as a text
+// member: its provider keys and the tokens in its provider addresses stay out
+// of the DEBUG line, the rest of it stays readable.
+TEST(TaskLogMaskingTest, ProviderTokensInsideAConfigurationTextAreMasked) {
+  test::LogCapture logs;
+  const std::string token = "tok-0123456789abcdef";
+  const nlohmann::ordered_json nodeConfig = {
+      {"WalletConfig",
+       {{"OpenseaAPIKey", token},
+        {"InfuraAPIKey", token},
+        {"InfuraAPIKeySecret", token},
+        {"AlchemyAPIKeys", {{"10", token}}}}},
+      {"ShhextConfig", {{"VerifyENSURL", "https://mainnet.infura.io/v3/" + token}}},
+      {"UpstreamConfig", {{"URL", "https://mainnet.infura.io/v3/" + token}}},
+      {"Networks",
+       {{{"chainId", 1},
+         {"rpcUrl", "https://eth-archival.gateway.pokt.network/v1/lb/" + token},
+         {"fallbackUrl", "https://mainnet.infura.io/v3/" + token},
+         {"blockExplorerUrl", "https://etherscan.io/"}}}},
+      {"Name", "VelkorDesktop"}};
+  const nlohmann::ordered_json config = {
+      {"receiverConfig", {{"nodeConfig", nodeConfig}, {"deviceType", "desktop"}}}};
+  const nlohmann::ordered_json arg = {{"$type", "AsyncInputConnectionStringArg:ObjectType"},
+                                      {"connectionString", "vp1:abc"},
+                                      {"configJSON", config.dump()},
+                                      {"tptr", 5}};
+  runTask(arg.dump());
+  const auto lines = logs.topicLines("task-threadpool");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].level, logging::LogLevel::Debug);
+  for (const auto& logged : lines) {
+    const std::string& line = logged.line;
+    EXPECT_EQ(line.find(token), std::string::npos) << line;
+    EXPECT_EQ(line.find("vp1:abc"), std::string::npos) << line;
+    for (const char* kept : {"VelkorDesktop", "mainnet.infura.io", "etherscan.io", "desktop"}) {
+      EXPECT_NE(line.find(kept), std::string::npos) << kept << " in " << line;
+    }
+  }
+}
+
 TEST(TaskLogMaskingTest, EveryKnownSecretKeyIsMaskedAtAnyDepth) {
   for (const std::string_view key : secretKeys()) {
     const std::string k(key);

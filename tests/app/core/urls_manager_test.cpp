@@ -94,6 +94,22 @@ TEST_F(UrlsManagerTest, UnsupportedLinksAreLoggedAndDropped) {
   EXPECT_EQ(lines[0].property("url"), "VELKOR-APP://u/x");
 }
 
+// A link is text from outside: a long one is cut, and its control bytes
+// reach the line escaped.
+TEST_F(UrlsManagerTest, AHostileLinkMakesOneShortEscapedLine) {
+  auto manager = make();
+  manager->userLoggedIn();
+  manager->onUrlActivated("https://x/" + std::string(120 * 1024, 'a'));
+  manager->onUrlActivated("https://x/\x1b]0;pwned\x07");
+  const auto lines = logs.withMessage("Unsupported deep link structure:");
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_LT(lines[0].line.size(), 1024U);
+  EXPECT_NE(lines[0].line.find("(cut, 122890 bytes)"), std::string::npos) << lines[0].line;
+  EXPECT_EQ(lines[1].line.find('\x1b'), std::string::npos);
+  EXPECT_EQ(lines[1].line.find('\x07'), std::string::npos);
+  EXPECT_NE(lines[1].line.find("\\x1b]0;pwned\\x07"), std::string::npos) << lines[1].line;
+}
+
 TEST_F(UrlsManagerTest, OnlyTheLastLinkBeforeLoginIsHandledOnceAtLogin) {
   auto manager = make("velkor-app://u/start");
   manager->onUrlActivated("velkor-app://u/first");

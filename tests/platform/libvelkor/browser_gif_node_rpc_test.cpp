@@ -72,9 +72,19 @@ TEST_F(AuxiliaryRpcTest, ProviderAnswersReadsAndPermissionRequests) {
   rpcResult(
       "permissions_addDappPermissions",
       {{{"dapp", "app.example"}, {"address", created.walletAddress}, {"permissions", {"web3"}}}});
-  const Json allowed =
+  // The grant follows the origin the app passes, never the page's own word.
+  const Json claimed =
       rpcResult("provider_processRequest",
                 {"api-request", {{"permission", "web3"}, {"hostname", "app.example"}}});
+  EXPECT_EQ(claimed["isAllowed"], false);
+  EXPECT_EQ(claimed["data"], nullptr);
+  const Json elsewhere = rpcResult(
+      "provider_processRequest",
+      {"api-request", {{"permission", "web3"}, {"hostname", "app.example"}}, "evil.example"});
+  EXPECT_EQ(elsewhere["isAllowed"], false);
+  const Json allowed = rpcResult(
+      "provider_processRequest",
+      {"api-request", {{"permission", "web3"}, {"hostname", "evil.example"}}, "app.example"});
   EXPECT_EQ(allowed["isAllowed"], true);
   EXPECT_EQ(allowed["data"], Json::array({created.walletAddress}));
   EXPECT_TRUE(rpc("provider_processRequest", {"web3-send-async-read-only", {{"nopayload", 1}}})

@@ -61,6 +61,8 @@ std::vector<SeenSignal> SignalRecorder::all() {
 
 void LibvelkorTest::SetUp() {
   VelkorTestReset();
+  VelkorTestRecordRequests(1);
+  VelkorTestSetKdfCost(kFastKdfCost);
   SetSignalEventCallback(&SignalRecorder::callback);
   VelkorTestFlushSignals();
   SignalRecorder::instance().clear();

@@ -13,6 +13,7 @@
 #include "libvelkor.h"
 #include "libvelkor_testing.h"
 #include "standin_profile.h"
+#include "support/fast_kdf.h"
 #include "support/test_paths.h"
 
 namespace velkor::test {

@@ -1,4 +1,9 @@
 // Moving a profile between two data folders over loopback.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
 
 #include "libvelkor_fixture.h"
@@ -127,6 +132,40 @@ TEST_F(LocalPairingTest, WrongTokenIsRefused) {
   EXPECT_EQ(reply["error"], "the other device refused the pairing token");
   Free(Logout());
   EXPECT_EQ(takeJson(OpenAccounts(const_cast<char*>(other.str().c_str()))), Json::array());
+}
+
+// A connection to the sender's port on loopback, from any local process.
+int connectTo(const std::string& cs) {
+  const auto raw = *keys::base58Decode(std::string_view(cs).substr(4));
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<std::uint16_t>(raw[5] << 8 | raw[6]));
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  return fd;
+}
+
+// Another local process can neither hold the sender's one connection for
+// long nor end the pairing by offering wrong tokens: only a device that knows
+// the secret counts.
+TEST_F(LocalPairingTest, AStrangerCanNeitherHoldNorEndThePairing) {
+  const auto c = createProfile("Alice", "pw");
+  TempDir other("libvelkor-receiver");
+  const std::string cs = senderString(c, c.hashedPassword);
+  ASSERT_EQ(cs.rfind("vp1:", 0), 0u) << cs;
+  const auto started = std::chrono::steady_clock::now();
+  const int silent = connectTo(cs);  // says nothing and stays
+  for (int i = 0; i < 5; ++i) {
+    const int knocker = connectTo(cs);
+    const std::string wrong(32, static_cast<char>('a' + i));
+    EXPECT_EQ(::send(knocker, wrong.data(), wrong.size(), 0), 32);
+    ::close(knocker);
+  }
+  EXPECT_EQ(receive(cs, other.path()), (Json{{"error", ""}}));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+  ::close(silent);
+  EXPECT_TRUE(seen("connection-error", 1));
 }
 
 TEST_F(LocalPairingTest, ConnectionStringValidation) {

@@ -1,5 +1,11 @@
 // Smart-card profiles: creation and login with the card's keys, and the
 // conversions between card and regular profiles.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "libvelkor_fixture.h"
 
 namespace velkor::test {
@@ -88,13 +94,82 @@ TEST_F(MondrelProfileTest, CardProfileNeedsTheCardsChatKey) {
   EXPECT_FALSE(settings.contains("mnemonic"));
   Free(Logout());
 
+  // The list is read before any password: it tells a card profile apart,
+  // without the pairing key.
   const Json profile = takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str())))[0];
-  EXPECT_EQ(profile["mondrel-pairing"], "pairing-key");
+  EXPECT_EQ(profile["mondrel-pairing"], "paired");
 
   EXPECT_FALSE(loginWithCard(encryptionPublic, other)["error"].get<std::string>().empty());
   EXPECT_FALSE(loginWithCard("0x04bad", chatPrivate)["error"].get<std::string>().empty());
   EXPECT_EQ(loginWithCard(encryptionPublic, chatPrivate), (Json{{"error", ""}}));
   EXPECT_EQ(SignalRecorder::instance().waitFor("node.login", 2).size(), 2u);
+}
+
+// Every file of the data folder, as one text.
+std::string allFiles(const std::filesystem::path& folder) {
+  std::string all;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream f(entry.path(), std::ios::binary);
+    all.append(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  return all;
+}
+
+void execute(const std::filesystem::path& store, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+constexpr const char* kToken = "infura-token-0123456789";
+
+TEST_F(MondrelProfileTest, PairingKeyAndProviderTokensAreSealedAtRest) {
+  ASSERT_EQ(save(chatPrivate), (Json{{"error", ""}}));
+  const Json nodeConfig = {
+      {"WalletConfig", {{"InfuraAPIKey", kToken}}},
+      {"Networks",
+       Json::array({{{"rpcUrl", std::string("https://mainnet.infura.io/v3/") + kToken}}})}};
+  rpcResult("settings_saveSetting", {"node-config", nodeConfig});
+  Free(Logout());
+  VelkorTestReset();
+
+  const std::string all = allFiles(dir->path());
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.find("pairing-key"), std::string::npos);
+  EXPECT_EQ(all.find(kToken), std::string::npos);
+
+  // Sealed, they read back as they were given.
+  ASSERT_TRUE(takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str()))).is_array());
+  ASSERT_EQ(loginWithCard(encryptionPublic, chatPrivate), (Json{{"error", ""}}));
+  const Json settings = rpcResult("settings_getSettings");
+  EXPECT_EQ(settings["mondrel-pairing"], "pairing-key");
+  EXPECT_EQ(settings["node-config"], nodeConfig);
+}
+
+// A store an earlier version wrote with these values in clear still opens,
+// and the values are sealed at its first login.
+TEST_F(MondrelProfileTest, ValuesAnEarlierVersionKeptInClearAreSealedAtLogin) {
+  ASSERT_EQ(save(chatPrivate), (Json{{"error", ""}}));
+  Free(Logout());
+  VelkorTestReset();
+  const auto store = dir->path() / "velkor-backend.sqlite";
+  execute(store,
+          "UPDATE settings SET value = '\"pairing-key\"', sealed = NULL WHERE name = "
+          "'mondrel-pairing'; UPDATE profiles SET mondrel_pairing = 'pairing-key';");
+  ASSERT_NE(allFiles(dir->path()).find("pairing-key"), std::string::npos);
+
+  const Json listed = takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str())));
+  EXPECT_EQ(listed[0]["mondrel-pairing"], "pairing-key");
+  ASSERT_EQ(loginWithCard(encryptionPublic, chatPrivate), (Json{{"error", ""}}));
+  EXPECT_EQ(rpcResult("settings_getSettings")["mondrel-pairing"], "pairing-key");
+  Free(Logout());
+  VelkorTestReset();
+  EXPECT_EQ(allFiles(dir->path()).find("pairing-key"), std::string::npos);
+  EXPECT_EQ(takeJson(OpenAccounts(const_cast<char*>(dir->str().c_str())))[0]["mondrel-pairing"],
+            "paired");
 }
 
 TEST_F(MondrelProfileTest, ConvertRegularProfileToCardAndBack) {

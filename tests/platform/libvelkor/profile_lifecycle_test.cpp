@@ -1,5 +1,7 @@
 // Creating a profile, logging out and in across a restart of the library,
 // the password operations and the signals they cause.
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,6 +162,86 @@ TEST_F(ProfileLifecycleTest, DatabasePasswordVerifyAndChange) {
   EXPECT_EQ(rpcResult("accounts_verifyPassword", {c.hashedPassword}), false);
 }
 
+// The scrypt cost the profile's key is stored with, read from the store.
+std::int64_t storedKdfCost(const std::filesystem::path& dataDir, const std::string& keyUid) {
+  sqlite3* db = nullptr;
+  std::int64_t cost = -1;
+  if (sqlite3_open_v2((dataDir / "velkor-backend.sqlite").c_str(), &db, SQLITE_OPEN_READONLY,
+                      nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT kdf_cost FROM profile_keys WHERE key_uid = ?", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, keyUid.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW) cost = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return cost;
+}
+
+TEST_F(ProfileLifecycleTest, AKeyStoredAtTheFormerCostStillOpensAndNewKeysGetTheHigherOne) {
+  VelkorTestSetKdfCost(16384);  // the cost stores were written with before
+  const auto c = createProfile("Alice", "pw");
+  VelkorTestSetKdfCost(0);
+  restart();
+  EXPECT_EQ(storedKdfCost(dir->path(), c.keyUid), 16384);
+  EXPECT_EQ(login(c, c.hashedPassword), (Json{{"error", ""}}));
+
+  const std::string newPw = hashPassword("new pw");
+  EXPECT_EQ(takeJson(ChangeDatabasePassword(const_cast<char*>(c.keyUid.c_str()),
+                                            const_cast<char*>(c.hashedPassword.c_str()),
+                                            const_cast<char*>(newPw.c_str()))),
+            (Json{{"error", ""}}));
+  EXPECT_EQ(storedKdfCost(dir->path(), c.keyUid), 131072);
+  restart();
+  EXPECT_EQ(login(c, newPw), (Json{{"error", ""}}));
+  VelkorTestSetKdfCost(kFastKdfCost);
+}
+
+// Nothing derived from a password is kept: each check pays for scrypt again,
+// so a guess costs what scrypt costs.
+TEST_F(ProfileLifecycleTest, EveryPasswordCheckRunsTheKeyDerivation) {
+  const auto c = createProfile("Alice", "pw");
+  const auto verify = [&](const std::string& pw) {
+    Free(
+        VerifyDatabasePassword(const_cast<char*>(c.keyUid.c_str()), const_cast<char*>(pw.c_str())));
+  };
+  const unsigned long long before = VelkorTestKeyDerivations();
+  verify(c.hashedPassword);
+  verify(c.hashedPassword);
+  verify("0xwrong");
+  verify("0xwrong");
+  EXPECT_EQ(VelkorTestKeyDerivations() - before, 4u);
+}
+
+// Key sets made before a profile exists hold phrases and private keys: they
+// are dropped once a profile is stored and again at logout.
+TEST_F(ProfileLifecycleTest, KeySetsAreForgottenOnceAProfileIsStoredAndAtLogout) {
+  const auto idOf = [](const Json& set) { return set.at("id").get<std::string>(); };
+  const auto derive = [](const std::string& id) {
+    const std::string req = Json{{"accountID", id}, {"paths", {"m/44'/60'/0'/0/0"}}}.dump();
+    return takeJson(MultiAccountDeriveAddresses(const_cast<char*>(req.c_str())));
+  };
+  const std::string genReq =
+      Json{{"n", 1}, {"mnemonicPhraseLength", 12}, {"paths", Json::array()}}.dump();
+  const std::string unused =
+      idOf(takeJson(MultiAccountGenerateAndDeriveAddresses(const_cast<char*>(genReq.c_str())))[0]);
+  ASSERT_FALSE(derive(unused).contains("error"));
+
+  createProfile("Alice", "pw");
+  EXPECT_EQ(derive(unused)["error"], "account not found: " + unused);
+
+  const std::string importReq = Json{
+      {"mnemonicPhrase",
+       "legal winner thank year wave sausage worth useful legal "
+       "winner thank yellow"},
+      {"Bip39Passphrase", ""}}.dump();
+  const std::string imported =
+      idOf(takeJson(MultiAccountImportMnemonic(const_cast<char*>(importReq.c_str()))));
+  ASSERT_FALSE(derive(imported).contains("error"));
+  Free(Logout());
+  EXPECT_EQ(derive(imported)["error"], "account not found: " + imported);
+}
+
 TEST_F(ProfileLifecycleTest, NoSecretIsStoredInClear) {
   const auto c = createProfile("Alice", "correct horse battery staple");
   // Also import a second keypair and store a setting after creation.
@@ -254,6 +336,23 @@ TEST_F(ProfileLifecycleTest, EmptyFolderGetsItsStoreWithTheFirstProfile) {
 }
 
 // A data folder that cannot be made is refused when opened, not later.
+// A damaged store is an error naming it, never an empty list, and is left
+// exactly as it was.
+TEST_F(ProfileLifecycleTest, ADamagedStoreIsAnErrorAndStaysAsItWas) {
+  TempDir other("libvelkor-damaged");
+  const auto store = other.path() / "velkor-backend.sqlite";
+  const std::string damaged = "not a store" + std::string(4096, '\x17');
+  std::ofstream(store, std::ios::binary) << damaged;
+  Free(Logout());
+  const Json r = takeJson(OpenAccounts(const_cast<char*>(other.str().c_str())));
+  ASSERT_TRUE(r.is_object()) << r.dump();
+  EXPECT_EQ(r["error"].get<std::string>().rfind("velkor-backend.sqlite cannot be opened: ", 0), 0u)
+      << r.dump();
+  std::ifstream in(store, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            damaged);
+}
+
 TEST_F(ProfileLifecycleTest, UnusableDataFolderIsRefusedWhenOpened) {
   const auto file = dir->path() / "plain-file";
   std::ofstream(file) << "x";

@@ -125,8 +125,32 @@ TEST_F(RpcEnvelopeTest, RequestLogRecordsEveryCallInOrder) {
   EXPECT_EQ(takeJson(VelkorTestRequestLog()), Json::array());
 }
 
-// The log also runs inside the app: it keeps the newest 4096 calls, never
-// more, and drops the oldest first.
+// Calls carry seed phrases and password hashes: the library keeps none of
+// them unless a test turned recording on, and a reset drops what it kept.
+TEST_F(RpcEnvelopeTest, RequestLogStaysEmptyUnlessRecordingIsOn) {
+  const std::string phrase =
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon "
+      "about";
+  const auto importPhrase = [&] {
+    rpc("accounts_validateMnemonic", {phrase});
+    Free(VerifyDatabasePassword(const_cast<char*>("0xabc"), const_cast<char*>("0xhash")));
+  };
+  VelkorTestRecordRequests(0);
+  VelkorTestClearRequestLog();
+  importPhrase();
+  EXPECT_EQ(takeJson(VelkorTestRequestLog()), Json::array());
+
+  VelkorTestRecordRequests(1);
+  importPhrase();
+  EXPECT_NE(takeJson(VelkorTestRequestLog()).dump().find("0xhash"), std::string::npos);
+  VelkorTestReset();
+  EXPECT_EQ(takeJson(VelkorTestRequestLog()), Json::array());
+  // Recording stays on across the reset, as the test set it.
+  importPhrase();
+  EXPECT_EQ(takeJson(VelkorTestRequestLog()).size(), 2u);
+}
+
+// It keeps the newest 4096 calls, never more, and drops the oldest first.
 TEST_F(RpcEnvelopeTest, RequestLogKeepsOnlyTheMostRecentCalls) {
   constexpr int kKept = 4096;
   constexpr int kCalls = kKept + 50;

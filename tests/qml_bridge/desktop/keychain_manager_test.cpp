@@ -7,6 +7,7 @@
 
 #include <QDBusConnection>
 #include <memory>
+#include <vector>
 
 #include "desktop_test_support.h"
 #include "fake_secret_service_fixture.h"
@@ -285,6 +286,51 @@ TEST(OwnerAuthentication, EveryRequestHasItsOwnPromptAndAction) {
   EXPECT_EQ(reader.readDataSync(secondKey), QStringLiteral("two"));
   KeychainRecorder cleanup(reader);
   reader.deleteDataAsync(secondKey);
+  cleanup.waitForOutcomes(1);
+}
+
+// The second prompt answered before the first: each answer names the request
+// it belongs to, so a reader can tell them apart.
+TEST(OwnerAuthentication, AnswersNameTheirRequestWhateverOrderThePromptsEndIn) {
+  FakeSecretService secrets;
+  secrets.prompt = FakeSecretService::Prompt::Hold;
+  KeychainManager manager(kService, kReason, secrets.endpoint());
+  struct Named {
+    QString key;
+    int serial;
+    bool ok;
+  };
+  std::vector<Named> named;
+  QObject context;
+  QObject::connect(&manager, &KeychainManager::requestSucceeded, &context,
+                   [&](const QString& key, int serial, const QString&) {
+                     named.push_back({key, serial, true});
+                   });
+  QObject::connect(&manager, &KeychainManager::requestFailed, &context,
+                   [&](const QString& key, int serial, const QString&, int, const QString&) {
+                     named.push_back({key, serial, false});
+                   });
+  const QString alice = uniqueName(QStringLiteral("alice-"));
+  const QString bob = uniqueName(QStringLiteral("bob-"));
+  const int aliceSerial = manager.readDataAsync(alice);
+  const int bobSerial = manager.storeDataAsync(bob, QStringLiteral("bob's"));
+  EXPECT_NE(aliceSerial, bobSerial);
+  ASSERT_TRUE(waitUntil([&] { return secrets.heldPrompts().size() == 2; }));
+  const QStringList prompts = secrets.heldPrompts();
+  secrets.complete(prompts[1], false);  // Bob's, accepted
+  ASSERT_TRUE(waitUntil([&] { return named.size() == 1; }));
+  secrets.complete(prompts[0], true);  // Alice's, dismissed
+  ASSERT_TRUE(waitUntil([&] { return named.size() == 2; }));
+  EXPECT_EQ(named[0].key, bob);
+  EXPECT_EQ(named[0].serial, bobSerial);
+  EXPECT_TRUE(named[0].ok);
+  EXPECT_EQ(named[1].key, alice);
+  EXPECT_EQ(named[1].serial, aliceSerial);
+  EXPECT_FALSE(named[1].ok);
+
+  KeychainManager reader(kService, kReason);
+  KeychainRecorder cleanup(reader);
+  reader.deleteDataAsync(bob);
   cleanup.waitForOutcomes(1);
 }
 

@@ -22,16 +22,21 @@ extern "C" {
 #endif
 
 // ---- keychain ------------------------------------------------------------------
-// Signals: success(QString data), error(QString type, int code, QString errorString).
+// Signals: success(QString data), error(QString type, int code, QString errorString),
+// and for the same answers, naming the request's key and serial:
+// requestSucceeded(QString key, int serial, QString data),
+// requestFailed(QString key, int serial, QString type, int code, QString errorString).
 // The signals are emitted from the event loop, never inside one of these calls.
+// Answers need not come in the order of the requests (each has its own prompt).
 
 QbObject* qb_keychainmanager_create(const char* service, const char* authenticationReason);
 // The value, or an empty text on any failure; free it with qb_chararray_delete.
 // Runs a nested event loop until the answer is in.
 char* qb_keychainmanager_read_data_sync(QbObject* manager, const char* key);
-void qb_keychainmanager_read_data_async(QbObject* manager, const char* key);
-void qb_keychainmanager_store_data_async(QbObject* manager, const char* key, const char* data);
-void qb_keychainmanager_delete_data_async(QbObject* manager, const char* key);
+// Each answers the request's serial (0 for a null handle).
+int32_t qb_keychainmanager_read_data_async(QbObject* manager, const char* key);
+int32_t qb_keychainmanager_store_data_async(QbObject* manager, const char* key, const char* data);
+int32_t qb_keychainmanager_delete_data_async(QbObject* manager, const char* key);
 // Deferred to the event loop; requests still pending are dropped unanswered.
 void qb_keychainmanager_delete(QbObject* manager);
 
@@ -49,6 +54,9 @@ void qb_osnotification_delete(QbObject* notification);
 
 QbObject* qb_singleinstance_create(const char* uniqueName, const char* eventStr);
 bool qb_singleinstance_isfirst(QbObject* guard);
+// Why the guard could not be set up (empty when it was); free it with
+// qb_chararray_delete.
+char* qb_singleinstance_failure(QbObject* guard);
 // Deletes at once.
 void qb_singleinstance_delete(QbObject* guard);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "qml_bridge/logic/q_object.h"
@@ -28,6 +29,9 @@ class SingleInstance : public QObject {
   // True when another process with the same unique name runs (also when no
   // guard was made).
   [[nodiscard]] bool secondInstance() const;
+  // Why the guard could not be set up (its private folder or its socket);
+  // empty when it was. Such a process is neither first nor second.
+  [[nodiscard]] std::string failure() const;
 
   // Deletes the guard at once; a second call does nothing. Stands for `delete`.
   void dispose() noexcept;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/core/custom_urls/velkor_url_args.h"
+#include "app/core/signals/remote_signals/signal_intake.h"
 #include "codecs/conversion.h"
 #include "logging/logger.h"
 
@@ -16,6 +17,8 @@ const logging::Logger kLog{"urls-manager"};
 constexpr std::string_view kUserPrefix = "velkor-app://u/";
 constexpr std::string_view kCommunityPrefix = "velkor-app://c/";
 constexpr std::string_view kChannelPrefix = "velkor-app://cc/";
+// A link comes from outside and may be of any length; a log line shows its start.
+constexpr std::size_t kMaxLoggedLinkText = 256;
 
 // Links from the single-instance channel arrive with their line end; spaces
 // never belong to a link.
@@ -96,7 +99,7 @@ void UrlsManager::onUrlActivated(const std::string& urlRaw) {
     args->action = VelkorUrlAction::OpenCommunityChannel;
     args->chatId = std::string(view.substr(kChannelPrefix.size()));
   } else {
-    kLog.info("Unsupported deep link structure: ", {{"url", link}});
+    kLog.info("Unsupported deep link structure: ", {{"url", cutForLog(link, kMaxLoggedLinkText)}});
     return;
   }
   events_.emit(kVelkorUrlRequested, std::move(args));

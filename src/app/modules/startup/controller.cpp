@@ -168,39 +168,41 @@ void StartupController::stopWaitingForBackedUpData() {
   timeoutConnections_.disconnect();
 }
 
-void StartupController::connectKeychain() {
-  keychainAnswerWanted_ = true;
+void StartupController::connectKeychain(const std::string& keyUid, std::int64_t serial) {
+  keychainRead_ = KeychainRead{keyUid, serial};
   if (keychainConnections_.connected()) return;
   auto self = shared_from_this();
-  // The answers carry no key: they come in the order of the reads, so all but
-  // the last read's belong to an earlier selection.
-  const auto isStale = [self] {
-    if (self->keychainReadsInFlight_ > 0) --self->keychainReadsInFlight_;
-    if (self->keychainReadsInFlight_ > 0) return true;
+  // Each read has its own prompt, answered in any order: only the answer that
+  // names the wanted read may fill the login screen, or one profile's secret
+  // could land on another's (for a card, as its PIN).
+  const auto isWanted = [self](const keychain::KeychainServiceArgs* payload) {
+    const auto& read = self->keychainRead_;
+    if (payload == nullptr || !read || payload->key != read->keyUid ||
+        payload->serial != read->serial) {
+      return false;
+    }
+    self->keychainRead_.reset();
     self->disconnectKeychain();
-    const bool wanted = self->keychainAnswerWanted_;
-    self->keychainAnswerWanted_ = false;
-    return !wanted;
+    return true;
   };
   keychainConnections_.on(
-      keychain::kKeychainServiceSuccess, [self, isStale](const core::ArgsPtr& args) {
-        if (isStale()) return;
+      keychain::kKeychainServiceSuccess, [self, isWanted](const core::ArgsPtr& args) {
         const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        self->delegate_.emitObtainingPasswordSuccess(payload ? payload->data : std::string{});
+        if (!isWanted(payload.get())) return;
+        self->delegate_.emitObtainingPasswordSuccess(payload->data);
       });
-  keychainConnections_.on(keychain::kKeychainServiceError, [self,
-                                                            isStale](const core::ArgsPtr& args) {
-    if (isStale()) return;
-    const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-    self->tmpKeychainErrorOccurred_ = true;
-    self->delegate_.emitObtainingPasswordError(payload ? payload->errDescription : std::string{},
-                                               payload ? payload->errType : std::string{});
-  });
+  keychainConnections_.on(
+      keychain::kKeychainServiceError, [self, isWanted](const core::ArgsPtr& args) {
+        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
+        if (!isWanted(payload.get())) return;
+        self->tmpKeychainErrorOccurred_ = true;
+        self->delegate_.emitObtainingPasswordError(payload->errDescription, payload->errType);
+      });
 }
 
 void StartupController::forgetKeychainRead() {
-  keychainAnswerWanted_ = false;
-  if (keychainReadsInFlight_ == 0) disconnectKeychain();
+  keychainRead_.reset();
+  disconnectKeychain();
 }
 
 void StartupController::disconnectKeychain() { keychainConnections_.disconnect(); }
@@ -229,6 +231,10 @@ accounts::GeneratedAccountDto StartupController::getImportedAccount() const {
 
 std::vector<accounts::AccountDto> StartupController::getOpenedAccounts() const {
   return accountsService_.openedAccounts();
+}
+
+std::string StartupController::getOpenedAccountsError() const {
+  return accountsService_.openedAccountsError();
 }
 
 bool StartupController::shouldStartWithOnboardingScreen() const {
@@ -355,10 +361,12 @@ bool StartupController::isSelectedAccountAMondrelAccount() const {
 
 void StartupController::tryToObtainDataFromKeychain() {
   if (global::GlobalSingleton::localAccountSettings().getStoreToKeychainValue() != "store") return;
-  connectKeychain();
-  ++keychainReadsInFlight_;
   tmpKeychainErrorOccurred_ = false;
-  keychainService_.tryToObtainData(getSelectedLoginAccount().keyUid);
+  const std::string keyUid = getSelectedLoginAccount().keyUid;
+  // Answers come from the event loop, never inside the call: listening after
+  // it misses nothing.
+  const std::int64_t serial = keychainService_.tryToObtainData(keyUid);
+  connectKeychain(keyUid, serial);
 }
 
 std::string StartupController::generateImage(const std::string& imageUrl, std::int64_t aX,

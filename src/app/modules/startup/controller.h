@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,7 +101,10 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   void connectToTimeoutEventAndStratTimer(std::int64_t timeoutInMilliseconds);
   // Ends that wait: later progress reports and the timeout reach nobody.
   void stopWaitingForBackedUpData();
-  void connectKeychain();
+  // Listens for the answer to the one keychain read whose secret the screens
+  // want: the read of `keyUid` that returned `serial`. Any other answer (an
+  // earlier read, another profile's prompt answered late) reaches nobody.
+  void connectKeychain(const std::string& keyUid, std::int64_t serial);
   void disconnectKeychain();
   // The selected profile changed: an answer still due for the earlier
   // selection reaches nobody.
@@ -161,6 +165,9 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   [[nodiscard]] std::vector<accounts::GeneratedAccountDto> getGeneratedAccounts() const;
   [[nodiscard]] accounts::GeneratedAccountDto getImportedAccount() const;
   [[nodiscard]] std::vector<accounts::AccountDto> getOpenedAccounts() const;
+  // Why the last getOpenedAccounts() could not list the profiles; empty when
+  // it could.
+  [[nodiscard]] std::string getOpenedAccountsError() const;
   [[nodiscard]] bool shouldStartWithOnboardingScreen() const;
   void setDefaultWalletEmoji(const std::string& emoji);
   [[nodiscard]] std::int64_t getPasswordStrengthScore(const std::string& password,
@@ -260,10 +267,12 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   core::UniqueUUIDEventEmitter connections_;
   core::UniqueUUIDEventEmitter keychainConnections_;
   core::UniqueUUIDEventEmitter fetchingConnections_;
-  // Keychain reads asked and not answered yet; only the answer to the last
-  // one is for the screens, and only while it is still wanted.
-  int keychainReadsInFlight_ = 0;
-  bool keychainAnswerWanted_ = false;
+  // The keychain read whose answer the screens wait for, while they do.
+  struct KeychainRead {
+    std::string keyUid;
+    std::int64_t serial = 0;
+  };
+  std::optional<KeychainRead> keychainRead_;
   core::UniqueUUIDEventEmitter timeoutConnections_;
   ProfileImageCrop tmpProfileImageDetails_;
   std::string tmpDisplayName_;

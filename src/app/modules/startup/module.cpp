@@ -99,7 +99,13 @@ void Module::load() {
 
   // One read of the profile list decides the first screen and fills the rows.
   const auto openedAccounts = controller_->getOpenedAccounts();
-  if (openedAccounts.empty()) {
+  if (const std::string failure = controller_->getOpenedAccountsError(); !failure.empty()) {
+    // A store that cannot be read is not a folder without profiles: no
+    // screen is offered at all, as onboarding would write over the store the
+    // person's profiles are in.
+    log().error("the stored profiles cannot be read", {{"errDescription", failure}});
+    view_->setProfilesError("Your profiles could not be read: " + failure);
+  } else if (openedAccounts.empty()) {
     view_->setCurrentStartupState(
         make(StartupStateType::AllowNotifications, StartupFlowType::General));
   } else {

@@ -38,7 +38,8 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::signal(kObtainingPasswordSuccess, {{"password", T::QString}}),
        B::signal(kMondrelDataChanged), B::signal(kRemainingAttemptsChanged),
        B::signal(kDisplayMondrelSharedModuleFlow), B::signal(kDestroyMondrelSharedModuleFlow),
-       B::signal(kFetchingDataModelChanged), B::signal(kLocalPairingDuduveChanged)},
+       B::signal(kFetchingDataModelChanged), B::signal(kLocalPairingDuduveChanged),
+       B::signal(kProfilesErrorChanged)},
       {B::slot("getCurrentStartupState", &View::getCurrentStartupState),
        B::slot("getMondrelSharedModule", &View::getMondrelSharedModule),
        B::slot("onBackActionClicked", &View::onBackActionClicked),
@@ -74,6 +75,7 @@ const qml::BridgedType<View>& View::bridgedType() {
                {"pin"}),
        B::slot("getSeedPhrase", &View::getSeedPhrase),
        B::slot("getMondrelData", &View::getMondrelData),
+       B::slot("getProfilesError", &View::getProfilesError),
        B::slot("getRemainingAttempts", &View::getRemainingAttempts),
        B::slot("getFetchingDataModel", &View::getFetchingDataModel),
        B::slot("setConnectionString", &View::setConnectionString, {"connectionString"}),
@@ -106,6 +108,7 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::property("loginAccountsModel", T::QVariant, "getLoginAccountsModel", "",
                    kLoginAccountsModelChanged),
        B::property("mondrelData", T::QString, "getMondrelData", "", kMondrelDataChanged),
+       B::property("profilesError", T::QString, "getProfilesError", "", kProfilesErrorChanged),
        B::property("remainingAttempts", T::Int, "getRemainingAttempts", "",
                    kRemainingAttemptsChanged),
        B::property("fetchingDataModel", T::QVariant, "getFetchingDataModel", "",
@@ -204,6 +207,12 @@ void View::setMondrelData(const std::string& value) {
   if (mondrelData_ == value) return;
   mondrelData_ = value;
   emitSignal(kMondrelDataChanged);
+}
+
+void View::setProfilesError(const std::string& message) {
+  if (profilesError_ == message) return;
+  profilesError_ = message;
+  emitSignal(kProfilesErrorChanged);
 }
 
 void View::setRemainingAttempts(std::int64_t value) {

@@ -59,6 +59,7 @@ class View : public qml::Bridged<View> {
       "destroyMondrelSharedModuleFlow";
   static constexpr std::string_view kFetchingDataModelChanged = "fetchingDataModelChanged";
   static constexpr std::string_view kLocalPairingDuduveChanged = "localPairingDuduveChanged";
+  static constexpr std::string_view kProfilesErrorChanged = "profilesErrorChanged";
 
   explicit View(StartupInterface& delegate);
 
@@ -82,6 +83,9 @@ class View : public qml::Bridged<View> {
   [[nodiscard]] AppState appState() const { return appState_; }
   void setMondrelData(const std::string& value);
   void setRemainingAttempts(std::int64_t value);
+  // The message the screens show in place of every screen when the stored
+  // profiles cannot be read; empty otherwise.
+  void setProfilesError(const std::string& message);
   void startUpUIRaised() const { emitSignal(kStartUpUIRaised); }
   void emitLogOut() const { emitSignal(kLogOut); }
   void emitDisplayMondrelSharedModuleFlow() const { emitSignal(kDisplayMondrelSharedModuleFlow); }
@@ -154,6 +158,7 @@ class View : public qml::Bridged<View> {
   [[nodiscard]] bool checkRepeatedMondrelPinWhileTyping(const std::string& pin);
   [[nodiscard]] std::string getSeedPhrase();
   [[nodiscard]] std::string getMondrelData() const { return mondrelData_; }
+  [[nodiscard]] std::string getProfilesError() const { return profilesError_; }
   [[nodiscard]] std::int64_t getRemainingAttempts() const { return remainingAttempts_; }
   [[nodiscard]] qml::QVariant getFetchingDataModel() const;
   void setConnectionString(const std::string& connectionString);
@@ -183,6 +188,7 @@ class View : public qml::Bridged<View> {
   qml::QVariant loginAccountsModelVariant_;
   AppState appState_ = AppState::StartupState;
   std::string mondrelData_;
+  std::string profilesError_;
   std::int64_t remainingAttempts_ = -1;
   std::shared_ptr<FetchingDataModel> fetchingDataModel_;
   qml::QVariant fetchingDataModelVariant_;

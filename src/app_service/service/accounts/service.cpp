@@ -77,15 +77,21 @@ std::vector<AccountDto> AccountsService::openedAccounts() {
   try {
     const auto response = backend::accounts::openedAccounts(config_.dataDir);
     const Json result = keyManagerResult(response);
-    std::vector<AccountDto> accounts;
-    if (result.is_array()) {
-      accounts.reserve(result.size());
-      for (const auto& element : result) accounts.push_back(toAccountDto(element));
+    // Anything but a list is a failure, never "no profiles".
+    if (!result.is_array()) {
+      throw backend::RpcException("the profile list is unreadable: " +
+                                  receivedText(response.result));
     }
+    std::vector<AccountDto> accounts;
+    accounts.reserve(result.size());
+    for (const auto& element : result) accounts.push_back(toAccountDto(element));
     accounts_ = accounts;
+    openedAccountsError_.clear();
     return accounts;
   } catch (const std::exception& failure) {
     logFailure(log(), "openedAccounts", failure);
+    openedAccountsError_ = failure.what();
+    if (openedAccountsError_.empty()) openedAccountsError_ = "unknown failure";
     return {};
   }
 }
@@ -178,7 +184,7 @@ void AccountsService::login(const AccountDto& account, const std::string& hashed
     setKeyStoreDir(account.keyUid);
 
     Json nodeConfig = loginNodeConfig();
-    if (verifyDatabasePassword(account.keyUid, common::hashedPasswordToUpperCase(hashedPassword))) {
+    if (opensWithLegacyPassword(account.keyUid, hashedPassword)) {
       tmpAccount_ = account;
       tmpHashedPassword_ = hashedPassword;
       tmpThumbnailImage_ = thumbnailImage;
@@ -261,6 +267,25 @@ void AccountsService::clearPendingLogin() {
   tmpThumbnailImage_.clear();
   tmpLargeImage_.clear();
   tmpNodeCfg_ = Json();
+}
+
+bool AccountsService::opensWithLegacyPassword(const std::string& keyUid,
+                                              const std::string& hashedPassword) {
+  // A probe: almost every database refuses the old form, and that refusal is
+  // no error of anyone's.
+  try {
+    const auto response = backend::accounts::verifyDatabasePassword(
+        keyUid, common::hashedPasswordToUpperCase(hashedPassword));
+    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
+    if (!outcome.ok) {
+      log().debug("the database does not open with the upper-case password form",
+                  {{"errDescription", outcome.error}});
+    }
+    return outcome.ok;
+  } catch (const std::exception& failure) {
+    logFailure(log(), "verifyDatabasePassword", failure);
+    return false;
+  }
 }
 
 bool AccountsService::verifyDatabasePassword(const std::string& keyUid,

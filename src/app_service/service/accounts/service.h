@@ -54,8 +54,12 @@ class AccountsService : public qml::Bridged<AccountsService> {
   // ---- known profiles and login -------------------------------------------
 
   // The profiles the backend knows (also kept for importMnemonic); empty and
-  // logged when the backend cannot list them.
+  // logged when the backend cannot list them, and openedAccountsError() then
+  // says why: an unreadable store is not a folder without profiles.
   [[nodiscard]] std::vector<AccountDto> openedAccounts();
+  // Why the last openedAccounts() could not list the profiles; empty when it
+  // could.
+  [[nodiscard]] const std::string& openedAccountsError() const { return openedAccountsError_; }
   [[nodiscard]] bool openedAccountsContainsKeyUid(const std::string& keyUid);
 
   // Logs the profile in with its password in hashed form. The outcome is
@@ -212,7 +216,13 @@ class AccountsService : public qml::Bridged<AccountsService> {
   const core::FleetConfiguration& fleetConfiguration_;
   AccountsServiceConfig config_;
   std::vector<GeneratedAccountDto> generatedAccounts_;
+  // Whether the database still opens with the upper-case form of the hash
+  // (profiles of old versions); a refusal is the usual answer and no error.
+  [[nodiscard]] bool opensWithLegacyPassword(const std::string& keyUid,
+                                             const std::string& hashedPassword);
+
   std::vector<AccountDto> accounts_;
+  std::string openedAccountsError_;
   AccountDto loggedInAccount_;
   GeneratedAccountDto importedAccount_;
   std::string keyStoreDir_;

@@ -35,18 +35,24 @@ const qml::BridgedType<KeychainService>& KeychainService::bridgedType() {
       {},
       {B::slot(qml::SlotDefinition{"onKeychainManagerError",
                                    QMetaType::Void,
-                                   {ParameterDefinition{"errorType", QMetaType::QString},
+                                   {ParameterDefinition{"key", QMetaType::QString},
+                                    ParameterDefinition{"serial", QMetaType::Int},
+                                    ParameterDefinition{"errorType", QMetaType::QString},
                                     ParameterDefinition{"errorCode", QMetaType::Int},
                                     ParameterDefinition{"errorDescription", QMetaType::QString}}},
                [](KeychainService& service, std::span<qml::QVariant> arguments) {
                  service.onKeychainManagerError(arguments[1].stringVal(), arguments[2].intVal(),
-                                                arguments[3].stringVal());
+                                                arguments[3].stringVal(), arguments[4].intVal(),
+                                                arguments[5].stringVal());
                }),
        B::slot(qml::SlotDefinition{"onKeychainManagerSuccess",
                                    QMetaType::Void,
-                                   {ParameterDefinition{"data", QMetaType::QString}}},
+                                   {ParameterDefinition{"key", QMetaType::QString},
+                                    ParameterDefinition{"serial", QMetaType::Int},
+                                    ParameterDefinition{"data", QMetaType::QString}}},
                [](KeychainService& service, std::span<qml::QVariant> arguments) {
-                 service.onKeychainManagerSuccess(arguments[1].stringVal());
+                 service.onKeychainManagerSuccess(arguments[1].stringVal(), arguments[2].intVal(),
+                                                  arguments[3].stringVal());
                })},
       {}};
   return type;
@@ -54,22 +60,25 @@ const qml::BridgedType<KeychainService>& KeychainService::bridgedType() {
 
 void KeychainService::init() {
   if (!keychainManager_) return;
-  qml::signalConnect(*keychainManager_, "success(QString)", *this,
-                     "onKeychainManagerSuccess(QString)", qml::ConnectionType::Queued);
-  qml::signalConnect(*keychainManager_, "error(QString,int,QString)", *this,
-                     "onKeychainManagerError(QString,int,QString)", qml::ConnectionType::Queued);
+  // The forms that name their request: an answer must reach the request it
+  // belongs to, whatever order the prompts are answered in.
+  qml::signalConnect(*keychainManager_, "requestSucceeded(QString,int,QString)", *this,
+                     "onKeychainManagerSuccess(QString,int,QString)", qml::ConnectionType::Queued);
+  qml::signalConnect(*keychainManager_, "requestFailed(QString,int,QString,int,QString)", *this,
+                     "onKeychainManagerError(QString,int,QString,int,QString)",
+                     qml::ConnectionType::Queued);
 }
 
-void KeychainService::storeData(const std::string& key, const std::string& data) {
-  if (keychainManager_) keychainManager_->storeDataAsync(key, data);
+std::int64_t KeychainService::storeData(const std::string& key, const std::string& data) {
+  return keychainManager_ ? keychainManager_->storeDataAsync(key, data) : 0;
 }
 
-void KeychainService::tryToObtainData(const std::string& key) {
-  if (keychainManager_) keychainManager_->readDataAsync(key);
+std::int64_t KeychainService::tryToObtainData(const std::string& key) {
+  return keychainManager_ ? keychainManager_->readDataAsync(key) : 0;
 }
 
-void KeychainService::tryToDeleteData(const std::string& key) {
-  if (keychainManager_) keychainManager_->deleteDataAsync(key);
+std::int64_t KeychainService::tryToDeleteData(const std::string& key) {
+  return keychainManager_ ? keychainManager_->deleteDataAsync(key) : 0;
 }
 
 void KeychainService::dispose() noexcept {
@@ -80,19 +89,25 @@ void KeychainService::dispose() noexcept {
   qml::QObject::dispose();
 }
 
-void KeychainService::onKeychainManagerError(const std::string& errorType, std::int64_t errorCode,
+void KeychainService::onKeychainManagerError(const std::string& key, std::int64_t serial,
+                                             const std::string& errorType, std::int64_t errorCode,
                                              const std::string& errorDescription) {
   log().info("KeychainManager stopped: ",
              {{"errCode", errorCode}, {"errType", errorType}, {"errDesc", errorDescription}});
   auto args = std::make_shared<KeychainServiceArgs>();
+  args->key = key;
+  args->serial = serial;
   args->errCode = errorCode;
   args->errType = errorType;
   args->errDescription = errorDescription;
   events_.emit(kKeychainServiceError, std::move(args));
 }
 
-void KeychainService::onKeychainManagerSuccess(const std::string& data) {
+void KeychainService::onKeychainManagerSuccess(const std::string& key, std::int64_t serial,
+                                               const std::string& data) {
   auto args = std::make_shared<KeychainServiceArgs>();
+  args->key = key;
+  args->serial = serial;
   args->data = data;
   events_.emit(kKeychainServiceSuccess, std::move(args));
 }

@@ -14,10 +14,12 @@ namespace velkor::keychain {
 
 // One stored secret per profile (the login password or a card's PIN) in the
 // desktop keychain under the profile's key uid, every access behind the
-// user's authentication. A thin asynchronous relay: a request returns at once
-// and its answer comes later, on the GUI thread, as "keychainServiceSuccess"
-// or "keychainServiceError" on the event bus, to whoever is subscribed then.
-// No request is remembered. Created by the app controller; not shown to QML.
+// user's authentication. A thin asynchronous relay: a request returns its
+// serial at once and its answer comes later, on the GUI thread, as
+// "keychainServiceSuccess" or "keychainServiceError" on the event bus, to
+// whoever is subscribed then, naming the request's key and serial (each
+// request has its own prompt, so answers may come in any order). No request
+// is remembered. Created by the app controller; not shown to QML.
 class KeychainService : public qml::Bridged<KeychainService> {
  public:
   static constexpr std::string_view kServiceName = "VelkorDesktop";
@@ -36,17 +38,20 @@ class KeychainService : public qml::Bridged<KeychainService> {
   // arrive before are not delivered.
   void init();
 
-  void storeData(const std::string& key, const std::string& data);
-  void tryToObtainData(const std::string& key);
-  void tryToDeleteData(const std::string& key);
+  // Each answers the request's serial, which its answer names.
+  std::int64_t storeData(const std::string& key, const std::string& data);
+  std::int64_t tryToObtainData(const std::string& key);
+  std::int64_t tryToDeleteData(const std::string& key);
 
   // Frees the manager, then the bridged object; a second call does nothing.
   void dispose() noexcept;
 
   // The slots the manager's signals reach.
-  void onKeychainManagerError(const std::string& errorType, std::int64_t errorCode,
+  void onKeychainManagerError(const std::string& key, std::int64_t serial,
+                              const std::string& errorType, std::int64_t errorCode,
                               const std::string& errorDescription);
-  void onKeychainManagerSuccess(const std::string& data);
+  void onKeychainManagerSuccess(const std::string& key, std::int64_t serial,
+                                const std::string& data);
 
  private:
   core::EventEmitter& events_;

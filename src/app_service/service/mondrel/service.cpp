@@ -1,6 +1,10 @@
 #include "app_service/service/mondrel/service.h"
 
+#include <openssl/crypto.h>
+
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/accounts/failure_log.h"
@@ -89,6 +93,7 @@ std::string MondrelService::init() {
 void MondrelService::dispose() noexcept {
   closingApp_ = true;
   pendingReRuns_.clear();
+  forgetFlowSecrets();
   qml::QObject::dispose();
 }
 
@@ -168,6 +173,42 @@ void MondrelService::onTimeout(const std::string& /*response*/) {
 
 void MondrelService::cleanReceivedMondrelData() {
   lastReceivedMondrelData_ = {std::string(), MondrelEvent{}};
+}
+
+namespace {
+
+void wipe(std::string& text) {
+  if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
+  text.clear();
+}
+
+void wipe(nlohmann::ordered_json& value) {
+  std::vector<nlohmann::ordered_json*> pending{&value};
+  while (!pending.empty()) {
+    nlohmann::ordered_json* node = pending.back();
+    pending.pop_back();
+    if (node->is_string()) {
+      wipe(node->get_ref<std::string&>());
+    } else if (node->is_structured()) {
+      for (auto& element : *node) pending.push_back(&element);
+    }
+  }
+}
+
+}  // namespace
+
+void MondrelService::forgetFlowSecrets() {
+  MondrelEvent& event = lastReceivedMondrelData_.second;
+  for (KeyDetails* key : {&event.eip1581Key, &event.encryptionKey, &event.masterKey,
+                          &event.walletKey, &event.walletRootKey, &event.whisperKey}) {
+    wipe(key->privateKey);
+  }
+  wipe(event.generatedWalletAccount.privateKey);
+  for (auto& account : event.generatedWalletAccounts) wipe(account.privateKey);
+  std::fill(event.seedPhraseIndexes.begin(), event.seedPhraseIndexes.end(), 0);
+  cleanReceivedMondrelData();
+  if (setPayloadForCurrentFlow_) wipe(*setPayloadForCurrentFlow_);
+  setPayloadForCurrentFlow_.reset();
 }
 
 // ---- starting flows ----------------------------------------------------------

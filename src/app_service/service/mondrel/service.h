@@ -68,6 +68,11 @@ class MondrelService : public qml::Bridged<MondrelService> {
     return lastReceivedMondrelData_;
   }
   void cleanReceivedMondrelData();
+  // Overwrites and drops what the card flows left here: the last event (it
+  // may hold exported private keys) and the current flow's parameters (PIN,
+  // PUK, seed phrase). After it a re-run of the current flow starts nothing.
+  // For when the profile is stored and logged in, and at the end.
+  void forgetFlowSecrets();
 
   // ---- starting flows --------------------------------------------------------
   void startGetAppInfoFlow(bool factoryReset);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "app/core/common/json_depth.h"
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/provider/async_tasks/post_message_task_arg.h"
 #include "qml_bridge/logic/signal_handler.h"
@@ -45,20 +46,23 @@ std::int64_t ProviderService::postMessage(const std::string& payloadMethod,
                                           const std::string& requestType,
                                           const std::string& message) {
   const std::int64_t requestId = ++lastRequestId_;
-  Json parsed = Json::parse(message, nullptr, false);
-  if (parsed.is_discarded()) {
-    // Answered through the same queued road as every other request.
-    const Json answer = {
-        {"payloadMethod", payloadMethod},
-        {"result", Json{{"jsonrpc", "2.0"},
-                        {"id", nullptr},
-                        {"error", {{"code", -32700}, {"message", "the request is not JSON"}}}}
-                       .dump()},
-        {"chainId", ""},
-        {"requestId", requestId}};
+  // Answered through the same queued road as every other request.
+  const auto refuse = [&](const char* reason) {
+    const Json answer = {{"payloadMethod", payloadMethod},
+                         {"result", Json{{"jsonrpc", "2.0"},
+                                         {"id", nullptr},
+                                         {"error", {{"code", -32700}, {"message", reason}}}}
+                                        .dump()},
+                         {"chainId", ""},
+                         {"requestId", requestId}};
     qml::signal_handler(vptr(), answer.dump(), "postMessageResolved");
     return requestId;
-  }
+  };
+  // A page's text: its depth is checked before anything recurses into it (the
+  // parser here, the task's writer and reader later on a worker).
+  if (core::exceedsJsonNesting(message)) return refuse("the request nests too deeply");
+  Json parsed = Json::parse(message, nullptr, false);
+  if (parsed.is_discarded()) return refuse("the request is not JSON");
   PostMessageTaskArg arg;
   arg.payloadMethod = payloadMethod;
   arg.requestType = requestType;

@@ -130,8 +130,10 @@ TEST_F(StartupStatesTest, BusEventsReachTheModule) {
 }
 
 TEST_F(StartupStatesTest, OneKeychainReadGetsOneAnswer) {
-  controller_->connectKeychain();
+  controller_->connectKeychain("0xmine", 7);
   auto answer = std::make_shared<keychain::KeychainServiceArgs>();
+  answer->key = "0xmine";
+  answer->serial = 7;
   answer->data = kPassword;
   events_.emit(keychain::kKeychainServiceSuccess, answer);
   events_.emit(keychain::kKeychainServiceSuccess, answer);
@@ -139,6 +141,62 @@ TEST_F(StartupStatesTest, OneKeychainReadGetsOneAnswer) {
   EXPECT_EQ(startup_.keychainSecrets, std::vector<std::string>{kPassword});
   EXPECT_FALSE(startup_.called("emitObtainingPasswordError"));
   EXPECT_FALSE(controller_->keychainErrorOccurred());
+}
+
+// Each read has its own prompt: Bob's may be answered (or dismissed) before
+// Alice's. Only the answer naming the read the screens wait for counts.
+TEST_F(StartupStatesTest, AKeychainAnswerReachesOnlyTheReadItNames) {
+  struct Answer {
+    const char* key;
+    std::int64_t serial;
+    bool success;
+    const char* data;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Answer> answers;
+    std::vector<std::string> secrets;
+    bool error;
+  };
+  const std::vector<Case> cases{
+      {"Bob's answer, then Alice's late one",
+       {{"0xbob", 2, true, "bob"}, {"0xalice", 1, true, "alice"}},
+       {"bob"},
+       false},
+      {"Alice's late answer first",
+       {{"0xalice", 1, true, "alice"}, {"0xbob", 2, true, "bob"}},
+       {"bob"},
+       false},
+      {"Alice's prompt dismissed late",
+       {{"0xalice", 1, false, ""}, {"0xbob", 2, false, ""}},
+       {},
+       true},
+      {"an older read of Bob's own",
+       {{"0xbob", 1, true, "old"}, {"0xbob", 2, true, "bob"}},
+       {"bob"},
+       false},
+      {"only Alice answers", {{"0xalice", 1, true, "alice"}}, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startup_.reset();
+    // Alice's read went out first (serial 1), then Bob was selected (serial 2).
+    controller_->connectKeychain("0xalice", 1);
+    controller_->forgetKeychainRead();
+    controller_->connectKeychain("0xbob", 2);
+    for (const auto& a : c.answers) {
+      auto answer = std::make_shared<keychain::KeychainServiceArgs>();
+      answer->key = a.key;
+      answer->serial = a.serial;
+      answer->data = a.data;
+      if (!a.success) answer->errType = "authentication";
+      events_.emit(a.success ? keychain::kKeychainServiceSuccess : keychain::kKeychainServiceError,
+                   answer);
+    }
+    EXPECT_EQ(startup_.keychainSecrets, c.secrets);
+    EXPECT_EQ(startup_.called("emitObtainingPasswordError"), c.error);
+    controller_->forgetKeychainRead();
+  }
 }
 
 TEST_F(StartupStatesTest, TheKeychainIsAskedOnlyWhenThePasswordWasStored) {

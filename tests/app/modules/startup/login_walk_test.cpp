@@ -620,8 +620,13 @@ TEST_F(StartupStatesTest, APasswordLoginMovesToLoadingAndAKeychainErrorBlocksIt)
     args->errDescription = "cancelled";
     return args;
   }());
-  controller_->connectKeychain();
-  events_.emit(keychain::kKeychainServiceError, std::make_shared<keychain::KeychainServiceArgs>());
+  controller_->connectKeychain(keyUid, 3);
+  events_.emit(keychain::kKeychainServiceError, [&] {
+    auto args = std::make_shared<keychain::KeychainServiceArgs>();
+    args->key = keyUid;
+    args->serial = 3;
+    return args;
+  }());
   ASSERT_TRUE(controller_->keychainErrorOccurred());
   EXPECT_EQ(act(chain(F::AppLogin, {S::Login}), Action::Primary)->stateType(), S::Login);
   EXPECT_FALSE(startup_.called("moveToLoadingAppState"));

@@ -28,6 +28,7 @@
 #include "constants/process_values.h"
 #include "entry/signal_target.h"
 #include "qml_bridge/logic/q_gui_application.h"
+#include "support/fast_kdf.h"
 #include "support/test_paths.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
@@ -45,6 +46,7 @@ class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VelkorTestReset();
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     setenv("TEST_ENVIRONMENT", "1", 1);
     unsetenv("LOG_LEVEL");
     savedValues_ = constants::processValues();

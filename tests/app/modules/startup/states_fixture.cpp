@@ -12,6 +12,7 @@
 #include "app/modules/startup/internal/state_factory.h"
 #include "backend/general/general.h"
 #include "constants/data_paths.h"
+#include "support/fast_kdf.h"
 
 namespace velkor::startup::test {
 
@@ -63,6 +64,8 @@ void StartupStatesTest::runWalks(const std::vector<Walk>& walks) {
 
 void StartupStatesTest::SetUp() {
   VelkorTestReset();
+  VelkorTestRecordRequests(1);
+  VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
   unsetenv("TEST_ENVIRONMENT");
   savedValues_ = constants::processValues();
   constants::ProcessValues values = savedValues_;

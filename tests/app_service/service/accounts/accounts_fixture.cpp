@@ -10,11 +10,14 @@
 #include "backend/call_forms.h"
 #include "backend/database_block.h"
 #include "backend/general/general.h"
+#include "support/fast_kdf.h"
 
 namespace velkor::accounts::test {
 
 void AccountsServiceTest::SetUp() {
   VelkorTestReset();
+  VelkorTestRecordRequests(1);
+  VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
   VelkorTestClearRequestLog();
   backend::setDatabaseBlockedForMigration(false);
   std::filesystem::create_directories(dir_.path() / "data");

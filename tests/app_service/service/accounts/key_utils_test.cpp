@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app_service/service/accounts/utils.h"
+#include "support/fast_kdf.h"
 
 namespace velkor::accounts::utils {
 namespace {
@@ -21,6 +22,8 @@ class KeyUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VelkorTestReset();
+    VelkorTestRecordRequests(1);
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     VelkorTestClearRequestLog();
   }
 

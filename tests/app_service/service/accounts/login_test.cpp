@@ -43,8 +43,14 @@ TEST_F(LoginTest, GeneratedKeySetBecomesAProfileThatLogsOutAndBackIn) {
   logout();
   const AccountDto account = listed(keySet.keyUid);
   clearCalls();
+  logs_.clear();
   service_->login(account, backend::hashPassword(kPassword));
   EXPECT_TRUE(loginErrors_.empty()) << loginErrors_.front();
+  // The probe for the old upper-case password form is refused on every
+  // newer profile: no error line for a correct login.
+  for (const auto& line : logs_.topicLines("accounts-service")) {
+    EXPECT_LT(line.level, logging::LogLevel::Warn) << line.line;
+  }
   EXPECT_EQ(service_->getLoggedInAccount(), account);
   EXPECT_EQ(settingsFiles_.back(), "Alice");
   const auto logins = callsOf("LoginWithConfig");
@@ -332,10 +338,31 @@ TEST_F(LoginTest, LocalSettingsFileNameIsOneSafeComponent) {
 TEST_F(LoginTest, UnreadableProfileListIsEmptyAndKeepsTheLastOne) {
   createImportedProfile(kPhrase, "Alice");
   ASSERT_EQ(service_->openedAccounts().size(), 1u);
+  EXPECT_EQ(service_->openedAccountsError(), "");
   VelkorTestFailNextCall("OpenAccounts", 0, "disk gone");
   EXPECT_TRUE(service_->openedAccounts().empty());
+  EXPECT_EQ(service_->openedAccountsError(), "disk gone");
   // The import check still sees the profile listed before.
   EXPECT_EQ(service_->importMnemonic(kPhrase), "account already exists");
+}
+
+// A list that cannot be read says why; it never passes for "no profiles".
+TEST_F(LoginTest, AProfileListThatIsNotAListIsAFailure) {
+  struct Case {
+    const char* reply;
+    const char* errorStart;
+  };
+  for (const auto& c :
+       {Case{"{}", "the profile list is unreadable: {}"},
+        Case{"null", "the profile list is unreadable: null"},
+        Case{R"({"error":"file is not a database"})", "file is not a database"}, Case{"[]", ""}}) {
+    SCOPED_TRACE(c.reply);
+    VelkorTestSetNextResult("OpenAccounts", c.reply);
+    EXPECT_TRUE(service_->openedAccounts().empty());
+    EXPECT_TRUE(service_->openedAccountsError().starts_with(c.errorStart))
+        << service_->openedAccountsError();
+    EXPECT_EQ(service_->openedAccountsError().empty(), std::string(c.errorStart).empty());
+  }
 }
 
 }  // namespace

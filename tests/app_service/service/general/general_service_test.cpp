@@ -11,6 +11,7 @@
 #include "app/core/support/event_loop.h"
 #include "app/core/support/log_capture.h"
 #include "app_service/service/general/service.h"
+#include "support/fast_kdf.h"
 #include "support/test_paths.h"
 
 namespace velkor::general {
@@ -27,6 +28,8 @@ class GeneralServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     VelkorTestReset();
+    VelkorTestRecordRequests(1);
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     VelkorTestClearRequestLog();
     pool_ = std::make_unique<core::ThreadPool>();
     events_.on(kTimeoutSignal, [this](const core::ArgsPtr&) { timeouts_.push_back(Clock::now()); });

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,15 +115,29 @@ TEST_F(KeychainServiceTest, EachRequestAnswersOnceToWhoeverListensThen) {
   service_->storeData(key_, kSecret);
   ASSERT_TRUE(next().success);
   answers_.clear();
-  service_->tryToObtainData(key_);
-  service_->tryToObtainData(key_);
+  const std::int64_t first = service_->tryToObtainData(key_);
+  const std::int64_t second = service_->tryToObtainData(key_);
+  EXPECT_NE(first, second);
   ASSERT_TRUE(waitFor([&] { return answers_.size() >= 2; }, 10000));
   velkor::test::processEventsFor(100);
   ASSERT_EQ(answers_.size(), 2u);
+  std::set<std::int64_t> answered;
   for (const auto& answer : answers_) {
     EXPECT_TRUE(answer.success);
     EXPECT_EQ(answer.args.data, kSecret);
+    // Each answer names its request, whatever order they come in.
+    EXPECT_EQ(answer.args.key, key_);
+    answered.insert(answer.args.serial);
   }
+  EXPECT_EQ(answered, (std::set<std::int64_t>{first, second}));
+}
+
+TEST_F(KeychainServiceTest, AFailedRequestNamesItsKeyAndSerial) {
+  const std::int64_t serial = service_->tryToObtainData(key_);
+  const Answer missing = next();
+  EXPECT_FALSE(missing.success);
+  EXPECT_EQ(missing.args.key, key_);
+  EXPECT_EQ(missing.args.serial, serial);
 }
 
 }  // namespace

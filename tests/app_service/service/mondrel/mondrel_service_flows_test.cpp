@@ -80,6 +80,25 @@ TEST_F(MondrelServiceTest, ReRunStartsTheSameFlowAgainWithTheResumedPin) {
   }
 }
 
+// Once the profile is stored the card flow's keys and PIN are dropped: the
+// cache is empty and nothing is left to re-run a flow with.
+TEST_F(MondrelServiceTest, ForgettingTheFlowSecretsLeavesNoKeysAndNoPinBehind) {
+  ASSERT_EQ(MondrelTestLoadSeedPhrase(kPhrase, kPin, kPuk), 1);
+  service_->startLoginFlow();
+  ASSERT_GE(waitForResponse(kEnterPin), 0);
+  service_->enterPin(kPin);
+  ASSERT_GE(waitForResponse(kFlowResult), 0);
+  ASSERT_FALSE(service_->getLastReceivedMondrelData().second.whisperKey.privateKey.empty());
+
+  service_->forgetFlowSecrets();
+  EXPECT_EQ(service_->getLastReceivedMondrelData().first, "");
+  EXPECT_EQ(service_->getLastReceivedMondrelData().second, MondrelEvent{});
+  const std::size_t before = responses_.size();
+  service_->reRunCurrentFlow();
+  settle(100);
+  EXPECT_EQ(responses_.size(), before) << "a re-run found the PIN still kept";
+}
+
 TEST_F(MondrelServiceTest, CancelEndsTheFlowAndAReRunThenStartsNothing) {
   ASSERT_EQ(MondrelTestLoadSeedPhrase(kPhrase, kPin, kPuk), 1);
   service_->startLoginFlow();

@@ -111,6 +111,26 @@ TEST_F(ProviderServiceTest, FailedRequestsAreAnsweredWithAnError) {
   EXPECT_NE(error["error"]["message"].get<std::string>().find("backend busy"), std::string::npos);
 }
 
+// A page's message is checked for depth before it is parsed: a deep one is
+// answered with an error like text that is not JSON, never dropped, and a
+// very deep one does not overflow the GUI thread's stack.
+TEST_F(ProviderServiceTest, DeeplyNestedRequestsAreAnsweredWithAnError) {
+  for (const int levels : {300, 100000}) {
+    SCOPED_TRACE(levels);
+    const std::string message =
+        R"({"payload":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    const std::int64_t id = service_->postMessage("m", kReadOnly, message);
+    const Json answer = Json::parse(answerFor(id).result);
+    EXPECT_EQ(answer["error"]["code"], -32700);
+    EXPECT_EQ(answer["id"], nullptr);
+  }
+  // A deep one within the limit still reaches the backend.
+  const std::string deepest = R"({"payload":{"id":1,"method":"eth_chainId","chainId":1,"x":)" +
+                              std::string(200, '[') + std::string(200, ']') + "}}";
+  const std::int64_t id = service_->postMessage("eth_chainId", kReadOnly, deepest);
+  EXPECT_EQ(Json::parse(answerFor(id).result)["result"], "0x1");
+}
+
 TEST_F(ProviderServiceTest, AnswersAreKeptApartByRequestId) {
   std::vector<std::int64_t> ids;
   for (int i = 0; i < 6; ++i) {

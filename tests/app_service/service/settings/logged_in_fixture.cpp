@@ -10,6 +10,7 @@
 #include "backend/database_block.h"
 #include "entry/signal_target.h"
 #include "qml_bridge/logic/q_object.h"
+#include "support/fast_kdf.h"
 
 namespace velkor::test {
 
@@ -33,6 +34,8 @@ constexpr const char* kPaths[] = {"m/44'/60'/0'/0", "m/43'/60'/1581'", "m/43'/60
 
 void LoggedInTest::SetUp() {
   VelkorTestReset();
+  VelkorTestRecordRequests(1);
+  VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
   backend::setDatabaseBlockedForMigration(false);
   std::ifstream in(sourceDir() / "platform" / "fleets.json");
   std::stringstream text;

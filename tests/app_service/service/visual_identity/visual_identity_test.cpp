@@ -9,6 +9,7 @@
 
 #include "app/core/support/log_capture.h"
 #include "app_service/service/visual_identity/service.h"
+#include "support/fast_kdf.h"
 
 namespace velkor::visual_identity {
 namespace {
@@ -34,7 +35,10 @@ std::string reply(const char* result) {
 
 class VisualIdentityTest : public ::testing::Test {
  protected:
-  void SetUp() override { VelkorTestReset(); }
+  void SetUp() override {
+    VelkorTestReset();
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
+  }
 
   // The error lines, which carry no topic.
   std::vector<velkor::test::CapturedLine> errors() const {

@@ -33,14 +33,16 @@ SignalIntake::SignalIntake(EventEmitter& events) : events_(events) {
 
 void SignalIntake::processSignal(std::string_view text) {
   SignalJson parsed;
+  // Only its size: a signal can carry a hashed password or keys (a received
+  // profile), and a broken one is no less secret.
   if (exceedsJsonNesting(text)) {
-    kLog.error("Invalid signal received", {{"data", cutForLog(text)}});
+    kLog.error("Invalid signal received", {{"size", text.size()}});
     return;
   }
   try {
     parsed = SignalJson::parse(text);
   } catch (const std::exception&) {
-    kLog.error("Invalid signal received", {{"data", cutForLog(text)}});
+    kLog.error("Invalid signal received", {{"size", text.size()}});
     return;
   }
 

@@ -16,7 +16,10 @@ inline constexpr std::string_view kSecretMask = "******";
 [[nodiscard]] std::span<const std::string_view> secretKeys();
 
 // Replaces the value of every secret key, at any depth (inside nested objects
-// and arrays), by the mask.
+// and arrays), by the mask; any key naming an API key ("...APIKey...") counts
+// as secret. Text members that hold a JSON document (a configuration sent as
+// text) are masked inside. Addresses under "...URL" keys keep only their
+// scheme and host: providers put their tokens in the path.
 void maskSecrets(nlohmann::ordered_json& value);
 
 // The text to log for a task argument: the compact JSON with secrets masked.
