@@ -33,6 +33,13 @@ void VelkorTestEmitSignal(const char* signalJson);
 /* Blocks until every signal queued so far has been handed to the callback. */
 void VelkorTestFlushSignals(void);
 
+/* Sends `amount` (whole units as decimal text, e.g. "1.1") of `symbol` ("ETH"
+ * or a token of the chain) to `address` on local chain `chainId`, from the
+ * chains' faucet account, and waits until it is mined. Answers
+ * {"hash": "0x…", "error": ""} or {"error": message}. */
+char* VelkorTestFundAccount(long long chainId, const char* address, const char* symbol,
+                            const char* amount);
+
 /* Logs out and forgets all in-memory state (open data folder, logged-in
  * profile, queued failures); files on disk stay. */
 void VelkorTestReset(void);

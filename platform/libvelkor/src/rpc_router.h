@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "json_util.h"
@@ -21,6 +23,12 @@ void addMessengerMethods(RpcTable& table);
 void addBrowserMethods(RpcTable& table);
 void addGifMethods(RpcTable& table);
 void addNodeMethods(RpcTable& table);
+// Wallet methods run without the store's lock: they take it only around
+// their store reads and writes, never while they wait for a chain.
+void addWalletMethods(RpcTable& unlocked);
+
+// The "chainId" member of the request envelope being handled, if any.
+[[nodiscard]] std::optional<std::int64_t> envelopeChainId();
 
 [[nodiscard]] const RpcTable& rpcTable();
 
