@@ -2,7 +2,8 @@
 // each on a port of 127.0.0.1 that the system picks, with its state in a
 // folder of its own.
 //
-//   node chains.js up    --dir D [--chains 1,10] [--fresh]   start what is not running
+//   node chains.js up    --dir D [--chains 1,10] [--fresh] [--seed [--contracts C.json]]
+//                                                            start what is not running
 //   node chains.js seed  --dir D [--contracts C.json]         deploy our contracts once
 //   node chains.js stop  --dir D --chain N                    stop one chain, keep its state
 //   node chains.js down  --dir D                              stop every process of D
@@ -187,10 +188,9 @@ async function serve(args) {
     database: { dbPath },
     logging: { quiet: true },
   });
-  const port = Number(args.port || 0);
-  await new Promise((resolve, reject) =>
-    server.listen(port, "127.0.0.1", (err) => (err ? reject(err) : resolve())),
-  );
+  const listen = (port) =>
+    new Promise((resolve, reject) => server.listen(port, "127.0.0.1", (err) => (err ? reject(err) : resolve())));
+  await listen(Number(args.port || 0));
   const bound = server.address().port;
   writeJsonAtomic(path.join(dir, `chain-${chainId}.port`), { port: bound, pid: process.pid });
   const stop = async () => {
@@ -351,15 +351,22 @@ async function up(args) {
     const entry = { chainId: c.chainId, name: c.name, test: c.test, ...prev };
     if (!ours(entry.pid, dir)) {
       const portFile = path.join(dir, `chain-${c.chainId}.port`);
-      fs.rmSync(portFile, { force: true });
-      const args2 = ["serve", "--chain", String(c.chainId)];
-      if (entry.port) args2.push("--port", String(entry.port));
-      entry.pid = spawnDetached(dir, args2, `chain-${c.chainId}.log`);
+      const start = async (port) => {
+        fs.rmSync(portFile, { force: true });
+        const args2 = ["serve", "--chain", String(c.chainId)];
+        if (port) args2.push("--port", String(port));
+        entry.pid = spawnDetached(dir, args2, `chain-${c.chainId}.log`);
+        return waitForPortFile(portFile, entry.pid);
+      };
+      // A restarted chain takes its old port when it can, else a new one
+      // (chains.json then names it, and readers follow the file).
       starting.push(
-        waitForPortFile(portFile, entry.pid).then((port) => {
-          entry.port = port;
-          entry.url = `http://127.0.0.1:${port}`;
-        }),
+        start(entry.port)
+          .catch((e) => (entry.port ? start(0) : Promise.reject(e)))
+          .then((port) => {
+            entry.port = port;
+            entry.url = `http://127.0.0.1:${port}`;
+          }),
       );
     }
     manifest.chains.push(entry);
@@ -375,6 +382,7 @@ async function up(args) {
     manifest.relay = { pid: spawnDetached(dir, ["relay"], "relay.log") };
   }
   writeJsonAtomic(manifestPath(dir), manifest);
+  if (args.seed) await seed(args);
   console.log(manifestPath(dir));
 }
 

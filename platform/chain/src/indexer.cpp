@@ -136,6 +136,32 @@ IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t
                             text(log, "address"), value, tokenId, hash + "-" + std::to_string(logIndex));
     addSides(out, rec, n, seq, quantityToInt(blockIt->second.value("timestamp", Json())), from, to);
   }
+  // Coins our bridge pays out move inside a call, with no value of their own
+  // on the transaction: its Released event stands for them.
+  static const std::string kReleasedTopic =
+      abi::eventTopic("Released(uint256,uint256,address,address,uint256)");
+  const Json releases = client.call(
+      "eth_getLogs", Json::array({{{"fromBlock", quantity(first)},
+                                   {"toBlock", quantity(last)},
+                                   {"topics", Json::array({kReleasedTopic})}}}));
+  for (const auto& log : releases.is_array() ? releases : Json::array()) {
+    const Json topics = log.value("topics", Json::array());
+    const std::string data = text(log, "data");
+    if (topics.size() != 4 || data.size() != 2 + 128) continue;
+    if (parseHex(topics[3].get<std::string>()).value_or(U256(1)) != 0) continue;  // tokens log a Transfer
+    const std::int64_t n = quantityToInt(log.value("blockNumber", Json()));
+    const auto blockIt = blocks.find(n);
+    if (blockIt == blocks.end()) continue;
+    const std::string hash = text(log, "transactionHash");
+    const std::string from = text(log, "address");
+    const std::string to = "0x" + data.substr(2 + 24, 40);
+    const std::string value = toQuantity(parseHex(data.substr(2 + 64, 64)).value_or(U256(0)));
+    const std::int64_t logIndex = quantityToInt(log.value("logIndex", Json()));
+    const std::int64_t seq = quantityToInt(log.value("transactionIndex", Json())) * 1000000 + logIndex + 1;
+    const Json rec = record(chainId, blockIt->second, receiptOf(hash), "eth", from, to, "", value, "",
+                            hash + "-" + std::to_string(logIndex));
+    addSides(out, rec, n, seq, quantityToInt(blockIt->second.value("timestamp", Json())), from, to);
+  }
   return out;
 }
 

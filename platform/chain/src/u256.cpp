@@ -65,7 +65,7 @@ std::optional<U256> parseDecimal(std::string_view text) {
 std::string toDecimal(const U256& value) { return value.convert_to<std::string>(); }
 
 std::optional<U256> parseUnits(std::string_view text, int decimals) {
-  if (decimals < 0 || decimals > 77) return std::nullopt;
+  if (text.empty() || decimals < 0 || decimals > 77) return std::nullopt;
   const auto dot = text.find('.');
   std::string_view whole = text.substr(0, dot);
   std::string_view frac = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
