@@ -7,6 +7,7 @@
 //   node chains.js seed  --dir D [--contracts C.json]         deploy our contracts once
 //   node chains.js stop  --dir D --chain N                    stop one chain, keep its state
 //   node chains.js down  --dir D                              stop every process of D
+//   node chains.js status --dir D                             exit 0 when every chain runs
 //
 // D/chains.json lists each chain's URL and pid, the seeded contracts, the
 // faucet and the bridge operator; the backend stand-in reads it through
@@ -457,13 +458,20 @@ async function down(args) {
   await Promise.all(pids.map((pid) => stopPid(pid, dir)));
 }
 
-const commands = { up, seed, stop, down, serve, relay };
+async function status(args) {
+  const dir = path.resolve(args.dir);
+  const manifest = readJson(manifestPath(dir), null);
+  const running = manifest && manifest.chains.length > 0 && manifest.chains.every((c) => ours(c.pid, dir));
+  process.exitCode = running ? 0 : 1;
+}
+
+const commands = { up, seed, stop, down, status, serve, relay };
 
 if (require.main === module) {
   const args = parseArgs(process.argv.slice(2));
   const command = commands[args._[0]];
   if (!command || !args.dir) {
-    console.error("usage: node chains.js up|seed|stop|down --dir D [--chains 1,10] [--chain N] [--fresh]");
+    console.error("usage: node chains.js up|seed|stop|down|status --dir D [--chains 1,10] [--chain N] [--fresh]");
     process.exit(2);
   }
   command(args).catch((e) => {

@@ -268,7 +268,7 @@ Json balanceHistory(Backend& b, const Json& params) {
       decimals = t->decimals;
     }
     (void)rt.syncIndex(id);
-    const auto blocks = rt.index().activity(id, account, since);
+    const auto blocks = rt.index()->activity(id, account, since);
     // The balance when the interval began: before its first change.
     chain::U256 start = 0;
     if (!blocks.empty() && blocks.front().first > 0)

@@ -40,7 +40,7 @@ Json transfersByAddress(Backend& b, const Json& params) {
   const Profile p = profileSnapshot(b);
   auto& rt = Runtime::instance();
   (void)rt.syncIndex(chainId);
-  const auto rows = rt.index().page(chainId, address, toBlock, limit->convert_to<int>());
+  const auto rows = rt.index()->page(chainId, address, toBlock, limit->convert_to<int>());
   Json out = Json::array();
   withStore(b, [&](Database& db, Backend::Session& s) {
     for (const auto& r : rows) {

@@ -289,7 +289,7 @@ Json addressDetails(Backend& b, const Json& params) {
   bool active = nonce > 0 || balanceAt(chainId, "", address) != 0;
   if (!active) {
     (void)rt.syncIndex(chainId);
-    active = rt.index().hasActivity(chainId, address);
+    active = rt.index()->hasActivity(chainId, address);
   }
   return Json{{"address", address}, {"public-key", ""}, {"path", ""}, {"hasActivity", active}, {"alreadyCreated", created}};
 }

@@ -158,8 +158,10 @@ Json suggestedRoutes(Backend& b, const Json& params) {
   if (lockedJson.is_object()) {
     for (auto it = lockedJson.begin(); it != lockedJson.end(); ++it) {
       const auto v = it.value().is_string() ? chain::parseHex(it.value().get<std::string>()) : std::nullopt;
-      if (!v) throw ApiError("locked amounts must be hex quantities", rpc::kInvalidParams);
-      locked[std::stoll(it.key())] = *v;
+      const auto id = chain::parseDecimal(it.key());
+      if (!v || !id || *id > 1000000000000ULL)
+        throw ApiError("locked amounts must be hex quantities under decimal chain ids", rpc::kInvalidParams);
+      locked[id->convert_to<std::int64_t>()] = *v;
     }
   }
   // Chains of the mode that carry the asset and answer.
@@ -456,6 +458,12 @@ Json createMultiTransaction(Backend& b, const Json& params) {
       if (!sent.empty()) {
         message += "; already sent and pending:";
         for (const auto& h : sent) message += " " + h;
+      } else {
+        // Nothing went out: no multi-transaction either.
+        withStore(b, [&](Database& db, Backend::Session&) {
+          deleteMultiTransaction(db, owner, multiId);
+          return 0;
+        });
       }
       throw ApiError(message);
     }

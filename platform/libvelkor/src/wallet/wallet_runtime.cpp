@@ -32,6 +32,10 @@ bool faucetEnabled() {
 
 }  // namespace
 
+void sessionStarted() {
+  if (faucetEnabled()) Runtime::instance().start();
+}
+
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
@@ -175,7 +179,7 @@ bool Runtime::reachable(std::int64_t chainId) {
   }
 }
 
-chain::TransferIndex& Runtime::index() {
+std::shared_ptr<chain::TransferIndex> Runtime::index() {
   std::filesystem::path dir;
   {
     auto& b = Backend::instance();
@@ -188,13 +192,13 @@ chain::TransferIndex& Runtime::index() {
   if (!index_ || indexPath_ != path) {
     index_.reset();
     try {
-      index_ = std::make_unique<chain::TransferIndex>(path);
+      index_ = std::make_shared<chain::TransferIndex>(path);
     } catch (const std::exception& e) {
       throw ApiError(e.what());
     }
     indexPath_ = path;
   }
-  return *index_;
+  return index_;
 }
 
 std::set<std::string> Runtime::syncIndex(std::int64_t chainId) {
@@ -209,8 +213,8 @@ std::set<std::string> Runtime::syncIndex(std::int64_t chainId) {
   std::set<std::string> touched;
   const auto latest = chain::quantityToInt(call(chainId, "eth_blockNumber"));
   const Json genesis = call(chainId, "eth_getBlockByNumber", Json::array({"0x0", false}));
-  auto& idx = index();
-  std::int64_t done = idx.beginChain(chainId, genesis.is_object() ? genesis.value("hash", std::string()) : "");
+  const auto idx = index();
+  std::int64_t done = idx->beginChain(chainId, genesis.is_object() ? genesis.value("hash", std::string()) : "");
   while (done < latest) {
     const std::int64_t last = std::min(latest, done + kIndexStep);
     chain::IndexedRange range;
@@ -223,7 +227,7 @@ std::set<std::string> Runtime::syncIndex(std::int64_t chainId) {
     } catch (const chain::NodeError& e) {
       throw ApiError(e.what());
     }
-    idx.add(chainId, range.rows, last);
+    idx->add(chainId, range.rows, last);
     touched.insert(range.accounts.begin(), range.accounts.end());
     done = last;
   }

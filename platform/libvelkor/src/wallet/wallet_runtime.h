@@ -23,6 +23,11 @@ class Backend;
 
 namespace velkor::standin::wallet {
 
+// Called when a profile logs in: with the dev faucet on (VELKOR_DEV_FAUCET=1,
+// scripts/run), the watcher starts at once so a new account is funded
+// without waiting for the app to start its wallet.
+void sessionStarted();
+
 // What a wallet call needs of the logged-in profile, copied under the
 // store's lock so that no chain I/O ever runs while holding it.
 struct Profile {
@@ -59,7 +64,8 @@ class Runtime {
   // Brings the transfer index of a chain up to the chain's head; returns the
   // accounts (lower-case) of new rows. Throws ApiError when the chain is away.
   std::set<std::string> syncIndex(std::int64_t chainId);
-  [[nodiscard]] chain::TransferIndex& index();
+  // Shared, so a caller keeps it while another data folder is opened.
+  [[nodiscard]] std::shared_ptr<chain::TransferIndex> index();
 
   // Starts the background watcher (idempotent).
   void start();
@@ -98,7 +104,7 @@ class Runtime {
   std::map<std::int64_t, bool> health_;
   std::map<std::int64_t, std::unique_ptr<std::mutex>> indexLocks_;
   std::filesystem::path indexPath_;
-  std::unique_ptr<chain::TransferIndex> index_;
+  std::shared_ptr<chain::TransferIndex> index_;
   std::map<std::pair<std::int64_t, std::string>, std::uint64_t> nonces_;
   std::mutex sendMutex_;
 

@@ -179,6 +179,11 @@ std::int64_t storeMultiTransaction(Database& db, const std::string& owner, const
   return id;
 }
 
+void deleteMultiTransaction(Database& db, const std::string& owner, std::int64_t id) {
+  ensureSchema(db);
+  db.prepare("DELETE FROM wallet_multi_transactions WHERE owner = ? AND id = ?").bind(1, owner).bind(2, id).run();
+}
+
 void linkHash(Database& db, const std::string& owner, std::int64_t chainId, const std::string& hash,
               std::int64_t multiTransactionId) {
   ensureSchema(db);

@@ -35,6 +35,7 @@ void deletePending(Database& db, const std::string& owner, std::int64_t chainId,
 
 // Multi-transactions: the new id; hashes are linked to it for the history.
 std::int64_t storeMultiTransaction(Database& db, const std::string& owner, const Json& command);
+void deleteMultiTransaction(Database& db, const std::string& owner, std::int64_t id);
 void linkHash(Database& db, const std::string& owner, std::int64_t chainId, const std::string& hash,
               std::int64_t multiTransactionId);
 [[nodiscard]] Json multiTransactions(Database& db, const std::string& owner, const std::vector<std::int64_t>& ids);
