@@ -9,11 +9,18 @@ class ChainHealthTest : public WalletTest {
  protected:
   void SetUp() override {
     chains = std::make_unique<LocalChains>(std::vector<std::int64_t>{1, 10});
+    if (const char* shared = std::getenv("VELKOR_CHAINS")) sharedChains = shared;
     setenv("VELKOR_CHAINS", chains->manifest().c_str(), 1);
     setenv("VELKOR_CHAIN_TIMEOUT_MS", "1000", 1);
     WalletTest::SetUp();
   }
+  void TearDown() override {
+    WalletTest::TearDown();
+    setenv("VELKOR_CHAINS", sharedChains.c_str(), 1);
+    unsetenv("VELKOR_CHAIN_TIMEOUT_MS");
+  }
   std::unique_ptr<LocalChains> chains;
+  std::string sharedChains;
 };
 
 std::vector<std::string> duduveMessages() {

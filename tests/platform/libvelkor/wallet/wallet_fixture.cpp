@@ -17,6 +17,12 @@ void WalletTest::SetUp() {
   profile = createProfile("Wally", "wallet-password");
 }
 
+void WalletTest::TearDown() {
+  LibvelkorTest::TearDown();
+  unsetenv("VELKOR_DEV_FAUCET");
+  unsetenv("VELKOR_WATCH_TIMEOUT_MS");
+}
+
 Json WalletTest::rpcOnChain(const std::string& method, const Json& params, std::int64_t chainId) {
   const std::string req =
       Json{{"jsonrpc", "2.0"}, {"method", method}, {"chainId", chainId}, {"params", params}}.dump();

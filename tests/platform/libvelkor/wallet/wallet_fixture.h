@@ -15,6 +15,8 @@ namespace velkor::test {
 class WalletTest : public LibvelkorTest {
  protected:
   void SetUp() override;
+  // Settings a test changed through the environment end with it.
+  void TearDown() override;
 
   // JSON-RPC with the chain id in the envelope, as the app's chain calls go.
   Json rpcOnChain(const std::string& method, const Json& params, std::int64_t chainId);
