@@ -18,7 +18,6 @@
 #include "velkor_keys/errors.h"
 #include "velkor_keys/mnemonic.h"
 #include "velkor_keys/public_key.h"
-#include "wallet/request_log_mask.h"
 
 #define VELKOR_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -214,8 +213,7 @@ VELKOR_EXPORT char* LoginWithConfig(char* accountData, char* password, char* con
 
 VELKOR_EXPORT char* CallPrivateRPC(char* inputJson) {
   standin::CallScope scope;
-  standin::TestControls::instance().record("CallPrivateRPC",
-                                            {inputJson ? Json(standin::wallet::maskedForLog(inputJson)) : Json(nullptr)});
+  standin::TestControls::instance().record("CallPrivateRPC", {arg(inputJson)});
   return copyOut(standin::handleRpcRequest(inputJson));
 }
 

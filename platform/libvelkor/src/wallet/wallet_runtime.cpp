@@ -298,7 +298,18 @@ std::string Runtime::fund(std::int64_t chainId, const std::string& to, const std
                                      {*chain::abi::parseAddress(to), *units});
     tx["gas"] = "0x186a0";
   }
-  const Json hash = call(chainId, "eth_sendTransaction", Json::array({tx}));
+  // The node numbers the faucet's transactions itself; when several callers
+  // send at once it can hand out a nonce twice, and the loser tries again.
+  Json hash;
+  for (int attempt = 0;; ++attempt) {
+    try {
+      hash = call(chainId, "eth_sendTransaction", Json::array({tx}));
+      break;
+    } catch (const ApiError& e) {
+      if (attempt >= 20 || std::string(e.what()).find("nonce") == std::string::npos) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10 + 10 * attempt));
+    }
+  }
   for (int i = 0; i < 600; ++i) {
     const Json receipt = call(chainId, "eth_getTransactionReceipt", Json::array({hash}));
     if (receipt.is_object()) {
