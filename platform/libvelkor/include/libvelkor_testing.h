@@ -79,6 +79,12 @@ char* VelkorTestPeerAct(const char* actionJson);
  * are spread through. Works on a data folder no app has open yet. Answers
  * {"keyUid", "chats": [{"id", "name", "messages", "unread"}]} or {"error"}. */
 char* VelkorTestGenerateChats(const char* optionsJson);
+/* Sends `amount` (whole units as decimal text, e.g. "1.1") of `symbol` ("ETH"
+ * or a token of the chain) to `address` on local chain `chainId`, from the
+ * chains' faucet account, and waits until it is mined. Answers
+ * {"hash": "0x…", "error": ""} or {"error": message}. */
+char* VelkorTestFundAccount(long long chainId, const char* address, const char* symbol,
+                            const char* amount);
 
 /* Logs out and forgets all in-memory state (open data folder, logged-in
  * profile, queued failures, the recorded calls); files on disk stay. */

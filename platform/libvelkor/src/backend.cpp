@@ -14,6 +14,7 @@
 #include "signal_dispatcher.h"
 #include "velkor_keys/address.h"
 #include "velkor_keys/public_key.h"
+#include "wallet/wallet_runtime.h"
 
 namespace velkor::standin {
 
@@ -406,6 +407,7 @@ std::optional<Json> Backend::data(Database& db, const std::string& owner, const 
 void Backend::startSession(const std::string& keyUid, const secret_box::Key& dataKey,
                            const Json& config) {
   session_ = Session{keyUid, dataKey, config, {}};
+  wallet::sessionStarted();
 }
 
 void Backend::reset() {

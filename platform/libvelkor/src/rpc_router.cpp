@@ -22,7 +22,26 @@ const RpcTable& rpcTable() {
   return table;
 }
 
+namespace {
+
+const RpcTable& unlockedRpcTable() {
+  static const RpcTable table = [] {
+    RpcTable t;
+    addWalletMethods(t);
+    return t;
+  }();
+  return table;
+}
+
+thread_local std::optional<std::int64_t> currentEnvelopeChainId;
+
+}  // namespace
+
+std::optional<std::int64_t> envelopeChainId() { return currentEnvelopeChainId; }
+
 Json Backend::callMethod(const std::string& method, const Json& params) {
+  if (const auto it = unlockedRpcTable().find(method); it != unlockedRpcTable().end())
+    return it->second(*this, params);
   const auto& table = rpcTable();
   const auto it = table.find(method);
   if (it == table.end()) throw ApiError("method not found: " + method, -32601);
@@ -67,6 +86,9 @@ std::string handleRpcRequest(const char* request) {
   if (!params.is_array())
     return errorReplyRpc(id, -32602, "invalid params: \"params\" must be an array");
 
+  currentEnvelopeChainId.reset();
+  if (const auto chainId = req.find("chainId"); chainId != req.end() && chainId->is_number_integer())
+    currentEnvelopeChainId = chainId->get<std::int64_t>();
   auto& controls = TestControls::instance();
   if (auto failure = controls.takeFailure(method))
     return errorReplyRpc(id, failure->code, failure->message);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "json_util.h"
@@ -24,6 +26,12 @@ void addNodeMethods(RpcTable& table);
 void addChatMethods(RpcTable& table);
 void addMessageMethods(RpcTable& table);
 void addContactMethods(RpcTable& table);
+// Wallet methods run without the store's lock: they take it only around
+// their store reads and writes, never while they wait for a chain.
+void addWalletMethods(RpcTable& unlocked);
+
+// The "chainId" member of the request envelope being handled, if any.
+[[nodiscard]] std::optional<std::int64_t> envelopeChainId();
 
 [[nodiscard]] const RpcTable& rpcTable();
 

@@ -1,0 +1,481 @@
+// Local EVM chains for the backend stand-in, one ganache process per chain,
+// each on a port of 127.0.0.1 that the system picks, with its state in a
+// folder of its own.
+//
+//   node chains.js up    --dir D [--chains 1,10] [--fresh] [--seed [--contracts C.json]]
+//                                                            start what is not running
+//   node chains.js seed  --dir D [--contracts C.json]         deploy our contracts once
+//   node chains.js stop  --dir D --chain N                    stop one chain, keep its state
+//   node chains.js down  --dir D                              stop every process of D
+//   node chains.js status --dir D                             exit 0 when every chain runs
+//
+// D/chains.json lists each chain's URL and pid, the seeded contracts, the
+// faucet and the bridge operator; the backend stand-in reads it through
+// VELKOR_CHAINS. Only pids recorded there, and whose command line names this
+// script and D, are ever signalled.
+"use strict";
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const { spawn } = require("child_process");
+
+// The chains the wallet lists, main networks first. The deployer index makes
+// each chain's contracts come from another account, so addresses differ.
+const CHAINS = [
+  { chainId: 1, name: "Ethereum Mainnet", test: false, deployer: 0 },
+  { chainId: 10, name: "Optimism", test: false, deployer: 1 },
+  { chainId: 42161, name: "Arbitrum", test: false, deployer: 2 },
+  { chainId: 5, name: "Goerli", test: true, deployer: 3 },
+  { chainId: 420, name: "Optimism Goerli Testnet", test: true, deployer: 4 },
+  { chainId: 421613, name: "Arbitrum Goerli", test: true, deployer: 5 },
+];
+const OPERATOR_INDEX = 6;
+const FAUCET_INDEX = 7;
+const WALLET_SEED = "velkor-local-chains";
+const ACCOUNTS = 10;
+const ACCOUNT_ETHER = 1000000;
+
+function tokensFor(chain) {
+  return [
+    chain.test
+      ? { symbol: "VLX", name: "Velkor Test", decimals: 18, color: "#4360df" }
+      : { symbol: "VLK", name: "Velkor", decimals: 18, color: "#4360df" },
+    { symbol: "DAI", name: "Dai Stablecoin", decimals: 18, color: "#f5ac37" },
+    { symbol: "USDL", name: "Local Dollar", decimals: 6, color: "#2775ca" },
+    { symbol: "GRN", name: "Grain", decimals: 24, color: "#8a6d3b" },
+  ];
+}
+
+// ---- small helpers -------------------------------------------------------
+
+function parseArgs(argv) {
+  const out = { _: [] };
+  for (let i = 0; i < argv.length; i++) {
+    const a = argv[i];
+    if (a.startsWith("--")) {
+      const key = a.slice(2);
+      const next = argv[i + 1];
+      if (next === undefined || next.startsWith("--")) out[key] = true;
+      else {
+        out[key] = next;
+        i++;
+      }
+    } else out._.push(a);
+  }
+  return out;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function writeJsonAtomic(file, value) {
+  const tmp = `${file}.${process.pid}.tmp`;
+  fs.writeFileSync(tmp, JSON.stringify(value, null, 1), { mode: 0o600 });
+  fs.renameSync(tmp, file);
+}
+
+function readJson(file, fallback) {
+  try {
+    return JSON.parse(fs.readFileSync(file, "utf8"));
+  } catch (e) {
+    return fallback;
+  }
+}
+
+function manifestPath(dir) {
+  return path.join(dir, "chains.json");
+}
+
+// True when pid is a process of this script serving folder dir.
+function ours(pid, dir) {
+  if (!Number.isInteger(pid) || pid <= 0) return false;
+  try {
+    const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0");
+    return cmd.includes(__filename) && cmd.includes(path.resolve(dir));
+  } catch (e) {
+    return false;
+  }
+}
+
+let rpcId = 0;
+function rpc(url, method, params = [], timeoutMs = 30000) {
+  const body = JSON.stringify({ jsonrpc: "2.0", id: ++rpcId, method, params });
+  return new Promise((resolve, reject) => {
+    const req = http.request(
+      url,
+      { method: "POST", headers: { "content-type": "application/json" }, timeout: timeoutMs },
+      (res) => {
+        let data = "";
+        res.setEncoding("utf8");
+        res.on("data", (c) => (data += c));
+        res.on("end", () => {
+          try {
+            const reply = JSON.parse(data);
+            if (reply.error) reject(new Error(`${method}: ${reply.error.message}`));
+            else resolve(reply.result);
+          } catch (e) {
+            reject(new Error(`${method}: unreadable reply`));
+          }
+        });
+      },
+    );
+    req.on("timeout", () => req.destroy(new Error(`${method}: timed out`)));
+    req.on("error", reject);
+    req.end(body);
+  });
+}
+
+// ---- ABI encoding (the few shapes our calls use) --------------------------
+
+const word = (hex) => hex.replace(/^0x/, "").padStart(64, "0");
+const uint = (v) => word(BigInt(v).toString(16));
+const addr = (a) => word(a.toLowerCase());
+function encodeArgs(types, values) {
+  const head = [];
+  const tail = [];
+  let offset = types.length * 32;
+  types.forEach((t, i) => {
+    const v = values[i];
+    if (t === "string") {
+      const bytes = Buffer.from(v, "utf8");
+      const padded = bytes.toString("hex").padEnd(Math.ceil(bytes.length / 32) * 64, "0");
+      head.push(uint(offset));
+      tail.push(uint(bytes.length) + padded);
+      offset += 32 + Math.ceil(bytes.length / 32) * 32;
+    } else if (t === "address") head.push(addr(v));
+    else head.push(uint(v));
+  });
+  return head.join("") + tail.join("");
+}
+
+const selectors = {};
+async function selector(url, signature) {
+  if (!selectors[signature]) {
+    const hash = await rpc(url, "web3_sha3", ["0x" + Buffer.from(signature).toString("hex")]);
+    selectors[signature] = hash.slice(2, 10);
+  }
+  return selectors[signature];
+}
+async function call(url, signature, types, values) {
+  return "0x" + (await selector(url, signature)) + encodeArgs(types, values);
+}
+
+async function waitReceipt(url, hash) {
+  for (let i = 0; i < 600; i++) {
+    const r = await rpc(url, "eth_getTransactionReceipt", [hash]);
+    if (r) {
+      if (r.status !== "0x1") throw new Error(`transaction ${hash} reverted`);
+      return r;
+    }
+    await sleep(50);
+  }
+  throw new Error(`transaction ${hash} not mined`);
+}
+
+async function send(url, tx) {
+  return waitReceipt(url, await rpc(url, "eth_sendTransaction", [tx]));
+}
+
+// ---- serve: one chain in this process --------------------------------------
+
+async function serve(args) {
+  const ganache = require("ganache");
+  const dir = path.resolve(args.dir);
+  const chainId = Number(args.chain);
+  const dbPath = path.join(dir, `chain-${chainId}`);
+  fs.mkdirSync(dbPath, { recursive: true, mode: 0o700 });
+  const server = ganache.server({
+    chain: { chainId, networkId: chainId, hardfork: "shanghai" },
+    wallet: { seed: WALLET_SEED, totalAccounts: ACCOUNTS, defaultBalance: ACCOUNT_ETHER },
+    database: { dbPath },
+    logging: { quiet: true },
+  });
+  const listen = (port) =>
+    new Promise((resolve, reject) => server.listen(port, "127.0.0.1", (err) => (err ? reject(err) : resolve())));
+  await listen(Number(args.port || 0));
+  const bound = server.address().port;
+  writeJsonAtomic(path.join(dir, `chain-${chainId}.port`), { port: bound, pid: process.pid });
+  const stop = async () => {
+    try {
+      await server.close();
+    } finally {
+      process.exit(0);
+    }
+  };
+  process.on("SIGTERM", stop);
+  process.on("SIGINT", stop);
+}
+
+// ---- relay: pays out locks of one chain's bridge on another ---------------
+
+async function relayOnce(dir, state, lockedTopic) {
+  const manifest = readJson(manifestPath(dir), null);
+  if (!manifest) return;
+  const byId = new Map(manifest.chains.filter((c) => c.contracts).map((c) => [c.chainId, c]));
+  for (const chain of byId.values()) {
+    let latest;
+    try {
+      latest = parseInt(await rpc(chain.url, "eth_blockNumber", [], 2000), 16);
+    } catch (e) {
+      continue; // a stopped chain is picked up again when it answers
+    }
+    const key = String(chain.chainId);
+    const from = state[key] === undefined ? 0 : state[key] + 1;
+    if (from > latest) continue;
+    const logs = await rpc(chain.url, "eth_getLogs", [
+      {
+        fromBlock: "0x" + from.toString(16),
+        toBlock: "0x" + latest.toString(16),
+        address: chain.contracts.bridge,
+        topics: [lockedTopic],
+      },
+    ]);
+    for (const log of logs) {
+      const lockId = BigInt(log.topics[1]);
+      const token = "0x" + log.topics[2].slice(26);
+      const data = log.data.slice(2);
+      const to = "0x" + data.slice(24, 64);
+      const amount = BigInt("0x" + data.slice(64, 128));
+      const toChainId = Number(BigInt("0x" + data.slice(128, 192)));
+      const target = byId.get(toChainId);
+      if (!target) continue; // no such chain here: the lock stays locked
+      let destToken = "0x0000000000000000000000000000000000000000";
+      if (!/^0x0{40}$/.test(token)) {
+        const source = chain.contracts.tokens.find((t) => t.address.toLowerCase() === token);
+        const dest = source && target.contracts.tokens.find((t) => t.symbol === source.symbol);
+        if (!dest) continue;
+        destToken = dest.address;
+      }
+      const data2 = await call(
+        target.url,
+        "release(uint256,uint256,address,address,uint256)",
+        ["uint256", "uint256", "address", "address", "uint256"],
+        [chain.chainId, lockId, destToken, to, amount],
+      );
+      try {
+        await send(target.url, { from: manifest.operator, to: target.contracts.bridge, data: data2, gas: "0x30d40" });
+      } catch (e) {
+        // Already released (a restart replays a few blocks) or the chain is away.
+        if (!/reverted|already/.test(String(e.message))) throw e;
+      }
+    }
+    state[key] = latest;
+  }
+}
+
+async function relay(args) {
+  const dir = path.resolve(args.dir);
+  const stateFile = path.join(dir, "relay-state.json");
+  const state = readJson(stateFile, {});
+  let stopping = false;
+  process.on("SIGTERM", () => (stopping = true));
+  process.on("SIGINT", () => (stopping = true));
+  let lockedTopic = null;
+  while (!stopping) {
+    try {
+      const manifest = readJson(manifestPath(dir), null);
+      if (manifest && !lockedTopic) {
+        const any = manifest.chains.find((c) => c.contracts);
+        if (any) {
+          const sig = "Locked(uint256,address,address,address,uint256,uint256)";
+          lockedTopic = await rpc(any.url, "web3_sha3", ["0x" + Buffer.from(sig).toString("hex")]);
+        }
+      }
+      if (lockedTopic) {
+        await relayOnce(dir, state, lockedTopic);
+        writeJsonAtomic(stateFile, state);
+      }
+    } catch (e) {
+      console.error(`relay: ${e.message}`);
+    }
+    await sleep(100);
+  }
+  process.exit(0);
+}
+
+// ---- up / down / stop -----------------------------------------------------
+
+function spawnDetached(dir, args, logName) {
+  const log = fs.openSync(path.join(dir, logName), "a", 0o600);
+  const child = spawn(process.execPath, [__filename, ...args, "--dir", dir], {
+    detached: true,
+    stdio: ["ignore", log, log],
+  });
+  child.unref();
+  fs.closeSync(log);
+  return child.pid;
+}
+
+async function waitForPortFile(file, pid) {
+  for (let i = 0; i < 1200; i++) {
+    const info = readJson(file, null);
+    if (info && info.pid === pid) return info.port;
+    try {
+      process.kill(pid, 0);
+    } catch (e) {
+      throw new Error(`chain process ${pid} ended before it listened; see its log`);
+    }
+    await sleep(50);
+  }
+  throw new Error(`chain process ${pid} did not listen in time`);
+}
+
+async function stopPid(pid, dir) {
+  if (!ours(pid, dir)) return;
+  try {
+    process.kill(pid, "SIGTERM");
+  } catch (e) {
+    return;
+  }
+  for (let i = 0; i < 100 && ours(pid, dir); i++) await sleep(50);
+  if (ours(pid, dir)) {
+    try {
+      process.kill(pid, "SIGKILL");
+    } catch (e) {}
+  }
+}
+
+async function up(args) {
+  const dir = path.resolve(args.dir);
+  if (args.fresh && fs.existsSync(dir)) {
+    await down({ dir });
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+  fs.mkdirSync(dir, { recursive: true, mode: 0o700 });
+  const wanted = args.chains
+    ? String(args.chains).split(",").map(Number)
+    : CHAINS.map((c) => c.chainId);
+  const old = readJson(manifestPath(dir), { chains: [] });
+  const manifest = { version: 1, chains: [], operator: old.operator, faucet: old.faucet, relay: old.relay };
+  const starting = [];
+  for (const c of CHAINS.filter((c) => wanted.includes(c.chainId))) {
+    const prev = old.chains.find((o) => o.chainId === c.chainId) || {};
+    const entry = { chainId: c.chainId, name: c.name, test: c.test, ...prev };
+    if (!ours(entry.pid, dir)) {
+      const portFile = path.join(dir, `chain-${c.chainId}.port`);
+      const start = async (port) => {
+        fs.rmSync(portFile, { force: true });
+        const args2 = ["serve", "--chain", String(c.chainId)];
+        if (port) args2.push("--port", String(port));
+        entry.pid = spawnDetached(dir, args2, `chain-${c.chainId}.log`);
+        return waitForPortFile(portFile, entry.pid);
+      };
+      // A restarted chain takes its old port when it can, else a new one
+      // (chains.json then names it, and readers follow the file).
+      starting.push(
+        start(entry.port)
+          .catch((e) => (entry.port ? start(0) : Promise.reject(e)))
+          .then((port) => {
+            entry.port = port;
+            entry.url = `http://127.0.0.1:${port}`;
+          }),
+      );
+    }
+    manifest.chains.push(entry);
+  }
+  await Promise.all(starting);
+  for (const entry of manifest.chains) {
+    const accounts = await rpc(entry.url, "eth_accounts");
+    manifest.operator = accounts[OPERATOR_INDEX];
+    manifest.faucet = accounts[FAUCET_INDEX];
+    entry.genesis = (await rpc(entry.url, "eth_getBlockByNumber", ["0x0", false])).hash;
+  }
+  if (!manifest.relay || !ours(manifest.relay.pid, dir)) {
+    manifest.relay = { pid: spawnDetached(dir, ["relay"], "relay.log") };
+  }
+  writeJsonAtomic(manifestPath(dir), manifest);
+  if (args.seed) await seed(args);
+  console.log(manifestPath(dir));
+}
+
+async function seedChain(entry, spec, contracts, manifest) {
+  if (entry.contracts) {
+    const code = await rpc(entry.url, "eth_getCode", [entry.contracts.bridge, "latest"]);
+    if (code && code !== "0x") return; // seeded before
+  }
+  const accounts = await rpc(entry.url, "eth_accounts");
+  const deployer = accounts[spec.deployer];
+  const deploy = async (name, types, values) => {
+    const bytecode = contracts.contracts[name].bytecode + encodeArgs(types, values);
+    const r = await send(entry.url, { from: deployer, data: bytecode, gas: "0x2dc6c0" });
+    return r.contractAddress;
+  };
+  const tokens = [];
+  for (const t of tokensFor(spec)) {
+    const unit = 10n ** BigInt(t.decimals);
+    const address = await deploy("LocalToken", ["string", "string", "uint8", "uint256"], [
+      t.name,
+      t.symbol,
+      t.decimals,
+      1000000000n * unit,
+    ]);
+    tokens.push({ ...t, address });
+  }
+  const bridge = await deploy("LocalBridge", ["address"], [manifest.operator]);
+  await send(entry.url, { from: deployer, to: bridge, value: "0x" + (100000n * 10n ** 18n).toString(16) });
+  for (const t of tokens) {
+    const unit = 10n ** BigInt(t.decimals);
+    for (const to of [bridge, manifest.faucet]) {
+      const data = await call(entry.url, "transfer(address,uint256)", ["address", "uint256"], [
+        to,
+        100000000n * unit,
+      ]);
+      await send(entry.url, { from: deployer, to: t.address, data, gas: "0x186a0" });
+    }
+  }
+  entry.contracts = { tokens, bridge };
+}
+
+async function seed(args) {
+  const dir = path.resolve(args.dir);
+  const manifest = readJson(manifestPath(dir), null);
+  if (!manifest) throw new Error(`no chains in ${dir}; run "up" first`);
+  const contracts = args.contracts
+    ? readJson(path.resolve(args.contracts), null)
+    : require("./compile.js").compile();
+  if (!contracts) throw new Error(`cannot read ${args.contracts}`);
+  await Promise.all(
+    manifest.chains.map((entry) =>
+      seedChain(entry, CHAINS.find((c) => c.chainId === entry.chainId), contracts, manifest),
+    ),
+  );
+  writeJsonAtomic(manifestPath(dir), manifest);
+}
+
+async function stop(args) {
+  const dir = path.resolve(args.dir);
+  const manifest = readJson(manifestPath(dir), null);
+  if (!manifest) return;
+  const entry = manifest.chains.find((c) => c.chainId === Number(args.chain));
+  if (entry) await stopPid(entry.pid, dir);
+}
+
+async function down(args) {
+  const dir = path.resolve(args.dir);
+  const manifest = readJson(manifestPath(dir), null);
+  if (!manifest) return;
+  const pids = manifest.chains.map((c) => c.pid);
+  if (manifest.relay) pids.push(manifest.relay.pid);
+  await Promise.all(pids.map((pid) => stopPid(pid, dir)));
+}
+
+async function status(args) {
+  const dir = path.resolve(args.dir);
+  const manifest = readJson(manifestPath(dir), null);
+  const running = manifest && manifest.chains.length > 0 && manifest.chains.every((c) => ours(c.pid, dir));
+  process.exitCode = running ? 0 : 1;
+}
+
+const commands = { up, seed, stop, down, status, serve, relay };
+
+if (require.main === module) {
+  const args = parseArgs(process.argv.slice(2));
+  const command = commands[args._[0]];
+  if (!command || !args.dir) {
+    console.error("usage: node chains.js up|seed|stop|down|status --dir D [--chains 1,10] [--chain N] [--fresh]");
+    process.exit(2);
+  }
+  command(args).catch((e) => {
+    console.error(`chains.js ${args._[0]}: ${e.message}`);
+    process.exit(1);
+  });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "velkor_chain/rpc_client.h"
+
+// The chains.json that chains.js writes: where each local chain answers and
+// what was deployed on it.
+namespace velkor::chain {
+
+struct TokenInfo {
+  std::string symbol;
+  std::string name;
+  int decimals = 0;
+  std::string color;
+  std::string address;  // "0x" + 40 lower-case hex
+};
+
+struct ChainInfo {
+  std::int64_t chainId = 0;
+  std::string name;
+  bool test = false;
+  std::string url;
+  std::string genesis;
+  std::vector<TokenInfo> tokens;
+  std::string bridge;  // empty until seeded
+
+  [[nodiscard]] const TokenInfo* token(const std::string& symbol) const;
+  [[nodiscard]] const TokenInfo* tokenAt(const std::string& address) const;
+};
+
+struct Manifest {
+  std::vector<ChainInfo> chains;
+  std::string faucet;
+  std::string bridgeOperator;
+
+  [[nodiscard]] const ChainInfo* chain(std::int64_t chainId) const;
+};
+
+// Reads a manifest; entries without a loopback URL are left out. nullopt
+// when the file is missing or unreadable.
+[[nodiscard]] std::optional<Manifest> loadManifest(const std::filesystem::path& file);
+[[nodiscard]] Manifest parseManifest(const Json& json);
+
+}  // namespace velkor::chain

@@ -1,0 +1,414 @@
+#include "wallet/wallet_runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "backend.h"
+#include "signal_dispatcher.h"
+#include "velkor_chain/abi.h"
+#include "velkor_chain/indexer.h"
+#include "velkor_chain/u256.h"
+#include "wallet/wallet_store.h"
+
+namespace velkor::standin::wallet {
+
+namespace {
+
+constexpr std::int64_t kIndexStep = 200;
+
+std::chrono::milliseconds envMillis(const char* name, std::int64_t fallback) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return std::chrono::milliseconds(fallback);
+  char* end = nullptr;
+  const long long n = std::strtoll(v, &end, 10);
+  return std::chrono::milliseconds(end != v && n > 0 ? n : fallback);
+}
+
+bool faucetEnabled() {
+  const char* v = std::getenv("VELKOR_DEV_FAUCET");
+  return v != nullptr && std::string(v) == "1";
+}
+
+}  // namespace
+
+void sessionStarted() {
+  if (faucetEnabled()) Runtime::instance().start();
+}
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+Profile profileSnapshot(Backend& b) {
+  std::lock_guard lock(b.mutex());
+  if (!b.loggedIn()) throw ApiError("no profile is logged in");
+  auto& s = b.session();
+  Database& db = b.db();
+  Profile p;
+  p.keyUid = s.keyUid;
+  if (auto t = b.setting(db, s.keyUid, "test-networks-enabled?", s.dataKey); t && t->is_boolean())
+    p.testNetworks = t->get<bool>();
+  if (auto c = b.setting(db, s.keyUid, "currency", s.dataKey); c && c->is_string() && !c->get<std::string>().empty())
+    p.currency = lower(c->get<std::string>());
+  auto st = db.prepare("SELECT address FROM wallet_accounts WHERE owner = ? AND chat = 0 ORDER BY position");
+  st.bind(1, s.keyUid);
+  while (st.step()) p.accounts.push_back(st.text(0));
+  p.storedNetworks = storedNetworks(db, s.keyUid);
+  return p;
+}
+
+Runtime& Runtime::instance() {
+  // Built after the backend and the signal dispatcher, so it goes before them.
+  (void)Backend::instance();
+  (void)SignalDispatcher::instance();
+  static Runtime runtime;
+  return runtime;
+}
+
+Runtime::Runtime() = default;
+
+Runtime::~Runtime() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void Runtime::refresh() {
+  // Lock held by the caller.
+  const char* env = std::getenv("VELKOR_CHAINS");
+  const std::string path = env ? env : "";
+  std::error_code ec;
+  const auto time = path.empty() ? std::filesystem::file_time_type{}
+                                 : std::filesystem::last_write_time(path, ec);
+  if (path == manifestPath_ && time == manifestTime_) return;
+  manifestPath_ = path;
+  manifestTime_ = time;
+  auto loaded = path.empty() ? std::nullopt : chain::loadManifest(path);
+  auto next = std::make_shared<chain::Manifest>(loaded ? *loaded : chain::Manifest{});
+  // Keep clients whose URL stayed; a chain restarted elsewhere gets a new one.
+  for (auto it = clients_.begin(); it != clients_.end();) {
+    const auto* c = next->chain(it->first);
+    if (c == nullptr || c->url != it->second->url()) {
+      verified_.erase(it->first);
+      it = clients_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  manifest_ = std::move(next);
+}
+
+std::shared_ptr<const chain::Manifest> Runtime::manifest() {
+  std::lock_guard lock(mutex_);
+  refresh();
+  return manifest_;
+}
+
+std::string Runtime::endpoint(std::int64_t chainId) {
+  const auto m = manifest();
+  const auto* c = m->chain(chainId);
+  return c ? c->url : std::string();
+}
+
+std::shared_ptr<chain::RpcClient> Runtime::clientFor(std::int64_t chainId) {
+  std::lock_guard lock(mutex_);
+  refresh();
+  if (auto it = clients_.find(chainId); it != clients_.end()) return it->second;
+  const auto* c = manifest_->chain(chainId);
+  if (c == nullptr) return nullptr;
+  auto client = std::make_shared<chain::RpcClient>(c->url, envMillis("VELKOR_CHAIN_TIMEOUT_MS", 5000));
+  clients_[chainId] = client;
+  return client;
+}
+
+void Runtime::noteHealth(std::int64_t chainId, bool up) {
+  bool changed = false;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = health_.find(chainId);
+    changed = it == health_.end() ? !up : it->second != up;
+    health_[chainId] = up;
+  }
+  if (changed) {
+    emitWallet("wallet-blockchain-duduve-changed", Json::array(), 0, 0,
+               dump(Json{{std::to_string(chainId), up ? "up" : "down"}}));
+  }
+}
+
+Json Runtime::call(std::int64_t chainId, const std::string& method, const Json& params) {
+  const auto client = clientFor(chainId);
+  if (!client) throw ApiError("chain " + std::to_string(chainId) + " has no local node");
+  try {
+    bool verified = false;
+    {
+      std::lock_guard lock(mutex_);
+      verified = verified_.count(chainId) != 0;
+    }
+    if (!verified) {
+      const auto answered = chain::quantityToInt(client->call("eth_chainId"));
+      if (answered != chainId) {
+        throw ApiError("the node of chain " + std::to_string(chainId) + " answers as chain " +
+                       std::to_string(answered));
+      }
+      std::lock_guard lock(mutex_);
+      verified_.insert(chainId);
+    }
+    Json result = client->call(method, params);
+    noteHealth(chainId, true);
+    return result;
+  } catch (const chain::TransportError& e) {
+    noteHealth(chainId, false);
+    throw ApiError("chain " + std::to_string(chainId) + " is not reachable: " + e.what());
+  } catch (const chain::NodeError& e) {
+    noteHealth(chainId, true);
+    throw ApiError(e.what(), static_cast<int>(e.code()));
+  }
+}
+
+bool Runtime::reachable(std::int64_t chainId) {
+  try {
+    (void)call(chainId, "eth_blockNumber");
+    return true;
+  } catch (const ApiError&) {
+    return false;
+  }
+}
+
+std::shared_ptr<chain::TransferIndex> Runtime::index() {
+  std::filesystem::path dir;
+  {
+    auto& b = Backend::instance();
+    std::lock_guard lock(b.mutex());
+    dir = b.dataDir();
+  }
+  if (dir.empty()) throw ApiError("accounts are not open");
+  std::lock_guard lock(mutex_);
+  const auto path = dir / "wallet-transfers.sqlite";
+  if (!index_ || indexPath_ != path) {
+    index_.reset();
+    try {
+      index_ = std::make_shared<chain::TransferIndex>(path);
+    } catch (const std::exception& e) {
+      throw ApiError(e.what());
+    }
+    indexPath_ = path;
+  }
+  return index_;
+}
+
+std::set<std::string> Runtime::syncIndex(std::int64_t chainId) {
+  std::mutex* chainLock = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    auto& slot = indexLocks_[chainId];
+    if (!slot) slot = std::make_unique<std::mutex>();
+    chainLock = slot.get();
+  }
+  std::lock_guard lock(*chainLock);
+  std::set<std::string> touched;
+  const auto latest = chain::quantityToInt(call(chainId, "eth_blockNumber"));
+  const Json genesis = call(chainId, "eth_getBlockByNumber", Json::array({"0x0", false}));
+  const auto idx = index();
+  std::int64_t done = idx->beginChain(chainId, genesis.is_object() ? genesis.value("hash", std::string()) : "");
+  while (done < latest) {
+    const std::int64_t last = std::min(latest, done + kIndexStep);
+    chain::IndexedRange range;
+    const auto client = clientFor(chainId);
+    try {
+      range = chain::readTransfers(*client, chainId, done + 1, last);
+    } catch (const chain::TransportError& e) {
+      noteHealth(chainId, false);
+      throw ApiError("chain " + std::to_string(chainId) + " is not reachable: " + e.what());
+    } catch (const chain::NodeError& e) {
+      throw ApiError(e.what());
+    }
+    idx->add(chainId, range.rows, last);
+    touched.insert(range.accounts.begin(), range.accounts.end());
+    done = last;
+  }
+  return touched;
+}
+
+void Runtime::start() {
+  std::lock_guard lock(mutex_);
+  if (started_) return;
+  started_ = true;
+  thread_ = std::thread([this] { run(); });
+}
+
+void Runtime::checkRecentHistory(const std::vector<std::int64_t>& chainIds,
+                                 const std::vector<std::string>& accounts) {
+  {
+    std::lock_guard lock(mutex_);
+    checks_.push_back({chainIds, accounts});
+  }
+  start();
+  wake_.notify_all();
+}
+
+void Runtime::emitWallet(const std::string& type, const Json& accounts, std::int64_t chainId,
+                         std::int64_t blockNumber, const std::string& message) {
+  Json event = {{"type", type},        {"blockNumber", blockNumber}, {"accounts", accounts},
+                {"erc20", false},      {"at", 0},                    {"chainID", chainId},
+                {"message", message}};
+  Backend::instance().emitSignal("wallet", event);
+}
+
+std::uint64_t Runtime::takeNonce(std::int64_t chainId, const std::string& address) {
+  const auto onChain = static_cast<std::uint64_t>(
+      chain::quantityToInt(call(chainId, "eth_getTransactionCount", Json::array({address, "pending"}))));
+  std::lock_guard lock(mutex_);
+  auto& next = nonces_[{chainId, lower(address)}];
+  const std::uint64_t nonce = std::max(next, onChain);
+  next = nonce + 1;
+  return nonce;
+}
+
+void Runtime::releaseNonce(std::int64_t chainId, const std::string& address, std::uint64_t nonce) {
+  std::lock_guard lock(mutex_);
+  auto& next = nonces_[{chainId, lower(address)}];
+  if (next == nonce + 1) next = nonce;
+}
+
+std::string Runtime::fund(std::int64_t chainId, const std::string& to, const std::string& symbol,
+                          const std::string& amount) {
+  const auto m = manifest();
+  const auto* c = m->chain(chainId);
+  if (c == nullptr) throw ApiError("chain " + std::to_string(chainId) + " has no local node");
+  if (m->faucet.empty()) throw ApiError("the chains have no faucet account");
+  if (!chain::abi::parseAddress(to)) throw ApiError("invalid address: " + to);
+  Json tx = {{"from", m->faucet}};
+  if (symbol == "ETH") {
+    const auto wei = chain::parseUnits(amount, 18);
+    if (!wei) throw ApiError("invalid amount: " + amount);
+    tx["to"] = lower(to);
+    tx["value"] = chain::toQuantity(*wei);
+  } else {
+    const auto* token = c->token(symbol);
+    if (token == nullptr) throw ApiError("chain " + std::to_string(chainId) + " has no token " + symbol);
+    const auto units = chain::parseUnits(amount, token->decimals);
+    if (!units) throw ApiError("invalid amount: " + amount);
+    tx["to"] = token->address;
+    tx["data"] = chain::abi::callHex("transfer(address,uint256)",
+                                     {*chain::abi::parseAddress(to), *units});
+    tx["gas"] = "0x186a0";
+  }
+  // The node numbers the faucet's transactions itself; when several callers
+  // send at once it can hand out a nonce twice, and the loser tries again.
+  Json hash;
+  for (int attempt = 0;; ++attempt) {
+    try {
+      hash = call(chainId, "eth_sendTransaction", Json::array({tx}));
+      break;
+    } catch (const ApiError& e) {
+      if (attempt >= 20 || std::string(e.what()).find("nonce") == std::string::npos) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10 + 10 * attempt));
+    }
+  }
+  for (int i = 0; i < 600; ++i) {
+    const Json receipt = call(chainId, "eth_getTransactionReceipt", Json::array({hash}));
+    if (receipt.is_object()) {
+      if (receipt.value("status", std::string()) != "0x1") throw ApiError("funding transaction reverted");
+      return hash.get<std::string>();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  throw ApiError("funding transaction was not mined");
+}
+
+void Runtime::faucetPass(const Profile& profile) {
+  auto& b = Backend::instance();
+  const auto m = manifest();
+  for (const auto& c : m->chains) {
+    for (const auto& account : profile.accounts) {
+      if (c.genesis.empty() || faucetGranted(b, c.chainId, c.genesis, account)) continue;
+      try {
+        const auto nonce = chain::quantityToInt(call(c.chainId, "eth_getTransactionCount", Json::array({account, "latest"})));
+        const auto balance = chain::parseHex(call(c.chainId, "eth_getBalance", Json::array({account, "latest"})).get<std::string>());
+        if (nonce == 0 && balance && *balance == 0) {
+          (void)fund(c.chainId, account, "ETH", "1");
+          const std::string vlk = c.test ? "VLX" : "VLK";
+          if (c.token(vlk)) (void)fund(c.chainId, account, vlk, "100");
+          if (c.token("DAI")) (void)fund(c.chainId, account, "DAI", "100");
+        }
+        markFaucetGranted(b, c.chainId, c.genesis, account);
+      } catch (const std::exception&) {
+        // The chain is away; the next pass tries again.
+      }
+    }
+  }
+}
+
+void Runtime::pass() {
+  std::vector<HistoryCheck> checks;
+  {
+    std::lock_guard lock(mutex_);
+    checks.swap(checks_);
+  }
+  std::optional<Profile> profile;
+  try {
+    profile = profileSnapshot(Backend::instance());
+  } catch (const std::exception&) {
+  }
+  const auto m = manifest();
+  std::map<std::string, std::string> ours;  // lower → stored spelling
+  if (profile) {
+    for (const auto& a : profile->accounts) ours[lower(a)] = a;
+  }
+  Json ticked = Json::array();
+  std::set<std::string> tickedSet;
+  for (const auto& c : m->chains) {
+    std::set<std::string> touched;
+    std::int64_t head = 0;
+    try {
+      touched = syncIndex(c.chainId);
+      head = chain::quantityToInt(call(c.chainId, "eth_blockNumber"));
+    } catch (const std::exception&) {
+      continue;
+    }
+    Json accounts = Json::array();
+    for (const auto& t : touched) {
+      if (auto it = ours.find(t); it != ours.end()) {
+        accounts.push_back(it->second);
+        if (tickedSet.insert(it->second).second) ticked.push_back(it->second);
+      }
+    }
+    if (!accounts.empty()) emitWallet("new-transfers", accounts, c.chainId, head);
+  }
+  if (!ticked.empty()) emitWallet("wallet-tick-reload", ticked);
+  for (const auto& check : checks) {
+    Json accounts = Json::array();
+    for (const auto& a : check.accounts) accounts.push_back(a);
+    emitWallet("recent-history-fetching", accounts);
+    for (const auto id : check.chainIds) {
+      try {
+        (void)syncIndex(id);
+      } catch (const std::exception&) {
+      }
+    }
+    emitWallet("recent-history-ready", accounts);
+  }
+  if (profile && faucetEnabled()) faucetPass(*profile);
+}
+
+void Runtime::run() {
+  const auto interval = envMillis("VELKOR_WALLET_POLL_MS", 250);
+  std::unique_lock lock(mutex_);
+  while (!stop_) {
+    lock.unlock();
+    try {
+      pass();
+    } catch (const std::exception&) {
+      // One failed pass must not end the watcher.
+    }
+    lock.lock();
+    wake_.wait_for(lock, interval, [this] { return stop_ || !checks_.empty(); });
+  }
+}
+
+}  // namespace velkor::standin::wallet

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "json_util.h"
+#include "velkor_chain/manifest.h"
+#include "velkor_chain/rpc_client.h"
+#include "velkor_chain/transfer_index.h"
+
+namespace velkor::standin {
+class Backend;
+}
+
+namespace velkor::standin::wallet {
+
+// Called when a profile logs in: with the dev faucet on (VELKOR_DEV_FAUCET=1,
+// scripts/run), the watcher starts at once so a new account is funded
+// without waiting for the app to start its wallet.
+void sessionStarted();
+
+// What a wallet call needs of the logged-in profile, copied under the
+// store's lock so that no chain I/O ever runs while holding it.
+struct Profile {
+  std::string keyUid;
+  bool testNetworks = false;
+  std::string currency = "usd";
+  std::vector<std::string> accounts;  // wallet accounts as stored (checksummed)
+  Json storedNetworks = Json::array();
+};
+// Throws ApiError when no profile is logged in.
+[[nodiscard]] Profile profileSnapshot(Backend& b);
+[[nodiscard]] std::string lower(std::string text);
+
+// The chains the stand-in talks to and the work it does on them in the
+// background. One per process, created on first use; the chain endpoints
+// come only from the chains.json named by VELKOR_CHAINS (loopback URLs that
+// our own scripts wrote), never from anything the app sends.
+class Runtime {
+ public:
+  static Runtime& instance();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The current chain set (empty when VELKOR_CHAINS is unset or unreadable).
+  [[nodiscard]] std::shared_ptr<const chain::Manifest> manifest();
+  [[nodiscard]] std::string endpoint(std::int64_t chainId);
+  // One JSON-RPC call on a chain; throws ApiError naming the chain when it
+  // has no endpoint, does not answer or answers as another chain. Notes the
+  // chain's health (and signals a change).
+  Json call(std::int64_t chainId, const std::string& method, const Json& params = Json::array());
+  [[nodiscard]] bool reachable(std::int64_t chainId);
+
+  // Brings the transfer index of a chain up to the chain's head; returns the
+  // accounts (lower-case) of new rows. Throws ApiError when the chain is away.
+  std::set<std::string> syncIndex(std::int64_t chainId);
+  // Shared, so a caller keeps it while another data folder is opened.
+  [[nodiscard]] std::shared_ptr<chain::TransferIndex> index();
+
+  // Starts the background watcher (idempotent).
+  void start();
+  // Queues a history check; its signals follow from the watcher thread.
+  void checkRecentHistory(const std::vector<std::int64_t>& chainIds, const std::vector<std::string>& accounts);
+
+  // Nonces per chain and sender: the higher of the node's pending count and
+  // the last one this process handed out.
+  std::uint64_t takeNonce(std::int64_t chainId, const std::string& address);
+  void releaseNonce(std::int64_t chainId, const std::string& address, std::uint64_t nonce);
+  // Held while one batch of sends runs, so nonces of a sender stay in order.
+  std::mutex& sendMutex() { return sendMutex_; }
+
+  // Sends from the chains' faucet account (unlocked in the local node).
+  std::string fund(std::int64_t chainId, const std::string& to, const std::string& symbol,
+                   const std::string& amount);
+
+  void emitWallet(const std::string& type, const Json& accounts, std::int64_t chainId = 0,
+                  std::int64_t blockNumber = 0, const std::string& message = "");
+
+ private:
+  Runtime();
+  void refresh();
+  std::shared_ptr<chain::RpcClient> clientFor(std::int64_t chainId);
+  void noteHealth(std::int64_t chainId, bool up);
+  void run();
+  void pass();
+  void faucetPass(const Profile& profile);
+
+  std::mutex mutex_;
+  std::string manifestPath_;
+  std::filesystem::file_time_type manifestTime_{};
+  std::shared_ptr<const chain::Manifest> manifest_ = std::make_shared<chain::Manifest>();
+  std::map<std::int64_t, std::shared_ptr<chain::RpcClient>> clients_;
+  std::set<std::int64_t> verified_;
+  std::map<std::int64_t, bool> health_;
+  std::map<std::int64_t, std::unique_ptr<std::mutex>> indexLocks_;
+  std::filesystem::path indexPath_;
+  std::shared_ptr<chain::TransferIndex> index_;
+  std::map<std::pair<std::int64_t, std::string>, std::uint64_t> nonces_;
+  std::mutex sendMutex_;
+
+  struct HistoryCheck {
+    std::vector<std::int64_t> chainIds;
+    std::vector<std::string> accounts;
+  };
+  std::vector<HistoryCheck> checks_;
+  std::condition_variable wake_;
+  bool started_ = false;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+}  // namespace velkor::standin::wallet

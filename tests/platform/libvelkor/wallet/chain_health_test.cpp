@@ -1,0 +1,76 @@
+#include "support/local_chains.h"
+#include "wallet_fixture.h"
+
+namespace velkor::test {
+namespace {
+
+// A chain of the test's own set is stopped and started again.
+class ChainHealthTest : public WalletTest {
+ protected:
+  void SetUp() override {
+    chains = std::make_unique<LocalChains>(std::vector<std::int64_t>{1, 10});
+    if (const char* shared = std::getenv("VELKOR_CHAINS")) sharedChains = shared;
+    setenv("VELKOR_CHAINS", chains->manifest().c_str(), 1);
+    setenv("VELKOR_CHAIN_TIMEOUT_MS", "1000", 1);
+    WalletTest::SetUp();
+  }
+  void TearDown() override {
+    WalletTest::TearDown();
+    setenv("VELKOR_CHAINS", sharedChains.c_str(), 1);
+    unsetenv("VELKOR_CHAIN_TIMEOUT_MS");
+  }
+  std::unique_ptr<LocalChains> chains;
+  std::string sharedChains;
+};
+
+std::vector<std::string> duduveMessages() {
+  std::vector<std::string> out;
+  for (const auto& s : SignalRecorder::instance().all()) {
+    if (s.json.value("type", "") == "wallet" &&
+        s.json.at("event").value("type", "") == "wallet-blockchain-duduve-changed")
+      out.push_back(s.json.at("event").at("message"));
+  }
+  return out;
+}
+
+TEST_F(ChainHealthTest, AStoppedChainGivesHasErrorAndDownThenUpWhenItAnswersAgain) {
+  fund(1, profile.walletAddress, "ETH", "0.5");
+  fund(10, profile.walletAddress, "ETH", "0.25");
+  rpcResult("wallet_startWallet");
+  EXPECT_EQ(balance(profile.walletAddress, "ETH", 10), "0.25");
+  chains->stop(10);
+  EXPECT_EQ(balance(profile.walletAddress, "ETH", 10), "error");
+  EXPECT_EQ(balance(profile.walletAddress, "ETH", 1), "0.5");
+  EXPECT_EQ(balance(profile.walletAddress, "ETH", 42161), "error") << "a listed chain without a node";
+  ASSERT_TRUE(waitUntil([] {
+    const auto m = duduveMessages();
+    return std::find(m.begin(), m.end(), R"({"10":"down"})") != m.end();
+  })) << Json(duduveMessages()).dump();
+  chains->start();
+  ASSERT_TRUE(waitUntil([] {
+    const auto m = duduveMessages();
+    return std::find(m.begin(), m.end(), R"({"10":"up"})") != m.end();
+  })) << Json(duduveMessages()).dump();
+  EXPECT_EQ(balance(profile.walletAddress, "ETH", 10), "0.25") << "the chain kept its state";
+}
+
+TEST_F(WalletTest, TheDevFaucetFundsANewAccountOnceOnEveryChain) {
+  setenv("VELKOR_DEV_FAUCET", "1", 1);
+  rpcResult("settings_saveSetting", Json::array({"test-networks-enabled?", false}));
+  rpcResult("wallet_startWallet");
+  for (const std::int64_t chainId : {1, 10, 42161, 5, 420, 421613}) {
+    EXPECT_TRUE(waitUntil([&] { return rawBalance(profile.walletAddress, "ETH", chainId) == *chain::parseUnits("1", 18); }))
+        << "chain " << chainId;
+  }
+  EXPECT_TRUE(waitUntil([&] { return balance(profile.walletAddress, "DAI", 10) == "100"; }));
+  // Once: spending it does not bring another grant.
+  const Send send{"ETH", "0.5", freshAddress(), {1, 42161}, {1, 42161}, {10}, Json::object()};
+  const Json reply = transfer(send, routes(send), profile.hashedPassword);
+  ASSERT_FALSE(reply.contains("error")) << reply.dump();
+  waitMined(10, reply.at("result").at("hashes").at("10").at(0));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_LT(rawBalance(profile.walletAddress, "ETH", 10), *chain::parseUnits("0.5", 18));
+}
+
+}  // namespace
+}  // namespace velkor::test
