@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app_service/common/enum_bounds.h"
+#include "codecs/enum_bounds.h"
 
 namespace velkor::activity_center {
 

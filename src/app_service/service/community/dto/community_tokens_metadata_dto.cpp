@@ -1,6 +1,6 @@
 #include "app_service/service/community/dto/community_tokens_metadata_dto.h"
 
-#include "app_service/common/conversion.h"
+#include "codecs/conversion.h"
 #include "codecs/community/token_criteria_dto.h"
 #include "codecs/lenient_fields.h"
 

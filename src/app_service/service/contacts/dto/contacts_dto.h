@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app_service/common/social_links.h"
+#include "codecs/messaging/social_links.h"
 #include "app_service/service/contacts/dto/contact_images.h"
 #include "app_service/service/contacts/dto/contact_request_state.h"
 #include "app_service/service/contacts/dto/trust_duduve.h"
