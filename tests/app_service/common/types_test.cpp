@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app_service/common/types/content_type.h"
+#include "codecs/enums/content_type.h"
 #include "app_service/common/types/member_role.h"
 #include "app_service/common/types/online_duduve.h"
 #include "codecs/conversion.h"

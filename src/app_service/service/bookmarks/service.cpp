@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/core/signals/remote_signals/signal_type.h"
-#include "app_service/service/bookmarks/dto/bookmarks_carrier.h"
+#include "app/core/signals/carriers/bookmarks_carrier.h"
 #include "backend/browser/bookmarks.h"
 #include "logging/logger.h"
 

@@ -10,7 +10,7 @@
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
-#include "app_service/service/bookmarks/dto/bookmark.h"
+#include "codecs/bookmarks/bookmark.h"
 
 namespace velkor::bookmarks {
 

@@ -13,7 +13,7 @@
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/devices/async_tasks/input_connection_string_task.h"
 #include "app_service/service/devices/async_tasks/load_devices_task.h"
-#include "app_service/service/devices/dto/installations_carrier.h"
+#include "app/core/signals/carriers/installations_carrier.h"
 #include "app_service/service/settings/service.h"
 #include "backend/call_forms.h"
 #include "backend/installations/installations.h"
