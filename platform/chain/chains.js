@@ -3,7 +3,7 @@
 // folder of its own.
 //
 //   node chains.js up    --dir D [--chains 1,10] [--fresh] [--seed [--contracts C.json]]
-//                                                            start what is not running
+//                              [--owner PID|parent]          start what is not running
 //   node chains.js seed  --dir D [--contracts C.json]         deploy our contracts once
 //   node chains.js stop  --dir D --chain N                    stop one chain, keep its state
 //   node chains.js down  --dir D                              stop every process of D
@@ -12,7 +12,9 @@
 // D/chains.json lists each chain's URL and pid, the seeded contracts, the
 // faucet and the bridge operator; the backend stand-in reads it through
 // VELKOR_CHAINS. Only pids recorded there, and whose command line names this
-// script and D, are ever signalled.
+// script and D, are ever signalled. A chain or relay process ends by itself
+// when D is removed, or when the --owner process it was started for is gone,
+// so a test that dies or a removed folder leaves no node behind.
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -175,6 +177,26 @@ async function send(url, tx) {
   return waitReceipt(url, await rpc(url, "eth_sendTransaction", [tx]));
 }
 
+// Ends this process once its folder is gone or its owner has ended.
+function watchLifetime(dir, owner, onEnd) {
+  const ownerPid = Number(owner);
+  const timer = setInterval(() => {
+    let alive = fs.existsSync(dir);
+    if (alive && Number.isInteger(ownerPid) && ownerPid > 0) {
+      try {
+        process.kill(ownerPid, 0);
+      } catch (e) {
+        alive = e.code === "EPERM";
+      }
+    }
+    if (!alive) {
+      clearInterval(timer);
+      onEnd();
+    }
+  }, 1000);
+  timer.unref();
+}
+
 // ---- serve: one chain in this process --------------------------------------
 
 async function serve(args) {
@@ -203,6 +225,7 @@ async function serve(args) {
   };
   process.on("SIGTERM", stop);
   process.on("SIGINT", stop);
+  watchLifetime(dir, args.owner, stop);
 }
 
 // ---- relay: pays out locks of one chain's bridge on another ---------------
@@ -269,6 +292,7 @@ async function relay(args) {
   let stopping = false;
   process.on("SIGTERM", () => (stopping = true));
   process.on("SIGINT", () => (stopping = true));
+  watchLifetime(dir, args.owner, () => (stopping = true));
   let lockedTopic = null;
   while (!stopping) {
     try {
@@ -294,9 +318,10 @@ async function relay(args) {
 
 // ---- up / down / stop -----------------------------------------------------
 
-function spawnDetached(dir, args, logName) {
+function spawnDetached(dir, args, logName, owner) {
   const log = fs.openSync(path.join(dir, logName), "a", 0o600);
-  const child = spawn(process.execPath, [__filename, ...args, "--dir", dir], {
+  const extra = owner ? ["--owner", String(owner)] : [];
+  const child = spawn(process.execPath, [__filename, ...args, ...extra, "--dir", dir], {
     detached: true,
     stdio: ["ignore", log, log],
   });
@@ -336,6 +361,8 @@ async function stopPid(pid, dir) {
 
 async function up(args) {
   const dir = path.resolve(args.dir);
+  // "parent": the process that runs this command (ctest, for its fixture).
+  if (args.owner === "parent") args.owner = process.ppid;
   if (args.fresh && fs.existsSync(dir)) {
     await down({ dir });
     fs.rmSync(dir, { recursive: true, force: true });
@@ -356,7 +383,7 @@ async function up(args) {
         fs.rmSync(portFile, { force: true });
         const args2 = ["serve", "--chain", String(c.chainId)];
         if (port) args2.push("--port", String(port));
-        entry.pid = spawnDetached(dir, args2, `chain-${c.chainId}.log`);
+        entry.pid = spawnDetached(dir, args2, `chain-${c.chainId}.log`, args.owner);
         return waitForPortFile(portFile, entry.pid);
       };
       // A restarted chain takes its old port when it can, else a new one
@@ -380,7 +407,7 @@ async function up(args) {
     entry.genesis = (await rpc(entry.url, "eth_getBlockByNumber", ["0x0", false])).hash;
   }
   if (!manifest.relay || !ours(manifest.relay.pid, dir)) {
-    manifest.relay = { pid: spawnDetached(dir, ["relay"], "relay.log") };
+    manifest.relay = { pid: spawnDetached(dir, ["relay"], "relay.log", args.owner) };
   }
   writeJsonAtomic(manifestPath(dir), manifest);
   if (args.seed) await seed(args);

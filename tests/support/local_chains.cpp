@@ -1,5 +1,7 @@
 #include "support/local_chains.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -14,20 +16,23 @@ std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "
 LocalChains::LocalChains(const std::vector<std::int64_t>& chainIds) {
   dir_ = std::make_unique<TempDir>("local-chains");
   for (const auto id : chainIds) chains_ += (chains_.empty() ? "" : ",") + std::to_string(id);
-  run("up", "--seed --chains " + chains_ + " --contracts " + quoted(buildDir() / "chain" / "contracts.json"));
+  run("up", "--seed --chains " + chains_ + owned() + " --contracts " + quoted(buildDir() / "chain" / "contracts.json"));
 }
 
 LocalChains::~LocalChains() {
   try {
     run("down");
   } catch (const std::exception&) {
-    // Nothing more to do: the processes check their folder, which goes now.
+    // Nothing more to do: the processes end once their folder goes, or this
+    // test program does.
   }
 }
 
 void LocalChains::stop(std::int64_t chainId) { run("stop", "--chain " + std::to_string(chainId)); }
 
-void LocalChains::start() { run("up", "--chains " + chains_); }
+void LocalChains::start() { run("up", "--chains " + chains_ + owned()); }
+
+std::string LocalChains::owned() { return " --owner " + std::to_string(::getpid()); }
 
 void LocalChains::run(const std::string& command, const std::string& extra) {
   const std::string line = "node " + quoted(sourceDir() / "platform" / "chain" / "chains.js") + " " + command +

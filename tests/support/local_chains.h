@@ -12,7 +12,8 @@ namespace velkor::test {
 
 // A set of local chains of a test's own (platform/chain/chains.js), for a
 // test that stops or restarts a chain; every other wallet test shares the
-// set that ctest starts (VELKOR_CHAINS). Stopped when the object goes.
+// set that ctest starts (VELKOR_CHAINS). Stopped when the object goes, and
+// ending by themselves should the test program die first.
 class LocalChains {
  public:
   // Starts and seeds the listed chains; fails the test (and throws) when
@@ -30,6 +31,8 @@ class LocalChains {
 
  private:
   void run(const std::string& command, const std::string& extra = "");
+  // Ties the processes started to this test program: they end with it.
+  static std::string owned();
   std::unique_ptr<TempDir> dir_;
   std::string chains_;
 };
