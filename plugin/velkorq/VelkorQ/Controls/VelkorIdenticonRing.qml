@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The colour-hash ring: arcs of the given lengths and colours around the
 // avatar, clockwise from the initial angle.
@@ -22,21 +23,12 @@ Item {
                 return out
             if (Array.isArray(spec)) {
                 spec.forEach(function(s) { out.push({ segmentLength: s.segmentLength, colorId: s.colorId }) })
+            } else if (spec.rowCount !== undefined) {
+                out = ModelUtils.modelToArray(spec, ["segmentLength", "colorId"])
             } else if (spec.get !== undefined && spec.count !== undefined) {
                 for (var i = 0; i < spec.count; ++i) {
                     var e = spec.get(i)
                     out.push({ segmentLength: e.segmentLength, colorId: e.colorId })
-                }
-            } else if (spec.rowCount !== undefined) {
-                var roles = spec.roleNames ? spec.roleNames() : {}
-                var lengthRole = -1, colorRole = -1
-                for (var r in roles) {
-                    if (roles[r] === "segmentLength") lengthRole = parseInt(r)
-                    if (roles[r] === "colorId") colorRole = parseInt(r)
-                }
-                for (var row = 0; row < spec.rowCount(); ++row) {
-                    var index = spec.index(row, 0)
-                    out.push({ segmentLength: spec.data(index, lengthRole), colorId: spec.data(index, colorRole) })
                 }
             }
             return out
@@ -76,6 +68,16 @@ Item {
         function onDistinctiveColorsChanged() { canvas.requestPaint() }
         function onRingPxSizeChanged() { canvas.requestPaint() }
         function onInitalAngleRadChanged() { canvas.requestPaint() }
+    }
+    // An item model repaints the ring when its rows change.
+    Connections {
+        target: root.settings.normalizedRingSpecModel !== undefined && root.settings.normalizedRingSpecModel !== null
+                && root.settings.normalizedRingSpecModel.rowCount !== undefined ? root.settings.normalizedRingSpecModel : null
+        ignoreUnknownSignals: true
+        function onModelReset() { canvas.requestPaint() }
+        function onRowsInserted() { canvas.requestPaint() }
+        function onRowsRemoved() { canvas.requestPaint() }
+        function onDataChanged() { canvas.requestPaint() }
     }
     onSettingsChanged: canvas.requestPaint()
     onWidthChanged: canvas.requestPaint()
