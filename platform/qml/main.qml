@@ -469,8 +469,8 @@ VelkorWindow {
                         asset.name: isProfile ? (model.thumbnailImage || "") : model.icon
                         asset.isImage: isProfile && (model.thumbnailImage || "") !== ""
                         asset.isLetterIdenticon: isProfile && (model.thumbnailImage || "") === ""
-                        asset.width: 40
-                        asset.height: 40
+                        asset.width: isProfile ? 40 : 24
+                        asset.height: isProfile ? 40 : 24
                         asset.charactersLen: 2
                         asset.letterSize: 16
                         asset.color: isProfile ? (Theme.palette.userCustomizationColors[model.colorId] || Theme.palette.miscColor5)
@@ -508,6 +508,7 @@ VelkorWindow {
                 charLimit: 24
                 validators: [ VelkorMinLengthValidator { minLength: 1 } ]
                 Layout.fillWidth: true
+                onTextChanged: mainWindow.lastError = ""
                 onKeyPressed: {
                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                         mainWindow.act("primary")
@@ -527,6 +528,7 @@ VelkorWindow {
                     asset.charactersLen: 2
                     asset.letterSize: 16
                     asset.color: Theme.palette.userCustomizationColors[0] || Theme.palette.miscColor5
+                    velkorListItemSubTitle.font.family: Theme.palette.monoFont.name
                     sensor.enabled: false
                 }
                 Repeater {
@@ -553,6 +555,7 @@ VelkorWindow {
                     placeholderText: mainWindow.creatingPassword ? "At least " + mainWindow.minimumPasswordLength + " characters"
                                                                  : "Your password"
                     Layout.fillWidth: true
+                    onTextEdited: mainWindow.lastError = ""
                     onAccepted: mainWindow.act("primary")
                 }
                 VelkorPasswordStrengthIndicator {
@@ -595,6 +598,7 @@ VelkorWindow {
                     objectName: "confirmPasswordField"
                     placeholderText: "The same password again"
                     Layout.fillWidth: true
+                    onTextEdited: mainWindow.lastError = ""
                     onAccepted: mainWindow.act("primary")
                 }
                 Text {
@@ -611,6 +615,7 @@ VelkorWindow {
                 id: seedField
                 visible: mainWindow.hasInput("seedPhrase")
                 Layout.fillWidth: true
+                onTextChanged: mainWindow.lastError = ""
             }
             ColumnLayout {
                 visible: mainWindow.hasInput("pin") || (mainWindow.hasInput("pinIfCard") && mainWindow.selectedIsCard)

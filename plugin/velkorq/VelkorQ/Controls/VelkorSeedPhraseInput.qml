@@ -29,15 +29,21 @@ Item {
         property bool settingWord: false
         property int lastKey: 0
         property var words: []
+        // The list is copied on first use after it changed, not on every
+        // row added to it.
+        property bool wordsStale: true
 
         function loadWords() {
             var list = []
             for (var i = 0; i < root.inputList.count; ++i)
                 list.push(root.inputList.get(i).seedWord)
             words = list
+            wordsStale = false
         }
 
         function rebuild() {
+            if (wordsStale)
+                loadWords()
             isValidWord = false
             var t = input.text.trim().toLowerCase()
             root.filteredList.clear()
@@ -76,10 +82,10 @@ Item {
 
     Connections {
         target: root.inputList
-        function onCountChanged() { root.d.loadWords() }
+        function onCountChanged() { root.d.wordsStale = true }
+        function onDataChanged() { root.d.wordsStale = true }
     }
-    onInputListChanged: d.loadWords()
-    Component.onCompleted: d.loadWords()
+    onInputListChanged: d.wordsStale = true
 
     VelkorInput {
         id: input
