@@ -18,6 +18,9 @@ Column {
     // What is wrong with the words typed so far, in words; empty when nothing.
     readonly property string problem: d.problem
 
+    // Return in a box whose suggestions are closed.
+    signal accepted()
+
     spacing: 16
 
     readonly property QtObject d: QtObject {
@@ -35,12 +38,26 @@ Column {
             return list
         }
 
+        // A word being typed counts as unknown only once no word of the
+        // list starts with it.
+        function startsAWord(prefix) {
+            for (var word in known) {
+                if (word.startsWith(prefix))
+                    return true
+            }
+            return false
+        }
+
         function collect() {
-            var words = boxes().map(function(box) { return box.text.trim().toLowerCase() })
+            var list = boxes()
+            var words = list.map(function(box) { return box.text.trim().toLowerCase() })
             var unknown = []
             words.forEach(function(word, i) {
-                if (word !== "" && known[word] !== true)
-                    unknown.push(i + 1)
+                if (word === "" || known[word] === true)
+                    return
+                if (list[i].textEdit.input.focussed && startsAWord(word))
+                    return
+                unknown.push(i + 1)
             })
             problem = unknown.length === 0 ? ""
                     : unknown.length === 1 ? qsTr("Word %1 is not in the word list.").arg(unknown[0])
@@ -127,6 +144,14 @@ Column {
                         return
                     }
                     root.d.collect()
+                }
+                Connections {
+                    target: textEdit.input
+                    function onFocussedChanged() { root.d.collect() }
+                }
+                onKeyPressed: {
+                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !event.accepted)
+                        root.accepted()
                 }
                 onDoneInsertingWord: {
                     var next = boxRepeater.itemAt(index + 1)

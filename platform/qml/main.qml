@@ -484,7 +484,7 @@ VelkorWindow {
                                 color: Theme.palette.primaryColor1
                             }
                         ]
-                        onClicked: {
+                        function choose() {
                             if (isProfile) {
                                 mainWindow.startup.setSelectedLoginAccountByIndex(index)
                             } else if (model.icon === "add") {
@@ -495,6 +495,8 @@ VelkorWindow {
                                 mainWindow.act("quinary")
                             }
                         }
+                        onClicked: choose()
+                        onIconClicked: choose()
                     }
                 }
             }
@@ -616,6 +618,7 @@ VelkorWindow {
                 visible: mainWindow.hasInput("seedPhrase")
                 Layout.fillWidth: true
                 onTextChanged: mainWindow.lastError = ""
+                onAccepted: mainWindow.act("primary")
             }
             ColumnLayout {
                 visible: mainWindow.hasInput("pin") || (mainWindow.hasInput("pinIfCard") && mainWindow.selectedIsCard)

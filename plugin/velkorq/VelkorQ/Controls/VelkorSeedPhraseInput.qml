@@ -52,13 +52,17 @@ Item {
                 return
             }
             suggestionsClosed = false
+            var widest = 0
             for (var i = 0; i < words.length; ++i) {
                 if (words[i].startsWith(t)) {
                     root.filteredList.append({ seedWord: words[i] })
+                    metrics.text = words[i]
+                    widest = Math.max(widest, metrics.advanceWidth + 14)
                     if (words[i] === t)
                         isValidWord = true
                 }
             }
+            list.widest = widest
             if (settingWord)
                 return
             if (root.filteredList.count === 1 && root.filteredList.get(0).seedWord === t
@@ -122,6 +126,12 @@ Item {
         }
     }
 
+    TextMetrics {
+        id: metrics
+        font.family: Theme.palette.baseFont.name
+        font.pixelSize: 13
+    }
+
     Component {
         id: number
         Text {
@@ -148,6 +158,9 @@ Item {
         background: Rectangle {
             radius: 8
             color: Theme.palette.velkorMenu.backgroundColor
+            // Without shaders there is no shadow: an edge sets the list apart.
+            border.width: GraphicsInfo.api === GraphicsInfo.Software ? 1 : 0
+            border.color: Theme.palette.baseColor2
             layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: DropShadow {
                 verticalOffset: 4
@@ -164,10 +177,7 @@ Item {
             clip: true
             model: root.filteredList
             boundsBehavior: Flickable.StopAtBounds
-            onCountChanged: {
-                currentIndex = 0
-                widest = 0
-            }
+            onCountChanged: currentIndex = 0
             delegate: Rectangle {
                 readonly property bool lit: ListView.isCurrentItem || rowMouse.containsMouse
                 width: ListView.view.width
@@ -184,7 +194,6 @@ Item {
                     font.family: Theme.palette.baseFont.name
                     font.pixelSize: 13
                     color: parent.lit ? Theme.palette.indirectColor1 : Theme.palette.directColor1
-                    Component.onCompleted: list.widest = Math.max(list.widest, implicitWidth + 14)
                 }
 
                 MouseArea {
