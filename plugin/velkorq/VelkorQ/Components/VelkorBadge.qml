@@ -12,6 +12,7 @@ Rectangle {
     implicitWidth: (value > 99 ? 28 : value > 9 ? 26 : value > 0 ? 18 : 10) + border.width
     radius: height / 2
     color: Theme.palette.primaryColor1
+    border.width: 0
 
     Text {
         anchors.centerIn: parent

@@ -68,6 +68,11 @@ VelkorRoundedComponent {
         asynchronous: true
         sourceComponent: root.d.component
         visible: status === Loader.Ready && item && !item.isLoading && !item.isError
+        // A file that is missing fails before any change could be heard.
+        onLoaded: {
+            if (item.isError)
+                root.d.onError()
+        }
     }
 
     Connections {

@@ -24,7 +24,8 @@ VelkorListItem {
     property real now: Date.now()
 
     readonly property QtObject seen: QtObject {
-        readonly property real lastSeen: root.timestamp / 1000000
+        // Whole milliseconds: nanoseconds since the epoch are past double precision.
+        readonly property real lastSeen: Math.round(root.timestamp / 1000000)
         readonly property real seconds: (root.now - Math.max(0, lastSeen)) / 1000
         readonly property real minutes: seconds / 60
         readonly property int days: LocaleUtils.daysBetween(root.now, lastSeen)

@@ -141,7 +141,7 @@ Item {
 
     SortFilterProxyModel {
         id: spendable
-        sourceModel: root.accounts
+        sourceModel: root.accounts ? root.accounts : null
         filters: ValueFilter {
             roleName: "walletType"
             value: root.watchWalletType

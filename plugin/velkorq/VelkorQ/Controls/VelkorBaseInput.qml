@@ -70,11 +70,18 @@ Item {
     readonly property QtObject d: QtObject {
         property string previousText: ""
         property int lastKey: 0
+        // A text given at creation is the default, not an edit.
+        property bool completed: false
         readonly property bool hasIdenticon: root.asset.emoji !== "" || root.asset.isLetterIdenticon
         readonly property Component sideComponent: hasIdenticon ? identiconComponent
                                                  : root.asset.name !== "" ? (root.isIconSelectable ? identiconComponent
                                                                                                    : iconComponent)
                                                  : null
+    }
+
+    Component.onCompleted: {
+        d.previousText = edit.text
+        d.completed = true
     }
 
     Rectangle {
@@ -168,6 +175,10 @@ Item {
             onActiveFocusChanged: root.pristine = false
 
             onTextChanged: {
+                if (!root.d.completed) {
+                    root.d.previousText = text
+                    return
+                }
                 if (text === root.d.previousText)
                     return
                 if (root.d.previousText === "" && length === 0)

@@ -225,6 +225,12 @@ Item {
             onKeyPressed: root.keyPressed(event)
             onEditClicked: root.editClicked()
             onTextChanged: root.validate()
+            // The first edit may reach validate() before the field knows it
+            // is dirty: check again once it does.
+            onDirtyChanged: {
+                if (dirty)
+                    root.validate()
+            }
         }
 
         Item {
