@@ -102,7 +102,7 @@ Item {
         stepTimer.stop()
         var index = ("0" + visited.length).slice(-2)
         var prefix = script.screenshots + "/" + (script.theme ? script.theme + "-" : "") + script.mode
-        var taken = screens.contentItem.grabToImage(function(result) {
+        var taken = (screens.page || screens.contentItem).grabToImage(function(result) {
             result.saveToFile(prefix + "-" + index + "-" + name + ".png")
             next()
             if (!finished)

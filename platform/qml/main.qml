@@ -23,6 +23,7 @@ VelkorWindow {
 
     // The screens below still say mainWindow.
     property alias mainWindow: rootWindow
+    readonly property Item page: pageItem
     readonly property ThemePalette lightTheme: VelkorLightTheme {}
     readonly property ThemePalette darkTheme: VelkorDarkTheme {}
 
@@ -310,481 +311,487 @@ VelkorWindow {
         }
     }
 
-    ToolBar {
-        id: headerBar
-        width: parent.width
-        height: 64
-        z: 1
-        background: Rectangle {
-            color: Theme.palette.velkorAppNavBar.backgroundColor
-        }
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            spacing: 12
-            VelkorBackButton {
-                objectName: "backButton"
-                visible: mainWindow.stateWrapper ? mainWindow.stateWrapper.displayBackButton : false
-                onClicked: mainWindow.act("back")
-            }
-            VelkorIcon {
-                width: 28
-                height: 28
-                icon: "qrc:/assets/img/velkor-logo-icon.svg"
-            }
-            Text {
-                text: "Velkor"
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 17
-                font.bold: true
-                color: Theme.palette.directColor1
-            }
-            Text {
-                objectName: "stateLabel"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignRight
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 11
-                color: Theme.palette.baseColor1
-                text: mainWindow.startup
-                      ? "flow: " + mainWindow.flowType + "   state: " + mainWindow.stateType + "   app state: " + mainWindow.appState
-                      : (mainWindow.mainReached ? "main application" : "no startup module")
-                elide: Text.ElideRight
-            }
-        }
-    }
-
-    Rectangle {
+    // Everything the window shows, in one item the test driver can grab.
+    Item {
+        id: pageItem
         anchors.fill: parent
-        color: Theme.palette.velkorAppLayout.backgroundColor
-    }
 
-    // Loading, re-encryption and the main application replace the screens.
-    Column {
-        anchors.centerIn: parent
-        spacing: 16
-        visible: mainWindow.appState !== 0
-        VelkorLoadingIndicator {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 32
-            height: 32
-            color: Theme.palette.primaryColor1
-            visible: mainWindow.appState === 1 || mainWindow.appState === 3
-        }
-        Text {
-            objectName: "stageLabel"
-            font.pixelSize: 22
-            font.family: Theme.palette.baseFont.name
-            color: Theme.palette.directColor1
-            textFormat: Text.PlainText
-            text: mainWindow.appState === 1 ? "Loading your profile…"
-                : mainWindow.appState === 3 ? "Re-encrypting the database…"
-                : "Main application loaded" + (typeof userProfile !== "undefined" && userProfile ? ": " + userProfile.displayName : "")
-        }
-    }
-
-    VelkorScrollView {
-        id: screenView
-        anchors.fill: parent
-        anchors.topMargin: headerBar.height
-        visible: mainWindow.appState === 0 && mainWindow.startup !== null
-        contentWidth: availableWidth
-
-        ColumnLayout {
-            id: screenColumn
-            // A centred column, as wide as the widest control.
-            x: Math.max(0, (screenView.availableWidth - width) / 2)
-            width: Math.min(screenView.availableWidth, 600)
-            spacing: 16
-
-            Item { Layout.preferredHeight: 8 }
-
-            Text {
-                objectName: "screenTitle"
-                text: mainWindow.screen.title || mainWindow.stateType
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 26
-                font.bold: true
-                color: Theme.palette.directColor1
-                Layout.fillWidth: true
+        ToolBar {
+            id: headerBar
+            width: parent.width
+            height: 64
+            z: 1
+            background: Rectangle {
+                color: Theme.palette.velkorAppNavBar.backgroundColor
             }
-            // Errors in a banner; a long one goes on in full beneath it.
-            ColumnLayout {
-                objectName: "errorLabel"
-                visible: mainWindow.lastError !== ""
-                spacing: 4
-                Layout.fillWidth: true
-                VelkorBanner {
-                    id: errorBanner
-                    type: VelkorBanner.Type.Danger
-                    velkorText: mainWindow.lastError
-                    Layout.fillWidth: true
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 12
+                VelkorBackButton {
+                    objectName: "backButton"
+                    visible: mainWindow.stateWrapper ? mainWindow.stateWrapper.displayBackButton : false
+                    onClicked: mainWindow.act("back")
                 }
-                TextMetrics {
-                    id: errorMetrics
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: errorBanner.textPixels
-                    text: mainWindow.lastError
+                VelkorIcon {
+                    width: 28
+                    height: 28
+                    icon: "qrc:/assets/img/velkor-logo-icon.svg"
                 }
                 Text {
-                    objectName: "errorDetail"
-                    visible: errorMetrics.width > errorBanner.width - 32
-                    text: mainWindow.lastError
+                    text: "Velkor"
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 17
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+                Text {
+                    objectName: "stateLabel"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 11
+                    color: Theme.palette.baseColor1
+                    text: mainWindow.startup
+                          ? "flow: " + mainWindow.flowType + "   state: " + mainWindow.stateType + "   app state: " + mainWindow.appState
+                          : (mainWindow.mainReached ? "main application" : "no startup module")
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.palette.velkorAppLayout.backgroundColor
+        }
+
+        // Loading, re-encryption and the main application replace the screens.
+        Column {
+            anchors.centerIn: parent
+            spacing: 16
+            visible: mainWindow.appState !== 0
+            VelkorLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 32
+                height: 32
+                color: Theme.palette.primaryColor1
+                visible: mainWindow.appState === 1 || mainWindow.appState === 3
+            }
+            Text {
+                objectName: "stageLabel"
+                font.pixelSize: 22
+                font.family: Theme.palette.baseFont.name
+                color: Theme.palette.directColor1
+                textFormat: Text.PlainText
+                text: mainWindow.appState === 1 ? "Loading your profile…"
+                    : mainWindow.appState === 3 ? "Re-encrypting the database…"
+                    : "Main application loaded" + (typeof userProfile !== "undefined" && userProfile ? ": " + userProfile.displayName : "")
+            }
+        }
+
+        VelkorScrollView {
+            id: screenView
+            anchors.fill: parent
+            anchors.topMargin: headerBar.height
+            visible: mainWindow.appState === 0 && mainWindow.startup !== null
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                id: screenColumn
+                // A centred column, as wide as the widest control.
+                x: Math.max(0, (screenView.availableWidth - width) / 2)
+                width: Math.min(screenView.availableWidth, 600)
+                spacing: 16
+
+                Item { Layout.preferredHeight: 8 }
+
+                Text {
+                    objectName: "screenTitle"
+                    text: mainWindow.screen.title || mainWindow.stateType
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 13
-                    color: Theme.palette.dangerColor1
+                    font.pixelSize: 26
+                    font.bold: true
+                    color: Theme.palette.directColor1
                     Layout.fillWidth: true
                 }
-            }
-
-            // Login list: stored profiles, then the three action rows.
-            ColumnLayout {
-                visible: mainWindow.hasInput("loginList")
-                spacing: 4
-                Layout.fillWidth: true
-                Repeater {
-                    model: mainWindow.startup ? mainWindow.startup.loginAccountsModel : null
-                    delegate: VelkorListItem {
-                        id: loginRow
-                        // Action rows carry a text id, not a name.
-                        readonly property var actionLabels: ({
-                            "LOGIN-ACCOUNTS-LIST-ADD-NEW-USER": "Create a new profile",
-                            "LOGIN-ACCOUNTS-LIST-ADD-EXISTING-USER": "Add an existing profile",
-                            "LOGIN-ACCOUNTS-LIST-LOST-MONDREL": "Lost my smart card"
-                        })
-                        readonly property bool isProfile: model.keyUid !== ""
-                        readonly property bool selected: isProfile && mainWindow.startup && mainWindow.startup.selectedLoginAccount
-                                                         && mainWindow.startup.selectedLoginAccount.keyUid === model.keyUid
-                        objectName: isProfile ? "loginProfile" : "loginAction"
+                // Errors in a banner; a long one goes on in full beneath it.
+                ColumnLayout {
+                    objectName: "errorLabel"
+                    visible: mainWindow.lastError !== ""
+                    spacing: 4
+                    Layout.fillWidth: true
+                    VelkorBanner {
+                        id: errorBanner
+                        type: VelkorBanner.Type.Danger
+                        velkorText: mainWindow.lastError
                         Layout.fillWidth: true
-                        title: isProfile ? model.username : (actionLabels[model.username] || model.username)
-                        subTitle: isProfile ? (model.mondrelCreatedAccount ? "Keys on a smart card" : "Password") : ""
-                        type: isProfile ? VelkorListItem.Type.Primary : VelkorListItem.Type.Secondary
-                        highlighted: selected
-                        asset.name: isProfile ? (model.thumbnailImage || "") : model.icon
-                        asset.isImage: isProfile && (model.thumbnailImage || "") !== ""
-                        asset.isLetterIdenticon: isProfile && (model.thumbnailImage || "") === ""
-                        asset.width: isProfile ? 40 : 24
-                        asset.height: isProfile ? 40 : 24
-                        asset.charactersLen: 2
-                        asset.letterSize: 16
-                        asset.color: isProfile ? (Theme.palette.userCustomizationColors[model.colorId] || Theme.palette.miscColor5)
-                                               : Theme.palette.primaryColor1
-                        ringSettings.ringSpecModel: isProfile ? model.colorHash : undefined
-                        ringSettings.ringPxSize: 2
-                        components: [
-                            VelkorIcon {
-                                visible: loginRow.selected
-                                icon: "checkmark"
-                                color: Theme.palette.primaryColor1
-                            }
-                        ]
-                        function choose() {
-                            if (isProfile) {
-                                mainWindow.startup.setSelectedLoginAccountByIndex(index)
-                            } else if (model.icon === "add") {
-                                mainWindow.act("tertiary")
-                            } else if (model.icon === "wallet") {
-                                mainWindow.act("quaternary")
-                            } else {
-                                mainWindow.act("quinary")
-                            }
-                        }
-                        onClicked: choose()
-                        onIconClicked: choose()
+                    }
+                    TextMetrics {
+                        id: errorMetrics
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: errorBanner.textPixels
+                        text: mainWindow.lastError
+                    }
+                    Text {
+                        objectName: "errorDetail"
+                        visible: errorMetrics.width > errorBanner.width - 32
+                        text: mainWindow.lastError
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 13
+                        color: Theme.palette.dangerColor1
+                        Layout.fillWidth: true
                     }
                 }
-            }
 
-            VelkorInput {
-                id: displayNameField
-                objectName: "displayNameField"
-                visible: mainWindow.hasInput("displayName")
-                label: "Display name"
-                placeholderText: "How others see you, for example Alex"
-                charLimit: 24
-                validators: [ VelkorMinLengthValidator { minLength: 1 } ]
-                Layout.fillWidth: true
-                onTextChanged: mainWindow.lastError = ""
-                onKeyPressed: {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                        mainWindow.act("primary")
-                }
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("chatKey")
-                spacing: 12
-                Layout.fillWidth: true
-                VelkorListItem {
+                // Login list: stored profiles, then the three action rows.
+                ColumnLayout {
+                    visible: mainWindow.hasInput("loginList")
+                    spacing: 4
                     Layout.fillWidth: true
-                    title: mainWindow.startup ? (mainWindow.startup.importedAccountAlias || generatedList.firstAlias) : ""
-                    subTitle: "Chat key: " + (mainWindow.startup ? (mainWindow.startup.importedAccountPubKey || generatedList.firstKey) : "")
-                    asset.isLetterIdenticon: true
-                    asset.width: 40
-                    asset.height: 40
-                    asset.charactersLen: 2
-                    asset.letterSize: 16
-                    asset.color: Theme.palette.userCustomizationColors[0] || Theme.palette.miscColor5
-                    velkorListItemSubTitle.font.family: Theme.palette.monoFont.name
-                    sensor.enabled: false
+                    Repeater {
+                        model: mainWindow.startup ? mainWindow.startup.loginAccountsModel : null
+                        delegate: VelkorListItem {
+                            id: loginRow
+                            // Action rows carry a text id, not a name.
+                            readonly property var actionLabels: ({
+                                "LOGIN-ACCOUNTS-LIST-ADD-NEW-USER": "Create a new profile",
+                                "LOGIN-ACCOUNTS-LIST-ADD-EXISTING-USER": "Add an existing profile",
+                                "LOGIN-ACCOUNTS-LIST-LOST-MONDREL": "Lost my smart card"
+                            })
+                            readonly property bool isProfile: model.keyUid !== ""
+                            readonly property bool selected: isProfile && mainWindow.startup && mainWindow.startup.selectedLoginAccount
+                                                             && mainWindow.startup.selectedLoginAccount.keyUid === model.keyUid
+                            objectName: isProfile ? "loginProfile" : "loginAction"
+                            Layout.fillWidth: true
+                            title: isProfile ? model.username : (actionLabels[model.username] || model.username)
+                            subTitle: isProfile ? (model.mondrelCreatedAccount ? "Keys on a smart card" : "Password") : ""
+                            type: isProfile ? VelkorListItem.Type.Primary : VelkorListItem.Type.Secondary
+                            highlighted: selected
+                            asset.name: isProfile ? (model.thumbnailImage || "") : model.icon
+                            asset.isImage: isProfile && (model.thumbnailImage || "") !== ""
+                            asset.isLetterIdenticon: isProfile && (model.thumbnailImage || "") === ""
+                            asset.width: isProfile ? 40 : 24
+                            asset.height: isProfile ? 40 : 24
+                            asset.charactersLen: 2
+                            asset.letterSize: 16
+                            asset.color: isProfile ? (Theme.palette.userCustomizationColors[model.colorId] || Theme.palette.miscColor5)
+                                                   : Theme.palette.primaryColor1
+                            ringSettings.ringSpecModel: isProfile ? model.colorHash : undefined
+                            ringSettings.ringPxSize: 2
+                            components: [
+                                VelkorIcon {
+                                    visible: loginRow.selected
+                                    icon: "checkmark"
+                                    color: Theme.palette.primaryColor1
+                                }
+                            ]
+                            function choose() {
+                                if (isProfile) {
+                                    mainWindow.startup.setSelectedLoginAccountByIndex(index)
+                                } else if (model.icon === "add") {
+                                    mainWindow.act("tertiary")
+                                } else if (model.icon === "wallet") {
+                                    mainWindow.act("quaternary")
+                                } else {
+                                    mainWindow.act("quinary")
+                                }
+                            }
+                            onClicked: choose()
+                            onIconClicked: choose()
+                        }
+                    }
                 }
-                Repeater {
-                    id: generatedList
-                    property string firstKey: count > 0 ? itemAt(0).pubKey : ""
-                    property string firstAlias: count > 0 ? itemAt(0).accountName : ""
-                    model: mainWindow.startup ? mainWindow.startup.generatedAccountsModel : null
-                    delegate: Item { property string pubKey: model.pubKey; property string accountName: model.username }
-                }
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("password")
-                spacing: 8
-                Layout.fillWidth: true
-                Text {
-                    text: "Password"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
-                    color: Theme.palette.directColor1
-                }
-                VelkorPasswordInput {
-                    id: passwordField
-                    objectName: "passwordField"
-                    placeholderText: mainWindow.creatingPassword ? "At least " + mainWindow.minimumPasswordLength + " characters"
-                                                                 : "Your password"
+
+                VelkorInput {
+                    id: displayNameField
+                    objectName: "displayNameField"
+                    visible: mainWindow.hasInput("displayName")
+                    label: "Display name"
+                    placeholderText: "How others see you, for example Alex"
+                    charLimit: 24
+                    validators: [ VelkorMinLengthValidator { minLength: 1 } ]
                     Layout.fillWidth: true
-                    onTextEdited: mainWindow.lastError = ""
+                    onTextChanged: mainWindow.lastError = ""
+                    onKeyPressed: {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            mainWindow.act("primary")
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("chatKey")
+                    spacing: 12
+                    Layout.fillWidth: true
+                    VelkorListItem {
+                        Layout.fillWidth: true
+                        title: mainWindow.startup ? (mainWindow.startup.importedAccountAlias || generatedList.firstAlias) : ""
+                        subTitle: "Chat key: " + (mainWindow.startup ? (mainWindow.startup.importedAccountPubKey || generatedList.firstKey) : "")
+                        asset.isLetterIdenticon: true
+                        asset.width: 40
+                        asset.height: 40
+                        asset.charactersLen: 2
+                        asset.letterSize: 16
+                        asset.color: Theme.palette.userCustomizationColors[0] || Theme.palette.miscColor5
+                        velkorListItemSubTitle.font.family: Theme.palette.monoFont.name
+                        sensor.enabled: false
+                    }
+                    Repeater {
+                        id: generatedList
+                        property string firstKey: count > 0 ? itemAt(0).pubKey : ""
+                        property string firstAlias: count > 0 ? itemAt(0).accountName : ""
+                        model: mainWindow.startup ? mainWindow.startup.generatedAccountsModel : null
+                        delegate: Item { property string pubKey: model.pubKey; property string accountName: model.username }
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("password")
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Text {
+                        text: "Password"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPasswordInput {
+                        id: passwordField
+                        objectName: "passwordField"
+                        placeholderText: mainWindow.creatingPassword ? "At least " + mainWindow.minimumPasswordLength + " characters"
+                                                                     : "Your password"
+                        Layout.fillWidth: true
+                        onTextEdited: mainWindow.lastError = ""
+                        onAccepted: mainWindow.act("primary")
+                    }
+                    VelkorPasswordStrengthIndicator {
+                        objectName: "passwordStrength"
+                        visible: mainWindow.creatingPassword
+                        readonly property int score: mainWindow.startup && passwordField.text.length > 0
+                                                     ? mainWindow.startup.getPasswordStrengthScore(passwordField.text, mainWindow.startup.getDisplayName())
+                                                     : -1
+                        value: score < 0 ? 0 : (score + 1) / 5
+                        strength: score < 0 ? VelkorPasswordStrengthIndicator.Strength.None : score + 1
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        objectName: "passwordHint"
+                        visible: mainWindow.creatingPassword
+                        readonly property int length: passwordField.text.length
+                        text: length === 0 ? "Use at least " + mainWindow.minimumPasswordLength + " characters. Longer, with capitals, digits and signs, is stronger."
+                            : length < mainWindow.minimumPasswordLength ? "Too short: " + length + " of at least " + mainWindow.minimumPasswordLength + " characters."
+                            : "Long enough. Keep it safe: Velkor cannot recover it."
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 13
+                        color: length > 0 && length < mainWindow.minimumPasswordLength ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+                        Layout.fillWidth: true
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("confirmPassword")
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Text {
+                        text: "Repeat the password"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPasswordInput {
+                        id: confirmField
+                        objectName: "confirmPasswordField"
+                        placeholderText: "The same password again"
+                        Layout.fillWidth: true
+                        onTextEdited: mainWindow.lastError = ""
+                        onAccepted: mainWindow.act("primary")
+                    }
+                    Text {
+                        visible: confirmField.text.length > 0 && mainWindow.startup
+                                 && confirmField.text.length >= mainWindow.startup.getPassword().length
+                                 && confirmField.text !== mainWindow.startup.getPassword()
+                        text: "The passwords differ"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 13
+                        color: Theme.palette.dangerColor1
+                    }
+                }
+                SeedPhraseGrid {
+                    id: seedField
+                    visible: mainWindow.hasInput("seedPhrase")
+                    Layout.fillWidth: true
+                    onTextChanged: mainWindow.lastError = ""
                     onAccepted: mainWindow.act("primary")
                 }
-                VelkorPasswordStrengthIndicator {
-                    objectName: "passwordStrength"
-                    visible: mainWindow.creatingPassword
-                    readonly property int score: mainWindow.startup && passwordField.text.length > 0
-                                                 ? mainWindow.startup.getPasswordStrengthScore(passwordField.text, mainWindow.startup.getDisplayName())
-                                                 : -1
-                    value: score < 0 ? 0 : (score + 1) / 5
-                    strength: score < 0 ? VelkorPasswordStrengthIndicator.Strength.None : score + 1
-                    Layout.fillWidth: true
+                ColumnLayout {
+                    visible: mainWindow.hasInput("pin") || (mainWindow.hasInput("pinIfCard") && mainWindow.selectedIsCard)
+                    spacing: 12
+                    Text {
+                        text: "PIN (6 digits)"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPinInput {
+                        id: pinField
+                        objectName: "pinField"
+                        pinLen: 6
+                        validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        onVisibleChanged: if (visible) forceFocus()
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("repeatPin")
+                    spacing: 12
+                    Text {
+                        text: "Repeat the PIN"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPinInput {
+                        id: repeatPinField
+                        objectName: "repeatPinField"
+                        pinLen: 6
+                        validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        onVisibleChanged: if (visible) forceFocus()
+                    }
+                    Text {
+                        visible: repeatPinField.pinInput.length > 0 && mainWindow.startup
+                                 && !mainWindow.startup.checkRepeatedMondrelPinWhileTyping(repeatPinField.pinInput)
+                        text: "The PINs differ"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 13
+                        color: Theme.palette.dangerColor1
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("puk")
+                    spacing: 12
+                    Text {
+                        text: "PUK (12 digits)"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPinInput {
+                        id: pukField
+                        objectName: "pukField"
+                        pinLen: 12
+                        additionalSpacingOnEveryNItems: 4
+                        additionalSpacing: 16
+                        validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        onVisibleChanged: if (visible) forceFocus()
+                    }
                 }
                 Text {
-                    objectName: "passwordHint"
-                    visible: mainWindow.creatingPassword
-                    readonly property int length: passwordField.text.length
-                    text: length === 0 ? "Use at least " + mainWindow.minimumPasswordLength + " characters. Longer, with capitals, digits and signs, is stronger."
-                        : length < mainWindow.minimumPasswordLength ? "Too short: " + length + " of at least " + mainWindow.minimumPasswordLength + " characters."
-                        : "Long enough. Keep it safe: Velkor cannot recover it."
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 13
-                    color: length > 0 && length < mainWindow.minimumPasswordLength ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
-                    Layout.fillWidth: true
-                }
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("confirmPassword")
-                spacing: 8
-                Layout.fillWidth: true
-                Text {
-                    text: "Repeat the password"
+                    visible: mainWindow.hasInput("attempts")
+                    text: "Attempts left: " + (mainWindow.startup ? mainWindow.startup.remainingAttempts : "")
                     font.family: Theme.palette.baseFont.name
                     font.pixelSize: 15
-                    color: Theme.palette.directColor1
-                }
-                VelkorPasswordInput {
-                    id: confirmField
-                    objectName: "confirmPasswordField"
-                    placeholderText: "The same password again"
-                    Layout.fillWidth: true
-                    onTextEdited: mainWindow.lastError = ""
-                    onAccepted: mainWindow.act("primary")
-                }
-                Text {
-                    visible: confirmField.text.length > 0 && mainWindow.startup
-                             && confirmField.text.length >= mainWindow.startup.getPassword().length
-                             && confirmField.text !== mainWindow.startup.getPassword()
-                    text: "The passwords differ"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 13
                     color: Theme.palette.dangerColor1
                 }
-            }
-            SeedPhraseGrid {
-                id: seedField
-                visible: mainWindow.hasInput("seedPhrase")
-                Layout.fillWidth: true
-                onTextChanged: mainWindow.lastError = ""
-                onAccepted: mainWindow.act("primary")
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("pin") || (mainWindow.hasInput("pinIfCard") && mainWindow.selectedIsCard)
-                spacing: 12
-                Text {
-                    text: "PIN (6 digits)"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
-                    color: Theme.palette.directColor1
+                Grid {
+                    visible: mainWindow.hasInput("showSeed")
+                    columns: 3
+                    rowSpacing: 8
+                    columnSpacing: 8
+                    Repeater {
+                        model: mainWindow.startup && mainWindow.hasInput("showSeed") ? mainWindow.startup.getSeedPhrase().split(" ") : []
+                        delegate: Rectangle {
+                            width: 176
+                            height: 44
+                            radius: 8
+                            color: Theme.palette.baseColor2
+                            Text {
+                                x: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: (index + 1) + "   " + modelData
+                                textFormat: Text.PlainText
+                                font.family: Theme.palette.baseFont.name
+                                font.pixelSize: 15
+                                color: Theme.palette.directColor1
+                            }
+                        }
+                    }
                 }
-                VelkorPinInput {
-                    id: pinField
-                    objectName: "pinField"
-                    pinLen: 6
-                    validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    onVisibleChanged: if (visible) forceFocus()
+                VelkorInput {
+                    id: connectionField
+                    objectName: "connectionStringField"
+                    visible: mainWindow.hasInput("connectionString")
+                    label: "Sync code"
+                    placeholderText: "The sync code from the other device"
+                    Layout.fillWidth: true
                 }
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("repeatPin")
-                spacing: 12
-                Text {
-                    text: "Repeat the PIN"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
-                    color: Theme.palette.directColor1
-                }
-                VelkorPinInput {
-                    id: repeatPinField
-                    objectName: "repeatPinField"
-                    pinLen: 6
-                    validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    onVisibleChanged: if (visible) forceFocus()
-                }
-                Text {
-                    visible: repeatPinField.pinInput.length > 0 && mainWindow.startup
-                             && !mainWindow.startup.checkRepeatedMondrelPinWhileTyping(repeatPinField.pinInput)
-                    text: "The PINs differ"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 13
-                    color: Theme.palette.dangerColor1
-                }
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("puk")
-                spacing: 12
-                Text {
-                    text: "PUK (12 digits)"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
-                    color: Theme.palette.directColor1
-                }
-                VelkorPinInput {
-                    id: pukField
-                    objectName: "pukField"
-                    pinLen: 12
-                    additionalSpacingOnEveryNItems: 4
-                    additionalSpacing: 16
-                    validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    onVisibleChanged: if (visible) forceFocus()
-                }
-            }
-            Text {
-                visible: mainWindow.hasInput("attempts")
-                text: "Attempts left: " + (mainWindow.startup ? mainWindow.startup.remainingAttempts : "")
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 15
-                color: Theme.palette.dangerColor1
-            }
-            Grid {
-                visible: mainWindow.hasInput("showSeed")
-                columns: 3
-                rowSpacing: 8
-                columnSpacing: 8
-                Repeater {
-                    model: mainWindow.startup && mainWindow.hasInput("showSeed") ? mainWindow.startup.getSeedPhrase().split(" ") : []
-                    delegate: Rectangle {
-                        width: 176
-                        height: 44
-                        radius: 8
-                        color: Theme.palette.baseColor2
-                        Text {
-                            x: 16
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: (index + 1) + "   " + modelData
+                ColumnLayout {
+                    visible: mainWindow.hasInput("pairing")
+                    spacing: 6
+                    Repeater {
+                        model: [
+                            "Transfer: " + ["idle", "transferring", "error", "finished"][mainWindow.startup ? mainWindow.startup.localPairingState : 0],
+                            "Profile: " + (mainWindow.startup ? mainWindow.startup.localPairingName : ""),
+                            "Device: " + (mainWindow.startup ? mainWindow.startup.localPairingInstallationName + " " + mainWindow.startup.localPairingInstallationDeviceType : "")
+                        ]
+                        delegate: Text {
+                            text: modelData
                             textFormat: Text.PlainText
                             font.family: Theme.palette.baseFont.name
                             font.pixelSize: 15
                             color: Theme.palette.directColor1
                         }
                     }
-                }
-            }
-            VelkorInput {
-                id: connectionField
-                objectName: "connectionStringField"
-                visible: mainWindow.hasInput("connectionString")
-                label: "Sync code"
-                placeholderText: "The sync code from the other device"
-                Layout.fillWidth: true
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("pairing")
-                spacing: 6
-                Repeater {
-                    model: [
-                        "Transfer: " + ["idle", "transferring", "error", "finished"][mainWindow.startup ? mainWindow.startup.localPairingState : 0],
-                        "Profile: " + (mainWindow.startup ? mainWindow.startup.localPairingName : ""),
-                        "Device: " + (mainWindow.startup ? mainWindow.startup.localPairingInstallationName + " " + mainWindow.startup.localPairingInstallationDeviceType : "")
-                    ]
-                    delegate: Text {
-                        text: modelData
+                    Text {
+                        visible: text !== "Error: "
+                        text: "Error: " + (mainWindow.startup ? mainWindow.startup.localPairingError : "")
                         textFormat: Text.PlainText
                         font.family: Theme.palette.baseFont.name
                         font.pixelSize: 15
-                        color: Theme.palette.directColor1
+                        color: Theme.palette.dangerColor1
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("fetching")
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: mainWindow.startup ? mainWindow.startup.fetchingDataModel : null
+                        delegate: VelkorProgressBar {
+                            Layout.fillWidth: true
+                            value: model.totalMessages > 0 ? model.loadedMessages / model.totalMessages : 0
+                            fillColor: Theme.palette.primaryColor1
+                            text: model.entity + ": " + model.loadedMessages + " / " + model.totalMessages
+                        }
                     }
                 }
                 Text {
-                    visible: text !== "Error: "
-                    text: "Error: " + (mainWindow.startup ? mainWindow.startup.localPairingError : "")
+                    visible: mainWindow.startup !== null && mainWindow.startup.mondrelData !== ""
+                    text: "Smart-card data flags: " + (mainWindow.startup ? mainWindow.startup.mondrelData : "")
                     textFormat: Text.PlainText
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
-                    color: Theme.palette.dangerColor1
+                    font.pixelSize: 13
+                    color: Theme.palette.baseColor1
                 }
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("fetching")
-                spacing: 8
-                Layout.fillWidth: true
-                Repeater {
-                    model: mainWindow.startup ? mainWindow.startup.fetchingDataModel : null
-                    delegate: VelkorProgressBar {
-                        Layout.fillWidth: true
-                        value: model.totalMessages > 0 ? model.loadedMessages / model.totalMessages : 0
-                        fillColor: Theme.palette.primaryColor1
-                        text: model.entity + ": " + model.loadedMessages + " / " + model.totalMessages
+
+                Flow {
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: ["primary", "secondary", "tertiary", "quaternary", "quinary"]
+                        delegate: VelkorButton {
+                            objectName: modelData + "Button"
+                            visible: mainWindow.screen[modelData] !== undefined
+                            type: modelData === "primary" ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
+                            text: mainWindow.screen[modelData] || modelData
+                            onClicked: mainWindow.act(modelData)
+                        }
                     }
                 }
-            }
-            Text {
-                visible: mainWindow.startup !== null && mainWindow.startup.mondrelData !== ""
-                text: "Smart-card data flags: " + (mainWindow.startup ? mainWindow.startup.mondrelData : "")
-                textFormat: Text.PlainText
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 13
-                color: Theme.palette.baseColor1
-            }
 
-            Flow {
-                spacing: 8
-                Layout.fillWidth: true
-                Repeater {
-                    model: ["primary", "secondary", "tertiary", "quaternary", "quinary"]
-                    delegate: VelkorButton {
-                        objectName: modelData + "Button"
-                        visible: mainWindow.screen[modelData] !== undefined
-                        type: modelData === "primary" ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
-                        text: mainWindow.screen[modelData] || modelData
-                        onClicked: mainWindow.act(modelData)
-                    }
-                }
+                Item { Layout.preferredHeight: 16 }
             }
-
-            Item { Layout.preferredHeight: 16 }
         }
     }
 

@@ -106,6 +106,30 @@ TestCase {
         compare(i.objectName, data.name)
     }
 
+    // Every name of the table loads: vector icons by name, the pictures drawn
+    // as PNG by their resource path.
+    function test_everyIconOfTheTableLoads() {
+        var names = []
+        var lines = iconTableText.split("\n")
+        for (var i = 0; i < lines.length; ++i) {
+            var line = lines[i].trim()
+            if (line !== "" && line[0] !== "#")
+                names.push(line.split(/\s+/)[0])
+        }
+        compare(names.length, 265)
+        var failed = []
+        for (var n = 0; n < names.length; ++n) {
+            var item = createTemporaryObject(icon, testCase, { icon: names[n], color: "#336699" })
+            if (item.d.svgText === "")
+                item.icon = "qrc:/assets/img/icons/" + names[n] + ".png"
+            tryVerify(function() { return item.status !== Image.Loading }, 2000)
+            if (item.status !== Image.Ready)
+                failed.push(names[n])
+            item.destroy()
+        }
+        compare(failed.join(", "), "")
+    }
+
     function test_colouredSetIconIsRecolouredWithoutAShader() {
         var i = createTemporaryObject(icon, testCase, { icon: "send", color: "#ff0000" })
         var source = decodeURIComponent(String(i.source))
