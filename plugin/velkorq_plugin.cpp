@@ -1,5 +1,6 @@
 #include "velkorq_plugin.h"
 
+#include <QAbstractItemModel>
 #include <QtQml>
 
 #include "kit/kit_registration.h"
@@ -27,6 +28,9 @@ void VelkorQPlugin::registerTypes(const char*) {
                                             &newSingleton<QClipboardProxy>);
   qmlRegisterSingletonType<ModelUtilsInternal>("VelkorQ.Internal", 0, 1, "ModelUtils",
                                                &newSingleton<ModelUtilsInternal>);
+  // ModelUtils takes models as QAbstractItemModel*: without the pointer type
+  // known, QML cannot pass a model to it unless another module registered it.
+  qRegisterMetaType<QAbstractItemModel*>();
   velkorq::kit::registerQmlTypes();
 }
 

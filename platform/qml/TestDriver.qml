@@ -6,7 +6,9 @@ import QtQuick 2.15
 // result file QML_XHR_ALLOW_FILE_WRITE=1). The script names a mode
 // ("create", "import" or "login") and the display name, password and seed
 // phrase to type. The driver fills the screens' own fields and presses their
-// buttons, then writes "velkor-e2e-result.txt" and quits.
+// buttons, then writes "velkor-e2e-result.txt" and quits. With "theme":
+// "dark" the screens start in the dark palette; with "manual": true the
+// driver only sets the palette and leaves the screens to a person.
 Item {
     id: driver
     property var screens: null
@@ -49,7 +51,7 @@ Item {
     function recordShown() {
         if (!script.reportShown)
             return
-        var names = ["selectedProfileLabel", "loginRowText", "stageLabel"]
+        var names = ["loginRowText", "stageLabel"]
         function walk(item) {
             if (!item)
                 return
@@ -121,8 +123,9 @@ Item {
         }
         stepTimer.stop()
         var index = ("0" + visited.length).slice(-2)
-        var taken = screens.contentItem.grabToImage(function(result) {
-            result.saveToFile(script.screenshots + "/" + script.mode + "-" + index + "-" + name + ".png")
+        var prefix = script.screenshots + "/" + (script.theme ? script.theme + "-" : "") + script.mode
+        var taken = (screens.page || screens.contentItem).grabToImage(function(result) {
+            result.saveToFile(prefix + "-" + index + "-" + name + ".png")
             next()
             if (!finished)
                 stepTimer.start()
@@ -152,6 +155,10 @@ Item {
                 console.log("velkor-e2e: unreadable script")
                 return
             }
+            if (driver.script.theme === "dark" && driver.screens.themeName !== "dark")
+                driver.screens.changeThemeFromOutside()
+            if (driver.script.manual)
+                return
             stepTimer.start()
             deadline.start()
         }

@@ -3,10 +3,15 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Controls.Validators 0.1
+import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
-// Plain stand-in screens: they show the startup view's current state and the
-// data it offers, and give every state its action buttons and inputs.
+// Stand-in screens on the VelkorQ controls: they show the startup view's
+// current state and the data it offers, and give every state its action
+// buttons and inputs.
 VelkorWindow {
     id: rootWindow
     objectName: "mainWindow"
@@ -18,6 +23,7 @@ VelkorWindow {
 
     // The screens below still say mainWindow.
     property alias mainWindow: rootWindow
+    readonly property Item page: pageItem
     readonly property ThemePalette lightTheme: VelkorLightTheme {}
     readonly property ThemePalette darkTheme: VelkorDarkTheme {}
 
@@ -121,6 +127,10 @@ VelkorWindow {
         return (screen.inputs || []).indexOf(name) >= 0
     }
 
+    // A new password is refused below this length.
+    readonly property int minimumPasswordLength: 10
+    readonly property bool creatingPassword: stateType === "UserProfileCreatePassword"
+
     // Checks the inputs of the screen and hands them to the view before the
     // primary action; false keeps the screen with an error.
     function prepareprimary() {
@@ -128,11 +138,17 @@ VelkorWindow {
         if (!startup)
             return false
         if (hasInput("displayName")) {
+            displayNameField.validate(true)
             if (displayNameField.text.trim() === "") { lastError = "Enter a display name"; return false }
             startup.setDisplayName(displayNameField.text.trim())
         }
         if (hasInput("password")) {
             if (passwordField.text.length === 0) { lastError = "Enter a password"; return false }
+            if (creatingPassword && passwordField.text.length < minimumPasswordLength) {
+                lastError = "Your password needs at least " + minimumPasswordLength + " characters; this one has "
+                        + passwordField.text.length + "."
+                return false
+            }
             startup.setPassword(passwordField.text)
         }
         if (hasInput("confirmPassword") && confirmField.text !== startup.getPassword()) {
@@ -140,15 +156,16 @@ VelkorWindow {
         }
         if (hasInput("seedPhrase")) {
             var words = seedField.text.trim().split(/\s+/).join(" ")
+            if (seedField.problem !== "") { lastError = seedField.problem; return false }
             if (!startup.validMnemonic(words)) { lastError = "This seed phrase is not valid"; return false }
         }
         if (hasInput("pin") || (hasInput("pinIfCard") && selectedIsCard))
-            startup.setPin(pinField.text)
-        if (hasInput("repeatPin") && !startup.checkRepeatedMondrelPinWhileTyping(repeatPinField.text)) {
+            startup.setPin(pinField.pinInput)
+        if (hasInput("repeatPin") && !startup.checkRepeatedMondrelPinWhileTyping(repeatPinField.pinInput)) {
             lastError = "The PINs differ"; return false
         }
         if (hasInput("puk"))
-            startup.setPuk(pukField.text)
+            startup.setPuk(pukField.pinInput)
         if (hasInput("connectionString")) {
             var problem = startup.validateLocalPairingConnectionString(connectionField.text)
             if (problem !== "") { lastError = problem; return false }
@@ -181,9 +198,9 @@ VelkorWindow {
         seedField.text = ""
         passwordField.text = ""
         confirmField.text = ""
-        pinField.text = ""
-        repeatPinField.text = ""
-        pukField.text = ""
+        pinField.statesInitialization()
+        repeatPinField.statesInitialization()
+        pukField.statesInitialization()
     }
 
     Connections {
@@ -226,6 +243,7 @@ VelkorWindow {
         width: 480
         modal: true
         closePolicy: Popup.NoAutoClose
+        padding: 24
         font.family: Theme.palette.baseFont.name
         readonly property string step: mainWindow.cardPopup ? mainWindow.cardPopup.state : ""
         readonly property var texts: ({
@@ -235,38 +253,61 @@ VelkorWindow {
             "ended": "Finished."
         })
 
+        background: Rectangle {
+            radius: 8
+            color: Theme.palette.velkorModal.backgroundColor
+            border.color: Theme.palette.baseColor2
+        }
+
         ColumnLayout {
             anchors.fill: parent
             spacing: 12
-            Label {
+            Text {
                 text: "Factory reset"
+                font.family: Theme.palette.baseFont.name
                 font.pixelSize: 20
                 font.bold: true
+                color: Theme.palette.directColor1
             }
-            Label {
-                objectName: "cardPopupText"
-                text: cardPopupDialog.texts[cardPopupDialog.step] || cardPopupDialog.step
-                wrapMode: Text.Wrap
+            RowLayout {
+                spacing: 8
                 Layout.fillWidth: true
+                VelkorLoadingIndicator {
+                    visible: cardPopupDialog.step === "working"
+                    color: Theme.palette.primaryColor1
+                }
+                Text {
+                    objectName: "cardPopupText"
+                    text: cardPopupDialog.texts[cardPopupDialog.step] || cardPopupDialog.step
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 15
+                    color: Theme.palette.directColor1
+                    Layout.fillWidth: true
+                }
             }
-            Label {
+            Text {
                 objectName: "cardPopupReply"
                 visible: mainWindow.cardPopup !== null && mainWindow.cardPopup.cardReply !== ""
                 text: "Card: " + (mainWindow.cardPopup ? mainWindow.cardPopup.cardReply : "")
                 textFormat: Text.PlainText
-                color: "#606060"
                 wrapMode: Text.Wrap
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: 13
+                color: Theme.palette.baseColor1
                 Layout.fillWidth: true
             }
             RowLayout {
                 spacing: 8
-                Button {
+                VelkorButton {
                     objectName: "cardPopupConfirm"
                     text: "Confirm"
+                    type: VelkorBaseButton.Type.Danger
                     visible: cardPopupDialog.step === "confirm"
                     onClicked: mainWindow.cardPopup.confirm()
                 }
-                Button {
+                VelkorButton {
                     objectName: "cardPopupCancel"
                     text: "Cancel"
                     onClicked: { if (mainWindow.cardPopup) mainWindow.cardPopup.cancel() }
@@ -275,307 +316,528 @@ VelkorWindow {
         }
     }
 
-    ToolBar {
-        id: headerBar
-        width: parent.width
-        z: 1
-        font.family: Theme.palette.baseFont.name
-        palette.window: Theme.palette.velkorAppNavBar.backgroundColor
-        palette.windowText: Theme.palette.directColor1
-        palette.buttonText: Theme.palette.primaryColor1
-        palette.button: Theme.palette.primaryColor3
-        RowLayout {
+    // Everything the window shows, in one item the test driver can grab.
+    Item {
+        id: pageItem
+        anchors.fill: parent
+
+        ToolBar {
+            id: headerBar
+            width: parent.width
+            height: 64
+            z: 1
+            background: Rectangle {
+                color: Theme.palette.velkorAppNavBar.backgroundColor
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 12
+                VelkorBackButton {
+                    objectName: "backButton"
+                    visible: mainWindow.stateWrapper ? mainWindow.stateWrapper.displayBackButton : false
+                    onClicked: mainWindow.act("back")
+                }
+                VelkorIcon {
+                    width: 28
+                    height: 28
+                    icon: "qrc:/assets/img/velkor-logo-icon.svg"
+                }
+                Text {
+                    text: "Velkor"
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 17
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+                Text {
+                    objectName: "stateLabel"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 11
+                    color: Theme.palette.baseColor1
+                    text: mainWindow.profilesError !== "" ? "Your profiles could not be read"
+                          : mainWindow.startup
+                          ? "flow: " + mainWindow.flowType + "   state: " + mainWindow.stateType + "   app state: " + mainWindow.appState
+                          : (mainWindow.mainReached ? "main application" : "no startup module")
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Rectangle {
             anchors.fill: parent
-            anchors.margins: 6
-            Button {
-                objectName: "backButton"
-                text: "Back"
-                visible: mainWindow.stateWrapper ? mainWindow.stateWrapper.displayBackButton : false
-                onClicked: mainWindow.act("back")
+            color: Theme.palette.velkorAppLayout.backgroundColor
+        }
+
+        // Loading, re-encryption and the main application replace the screens.
+        Column {
+            anchors.centerIn: parent
+            spacing: 16
+            visible: mainWindow.appState !== 0
+            VelkorLoadingIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 32
+                height: 32
+                color: Theme.palette.primaryColor1
+                visible: mainWindow.appState === 1 || mainWindow.appState === 3
             }
-            Label {
-                objectName: "stateLabel"
-                Layout.fillWidth: true
-                text: mainWindow.profilesError !== "" ? "Your profiles could not be read"
-                      : mainWindow.startup
-                      ? "flow: " + mainWindow.flowType + "   state: " + mainWindow.stateType + "   app state: " + mainWindow.appState
-                      : (mainWindow.mainReached ? "main application" : "no startup module")
-                elide: Text.ElideRight
+            Text {
+                objectName: "stageLabel"
+                font.pixelSize: 22
+                font.family: Theme.palette.baseFont.name
+                color: Theme.palette.directColor1
+                textFormat: Text.PlainText
+                text: mainWindow.appState === 1 ? "Loading your profile…"
+                    : mainWindow.appState === 3 ? "Re-encrypting the database…"
+                    : "Main application loaded" + (typeof userProfile !== "undefined" && userProfile ? ": " + userProfile.displayName : "")
             }
         }
-    }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.palette.velkorAppLayout.backgroundColor
-    }
-
-    // Loading, re-encryption and the main application replace the screens.
-    Label {
-        objectName: "stageLabel"
-        anchors.centerIn: parent
-        visible: mainWindow.appState !== 0
-        font.pixelSize: 22
-        font.family: Theme.palette.baseFont.name
-        color: Theme.palette.directColor1
-        text: mainWindow.appState === 1 ? "Loading your profile…"
-            : mainWindow.appState === 3 ? "Re-encrypting the database…"
-            : "Main application loaded" + (typeof userProfile !== "undefined" && userProfile ? ": " + userProfile.displayName : "")
-        // Names and other text from users and peers are shown as written.
-        textFormat: Text.PlainText
-    }
-
-    // In place of every screen when the profiles cannot be read: the reason,
-    // and nothing that could write to the data folder.
-    ColumnLayout {
-        objectName: "profilesErrorPanel"
-        anchors.centerIn: parent
-        width: Math.min(mainWindow.width - 80, 640)
-        spacing: 16
-        visible: mainWindow.appState === 0 && mainWindow.profilesError !== ""
-        Label {
-            text: "Velkor cannot open your profiles"
-            font.pixelSize: 24
-            font.bold: true
-            color: mainWindow.themeName === "light" ? "black" : "white"
-        }
-        Label {
-            objectName: "profilesErrorText"
-            text: mainWindow.profilesError
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: mainWindow.themeName === "light" ? "#c00000" : "#ff8080"
-            Layout.fillWidth: true
-        }
-        Label {
-            text: "Velkor has changed nothing in your data folder. Quit, and restore the folder from a backup before you start Velkor again."
-            wrapMode: Text.Wrap
-            color: mainWindow.themeName === "light" ? "#404040" : "#c0c0c0"
-            Layout.fillWidth: true
-        }
-        Button {
-            objectName: "quitButton"
-            text: "Quit"
-            onClicked: Qt.quit()
-        }
-    }
-
-    ScrollView {
-        anchors.fill: parent
-        anchors.margins: 16
-        anchors.topMargin: headerBar.height + 16
-        font.family: Theme.palette.baseFont.name
-        palette.windowText: Theme.palette.directColor1
-        palette.text: Theme.palette.directColor1
-        palette.base: Theme.palette.indirectColor1
-        palette.button: Theme.palette.primaryColor3
-        palette.buttonText: Theme.palette.primaryColor1
-        palette.highlight: Theme.palette.primaryColor1
-        visible: mainWindow.appState === 0 && mainWindow.startup !== null && mainWindow.profilesError === ""
-        clip: true
-
+        // In place of every screen when the profiles cannot be read: the reason,
+        // and nothing that could write to the data folder.
         ColumnLayout {
-            width: mainWindow.width - 40
-            spacing: 10
-
-            Label {
-                objectName: "screenTitle"
-                text: mainWindow.screen.title || mainWindow.stateType
+            objectName: "profilesErrorPanel"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 80, 640)
+            spacing: 16
+            visible: mainWindow.appState === 0 && mainWindow.profilesError !== ""
+            Text {
+                text: "Velkor cannot open your profiles"
+                font.family: Theme.palette.baseFont.name
                 font.pixelSize: 24
                 font.bold: true
                 color: Theme.palette.directColor1
             }
-            Label {
-                objectName: "errorLabel"
-                visible: mainWindow.lastError !== ""
-                text: mainWindow.lastError
+            Text {
+                objectName: "profilesErrorText"
+                text: mainWindow.profilesError
                 textFormat: Text.PlainText
-                color: "#c00000"
                 wrapMode: Text.Wrap
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: 15
+                color: Theme.palette.dangerColor1
                 Layout.fillWidth: true
             }
+            Text {
+                text: "Velkor has changed nothing in your data folder. Quit, and restore the folder from a backup before you start Velkor again."
+                wrapMode: Text.Wrap
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: 15
+                color: Theme.palette.baseColor1
+                Layout.fillWidth: true
+            }
+            VelkorButton {
+                objectName: "quitButton"
+                text: "Quit"
+                onClicked: Qt.quit()
+            }
+        }
 
-            // Login list: stored profiles, then the three action rows.
+        VelkorScrollView {
+            id: screenView
+            anchors.fill: parent
+            anchors.topMargin: headerBar.height
+            visible: mainWindow.appState === 0 && mainWindow.startup !== null && mainWindow.profilesError === ""
+            contentWidth: availableWidth
+
             ColumnLayout {
-                visible: mainWindow.hasInput("loginList")
-                Label {
-                    objectName: "selectedProfileLabel"
-                    text: "Profile: " + (mainWindow.startup && mainWindow.startup.selectedLoginAccount ? mainWindow.startup.selectedLoginAccount.username : "")
-                          + (mainWindow.selectedIsCard ? " (smart card)" : "")
+                id: screenColumn
+                // A centred column, as wide as the widest control.
+                x: Math.max(0, (screenView.availableWidth - width) / 2)
+                width: Math.min(screenView.availableWidth, 600)
+                spacing: 16
+
+                Item { Layout.preferredHeight: 8 }
+
+                Text {
+                    objectName: "screenTitle"
+                    text: mainWindow.screen.title || mainWindow.stateType
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 26
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                    Layout.fillWidth: true
                 }
-                Repeater {
-                    model: mainWindow.startup ? mainWindow.startup.loginAccountsModel : null
-                    delegate: Button {
-                        id: loginRow
-                        flat: true
-                        // Action rows carry a text id, not a name.
-                        readonly property var actionLabels: ({
-                            "LOGIN-ACCOUNTS-LIST-ADD-NEW-USER": "Create a new profile",
-                            "LOGIN-ACCOUNTS-LIST-ADD-EXISTING-USER": "Add an existing profile",
-                            "LOGIN-ACCOUNTS-LIST-LOST-MONDREL": "Lost my smart card"
-                        })
-                        text: (model.keyUid === "" ? "» " + (actionLabels[model.username] || model.username)
-                                                   : model.username)
-                              + (model.mondrelCreatedAccount ? "  [card]" : "")
-                        contentItem: Label {
-                            objectName: "loginRowText"
-                            text: loginRow.text
-                            textFormat: Text.PlainText
-                            font: loginRow.font
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
+                // Errors in a banner; a long one goes on in full beneath it.
+                ColumnLayout {
+                    objectName: "errorLabel"
+                    visible: mainWindow.lastError !== ""
+                    spacing: 4
+                    Layout.fillWidth: true
+                    VelkorBanner {
+                        id: errorBanner
+                        type: VelkorBanner.Type.Danger
+                        velkorText: mainWindow.lastError
+                        Layout.fillWidth: true
+                    }
+                    TextMetrics {
+                        id: errorMetrics
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: errorBanner.textPixels
+                        text: mainWindow.lastError
+                    }
+                    Text {
+                        objectName: "errorDetail"
+                        visible: errorMetrics.width > errorBanner.width - 32
+                        text: mainWindow.lastError
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 13
+                        color: Theme.palette.dangerColor1
+                        Layout.fillWidth: true
+                    }
+                }
+
+                // Login list: stored profiles, then the three action rows.
+                ColumnLayout {
+                    visible: mainWindow.hasInput("loginList")
+                    spacing: 4
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: mainWindow.startup ? mainWindow.startup.loginAccountsModel : null
+                        delegate: VelkorListItem {
+                            id: loginRow
+                            velkorListItemTitle.objectName: isProfile ? "loginRowText" : "velkorListItemTitle"
+                            // Action rows carry a text id, not a name.
+                            readonly property var actionLabels: ({
+                                "LOGIN-ACCOUNTS-LIST-ADD-NEW-USER": "Create a new profile",
+                                "LOGIN-ACCOUNTS-LIST-ADD-EXISTING-USER": "Add an existing profile",
+                                "LOGIN-ACCOUNTS-LIST-LOST-MONDREL": "Lost my smart card"
+                            })
+                            readonly property bool isProfile: model.keyUid !== ""
+                            readonly property bool selected: isProfile && mainWindow.startup && mainWindow.startup.selectedLoginAccount
+                                                             && mainWindow.startup.selectedLoginAccount.keyUid === model.keyUid
+                            objectName: isProfile ? "loginProfile" : "loginAction"
+                            Layout.fillWidth: true
+                            title: isProfile ? model.username : (actionLabels[model.username] || model.username)
+                            subTitle: isProfile ? (model.mondrelCreatedAccount ? "Keys on a smart card" : "Password") : ""
+                            type: isProfile ? VelkorListItem.Type.Primary : VelkorListItem.Type.Secondary
+                            highlighted: selected
+                            asset.name: isProfile ? (model.thumbnailImage || "") : model.icon
+                            asset.isImage: isProfile && (model.thumbnailImage || "") !== ""
+                            asset.isLetterIdenticon: isProfile && (model.thumbnailImage || "") === ""
+                            asset.width: isProfile ? 40 : 24
+                            asset.height: isProfile ? 40 : 24
+                            asset.charactersLen: 2
+                            asset.letterSize: 16
+                            asset.color: isProfile ? (Theme.palette.userCustomizationColors[model.colorId] || Theme.palette.miscColor5)
+                                                   : Theme.palette.primaryColor1
+                            ringSettings.ringSpecModel: isProfile ? model.colorHash : undefined
+                            ringSettings.ringPxSize: 2
+                            components: [
+                                VelkorIcon {
+                                    visible: loginRow.selected
+                                    icon: "checkmark"
+                                    color: Theme.palette.primaryColor1
+                                }
+                            ]
+                            function choose() {
+                                if (isProfile) {
+                                    mainWindow.startup.setSelectedLoginAccountByIndex(index)
+                                } else if (model.icon === "add") {
+                                    mainWindow.act("tertiary")
+                                } else if (model.icon === "wallet") {
+                                    mainWindow.act("quaternary")
+                                } else {
+                                    mainWindow.act("quinary")
+                                }
+                            }
+                            onClicked: choose()
+                            onIconClicked: choose()
                         }
-                        onClicked: {
-                            if (model.keyUid !== "") {
-                                mainWindow.startup.setSelectedLoginAccountByIndex(index)
-                            } else if (model.icon === "add") {
-                                mainWindow.act("tertiary")
-                            } else if (model.icon === "wallet") {
-                                mainWindow.act("quaternary")
-                            } else {
-                                mainWindow.act("quinary")
+                    }
+                }
+
+                VelkorInput {
+                    id: displayNameField
+                    objectName: "displayNameField"
+                    visible: mainWindow.hasInput("displayName")
+                    label: "Display name"
+                    placeholderText: "How others see you, for example Alex"
+                    charLimit: 24
+                    validators: [ VelkorMinLengthValidator { minLength: 1 } ]
+                    Layout.fillWidth: true
+                    onTextChanged: mainWindow.lastError = ""
+                    onKeyPressed: {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            mainWindow.act("primary")
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("chatKey")
+                    spacing: 12
+                    Layout.fillWidth: true
+                    VelkorListItem {
+                        Layout.fillWidth: true
+                        title: mainWindow.startup ? (mainWindow.startup.importedAccountAlias || generatedList.firstAlias) : ""
+                        subTitle: "Chat key: " + (mainWindow.startup ? (mainWindow.startup.importedAccountPubKey || generatedList.firstKey) : "")
+                        asset.isLetterIdenticon: true
+                        asset.width: 40
+                        asset.height: 40
+                        asset.charactersLen: 2
+                        asset.letterSize: 16
+                        asset.color: Theme.palette.userCustomizationColors[0] || Theme.palette.miscColor5
+                        velkorListItemSubTitle.font.family: Theme.palette.monoFont.name
+                        sensor.enabled: false
+                    }
+                    Repeater {
+                        id: generatedList
+                        property string firstKey: count > 0 ? itemAt(0).pubKey : ""
+                        property string firstAlias: count > 0 ? itemAt(0).accountName : ""
+                        model: mainWindow.startup ? mainWindow.startup.generatedAccountsModel : null
+                        delegate: Item { property string pubKey: model.pubKey; property string accountName: model.username }
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("password")
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Text {
+                        text: "Password"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPasswordInput {
+                        id: passwordField
+                        objectName: "passwordField"
+                        placeholderText: mainWindow.creatingPassword ? "At least " + mainWindow.minimumPasswordLength + " characters"
+                                                                     : "Your password"
+                        Layout.fillWidth: true
+                        onTextEdited: mainWindow.lastError = ""
+                        onAccepted: mainWindow.act("primary")
+                    }
+                    VelkorPasswordStrengthIndicator {
+                        objectName: "passwordStrength"
+                        visible: mainWindow.creatingPassword
+                        readonly property int score: mainWindow.startup && passwordField.text.length > 0
+                                                     ? mainWindow.startup.getPasswordStrengthScore(passwordField.text, mainWindow.startup.getDisplayName())
+                                                     : -1
+                        value: score < 0 ? 0 : (score + 1) / 5
+                        strength: score < 0 ? VelkorPasswordStrengthIndicator.Strength.None : score + 1
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        objectName: "passwordHint"
+                        visible: mainWindow.creatingPassword
+                        readonly property int length: passwordField.text.length
+                        text: length === 0 ? "Use at least " + mainWindow.minimumPasswordLength + " characters. Longer, with capitals, digits and signs, is stronger."
+                            : length < mainWindow.minimumPasswordLength ? "Too short: " + length + " of at least " + mainWindow.minimumPasswordLength + " characters."
+                            : "Long enough. Keep it safe: Velkor cannot recover it."
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 13
+                        color: length > 0 && length < mainWindow.minimumPasswordLength ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+                        Layout.fillWidth: true
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("confirmPassword")
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Text {
+                        text: "Repeat the password"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPasswordInput {
+                        id: confirmField
+                        objectName: "confirmPasswordField"
+                        placeholderText: "The same password again"
+                        Layout.fillWidth: true
+                        onTextEdited: mainWindow.lastError = ""
+                        onAccepted: mainWindow.act("primary")
+                    }
+                    Text {
+                        visible: confirmField.text.length > 0 && mainWindow.startup
+                                 && confirmField.text.length >= mainWindow.startup.getPassword().length
+                                 && confirmField.text !== mainWindow.startup.getPassword()
+                        text: "The passwords differ"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 13
+                        color: Theme.palette.dangerColor1
+                    }
+                }
+                SeedPhraseGrid {
+                    id: seedField
+                    visible: mainWindow.hasInput("seedPhrase")
+                    Layout.fillWidth: true
+                    onTextChanged: mainWindow.lastError = ""
+                    onAccepted: mainWindow.act("primary")
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("pin") || (mainWindow.hasInput("pinIfCard") && mainWindow.selectedIsCard)
+                    spacing: 12
+                    Text {
+                        text: "PIN (6 digits)"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPinInput {
+                        id: pinField
+                        objectName: "pinField"
+                        pinLen: 6
+                        validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        onVisibleChanged: if (visible) forceFocus()
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("repeatPin")
+                    spacing: 12
+                    Text {
+                        text: "Repeat the PIN"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPinInput {
+                        id: repeatPinField
+                        objectName: "repeatPinField"
+                        pinLen: 6
+                        validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        onVisibleChanged: if (visible) forceFocus()
+                    }
+                    Text {
+                        visible: repeatPinField.pinInput.length > 0 && mainWindow.startup
+                                 && !mainWindow.startup.checkRepeatedMondrelPinWhileTyping(repeatPinField.pinInput)
+                        text: "The PINs differ"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 13
+                        color: Theme.palette.dangerColor1
+                    }
+                }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("puk")
+                    spacing: 12
+                    Text {
+                        text: "PUK (12 digits)"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorPinInput {
+                        id: pukField
+                        objectName: "pukField"
+                        pinLen: 12
+                        additionalSpacingOnEveryNItems: 4
+                        additionalSpacing: 16
+                        validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        onVisibleChanged: if (visible) forceFocus()
+                    }
+                }
+                Text {
+                    visible: mainWindow.hasInput("attempts")
+                    text: "Attempts left: " + (mainWindow.startup ? mainWindow.startup.remainingAttempts : "")
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 15
+                    color: Theme.palette.dangerColor1
+                }
+                Grid {
+                    visible: mainWindow.hasInput("showSeed")
+                    columns: 3
+                    rowSpacing: 8
+                    columnSpacing: 8
+                    Repeater {
+                        model: mainWindow.startup && mainWindow.hasInput("showSeed") ? mainWindow.startup.getSeedPhrase().split(" ") : []
+                        delegate: Rectangle {
+                            width: 176
+                            height: 44
+                            radius: 8
+                            color: Theme.palette.baseColor2
+                            Text {
+                                x: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: (index + 1) + "   " + modelData
+                                textFormat: Text.PlainText
+                                font.family: Theme.palette.baseFont.name
+                                font.pixelSize: 15
+                                color: Theme.palette.directColor1
                             }
                         }
                     }
                 }
-            }
-
-            TextField {
-                id: displayNameField
-                objectName: "displayNameField"
-                visible: mainWindow.hasInput("displayName")
-                placeholderText: "Display name"
-                Layout.preferredWidth: 360
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("chatKey")
-                Label { text: "Chat key: " + (mainWindow.startup ? (mainWindow.startup.importedAccountPubKey || generatedList.firstKey) : "") ; textFormat: Text.PlainText; wrapMode: Text.WrapAnywhere; Layout.preferredWidth: 600 }
-                Label { text: "Name: " + (mainWindow.startup ? (mainWindow.startup.importedAccountAlias || generatedList.firstAlias) : ""); textFormat: Text.PlainText }
-                Repeater {
-                    id: generatedList
-                    property string firstKey: count > 0 ? itemAt(0).pubKey : ""
-                    property string firstAlias: count > 0 ? itemAt(0).accountName : ""
-                    model: mainWindow.startup ? mainWindow.startup.generatedAccountsModel : null
-                    delegate: Item { property string pubKey: model.pubKey; property string accountName: model.username }
+                VelkorInput {
+                    id: connectionField
+                    objectName: "connectionStringField"
+                    visible: mainWindow.hasInput("connectionString")
+                    label: "Sync code"
+                    placeholderText: "The sync code from the other device"
+                    Layout.fillWidth: true
                 }
-            }
-            TextField {
-                id: passwordField
-                objectName: "passwordField"
-                visible: mainWindow.hasInput("password")
-                echoMode: TextInput.Password
-                placeholderText: "Password"
-                Layout.preferredWidth: 360
-                onAccepted: mainWindow.act("primary")
-            }
-            Label {
-                visible: mainWindow.hasInput("password") && mainWindow.stateType === "UserProfileCreatePassword" && passwordField.text.length > 0
-                text: "Strength: " + (mainWindow.startup && passwordField.text.length > 0 ? mainWindow.startup.getPasswordStrengthScore(passwordField.text, mainWindow.startup.getDisplayName()) : 0)
-            }
-            TextField {
-                id: confirmField
-                objectName: "confirmPasswordField"
-                visible: mainWindow.hasInput("confirmPassword")
-                echoMode: TextInput.Password
-                placeholderText: "Repeat the password"
-                Layout.preferredWidth: 360
-            }
-            TextArea {
-                id: seedField
-                objectName: "seedPhraseField"
-                visible: mainWindow.hasInput("seedPhrase")
-                placeholderText: "12, 18 or 24 words separated by spaces"
-                wrapMode: TextEdit.Wrap
-                Layout.preferredWidth: 600
-                Layout.preferredHeight: 80
-            }
-            TextField {
-                id: pinField
-                objectName: "pinField"
-                visible: mainWindow.hasInput("pin") || (mainWindow.hasInput("pinIfCard") && mainWindow.selectedIsCard)
-                echoMode: TextInput.Password
-                placeholderText: "PIN (6 digits)"
-                maximumLength: 6
-                Layout.preferredWidth: 200
-            }
-            TextField {
-                id: repeatPinField
-                objectName: "repeatPinField"
-                visible: mainWindow.hasInput("repeatPin")
-                echoMode: TextInput.Password
-                placeholderText: "Repeat the PIN"
-                maximumLength: 6
-                Layout.preferredWidth: 200
-                color: mainWindow.startup && text.length > 0 && !mainWindow.startup.checkRepeatedMondrelPinWhileTyping(text) ? "#c00000" : Theme.palette.directColor1
-            }
-            TextField {
-                id: pukField
-                objectName: "pukField"
-                visible: mainWindow.hasInput("puk")
-                echoMode: TextInput.Password
-                placeholderText: "PUK (12 digits)"
-                maximumLength: 12
-                Layout.preferredWidth: 200
-            }
-            Label {
-                visible: mainWindow.hasInput("attempts")
-                text: "Attempts left: " + (mainWindow.startup ? mainWindow.startup.remainingAttempts : "")
-            }
-            Label {
-                visible: mainWindow.hasInput("showSeed")
-                text: mainWindow.startup && mainWindow.hasInput("showSeed") ? mainWindow.startup.getSeedPhrase() : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                Layout.preferredWidth: 600
-            }
-            TextField {
-                id: connectionField
-                objectName: "connectionStringField"
-                visible: mainWindow.hasInput("connectionString")
-                placeholderText: "Sync code from the other device"
-                Layout.preferredWidth: 600
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("pairing")
-                Label { text: "Transfer: " + ["idle", "transferring", "error", "finished"][mainWindow.startup ? mainWindow.startup.localPairingState : 0] }
-                Label { text: "Profile: " + (mainWindow.startup ? mainWindow.startup.localPairingName : ""); textFormat: Text.PlainText }
-                Label { text: "Device: " + (mainWindow.startup ? mainWindow.startup.localPairingInstallationName + " " + mainWindow.startup.localPairingInstallationDeviceType : ""); textFormat: Text.PlainText }
-                Label { visible: text !== "Error: "; text: "Error: " + (mainWindow.startup ? mainWindow.startup.localPairingError : ""); textFormat: Text.PlainText; color: "#c00000" }
-            }
-            ColumnLayout {
-                visible: mainWindow.hasInput("fetching")
-                Repeater {
-                    model: mainWindow.startup ? mainWindow.startup.fetchingDataModel : null
-                    delegate: Label { text: model.entity + ": " + model.loadedMessages + " / " + model.totalMessages; textFormat: Text.PlainText }
-                }
-            }
-            Label {
-                visible: mainWindow.startup !== null && mainWindow.startup.mondrelData !== ""
-                text: "Smart-card data flags: " + (mainWindow.startup ? mainWindow.startup.mondrelData : "")
-                textFormat: Text.PlainText
-            }
-
-            RowLayout {
-                spacing: 8
-                Repeater {
-                    model: ["primary", "secondary", "tertiary", "quaternary", "quinary"]
-                    delegate: Button {
-                        objectName: modelData + "Button"
-                        visible: mainWindow.screen[modelData] !== undefined
-                        text: mainWindow.screen[modelData] || modelData
-                        onClicked: mainWindow.act(modelData)
+                ColumnLayout {
+                    visible: mainWindow.hasInput("pairing")
+                    spacing: 6
+                    Repeater {
+                        model: [
+                            "Transfer: " + ["idle", "transferring", "error", "finished"][mainWindow.startup ? mainWindow.startup.localPairingState : 0],
+                            "Profile: " + (mainWindow.startup ? mainWindow.startup.localPairingName : ""),
+                            "Device: " + (mainWindow.startup ? mainWindow.startup.localPairingInstallationName + " " + mainWindow.startup.localPairingInstallationDeviceType : "")
+                        ]
+                        delegate: Text {
+                            text: modelData
+                            textFormat: Text.PlainText
+                            font.family: Theme.palette.baseFont.name
+                            font.pixelSize: 15
+                            color: Theme.palette.directColor1
+                        }
+                    }
+                    Text {
+                        visible: text !== "Error: "
+                        text: "Error: " + (mainWindow.startup ? mainWindow.startup.localPairingError : "")
+                        textFormat: Text.PlainText
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.dangerColor1
                     }
                 }
-            }
-            // The login screens' other choices (also reachable from the list rows).
-            RowLayout {
-                visible: mainWindow.onLoginScreen
-                spacing: 8
-                Button { text: "Create a new profile"; onClicked: mainWindow.act("tertiary") }
-                Button { text: "Add an existing profile"; onClicked: mainWindow.act("quaternary") }
-                Button { text: "Lost my smart card"; onClicked: mainWindow.act("quinary") }
+                ColumnLayout {
+                    visible: mainWindow.hasInput("fetching")
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: mainWindow.startup ? mainWindow.startup.fetchingDataModel : null
+                        delegate: VelkorProgressBar {
+                            Layout.fillWidth: true
+                            value: model.totalMessages > 0 ? model.loadedMessages / model.totalMessages : 0
+                            fillColor: Theme.palette.primaryColor1
+                            text: model.entity + ": " + model.loadedMessages + " / " + model.totalMessages
+                        }
+                    }
+                }
+                Text {
+                    visible: mainWindow.startup !== null && mainWindow.startup.mondrelData !== ""
+                    text: "Smart-card data flags: " + (mainWindow.startup ? mainWindow.startup.mondrelData : "")
+                    textFormat: Text.PlainText
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 13
+                    color: Theme.palette.baseColor1
+                }
+
+                Flow {
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: ["primary", "secondary", "tertiary", "quaternary", "quinary"]
+                        delegate: VelkorButton {
+                            objectName: modelData + "Button"
+                            visible: mainWindow.screen[modelData] !== undefined
+                            type: modelData === "primary" ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
+                            text: mainWindow.screen[modelData] || modelData
+                            onClicked: mainWindow.act(modelData)
+                        }
+                    }
+                }
+
+                Item { Layout.preferredHeight: 16 }
             }
         }
     }

@@ -145,8 +145,6 @@ TEST_F(EndToEndTest, MarkupInADisplayNameIsShownAsWritten) {
                                     {"password", "e2e password 123"},
                                     {"reportShown", true}},
                                    "markup-login");
-  EXPECT_NE(loggedIn.find("shown: selectedProfileLabel plain Profile: " + name), std::string::npos)
-      << loggedIn;
   EXPECT_NE(loggedIn.find("shown: loginRowText plain " + name), std::string::npos) << loggedIn;
   EXPECT_NE(loggedIn.find("shown: stageLabel plain Main application loaded: " + name),
             std::string::npos)

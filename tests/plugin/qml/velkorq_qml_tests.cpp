@@ -1,6 +1,8 @@
 // Qt Quick Test runner for libVelkorQ's QML singletons and helpers. The
 // library's modules resolve under "qrc:/" once a test imports VelkorQ, as in
 // the app.
+#include <QFile>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
@@ -8,7 +10,13 @@ class Setup : public QObject {
   Q_OBJECT
 
  public slots:
-  void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    // The icon table, so a test can ask for every icon it names.
+    QFile table(QStringLiteral(VELKOR_ICON_TABLE));
+    const QString text = table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
+    engine->rootContext()->setContextProperty(QStringLiteral("iconTableText"), text);
+  }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(velkorq_qml, Setup)

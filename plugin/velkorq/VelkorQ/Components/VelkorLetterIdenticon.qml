@@ -1,0 +1,59 @@
+import QtQuick 2.15
+
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+// A coloured disc with the first letters of a name (after a leading "#" or
+// "@"), or an emoji; the letters are dark on light colours, light on dark.
+Rectangle {
+    id: root
+
+    property alias identiconText: identiconText
+    property string name
+    property string emoji
+    property string emojiSize: Emoji.size.small
+    property int letterSize: 21
+    property int charactersLen: 1
+
+    width: 40
+    height: 40
+    radius: width / 2
+    color: Theme.palette.miscColor5
+
+    readonly property QtObject d: QtObject {
+        readonly property string letters: {
+            var text = root.name.startsWith("#") || root.name.startsWith("@") ? root.name.substr(1) : root.name
+            return Array.from(text).slice(0, root.charactersLen).join("").toUpperCase()
+        }
+
+        function luminance(c) {
+            return 0.2126 * Math.pow(c.r, 2.2) + 0.7151 * Math.pow(c.g, 2.2) + 0.0721 * Math.pow(c.b, 2.2)
+        }
+
+        readonly property color letterColor: luminance(root.color) > 0.5 ? Qt.rgba(0, 0, 0, 0.5)
+                                                                         : Qt.rgba(1, 1, 1, 0.7)
+    }
+
+    Image {
+        anchors.centerIn: parent
+        visible: root.emoji !== ""
+        width: root.width / 2
+        height: root.height / 2
+        sourceSize.width: width
+        sourceSize.height: height
+        source: root.emoji !== "" ? (Emoji.iconSource(root.emoji) || "") : ""
+        fillMode: Image.PreserveAspectFit
+    }
+
+    Text {
+        id: identiconText
+        anchors.centerIn: parent
+        visible: root.emoji === ""
+        text: root.d.letters
+        textFormat: Text.PlainText
+        font.family: Theme.palette.baseFont.name
+        font.bold: true
+        font.pixelSize: root.letterSize
+        color: root.d.letterColor
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick 2.15
+
+VelkorValidator {
+    id: root
+
+    property int bottom
+    property int top
+    property var locale: Qt.locale()
+
+    name: "intValidator"
+    errorMessage: qsTr("Please enter a valid numeric value.")
+    validatorObj: IntValidator {
+        bottom: root.bottom
+        top: root.top
+        locale: root.locale.name
+    }
+
+    function validate(value) {
+        var text = String(value).trim()
+        if (text === "" || isNaN(Number(text)))
+            return false
+        var whole = parseInt(text, 10)
+        if (whole !== parseFloat(text))
+            return false
+        return whole >= bottom && whole <= top
+    }
+}

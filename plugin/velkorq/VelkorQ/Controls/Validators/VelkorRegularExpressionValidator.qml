@@ -1,0 +1,17 @@
+import QtQuick 2.15
+
+VelkorValidator {
+    id: root
+
+    property var regularExpression
+
+    name: "regex"
+    errorMessage: "Must match regex(" + (regularExpression ? regularExpression.toString() : "") + ")"
+    validatorObj: RegularExpressionValidator {
+        regularExpression: root.regularExpression
+    }
+
+    function validate(value) {
+        return !!regularExpression && regularExpression.test(value)
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+import VelkorQ.Core.Theme 0.1
+
+RadioButton {
+    id: root
+
+    enum Size {
+        Small,
+        Large
+    }
+
+    property int size: VelkorRadioButton.Size.Large
+
+    readonly property bool large: size === VelkorRadioButton.Size.Large
+
+    font.family: Theme.palette.baseFont.name
+    font.pixelSize: 15
+
+    indicator: Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.text === "" ? (root.width - width) / 2 : root.leftPadding
+        implicitWidth: root.large ? 20 : 14
+        implicitHeight: implicitWidth
+        radius: width / 2
+        color: root.checked ? Theme.palette.primaryColor1 : Theme.palette.directColor8
+
+        Rectangle {
+            anchors.centerIn: parent
+            visible: root.checked
+            width: root.large ? 12 : 8
+            height: width
+            radius: width / 2
+            color: Theme.palette.white
+        }
+    }
+
+    contentItem: Text {
+        leftPadding: root.indicator.width + root.spacing
+        visible: root.text !== ""
+        text: root.text
+        textFormat: Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        font: root.font
+        color: Theme.palette.directColor1
+    }
+
+    HoverHandler {
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick 2.15
+
+import VelkorQ.Core.Theme 0.1
+
+// A profile's picture options: the image (or two letters when there is
+// none) in the profile's colour, and the colour-hash ring.
+QtObject {
+    id: root
+
+    property int width
+    property int height
+    property bool isIdenticon: false
+    property string name
+    property string pubkey
+    property bool showRing: true
+    property bool interactive: true
+    property int colorId
+    property var colorHash
+
+    property VelkorAssetSettings assetSettings: VelkorAssetSettings {
+        width: root.width
+        height: root.height
+        name: root.name
+        isLetterIdenticon: root.name === ""
+        imgIsIdenticon: root.isIdenticon
+        color: Theme.palette.userCustomizationColors[root.colorId] || Theme.palette.miscColor5
+        charactersLen: 2
+    }
+
+    readonly property VelkorIdenticonRingSettings ringSettings: VelkorIdenticonRingSettings {
+        initalAngleRad: 0
+        ringPxSize: root.assetSettings.ringPxSize
+        ringSpecModel: root.showRing ? root.colorHash : undefined
+        distinctiveColors: Theme.palette.identiconRingColors
+    }
+}

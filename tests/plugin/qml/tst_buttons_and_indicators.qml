@@ -1,0 +1,134 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+
+TestCase {
+    id: testCase
+    name: "ButtonsAndIndicators"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 400
+
+    Component {
+        id: button
+        VelkorButton {}
+    }
+
+    Component {
+        id: roundButton
+        VelkorRoundButton {}
+    }
+
+    Component {
+        id: blocks
+        VelkorBlockProgressBar { width: 100 }
+    }
+
+    Component {
+        id: labeled
+        VelkorLabeledSlider {}
+    }
+
+    Component {
+        id: navButton
+        VelkorNavBarTabButton {}
+    }
+
+    Component {
+        id: badge
+        VelkorBadge {}
+    }
+
+    function test_paddingBySizeAndContent_data() {
+        var S = VelkorBaseButton.Size
+        return [
+            { tag: "large text", size: S.Large, text: "Go", icon: "", h: 24, v: 11 },
+            { tag: "large text and icon", size: S.Large, text: "Go", icon: "send", h: 18, v: 11 },
+            { tag: "large icon only", size: S.Large, text: "", icon: "send", h: 6, v: 6 },
+            { tag: "small text", size: S.Small, text: "Go", icon: "", h: 12, v: 10 },
+            { tag: "small text and icon", size: S.Small, text: "Go", icon: "send", h: 16, v: 10 },
+            { tag: "tiny text", size: S.Tiny, text: "Go", icon: "", h: 12, v: 5 },
+            { tag: "tiny icon only", size: S.Tiny, text: "", icon: "send", h: 4, v: 4 }
+        ]
+    }
+
+    function test_paddingBySizeAndContent(data) {
+        var b = createTemporaryObject(button, testCase, { size: data.size, text: data.text })
+        b.asset.name = data.icon
+        compare(b.horizontalPadding, data.h)
+        compare(b.verticalPadding, data.v)
+        compare(b.radius, data.size === VelkorBaseButton.Size.Tiny ? 6 : 8)
+    }
+
+    function test_loadingButtonTakesNoClickAndKeepsItsColour() {
+        var b = createTemporaryObject(button, testCase, { text: "Send", loading: true })
+        var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"clicked\" }", testCase)
+        spy.target = b
+        mouseMove(b, b.width / 2, b.height / 2)
+        mouseClick(b)
+        mouseWheel(b, b.width / 2, b.height / 2, 0, 120)
+        compare(spy.count, 0)
+        verify(Qt.colorEqual(b.background.color, b.normalColor))
+        b.loading = false
+        mouseClick(b)
+        compare(spy.count, 1)
+    }
+
+    function test_disabledSecondaryRoundButton() {
+        var b = createTemporaryObject(roundButton, testCase, { type: VelkorRoundButton.Type.Secondary, enabled: false })
+        verify(Qt.colorEqual(b.color, Theme.palette.baseColor1))
+    }
+
+    function test_blockColours() {
+        var bar = createTemporaryObject(blocks, testCase, { steps: 5, completedSteps: 3, blockSet: 2 })
+        var p = Theme.palette
+        var expected = [p.primaryColor1, p.primaryColor1, p.successColor1, p.blockProgressBarColor, p.blockProgressBarColor]
+        for (var i = 0; i < 5; ++i)
+            verify(Qt.colorEqual(bar.blockColorAt(i), expected[i]), "block " + i)
+        bar.error = true
+        verify(Qt.colorEqual(bar.blockColorAt(0), p.dangerColor1))
+        verify(Qt.colorEqual(bar.blockColorAt(1), p.blockProgressBarColor))
+    }
+
+    function test_labeledSliderText() {
+        var slider = createTemporaryObject(labeled, testCase, { model: ["a", "b", "c"] })
+        slider.value = 2
+        compare(slider.currentText, "c")
+        compare(slider.to, 2)
+    }
+
+    function test_navBarBadgeOffset_data() {
+        return [{ tag: "5", value: 5, margin: -18 }, { tag: "42", value: 42, margin: -21 }, { tag: "120", value: 120, margin: -22 }]
+    }
+
+    function test_navBarBadgeOffset(data) {
+        var b = createTemporaryObject(navButton, testCase)
+        b.badge.value = data.value
+        compare(b.badge.anchors.leftMargin, data.margin)
+    }
+
+    function test_badgeSizes_data() {
+        return [
+            { tag: "dot", value: 0, w: 10, h: 10, text: "" },
+            { tag: "one digit", value: 7, w: 18, h: 18, text: "7" },
+            { tag: "two digits", value: 42, w: 26, h: 18, text: "42" },
+            { tag: "above 99", value: 100, w: 28, h: 18, text: "99+" }
+        ]
+    }
+
+    function test_badgeSizes(data) {
+        var b = createTemporaryObject(badge, testCase, { value: data.value })
+        compare(b.implicitWidth, data.w)
+        compare(b.implicitHeight, data.h)
+        var label = b.children[0]
+        compare(label.visible, data.text !== "")
+        if (data.text !== "")
+            compare(label.text, data.text)
+        b.border.width = 2
+        compare(b.implicitWidth, data.w + 2)
+    }
+}

@@ -1,0 +1,179 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+TestCase {
+    id: testCase
+    name: "IdenticonsAndMedia"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 400
+
+    Component { id: letters; VelkorLetterIdenticon {} }
+    Component { id: smart; VelkorSmartIdenticon {} }
+    Component { id: media; VelkorRoundedMedia {} }
+    Component { id: icon; VelkorIcon {} }
+    Component { id: assetSettings; VelkorAssetSettings {} }
+    Component { id: ringSettings; VelkorIdenticonRingSettings {} }
+    Component {
+        id: flow
+        VelkorCenteredFlow {
+            width: 200
+            spacing: 10
+            Rectangle { width: 40; height: 40 }
+            Rectangle { width: 40; height: 40 }
+        }
+    }
+
+    readonly property string broken: "file:///velkor-test/no/such/picture.png"
+    readonly property string good: "qrc:/assets/img/icons/ETH.png"
+
+    function test_letters_data() {
+        return [
+            { tag: "one letter", name: "alice", len: 1, text: "A" },
+            { tag: "after hash", name: "#general", len: 2, text: "GE" },
+            { tag: "after at", name: "@bob", len: 1, text: "B" },
+            { tag: "markup as typed", name: "<b>x", len: 2, text: "<B" }
+        ]
+    }
+
+    function test_letters(data) {
+        var l = createTemporaryObject(letters, testCase, { name: data.name, charactersLen: data.len })
+        compare(l.identiconText.text, data.text)
+        compare(l.identiconText.textFormat, Text.PlainText)
+    }
+
+    function test_letterColourFollowsLuminance_data() {
+        return [
+            { tag: "light background", color: "#FFFFB0", dark: true },
+            { tag: "dark background", color: "#000086", dark: false }
+        ]
+    }
+
+    function test_letterColourFollowsLuminance(data) {
+        var l = createTemporaryObject(letters, testCase, { name: "x", color: data.color })
+        var c = l.identiconText.color
+        compare(c.r, data.dark ? 0 : 1)
+        fuzzyCompare(c.a, data.dark ? 0.5 : 0.7, 0.01)
+    }
+
+    function test_assetSettingsDerivedValues() {
+        var a = createTemporaryObject(assetSettings, testCase, { width: 24, charactersLen: 2 })
+        compare(a.letterSize, 12)
+        compare(a.emojiSize, "16x16")
+        compare(a.ringPxSize, 1.5)
+        a.charactersLen = 1
+        compare(a.letterSize, 15)
+        a.emoji = "🙂"
+        compare(a.letterSize, 11)
+        a.width = 48
+        compare(a.ringPxSize, 2)
+        verify(a.isImgSrc("DATA:image/png;base64,x"))
+        verify(!a.isImgSrc("qrc:/x.png"))
+    }
+
+    function test_ringSpecFromJsonText() {
+        var r = createTemporaryObject(ringSettings, testCase)
+        r.ringSpecModel = "[{\"segmentLength\":1,\"colorId\":2}]"
+        compare(r.normalizedRingSpecModel, [{ segmentLength: 1, colorId: 2 }])
+        r.ringSpecModel = ""
+        compare(r.normalizedRingSpecModel, undefined)
+        ignoreWarning("VelkorIdenticonRingSettings: ringSpecModel is not a valid JSON string")
+        r.ringSpecModel = "["
+        compare(r.normalizedRingSpecModel, undefined)
+    }
+
+    function test_iconNamesAndSources_data() {
+        return [
+            { tag: "set icon", icon: "send", source: "qrc:/assets/img/icons/send.svg", name: "send-icon" },
+            { tag: "folder icon", icon: "tiny/chat", source: "qrc:/assets/img/icons/tiny/chat.svg", name: "tiny/chat-icon" },
+            { tag: "file url", icon: "file:///tmp/x.svg", source: "file:///tmp/x.svg", name: "custom-icon" },
+            { tag: "resource", icon: "qrc:/assets/img/icons/ETH.png", source: "qrc:/assets/img/icons/ETH.png", name: "custom-icon" }
+        ]
+    }
+
+    function test_iconNamesAndSources(data) {
+        var i = createTemporaryObject(icon, testCase, { icon: data.icon })
+        compare(String(i.d.url), data.source)
+        compare(i.objectName, data.name)
+        // A transparent colour keeps the icon's own colours.
+        compare(String(i.source), data.source)
+        i.icon = ""
+        compare(i.objectName, data.name)
+    }
+
+    // Every name of the table loads: vector icons by name, the pictures drawn
+    // as PNG by their resource path.
+    function test_everyIconOfTheTableLoads() {
+        var names = []
+        var lines = iconTableText.split("\n")
+        for (var i = 0; i < lines.length; ++i) {
+            var line = lines[i].trim()
+            if (line !== "" && line[0] !== "#")
+                names.push(line.split(/\s+/)[0])
+        }
+        compare(names.length, 265)
+        var failed = []
+        for (var n = 0; n < names.length; ++n) {
+            var item = createTemporaryObject(icon, testCase, { icon: names[n], color: "#336699" })
+            if (item.d.svgText === "")
+                item.icon = "qrc:/assets/img/icons/" + names[n] + ".png"
+            tryVerify(function() { return item.status !== Image.Loading }, 2000)
+            if (item.status !== Image.Ready)
+                failed.push(names[n])
+            item.destroy()
+        }
+        compare(failed.join(", "), "")
+    }
+
+    function test_colouredSetIconIsRecolouredWithoutAShader() {
+        var i = createTemporaryObject(icon, testCase, { icon: "send", color: "#ff0000" })
+        var source = decodeURIComponent(String(i.source))
+        verify(source.startsWith("data:image/svg+xml"))
+        verify(source.indexOf("rgb(255,0,0)") > 0)
+        verify(source.indexOf("currentColor") < 0)
+        tryCompare(i, "status", Image.Ready)
+    }
+
+    function test_failedImageShowsLetters() {
+        var s = createTemporaryObject(smart, testCase, { name: "Carol" })
+        s.asset.name = broken
+        s.asset.isImage = true
+        tryVerify(function() { return s.item && s.item.imageError === true }, 3000)
+        var letterItem = s.item.children[1]
+        verify(letterItem.visible)
+        compare(letterItem.identiconText.text, "C")
+        verify(Qt.colorEqual(letterItem.color, Theme.palette.miscColor5))
+        compare(s.asset.imgDuduve, Image.Error)
+    }
+
+    function test_mediaRetriesThenFallsBack() {
+        var m = createTemporaryObject(media, testCase, { mediaType: "image/gif", fallbackImageUrl: good, mediaUrl: broken })
+        // The animated image fails, the still image of the same URL fails,
+        // then the fallback shows.
+        tryCompare(m.d, "isFallback", true, 5000)
+        tryCompare(m.d, "source", good)
+        tryVerify(function() { return m.d.errorCounter === 2 }, 3000)
+    }
+
+    function test_mediaWithoutFallbackEndsEmpty() {
+        var m = createTemporaryObject(media, testCase, { mediaType: "image/png", mediaUrl: broken })
+        tryCompare(m.d, "errorCounter", 2, 5000)
+        compare(m.d.source, "")
+        verify(!m.d.isFallback)
+    }
+
+    function test_centeredFlowCentresTheRow() {
+        var f = createTemporaryObject(flow, testCase)
+        var items = f.content
+        tryCompare(items[0], "x", 55)
+        compare(items[1].x, 105)
+        f.centered = false
+        tryCompare(items[0], "x", 0)
+        compare(items[1].x, 50)
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Controls.Validators 0.1
+
+TestCase {
+    id: testCase
+    name: "Input"
+    when: windowShown
+    visible: true
+    width: 500
+    height: 400
+
+    Component {
+        id: twoValidators
+        VelkorInput {
+            text: "a"
+            validators: [
+                VelkorMinLengthValidator { minLength: 3 },
+                VelkorRegularExpressionValidator { regularExpression: /^[0-9]*$/ }
+            ]
+        }
+    }
+
+    Component {
+        id: digitsOnly
+        VelkorInput {
+            validationMode: VelkorInput.ValidationMode.IgnoreInvalidInput
+            validators: [ VelkorRegularExpressionValidator { regularExpression: /^[0-9]*$/ } ]
+        }
+    }
+
+    Component {
+        id: limited
+        VelkorInput { charLimit: 10 }
+    }
+
+    Component {
+        id: asyncInput
+        VelkorInput {
+            property int checks: 0
+            property string checkedText
+            asyncValidators: [
+                VelkorAsyncValidator {
+                    id: lookup
+                    name: "lookup"
+                    asyncOperation: function(value) {
+                        ++checks
+                        checkedText = value
+                        answer.start()
+                    }
+                    validate: function(result) { return result === "ok" }
+                }
+            ]
+            Timer { id: answer; interval: 50; onTriggered: lookup.asyncComplete("ok") }
+        }
+    }
+
+    function typeInto(input, keys) {
+        input.input.edit.forceActiveFocus()
+        for (var i = 0; i < keys.length; ++i)
+            keyClick(keys[i])
+    }
+
+    function test_silentUntilEditedThenFirstFailingMessage() {
+        var input = createTemporaryObject(twoValidators, testCase)
+        // A fresh input with an invalid default says nothing.
+        verify(!input.errorMessageCmp.visible, "hidden at first")
+        compare(Object.keys(input.errors).length, 0)
+        // Forced, it checks at once; both fail, the first one's message shows.
+        input.validate(true)
+        verify(!input.valid, "invalid when forced")
+        compare(Object.keys(input.errors).sort(), ["minLength", "regex"])
+        compare(input.errorMessageCmp.text, "The value must be at least 3 characters.")
+        verify(!input.errorMessageCmp.visible, "hidden while not edited")
+        typeInto(input, "b")
+        verify(input.input.dirty, "dirty")
+
+        verify(input.errorMessageCmp.visible, "shown once edited")
+        compare(input.errorMessageCmp.text, "The value must be at least 3 characters.")
+    }
+
+    function test_ignoreInvalidInputKeepsTextAndCursor() {
+        var input = createTemporaryObject(digitsOnly, testCase)
+        typeInto(input, "12")
+        compare(input.text, "12")
+        input.input.cursorPosition = 1
+        keyClick("x")
+        compare(input.text, "12")
+        compare(input.input.cursorPosition, 1)
+        verify(input.valid)
+        verify(!input.errorMessageCmp.visible)
+    }
+
+    function test_byteLimitRefusesATwoByteCharacterAfterNineBytes() {
+        var input = createTemporaryObject(limited, testCase)
+        typeInto(input, "123456789")
+        compare(input.text, "123456789")
+        input.input.edit.insert(9, "é")
+        compare(input.text, "123456789")
+        compare(input.input.cursorPosition, 9)
+        input.input.edit.insert(9, "0")
+        compare(input.text, "1234567890")
+        input.input.edit.insert(10, "1")
+        compare(input.text, "1234567890")
+    }
+
+    function test_oneAsyncCheckAfterTheLastKey() {
+        var input = createTemporaryObject(asyncInput, testCase)
+        typeInto(input, "abc")
+        verify(input.pending)
+        compare(input.pendingValidators, ["lookup"])
+        wait(300)
+        compare(input.checks, 0)
+        keyClick("d")
+        wait(400)
+        compare(input.checks, 0)
+        tryCompare(input, "checks", 1, 1000)
+        compare(input.checkedText, "abcd")
+        tryCompare(input, "pending", false, 1000)
+        verify(input.valid)
+        // The value that passed is the check's answer (an address for a name).
+        compare(input.validatedValue, "ok")
+        wait(700)
+        compare(input.checks, 1)
+    }
+
+    function test_resetForgetsTheEdit() {
+        var input = createTemporaryObject(twoValidators, testCase)
+        typeInto(input, "bc")
+        input.reset()
+        compare(input.text, "")
+        verify(!input.valid)
+        verify(!input.input.dirty)
+        verify(input.input.pristine)
+        verify(!input.errorMessageCmp.visible)
+    }
+
+    function test_counterCountsBytes() {
+        var input = createTemporaryObject(limited, testCase)
+        input.text = "é1"
+        var counter = findChild(input, "charCounter")
+        compare(counter.text, "3 / 10")
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+
+TestCase {
+    id: testCase
+    name: "SelectorsAndListItems"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 600
+
+    Component { id: crop; VelkorImageCrop { width: 200; height: 200 } }
+    Component { id: tokens; VelkorTokenInlineSelector {} }
+    Component { id: imageSelector; VelkorImageSelector { width: 300; height: 200 } }
+    Component { id: walletSelect; VelkorWalletColorSelect {} }
+    Component { id: accountSelector; VelkorAccountSelector {} }
+    Component { id: member; VelkorMemberListItem {} }
+    Component { id: device; VelkorSyncDeviceDelegate { width: 400 } }
+    Component { id: listItem; VelkorListItem { width: 300 } }
+
+    // An asset list as the wallet's token model answers it.
+    Component {
+        id: assetList
+        QtObject {
+            property var balance
+            function rowCount() { return 1 }
+            function rowData(row, role) {
+                return ({ symbol: "VLK", name: "Velkor", totalBalance: { amount: balance, symbol: "VLK", displayDecimals: 2 },
+                          totalCurrencyBalance: { amount: 1, symbol: "USD", displayDecimals: 2 } })[role]
+            }
+            function hasChain(row, chainId) { return chainId === 1 }
+        }
+    }
+
+    function test_cropZoomIsClampedAboutTheCurrentCentre() {
+        var c = createTemporaryObject(crop, testCase, { source: "qrc:/assets/img/icons/ETH.png" })
+        tryCompare(c, "sourceSize", Qt.size(64, 64))
+        c.setCropRect(Qt.rect(0, 0, 64, 64))
+        compare(c.cropRect, Qt.rect(0, 0, 64, 64))
+        compare(c.minZoomScale, 1)
+        // 20 times smaller than the image: widened to the zoom of 10.
+        c.setCropRect(Qt.rect(30.4, 30.4, 3.2, 3.2))
+        fuzzyCompare(c.zoomScale, 10, 0.0001)
+        fuzzyCompare(c.cropRect.width, 6.4, 0.0001)
+        fuzzyCompare(c.cropRect.x + c.cropRect.width / 2, 32, 0.0001)
+        // Moved back inside the image.
+        c.setCropRect(Qt.rect(-10, 50, 32, 32))
+        compare(c.cropRect, Qt.rect(0, 32, 32, 32))
+        // A rectangle without width is ignored.
+        c.setCropRect(Qt.rect(0, 0, 0, 5))
+        compare(c.cropRect, Qt.rect(0, 32, 32, 32))
+    }
+
+    function test_pillReleasedEarlyDoesNotTrigger() {
+        var t = createTemporaryObject(tokens, testCase, { tokens: [{ amount: 10, token: "VLK" }, { amount: 1, token: "ETH" }] })
+        var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"triggered\" }", testCase)
+        spy.target = t
+        // The last pill, wherever the repeater put the others.
+        var pill = null
+        for (var i = 0; i < t.children.length; ++i)
+            if (t.children[i].entry !== undefined && t.children[i].entry !== null)
+                pill = t.children[i]
+        verify(pill !== null)
+        compare(pill.entry.token, "ETH")
+        mousePress(pill)
+        wait(500)
+        mouseRelease(pill)
+        wait(500)
+        compare(spy.count, 0)
+        compare(pill.progress, 0)
+        mousePress(pill)
+        tryCompare(spy, "count", 1, 2000)
+        mouseRelease(pill)
+        compare(spy.signalArguments[0][1], "ETH")
+    }
+
+    function test_imageSelectorChecksTheEnding_data() {
+        return [
+            { tag: "upper case", url: "file:///pictures/A.PNG", taken: true },
+            { tag: "jpeg", url: "file:///pictures/b.jpeg", taken: true },
+            { tag: "gif", url: "file:///pictures/c.gif", taken: false },
+            { tag: "extension inside", url: "file:///pictures/x.png.txt", taken: false },
+            { tag: "folder named like an image", url: "file:///a.png/readme", taken: false }
+        ]
+    }
+
+    function test_imageSelectorChecksTheEnding(data) {
+        var s = createTemporaryObject(imageSelector, testCase)
+        compare(s.load([data.url]), data.taken)
+        compare(String(s.file) === data.url, data.taken)
+    }
+
+    function test_walletColourSelectIgnoresCase() {
+        var colors = Theme.palette.userCustomizationColors
+        var w = createTemporaryObject(walletSelect, testCase, { model: colors.slice(0, 3) })
+        w.selectedColor = String(colors[1]).toLowerCase()
+        verify(w.isSelected(colors[1]))
+        verify(!w.isSelected(colors[0]))
+    }
+
+    function test_accountBalanceAgainstMinimum_data() {
+        return [
+            { tag: "4 below 5", balance: "4", minimum: 5, valid: false },
+            { tag: "5 meets 5", balance: "5", minimum: "5", valid: true },
+            // Compared as decimals: a float would call these equal.
+            { tag: "one wei short", balance: "0.999999999999999999", minimum: "1", valid: false },
+            { tag: "beyond double precision", balance: "12345678901234567.9", minimum: "12345678901234567.8", valid: true },
+            { tag: "exponent form", balance: 1e-7, minimum: "0.0000001", valid: true }
+        ]
+    }
+
+    function test_accountBalanceAgainstMinimum(data) {
+        var assets = createTemporaryObject(assetList, testCase, { balance: data.balance })
+        var s = createTemporaryObject(accountSelector, testCase, { chainId: 1, showBalanceForAssetSymbol: "VLK",
+                                                                  minRequiredAssetBalance: data.minimum })
+        s.selectedAccount = { address: "0x1", name: "Main", color: "", assets: assets, currencyBalance: null }
+        verify(s.assetFound !== undefined)
+        compare(s.isValid, data.valid)
+        compare(s.validate(), data.valid)
+        var text = findChild(s, "assetBalance")
+        verify(Qt.colorEqual(text.color, data.valid ? Theme.palette.baseColor1 : Theme.palette.dangerColor1))
+    }
+
+    function test_memberTexts_data() {
+        return [
+            { tag: "nickname, name and key", nick: "Ally", user: "alice", key: "zQ3shWQTyvFq7bk9rWq8EM1y9gT", title: "Ally", sub: "(alice) • zQ3sh...9gT" },
+            { tag: "name and key", nick: "", user: "alice", key: "zQ3shWQTyvFq7bk9rWq8EM1y9gT", title: "alice", sub: "zQ3sh...9gT" },
+            { tag: "name only", nick: "", user: "alice", key: "", title: "alice", sub: "" }
+        ]
+    }
+
+    function test_memberTexts(data) {
+        var m = createTemporaryObject(member, testCase, { nickName: data.nick, userName: data.user, pubKey: data.key })
+        compare(m.title, data.title)
+        compare(m.subTitle, data.sub)
+    }
+
+    function test_deviceLastSeenTexts_data() {
+        var minute = 60 * 1000
+        return [
+            { tag: "this device", current: true, ago: 0, text: "This device" },
+            { tag: "90 seconds", current: false, ago: 1.5 * minute, text: "Online now" },
+            { tag: "30 minutes", current: false, ago: 30 * minute, text: "Online 30 minute(s) ago" },
+            { tag: "last week", current: false, ago: 20 * 24 * 60 * minute, text: "Last online: " }
+        ]
+    }
+
+    function test_deviceLastSeenTexts(data) {
+        var now = Date.now()
+        var d = createTemporaryObject(device, testCase, { isCurrentDevice: data.current, timestamp: (now - data.ago) * 1000000 })
+        d.now = now
+        if (data.text.endsWith(": "))
+            verify(d.subTitle.startsWith(data.text) && d.subTitle.length > data.text.length, d.subTitle)
+        else
+            compare(d.subTitle, data.text)
+        compare(d.title, "Unknown device")
+    }
+
+    // A peer's name shows as typed; in the rich-text tool tip it is escaped.
+    function test_titlesArePlainText() {
+        var name = "<img src=\"x\"><b>Eve</b> & co"
+        var item = createTemporaryObject(listItem, testCase, { title: name, subTitle: "<i>sub</i>" })
+        compare(item.velkorListItemTitle.textFormat, Text.PlainText)
+        compare(item.velkorListItemTitle.text, name)
+        compare(item.velkorListItemSubTitle.textFormat, Text.PlainText)
+        var tip = findChild(item, "velkorListItemTitleToolTip")
+        verify(tip !== null)
+        compare(tip.text, "&lt;img src=&quot;x&quot;&gt;&lt;b&gt;Eve&lt;/b&gt; &amp; co")
+    }
+}
