@@ -112,9 +112,11 @@ std::string currentDateTime() {
 void useSoftwareRendererWithoutDisplay() {
   const auto platform = environment("QT_QPA_PLATFORM");
   if (platform != "offscreen" && platform != "minimal") return;
+  // Without a display the threaded loop's render thread can keep the window
+  // from closing on quit; the basic loop draws on the main thread.
+  setenv("QSG_RENDER_LOOP", "basic", 1);
   if (environment("QT_QUICK_BACKEND") || environment("QMLSCENE_DEVICE")) return;
   setenv("QT_QUICK_BACKEND", "software", 1);
-  setenv("QSG_RENDER_LOOP", "basic", 1);
 }
 
 }  // namespace
