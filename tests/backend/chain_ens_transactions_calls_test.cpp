@@ -10,7 +10,6 @@
 namespace velkor::backend {
 namespace {
 
-using common::hashPassword;
 using test::CallCase;
 
 const Json kTx =

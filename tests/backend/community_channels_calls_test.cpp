@@ -9,7 +9,6 @@
 namespace velkor::backend::communities {
 namespace {
 
-using common::hashPassword;
 using test::CallCase;
 
 const char* kIdentity =

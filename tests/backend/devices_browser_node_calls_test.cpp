@@ -15,7 +15,6 @@
 namespace velkor::backend {
 namespace {
 
-using common::hashPassword;
 using test::CallCase;
 
 browser::BookmarkEntry freshBookmark() {

@@ -8,7 +8,6 @@
 namespace velkor::backend {
 namespace {
 
-using common::hashPassword;
 using test::CallCase;
 
 const Json kTx = Json::parse(R"({"from":"0xa1","gas":"0x1"})");

@@ -17,7 +17,6 @@
 namespace velkor::backend {
 namespace {
 
-using common::hashPassword;
 
 struct RpcCase {
   const char* name;
