@@ -132,7 +132,9 @@ TEST(NewProfileSettings, CardProfileLeavesOutExactlyTheThreeKeys) {
   }
   EXPECT_EQ(keysOf(card), expected);
   for (const auto& key : expected) {
-    if (key != "signing-phrase") EXPECT_EQ(card[key], regular[key]) << key;
+    if (key != "signing-phrase") {
+      EXPECT_EQ(card[key], regular[key]) << key;
+    }
   }
 }
 
