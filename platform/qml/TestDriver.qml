@@ -61,7 +61,7 @@ Item {
             for (var i = 0; i < item.children.length; ++i)
                 walk(item.children[i])
         }
-        walk(screens.contentItem.parent)
+        walk(screens.contentItem)
     }
 
     // One step per state: fill what the state asks for, then press.

@@ -60,6 +60,10 @@ void QbQMetaObject::createMetaObject(const QString& className,
     QMetaMethodBuilder method = builder.addSlot(signature(definition.name, definition.parameters));
     method.setReturnType(typeName(definition.returnMetaType));
     method.setAttributes(QMetaMethod::Scriptable);
+    // QML calls slots by position, but tools and error texts show the names.
+    QList<QByteArray> names;
+    for (const auto& parameter : definition.parameters) names.push_back(parameter.name.toUtf8());
+    method.setParameterNames(names);
     slotTable.insert(definition.name.toUtf8(), method.index());
     localNames.push_back(definition.name.toUtf8());
   }
