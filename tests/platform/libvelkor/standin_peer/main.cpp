@@ -17,6 +17,7 @@
 #include "libvelkor.h"
 #include "libvelkor_testing.h"
 #include "platform/libvelkor/standin_profile.h"
+#include "support/fast_kdf.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: standin_peer --dataDir=DIR --commands=FILE\n";
     return 2;
   }
+  // The tests' own cheap key stretching: the app's cost makes creating a
+  // profile take seconds on a busy machine.
+  VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
   SetSignalEventCallback(&onSignal);
   (void)takeJson(OpenAccounts(const_cast<char*>(dataDir.c_str())));
   writeLine({{"ready", true}});
