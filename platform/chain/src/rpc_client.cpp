@@ -32,7 +32,8 @@ std::optional<ParsedUrl> parseLoopback(const std::string& url) {
   std::string port;
   if (!authority.empty() && authority[0] == '[') {
     const auto close = authority.find(']');
-    if (close == std::string::npos || authority.compare(close + 1, 1, ":") != 0) return std::nullopt;
+    if (close == std::string::npos || authority.compare(close + 1, 1, ":") != 0)
+      return std::nullopt;
     host = authority.substr(1, close - 1);
     port = authority.substr(close + 2);
   } else {
@@ -123,12 +124,18 @@ Json RpcClient::call(const std::string& method, const Json& params) {
       break;
     } catch (const std::exception& e) {
       connection_.reset();
-      if (reused && attempt == 0) continue;
+      // A kept connection the node had closed fails at once. A timeout is not
+      // that: the node may have taken the request, and sending it again could
+      // send a transaction twice.
+      const auto* failure = dynamic_cast<const beast::system_error*>(&e);
+      const bool timedOut = failure != nullptr && failure->code() == beast::error::timeout;
+      if (reused && attempt == 0 && !timedOut) continue;
       throw TransportError(method + ": " + url_ + " did not answer (" + e.what() + ")");
     }
   }
   const Json reply = Json::parse(replyText, nullptr, false);
-  if (reply.is_discarded() || !reply.is_object()) throw TransportError(method + ": unreadable reply");
+  if (reply.is_discarded() || !reply.is_object())
+    throw TransportError(method + ": unreadable reply");
   if (const auto err = reply.find("error"); err != reply.end() && !err->is_null()) {
     std::string message = err->is_object() ? err->value("message", std::string("error")) : "error";
     const std::int64_t code = err->is_object() ? err->value("code", std::int64_t{-32000}) : -32000;
