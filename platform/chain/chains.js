@@ -199,6 +199,61 @@ function watchLifetime(dir, owner, onEnd) {
 
 // ---- serve: one chain in this process --------------------------------------
 
+// Ganache mines each transaction as it arrives; one that arrives while another
+// is being mined can be left in the pool, never mined and never answered. So
+// callers reach the node through this front, which hands it one transaction at
+// a time and passes every other request straight through.
+const SENDS = new Set(["eth_sendRawTransaction", "eth_sendTransaction", "personal_sendTransaction"]);
+function sendingOneAtATime(nodePort) {
+  const agent = new http.Agent({ keepAlive: true });
+  let queue = Promise.resolve();
+  const forward = (req, body) =>
+    new Promise((resolve) => {
+      const up = http.request(
+        { host: "127.0.0.1", port: nodePort, path: req.url, method: req.method, headers: req.headers, agent },
+        (res) => {
+          const chunks = [];
+          res.on("data", (c) => chunks.push(c));
+          res.on("end", () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+          res.on("error", () => resolve(null));
+        },
+      );
+      up.on("error", () => resolve(null));
+      up.end(body);
+    });
+  const isSend = (body) => {
+    try {
+      const parsed = JSON.parse(body.toString("utf8"));
+      return (Array.isArray(parsed) ? parsed : [parsed]).some((r) => r && SENDS.has(r.method));
+    } catch (e) {
+      return false;
+    }
+  };
+  return http.createServer((req, res) => {
+    const chunks = [];
+    req.on("data", (c) => chunks.push(c));
+    req.on("end", async () => {
+      const body = Buffer.concat(chunks);
+      let reply;
+      if (isSend(body)) {
+        const turn = queue.then(() => forward(req, body));
+        queue = turn.then(() => undefined);
+        reply = await turn;
+      } else {
+        reply = await forward(req, body);
+      }
+      if (!reply) {
+        res.writeHead(502).end();
+        return;
+      }
+      const headers = { ...reply.headers };
+      delete headers["transfer-encoding"];
+      headers["content-length"] = reply.body.length;
+      res.writeHead(reply.status, headers).end(reply.body);
+    });
+  });
+}
+
 async function serve(args) {
   const ganache = require("ganache");
   const dir = path.resolve(args.dir);
@@ -211,13 +266,17 @@ async function serve(args) {
     database: { dbPath },
     logging: { quiet: true },
   });
-  const listen = (port) =>
-    new Promise((resolve, reject) => server.listen(port, "127.0.0.1", (err) => (err ? reject(err) : resolve())));
-  await listen(Number(args.port || 0));
-  const bound = server.address().port;
+  await new Promise((resolve, reject) => server.listen(0, "127.0.0.1", (err) => (err ? reject(err) : resolve())));
+  const front = sendingOneAtATime(server.address().port);
+  await new Promise((resolve, reject) => {
+    front.once("error", reject);
+    front.listen(Number(args.port || 0), "127.0.0.1", resolve);
+  });
+  const bound = front.address().port;
   writeJsonAtomic(path.join(dir, `chain-${chainId}.port`), { port: bound, pid: process.pid });
   const stop = async () => {
     try {
+      front.close();
       await server.close();
     } finally {
       process.exit(0);
