@@ -1,0 +1,222 @@
+#include "app/modules/shared_models/message_item.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include "logging/logger.h"
+
+namespace velkor::shared_models {
+
+namespace {
+
+const logging::Logger& log() {
+  static const logging::Logger logger{"message-model"};
+  return logger;
+}
+
+// An imported time: whole decimal seconds to the row's milliseconds; none when
+// the text is no decimal integer or the product leaves the int64 range.
+std::optional<std::int64_t> importedTime(std::string_view text) {
+  std::int64_t seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  std::int64_t millis = 0;
+  if (__builtin_mul_overflow(seconds, std::int64_t{1000}, &millis)) return std::nullopt;
+  return millis;
+}
+
+}  // namespace
+
+MessageModelItem::~MessageModelItem() = default;
+
+MessageModelItemPtr MessageModelItem::initItem(
+    std::string id, std::string communityId, std::string responseToMessageWithId,
+    std::string senderId, std::string senderDisplayName, std::string senderOptionalName,
+    std::string senderIcon, std::string senderColorHash, bool amISender, bool senderIsAdded,
+    std::string outgoingDuduve, std::string messageText, std::string unparsedText,
+    std::vector<ParsedText> parsedText, std::string messageImage, bool messageContainsMentions,
+    bool seen, std::int64_t timestamp, std::int64_t clock, ContentType contentType,
+    std::int64_t messageType, std::int64_t contactRequestState, std::string sticker,
+    std::int64_t stickerPack, std::vector<std::string> links,
+    TransactionParametersItemPtr transactionParameters, std::vector<std::string> mentionedUsersPks,
+    TrustDuduve senderTrustDuduve, bool senderEnsVerified, const DiscordMessage& discordMessage,
+    std::string resendError, bool mentioned, std::string quotedMessageFrom,
+    std::string quotedMessageText, std::string quotedMessageParsedText,
+    ContentType quotedMessageContentType, bool quotedMessageDeleted,
+    const DiscordMessage& quotedMessageDiscordMessage, ContactDetails quotedMessageAuthorDetails,
+    std::string albumId, std::vector<std::string> albumMessageImages,
+    std::vector<std::string> albumMessageIds, std::int64_t albumImagesCount) {
+  MessageModelItemPtr row(new MessageModelItem());
+  MessageModelItem& r = *row;
+  r.id_ = std::move(id);
+  r.communityId_ = std::move(communityId);
+  r.responseToMessageWithId_ = std::move(responseToMessageWithId);
+  r.senderId_ = std::move(senderId);
+  r.senderDisplayName_ = std::move(senderDisplayName);
+  r.senderOptionalName_ = std::move(senderOptionalName);
+  r.senderIcon_ = std::move(senderIcon);
+  r.senderColorHash_ = std::move(senderColorHash);
+  r.amISender_ = amISender;
+  r.senderIsAdded_ = senderIsAdded;
+  r.outgoingDuduve_ = std::move(outgoingDuduve);
+  r.messageText_ = std::move(messageText);
+  r.unparsedText_ = std::move(unparsedText);
+  r.parsedText_ = std::move(parsedText);
+  r.messageImage_ = std::move(messageImage);
+  r.messageContainsMentions_ = messageContainsMentions;
+  r.seen_ = seen;
+  r.timestamp_ = timestamp;
+  r.clock_ = clock;
+  r.contentType_ = contentType;
+  r.messageType_ = messageType;
+  r.contactRequestState_ = contactRequestState;
+  r.sticker_ = std::move(sticker);
+  r.stickerPack_ = stickerPack;
+  r.links_ = std::move(links);
+  r.transactionParameters_ = std::move(transactionParameters);
+  r.mentionedUsersPks_ = std::move(mentionedUsersPks);
+  r.senderTrustDuduve_ = senderTrustDuduve;
+  r.senderEnsVerified_ = senderEnsVerified;
+  r.resendError_ = std::move(resendError);
+  r.mentioned_ = mentioned;
+  r.quotedMessageFrom_ = std::move(quotedMessageFrom);
+  r.quotedMessageText_ = std::move(quotedMessageText);
+  r.quotedMessageParsedText_ = std::move(quotedMessageParsedText);
+  r.quotedMessageContentType_ = quotedMessageContentType;
+  r.quotedMessageDeleted_ = quotedMessageDeleted;
+  r.quotedMessageAuthorDetails_ = std::move(quotedMessageAuthorDetails);
+  r.albumId_ = std::move(albumId);
+  r.albumMessageImages_ = std::move(albumMessageImages);
+  r.albumMessageIds_ = std::move(albumMessageIds);
+  r.albumImagesCount_ = albumImagesCount;
+  r.reactionsModel_ = MessageReactionModel::newMessageReactionModel();
+
+  if (r.quotedMessageContentType_ == ContentType::DiscordMessage) {
+    const auto& author = quotedMessageDiscordMessage.author;
+    r.quotedMessageAuthorDisplayName_ = author.name;
+    r.quotedMessageAuthorAvatar_ = author.localUrl.empty() ? author.avatarUrl : author.localUrl;
+  } else {
+    r.quotedMessageAuthorDisplayName_ =
+        contacts::userDefaultDisplayName(r.quotedMessageAuthorDetails_.dto);
+    r.quotedMessageAuthorAvatar_ = r.quotedMessageAuthorDetails_.dto.image.thumbnail;
+  }
+
+  if (r.contentType_ == ContentType::DiscordMessage) r.takeImportedMessage(discordMessage);
+  return row;
+}
+
+void MessageModelItem::takeImportedMessage(const DiscordMessage& discordMessage) {
+  if (messageText_.empty()) {
+    messageText_ = discordMessage.content;
+    unparsedText_ = discordMessage.content;
+  }
+  senderId_ = discordMessage.author.id;
+  senderDisplayName_ = discordMessage.author.name;
+  senderIcon_ = discordMessage.author.localUrl;
+  // One unreadable time keeps the message's own rather than losing the row.
+  if (const auto time = importedTime(discordMessage.timestamp)) {
+    timestamp_ = *time;
+  } else {
+    log().warn("imported message has an unreadable timestamp",
+               {{"messageId", id_}, {"timestamp", discordMessage.timestamp}});
+  }
+  if (senderIcon_.empty()) senderIcon_ = discordMessage.author.avatarUrl;
+  if (!discordMessage.timestampEdited.empty()) {
+    if (const auto time = importedTime(discordMessage.timestampEdited)) {
+      timestamp_ = *time;
+    } else {
+      log().warn("imported message has an unreadable edit time",
+                 {{"messageId", id_}, {"timestampEdited", discordMessage.timestampEdited}});
+    }
+  }
+  for (const auto& attachment : discordMessage.attachments) {
+    if (attachment.contentType.find("image") != std::string::npos) {
+      messageAttachments_.push_back(attachment.localUrl);
+    }
+  }
+}
+
+MessageModelItemPtr MessageModelItem::initNewMessagesMarkerItem(std::int64_t clock,
+                                                                std::int64_t timestamp) {
+  return initItem({}, {}, {}, {}, {}, {}, {}, {}, false, false, {}, {}, {}, {}, {}, false, true,
+                  timestamp, clock, ContentType::NewMessagesMarker, -1, 0, {}, -1, {},
+                  newEmptyTransactionParametersItem(), {}, TrustDuduve::Unknown, false,
+                  DiscordMessage{}, {}, false, {}, {}, {}, ContentType::Unknown, false,
+                  DiscordMessage{}, ContactDetails{}, {}, {}, {}, 0);
+}
+
+nlohmann::ordered_json MessageModelItem::toJsonNode() const {
+  return nlohmann::ordered_json{
+      {"id", id_},
+      {"communityId", communityId_},
+      {"responseToMessageWithId", responseToMessageWithId_},
+      {"senderId", senderId_},
+      {"senderDisplayName", senderDisplayName_},
+      {"senderOptionalName", senderOptionalName_},
+      {"amISender", amISender_},
+      {"senderIsAdded", senderIsAdded_},
+      {"senderIcon", senderIcon_},
+      {"senderColorHash", senderColorHash_},
+      {"seen", seen_},
+      {"outgoingDuduve", outgoingDuduve_},
+      {"messageText", messageText_},
+      {"unparsedText", unparsedText_},
+      {"messageImage", messageImage_},
+      {"messageContainsMentions", messageContainsMentions_},
+      {"sticker", sticker_},
+      {"stickerPack", stickerPack_},
+      {"gapFrom", gapFrom_},
+      {"gapTo", gapTo_},
+      {"timestamp", timestamp_},
+      {"clock", clock_},
+      {"contentType", static_cast<int>(contentType_)},
+      {"messageType", messageType_},
+      {"contactRequestState", contactRequestState_},
+      {"pinned", pinned_},
+      {"pinnedBy", pinnedBy_},
+      {"editMode", editMode_},
+      {"isEdited", isEdited_},
+      {"links", links_},
+      {"mentionedUsersPks", mentionedUsersPks_},
+      {"senderEnsVerified", senderEnsVerified_},
+      {"resendError", resendError_},
+      {"mentioned", mentioned_},
+      {"quotedMessageFrom", quotedMessageFrom_},
+      {"quotedMessageText", quotedMessageText_},
+      {"quotedMessageParsedText", quotedMessageParsedText_},
+      {"quotedMessageContentType", static_cast<int>(quotedMessageContentType_)},
+      {"quotedMessageDeleted", quotedMessageDeleted_},
+      {"quotedMessageAuthorDisplayName", quotedMessageAuthorDisplayName_},
+      {"quotedMessageAuthorAvatar", quotedMessageAuthorAvatar_},
+      {"albumId", albumId_},
+      {"albumMessageImages", albumMessageImages_},
+      {"albumMessageIds", albumMessageIds_},
+      {"albumImagesCount", albumImagesCount_},
+  };
+}
+
+void MessageModelItem::addReaction(EmojiId emojiId, bool didIReactWithThisEmoji,
+                                   std::string userPublicKey, std::string userDisplayName,
+                                   std::string reactionId) {
+  reactionsModel_->addReaction(emojiId, didIReactWithThisEmoji, std::move(userPublicKey),
+                               std::move(userDisplayName), std::move(reactionId));
+}
+
+bool MessageModelItem::shouldAddReaction(EmojiId emojiId, std::string_view userPublicKey) const {
+  return reactionsModel_->shouldAddReaction(emojiId, userPublicKey);
+}
+
+std::string MessageModelItem::getReactionId(EmojiId emojiId,
+                                            std::string_view userPublicKey) const {
+  return reactionsModel_->getReactionId(emojiId, userPublicKey);
+}
+
+void MessageModelItem::removeReaction(EmojiId emojiId, std::string_view reactionId,
+                                      bool didIRemoveThisReaction) {
+  reactionsModel_->removeReaction(emojiId, reactionId, didIRemoveThisReaction);
+}
+
+}  // namespace velkor::shared_models
