@@ -474,10 +474,6 @@ async function up(args) {
 }
 
 async function seedChain(entry, spec, contracts, manifest) {
-  if (entry.contracts) {
-    const code = await rpc(entry.url, "eth_getCode", [entry.contracts.bridge, "latest"]);
-    if (code && code !== "0x") return; // seeded before
-  }
   const accounts = await rpc(entry.url, "eth_accounts");
   const deployer = accounts[spec.deployer];
   const deploy = async (name, types, values) => {
@@ -485,6 +481,78 @@ async function seedChain(entry, spec, contracts, manifest) {
     const r = await send(entry.url, { from: deployer, data: bytecode, gas: "0x2dc6c0" });
     return r.contractAddress;
   };
+  const deployed = async (address) => {
+    const code = address ? await rpc(entry.url, "eth_getCode", [address, "latest"]) : "0x";
+    return Boolean(code && code !== "0x");
+  };
+  if (!entry.contracts || !(await deployed(entry.contracts.bridge))) {
+    await seedTokens(entry, spec, manifest, deploy, deployer);
+  }
+  // Sample collections, minted by the faucet when a test or a developer asks.
+  if (!entry.contracts.collectibles || !(await deployed(entry.contracts.collectibles.erc1155))) {
+    const erc721 = await deploy("SampleCollectible", ["string", "string", "address"], [
+      "Local Looms",
+      "LOOM",
+      manifest.faucet,
+    ]);
+    const erc1155 = await deploy("SampleMultiToken", ["string", "string", "address"], [
+      "Local Shards",
+      "SHRD",
+      manifest.faucet,
+    ]);
+    entry.contracts.collectibles = { erc721, erc1155 };
+  }
+  if ((entry.chainId === 1 || entry.chainId === 5) && !(entry.contracts.ens && (await deployed(entry.contracts.ens.registrar)))) {
+    entry.contracts.ens = await seedEns(entry, deploy, deployer, manifest.faucet);
+  }
+}
+
+// The username price, in whole VLK (VLX).
+const ENS_PRICE = 10n;
+const ENS_PARENT = "velkor.eth";
+
+async function namehash(url, name) {
+  let node = "0x" + "00".repeat(32);
+  for (const label of name.split(".").reverse()) {
+    const labelHash = await rpc(url, "web3_sha3", ["0x" + Buffer.from(label, "utf8").toString("hex")]);
+    node = await rpc(url, "web3_sha3", [node + labelHash.slice(2)]);
+  }
+  return node;
+}
+
+// Registry, resolver, reverse registrar and the username registrar, which
+// owns the parent domain.
+async function seedEns(entry, deploy, deployer, faucet) {
+  const url = entry.url;
+  const vlk = entry.contracts.tokens[0];
+  const registry = await deploy("EnsRegistry", [], []);
+  const resolver = await deploy("PublicResolver", ["address"], [registry]);
+  const reverse = await deploy("ReverseRegistrar", ["address", "address", "address"], [registry, resolver, faucet]);
+  const parentNode = await namehash(url, ENS_PARENT);
+  const registrar = await deploy("UsernameRegistrar", ["address", "address", "address", "uint256", "uint256"], [
+    vlk.address,
+    registry,
+    resolver,
+    parentNode,
+    ENS_PRICE * 10n ** BigInt(vlk.decimals),
+  ]);
+  const sha = async (label) => rpc(url, "web3_sha3", ["0x" + Buffer.from(label, "utf8").toString("hex")]);
+  const tx = async (to, signature, types, values) =>
+    send(url, { from: deployer, to, data: await call(url, signature, types, values), gas: "0x30d40" });
+  const [parentLabel, ...rest] = ENS_PARENT.split(".");
+  const topNode = await namehash(url, rest.join("."));
+  const setSub = "setSubnodeOwner(bytes32,bytes32,address)";
+  const types = ["bytes32", "bytes32", "address"];
+  await tx(registry, setSub, types, ["0x" + "00".repeat(32), await sha(rest.join(".")), deployer]);
+  await tx(registry, setSub, types, [topNode, await sha(parentLabel), registrar]);
+  await tx(registry, setSub, types, ["0x" + "00".repeat(32), await sha("reverse"), deployer]);
+  await tx(registry, setSub, types, [await namehash(url, "reverse"), await sha("addr"), reverse]);
+  await tx(resolver, "trust(address)", ["address"], [registrar]);
+  await tx(resolver, "trust(address)", ["address"], [reverse]);
+  return { registry, resolver, reverse, registrar, parent: ENS_PARENT };
+}
+
+async function seedTokens(entry, spec, manifest, deploy, deployer) {
   const tokens = [];
   for (const t of tokensFor(spec)) {
     const unit = 10n ** BigInt(t.decimals);

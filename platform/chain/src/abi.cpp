@@ -39,4 +39,65 @@ std::string callHex(std::string_view signature, const std::vector<Word>& args) {
   return keys::toHex0x(encodeCall(signature, args));
 }
 
+Value Value::text(std::string_view s) {
+  Value v(U256(0));
+  v.kind = Kind::Bytes;
+  v.bytes.assign(s.begin(), s.end());
+  return v;
+}
+
+Value Value::array(std::vector<U256> items) {
+  Value v(U256(0));
+  v.kind = Kind::Words;
+  v.words = std::move(items);
+  return v;
+}
+
+Bytes encodeArgs(const std::vector<Value>& args) {
+  Bytes head;
+  Bytes tail;
+  auto put = [](Bytes& out, const U256& value) {
+    const auto w = toWord(value);
+    out.insert(out.end(), w.begin(), w.end());
+  };
+  const std::size_t headSize = args.size() * 32;
+  for (const auto& a : args) {
+    if (a.kind == Value::Kind::Word) {
+      put(head, a.word);
+      continue;
+    }
+    put(head, U256(headSize + tail.size()));
+    if (a.kind == Value::Kind::Bytes) {
+      put(tail, U256(a.bytes.size()));
+      tail.insert(tail.end(), a.bytes.begin(), a.bytes.end());
+      tail.resize(tail.size() + (32 - a.bytes.size() % 32) % 32, 0);
+    } else {
+      put(tail, U256(a.words.size()));
+      for (const auto& w : a.words) put(tail, w);
+    }
+  }
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+Bytes encodeCallValues(std::string_view signature, const std::vector<Value>& args) {
+  const auto sel = selector(signature);
+  Bytes out(sel.begin(), sel.end());
+  const Bytes body = encodeArgs(args);
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+std::optional<std::string> decodeString(std::span<const std::uint8_t> returned, std::size_t maxBytes) {
+  if (returned.size() < 64) return std::nullopt;
+  const U256 offset = fromBigEndian(returned.first(32));
+  if (offset > returned.size() - 32) return std::nullopt;
+  const auto at = offset.convert_to<std::size_t>();
+  const U256 length = fromBigEndian(returned.subspan(at, 32));
+  if (length > maxBytes || length > returned.size() - at - 32) return std::nullopt;
+  const auto n = length.convert_to<std::size_t>();
+  const auto body = returned.subspan(at + 32, n);
+  return std::string(body.begin(), body.end());
+}
+
 }  // namespace velkor::chain::abi

@@ -59,6 +59,14 @@ Manifest parseManifest(const Json& json) {
     if (!isLoopbackUrl(info.url)) continue;
     if (const auto contracts = c.find("contracts"); contracts != c.end() && contracts->is_object()) {
       info.bridge = lower(text(*contracts, "bridge"));
+      if (const auto nft = contracts->find("collectibles"); nft != contracts->end() && nft->is_object()) {
+        info.collectible721 = lower(text(*nft, "erc721"));
+        info.collectible1155 = lower(text(*nft, "erc1155"));
+      }
+      if (const auto ens = contracts->find("ens"); ens != contracts->end() && ens->is_object()) {
+        info.ens = {lower(text(*ens, "registry")), lower(text(*ens, "resolver")), lower(text(*ens, "reverse")),
+                    lower(text(*ens, "registrar")), lower(text(*ens, "parent"))};
+      }
       if (const auto tokens = contracts->find("tokens"); tokens != contracts->end() && tokens->is_array()) {
         for (const auto& t : *tokens) {
           if (!t.is_object()) continue;

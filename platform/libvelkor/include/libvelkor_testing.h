@@ -86,6 +86,24 @@ char* VelkorTestGenerateChats(const char* optionsJson);
 char* VelkorTestFundAccount(long long chainId, const char* address, const char* symbol,
                             const char* amount);
 
+/* Mints sample collectibles on local chain `chainId` from the faucet (which
+ * mints the seeded sample collections) and waits until mined. The request is
+ * {"standard": "erc721", "to": address, "count": n} (the next n token ids)
+ * or {"standard": "erc1155", "to": address, "tokenId": decimal text,
+ * "amount": decimal text}. Answers {"hash", "contractAddress", "error": ""}
+ * or {"error": message}. */
+char* VelkorTestMintCollectible(long long chainId, const char* requestJson);
+
+/* The faucet registers `label` under the ENS parent domain on ENS chain
+ * `chainId` for `address` (owner and address record) and sets the address's
+ * reverse name to the full name; waits until mined. Answers {"hash", "error":
+ * ""} or {"error": message}. */
+char* VelkorTestRegisterEnsName(long long chainId, const char* label, const char* address);
+
+/* The next signed contract call of `method` (such as "ens_register") goes out
+ * but reverts on chain: its receipt has "duduve" "0x0". */
+void VelkorTestRevertNext(const char* method);
+
 /* Logs out and forgets all in-memory state (open data folder, logged-in
  * profile, queued failures, the recorded calls); files on disk stay. */
 void VelkorTestReset(void);

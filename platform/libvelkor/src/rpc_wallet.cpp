@@ -17,6 +17,8 @@ void addWalletMethods(RpcTable& unlocked) {
   wallet::addHistoryMethods(unlocked);
   wallet::addSendMethods(unlocked);
   wallet::addProfileMethods(unlocked);
+  wallet::addCollectibleMethods(unlocked);
+  wallet::addEnsMethods(unlocked);
 }
 
 namespace wallet {

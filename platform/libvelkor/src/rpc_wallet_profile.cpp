@@ -294,13 +294,6 @@ Json addressDetails(Backend& b, const Json& params) {
   return Json{{"address", address}, {"public-key", ""}, {"path", ""}, {"hasActivity", active}, {"alreadyCreated", created}};
 }
 
-Json ensName(Backend& b, const Json& params) {
-  (void)intParam(params, 0);
-  (void)textParam(params, 1);
-  (void)profileSnapshot(b);
-  return "";
-}
-
 }  // namespace
 
 void addProfileMethods(RpcTable& t) {
@@ -317,7 +310,6 @@ void addProfileMethods(RpcTable& t) {
   t["accounts_addMondrelOrAddAccountsIfMondrelIsAdded"] = addCardOrAccounts;
   t["accounts_removeMigratedAccountsForMondrel"] = removeMigratedAccounts;
   t["wallet_getAddressDetails"] = addressDetails;
-  t["ens_getName"] = ensName;
 }
 
 }  // namespace velkor::standin::wallet

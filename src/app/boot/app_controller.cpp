@@ -138,12 +138,14 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   };
   accountsService_ = accounts::AccountsService::newService(events, threadpool, fleetConfiguration,
                                                            std::move(accountsConfig));
-  networkService_ = std::make_unique<network::NetworkService>();
+  networkService_ = std::make_unique<network::NetworkService>(events, *settingsService_);
   contactsService_ = std::make_unique<contacts::ContactsService>();
   chatService_ = std::make_unique<chat::ChatService>();
-  tokenService_ = std::make_unique<token::TokenService>();
-  currencyService_ = std::make_unique<currency::CurrencyService>();
-  collectibleService_ = std::make_unique<collectible::CollectibleService>();
+  tokenService_ = qml::makeBridged<token::TokenService>(events, threadpool, *networkService_);
+  currencyService_ = qml::makeBridged<currency::CurrencyService>(events, threadpool,
+                                                                *tokenService_, *settingsService_);
+  collectibleService_ =
+      qml::makeBridged<collectible::CollectibleService>(events, threadpool, *networkService_);
   walletAccountService_ = std::make_unique<wallet_account::WalletAccountService>(events);
   messageService_ = std::make_unique<message::MessageService>();
   communityService_ = std::make_unique<community::CommunityService>();
@@ -170,7 +172,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
       });
   privacyService_ =
       privacy::PrivacyService::newService(events, *settingsService_, *accountsService_);
-  savedAddressService_ = std::make_unique<saved_address::SavedAddressService>();
+  savedAddressService_ = std::make_unique<saved_address::SavedAddressService>(
+      events, *networkService_, *settingsService_);
   devicesService_ = devices::DevicesService::newService(events, threadpool, *settingsService_,
                                                         *accountsService_, paths.keystoreDir);
   mailserversService_ = qml::makeBridged<mailservers::MailserversService>(

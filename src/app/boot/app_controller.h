@@ -213,10 +213,10 @@ class AppController final : public startup::DelegateInterface,
   std::unique_ptr<chat::ChatService> chatService_;
   std::unique_ptr<community::CommunityService> communityService_;
   std::unique_ptr<message::MessageService> messageService_;
-  std::unique_ptr<token::TokenService> tokenService_;
-  std::unique_ptr<currency::CurrencyService> currencyService_;
+  std::shared_ptr<token::TokenService> tokenService_;
+  std::shared_ptr<currency::CurrencyService> currencyService_;
   std::unique_ptr<transaction::TransactionService> transactionService_;
-  std::unique_ptr<collectible::CollectibleService> collectibleService_;
+  std::shared_ptr<collectible::CollectibleService> collectibleService_;
   std::unique_ptr<wallet_account::WalletAccountService> walletAccountService_;
   std::unique_ptr<bookmarks::BookmarksService> bookmarkService_;
   std::unique_ptr<dapp_permissions::DappPermissionsService> dappPermissionsService_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,28 @@ struct Word {
 [[nodiscard]] Bytes encodeCall(std::string_view signature, const std::vector<Word>& args);
 // The call data as "0x" hex.
 [[nodiscard]] std::string callHex(std::string_view signature, const std::vector<Word>& args);
+
+// An argument of any shape our contracts take: a static word, a string or
+// bytes, or a dynamic array of words (address[], uint256[]).
+struct Value {
+  Value(const U256& v) : word(v) {}     // NOLINT: implicit on purpose
+  Value(const Address& a) : word(Word(a).value) {}  // NOLINT
+  Value(bool b) : word(b ? 1 : 0) {}    // NOLINT
+  [[nodiscard]] static Value text(std::string_view s);
+  [[nodiscard]] static Value array(std::vector<U256> items);
+  enum class Kind { Word, Bytes, Words };
+  Kind kind = Kind::Word;
+  U256 word;
+  Bytes bytes;
+  std::vector<U256> words;
+};
+// The arguments alone (head and tail), as constructor arguments follow code.
+[[nodiscard]] Bytes encodeArgs(const std::vector<Value>& args);
+[[nodiscard]] Bytes encodeCallValues(std::string_view signature, const std::vector<Value>& args);
+
+// A returned `string` (or `bytes`): nullopt when the data is not one, or its
+// length passes maxBytes.
+[[nodiscard]] std::optional<std::string> decodeString(std::span<const std::uint8_t> returned,
+                                                      std::size_t maxBytes);
 
 }  // namespace velkor::chain::abi

@@ -28,6 +28,17 @@ struct ChainInfo {
   std::string genesis;
   std::vector<TokenInfo> tokens;
   std::string bridge;  // empty until seeded
+  // The sample collections (empty until seeded).
+  std::string collectible721;
+  std::string collectible1155;
+  // ENS (on the ENS chains only; empty elsewhere), addresses lower-case.
+  struct Ens {
+    std::string registry;
+    std::string resolver;
+    std::string reverse;
+    std::string registrar;
+    std::string parent;  // the registrar's parent domain, "velkor.eth"
+  } ens;
 
   [[nodiscard]] const TokenInfo* token(const std::string& symbol) const;
   [[nodiscard]] const TokenInfo* tokenAt(const std::string& address) const;

@@ -18,6 +18,10 @@ void addChainMethods(RpcTable& t);
 void addHistoryMethods(RpcTable& t);
 void addSendMethods(RpcTable& t);
 void addProfileMethods(RpcTable& t);
+void addCollectibleMethods(RpcTable& t);
+void addEnsMethods(RpcTable& t);
+// Test control: the faucet registers label for address and names it in reverse.
+std::string registerEnsNameForTest(std::int64_t chainId, const std::string& label, const std::string& address);
 
 // Runs f(db, session) with the store's lock held; nothing in f may wait for a chain.
 template <typename F>

@@ -298,6 +298,13 @@ std::string Runtime::fund(std::int64_t chainId, const std::string& to, const std
                                      {*chain::abi::parseAddress(to), *units});
     tx["gas"] = "0x186a0";
   }
+  return sendFromFaucet(chainId, tx);
+}
+
+std::string Runtime::sendFromFaucet(std::int64_t chainId, Json tx) {
+  const auto m = manifest();
+  if (m->faucet.empty()) throw ApiError("the chains have no faucet account");
+  tx["from"] = m->faucet;
   // The node numbers the faucet's transactions itself; when several callers
   // send at once it can hand out a nonce twice, and the loser tries again.
   Json hash;

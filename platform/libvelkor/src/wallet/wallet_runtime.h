@@ -82,6 +82,9 @@ class Runtime {
   // Sends from the chains' faucet account (unlocked in the local node).
   std::string fund(std::int64_t chainId, const std::string& to, const std::string& symbol,
                    const std::string& amount);
+  // Sends tx (without "from") from the faucet and waits for its receipt;
+  // throws ApiError when it reverts. Answers the hash.
+  std::string sendFromFaucet(std::int64_t chainId, Json tx);
 
   void emitWallet(const std::string& type, const Json& accounts, std::int64_t chainId = 0,
                   std::int64_t blockNumber = 0, const std::string& message = "");

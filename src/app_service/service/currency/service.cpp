@@ -1,9 +1,100 @@
 #include "app_service/service/currency/service.h"
 
+#include <exception>
+
+#include "app/core/signals/remote_signals/network_signals.h"
+#include "app/core/tasks/qt/finish.h"
+#include "app_service/service/currency/async_tasks/currency_task_args.h"
+#include "app_service/service/token/service.h"
+#include "backend/wallet/wallet.h"
+#include "logging/logger.h"
+
 namespace velkor::currency {
 
-void CurrencyService::init() { initialised_ = true; }
+namespace {
 
-void CurrencyService::dispose() noexcept { disposed_ = true; }
+using Json = nlohmann::ordered_json;
+
+// This service's lines carry no topic.
+const logging::Logger kLog{""};
+
+}  // namespace
+
+const qml::BridgedType<CurrencyService>& CurrencyService::bridgedType() {
+  using B = qml::BridgedType<CurrencyService>;
+  using qml::QMetaType;
+  static const B type{
+      "Service",
+      qml::QObject::staticMetaObject(),
+      {},
+      {B::slot(qml::SlotDefinition{"onAllCurrencyFormatsFetched",
+                                   QMetaType::Void,
+                                   {{"response", QMetaType::QString}}},
+               [](CurrencyService& s, std::span<qml::QVariant> a) {
+                 s.onAllCurrencyFormatsFetched(a[1].stringVal());
+               })},
+      {}};
+  return type;
+}
+
+CurrencyService::CurrencyService(core::EventEmitter& events, core::ThreadPool& threadpool,
+                                 token::TokenService& tokenService,
+                                 settings::SettingsService& settingsService)
+    : events_(events),
+      threadpool_(threadpool),
+      tokenService_(tokenService),
+      settingsService_(settingsService) {}
+
+void CurrencyService::init() {
+  initialised_ = true;
+  events_.on(core::event(core::SignalType::Wallet), [this](const core::ArgsPtr& args) {
+    const auto signal = core::args_cast<core::WalletSignal>(args);
+    if (signal != nullptr && signal->eventType == "wallet-currency-tick-update-format") {
+      fetchAllCurrencyFormats();
+    }
+  });
+  currencyFormatCache_ = getCachedCurrencyFormats();
+  fetchAllCurrencyFormats();
+}
+
+CurrencyFormatDto CurrencyService::getCurrencyFormat(const std::string& symbol) const {
+  const auto found = currencyFormatCache_.find(symbol);
+  return found == currencyFormatCache_.end() ? newCurrencyFormatDto(symbol) : found->second;
+}
+
+CurrencyFormatsTable CurrencyService::getCachedCurrencyFormats() const {
+  try {
+    return jsonToFormatsTable(backend::wallet::getCachedCurrencyFormats().result.value_or(Json()));
+  } catch (const std::exception& e) {
+    kLog.error("error getCachedCurrencyFormats: ", {{"errDesription", e.what()}});
+    return {};
+  }
+}
+
+void CurrencyService::fetchAllCurrencyFormats() {
+  FetchAllCurrencyFormatsTaskArg arg;
+  arg.vptr = core::taskReceiver(*this);
+  arg.slot = "onAllCurrencyFormatsFetched";
+  threadpool_.start(arg, &fetchAllCurrencyFormatsTask);
+}
+
+void CurrencyService::onAllCurrencyFormatsFetched(const std::string& response) {
+  try {
+    const Json parsed = Json::parse(response);
+    const Json& formats = parsed.at("formats");
+    if (!formats.is_object()) return;
+    for (auto& [symbol, format] : jsonToFormatsTable(formats)) {
+      currencyFormatCache_.insert_or_assign(symbol, format);
+    }
+    events_.emit(kEventCurrencyFormatsUpdated, std::make_shared<CurrencyFormatsUpdatedArgs>());
+  } catch (const std::exception& e) {
+    kLog.error("error onAllCurrencyFormatsFetched: ", {{"errDescription", e.what()}});
+  }
+}
+
+double CurrencyService::parseCurrencyValue(const std::string& symbol,
+                                           const codecs::UInt256& amount) const {
+  return u256ToFloat(tokenService_.getTokenDecimals(symbol), amount);
+}
 
 }  // namespace velkor::currency

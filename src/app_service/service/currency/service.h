@@ -1,25 +1,66 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event_emitter.h"
+#include "app/core/tasks/threadpool/thread_pool.h"
+#include "app_service/service/currency/dto/amounts.h"
+#include "app_service/service/currency/dto/currency_format_dto.h"
+#include "codecs/uint256.h"
+#include "qml_bridge/logic/bridged_type.h"
+
+namespace velkor::settings {
+class SettingsService;
+}
+namespace velkor::token {
+class TokenService;
+}
+
 namespace velkor::currency {
 
-// Keeps the currency display formats. For now it is the least the app controller needs: built once,
-// initialised after login and released at shutdown; the service proper replaces it and takes the
-// references it uses. GUI thread only.
-class CurrencyService {
+inline constexpr std::string_view kEventCurrencyFormatsUpdated = "currencyFormatsUpdated";
+
+struct CurrencyFormatsUpdatedArgs : core::Args {};
+
+// Keeps the display format of every symbol the backend knows: the stored
+// formats at start, merged with every background fetch (started again by the
+// wallet signal "wallet-currency-tick-update-format"). Created by the app
+// controller; GUI thread only except the task procedure.
+class CurrencyService : public qml::Bridged<CurrencyService> {
  public:
-  CurrencyService() = default;
-  CurrencyService(const CurrencyService&) = delete;
-  CurrencyService& operator=(const CurrencyService&) = delete;
+  CurrencyService(core::EventEmitter& events, core::ThreadPool& threadpool,
+                  token::TokenService& tokenService, settings::SettingsService& settingsService);
+
+  [[nodiscard]] static const qml::BridgedType<CurrencyService>& bridgedType();
 
   void init();
-  // Marks the service released; it holds nothing to release yet. A second
-  // call does nothing.
-  void dispose() noexcept;
-
+  // Marks the service released; a second call does nothing.
+  void dispose() noexcept { disposed_ = true; }
   [[nodiscard]] bool isInitialised() const { return initialised_; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
 
+  // The cached format, or the default one (not stored) for an unknown symbol.
+  [[nodiscard]] CurrencyFormatDto getCurrencyFormat(const std::string& symbol) const;
+  // The backend's stored formats; empty on failure.
+  [[nodiscard]] CurrencyFormatsTable getCachedCurrencyFormats() const;
+  void fetchAllCurrencyFormats();
+  // Slot of the task answer.
+  void onAllCurrencyFormatsFetched(const std::string& response);
+
+  // The amount in whole tokens with the decimals the token service knows for
+  // the symbol (0 for one it does not know). For display only.
+  [[nodiscard]] double parseCurrencyValue(const std::string& symbol,
+                                          const codecs::UInt256& amount) const;
+
  private:
+  core::EventEmitter& events_;
+  core::ThreadPool& threadpool_;
+  token::TokenService& tokenService_;
+  settings::SettingsService& settingsService_;
+  CurrencyFormatsTable currencyFormatCache_;
   bool initialised_ = false;
   bool disposed_ = false;
 };

@@ -11,6 +11,12 @@ namespace velkor::wallet_account {
 
 inline constexpr const char* kEventMondrelUidUpdated = "mondrelUidUpdated";
 inline constexpr const char* kEventMondrelUnlocked = "mondrelUnlocked";
+inline constexpr const char* kEventAccountDeleted = "walletAccount/accountDeleted";
+
+// Payload of "walletAccount/accountDeleted": the address that left the store.
+struct AccountDeletedArgs : core::Args {
+  std::string address;
+};
 
 // Payload of both smart-card events.
 struct MondrelArgs : core::Args {
