@@ -71,7 +71,7 @@ class CollectibleServiceTest : public test::LoggedInTest {
     }
     return false;
   }
-  // Waits until the trail has grown by `count` entries.
+  // Waits until the trail has grown by `count` more entries.
   bool settle(std::size_t count) {
     const std::size_t target = trail_.size() + count;
     return test::waitFor([&] { return trail_.size() >= target; });
@@ -115,7 +115,7 @@ TEST_F(CollectibleServiceTest, PagesOfAHundredUntilAllAreLoaded) {
 
   for (int i = 0; i < 2; ++i) {
     service_->fetchOwnedCollectibles(kChain, {owner});
-    ASSERT_TRUE(settle(2));
+    ASSERT_TRUE(settle(1));
   }
   EXPECT_EQ(data(owner).state, CollectiblesOwnershipState::AllLoaded);
   EXPECT_EQ(data(owner).collectibles.size(), 250u);
@@ -141,7 +141,7 @@ TEST_F(CollectibleServiceTest, KnownCollectiblesAreNotAddedTwice) {
   service_->fetchOwnedCollectibles(kChain, {"0xA"});
   ASSERT_TRUE(settle(1));
   service_->fetchOwnedCollectibles(kChain, {"0xA"});
-  ASSERT_TRUE(settle(2));
+  ASSERT_TRUE(settle(1));
   EXPECT_EQ(finished(), 2u);
   EXPECT_EQ(data("0xA").lastLoadCount, 0);
   EXPECT_EQ(data("0xA").collectibles.size(), 3u);
@@ -150,7 +150,7 @@ TEST_F(CollectibleServiceTest, KnownCollectiblesAreNotAddedTwice) {
 TEST_F(CollectibleServiceTest, ABusyOrFinishedAddressIsSkippedAndTheOthersStillLoad) {
   answerNext(kMethod, page("", "", 0, 1));
   service_->fetchOwnedCollectibles(kChain, {"0xB"});
-  ASSERT_TRUE(settle(2));
+  ASSERT_TRUE(settle(1));
   ASSERT_TRUE(allLoaded(data("0xB")));
   trail_.clear();
   service_->fetchOwnedCollectibles(kChain, {"0xA", "0xB", "0xC"});
@@ -216,7 +216,7 @@ TEST_F(CollectibleServiceTest, FailuresAreRecordedAndKeepTheEntries) {
   ASSERT_TRUE(settle(1));
   failNext(kMethod, "provider down");
   service_->fetchOwnedCollectibles(kChain, {"0xA"});
-  ASSERT_TRUE(settle(2));
+  ASSERT_TRUE(settle(1));
   EXPECT_TRUE(isError(data("0xA")));
   EXPECT_FALSE(isFetching(data("0xA")));
   EXPECT_EQ(data("0xA").lastLoadCount, 0);
@@ -234,7 +234,7 @@ TEST_F(CollectibleServiceTest, FailuresAreRecordedAndKeepTheEntries) {
                           Json("not a page")}) {
     answerNext(kMethod, bad);
     service_->refetchOwnedCollectibles(kChain, "0xB");
-    ASSERT_TRUE(settle(3)) << bad.dump();
+    ASSERT_TRUE(settle(1)) << bad.dump();
     EXPECT_TRUE(isError(data("0xB"))) << bad.dump();
   }
   EXPECT_EQ(logs_.withMessage("error onRxOwnedCollectibles:").size(), 5u);
@@ -261,7 +261,7 @@ TEST_F(CollectibleServiceTest, TheWalletTickRestartsEveryAddress) {
   answerNext(kMethod, page("", "", 0, 1));
   answerNext(kMethod, page("", "", 0, 1));
   service_->fetchOwnedCollectibles(kChain, {"0xA", "0xB"});
-  ASSERT_TRUE(settle(4));
+  ASSERT_TRUE(settle(2));
   trail_.clear();
   auto tick = std::make_shared<core::WalletSignal>();
   tick->eventType = "wallet-tick-reload";

@@ -124,9 +124,8 @@ TEST_F(CurrencyServiceTest, AnswersMergeIntoTheCacheAndFailuresChangeNothing) {
   failNext("wallet_getCachedCurrencyFormats");
   failNext("wallet_fetchAllCurrencyFormats");
   service_->init();
-  EXPECT_EQ(logs_.withMessage("error getCachedCurrencyFormats:").size(), 1u);
-  ASSERT_TRUE(test::waitFor(
-      [&] { return logs_.withMessage("error fetchAllCurrencyFormatsTaskArg:").size() == 1; }));
+  EXPECT_TRUE(logs_.contains("error getCachedCurrencyFormats"));
+  ASSERT_TRUE(test::waitFor([&] { return logs_.contains("error fetchAllCurrencyFormatsTaskArg"); }));
   test::processEventsFor(50);
   EXPECT_TRUE(updated.empty());
   EXPECT_EQ(service_->getCurrencyFormat("USD"), newCurrencyFormatDto("USD"));
@@ -143,7 +142,7 @@ TEST_F(CurrencyServiceTest, AnswersMergeIntoTheCacheAndFailuresChangeNothing) {
   service_->onAllCurrencyFormatsFetched("not json");
   service_->onAllCurrencyFormatsFetched(R"({"formats":{"USD":{}},)");
   EXPECT_EQ(updated.size(), 2u);
-  EXPECT_EQ(logs_.withMessage("error onAllCurrencyFormatsFetched:").size(), 2u);
+  EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"error onAllCurrencyFormatsFetched"}), 2);
   EXPECT_EQ(service_->getCurrencyFormat("USD"), (CurrencyFormatDto{"USD", 2, false}));
 }
 

@@ -58,7 +58,9 @@ TEST_F(SavedAddressServiceTest, RoundTripsWithTheTestNetworkSetting) {
 
   for (const bool testNetworks : {false, true}) {
     SCOPED_TRACE(testNetworks);
-    if (testNetworks) ASSERT_TRUE(settings_->toggleTestNetworksEnabled());
+    if (testNetworks) {
+      ASSERT_TRUE(settings_->toggleTestNetworksEnabled());
+    }
     changed_->clear();
     clearCalls();
     EXPECT_EQ(service_->createOrUpdateSavedAddress("Bob", kBob, true, "eth:opt", ""), "");
@@ -114,13 +116,13 @@ TEST_F(SavedAddressServiceTest, EnsNamesAreRefreshedOnTheEnsChain) {
             "");
   clearCalls();
   changed_->clear();
-  answerNext("ens_getName", "bob.velkor.eth");
-  failNext("ens_getName");  // Dave keeps the name he has
+  failNext("ens_getName");  // Bob keeps the name he has
+  answerNext("ens_getName", "dave.velkor.eth");
   service_->init();
   EXPECT_EQ(rpcCalls("ens_getName"), (std::vector<Json>{Json::array({1, kBob}),
                                                         Json::array({1, "0x3333333333333333333333333333333333333333"})}));
-  EXPECT_EQ(service_->getSavedAddresses()[0]->ens, "bob.velkor.eth");
-  EXPECT_EQ(service_->getSavedAddresses()[2]->ens, "dave.eth");
+  EXPECT_EQ(service_->getSavedAddresses()[0]->ens, "bob.eth");
+  EXPECT_EQ(service_->getSavedAddresses()[2]->ens, "dave.velkor.eth");
 
   // A name that no longer resolves to a text is cleared.
   answerNext("ens_getName", 5);
@@ -159,6 +161,7 @@ TEST_F(SavedAddressServiceTest, OnlyASignalCarryingSavedAddressesReloads) {
 }
 
 TEST_F(SavedAddressServiceTest, AFailedLoadKeepsTheListAndStillAnnounces) {
+  service_->init();
   ASSERT_EQ(service_->createOrUpdateSavedAddress("Bob", kBob, false, "", ""), "");
   changed_->clear();
   failNext("wallet_getSavedAddresses");

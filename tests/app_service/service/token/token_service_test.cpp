@@ -189,7 +189,9 @@ TEST(MarketHistoryRange, TheMonthAndYearOfTheLocalDate) {
   for (const auto& c : cases) {
     const MarketHistoryRequest request = marketHistoryRequest("ETH", "USD", c.range, c.date);
     EXPECT_EQ(request.method, c.method) << c.range;
-    if (!c.method.empty()) EXPECT_EQ(request.params, c.params) << c.range;
+    if (!c.method.empty()) {
+      EXPECT_EQ(request.params, c.params) << c.range;
+    }
   }
 }
 
