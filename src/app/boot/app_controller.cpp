@@ -140,7 +140,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
                                                            std::move(accountsConfig));
   networkService_ = std::make_unique<network::NetworkService>();
   contactsService_ = std::make_unique<contacts::ContactsService>();
-  chatService_ = std::make_unique<chat::ChatService>();
+  chatService_ = chat::ChatService::newService(events, threadpool, *contactsService_);
   tokenService_ = std::make_unique<token::TokenService>();
   currencyService_ = std::make_unique<currency::CurrencyService>();
   collectibleService_ = std::make_unique<collectible::CollectibleService>();
