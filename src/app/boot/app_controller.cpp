@@ -140,7 +140,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
                                                            std::move(accountsConfig));
   networkService_ = std::make_unique<network::NetworkService>(events, *settingsService_);
   contactsService_ = std::make_unique<contacts::ContactsService>();
-  chatService_ = std::make_unique<chat::ChatService>();
+  chatService_ = chat::ChatService::newService(events, threadpool, *contactsService_);
   tokenService_ = qml::makeBridged<token::TokenService>(events, threadpool, *networkService_);
   currencyService_ = qml::makeBridged<currency::CurrencyService>(events, threadpool,
                                                                 *tokenService_, *settingsService_);

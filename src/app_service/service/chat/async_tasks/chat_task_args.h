@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -15,5 +16,10 @@ struct AsyncGetChannelGroupsTaskArg : core::QObjectTaskArg {
   static constexpr std::string_view typeName = "AsyncGetChannelGroupsTaskArg";
   static constexpr auto fields() { return std::tuple{}; }
 };
+
+// On a worker: answers {"channelGroups": the backend's map of groups}, or
+// {"error": the reason} when the backend call fails, so the service always
+// hears back.
+void asyncGetChannelGroupsTask(const std::string& argText);
 
 }  // namespace velkor::chat
