@@ -14,6 +14,7 @@
 namespace velkor::activity_center {
 namespace {
 
+using Json = test::Json;
 using Group = ActivityCenterGroup;
 using Read = ActivityCenterReadType;
 
@@ -67,9 +68,9 @@ class ActivityCenterServiceTest : public test::LoggedInTest {
 };
 
 TEST_F(ActivityCenterServiceTest, AFreshServiceAsksForTheFirstPageOfEverything) {
-  const auto& slots = service_->metaObject().slotDefinitions();
-  ASSERT_EQ(slots.size(), 1u);
-  EXPECT_EQ(slots[0].name, "asyncActivityNotificationLoaded");
+  const auto& definitions = service_->metaObject().slotDefinitions();
+  ASSERT_EQ(definitions.size(), 1u);
+  EXPECT_EQ(definitions[0].name, "asyncActivityNotificationLoaded");
   (void)loadPage();
   EXPECT_EQ(rpcCalls("zuvoext_activityCenterNotifications"),
             std::vector<Json>{Json::array({{{"cursor", ""},
