@@ -79,6 +79,13 @@ char* VelkorTestPeerAct(const char* actionJson);
  * are spread through. Works on a data folder no app has open yet. Answers
  * {"keyUid", "chats": [{"id", "name", "messages", "unread"}]} or {"error"}. */
 char* VelkorTestGenerateChats(const char* optionsJson);
+/* Adds notifications to the logged-in profile's activity centre:
+ * {"count" (default 1), "types" (type numbers, cycled; default [3]), "read"
+ * (default false), "chatId", "author", "push" (each also pushed in
+ * "messages.new"; default false)}. Each one is newer than the one before.
+ * Answers {"ids": [...]} in the order added, or {"error"}. */
+char* VelkorTestAddNotifications(const char* optionsJson);
+
 /* Sends `amount` (whole units as decimal text, e.g. "1.1") of `symbol` ("ETH"
  * or a token of the chain) to `address` on local chain `chainId`, from the
  * chains' faucet account, and waits until it is mined. Answers

@@ -17,6 +17,7 @@ const RpcTable& rpcTable() {
     addChatMethods(t);
     addMessageMethods(t);
     addContactMethods(t);
+    addActivityCenterMethods(t);
     return t;
   }();
   return table;

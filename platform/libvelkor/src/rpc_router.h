@@ -26,6 +26,7 @@ void addNodeMethods(RpcTable& table);
 void addChatMethods(RpcTable& table);
 void addMessageMethods(RpcTable& table);
 void addContactMethods(RpcTable& table);
+void addActivityCenterMethods(RpcTable& table);
 // Wallet methods run without the store's lock: they take it only around
 // their store reads and writes, never while they wait for a chain.
 void addWalletMethods(RpcTable& unlocked);

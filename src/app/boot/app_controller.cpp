@@ -125,7 +125,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   globalUtilsVariant_ = qml::QVariant(GlobalSingleton::utils());
 
   generalService_ = general::GeneralService::newService(events, threadpool, paths.keystoreDir);
-  activityCenterService_ = std::make_unique<activity_center::ActivityCenterService>();
+  activityCenterService_ = activity_center::ActivityCenterService::newService(events, threadpool);
   mondrelService_ =
       mondrel::MondrelService::newService(events, threadpool, paths.mondrelPairingDataFile);
   nodeConfigurationService_ = std::make_unique<node_configuration::NodeConfigurationService>(

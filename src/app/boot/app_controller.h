@@ -226,7 +226,7 @@ class AppController final : public startup::DelegateInterface,
   std::unique_ptr<stickers::StickersService> stickersService_;
   std::shared_ptr<about::AboutService> aboutService_;
   std::unique_ptr<network::NetworkService> networkService_;
-  std::unique_ptr<activity_center::ActivityCenterService> activityCenterService_;
+  std::shared_ptr<activity_center::ActivityCenterService> activityCenterService_;
   std::unique_ptr<language::LanguageService> languageService_;
   std::shared_ptr<privacy::PrivacyService> privacyService_;
   std::unique_ptr<node_configuration::NodeConfigurationService> nodeConfigurationService_;

@@ -95,7 +95,9 @@ TEST_F(RelayTest, ReplyReactionRetractionEditPinUnpinAndDeleteArriveAsTheirSigna
   // Reply.
   const Json reply = bobSends("answer", mine["id"]);
   Json ev = lastNewsOfA(1);
-  EXPECT_EQ(keysOf(ev), (std::set<std::string>{"messages", "chats", "contacts"}));
+  EXPECT_EQ(keysOf(ev), (std::set<std::string>{"messages", "chats", "contacts",
+                                               "activityCenterNotifications"}));
+  EXPECT_EQ(ev["activityCenterNotifications"][0]["type"], 4);
   EXPECT_EQ(ev["messages"][0]["id"], reply["id"]);
   EXPECT_EQ(ev["messages"][0]["chatId"], bob->chatKey);
   EXPECT_EQ(ev["messages"][0]["responseTo"], mine["id"]);
@@ -171,7 +173,9 @@ TEST_F(RelayTest, GroupChangesReachEveryMemberAndOnlyAdminsMayMakeThem) {
   EXPECT_EQ(created["chat"]["chatType"], 3);
   EXPECT_EQ(created["messages"][0]["contentType"], 6);
   Json ev = newsOfB(1);
-  EXPECT_EQ(keysOf(ev), (std::set<std::string>{"chats", "messages", "contacts"}));
+  EXPECT_EQ(keysOf(ev), (std::set<std::string>{"chats", "messages", "contacts",
+                                               "activityCenterNotifications"}));
+  EXPECT_EQ(ev["activityCenterNotifications"][0]["type"], 2);
   EXPECT_EQ(ev["chats"][0]["id"], group);
   EXPECT_EQ(ev["chats"][0]["name"], "Friends");
   EXPECT_EQ(ev["chats"][0]["members"],

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "activity_center_store.h"
 #include "backend.h"
 #include "identity.h"
 #include "messenger/message_images.h"
@@ -504,6 +505,8 @@ Json Messenger::applyMessage(const relay::Envelope& e, bool* receipt) {
   Json ev = {{"messages", Json::array({store_.messageJson(m)})},
              {"chats", Json::array({store_.chatJson(chat)})}};
   if (!removed.empty()) ev["removedMessages"] = removed;
+  if (Json notification = notifyAbout(m); !notification.is_null())
+    ev["activityCenterNotifications"] = Json::array({std::move(notification)});
   return ev;
 }
 
@@ -546,8 +549,12 @@ Json Messenger::applyDelete(const relay::Envelope& e) {
   m.pinnedBy.clear();
   store_.updateMessage(m);
   store_.removeReactionsOf(m.id);
-  return {{"removedMessages",
-           Json::array({{{"chatId", chat.id}, {"messageId", m.id}, {"deletedBy", e.from}}})}};
+  Json ev = {{"removedMessages",
+              Json::array({{{"chatId", chat.id}, {"messageId", m.id}, {"deletedBy", e.from}}})}};
+  // A mention or reply that is gone is no longer news.
+  if (Json settled = activity_center::markDeleted(backend_, m.id); !settled.is_null())
+    ev["activityCenterNotifications"] = Json::array({std::move(settled)});
+  return ev;
 }
 
 Json Messenger::applyPin(const relay::Envelope& e) {
@@ -598,6 +605,7 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
   if (local && local->type != kPrivateGroupChat)
     throw Refusal("envelope names a chat that is no group");
   const auto isMe = [&](const Member& m) { return m.id == profile_.chatKey; };
+  const bool wasMember = local && store_.isMember(*local, profile_.chatKey);
   Chat chat;
   if (action == "create") {
     const auto members = readMembers(state);
@@ -664,8 +672,40 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
   store_.insertMessage(sys);
   store_.noteMessage(chat, sys);
   store_.saveChat(chat);
-  return {{"chats", Json::array({store_.chatJson(chat)})},
-          {"messages", Json::array({store_.messageJson(sys)})}};
+  Json ev = {{"chats", Json::array({store_.chatJson(chat)})},
+             {"messages", Json::array({store_.messageJson(sys)})}};
+  if (!wasMember && store_.isMember(chat, profile_.chatKey)) {
+    activity_center::Notification invitation;
+    invitation.id = chat.id;
+    invitation.type = activity_center::kNewPrivateGroupChat;
+    invitation.chatId = chat.id;
+    invitation.author = e.from;
+    invitation.message = store_.messageJson(sys);
+    invitation.timestamp = nowMillis();
+    ev["activityCenterNotifications"] =
+        Json::array({activity_center::store(backend_, invitation)});
+  }
+  return ev;
+}
+
+Json Messenger::notifyAbout(const Message& m) {
+  activity_center::Notification n;
+  if (m.mentioned) {
+    n.type = activity_center::kMention;
+  } else if (m.replied) {
+    n.type = activity_center::kReply;
+  } else {
+    return nullptr;
+  }
+  n.id = m.id;
+  n.chatId = m.chatId;
+  n.author = m.from;
+  n.message = store_.messageJson(m);
+  if (!m.responseTo.empty()) {
+    if (const auto quoted = store_.message(m.responseTo)) n.replyMessage = store_.messageJson(*quoted);
+  }
+  n.timestamp = nowMillis();
+  return activity_center::store(backend_, n);
 }
 
 std::vector<Messenger::Signal> Messenger::applyReceipt(const relay::Envelope& e) {

@@ -100,6 +100,9 @@ class Messenger {
   Json applyDelete(const relay::Envelope& e);
   Json applyPin(const relay::Envelope& e);
   Json applyGroup(const relay::Envelope& e);
+  // The activity-centre notification a received message makes (a mention,
+  // else a reply to this profile), stored; null when it makes none.
+  Json notifyAbout(const Message& message);
   std::vector<Signal> applyReceipt(const relay::Envelope& e);
   Message readIncoming(const Json& body, const Chat& chat, const std::string& from,
                        bool systemMessage);

@@ -31,4 +31,9 @@ struct AsyncActivityNotificationLoadTaskArg : core::QObjectTaskArg {
   }
 };
 
+// The page load (pool worker): answers {"activityNotifications": the reply's
+// result}, or {"activityNotifications": null, "error": text} when the call
+// failed, so that the service always hears back.
+void asyncActivityNotificationLoadTask(const std::string& argText);
+
 }  // namespace velkor::activity_center
