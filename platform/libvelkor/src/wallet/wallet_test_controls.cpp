@@ -47,7 +47,8 @@ VELKOR_EXPORT char* VelkorTestMintCollectible(long long chainId, const char* req
     if (standard == "erc721") {
       contract = c->collectible721;
       const auto count = velkor::standin::intMember(req, "count");
-      if (count <= 0) throw ApiError("count must be positive");
+      // One transaction under the block's gas limit.
+      if (count <= 0 || count > 400) throw ApiError("count must be 1 to 400");
       data = chain::abi::callHex("mint(address,uint256)", {*to, chain::U256(count)});
     } else if (standard == "erc1155") {
       contract = c->collectible1155;
@@ -60,8 +61,9 @@ VELKOR_EXPORT char* VelkorTestMintCollectible(long long chainId, const char* req
     }
     if (contract.empty()) throw ApiError("chain " + std::to_string(chainId) + " has no sample collections");
     Json tx = {{"from", m->faucet}, {"to", contract}, {"data", data}};
-    const Json gas = rt.call(chainId, "eth_estimateGas", Json::array({tx}));
-    tx["gas"] = gas;
+    // A fixed limit: estimating a long mint makes the node run it many times.
+    const std::int64_t count = standard == "erc721" ? velkor::standin::intMember(req, "count") : 1;
+    tx["gas"] = chain::toQuantity(chain::U256(150000 + 60000 * count));
     const std::string hash = rt.sendFromFaucet(chainId, tx);
     reply = velkor::standin::dump(Json{{"hash", hash}, {"contractAddress", contract}, {"error", ""}});
   } catch (const std::exception& e) {
