@@ -10,28 +10,34 @@
 #include "codecs/chat/chat_member.h"
 #include "codecs/message/message_dto.h"
 
-// The chat service's events and their payloads; each event always carries
-// the one record named beside it.
+// The chat service's events and their payloads. Each event always carries one
+// record: ChatArgs for "chatAddedOrUpdated", "chatHistoryCleared",
+// "messageSendingFailed", "channelLeft", "chatMuted" and "chatUnmuted";
+// a plain Args for "channelGroupsLoadingFailed"; the record named after the
+// event for the others ("switchToOrCreateOneToOneChat": CreateOneToOneChatArgs,
+// "groupChatDetailsUpdated": ChatUpdateDetailsArgs, "chatMemberAdded":
+// ChatMembersAddedArgs).
 namespace velkor::chat {
 
-inline constexpr std::string_view kEventChannelGroupsLoaded = "channelGroupsLoaded";  // ChannelGroupsArgs
-inline constexpr std::string_view kEventChannelGroupsLoadingFailed = "channelGroupsLoadingFailed";  // Args
-inline constexpr std::string_view kEventChatAddedOrUpdated = "chatAddedOrUpdated";  // ChatArgs
-inline constexpr std::string_view kEventChatUpdate = "chatUpdate";                  // ChatUpdateArgs
-inline constexpr std::string_view kEventChatMembersChanged = "chatMembersChanged";  // ChatMembersChangedArgs
-inline constexpr std::string_view kEventChatHistoryCleared = "chatHistoryCleared";  // ChatArgs
-inline constexpr std::string_view kEventChatCreated = "chatCreated";                // ChatCreatedArgs
-inline constexpr std::string_view kEventMessageSendingSuccess = "messageSendingSuccess";  // MessageSendingSuccessArgs
-inline constexpr std::string_view kEventMessageSendingFailed = "messageSendingFailed";  // ChatArgs
-inline constexpr std::string_view kEventSwitchToOrCreateOneToOneChat = "switchToOrCreateOneToOneChat";  // CreateOneToOneChatArgs
-inline constexpr std::string_view kEventChannelLeft = "channelLeft";  // ChatArgs
-inline constexpr std::string_view kEventChatMuted = "chatMuted";      // ChatArgs
-inline constexpr std::string_view kEventChatUnmuted = "chatUnmuted";  // ChatArgs
-inline constexpr std::string_view kEventChatRenamed = "chatRenamed";  // ChatRenameArgs
-inline constexpr std::string_view kEventGroupChatDetailsUpdated = "groupChatDetailsUpdated";  // ChatUpdateDetailsArgs
-inline constexpr std::string_view kEventChatMemberAdded = "chatMemberAdded";      // ChatMembersAddedArgs
-inline constexpr std::string_view kEventChatMemberRemoved = "chatMemberRemoved";  // ChatMemberRemovedArgs
-inline constexpr std::string_view kEventChatMemberUpdated = "chatMemberUpdated";  // ChatMemberUpdatedArgs
+inline constexpr std::string_view kEventChannelGroupsLoaded = "channelGroupsLoaded";
+inline constexpr std::string_view kEventChannelGroupsLoadingFailed = "channelGroupsLoadingFailed";
+inline constexpr std::string_view kEventChatAddedOrUpdated = "chatAddedOrUpdated";
+inline constexpr std::string_view kEventChatUpdate = "chatUpdate";
+inline constexpr std::string_view kEventChatMembersChanged = "chatMembersChanged";
+inline constexpr std::string_view kEventChatHistoryCleared = "chatHistoryCleared";
+inline constexpr std::string_view kEventChatCreated = "chatCreated";
+inline constexpr std::string_view kEventMessageSendingSuccess = "messageSendingSuccess";
+inline constexpr std::string_view kEventMessageSendingFailed = "messageSendingFailed";
+inline constexpr std::string_view kEventSwitchToOrCreateOneToOneChat =
+    "switchToOrCreateOneToOneChat";
+inline constexpr std::string_view kEventChannelLeft = "channelLeft";
+inline constexpr std::string_view kEventChatMuted = "chatMuted";
+inline constexpr std::string_view kEventChatUnmuted = "chatUnmuted";
+inline constexpr std::string_view kEventChatRenamed = "chatRenamed";
+inline constexpr std::string_view kEventGroupChatDetailsUpdated = "groupChatDetailsUpdated";
+inline constexpr std::string_view kEventChatMemberAdded = "chatMemberAdded";
+inline constexpr std::string_view kEventChatMemberRemoved = "chatMemberRemoved";
+inline constexpr std::string_view kEventChatMemberUpdated = "chatMemberUpdated";
 // "messageDeleted" carries the message service's MessageDeletedArgs.
 
 struct ChatArgs : core::Args {

@@ -50,17 +50,16 @@ std::vector<ChatDto> readableChats(const std::string& groupId, Json& chatsJson) 
 const qml::BridgedType<ChatService>& ChatService::bridgedType() {
   using B = qml::BridgedType<ChatService>;
   using qml::QMetaType;
-  static const B type{
-      "Service",
-      qml::QObject::staticMetaObject(),
-      {},
-      {B::slot(qml::SlotDefinition{std::string(kChannelGroupsSlot),
-                                   QMetaType::Void,
-                                   {{"response", QMetaType::QString}}},
-               [](ChatService& s, std::span<qml::QVariant> a) {
-                 s.onAsyncGetChannelGroupsResponse(a[1].stringVal());
-               })},
-      {}};
+  static const B type{"Service",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {B::slot(qml::SlotDefinition{std::string(kChannelGroupsSlot),
+                                                   QMetaType::Void,
+                                                   {{"response", QMetaType::QString}}},
+                               [](ChatService& s, std::span<qml::QVariant> a) {
+                                 s.onAsyncGetChannelGroupsResponse(a[1].stringVal());
+                               })},
+                      {}};
   return type;
 }
 
@@ -94,7 +93,8 @@ void ChatService::doConnect() {
   events_.onUsingUUID(*subscription_, contacts::kEventChatRequestUpdateAfterSend,
                       [this](const core::ArgsPtr& args) {
                         const auto payload = core::args_cast<contacts::RpcResponseArgs>(args);
-                        if (payload != nullptr) (void)processMessageUpdateAfterSend(payload->response);
+                        if (payload != nullptr)
+                          (void)processMessageUpdateAfterSend(payload->response);
                       });
 }
 
@@ -354,8 +354,7 @@ ChatDto ChatService::updateMissingFieldsInCommunityChat(const std::string& chann
   return result;
 }
 
-void ChatService::updateUnreadMessagesAndMentions(const std::string& chatId,
-                                                  bool allMessagesMarked,
+void ChatService::updateUnreadMessagesAndMentions(const std::string& chatId, bool allMessagesMarked,
                                                   std::int64_t markedCount,
                                                   std::int64_t markedWithMentionsCount) {
   if (!hasChannel(chatId)) {
@@ -367,7 +366,8 @@ void ChatService::updateUnreadMessagesAndMentions(const std::string& chatId,
     chat.unviewedMessagesCount = 0;
     chat.unviewedMentionsCount = 0;
   } else {
-    chat.unviewedMessagesCount = std::max<std::int64_t>(0, chat.unviewedMessagesCount - markedCount);
+    chat.unviewedMessagesCount =
+        std::max<std::int64_t>(0, chat.unviewedMessagesCount - markedCount);
     chat.unviewedMentionsCount =
         std::max<std::int64_t>(0, chat.unviewedMentionsCount - markedWithMentionsCount);
   }

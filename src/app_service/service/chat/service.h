@@ -125,8 +125,7 @@ class ChatService : public qml::Bridged<ChatService> {
                           const std::string& amount, const std::string& tokenAddress);
   void declineRequestTransaction(const std::string& messageId);
   void declineRequestAddressForTransaction(const std::string& messageId);
-  void acceptRequestAddressForTransaction(const std::string& messageId,
-                                          const std::string& address);
+  void acceptRequestAddressForTransaction(const std::string& messageId, const std::string& address);
   void acceptRequestTransaction(const std::string& transactionHash, const std::string& messageId,
                                 const std::string& signature);
   // Throws when the reply holds no chat.
@@ -142,8 +141,9 @@ class ChatService : public qml::Bridged<ChatService> {
   [[nodiscard]] std::pair<ChatDto, bool> createGroupChat(const std::string& communityId,
                                                          const std::string& groupName,
                                                          const std::vector<std::string>& members);
-  [[nodiscard]] std::pair<ChatDto, bool> createGroupChatFromInvitation(
-      const std::string& groupName, const std::string& chatId, const std::string& adminPK);
+  [[nodiscard]] std::pair<ChatDto, bool> createGroupChatFromInvitation(const std::string& groupName,
+                                                                       const std::string& chatId,
+                                                                       const std::string& adminPK);
   void addGroupMembers(const std::string& communityId, const std::string& chatId,
                        const std::vector<std::string>& members);
   void removeMemberFromGroupChat(const std::string& communityId, const std::string& chatId,

@@ -37,7 +37,8 @@ std::pair<ChatDto, bool> ChatService::createGroupChat(const std::string& communi
                                                       const std::vector<std::string>& members) {
   std::pair<ChatDto, bool> result{ChatDto{}, false};
   try {
-    result = createChatFromResponse(backend::chat::createGroupChat(communityId, groupName, members));
+    result =
+        createChatFromResponse(backend::chat::createGroupChat(communityId, groupName, members));
     if (result.second) {
       auto args = std::make_shared<ChatCreatedArgs>();
       args->chat = result.first;
@@ -77,8 +78,7 @@ void ChatService::addGroupMembers(const std::string& communityId, const std::str
 }
 
 void ChatService::removeMemberFromGroupChat(const std::string& communityId,
-                                            const std::string& chatId,
-                                            const std::string& pubKey) {
+                                            const std::string& chatId, const std::string& pubKey) {
   try {
     const auto response = backend::chat::removeMember(communityId, chatId, pubKey);
     if (response.error) return;
@@ -121,9 +121,8 @@ void ChatService::renameGroupChat(const std::string& communityId, const std::str
   }
 }
 
-void ChatService::updateGroupChatDetails(const std::string& communityId,
-                                         const std::string& chatId, const std::string& name,
-                                         const std::string& color,
+void ChatService::updateGroupChatDetails(const std::string& communityId, const std::string& chatId,
+                                         const std::string& name, const std::string& color,
                                          const std::string& imageJson) {
   try {
     const std::string image = withLocalImagePath(imageJson);

@@ -25,7 +25,8 @@ void ChatService::leaveChat(const std::string& chatId) {
   }
   try {
     const ChatDto chat = getChatById(chatId);
-    if (chat.chatType == ChatType::PrivateGroupChat) emitUpdate(backend::chat::leaveGroupChat(chatId));
+    if (chat.chatType == ChatType::PrivateGroupChat)
+      emitUpdate(backend::chat::leaveGroupChat(chatId));
     (void)backend::chat::deactivateChat(chatId);
     // A chat the section lost track of is still left for good.
     if (ChannelGroupDto* group = findGroup(groupIdOf(chat)); group != nullptr) {

@@ -154,7 +154,8 @@ std::pair<ChatDto, bool> ChatService::createOneToOneChat(const std::string& comm
       (void)backend::chat::createOneToOneChat(communityId, chatId, ensName);
       return {getChatById(chatId), true};
     }
-    result = createChatFromResponse(backend::chat::createOneToOneChat(communityId, chatId, ensName));
+    result =
+        createChatFromResponse(backend::chat::createOneToOneChat(communityId, chatId, ensName));
     if (result.second) {
       auto args = std::make_shared<ChatCreatedArgs>();
       args->chat = result.first;

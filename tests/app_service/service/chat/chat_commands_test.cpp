@@ -44,7 +44,8 @@ TEST_F(ChatCommandsTest, EachCommandSendsItsParamsInItsOrder) {
        Json::array({"C", "F", "1", "0x0"})},
       {"zuvoext_requestAddressForTransaction",
        [](ChatService& s) {
-         s.requestAddressForTransaction("C", "F", "1", "0X0000000000000000000000000000000000000000");
+         s.requestAddressForTransaction("C", "F", "1",
+                                        "0X0000000000000000000000000000000000000000");
        },
        Json::array({"C", "F", "1", "0X0000000000000000000000000000000000000000"})},
       {"zuvoext_requestAddressForTransaction",
@@ -91,7 +92,8 @@ TEST_F(ChatCommandsTest, TheEventsOfAnAnswerEndWithTheAnsweredMessageDeleted) {
                     Json::array({{{"id", "M2"}, {"chatId", "C"}}})),
        {"chatAddedOrUpdated", "chatCreated", "messageSendingSuccess", "messageDeleted"},
        0},
-      {"chat without message", commandReply(Json::array({chatJson("C", 1, false)}), nullptr),
+      {"chat without message",
+       commandReply(Json::array({chatJson("C", 1, false)}), nullptr),
        {"chatAddedOrUpdated", "messageDeleted"},
        0},
       {"no chat", commandReply(nullptr, Json::array({{{"id", "M2"}, {"chatId", "C"}}})), {}, 1},

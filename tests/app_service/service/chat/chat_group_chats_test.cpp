@@ -41,7 +41,9 @@ TEST_F(ChatGroupsTest, CreatingAGroupStoresAndAnnouncesIt) {
   failNext("chat_createGroupChat");
   EXPECT_FALSE(service_->createGroupChat("", "Nobody", {}).second);
   EXPECT_TRUE(names.empty());
-  EXPECT_EQ(logs_.withMessage("error: response of creating chat doesn't contain created chats").size(), 1u);
+  EXPECT_EQ(
+      logs_.withMessage("error: response of creating chat doesn't contain created chats").size(),
+      1u);
   EXPECT_EQ(logs_.withMessage("error while creating group chat").size(), 1u);
 }
 
@@ -65,8 +67,9 @@ TEST_F(ChatGroupsTest, MembersAreAddedInOneCallAndRemovedOneByOne) {
   auto& removed = record(kEventChatMemberRemoved);
   const std::vector<std::string> newcomers = {members_[1], members_[2]};
   service_->addGroupMembers("", group_.id, newcomers);
-  EXPECT_EQ(rpcCalls("chat_addMembers"),
-            std::vector<Json>{Json::array({"", group_.id, Json::array({members_[1], members_[2]})})});
+  EXPECT_EQ(
+      rpcCalls("chat_addMembers"),
+      std::vector<Json>{Json::array({"", group_.id, Json::array({members_[1], members_[2]})})});
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(as<ChatMembersAddedArgs>(added[0]).ids, newcomers);
   EXPECT_EQ(service_->getChatById(group_.id).members.size(), 2u) << "members come with the signal";
@@ -92,7 +95,8 @@ TEST_F(ChatGroupsTest, RenamingStoresTheNewNameThenAnnouncesIt) {
   auto& names = recordNames();
   auto& renamed = record(kEventChatRenamed);
   service_->renameGroupChat("", group_.id, "Best friends");
-  EXPECT_EQ(rpcCalls("chat_renameChat"), std::vector<Json>{Json::array({"", group_.id, "Best friends"})});
+  EXPECT_EQ(rpcCalls("chat_renameChat"),
+            std::vector<Json>{Json::array({"", group_.id, "Best friends"})});
   EXPECT_EQ(names, (std::vector<std::string>{"chatAddedOrUpdated", "chatRenamed"}));
   EXPECT_EQ(as<ChatRenameArgs>(renamed[0]).newName, "Best friends");
   EXPECT_EQ(service_->getChatById(group_.id).name, "Best friends");
@@ -118,12 +122,12 @@ TEST_F(ChatGroupsTest, EditingDetailsSendsALocalPathAndAnnouncesTheBackendsIcon)
   auto& details = record(kEventGroupChatDetailsUpdated);
   service_->updateGroupChatDetails("", group_.id, "Renamed", "#ff0000", image.dump());
   EXPECT_EQ(rpcCalls("chat_editChat"),
-            std::vector<Json>{Json::array({"", group_.id, "Renamed", "#ff0000",
-                                           {{"imagePath", path},
-                                            {"x", 10},
-                                            {"y", 0},
-                                            {"width", 99},
-                                            {"height", 100}}})});
+            std::vector<Json>{Json::array(
+                {"",
+                 group_.id,
+                 "Renamed",
+                 "#ff0000",
+                 {{"imagePath", path}, {"x", 10}, {"y", 0}, {"width", 99}, {"height", 100}}})});
   EXPECT_EQ(names, (std::vector<std::string>{"chatAddedOrUpdated", "groupChatDetailsUpdated"}));
   ASSERT_EQ(details.size(), 1u);
   const auto& args = as<ChatUpdateDetailsArgs>(details[0]);

@@ -45,9 +45,11 @@ TEST_F(ChatLeavingTest, LeavingAGroupChatLeavesTheGroupFirst) {
   auto& names = recordNames();
   auto& updates = record(kEventChatUpdate);
   service_->leaveChat(group.id);
-  EXPECT_EQ(chatCalls(), (std::vector<std::string>{"zuvoext_leaveGroupChat", "zuvoext_deactivateChat",
-                                                   "zuvoext_deleteMessagesByChatID"}));
-  EXPECT_EQ(rpcCalls("zuvoext_leaveGroupChat"), std::vector<Json>{Json::array({nullptr, group.id, true})});
+  EXPECT_EQ(chatCalls(),
+            (std::vector<std::string>{"zuvoext_leaveGroupChat", "zuvoext_deactivateChat",
+                                      "zuvoext_deleteMessagesByChatID"}));
+  EXPECT_EQ(rpcCalls("zuvoext_leaveGroupChat"),
+            std::vector<Json>{Json::array({nullptr, group.id, true})});
   EXPECT_EQ(names, (std::vector<std::string>{"chatAddedOrUpdated", "chatUpdate", "channelLeft"}));
   ASSERT_EQ(updates.size(), 1u);
   EXPECT_EQ(as<ChatUpdateArgs>(updates[0]).chats.size(), 1u);
@@ -146,8 +148,9 @@ TEST_F(ChatLeavingTest, MutingSetsTheFlagInBothCopiesBeforeItsEvent) {
     const auto before = muted.size();
     events_.once(kEventChatMuted, [&](const core::ArgsPtr&) {
       const auto group = service_->getChannelGroupById(myKey_);
-      seenMuted = service_->getChatById(peer_).muted &&
-                  group.chats[static_cast<std::size_t>(service_->getChatIndex(myKey_, peer_))].muted;
+      seenMuted =
+          service_->getChatById(peer_).muted &&
+          group.chats[static_cast<std::size_t>(service_->getChatIndex(myKey_, peer_))].muted;
     });
     service_->muteChat(peer_, interval);
     ASSERT_EQ(muted.size(), before + 1);

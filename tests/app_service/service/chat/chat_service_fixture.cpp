@@ -32,10 +32,11 @@ void ChatServiceTest::TearDown() {
 }
 
 std::string ChatServiceTest::newChatKey() {
-  const std::string request =
-      Json{{"n", 1}, {"mnemonicPhraseLength", 12}, {"bip39Passphrase", ""},
-           {"paths", Json::array({"m/43'/60'/1581'/0'/0"})}}
-          .dump();
+  const std::string request = Json{{"n", 1},
+                                   {"mnemonicPhraseLength", 12},
+                                   {"bip39Passphrase", ""},
+                                   {"paths", Json::array({"m/43'/60'/1581'/0'/0"})}}
+                                  .dump();
   std::string text = request;
   char* answer = MultiAccountGenerateAndDeriveAddresses(text.data());
   const Json generated = Json::parse(answer == nullptr ? "null" : answer, nullptr, false);
@@ -56,10 +57,10 @@ std::vector<std::string>& ChatServiceTest::recordNames() {
   for (const std::string_view event :
        {kEventChannelGroupsLoaded, kEventChannelGroupsLoadingFailed, kEventChatAddedOrUpdated,
         kEventChatUpdate, kEventChatMembersChanged, kEventChatHistoryCleared, kEventChatCreated,
-        kEventMessageSendingSuccess, kEventMessageSendingFailed,
-        kEventSwitchToOrCreateOneToOneChat, kEventChannelLeft, kEventChatMuted, kEventChatUnmuted,
-        kEventChatRenamed, kEventGroupChatDetailsUpdated, kEventChatMemberAdded,
-        kEventChatMemberRemoved, kEventChatMemberUpdated, message::kEventMessageDeleted}) {
+        kEventMessageSendingSuccess, kEventMessageSendingFailed, kEventSwitchToOrCreateOneToOneChat,
+        kEventChannelLeft, kEventChatMuted, kEventChatUnmuted, kEventChatRenamed,
+        kEventGroupChatDetailsUpdated, kEventChatMemberAdded, kEventChatMemberRemoved,
+        kEventChatMemberUpdated, message::kEventMessageDeleted}) {
     events_.on(event, [names, name = std::string(event)](const core::ArgsPtr&) {
       names->push_back(name);
     });

@@ -38,11 +38,10 @@ TEST_F(ChatServiceTest, InitSubscribesThenLoadsThePersonalGroupOfTheProfile) {
 TEST_F(ChatServiceTest, HydrationPutsThePersonalGroupFirstAndPlacesChatsByKind) {
   answerNext("chat_getChannelGroups",
              Json{{"commA", group("community", Json::object())},
-                  {"me", group("personal",
-                               {{"active", chatJson("active", 1)},
-                                {"inactive", chatJson("inactive", 1, false)},
-                                {"unknown", chatJson("unknown", 0)},
-                                {"public", chatJson("public", 2)}})},
+                  {"me", group("personal", {{"active", chatJson("active", 1)},
+                                            {"inactive", chatJson("inactive", 1, false)},
+                                            {"unknown", chatJson("unknown", 0)},
+                                            {"public", chatJson("public", 2)}})},
                   {"commB", group("community", Json::object())}});
   answerNext("zuvoext_deactivateChat", nullptr);
   ASSERT_TRUE(load());
@@ -51,7 +50,8 @@ TEST_F(ChatServiceTest, HydrationPutsThePersonalGroupFirstAndPlacesChatsByKind) 
   EXPECT_EQ(chatIds(service_->getChannelGroupById("me").chats),
             (std::vector<std::string>{"active", "inactive", "unknown"}));
   EXPECT_EQ(chatIds(service_->getAllChats()), std::vector<std::string>{"active"});
-  EXPECT_EQ(rpcCalls("zuvoext_deactivateChat"), std::vector<Json>{Json::array({{{"ID", "public"}}})});
+  EXPECT_EQ(rpcCalls("zuvoext_deactivateChat"),
+            std::vector<Json>{Json::array({{{"ID", "public"}}})});
 }
 
 TEST_F(ChatServiceTest, ALoadThatCannotBeReadFailsAndLeavesTheTablesAlone) {
@@ -101,7 +101,8 @@ TEST_F(ChatServiceTest, AGroupOrChatThatCannotBeReadIsSkippedAndTheRestLoads) {
   EXPECT_EQ(groupIds(service_->getChannelGroups()), (std::vector<std::string>{"me", "commB"}));
   EXPECT_EQ(chatIds(service_->getChannelGroupById("me").chats), std::vector<std::string>{"good"});
   EXPECT_EQ(chatIds(service_->getAllChats()), std::vector<std::string>{"good"});
-  EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"skipping a chat that cannot be read", "bad"}), 1);
+  EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"skipping a chat that cannot be read", "bad"}),
+            1);
   EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"skipping a channel group", "nochats"}), 1);
   EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"skipping a channel group", "badgroup"}), 1);
   EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"error deactivating a public chat"}), 1);
@@ -114,7 +115,9 @@ TEST_F(ChatServiceTest, LoadChannelGroupByIdMergesSilentlyAndLogsItsFailure) {
   service_->loadChannelGroupById(myKey_);
   EXPECT_TRUE(service_->hasChannel(peer));
   service_->loadChannelGroupById("nope");
-  EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"error loadChannelGroupById:", "errorDescription="}), 1);
+  EXPECT_EQ(
+      logs_.count(logging::LogLevel::Error, {"error loadChannelGroupById:", "errorDescription="}),
+      1);
   EXPECT_TRUE(names.empty());
 }
 
@@ -123,8 +126,10 @@ TEST_F(ChatServiceTest, LookupsOfUnknownIdsAnswerEmptyWithTheirWarning) {
   EXPECT_EQ(service_->getChatById("y", false), ChatDto{});
   EXPECT_EQ(service_->getChannelGroupById("g"), ChannelGroupDto{});
   EXPECT_EQ(service_->getChatIndex("g", "x"), -1);
-  EXPECT_EQ(service_->sectionUnreadMessagesAndMentionsCount("g"), (std::pair<std::int64_t, std::int64_t>{0, 0}));
-  EXPECT_EQ(service_->sectionUnreadMessagesAndMentionsCount(""), (std::pair<std::int64_t, std::int64_t>{0, 0}));
+  EXPECT_EQ(service_->sectionUnreadMessagesAndMentionsCount("g"),
+            (std::pair<std::int64_t, std::int64_t>{0, 0}));
+  EXPECT_EQ(service_->sectionUnreadMessagesAndMentionsCount(""),
+            (std::pair<std::int64_t, std::int64_t>{0, 0}));
   EXPECT_FALSE(service_->chatsWithCategoryHaveUnreadMessages("g", "cat"));
   EXPECT_FALSE(service_->chatsWithCategoryHaveUnreadMessages("g", ""));
   EXPECT_EQ(logs_.withMessage("trying to get chat data for an unexisting chat id").size(), 1u);
@@ -137,9 +142,8 @@ class ChatTablesTest : public ChatServiceTest {
  protected:
   void SetUp() override {
     ChatServiceTest::SetUp();
-    answerNext("chat_getChannelGroups",
-               Json{{myKey_, group("personal", Json::object())},
-                    {"comm", group("community", Json::object())}});
+    answerNext("chat_getChannelGroups", Json{{myKey_, group("personal", Json::object())},
+                                             {"comm", group("community", Json::object())}});
     auto& loaded = record(kEventChannelGroupsLoaded);
     service_->init();
     ASSERT_TRUE(waitFor([&] { return loaded.size() == 1; }));
@@ -169,7 +173,9 @@ TEST_F(ChatTablesTest, UpdateOrAddChatFilesTheChatInItsGroup) {
   EXPECT_EQ(service_->getChatIndex(myKey_, "one"), 0);
   EXPECT_EQ(service_->getChatIndex("comm", "commchat"), 0);
   EXPECT_TRUE(service_->hasChannel("lost"));
-  EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"unknown community for new channel update", "elsewhere"}), 1);
+  EXPECT_EQ(logs_.count(logging::LogLevel::Warn,
+                        {"unknown community for new channel update", "elsewhere"}),
+            1);
   ChatDto renamed = chat("one");
   renamed.name = "new";
   service_->updateOrAddChat(renamed);
@@ -184,7 +190,7 @@ TEST_F(ChatTablesTest, ACategoryIsKeptUnlessANewOneArrives) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {nullptr, "cat1", "cat1"}, {nullptr, "", ""},   {"cat1", "", "cat1"},
+      {nullptr, "cat1", "cat1"}, {nullptr, "", ""},    {"cat1", "", "cat1"},
       {"cat1", "cat2", "cat2"},  {"", "cat2", "cat2"}, {"", "", ""},
   };
   int n = 0;
@@ -246,12 +252,14 @@ TEST_F(ChatTablesTest, UnreadCountersOfSectionsAndCategories) {
   loud.unviewedMentionsCount = 1;
   service_->updateOrAddChat(muted);
   service_->updateOrAddChat(loud);
-  EXPECT_EQ(service_->sectionUnreadMessagesAndMentionsCount("comm"), (std::pair<std::int64_t, std::int64_t>{2, 1}));
+  EXPECT_EQ(service_->sectionUnreadMessagesAndMentionsCount("comm"),
+            (std::pair<std::int64_t, std::int64_t>{2, 1}));
   EXPECT_TRUE(service_->chatsWithCategoryHaveUnreadMessages("comm", "cat"));
   EXPECT_FALSE(service_->chatsWithCategoryHaveUnreadMessages("comm", "none"));
   muted.unviewedMentionsCount = 1;
   service_->updateOrAddChat(muted);
-  EXPECT_EQ(service_->sectionUnreadMessagesAndMentionsCount("comm"), (std::pair<std::int64_t, std::int64_t>{6, 2}));
+  EXPECT_EQ(service_->sectionUnreadMessagesAndMentionsCount("comm"),
+            (std::pair<std::int64_t, std::int64_t>{6, 2}));
 
   struct Case {
     bool all;
@@ -278,7 +286,9 @@ TEST_F(ChatTablesTest, CreateChatFromResponseReadsTheChatKey) {
   const auto [none, failed] = service_->createChatFromResponse(reply({{"chats", Json::array()}}));
   EXPECT_FALSE(failed);
   EXPECT_EQ(none, ChatDto{});
-  EXPECT_EQ(logs_.withMessage("error: response of creating chat doesn't contain created chats").size(), 1u);
+  EXPECT_EQ(
+      logs_.withMessage("error: response of creating chat doesn't contain created chats").size(),
+      1u);
 }
 
 TEST_F(ChatTablesTest, MessagesNewStoresActiveChatsAndAnnouncesThem) {
@@ -296,9 +306,9 @@ TEST_F(ChatTablesTest, MessagesNewStoresActiveChatsAndAnnouncesThem) {
       {{"chats", Json::array({known, chatJson("sleeping", 1, false)})},
        {"clearedHistories", Json::array({{{"chatId", "h1"}, {"clearedAt", 1}},
                                          {{"chatId", "h2"}, {"clearedAt", 2}}})}}));
-  EXPECT_EQ(names, (std::vector<std::string>{"chatMembersChanged", "chatAddedOrUpdated",
-                                             "chatUpdate", "chatHistoryCleared",
-                                             "chatHistoryCleared"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"chatMembersChanged", "chatAddedOrUpdated", "chatUpdate",
+                                      "chatHistoryCleared", "chatHistoryCleared"}));
   ASSERT_EQ(membersChanged.size(), 1u);
   ASSERT_EQ(cleared.size(), 2u);
   EXPECT_EQ(as<ChatMembersChangedArgs>(membersChanged.back()).members.size(), 2u);
