@@ -95,15 +95,16 @@ TEST_F(ActivityCenterRpcTest, MarksChangeWhatIsStoredAndItOutlivesALogout) {
     return rpcResult("zuvoext_activityCenterNotificationsCount",
                      {{{"activityTypes", {3}}, {"readType", 2}}})["3"];
   };
-  (void)rpcResult("zuvoext_markActivityCenterNotificationsRead", {{ids[0], ids[1]}});
+  (void)rpcResult("zuvoext_markActivityCenterNotificationsRead", Json::array({Json::array({ids[0], ids[1]})}));
   EXPECT_EQ(unread(), 1);
-  (void)rpcResult("zuvoext_markActivityCenterNotificationsUnread", {{ids[0]}});
+  (void)rpcResult("zuvoext_markActivityCenterNotificationsUnread", Json::array({Json::array({ids[0]})}));
   EXPECT_EQ(unread(), 2);
-  const Json accepted = rpcResult("zuvoext_acceptActivityCenterNotifications", {{ids[2], "0xnone"}});
+  const Json accepted = rpcResult("zuvoext_acceptActivityCenterNotifications",
+                                  Json::array({Json::array({ids[2], "0xnone"})}));
   ASSERT_EQ(accepted["activityCenterNotifications"].size(), 1u);
   EXPECT_EQ(accepted["activityCenterNotifications"][0]["accepted"], true);
   EXPECT_EQ(accepted["activityCenterNotifications"][0]["read"], true);
-  const Json dismissed = rpcResult("zuvoext_dismissActivityCenterNotifications", {{ids[0]}});
+  const Json dismissed = rpcResult("zuvoext_dismissActivityCenterNotifications", Json::array({Json::array({ids[0]})}));
   EXPECT_EQ(dismissed["activityCenterNotifications"][0]["dismissed"], true);
   (void)rpcResult("zuvoext_markAllActivityCenterNotificationsRead");
   EXPECT_EQ(unread(), 0);
