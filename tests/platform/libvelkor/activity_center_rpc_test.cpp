@@ -126,7 +126,7 @@ TEST_F(ActivityCenterRpcTest, MarksChangeWhatIsStoredAndItOutlivesALogout) {
   const Json page =
       rpcResult("zuvoext_activityCenterNotifications", pageRequest("", 20, kAllTypes, 3));
   ASSERT_EQ(page["notifications"].size(), 3u);
-  EXPECT_EQ(page["notifications"][2]["accepted"], true);
+  EXPECT_EQ(page["notifications"][0]["accepted"], true);  // the newest
 }
 
 // A is a standin_peer process, B (this process) receives.
