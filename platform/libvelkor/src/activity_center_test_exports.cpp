@@ -37,15 +37,17 @@ Json addNotifications(const Json& options) {
   Backend& backend = Backend::instance();
   std::lock_guard lock(backend.mutex());
   const std::int64_t base = velkor::standin::messenger::nowMillis();
+  // Ids stay apart across calls made within one millisecond.
+  static std::int64_t added = 0;
   Json ids = Json::array();
   for (std::int64_t i = 0; i < count; ++i) {
     ac::Notification n;
-    n.id = "0xtest" + std::to_string(base) + "-" + std::to_string(i);
+    n.id = "0xtest" + std::to_string(base) + "-" + std::to_string(++added);
     n.type = types[static_cast<std::size_t>(i) % types.size()];
     n.chatId = options.value("chatId", "");
     n.author = options.value("author", "");
     n.read = options.value("read", false);
-    n.timestamp = base + i;
+    n.timestamp = base + added;
     if (options.value("push", false)) {
       (void)ac::add(backend, n);
     } else {

@@ -95,15 +95,16 @@ TEST_F(ActivityCenterRpcTest, MarksChangeWhatIsStoredAndItOutlivesALogout) {
     return rpcResult("zuvoext_activityCenterNotificationsCount",
                      {{{"activityTypes", {3}}, {"readType", 2}}})["3"];
   };
-  (void)rpcResult("zuvoext_markActivityCenterNotificationsRead", {{ids[0], ids[1]}});
+  (void)rpcResult("zuvoext_markActivityCenterNotificationsRead", Json::array({Json::array({ids[0], ids[1]})}));
   EXPECT_EQ(unread(), 1);
-  (void)rpcResult("zuvoext_markActivityCenterNotificationsUnread", {{ids[0]}});
+  (void)rpcResult("zuvoext_markActivityCenterNotificationsUnread", Json::array({Json::array({ids[0]})}));
   EXPECT_EQ(unread(), 2);
-  const Json accepted = rpcResult("zuvoext_acceptActivityCenterNotifications", {{ids[2], "0xnone"}});
+  const Json accepted = rpcResult("zuvoext_acceptActivityCenterNotifications",
+                                  Json::array({Json::array({ids[2], "0xnone"})}));
   ASSERT_EQ(accepted["activityCenterNotifications"].size(), 1u);
   EXPECT_EQ(accepted["activityCenterNotifications"][0]["accepted"], true);
   EXPECT_EQ(accepted["activityCenterNotifications"][0]["read"], true);
-  const Json dismissed = rpcResult("zuvoext_dismissActivityCenterNotifications", {{ids[0]}});
+  const Json dismissed = rpcResult("zuvoext_dismissActivityCenterNotifications", Json::array({Json::array({ids[0]})}));
   EXPECT_EQ(dismissed["activityCenterNotifications"][0]["dismissed"], true);
   (void)rpcResult("zuvoext_markAllActivityCenterNotificationsRead");
   EXPECT_EQ(unread(), 0);
@@ -125,7 +126,7 @@ TEST_F(ActivityCenterRpcTest, MarksChangeWhatIsStoredAndItOutlivesALogout) {
   const Json page =
       rpcResult("zuvoext_activityCenterNotifications", pageRequest("", 20, kAllTypes, 3));
   ASSERT_EQ(page["notifications"].size(), 3u);
-  EXPECT_EQ(page["notifications"][2]["accepted"], true);
+  EXPECT_EQ(page["notifications"][0]["accepted"], true);  // the newest
 }
 
 // A is a standin_peer process, B (this process) receives.
@@ -174,6 +175,7 @@ TEST_F(ActivityCenterRelayTest, MentionsRepliesAndInvitationsBecomeNotifications
   EXPECT_EQ(n[0]["read"], false);
 
   const Json mine = sendText(peer->chatKey, "question")["messages"][0];
+  ASSERT_EQ(peer->signals("messages.new", 1).size(), 1u);  // A has it before answering
   (void)peerSends(me.chatPublicKey, "answer", mine["id"]);
   n = pushed(2);
   ASSERT_EQ(n.size(), 1u);
