@@ -353,7 +353,7 @@ std::vector<Holding> holdingsOf(std::int64_t chainId, const std::string& owner,
 }
 
 std::vector<OwnerBalance> ownersOf(std::int64_t chainId, const std::string& contract) {
-  // One query per event: the node's topic alternatives are not relied on.
+  // Transfer and TransferSingle, one query each.
   auto events = readEvents(chainId, Json{{"address", lower(contract)}, {"topics", Json::array({transferTopic()})}});
   auto multiEvents = readEvents(chainId, Json{{"address", lower(contract)}, {"topics", Json::array({transferSingleTopic()})}});
   events.insert(events.end(), multiEvents.begin(), multiEvents.end());

@@ -29,8 +29,8 @@ class CommunityTokenTest : public WalletTest {
   // Owner → number of tokens.
   std::map<std::string, std::size_t> owners(const std::string& contract) {
     std::map<std::string, std::size_t> out;
-    for (const auto& o : rpcResult("wallet_getCollectibleOwnersByContractAddress", Json::array({10, contract})).at("owners"))
-      out[o.at("ownerAddress")] = o.at("tokenBalances").size();
+    const Json reply = rpcResult("wallet_getCollectibleOwnersByContractAddress", Json::array({10, contract}));
+    for (const auto& o : reply.at("owners")) out[o.at("ownerAddress")] = o.at("tokenBalances").size();
     return out;
   }
   std::int64_t remaining(const std::string& contract) {
