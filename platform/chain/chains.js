@@ -431,7 +431,14 @@ async function up(args) {
     ? String(args.chains).split(",").map(Number)
     : CHAINS.map((c) => c.chainId);
   const old = readJson(manifestPath(dir), { chains: [] });
-  const manifest = { version: 1, chains: [], operator: old.operator, faucet: old.faucet, relay: old.relay };
+  const manifest = {
+    version: 1,
+    chains: [],
+    operator: old.operator,
+    faucet: old.faucet,
+    relay: old.relay,
+    communityCollectibleCode: old.communityCollectibleCode,
+  };
   const starting = [];
   for (const c of CHAINS.filter((c) => wanted.includes(c.chainId))) {
     const prev = old.chains.find((o) => o.chainId === c.chainId) || {};
@@ -592,6 +599,8 @@ async function seed(args) {
       seedChain(entry, CHAINS.find((c) => c.chainId === entry.chainId), contracts, manifest),
     ),
   );
+  // What a profile deploys for its community, signed by the backend.
+  manifest.communityCollectibleCode = contracts.contracts.CommunityCollectible.bytecode;
   writeJsonAtomic(manifestPath(dir), manifest);
 }
 

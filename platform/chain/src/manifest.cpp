@@ -46,6 +46,7 @@ Manifest parseManifest(const Json& json) {
   if (!json.is_object()) return m;
   m.faucet = lower(text(json, "faucet"));
   m.bridgeOperator = lower(text(json, "operator"));
+  m.communityCollectibleCode = text(json, "communityCollectibleCode");
   const auto chains = json.find("chains");
   if (chains == json.end() || !chains->is_array()) return m;
   for (const auto& c : *chains) {

@@ -48,6 +48,8 @@ struct Manifest {
   std::vector<ChainInfo> chains;
   std::string faucet;
   std::string bridgeOperator;
+  // Creation code of the community collectible ("0x" hex), as compiled.
+  std::string communityCollectibleCode;
 
   [[nodiscard]] const ChainInfo* chain(std::int64_t chainId) const;
 };

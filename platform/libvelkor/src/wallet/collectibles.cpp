@@ -353,8 +353,10 @@ std::vector<Holding> holdingsOf(std::int64_t chainId, const std::string& owner,
 }
 
 std::vector<OwnerBalance> ownersOf(std::int64_t chainId, const std::string& contract) {
-  auto events = readEvents(
-      chainId, Json{{"address", lower(contract)}, {"topics", Json::array({Json::array({transferTopic(), transferSingleTopic()})})}});
+  // Transfer and TransferSingle, one query each.
+  auto events = readEvents(chainId, Json{{"address", lower(contract)}, {"topics", Json::array({transferTopic()})}});
+  auto multiEvents = readEvents(chainId, Json{{"address", lower(contract)}, {"topics", Json::array({transferSingleTopic()})}});
+  events.insert(events.end(), multiEvents.begin(), multiEvents.end());
   inChainOrder(events);
   std::map<U256, std::string> ownerOfId;
   std::map<std::pair<std::string, U256>, U256> multi;

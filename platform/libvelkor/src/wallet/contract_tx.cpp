@@ -85,7 +85,8 @@ std::string createdAddress(const std::string& from, std::uint64_t nonce) {
 }
 
 std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId, const Json& tx,
-                     const std::string& hashedPassword, const std::string& to, const chain::Bytes& data) {
+                     const std::string& hashedPassword, const std::string& to, const chain::Bytes& data,
+                     std::uint64_t* nonceOut) {
   const std::string from = senderOf(tx);
   auto& rt = Runtime::instance();
   if (rt.manifest()->chain(chainId) == nullptr)
@@ -133,6 +134,7 @@ std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId
   std::lock_guard sendLock(rt.sendMutex());
   const std::uint64_t nonce = rt.takeNonce(chainId, from);
   t.nonce = nonce;
+  if (nonceOut != nullptr) *nonceOut = nonce;
   try {
     const auto signedTx = chain::sign(t, key.privateKey);
     return rt.call(chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)})).get<std::string>();

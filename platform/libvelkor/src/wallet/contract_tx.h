@@ -28,7 +28,8 @@ namespace velkor::standin::wallet {
 // missing ones are estimated. Answers the transaction hash; `method` names
 // the RPC method (for VelkorTestRevertNext).
 std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId, const Json& tx,
-                     const std::string& hashedPassword, const std::string& to, const chain::Bytes& data);
+                     const std::string& hashedPassword, const std::string& to, const chain::Bytes& data,
+                     std::uint64_t* nonceOut = nullptr);
 
 // The address a creation from `from` with `nonce` deploys to.
 [[nodiscard]] std::string createdAddress(const std::string& from, std::uint64_t nonce);
