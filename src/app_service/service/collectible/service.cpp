@@ -325,23 +325,31 @@ void CollectibleService::applyOwnedAnswer(const std::string& response, bool watc
   if (own == nullptr) return;
   CollectiblesData& data = *own->data;
 
-  // The oldest request of this kind and cursor is the one answered.
   const auto cursorIt = parsed.find("cursor");
   const std::string cursor =
       cursorIt != parsed.end() && cursorIt->is_string() ? cursorIt->get<std::string>() : "";
-  const auto request = std::find_if(data.pending.begin(), data.pending.end(),
-                                    [&](const PendingRequest& p) {
-                                      return p.watchedContracts == watchedContracts &&
-                                             p.cursor == cursor;
-                                    });
-  const bool current = request != data.pending.end() && request->generation == data.generation;
-  if (request != data.pending.end()) data.pending.erase(request);
-
   const auto errorIt = parsed.find("error");
   const bool errorReadable = errorIt != parsed.end() && errorIt->is_string();
   const std::string error = errorReadable ? errorIt->get<std::string>() : "";
   Page page;
   const bool pageRead = errorReadable && error.empty() && processCollectiblesResult(parsed, page);
+
+  // Which request this answers: a restart can leave an older request with the
+  // same cursor in flight, and the answer does not say which it is. A page is
+  // taken as the current load's and a failure as the replaced load's: a stale
+  // failure then never ends the new load; at worst the replaced request's
+  // page is the one shown.
+  const auto sameRequest = [&](const PendingRequest& p) {
+    return p.watchedContracts == watchedContracts && p.cursor == cursor;
+  };
+  auto request = std::find_if(data.pending.begin(), data.pending.end(), [&](const auto& p) {
+    return sameRequest(p) && (p.generation == data.generation) == pageRead;
+  });
+  if (request == data.pending.end()) {
+    request = std::find_if(data.pending.begin(), data.pending.end(), sameRequest);
+  }
+  const bool current = request != data.pending.end() && request->generation == data.generation;
+  if (request != data.pending.end()) data.pending.erase(request);
 
   if (!current) {
     // A load that a restart replaced: its page only feeds the caches.

@@ -20,7 +20,7 @@ std::vector<NetworkDtoPtr> NetworkService::fetchNetworks(bool useCached) {
   const backend::RpcResponse response = backend::wallet::getEthereumChains(false);
   std::vector<NetworkDtoPtr> list;
   if (response.result.has_value() && !response.result->is_null()) {
-    list = codecs::readNetworks(response.result->dump(), logging::Logger{"network-service"});
+    list = codecs::readNetworks(response.result->dump(), logging::Logger{""});
   }
   // An absent entry of the list is no chain.
   std::erase_if(list, [](const NetworkDtoPtr& n) { return n == nullptr; });
