@@ -139,7 +139,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   accountsService_ = accounts::AccountsService::newService(events, threadpool, fleetConfiguration,
                                                            std::move(accountsConfig));
   networkService_ = std::make_unique<network::NetworkService>();
-  contactsService_ = std::make_unique<contacts::ContactsService>();
+  contactsService_ = qml::makeBridged<contacts::ContactsService>(
+      events, threadpool, *networkService_, *settingsService_, *activityCenterService_);
   chatService_ = std::make_unique<chat::ChatService>();
   tokenService_ = std::make_unique<token::TokenService>();
   currencyService_ = std::make_unique<currency::CurrencyService>();

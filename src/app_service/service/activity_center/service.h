@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codecs/rpc_response.h"
+
 namespace velkor::activity_center {
 
 // Keeps the activity centre's notifications. For now it is the least the app controller needs:
@@ -15,6 +17,10 @@ class ActivityCenterService {
   // Marks the service released; it holds nothing to release yet. A second
   // call does nothing.
   void dispose() noexcept;
+
+  // Takes in the "activityCenterNotifications" of a backend reply; nothing
+  // is kept yet.
+  void parseActivityCenterResponse(const codecs::RpcResponse& response) { (void)response; }
 
   [[nodiscard]] bool isInitialised() const { return initialised_; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }

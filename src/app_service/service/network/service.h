@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "codecs/wallet/network_dto.h"
 
 namespace velkor::network {
 
@@ -23,6 +26,11 @@ class NetworkService {
   // is known yet.
   [[nodiscard]] std::vector<std::int64_t> currentModeChainIds() const { return {}; }
   [[nodiscard]] std::vector<std::int64_t> allChainIds() const { return {}; }
+
+  // The chain ENS names are looked up on; none while no chain is known.
+  [[nodiscard]] std::shared_ptr<const codecs::NetworkDto> getNetworkForEns() const {
+    return nullptr;
+  }
 
   [[nodiscard]] bool isInitialised() const { return initialised_; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
