@@ -162,9 +162,12 @@ void ContactsServiceTest::flushUnheard() {
 }
 
 std::vector<std::string> ContactsServiceTest::errorLines(const std::string& text) {
+  // The captured message loses its trailing blanks.
+  std::string message = text;
+  while (!message.empty() && message.back() == ' ') message.pop_back();
   std::vector<std::string> out;
   for (const auto& line : logs_.lines()) {
-    if (line.level == logging::LogLevel::Error && line.message() == text)
+    if (line.level == logging::LogLevel::Error && line.message() == message)
       out.push_back(line.property("msg").value_or(line.property("errDesription").value_or("")));
   }
   return out;

@@ -7,6 +7,7 @@
 #include "app/core/signals/message_signal.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/support/event_loop.h"
+#include "app_service/service/contacts/async_tasks/contacts_tasks.h"
 #include "app_service/service/contacts/contacts_fixture.h"
 
 namespace velkor::contacts::test {
@@ -14,10 +15,9 @@ namespace {
 
 using velkor::test::waitFor;
 
-// A well-formed key nobody uses.
-const std::string kStranger = "0x04" + std::string(128, 'a');
-
 TEST_F(ContactsServiceTest, LooksUpEveryFormOfKey) {
+  // A key nobody here has met.
+  const std::string kStranger = peerKey("Carol");
   const std::string bob = peerKey("Bob");
   peerAct({{"peer", "Bob"}, {"act", "message"}, {"text", "hi"}});
   flushUnheard();
@@ -59,7 +59,9 @@ TEST_F(ContactsServiceTest, LooksUpEveryFormOfKey) {
     std::vector<std::string> methods;
     for (const auto& m : methodsCalled()) methods.push_back(m.substr(0, m.find(' ')));
     EXPECT_EQ(methods, c.expectedCalls);
-    if (c.expectedId.empty()) EXPECT_EQ(details, ContactDetails{});
+    if (c.expectedId.empty()) {
+      EXPECT_EQ(details, ContactDetails{});
+    }
   }
   const auto own = contacts_->getContactDetails(ownKey_);
   EXPECT_TRUE(own.dto.added);
@@ -115,6 +117,8 @@ TEST_F(ContactsServiceTest, GroupsFollowTheRequestFlags) {
 }
 
 TEST_F(ContactsServiceTest, UpdateContactNamesItsEventByTheStoredRecord) {
+  // A key nobody here has met.
+  const std::string kStranger = peerKey("Carol");
   ContactsDto c;
   c.id = kStranger;
   c.added = true;
@@ -139,6 +143,8 @@ TEST_F(ContactsServiceTest, UpdateContactNamesItsEventByTheStoredRecord) {
 }
 
 TEST_F(ContactsServiceTest, NewMessagesKeepTheNicknameAndTrackVerificationRequests) {
+  // A key nobody here has met.
+  const std::string kStranger = peerKey("Carol");
   ContactsDto local;
   local.id = kStranger;
   local.added = true;
@@ -277,6 +283,8 @@ TEST_F(ContactsServiceTest, TrustMarksAndNicknamesLandUnderTheUncompressedKey) {
 }
 
 TEST_F(ContactsServiceTest, VerificationAnswersNeedAReceivedRequest) {
+  // A key nobody here has met.
+  const std::string kStranger = peerKey("Carol");
   clearCalls();
   contacts_->declineVerificationRequest(kStranger);
   contacts_->acceptVerificationRequest(kStranger, "yes");
@@ -333,6 +341,8 @@ TEST_F(ContactsServiceTest, LookupsAnswerKeysAndNamesOfTheLocalTable) {
 }
 
 TEST_F(ContactsServiceTest, ContactInfoRequestsEndWithOneEvent) {
+  // A key nobody here has met.
+  const std::string kStranger = peerKey("Carol");
   contacts_->requestContactInfo(kStranger);
   ASSERT_TRUE(waitFor([&] { return heard_.count("contactInfoRequestFinished") == 1; }));
   EXPECT_FALSE(core::args_cast<ContactInfoRequestArgs>(heard_.payloads.back())->ok);

@@ -1,13 +1,17 @@
 // Two profiles on one machine: Alice (this process, through the service) and
 // Bob (a standin_peer process) exchange a contact request, accept it, verify
 // an identity and block, all through the relay.
+// Before any Qt header: Qt's "signals" keyword would rename the peer's method.
+#include "platform/libvelkor/peer_process.h"
+// Then the rest.
 #include <libvelkor_testing.h>
 
 #include "app/core/support/event_loop.h"
 #include "app/global/global_events.h"
 #include "app/global/global_singleton.h"
 #include "app_service/service/contacts/contacts_fixture.h"
-#include "platform/libvelkor/peer_process.h"
+
+#undef signals
 
 namespace velkor::contacts::test {
 namespace {
