@@ -70,6 +70,12 @@ void VelkorTestExpireEnvelopesNow(void);
  * reached the peer, messages acknowledged)} as they apply, or {"error"}. */
 char* VelkorTestPeerAct(const char* actionJson);
 
+/* Sets an entry of the local ENS table (a JSON file beside the profiles)
+ * that ens_publicKeyOf and ens_addressOf answer from: the full name on a
+ * chain. Returns 1, or 0 when the table cannot be written. */
+int VelkorTestSetEnsName(long long chainId, const char* name, const char* publicKey,
+                         const char* address);
+
 /* Fills a profile's store with seeded one-to-one chats with generated peers:
  * {"dataDir" (the backend's data folder, as given to OpenAccounts; default:
  * the open one), "keyUid" (default: the

@@ -139,7 +139,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   accountsService_ = accounts::AccountsService::newService(events, threadpool, fleetConfiguration,
                                                            std::move(accountsConfig));
   networkService_ = std::make_unique<network::NetworkService>(events, *settingsService_);
-  contactsService_ = std::make_unique<contacts::ContactsService>();
+  contactsService_ = qml::makeBridged<contacts::ContactsService>(
+      events, threadpool, *networkService_, *settingsService_, *activityCenterService_);
   chatService_ = chat::ChatService::newService(events, threadpool, *contactsService_);
   tokenService_ = qml::makeBridged<token::TokenService>(events, threadpool, *networkService_);
   currencyService_ = qml::makeBridged<currency::CurrencyService>(events, threadpool,

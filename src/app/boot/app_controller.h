@@ -209,7 +209,7 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<mondrel::MondrelService> mondrelService_;
   std::shared_ptr<keychain::KeychainService> keychainService_;
   std::shared_ptr<accounts::AccountsService> accountsService_;
-  std::unique_ptr<contacts::ContactsService> contactsService_;
+  std::shared_ptr<contacts::ContactsService> contactsService_;
   std::shared_ptr<chat::ChatService> chatService_;
   std::unique_ptr<community::CommunityService> communityService_;
   std::unique_ptr<message::MessageService> messageService_;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "identity.h"
+#include "messenger/contact_store.h"
 #include "messenger/parsed_text.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/hashes.h"
@@ -613,32 +614,34 @@ Json ChatStore::pinnedJson(const Message& m) {
 
 Json ChatStore::contactJson(const std::string& key) {
   const auto name = peerName(key);
-  if (!name) return nullptr;
+  ContactStore contacts(db_, owner_);
+  if (!name && !contacts.known(key)) return nullptr;
   std::int64_t updated = 0;
   {
     auto st = db_.prepare("SELECT updated FROM chat_peers WHERE owner = ? AND key = ?");
     st.bind(1, owner_).bind(2, key);
     if (st.step()) updated = st.integer(0);
   }
+  const ContactFlags f = contacts.flags(key);
   return Json{{"id", key},
               {"name", ""},
               {"ensVerified", false},
-              {"displayName", *name},
+              {"displayName", name.value_or(std::string())},
               {"alias", aliasOf(key)},
               {"lastUpdated", updated},
-              {"lastUpdatedLocally", 0},
-              {"localNickname", ""},
-              {"bio", ""},
-              {"socialLinks", Json::array()},
-              {"images", Json::object()},
-              {"added", false},
-              {"blocked", false},
-              {"hasAddedUs", false},
+              {"lastUpdatedLocally", f.updated},
+              {"localNickname", f.nickname},
+              {"bio", f.bio},
+              {"socialLinks", f.socialLinks},
+              {"images", f.images},
+              {"added", f.added},
+              {"blocked", f.blocked},
+              {"hasAddedUs", f.hasAddedUs},
               {"IsSyncing", false},
-              {"Removed", false},
-              {"trustDuduve", 0},
-              {"contactRequestState", 0},
-              {"verificationDuduve", 0}};
+              {"Removed", f.removed},
+              {"trustDuduve", f.trust},
+              {"contactRequestState", f.requestState},
+              {"verificationDuduve", f.verification}};
 }
 
 bool ChatStore::markApplied(const std::string& envelopeId) {

@@ -24,6 +24,7 @@ enum ContentType : int {
   kTransactionCommand = 5,
   kSystemMessageGroup = 6,
   kImage = 7,
+  kContactRequest = 11,
 };
 
 struct Member {

@@ -8,6 +8,7 @@
 #include "activity_center_store.h"
 #include "backend.h"
 #include "identity.h"
+#include "messenger/contact_store.h"
 #include "messenger/message_images.h"
 #include "messenger/parsed_text.h"
 #include "relay/relay_folder.h"
@@ -362,6 +363,8 @@ void Messenger::applyFile(const std::filesystem::path& file) {
 
 std::vector<Messenger::Signal> Messenger::apply(const relay::Envelope& e, bool* receipt) {
   // Before the chat records are built: a one-to-one chat shows the peer's name.
+  if (ContactStore(store_.db(), profile_.keyUid).isBlocked(e.from))
+    throw Refusal("the sender is blocked");
   bool newName = false;
   if (e.kind != "receipt") store_.notePeer(e.from, e.senderName, &newName);
   Json event;
@@ -377,13 +380,16 @@ std::vector<Messenger::Signal> Messenger::apply(const relay::Envelope& e, bool* 
     event = applyPin(e);
   } else if (e.kind == "group") {
     event = applyGroup(e);
+  } else if (e.kind.starts_with("contact") || e.kind.starts_with("verification")) {
+    event = applyContact(e);
   } else if (e.kind == "receipt") {
     return applyReceipt(e);
   } else {
     throw Refusal("envelope of an unknown kind");
   }
   if (event.is_null()) return {};
-  if (newName) event["contacts"] = Json::array({store_.contactJson(e.from)});
+  if (newName && !event.contains("contacts"))
+    event["contacts"] = Json::array({store_.contactJson(e.from)});
   return {{"messages.new", std::move(event)}};
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ class Messenger {
   // The message part of a "message" or "group" body.
   [[nodiscard]] Json messageBody(const Message& message) const;
 
+  // Posts one untracked envelope to one peer; nullopt when it could not go.
+  std::optional<std::string> postTo(const std::string& to, const std::string& kind, Json body) {
+    return postEnvelope(to, kind, std::move(body));
+  }
+
   // Applies every envelope waiting in this profile's mailbox.
   void applyWaiting();
   // Withdraws envelopes unread past their lifetime (or all unread when
@@ -103,6 +109,8 @@ class Messenger {
   // The activity-centre notification a received message makes (a mention,
   // else a reply to this profile), stored; null when it makes none.
   Json notifyAbout(const Message& message);
+  // Contact requests and identity verification (contact_envelopes.cpp).
+  Json applyContact(const relay::Envelope& e);
   std::vector<Signal> applyReceipt(const relay::Envelope& e);
   Message readIncoming(const Json& body, const Chat& chat, const std::string& from,
                        bool systemMessage);

@@ -1,6 +1,7 @@
 // The test-only controls of the messenger and the relay.
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "backend.h"
 #include "libvelkor_testing.h"
@@ -55,4 +56,18 @@ VELKOR_EXPORT char* VelkorTestGenerateChats(const char* optionsJson) {
   return answer(optionsJson, [](const Json& options) {
     return velkor::standin::messenger::generateChats(Backend::instance(), options);
   });
+}
+
+VELKOR_EXPORT int VelkorTestSetEnsName(long long chainId, const char* name, const char* publicKey,
+                                       const char* address) {
+  try {
+    Backend& b = Backend::instance();
+    std::lock_guard lock(b.mutex());
+    velkor::standin::setEnsName(b, chainId, name == nullptr ? "" : name,
+                                publicKey == nullptr ? "" : publicKey,
+                                address == nullptr ? "" : address);
+    return 1;
+  } catch (const std::exception&) {
+    return 0;
+  }
 }

@@ -6,6 +6,15 @@ namespace velkor::standin {
 class Backend;
 }
 
+#include <cstdint>
+#include <string>
+
+namespace velkor::standin {
+// See VelkorTestSetEnsName; throws ApiError.
+void setEnsName(Backend& backend, std::int64_t chainId, const std::string& name,
+                const std::string& publicKey, const std::string& address);
+}  // namespace velkor::standin
+
 // Test-only: a built-in peer (keys made from its name) that sends real,
 // signed envelopes through the relay, and the seeded chat generator.
 namespace velkor::standin::messenger {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/core/eventemitter/event_emitter.h"
@@ -53,6 +54,11 @@ class NetworkService {
   // The chain ids of the current mode and of every known chain.
   std::vector<std::int64_t> currentModeChainIds();
   std::vector<std::int64_t> allChainIds();
+
+  // The chain ENS names are looked up on; none while no chain is known.
+  [[nodiscard]] std::shared_ptr<const codecs::NetworkDto> getNetworkForEns() const {
+    return nullptr;
+  }
 
   [[nodiscard]] bool isInitialised() const { return initialised_; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }

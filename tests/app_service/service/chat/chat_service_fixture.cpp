@@ -19,7 +19,12 @@ void ChatServiceTest::SetUp() {
   constants::ProcessValues values = savedValues_;
   values.paths.tmpDir = (images_.path() / "tmp").string() + "/";
   constants::setProcessValues(values);
-  contacts_ = std::make_unique<contacts::ContactsService>();
+  settings_ = qml::makeBridged<settings::SettingsService>(events_);
+  settings_->init();
+  network_ = std::make_unique<network::NetworkService>(events_, *settings_);
+  activity_ = activity_center::ActivityCenterService::newService(events_, *pool_);
+  contacts_ = qml::makeBridged<contacts::ContactsService>(events_, *pool_, *network_, *settings_,
+                                                          *activity_);
   service_ = ChatService::newService(events_, *pool_, *contacts_);
 }
 
@@ -27,6 +32,9 @@ void ChatServiceTest::TearDown() {
   pool_->teardown();
   service_.reset();
   contacts_.reset();
+  activity_.reset();
+  network_.reset();
+  settings_.reset();
   constants::setProcessValues(savedValues_);
   LoggedInTest::TearDown();
 }

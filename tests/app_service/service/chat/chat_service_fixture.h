@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "app_service/service/chat/service.h"
+#include "app_service/service/activity_center/service.h"
 #include "app_service/service/contacts/service.h"
+#include "app_service/service/network/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
+#include "app_service/service/settings/service.h"
 #include "constants/process_values.h"
 
 // The chat service over a logged-in profile of the backend stand-in, with
@@ -56,7 +59,10 @@ class ChatServiceTest : public velkor::test::LoggedInTest {
   std::string myKey_;
   velkor::test::TempDir images_{"chat-images"};
   constants::ProcessValues savedValues_;
-  std::unique_ptr<contacts::ContactsService> contacts_;
+  std::shared_ptr<settings::SettingsService> settings_;
+  std::unique_ptr<network::NetworkService> network_;
+  std::shared_ptr<activity_center::ActivityCenterService> activity_;
+  std::shared_ptr<contacts::ContactsService> contacts_;
   std::shared_ptr<ChatService> service_;
 
  private:

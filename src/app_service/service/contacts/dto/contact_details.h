@@ -7,19 +7,32 @@
 
 namespace velkor::contacts {
 
-// What the contacts service hands out for a public key, copied out of its
-// table. The default record (empty texts, false, 0) stands for a key that
-// cannot be resolved.
+// What every module gets for a public key: the record and what the screens
+// derive from it. The default value answers a key that cannot be resolved.
 struct ContactDetails {
   std::string defaultDisplayName;
   std::string optionalName;
-  std::string icon;  // the thumbnail's URL
+  std::string icon;
   bool isCurrentUser = false;
   std::int64_t colorId = 0;
-  std::string colorHash;  // JSON text; empty for an ENS-verified record
+  std::string colorHash;  // empty for an ENS-verified user
   ContactsDto dto;
 
   friend bool operator==(const ContactDetails&, const ContactDetails&) = default;
 };
+
+// The filter of `ContactsService::getContactsByGroup`.
+enum class ContactsGroup : std::uint8_t {
+  AllKnown = 0,
+  MutualContacts = 1,
+  PendingIncoming = 2,
+  PendingOutgoing = 3,
+  RejectedIncoming = 4,
+  RejectedOutgoing = 5,
+  BlockedContacts = 6,
+};
+
+// Whether the record belongs to the group.
+[[nodiscard]] bool inGroup(const ContactsDto& contact, ContactsGroup group);
 
 }  // namespace velkor::contacts
