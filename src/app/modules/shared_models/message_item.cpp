@@ -209,8 +209,7 @@ bool MessageModelItem::shouldAddReaction(EmojiId emojiId, std::string_view userP
   return reactionsModel_->shouldAddReaction(emojiId, userPublicKey);
 }
 
-std::string MessageModelItem::getReactionId(EmojiId emojiId,
-                                            std::string_view userPublicKey) const {
+std::string MessageModelItem::getReactionId(EmojiId emojiId, std::string_view userPublicKey) const {
   return reactionsModel_->getReactionId(emojiId, userPublicKey);
 }
 
