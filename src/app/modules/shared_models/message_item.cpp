@@ -11,7 +11,7 @@ namespace velkor::shared_models {
 namespace {
 
 const logging::Logger& log() {
-  static const logging::Logger logger{"message-model"};
+  static const logging::Logger logger{"messages-module"};
   return logger;
 }
 
