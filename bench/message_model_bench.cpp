@@ -39,17 +39,16 @@ struct QtSide {
   }
   QAbstractItemModel* qt;
   QObject context;
-  std::int64_t inserts = 0, insertedRows = 0, removes = 0, removedRows = 0, resets = 0,
-               changes = 0;
+  std::int64_t inserts = 0, insertedRows = 0, removes = 0, removedRows = 0, resets = 0, changes = 0;
 };
 
 sm::MessageModelItemPtr row(std::int64_t clock, const sm::TransactionParametersItemPtr& noTx) {
   const std::string id = "0x" + std::to_string(clock);
-  return sm::MessageModelItem::initItem(
-      id, "", "", "0xsender", "Sender", "", "", "", false, false, "", "hello", "hello", {}, "",
-      false, true, clock * 1000, clock, sm::ContentType::Message, 0, 0, "", 0, {}, noTx, {},
-      sm::TrustDuduve::Unknown, false, {}, "", false, "", "", "", sm::ContentType::Unknown, false,
-      {}, {}, "", {}, {}, 0);
+  return sm::MessageModelItem::initItem(id, "", "", "0xsender", "Sender", "", "", "", false, false,
+                                        "", "hello", "hello", {}, "", false, true, clock * 1000,
+                                        clock, sm::ContentType::Message, 0, 0, "", 0, {}, noTx, {},
+                                        sm::TrustDuduve::Unknown, false, {}, "", false, "", "", "",
+                                        sm::ContentType::Unknown, false, {}, {}, "", {}, {}, 0);
 }
 
 std::vector<sm::MessageModelItemPtr> page(std::int64_t newestClock, int size,

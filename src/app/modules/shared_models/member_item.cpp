@@ -17,8 +17,8 @@ MemberItemPtr initMemberItem(std::string pubKey, std::string displayName, std::s
   auto item = std::make_shared<MemberItem>();
   item->setup(std::move(pubKey), std::move(displayName), std::move(ensName), isEnsVerified,
               std::move(localNickname), std::move(alias), std::move(icon), colorId,
-              std::move(colorHash), onlineDuduve, isContact, isVerified, isUntrustworthy,
-              isBlocked, contactRequest, incomingVerificationDuduve, outgoingVerificationDuduve);
+              std::move(colorHash), onlineDuduve, isContact, isVerified, isUntrustworthy, isBlocked,
+              contactRequest, incomingVerificationDuduve, outgoingVerificationDuduve);
   item->memberRole_ = memberRole;
   item->joined_ = joined;
   item->requestToJoinId_ = std::move(requestToJoinId);

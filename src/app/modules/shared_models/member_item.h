@@ -48,9 +48,9 @@ class MemberItem : public UserItem {
  private:
   friend MemberItemPtr initMemberItem(std::string, std::string, std::string, bool, std::string,
                                       std::string, std::string, std::int64_t, std::string,
-                                      OnlineDuduve, bool, bool, bool, bool,
-                                      UserContactRequestState, UserVerificationState,
-                                      UserVerificationState, MemberRole, bool, std::string, bool);
+                                      OnlineDuduve, bool, bool, bool, bool, UserContactRequestState,
+                                      UserVerificationState, UserVerificationState, MemberRole,
+                                      bool, std::string, bool);
 
   MemberRole memberRole_ = MemberRole::None;
   bool joined_ = false;

@@ -126,9 +126,9 @@ void MemberModel::setOnlineDuduve(std::string_view pubKey, OnlineDuduve onlineDu
   addItem(item);
 }
 
-void MemberModel::updateItem(std::string_view pubKey, std::string displayName,
-                             std::string ensName, bool isEnsVerified, std::string localNickname,
-                             std::string alias, std::string icon, bool isContact, bool isVerified,
+void MemberModel::updateItem(std::string_view pubKey, std::string displayName, std::string ensName,
+                             bool isEnsVerified, std::string localNickname, std::string alias,
+                             std::string icon, bool isContact, bool isVerified,
                              bool isUntrustworthy) {
   const int index = findIndexForMember(pubKey);
   if (index == -1) return;
@@ -142,15 +142,15 @@ void MemberModel::updateItem(std::string_view pubKey, std::string displayName,
   item.setIsContact(isContact);
   item.setIsVerified(isVerified);
   item.setIsUntrustworthy(isUntrustworthy);
-  announceRowChanged(index, {user_role::DisplayName, user_role::EnsName, user_role::IsEnsVerified,
-                             user_role::LocalNickname, user_role::Alias, user_role::Icon,
-                             user_role::IsContact, user_role::IsVerified,
-                             user_role::IsUntrustworthy});
+  announceRowChanged(
+      index, {user_role::DisplayName, user_role::EnsName, user_role::IsEnsVerified,
+              user_role::LocalNickname, user_role::Alias, user_role::Icon, user_role::IsContact,
+              user_role::IsVerified, user_role::IsUntrustworthy});
 }
 
-void MemberModel::updateItem(std::string_view pubKey, std::string displayName,
-                             std::string ensName, bool isEnsVerified, std::string localNickname,
-                             std::string alias, std::string icon, bool isContact, bool isVerified,
+void MemberModel::updateItem(std::string_view pubKey, std::string displayName, std::string ensName,
+                             bool isEnsVerified, std::string localNickname, std::string alias,
+                             std::string icon, bool isContact, bool isVerified,
                              MemberRole memberRole, bool joined, bool isUntrustworthy) {
   const int index = findIndexForMember(pubKey);
   if (index == -1) return;
@@ -166,10 +166,10 @@ void MemberModel::updateItem(std::string_view pubKey, std::string displayName,
   item.setMemberRole(memberRole);
   item.setJoined(joined);
   item.setIsUntrustworthy(isUntrustworthy);
-  announceRowChanged(index, {user_role::DisplayName, user_role::IsEnsVerified, user_role::EnsName,
-                             user_role::LocalNickname, user_role::Alias, user_role::Icon,
-                             user_role::IsContact, user_role::IsVerified, MemberRoleRole, Joined,
-                             user_role::IsUntrustworthy});
+  announceRowChanged(
+      index, {user_role::DisplayName, user_role::IsEnsVerified, user_role::EnsName,
+              user_role::LocalNickname, user_role::Alias, user_role::Icon, user_role::IsContact,
+              user_role::IsVerified, MemberRoleRole, Joined, user_role::IsUntrustworthy});
 }
 
 void MemberModel::setIcon(std::string_view pubKey, std::string icon) {

@@ -11,7 +11,7 @@ namespace velkor::shared_models {
 namespace {
 
 const logging::Logger& log() {
-  static const logging::Logger logger{"message-model"};
+  static const logging::Logger logger{"messages-module"};
   return logger;
 }
 
@@ -209,8 +209,7 @@ bool MessageModelItem::shouldAddReaction(EmojiId emojiId, std::string_view userP
   return reactionsModel_->shouldAddReaction(emojiId, userPublicKey);
 }
 
-std::string MessageModelItem::getReactionId(EmojiId emojiId,
-                                            std::string_view userPublicKey) const {
+std::string MessageModelItem::getReactionId(EmojiId emojiId, std::string_view userPublicKey) const {
   return reactionsModel_->getReactionId(emojiId, userPublicKey);
 }
 

@@ -58,7 +58,7 @@ class MessageModelItem {
 
   // The new-messages marker row: empty id, seen, content type -3.
   [[nodiscard]] static MessageModelItemPtr initNewMessagesMarkerItem(std::int64_t clock,
-                                                                    std::int64_t timestamp);
+                                                                     std::int64_t timestamp);
 
   MessageModelItem(const MessageModelItem&) = delete;
   MessageModelItem& operator=(const MessageModelItem&) = delete;
@@ -143,9 +143,7 @@ class MessageModelItem {
   [[nodiscard]] const std::vector<std::string>& albumMessageImages() const {
     return albumMessageImages_;
   }
-  [[nodiscard]] const std::vector<std::string>& albumMessageIds() const {
-    return albumMessageIds_;
-  }
+  [[nodiscard]] const std::vector<std::string>& albumMessageIds() const { return albumMessageIds_; }
   [[nodiscard]] std::int64_t albumImagesCount() const { return albumImagesCount_; }
 
   // Plain stores: whoever changes a row that a list shows tells the list.

@@ -27,19 +27,18 @@ Field field(const char* name, R (Row::*getter)() const) {
   } else if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
     type = QMetaType::Int;
   }
-  return Field{
-      B::slot(qml::SlotDefinition{name, type, {}},
-              [getter](MessageItem& item, std::span<qml::QVariant> arguments) {
-                const auto& value = ((*item.messageItem()).*getter)();
-                if constexpr (std::is_same_v<Value, bool>) {
-                  arguments[0].setBoolVal(value);
-                } else if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
-                  arguments[0].setIntVal(static_cast<std::int64_t>(value));
-                } else {
-                  arguments[0].setStringVal(value);
-                }
-              }),
-      B::property(name, type, name)};
+  return Field{B::slot(qml::SlotDefinition{name, type, {}},
+                       [getter](MessageItem& item, std::span<qml::QVariant> arguments) {
+                         const auto& value = ((*item.messageItem()).*getter)();
+                         if constexpr (std::is_same_v<Value, bool>) {
+                           arguments[0].setBoolVal(value);
+                         } else if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
+                           arguments[0].setIntVal(static_cast<std::int64_t>(value));
+                         } else {
+                           arguments[0].setStringVal(value);
+                         }
+                       }),
+               B::property(name, type, name)};
 }
 
 Field reactionsField() {
@@ -99,7 +98,10 @@ const qml::BridgedType<MessageItem>& MessageItem::bridgedType() {
       slots.push_back(std::move(f.slot));
       properties.push_back(std::move(f.property));
     }
-    return B{"MessageItem", qml::QObject::staticMetaObject(), {}, std::move(slots),
+    return B{"MessageItem",
+             qml::QObject::staticMetaObject(),
+             {},
+             std::move(slots),
              std::move(properties)};
   }();
   return type;

@@ -103,15 +103,14 @@ std::string transactionJson(const TransactionParametersItem* parameters) {
 
 const qml::BridgedType<MessageModel>& MessageModel::bridgedType() {
   using B = qml::BridgedType<MessageModel>;
-  static const B type{
-      "Model",
-      qml::QAbstractListModel::staticMetaObject(),
-      {B::signal(kCountChanged)},
-      {B::slot("getCount", &MessageModel::getCount),
-       B::slot("getNewMessagesCount", &MessageModel::getNewMessagesCount)},
-      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged),
-       B::property("newMessagesCount", qml::QMetaType::Int, "getNewMessagesCount", {},
-                   kCountChanged)}};
+  static const B type{"Model",
+                      qml::QAbstractListModel::staticMetaObject(),
+                      {B::signal(kCountChanged)},
+                      {B::slot("getCount", &MessageModel::getCount),
+                       B::slot("getNewMessagesCount", &MessageModel::getNewMessagesCount)},
+                      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged),
+                       B::property("newMessagesCount", qml::QMetaType::Int, "getNewMessagesCount",
+                                   {}, kCountChanged)}};
   return type;
 }
 
@@ -145,76 +144,173 @@ void MessageModel::data(const qml::QModelIndex& index, int role, qml::QVariant& 
   const MessageModelItem* newer = at > 0 ? rows_.at(at - 1).get() : nullptr;
   const ContactDetails& quotedAuthor = item.quotedMessageAuthorDetails();
   switch (role) {
-    case Id: result.setStringVal(item.id()); break;
-    case PrevMsgTimestamp: result.setIntVal(older != nullptr ? older->timestamp() : 0); break;
-    case PrevMsgIndex: result.setIntVal(row + 1); break;
-    case PrevMsgSenderId: result.setStringVal(older != nullptr ? older->senderId() : ""); break;
+    case Id:
+      result.setStringVal(item.id());
+      break;
+    case PrevMsgTimestamp:
+      result.setIntVal(older != nullptr ? older->timestamp() : 0);
+      break;
+    case PrevMsgIndex:
+      result.setIntVal(row + 1);
+      break;
+    case PrevMsgSenderId:
+      result.setStringVal(older != nullptr ? older->senderId() : "");
+      break;
     case PrevMsgContentType:
       result.setIntVal(older != nullptr ? static_cast<std::int64_t>(older->contentType()) : 0);
       break;
-    case NextMsgIndex: result.setIntVal(row - 1); break;
-    case NextMsgTimestamp: result.setIntVal(newer != nullptr ? newer->timestamp() : 0); break;
-    case CommunityId: result.setStringVal(item.communityId()); break;
-    case ResponseToMessageWithId: result.setStringVal(item.responseToMessageWithId()); break;
-    case SenderId: result.setStringVal(item.senderId()); break;
-    case SenderDisplayName: result.setStringVal(item.senderDisplayName()); break;
-    case SenderOptionalName: result.setStringVal(item.senderOptionalName()); break;
-    case SenderIcon: result.setStringVal(item.senderIcon()); break;
-    case SenderColorHash: result.setStringVal(item.senderColorHash()); break;
-    case AmISender: result.setBoolVal(item.amISender()); break;
-    case SenderIsAdded: result.setBoolVal(item.senderIsAdded()); break;
-    case Seen: result.setBoolVal(item.seen()); break;
-    case OutgoingDuduve: result.setStringVal(item.outgoingDuduve()); break;
-    case MessageText: result.setStringVal(item.messageText()); break;
-    case UnparsedText: result.setStringVal(item.unparsedText()); break;
-    case MessageImage: result.setStringVal(item.messageImage()); break;
-    case MessageContainsMentions: result.setBoolVal(item.messageContainsMentions()); break;
-    case Timestamp: result.setIntVal(item.timestamp()); break;
-    case ContentTypeRole: result.setIntVal(static_cast<std::int64_t>(item.contentType())); break;
-    case MessageType: result.setIntVal(item.messageType()); break;
-    case Sticker: result.setStringVal(item.sticker()); break;
-    case StickerPack: result.setIntVal(item.stickerPack()); break;
-    case GapFrom: result.setIntVal(item.gapFrom()); break;
-    case GapTo: result.setIntVal(item.gapTo()); break;
-    case Pinned: result.setBoolVal(item.pinned()); break;
-    case PinnedBy: result.setStringVal(item.pinnedBy()); break;
-    case Reactions: result.assign(qml::QVariant(*item.reactionsModel())); break;
-    case EditMode: result.setBoolVal(item.editMode()); break;
-    case IsEdited: result.setBoolVal(item.isEdited()); break;
-    case Links: result.setStringVal(joined(item.links())); break;
+    case NextMsgIndex:
+      result.setIntVal(row - 1);
+      break;
+    case NextMsgTimestamp:
+      result.setIntVal(newer != nullptr ? newer->timestamp() : 0);
+      break;
+    case CommunityId:
+      result.setStringVal(item.communityId());
+      break;
+    case ResponseToMessageWithId:
+      result.setStringVal(item.responseToMessageWithId());
+      break;
+    case SenderId:
+      result.setStringVal(item.senderId());
+      break;
+    case SenderDisplayName:
+      result.setStringVal(item.senderDisplayName());
+      break;
+    case SenderOptionalName:
+      result.setStringVal(item.senderOptionalName());
+      break;
+    case SenderIcon:
+      result.setStringVal(item.senderIcon());
+      break;
+    case SenderColorHash:
+      result.setStringVal(item.senderColorHash());
+      break;
+    case AmISender:
+      result.setBoolVal(item.amISender());
+      break;
+    case SenderIsAdded:
+      result.setBoolVal(item.senderIsAdded());
+      break;
+    case Seen:
+      result.setBoolVal(item.seen());
+      break;
+    case OutgoingDuduve:
+      result.setStringVal(item.outgoingDuduve());
+      break;
+    case MessageText:
+      result.setStringVal(item.messageText());
+      break;
+    case UnparsedText:
+      result.setStringVal(item.unparsedText());
+      break;
+    case MessageImage:
+      result.setStringVal(item.messageImage());
+      break;
+    case MessageContainsMentions:
+      result.setBoolVal(item.messageContainsMentions());
+      break;
+    case Timestamp:
+      result.setIntVal(item.timestamp());
+      break;
+    case ContentTypeRole:
+      result.setIntVal(static_cast<std::int64_t>(item.contentType()));
+      break;
+    case MessageType:
+      result.setIntVal(item.messageType());
+      break;
+    case Sticker:
+      result.setStringVal(item.sticker());
+      break;
+    case StickerPack:
+      result.setIntVal(item.stickerPack());
+      break;
+    case GapFrom:
+      result.setIntVal(item.gapFrom());
+      break;
+    case GapTo:
+      result.setIntVal(item.gapTo());
+      break;
+    case Pinned:
+      result.setBoolVal(item.pinned());
+      break;
+    case PinnedBy:
+      result.setStringVal(item.pinnedBy());
+      break;
+    case Reactions:
+      result.assign(qml::QVariant(*item.reactionsModel()));
+      break;
+    case EditMode:
+      result.setBoolVal(item.editMode());
+      break;
+    case IsEdited:
+      result.setBoolVal(item.isEdited());
+      break;
+    case Links:
+      result.setStringVal(joined(item.links()));
+      break;
     case TransactionParameters:
       result.setStringVal(transactionJson(item.transactionParameters().get()));
       break;
-    case MentionedUsersPks: result.setStringVal(joined(item.mentionedUsersPks())); break;
+    case MentionedUsersPks:
+      result.setStringVal(joined(item.mentionedUsersPks()));
+      break;
     case SenderTrustDuduve:
       result.setIntVal(static_cast<std::int64_t>(item.senderTrustDuduve()));
       break;
-    case SenderEnsVerified: result.setBoolVal(item.senderEnsVerified()); break;
-    case MessageAttachments: result.setStringVal(joined(item.messageAttachments())); break;
-    case ResendError: result.setStringVal(item.resendError()); break;
-    case Mentioned: result.setBoolVal(item.mentioned()); break;
-    case QuotedMessageFrom: result.setStringVal(item.quotedMessageFrom()); break;
-    case QuotedMessageText: result.setStringVal(item.quotedMessageText()); break;
-    case QuotedMessageParsedText: result.setStringVal(item.quotedMessageParsedText()); break;
+    case SenderEnsVerified:
+      result.setBoolVal(item.senderEnsVerified());
+      break;
+    case MessageAttachments:
+      result.setStringVal(joined(item.messageAttachments()));
+      break;
+    case ResendError:
+      result.setStringVal(item.resendError());
+      break;
+    case Mentioned:
+      result.setBoolVal(item.mentioned());
+      break;
+    case QuotedMessageFrom:
+      result.setStringVal(item.quotedMessageFrom());
+      break;
+    case QuotedMessageText:
+      result.setStringVal(item.quotedMessageText());
+      break;
+    case QuotedMessageParsedText:
+      result.setStringVal(item.quotedMessageParsedText());
+      break;
     case QuotedMessageContentType:
       result.setIntVal(static_cast<std::int64_t>(item.quotedMessageContentType()));
       break;
-    case QuotedMessageDeleted: result.setBoolVal(item.quotedMessageDeleted()); break;
-    case QuotedMessageAuthorName: result.setStringVal(quotedAuthor.dto.name); break;
+    case QuotedMessageDeleted:
+      result.setBoolVal(item.quotedMessageDeleted());
+      break;
+    case QuotedMessageAuthorName:
+      result.setStringVal(quotedAuthor.dto.name);
+      break;
     case QuotedMessageAuthorDisplayName:
       result.setStringVal(item.quotedMessageAuthorDisplayName());
       break;
     case QuotedMessageAuthorThumbnailImage:
       result.setStringVal(item.quotedMessageAuthorAvatar());
       break;
-    case QuotedMessageAuthorEnsVerified: result.setBoolVal(quotedAuthor.dto.ensVerified); break;
+    case QuotedMessageAuthorEnsVerified:
+      result.setBoolVal(quotedAuthor.dto.ensVerified);
+      break;
     case QuotedMessageAuthorIsContact:
       result.setBoolVal(contacts::isContact(quotedAuthor.dto));
       break;
-    case QuotedMessageAuthorColorHash: result.setStringVal(quotedAuthor.colorHash); break;
-    case AlbumMessageImages: result.setStringVal(joined(item.albumMessageImages())); break;
-    case AlbumImagesCount: result.setIntVal(item.albumImagesCount()); break;
-    default: break;
+    case QuotedMessageAuthorColorHash:
+      result.setStringVal(quotedAuthor.colorHash);
+      break;
+    case AlbumMessageImages:
+      result.setStringVal(joined(item.albumMessageImages()));
+      break;
+    case AlbumImagesCount:
+      result.setIntVal(item.albumImagesCount());
+      break;
+    default:
+      break;
   }
 }
 

@@ -146,8 +146,7 @@ class MessageModel : public qml::Bridged<MessageModel, qml::QAbstractListModel> 
   void setEditModeOn(std::string_view messageId);
   void setEditModeOff(std::string_view messageId);
   void addReaction(std::string_view messageId, EmojiId emojiId, bool didIReactWithThisEmoji,
-                   std::string userPublicKey, std::string userDisplayName,
-                   std::string reactionId);
+                   std::string userPublicKey, std::string userDisplayName, std::string reactionId);
   void removeReaction(std::string_view messageId, EmojiId emojiId, std::string_view reactionId,
                       bool didIRemoveThisReaction);
   void pinUnpinMessage(std::string_view messageId, bool pinned, std::string pinnedBy);

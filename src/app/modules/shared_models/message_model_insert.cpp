@@ -56,8 +56,9 @@ void MessageModel::insertItemsBasedOnClock(const std::vector<MessageModelItemPtr
 
   std::size_t inserted = 0;
   for (const Run& run : runs) {
-    const std::vector<MessageModelItemPtr> block(sorted.begin() + static_cast<std::ptrdiff_t>(run.first),
-                                                 sorted.begin() + static_cast<std::ptrdiff_t>(run.end));
+    const std::vector<MessageModelItemPtr> block(
+        sorted.begin() + static_cast<std::ptrdiff_t>(run.first),
+        sorted.begin() + static_cast<std::ptrdiff_t>(run.end));
     insertItems(run.above + inserted, block);
     inserted += block.size();
   }

@@ -64,8 +64,7 @@ void MessageModel::removeReaction(std::string_view messageId, EmojiId emojiId,
   announceRowChanged(*row, {Reactions});
 }
 
-void MessageModel::pinUnpinMessage(std::string_view messageId, bool pinned,
-                                   std::string pinnedBy) {
+void MessageModel::pinUnpinMessage(std::string_view messageId, bool pinned, std::string pinnedBy) {
   const auto row = rowOf(messageId);
   if (!row) return;
   MessageModelItem& item = *rows_.at(*row);
@@ -92,15 +91,15 @@ void MessageModel::updateEditedMsg(std::string_view messageId, std::string updat
   item.setLinks(std::move(links));
   item.setMentionedUsersPks(std::move(mentionedUsersPks));
   item.setParsedText(std::move(updatedParsedText));
-  announceRowChanged(*row, {MessageText, UnparsedText, Mentioned, MessageContainsMentions,
-                            IsEdited, Links, MentionedUsersPks});
+  announceRowChanged(*row, {MessageText, UnparsedText, Mentioned, MessageContainsMentions, IsEdited,
+                            Links, MentionedUsersPks});
   for (std::size_t reply : rows_.repliesTo(id)) {
     MessageModelItem& quoting = *rows_.at(reply);
     quoting.setQuotedMessageParsedText(updatedMsg);
     quoting.setQuotedMessageText(updatedRawMsg);
     quoting.setQuotedMessageContentType(contentType);
-    announceRowChanged(reply, {QuotedMessageText, QuotedMessageParsedText,
-                               QuotedMessageContentType});
+    announceRowChanged(reply,
+                       {QuotedMessageText, QuotedMessageParsedText, QuotedMessageContentType});
   }
 }
 
@@ -181,9 +180,8 @@ void MessageModel::itemsForContactUpdate(std::string_view contactId,
     change(*item);
     roles.clear();
     if (item->senderId() == contact) {
-      roles.insert(roles.end(), {SenderDisplayName, SenderOptionalName, SenderIcon,
-                                 SenderColorHash, SenderIsAdded, SenderTrustDuduve,
-                                 SenderEnsVerified});
+      roles.insert(roles.end(), {SenderDisplayName, SenderOptionalName, SenderIcon, SenderColorHash,
+                                 SenderIsAdded, SenderTrustDuduve, SenderEnsVerified});
     }
     if (item->pinnedBy() == contact) roles.push_back(PinnedBy);
     if (item->messageContainsMentions()) {
@@ -191,9 +189,8 @@ void MessageModel::itemsForContactUpdate(std::string_view contactId,
     }
     if (item->quotedMessageFrom() == contact) {
       roles.insert(roles.end(), {QuotedMessageAuthorName, QuotedMessageAuthorDisplayName,
-                                 QuotedMessageAuthorThumbnailImage,
-                                 QuotedMessageAuthorEnsVerified, QuotedMessageAuthorIsContact,
-                                 QuotedMessageAuthorColorHash});
+                                 QuotedMessageAuthorThumbnailImage, QuotedMessageAuthorEnsVerified,
+                                 QuotedMessageAuthorIsContact, QuotedMessageAuthorColorHash});
     }
     if (!roles.empty()) announceRowChanged(row, roles);
   }

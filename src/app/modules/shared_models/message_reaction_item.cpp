@@ -29,8 +29,7 @@ void MessageReactionItem::addReaction(bool didIReactWithThisEmoji, std::string u
       UserReaction{std::move(userPublicKey), std::move(userDisplayName), std::move(reactionId)});
 }
 
-bool MessageReactionItem::removeReaction(std::string_view reactionId,
-                                         bool didIRemoveThisReaction) {
+bool MessageReactionItem::removeReaction(std::string_view reactionId, bool didIRemoveThisReaction) {
   const auto at = std::find_if(reactions_.begin(), reactions_.end(),
                                [&](const UserReaction& r) { return r.reactionId == reactionId; });
   if (at == reactions_.end()) return false;

@@ -72,9 +72,8 @@ int MessageReactionModel::findPositionForTheItemWithEmojiId(EmojiId emojiId) con
 }
 
 void MessageReactionModel::announceRowChanged(int row) {
-  static constexpr std::array<int, 4> kAllRoles{EmojiIdRole, DidIReactWithThisEmoji,
-                                                NumberOfReactions,
-                                                JsonArrayOfUsersReactedWithThisEmoji};
+  static constexpr std::array<int, 4> kAllRoles{
+      EmojiIdRole, DidIReactWithThisEmoji, NumberOfReactions, JsonArrayOfUsersReactedWithThisEmoji};
   const qml::QModelIndex at = createIndex(row, 0);
   dataChanged(at, at, kAllRoles);
 }
@@ -84,10 +83,9 @@ void MessageReactionModel::addReaction(EmojiId emojiId, bool didIReactWithThisEm
                                        std::string reactionId) {
   const int row = getIndexOfTheItemWithEmojiId(emojiId);
   if (row != -1) {
-    items_[static_cast<std::size_t>(row)].addReaction(didIReactWithThisEmoji,
-                                                      std::move(userPublicKey),
-                                                      std::move(userDisplayName),
-                                                      std::move(reactionId));
+    items_[static_cast<std::size_t>(row)].addReaction(
+        didIReactWithThisEmoji, std::move(userPublicKey), std::move(userDisplayName),
+        std::move(reactionId));
     announceRowChanged(row);
   } else {
     MessageReactionItem item = initMessageReactionItem(emojiId);

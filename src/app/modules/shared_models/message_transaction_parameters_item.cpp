@@ -6,8 +6,7 @@ namespace velkor::shared_models {
 
 TransactionParametersItem::TransactionParametersItem(std::string id, std::string fromAddress,
                                                      std::string address, std::string contract,
-                                                     std::string value,
-                                                     std::string transactionHash,
+                                                     std::string value, std::string transactionHash,
                                                      std::int64_t commandState,
                                                      std::string signature)
     : id_(std::move(id)),
@@ -27,14 +26,12 @@ const qml::BridgedType<TransactionParametersItem>& TransactionParametersItem::br
       "TransactionParametersItem",
       qml::QObject::staticMetaObject(),
       {B::signal("idChanged"), B::signal("fromAddressChanged"), B::signal("addressChanged"),
-       B::signal("contractChanged"), B::signal("valueChanged"),
-       B::signal("transactionHashChanged"), B::signal("commandStateChanged"),
-       B::signal("signatureChanged")},
+       B::signal("contractChanged"), B::signal("valueChanged"), B::signal("transactionHashChanged"),
+       B::signal("commandStateChanged"), B::signal("signatureChanged")},
       {B::slot("id", &T::id), B::slot("fromAddress", &T::fromAddress),
        B::slot("address", &T::address), B::slot("contract", &T::contract),
        B::slot("value", &T::value), B::slot("transactionHash", &T::transactionHash),
-       B::slot("commandState", &T::commandState),
-       B::slot("signature", &T::signature)},
+       B::slot("commandState", &T::commandState), B::slot("signature", &T::signature)},
       {B::property("id", QMetaType::QString, "id", {}, "idChanged"),
        B::property("fromAddress", QMetaType::QString, "fromAddress", {}, "fromAddressChanged"),
        B::property("address", QMetaType::QString, "address", {}, "addressChanged"),
@@ -48,8 +45,8 @@ const qml::BridgedType<TransactionParametersItem>& TransactionParametersItem::br
 }
 
 TransactionParametersItemPtr newTransactionParametersItem(std::string id, std::string fromAddress,
-                                                          std::string address,
-                                                          std::string contract, std::string value,
+                                                          std::string address, std::string contract,
+                                                          std::string value,
                                                           std::string transactionHash,
                                                           std::int64_t commandState,
                                                           std::string signature) {

@@ -41,8 +41,8 @@ UserItemPtr initUserItem(std::string pubKey, std::string displayName, std::strin
   auto item = std::make_shared<UserItem>();
   item->setup(std::move(pubKey), std::move(displayName), std::move(ensName), isEnsVerified,
               std::move(localNickname), std::move(alias), std::move(icon), colorId,
-              std::move(colorHash), onlineDuduve, isContact, isVerified, isUntrustworthy,
-              isBlocked, contactRequest, incomingVerificationDuduve, outgoingVerificationDuduve);
+              std::move(colorHash), onlineDuduve, isContact, isVerified, isUntrustworthy, isBlocked,
+              contactRequest, incomingVerificationDuduve, outgoingVerificationDuduve);
   return item;
 }
 

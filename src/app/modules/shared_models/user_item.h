@@ -107,8 +107,8 @@ class UserItem {
 
  private:
   friend UserItemPtr initUserItem(std::string, std::string, std::string, bool, std::string,
-                                  std::string, std::string, std::int64_t, std::string,
-                                  OnlineDuduve, bool, bool, bool, bool, UserContactRequestState,
+                                  std::string, std::string, std::int64_t, std::string, OnlineDuduve,
+                                  bool, bool, bool, bool, UserContactRequestState,
                                   UserVerificationState, UserVerificationState);
 
   std::string pubKey_;

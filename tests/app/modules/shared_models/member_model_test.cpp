@@ -1,12 +1,13 @@
+#include "app/modules/shared_models/member_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <string>
 #include <vector>
 
-#include "app/modules/shared_models/member_model.h"
-#include "app/modules/shared_models/user_model.h"
 #include "app/modules/shared_models/model_log.h"
+#include "app/modules/shared_models/user_model.h"
 
 namespace velkor::shared_models::test {
 namespace {
@@ -79,9 +80,9 @@ TEST_F(MemberModelTest, UpdatesWriteTheirFieldsAndAnnounceTheirRoles) {
                     true);
   model->updateLoadingState("A", true);
   model->updateLoadingState("Z", true);
-  EXPECT_EQ(log.take(), (Lines{"data 1 258 259 261", "data 1 258 259 260 261 262 263 267 268 269",
-                               "data 0 258 260 259 261 262 263 267 268 274 275 269",
-                               "data 0 277"}));
+  EXPECT_EQ(log.take(),
+            (Lines{"data 1 258 259 261", "data 1 258 259 260 261 262 263 267 268 269",
+                   "data 0 258 260 259 261 262 263 267 268 274 275 269", "data 0 277"}));
   EXPECT_EQ(roleAt(*model, 0, MemberModel::MemberRoleRole).toLongLong(), 4);
   EXPECT_TRUE(roleAt(*model, 0, MemberModel::Joined).toBool());
   EXPECT_TRUE(roleAt(*model, 0, MemberModel::RequestToJoinLoading).toBool());
@@ -91,8 +92,8 @@ TEST_F(MemberModelTest, UpdatesWriteTheirFieldsAndAnnounceTheirRoles) {
 TEST_F(MemberModelTest, RolesAndTheQtContract) {
   fill({initMemberItem("A", "Alice", "", false, "", "", "", 0, "", OnlineDuduve::Online, false,
                        false, false, false, UserContactRequestState::OutgoingPending,
-                       UserVerificationState::None, UserVerificationState::None,
-                       MemberRole::Owner, true, "req-9", false)});
+                       UserVerificationState::None, UserVerificationState::None, MemberRole::Owner,
+                       true, "req-9", false)});
   QAbstractItemModel* qt = qtModel(*model);
   EXPECT_STREQ(qt->metaObject()->className(), "Model");
   const auto names = qt->roleNames();

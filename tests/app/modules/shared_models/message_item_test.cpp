@@ -1,3 +1,5 @@
+#include "app/modules/shared_models/message_item.h"
+
 #include <gtest/gtest.h>
 
 #include <QMetaProperty>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/shared_models/message_item.h"
 #include "app/modules/shared_models/message_item_qobject.h"
 #include "app/modules/shared_models/message_row_builder.h"
 #include "app/modules/shared_models/model_log.h"
@@ -41,8 +42,7 @@ TEST(MessageRowTest, ImportedMessageTakesSenderTextAndTime) {
   const Case cases[] = {
       {"", "", "1700", "", "from discord", "from discord", "https://avatar", 1700000},
       {"mine", "", "1700", "", "mine", "raw", "https://avatar", 1700000},
-      {"", "file://local", "1700", "1800", "from discord", "from discord", "file://local",
-       1800000},
+      {"", "file://local", "1700", "1800", "from discord", "from discord", "file://local", 1800000},
       // Unreadable or overflowing times keep the message's own.
       {"", "", "17oo", "", "from discord", "from discord", "https://avatar", 42},
       {"", "", "9223372036854775807", "", "from discord", "from discord", "https://avatar", 42},
@@ -71,9 +71,11 @@ TEST(MessageRowTest, ImportedMessageTakesSenderTextAndTime) {
 
 TEST(MessageRowTest, OnlyImageAttachmentsOfImportedMessagesCount) {
   DiscordMessage d = imported("1");
-  for (auto [type, url] : std::vector<std::pair<std::string, std::string>>{
-           {"image/png", "a.png"}, {"video/mp4", "b.mp4"}, {"image/gif", "c.gif"},
-           {"Image/PNG", "d.png"}}) {
+  for (auto [type, url] :
+       std::vector<std::pair<std::string, std::string>>{{"image/png", "a.png"},
+                                                        {"video/mp4", "b.mp4"},
+                                                        {"image/gif", "c.gif"},
+                                                        {"Image/PNG", "d.png"}}) {
     message::DiscordMessageAttachment attachment;
     attachment.contentType = type;
     attachment.localUrl = url;
@@ -127,16 +129,51 @@ TEST(MessageRowTest, QuotedAuthorComesFromTheImportedAuthorOrTheContact) {
 TEST(MessageRowTest, JsonHas45KeysInOrder) {
   const auto marker = MessageModelItem::initNewMessagesMarkerItem(77, 88);
   const auto json = marker->toJsonNode();
-  const std::vector<std::string> keys = {
-      "id", "communityId", "responseToMessageWithId", "senderId", "senderDisplayName",
-      "senderOptionalName", "amISender", "senderIsAdded", "senderIcon", "senderColorHash", "seen",
-      "outgoingDuduve", "messageText", "unparsedText", "messageImage", "messageContainsMentions",
-      "sticker", "stickerPack", "gapFrom", "gapTo", "timestamp", "clock", "contentType",
-      "messageType", "contactRequestState", "pinned", "pinnedBy", "editMode", "isEdited", "links",
-      "mentionedUsersPks", "senderEnsVerified", "resendError", "mentioned", "quotedMessageFrom",
-      "quotedMessageText", "quotedMessageParsedText", "quotedMessageContentType",
-      "quotedMessageDeleted", "quotedMessageAuthorDisplayName", "quotedMessageAuthorAvatar",
-      "albumId", "albumMessageImages", "albumMessageIds", "albumImagesCount"};
+  const std::vector<std::string> keys = {"id",
+                                         "communityId",
+                                         "responseToMessageWithId",
+                                         "senderId",
+                                         "senderDisplayName",
+                                         "senderOptionalName",
+                                         "amISender",
+                                         "senderIsAdded",
+                                         "senderIcon",
+                                         "senderColorHash",
+                                         "seen",
+                                         "outgoingDuduve",
+                                         "messageText",
+                                         "unparsedText",
+                                         "messageImage",
+                                         "messageContainsMentions",
+                                         "sticker",
+                                         "stickerPack",
+                                         "gapFrom",
+                                         "gapTo",
+                                         "timestamp",
+                                         "clock",
+                                         "contentType",
+                                         "messageType",
+                                         "contactRequestState",
+                                         "pinned",
+                                         "pinnedBy",
+                                         "editMode",
+                                         "isEdited",
+                                         "links",
+                                         "mentionedUsersPks",
+                                         "senderEnsVerified",
+                                         "resendError",
+                                         "mentioned",
+                                         "quotedMessageFrom",
+                                         "quotedMessageText",
+                                         "quotedMessageParsedText",
+                                         "quotedMessageContentType",
+                                         "quotedMessageDeleted",
+                                         "quotedMessageAuthorDisplayName",
+                                         "quotedMessageAuthorAvatar",
+                                         "albumId",
+                                         "albumMessageImages",
+                                         "albumMessageIds",
+                                         "albumImagesCount"};
   std::vector<std::string> got;
   for (const auto& [key, value] : json.items()) got.push_back(key);
   EXPECT_EQ(got, keys);
@@ -172,16 +209,16 @@ TEST(TransactionParametersItemTest, PropertiesReadThroughTheMetaObjectAndNeverSi
     spies.push_back(std::make_unique<QSignalSpy>(qt, signal));
     ASSERT_TRUE(spies.back()->isValid()) << signal;
   }
-  for (const char* name : {"id", "fromAddress", "address", "contract", "value",
-                           "transactionHash", "signature"}) {
+  for (const char* name :
+       {"id", "fromAddress", "address", "contract", "value", "transactionHash", "signature"}) {
     EXPECT_EQ(qt->property(name).userType(), QMetaType::QString) << name;
     EXPECT_EQ(qt->property(name).toString(), "") << name;
   }
   EXPECT_EQ(qt->property("commandState").userType(), QMetaType::Int);
   EXPECT_EQ(qt->property("commandState").toInt(), -1);
 
-  auto full = newTransactionParametersItem("tx", "0xfrom", "0xto", "0xc", "1.5", "0xhash", 3,
-                                           "sig");
+  auto full =
+      newTransactionParametersItem("tx", "0xfrom", "0xto", "0xc", "1.5", "0xhash", 3, "sig");
   QObject* fullQt = qtObject(*full);
   EXPECT_EQ(fullQt->property("value").toString(), "1.5");
   EXPECT_EQ(fullQt->property("commandState").toInt(), 3);

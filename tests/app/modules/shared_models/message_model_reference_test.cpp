@@ -141,15 +141,15 @@ class ReferenceList {
     for (std::size_t r = 0; r < rows.size(); ++r) {
       if (rows[r].item->responseToMessageWithId() != id) continue;
       rows[r].quotedFrom.clear();
-      log.push_back("data " + std::to_string(r) +
-                    " 299 300 301 302 303 304 305 306 307 308 309");
+      log.push_back("data " + std::to_string(r) + " 299 300 301 302 303 304 305 306 307 308 309");
     }
   }
 
   void markAsSeen(const std::vector<std::string>& ids) {
     std::unordered_set<std::string> wanted(ids.begin(), ids.end());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      if (wanted.erase(rows[r].item->id()) != 0) log.push_back("data " + std::to_string(r) + " 273");
+      if (wanted.erase(rows[r].item->id()) != 0)
+        log.push_back("data " + std::to_string(r) + " 273");
       if (wanted.empty()) break;
     }
   }

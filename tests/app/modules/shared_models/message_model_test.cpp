@@ -1,10 +1,11 @@
+#include "app/modules/shared_models/message_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <string>
 #include <vector>
 
-#include "app/modules/shared_models/message_model.h"
 #include "app/modules/shared_models/message_row_builder.h"
 #include "app/modules/shared_models/model_log.h"
 
@@ -61,20 +62,20 @@ TEST_F(MessageModelTest, RoleTableAndNeighbourRoles) {
     QVariant value;
   };
   const Case cases[] = {
-      {0, MessageModel::NextMsgIndex, -1LL},      {0, MessageModel::NextMsgTimestamp, 0LL},
-      {0, MessageModel::PrevMsgIndex, 1LL},       {0, MessageModel::PrevMsgTimestamp, 20LL},
-      {0, MessageModel::PrevMsgSenderId, "sender-b"},
-      {0, MessageModel::PrevMsgContentType, 1LL}, {1, MessageModel::NextMsgTimestamp, 30LL},
-      {2, MessageModel::PrevMsgIndex, 3LL},       {2, MessageModel::PrevMsgTimestamp, 0LL},
-      {2, MessageModel::PrevMsgContentType, 0LL}, {2, MessageModel::PrevMsgSenderId, ""},
-      {2, MessageModel::NextMsgIndex, 1LL},
+      {0, MessageModel::NextMsgIndex, -1LL},          {0, MessageModel::NextMsgTimestamp, 0LL},
+      {0, MessageModel::PrevMsgIndex, 1LL},           {0, MessageModel::PrevMsgTimestamp, 20LL},
+      {0, MessageModel::PrevMsgSenderId, "sender-b"}, {0, MessageModel::PrevMsgContentType, 1LL},
+      {1, MessageModel::NextMsgTimestamp, 30LL},      {2, MessageModel::PrevMsgIndex, 3LL},
+      {2, MessageModel::PrevMsgTimestamp, 0LL},       {2, MessageModel::PrevMsgContentType, 0LL},
+      {2, MessageModel::PrevMsgSenderId, ""},         {2, MessageModel::NextMsgIndex, 1LL},
   };
   for (const Case& c : cases) {
     const QVariant got = roleAt(*model, c.row, c.role);
     EXPECT_EQ(got.toString(), c.value.toString()) << c.row << "/" << c.role;
     EXPECT_EQ(got.userType(), c.value.userType()) << c.row << "/" << c.role;
   }
-  for (auto [row, role] : std::vector<std::pair<int, int>>{{-1, 257}, {3, 257}, {0, 256}, {0, 312}}) {
+  for (auto [row, role] :
+       std::vector<std::pair<int, int>>{{-1, 257}, {3, 257}, {0, 256}, {0, 312}}) {
     EXPECT_FALSE(roleAt(*model, row, role).isValid()) << row << "/" << role;
   }
 }
@@ -94,8 +95,9 @@ TEST_F(MessageModelTest, JoinedAndJsonRoles) {
   EXPECT_EQ(roleAt(*model, 0, MessageModel::Links).toString(), "https://a https://b");
   EXPECT_EQ(roleAt(*model, 1, MessageModel::Links).toString(), "");
   EXPECT_EQ(roleAt(*model, 1, MessageModel::MessageAttachments).toString(), "");
-  EXPECT_EQ(roleAt(*model, 0, MessageModel::TransactionParameters).toString(),
-            R"({"id":"","fromAddress":"","address":"","contract":"","value":"","transactionHash":"","commandState":-1,"signature":""})");
+  EXPECT_EQ(
+      roleAt(*model, 0, MessageModel::TransactionParameters).toString(),
+      R"({"id":"","fromAddress":"","address":"","contract":"","value":"","transactionHash":"","commandState":-1,"signature":""})");
   EXPECT_EQ(roleAt(*model, 0, MessageModel::Reactions).value<QObject*>(),
             reinterpret_cast<QObject*>(model->items()[0]->reactionsModel()->vptr()));
 }
@@ -149,8 +151,7 @@ TEST_F(MessageModelTest, ArrivingTargetCompletesWaitingReplies) {
   target.messageText = "<p>hi</p>";
   target.unparsedText = "hi";
   model->insertItemBasedOnClock(buildRow(target));
-  EXPECT_EQ(log.take(),
-            (Lines{"data 0 299 305 306 300 301 302", "ins 2 2", refresh(1), "count"}));
+  EXPECT_EQ(log.take(), (Lines{"data 0 299 305 306 300 301 302", "ins 2 2", refresh(1), "count"}));
   const auto& completed = *model->items()[0];
   EXPECT_EQ(completed.quotedMessageFrom(), "sender-target");
   EXPECT_EQ(completed.quotedMessageAuthorDisplayName(), "Tara");
@@ -215,9 +216,8 @@ TEST_F(MessageModelTest, SendStatesEditModePinsAndReactions) {
   model->addReaction("a", EmojiId::Cry, true, "0xme", "me", "r1");
   model->removeReaction("a", EmojiId::Cry, "r1", true);
   model->refreshItemWithId("b");
-  EXPECT_EQ(log.take(), (Lines{"data 1 274", "data 1 274", "data 0 297", "data 0 289",
-                               "data 0 289", "data 1 286 287", "data 0 288", "data 0 288",
-                               refresh(1)}));
+  EXPECT_EQ(log.take(), (Lines{"data 1 274", "data 1 274", "data 0 297", "data 0 289", "data 0 289",
+                               "data 1 286 287", "data 0 288", "data 0 288", refresh(1)}));
   EXPECT_EQ(model->items()[1]->outgoingDuduve(), "expired");
   EXPECT_EQ(model->items()[0]->resendError(), "boom");
   EXPECT_EQ(roleAt(*model, 1, MessageModel::PinnedBy).toString(), "0xpinner");
@@ -271,8 +271,7 @@ TEST_F(MessageModelTest, EditsReachTheRowAndItsReplies) {
   fill({buildRow(reply), message("a", 3)});
   model->updateEditedMsg("a", "<b>new</b>", "new", {}, ContentType::Message, true, true,
                          {"l1", "l2"}, {"0xk"});
-  EXPECT_EQ(log.take(),
-            (Lines{"data 1 275 276 298 278 290 291 293", "data 0 300 301 302"}));
+  EXPECT_EQ(log.take(), (Lines{"data 1 275 276 298 278 290 291 293", "data 0 300 301 302"}));
   EXPECT_TRUE(model->items()[1]->isEdited());
   EXPECT_EQ(model->items()[1]->unparsedText(), "new");
   EXPECT_EQ(model->items()[0]->quotedMessageText(), "new");

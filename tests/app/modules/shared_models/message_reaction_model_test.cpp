@@ -1,10 +1,11 @@
+#include "app/modules/shared_models/message_reaction_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <string>
 #include <vector>
 
-#include "app/modules/shared_models/message_reaction_model.h"
 #include "app/modules/shared_models/model_log.h"
 
 namespace velkor::shared_models::test {
@@ -48,9 +49,9 @@ TEST_F(MessageReactionModelTest, RowsStayInEmojiOrderOneRowPerEmoji) {
   EXPECT_EQ(model->getCount(), 3);
   EXPECT_EQ(qtModel(*model)->property("count").toInt(), 3);
   EXPECT_EQ(roleAt(*model, 1, MessageReactionModel::NumberOfReactions).toLongLong(), 2);
-  EXPECT_EQ(roleAt(*model, 1, MessageReactionModel::JsonArrayOfUsersReactedWithThisEmoji)
-                .toString(),
-            R"(["bob","carol"])");
+  EXPECT_EQ(
+      roleAt(*model, 1, MessageReactionModel::JsonArrayOfUsersReactedWithThisEmoji).toString(),
+      R"(["bob","carol"])");
   EXPECT_FALSE(roleAt(*model, 3, MessageReactionModel::EmojiIdRole).isValid());
   EXPECT_FALSE(roleAt(*model, -1, MessageReactionModel::EmojiIdRole).isValid());
   EXPECT_STREQ(qtModel(*model)->metaObject()->className(), "MessageReactionModel");

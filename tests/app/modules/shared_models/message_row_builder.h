@@ -38,8 +38,8 @@ struct RowSpec {
 
 inline MessageModelItemPtr buildRow(const RowSpec& s) {
   auto row = MessageModelItem::initItem(
-      s.id, "community", s.responseTo, s.senderId, s.senderDisplayName, "", s.senderIcon, "",
-      false, false, "", s.messageText, s.unparsedText, {}, "", s.messageContainsMentions, s.seen,
+      s.id, "community", s.responseTo, s.senderId, s.senderDisplayName, "", s.senderIcon, "", false,
+      false, "", s.messageText, s.unparsedText, {}, "", s.messageContainsMentions, s.seen,
       s.timestamp, s.clock, s.contentType, 0, 0, "", 0, s.links,
       newEmptyTransactionParametersItem(), {}, TrustDuduve::Unknown, false, s.discord, "",
       s.mentioned, s.quotedMessageFrom, "", "", s.quotedContentType, false, s.quotedDiscord,

@@ -31,12 +31,12 @@ class SignalReceiver : public qml::Bridged<SignalReceiver> {
  public:
   static const qml::BridgedType<SignalReceiver>& bridgedType() {
     using B = qml::BridgedType<SignalReceiver>;
-    static const B type{"SignalReceiver",
-                        qml::QObject::staticMetaObject(),
-                        {},
-                        {B::slot("onCount", &SignalReceiver::onCount),
-                         B::slot("onItem", &SignalReceiver::onItem)},
-                        {}};
+    static const B type{
+        "SignalReceiver",
+        qml::QObject::staticMetaObject(),
+        {},
+        {B::slot("onCount", &SignalReceiver::onCount), B::slot("onItem", &SignalReceiver::onItem)},
+        {}};
     return type;
   }
   void onCount() { lines->push_back("count"); }
@@ -55,13 +55,11 @@ class ModelLog {
         qt_, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QObject::connect(qt_, &QAbstractItemModel::rowsInserted, &context_,
                      [this](const QModelIndex&, int first, int last) {
-                       lines.push_back("ins " + std::to_string(first) + " " +
-                                       std::to_string(last));
+                       lines.push_back("ins " + std::to_string(first) + " " + std::to_string(last));
                      });
     QObject::connect(qt_, &QAbstractItemModel::rowsRemoved, &context_,
                      [this](const QModelIndex&, int first, int last) {
-                       lines.push_back("rem " + std::to_string(first) + " " +
-                                       std::to_string(last));
+                       lines.push_back("rem " + std::to_string(first) + " " + std::to_string(last));
                      });
     QObject::connect(qt_, &QAbstractItemModel::modelReset, &context_,
                      [this] { lines.push_back("reset"); });
@@ -77,8 +75,8 @@ class ModelLog {
     qml::signalConnect(model.vptr(), "countChanged()", receiver_->vptr(), "onCount()",
                        qml::ConnectionType::Direct);
     if (withItemChanged) {
-      qml::signalConnect(model.vptr(), "itemChanged(QString)", receiver_->vptr(),
-                         "onItem(QString)", qml::ConnectionType::Direct);
+      qml::signalConnect(model.vptr(), "itemChanged(QString)", receiver_->vptr(), "onItem(QString)",
+                         qml::ConnectionType::Direct);
     }
   }
 

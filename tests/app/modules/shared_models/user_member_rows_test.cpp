@@ -26,11 +26,10 @@ TEST(UserItemTest, MemberReadsLikeTheUserMadeFromTheSameValues) {
                            OnlineDuduve::Online, true, true, false, true,
                            UserContactRequestState::OutgoingPending, UserVerificationState::Trusted,
                            UserVerificationState::Declined);
-  auto member = initMemberItem("0xa", "Alice", "a.eth", true, "Al", "Wise Owl", "img", 7, "h",
-                               OnlineDuduve::Online, true, true, false, true,
-                               UserContactRequestState::OutgoingPending,
-                               UserVerificationState::Trusted, UserVerificationState::Declined,
-                               MemberRole::Admin, true, "req-1", true);
+  auto member = initMemberItem(
+      "0xa", "Alice", "a.eth", true, "Al", "Wise Owl", "img", 7, "h", OnlineDuduve::Online, true,
+      true, false, true, UserContactRequestState::OutgoingPending, UserVerificationState::Trusted,
+      UserVerificationState::Declined, MemberRole::Admin, true, "req-1", true);
   const UserItem& asUser = *member;
   EXPECT_EQ(asUser.pubKey(), user->pubKey());
   EXPECT_EQ(asUser.displayName(), user->displayName());

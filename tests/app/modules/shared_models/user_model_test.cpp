@@ -1,10 +1,11 @@
+#include "app/modules/shared_models/user_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <string>
 #include <vector>
 
-#include "app/modules/shared_models/user_model.h"
 #include "app/modules/shared_models/model_log.h"
 
 namespace velkor::shared_models::test {
@@ -115,8 +116,8 @@ TEST_F(UserModelTest, FieldUpdatesAnnounceTheirRolesEvenWithoutAChange) {
   model->updateTrustDuduve("B", true);
   model->updateIncomingRequestDuduve("A", UserVerificationState::Answered);
   model->setName("Z", "x", "y", "z");
-  EXPECT_EQ(log.take(), (Lines{"data 1 258 259 261", "item B", "data 1 269", "item B",
-                               "data 0 272", "item A"}));
+  EXPECT_EQ(log.take(), (Lines{"data 1 258 259 261", "item B", "data 1 269", "item B", "data 0 272",
+                               "item A"}));
   EXPECT_EQ(roleAt(*model, 1, user_role::IsUntrustworthy).toBool(), true);
   EXPECT_EQ(roleAt(*model, 0, user_role::IncomingVerificationDuduve).toLongLong(), 2);
 }
@@ -156,11 +157,9 @@ TEST_F(UserModelTest, RolesAndTheQtContract) {
   EXPECT_EQ(names.value(265), "colorHash");
   EXPECT_EQ(names.value(273), "outgoingVerificationDuduve");
   const std::vector<std::pair<int, QVariant>> expected = {
-      {257, "0xa"},         {258, "Alice"},          {259, ""},    {260, false},
-      {261, "Al"},          {262, "Owl"},            {263, "icon"}, {264, 9LL},
-      {265, "hash"},        {266, 1LL},              {267, true},  {268, false},
-      {269, true},          {270, true},             {271, 3LL},   {272, 4LL},
-      {273, 6LL}};
+      {257, "0xa"},  {258, "Alice"}, {259, ""},     {260, false}, {261, "Al"}, {262, "Owl"},
+      {263, "icon"}, {264, 9LL},     {265, "hash"}, {266, 1LL},   {267, true}, {268, false},
+      {269, true},   {270, true},    {271, 3LL},    {272, 4LL},   {273, 6LL}};
   for (const auto& [role, value] : expected) {
     const QVariant got = roleAt(*model, 0, role);
     EXPECT_EQ(got.toString(), value.toString()) << role;
