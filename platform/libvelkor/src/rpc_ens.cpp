@@ -3,6 +3,7 @@
 // transactions the backend signs. Names are hashed by EIP-137; a bare label
 // is taken under the registrar's parent domain.
 #include "backend.h"
+#include "messenger/test_peer.h"
 #include "rpc_params.h"
 #include "velkor_chain/abi.h"
 #include "velkor_keys/bytes.h"
@@ -170,7 +171,8 @@ Json resolver(Backend&, const Json& params) {
   return r.empty() ? std::string(kZeroAddress) : r;
 }
 
-Json publicKeyOf(Backend&, const Json& params) {
+Json publicKeyOf(Backend& b, const Json& params) {
+  if (Json known = testEnsEntry(b, params, "publicKey"); known != "") return known;
   const std::int64_t chainId = intParam(params, 0);
   const std::string name = fullName(chainId, textParam(params, 1));
   const std::string r = resolverOf(chainId, name);
@@ -181,7 +183,8 @@ Json publicKeyOf(Backend&, const Json& params) {
   return "0x04" + keys::toHex(std::span<const std::uint8_t>(out).first(64));
 }
 
-Json addressOf(Backend&, const Json& params) {
+Json addressOf(Backend& b, const Json& params) {
+  if (Json known = testEnsEntry(b, params, "address"); known != "") return known;
   const std::int64_t chainId = intParam(params, 0);
   const std::string name = fullName(chainId, textParam(params, 1));
   const std::string r = resolverOf(chainId, name);

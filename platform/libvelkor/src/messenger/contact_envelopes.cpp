@@ -53,7 +53,7 @@ Json Messenger::applyContact(const relay::Envelope& e) {
     withContact();
     event["chats"] = Json::array({store_.chatJson(store_.requireChat(e.from))});
     event["messages"] = Json::array({store_.messageJson(m)});
-    notifyActivity(profile_.keyUid, event, requestNotice(store_, m, f.added, false));
+    notifyActivity(backend_, event, requestNotice(store_, m, f.added, false));
     return event;
   }
   if (e.kind == "contactAccept" || e.kind == "contactDecline") {
@@ -78,7 +78,7 @@ Json Messenger::applyContact(const relay::Envelope& e) {
       contacts.saveRequest(*r);
     }
     withContact();
-    if (e.kind == "contactRetract") notifyActivity(profile_.keyUid, event, removedNotice(e.from));
+    if (e.kind == "contactRetract") notifyActivity(backend_, event, removedNotice(e.from));
     return event;
   }
 
@@ -94,7 +94,7 @@ Json Messenger::applyContact(const relay::Envelope& e) {
     row.state = kVerifying;
     contacts.saveVerification(row);
     event["verificationRequests"] = Json::array({ContactStore::verificationJson(row)});
-    notifyActivity(profile_.keyUid, event, verificationNotice(row, e.from));
+    notifyActivity(backend_, event, verificationNotice(row, e.from));
     return event;
   }
   auto row = contacts.verification(idOf(e.body, "id"));
@@ -126,7 +126,7 @@ Json Messenger::applyContact(const relay::Envelope& e) {
   contacts.saveVerification(*row);
   if (mine) withContact();
   event["verificationRequests"] = Json::array({ContactStore::verificationJson(*row)});
-  notifyActivity(profile_.keyUid, event, verificationNotice(*row, e.from));
+  notifyActivity(backend_, event, verificationNotice(*row, e.from));
   return event;
 }
 

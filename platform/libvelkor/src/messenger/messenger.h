@@ -48,6 +48,7 @@ class Messenger {
   explicit Messenger(Backend& backend);
 
   [[nodiscard]] ChatStore& store() { return store_; }
+  [[nodiscard]] Backend& backend() { return backend_; }
   [[nodiscard]] const Profile& profile() const { return profile_; }
   [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
   // The chat key to sign with; throws ApiError when the profile has none here.

@@ -116,7 +116,7 @@ Json answerRequest(Messenger& m, ContactRequest r, bool accept) {
   (void)m.postTo(r.peer, accept ? "contactAccept" : "contactDecline", {{"requestId", r.id}});
   Json reply = requestReply(m, r.peer);
   if (const auto message = m.store().message(r.messageId))
-    notifyActivity(m.profile().keyUid, reply, requestNotice(m.store(), *message, accept, !accept));
+    notifyActivity(m.backend(), reply, requestNotice(m.store(), *message, accept, !accept));
   return reply;
 }
 
@@ -178,7 +178,7 @@ Json verificationReply(Messenger& m, const VerificationRequestRow& row, const st
   Json reply = {{"verificationRequests", Json::array({ContactStore::verificationJson(row)})},
                 {"activityCenterNotifications", Json::array()}};
   if (row.to == m.profile().chatKey)
-    notifyActivity(m.profile().keyUid, reply, verificationNotice(row, peer));
+    notifyActivity(m.backend(), reply, verificationNotice(row, peer));
   return reply;
 }
 
@@ -289,7 +289,9 @@ Json readEnsTable(Backend& b) {
   return table.is_object() ? table : Json::object();
 }
 
-Json ensEntry(Backend& b, const Json& params, const char* member) {
+}  // namespace
+
+Json testEnsEntry(Backend& b, const Json& params, const char* member) {
   const std::int64_t chainId = intParam(params, 0);
   const std::string name = textParam(params, 1);
   std::lock_guard lock(ensMutex());
@@ -301,8 +303,6 @@ Json ensEntry(Backend& b, const Json& params, const char* member) {
   const auto value = entry->find(member);
   return value != entry->end() && value->is_string() ? *value : Json("");
 }
-
-}  // namespace
 
 void setEnsName(Backend& b, std::int64_t chainId, const std::string& name,
                 const std::string& publicKey, const std::string& address) {
@@ -447,13 +447,6 @@ void addContactMethods(RpcTable& t) {
     Json contact = m.store().contactJson(key);
     if (contact.is_null()) throw ApiError("no profile of this contact was found");
     return contact;
-  };
-
-  t["ens_publicKeyOf"] = [](Backend& b, const Json& params) -> Json {
-    return ensEntry(b, params, "publicKey");
-  };
-  t["ens_addressOf"] = [](Backend& b, const Json& params) -> Json {
-    return ensEntry(b, params, "address");
   };
 }
 

@@ -332,11 +332,11 @@ TEST_F(ContactsServiceTest, LookupsAnswerKeysAndNamesOfTheLocalTable) {
     EXPECT_EQ(answer,
               (Json{{"id", c.id}, {"address", c.address}, {"uuid", "u-1"}, {"reason", "why"}}));
   }
-  // Without an ENS network the question still ends with one answer.
+  // A name resolved on the profile's ENS network ends in one answer.
   contacts_->resolveENS("bob", "u-2", "r");
   ASSERT_TRUE(waitFor([&] { return heard_.count("ensResolved") == 1; }));
   const auto resolved = core::args_cast<ResolvedContactArgs>(heard_.payloads.back());
-  EXPECT_EQ(resolved->pubkey, "");
+  EXPECT_EQ(resolved->pubkey, bob);
   EXPECT_EQ(resolved->uuid, "u-2");
 }
 

@@ -97,6 +97,10 @@ TEST_F(TwoProfilesTest, RequestAcceptVerifyAndBlockThroughTheRelay) {
   EXPECT_EQ(event["activityCenterNotifications"][0]["type"], 5);
   EXPECT_EQ(event["messages"][0]["text"], "Hi Bob, it's Alice");
   EXPECT_EQ(event["messages"][0]["chatId"], ownKey_);
+  // Bob's activity centre keeps the request: it is counted and paged.
+  const Json unread = bob_->rpcResult("zuvoext_activityCenterNotificationsCount",
+                                      Json::array({{{"activityTypes", {5}}, {"readType", 2}}}));
+  EXPECT_EQ(unread["5"], 1);
 
   // Bob accepts; Alice hears it and is told.
   heard_.clear();
