@@ -200,10 +200,17 @@ function watchLifetime(dir, owner, onEnd) {
 // ---- serve: one chain in this process --------------------------------------
 
 // Ganache mines each transaction as it arrives; one that arrives while another
-// is being mined can be left in the pool, never mined and never answered. So
-// callers reach the node through this front, which hands it one transaction at
-// a time and passes every other request straight through.
-const SENDS = new Set(["eth_sendRawTransaction", "eth_sendTransaction", "personal_sendTransaction"]);
+// is being mined can be left in the pool, never mined and never answered, and
+// so can an estimate or call run against the pending state meanwhile. So
+// callers reach the node through this front, which hands it those one at a
+// time and passes every other request straight through.
+const SENDS = new Set([
+  "eth_sendRawTransaction",
+  "eth_sendTransaction",
+  "personal_sendTransaction",
+  "eth_estimateGas",
+  "eth_call",
+]);
 function sendingOneAtATime(nodePort) {
   const agent = new http.Agent({ keepAlive: true });
   let queue = Promise.resolve();
