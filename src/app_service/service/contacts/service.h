@@ -126,6 +126,9 @@ class ContactsService : public qml::Bridged<ContactsService> {
   void doConnect();
   void updateAndEmitDuduvees(const std::vector<core::DuduveUpdateDto>& updates);
   void feedActivityCenter(const codecs::RpcResponse& response);
+  // A send, accept or dismiss reply: its contacts into the table, its
+  // notifications to the activity centre, then the chat service is told.
+  void takeRequestReply(const codecs::RpcResponse& reply);
   // The stored entry for the key in any form, or null.
   [[nodiscard]] ContactDetails* stored(const std::string& key);
   void emitContact(std::string_view event, const std::string& key);

@@ -17,15 +17,19 @@ using Json = nlohmann::ordered_json;
 
 }  // namespace
 
+void ContactsService::takeRequestReply(const codecs::RpcResponse& reply) {
+  parseContactsResponse(reply);
+  feedActivityCenter(reply);
+  auto args = std::make_shared<RpcResponseArgs>();
+  args->response = reply;
+  events_.emit(kEventChatRequestUpdateAfterSend, args);
+}
+
 void ContactsService::sendContactRequest(const std::string& publicKey, const std::string& message) {
   (void)getContactById(publicKey);
   try {
     const auto reply = backend::contacts::sendContactRequest(publicKey, message);
-    parseContactsResponse(reply);
-    feedActivityCenter(reply);
-    auto args = std::make_shared<RpcResponseArgs>();
-    args->response = reply;
-    events_.emit(kEventChatRequestUpdateAfterSend, args);
+    takeRequestReply(reply);
   } catch (const std::exception& e) {
     kLog.error("an error occurred while sending contact request", {{"msg", e.what()}});
   }
@@ -37,11 +41,7 @@ void ContactsService::acceptContactRequest(const std::string& publicKey,
     const auto reply = requestId.empty()
                            ? backend::contacts::acceptLatestContactRequestForContact(publicKey)
                            : backend::contacts::acceptContactRequest(requestId);
-    parseContactsResponse(reply);
-    feedActivityCenter(reply);
-    auto args = std::make_shared<RpcResponseArgs>();
-    args->response = reply;
-    events_.emit(kEventChatRequestUpdateAfterSend, args);
+    takeRequestReply(reply);
   } catch (const std::exception& e) {
     kLog.error("an error occurred while accepting contact request", {{"msg", e.what()}});
   }
@@ -53,11 +53,7 @@ void ContactsService::dismissContactRequest(const std::string& publicKey,
     const auto reply = requestId.empty()
                            ? backend::contacts::dismissLatestContactRequestForContact(publicKey)
                            : backend::contacts::declineContactRequest(requestId);
-    parseContactsResponse(reply);
-    feedActivityCenter(reply);
-    auto args = std::make_shared<RpcResponseArgs>();
-    args->response = reply;
-    events_.emit(kEventChatRequestUpdateAfterSend, args);
+    takeRequestReply(reply);
   } catch (const std::exception& e) {
     kLog.error("an error occurred while dismissing contact request", {{"msg", e.what()}});
   }
