@@ -1,0 +1,39 @@
+import QtQuick 2.15
+import QtQml.Models 2.15
+
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+
+Row {
+    id: root
+
+    property ObjectModel customButtons
+    readonly property alias infoButton: infoButton
+    readonly property alias closeButton: closeButton
+
+    spacing: 8
+
+    Repeater {
+        model: root.customButtons
+    }
+    VelkorFlatRoundButton {
+        id: infoButton
+        visible: false
+        width: 32
+        height: 32
+        type: VelkorFlatRoundButton.Type.Secondary
+        icon.name: "info"
+        icon.width: 20
+        icon.height: 20
+    }
+    VelkorFlatRoundButton {
+        id: closeButton
+        objectName: "headerActionsCloseButton"
+        width: 32
+        height: 32
+        type: VelkorFlatRoundButton.Type.Secondary
+        icon.name: "close"
+        icon.width: 20
+        icon.height: 20
+    }
+}

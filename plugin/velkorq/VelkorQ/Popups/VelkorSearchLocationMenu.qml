@@ -1,0 +1,111 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+// Where a search looks: anywhere, a location, or a location's sub-item.
+VelkorMenu {
+    id: root
+
+    property var locationModel
+    readonly property int numDefaultItems: 2
+
+    signal itemClicked(string firstLevelItemValue, string secondLevelItemValue)
+    signal resetSearchSelection()
+    signal setSearchSelection(string text, string secondaryText, string imageSource, bool isIdenticon,
+                              string iconName, color iconColor, bool isUserIcon, int colorId, string colorHash)
+
+    VelkorSearchPopupMenuItem {
+        text: qsTr("Anywhere")
+        onTriggered: {
+            root.resetSearchSelection()
+            root.itemClicked("", "")
+        }
+    }
+    VelkorMenuSeparator {}
+
+    Instantiator {
+        model: root.locationModel
+        // Each row makes a plain entry or a sub-menu, by whether it has sub-items.
+        delegate: QtObject {
+            readonly property bool isMenu: !!model.hasSubItems
+            readonly property QtObject item: (isMenu ? subMenu : plainItem).createObject(root, { entry: model })
+        }
+        onObjectAdded: {
+            if (object.isMenu)
+                root.insertMenu(root.numDefaultItems + index, object.item)
+            else
+                root.insertAction(root.numDefaultItems + index, object.item)
+        }
+        onObjectRemoved: {
+            if (object.isMenu)
+                root.removeMenu(object.item)
+            else
+                root.removeAction(object.item)
+            object.item.destroy()
+        }
+    }
+
+    Component {
+        id: plainItem
+        VelkorSearchPopupMenuItem {
+            property var entry
+            text: entry.title
+            value: entry.value
+            icon.source: entry.imageSource || ""
+            icon.name: entry.iconName || ""
+            icon.color: entry.iconColor || Theme.palette.primaryColor1
+            onTriggered: {
+                root.resetSearchSelection()
+                root.setSearchSelection(entry.title, "", entry.imageSource || "", false, entry.iconName || "",
+                                        entry.iconColor || "transparent", false, 0, "")
+                root.itemClicked(entry.value, "")
+            }
+        }
+    }
+
+    Component {
+        id: subMenu
+        VelkorMenu {
+            id: sub
+            property var entry
+            title: entry.title
+            assetSettings.name: entry.imageSource ? entry.imageSource : (entry.iconName || "")
+            assetSettings.isImage: !!entry.imageSource
+            assetSettings.isLetterIdenticon: !entry.imageSource && !entry.iconName
+            assetSettings.color: entry.iconColor || root.defaultIconColor
+
+            Instantiator {
+                model: sub.entry.subItems
+                delegate: VelkorSearchPopupMenuItem {
+                    readonly property bool emojiImage: !!model.imageSource && Emoji.hasEmoji(model.imageSource)
+                    text: model.text
+                    value: model.value
+                    icon.source: emojiImage ? "" : (model.imageSource || "")
+                    assetSettings.emoji: emojiImage ? model.imageSource : ""
+                    icon.name: model.iconName || ""
+                    icon.color: model.isUserIcon ? Theme.palette.userCustomizationColors[model.colorId] : (model.iconColor || "transparent")
+                    assetSettings.charactersLen: model.isUserIcon ? 2 : 1
+                    onTriggered: {
+                        root.resetSearchSelection()
+                        if (sub.entry.title === "Chat") {
+                            root.setSearchSelection(model.text, "", model.imageSource || "", model.isUserIcon,
+                                                    model.iconName || "", model.iconColor || "transparent",
+                                                    model.isUserIcon, model.colorId || 0,
+                                                    model.colorHash ? JSON.stringify(model.colorHash) : "")
+                        } else {
+                            root.setSearchSelection(sub.entry.title, model.text, sub.entry.imageSource || "", false,
+                                                    sub.entry.iconName || "", sub.entry.iconColor || "transparent",
+                                                    false, 0, "")
+                        }
+                        root.itemClicked(sub.entry.value, model.value)
+                        root.dismiss()
+                    }
+                }
+                onObjectAdded: sub.insertAction(index, object)
+                onObjectRemoved: sub.removeAction(object)
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+Item {
+    property string title: "Replaced"
+    property var rightButtons: []
+}

@@ -1,0 +1,236 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
+import VelkorQ.Popups.Dialog 0.1
+
+TestCase {
+    id: testCase
+    name: "MenusAndDialogs"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 800
+
+    Component {
+        id: disabledMenu
+        VelkorMenu {
+            VelkorAction { text: "One"; enabled: false }
+            VelkorAction { text: "Two"; enabled: false }
+            VelkorMenuSeparator {}
+        }
+    }
+    Component {
+        id: successMenu
+        VelkorMenu {
+            property alias item: success
+            VelkorSuccessAction { id: success; text: "Copy"; successText: "Copied"; timeout: 400 }
+            VelkorAction { text: "Other" }
+        }
+    }
+    Component { id: dialog; VelkorDialog { title: "Title"; width: 400 } }
+    Component {
+        id: stackModal
+        VelkorStackModal {
+            stackItems: [Item {}, Item {}, Item {}]
+        }
+    }
+    Component { id: searchPopup; VelkorSearchPopup {} }
+    Component { id: colorDialog; VelkorColorDialog {} }
+    Component {
+        id: select
+        VelkorSelect {
+            zeroItemsView: Text { objectName: "zeroView"; height: 40; text: "Nothing" }
+            menuDelegate: VelkorMenuItem { text: model.name }
+        }
+    }
+    ListModel { id: rows }
+
+    function findByText(item, text) {
+        if (!item) return null
+        if (item.text === text && item.visible) return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findByText(item.children[i], text)
+            if (found) return found
+        }
+        return null
+    }
+
+    function test_menuOfDisabledItemsIsEmptyAndShowsNoRows() {
+        var m = createTemporaryObject(disabledMenu, testCase)
+        verify(m.checkIfEmpty())
+        m.popup(testCase, 0, 0)
+        tryCompare(m, "opened", true)
+        for (var i = 0; i < 2; ++i) {
+            compare(m.itemAt(i).height, 0)
+            verify(!m.itemAt(i).visible)
+        }
+        m.itemAt(1).enabled = true
+        verify(!m.checkIfEmpty())
+        compare(m.itemAt(1).height, 38)
+        m.close()
+    }
+
+    function test_successActionClickedTwiceStaysSuccessfulAndOpen() {
+        var m = createTemporaryObject(successMenu, testCase)
+        var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"triggered\" }", testCase)
+        spy.target = m.item
+        m.popup(testCase, 0, 0)
+        tryCompare(m, "opened", true)
+        mouseClick(m.item)
+        compare(m.item.success, true)
+        compare(m.item.shownText, "Copied")
+        compare(m.item.shownType, VelkorAction.Type.Success)
+        wait(200)
+        mouseClick(m.item)
+        compare(spy.count, 2)
+        wait(250)
+        // The second click restarted the two seconds (here 400 ms).
+        compare(m.item.success, true)
+        verify(m.opened)
+        tryCompare(m.item, "success", false, 1000)
+        verify(m.opened)
+        compare(m.item.shownText, "Copy")
+        m.close()
+    }
+
+    function test_dialogOrdersStandardButtons_data() {
+        return [
+            { tag: "save and cancel", buttons: Dialog.Save | Dialog.Cancel, expected: [["Cancel", true], ["Save", false]] },
+            { tag: "default", buttons: undefined, expected: [["Cancel", true], ["OK", false]] },
+            { tag: "all kinds", buttons: Dialog.Apply | Dialog.Yes | Dialog.No | Dialog.Close | Dialog.Abort | Dialog.Ok | Dialog.Retry,
+              expected: [["Close", true], ["No", true], ["Retry", false], ["Yes", true], ["Apply", false]] },
+        ]
+    }
+
+    function test_dialogOrdersStandardButtons(data) {
+        var props = data.buttons === undefined ? {} : { standardButtons: data.buttons }
+        var dlg = createTemporaryObject(dialog, testCase, props)
+        var shown = dlg.d.buttons.map(function (b) { return [b[0], b[1]] })
+        compare(JSON.stringify(shown), JSON.stringify(data.expected))
+    }
+
+    function test_dialogSaveAcceptsAndCancelRejects() {
+        var dlg = createTemporaryObject(dialog, testCase, { standardButtons: Dialog.Save | Dialog.Cancel })
+        var accepted = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"accepted\" }", testCase)
+        var rejected = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"rejected\" }", testCase)
+        accepted.target = dlg
+        rejected.target = dlg
+        dlg.open()
+        tryCompare(dlg, "opened", true)
+        var cancel = findByText(dlg.footer, "Cancel")
+        verify(cancel)
+        compare(cancel.type, VelkorBaseButton.Type.Danger)
+        mouseClick(findByText(dlg.footer, "Save"))
+        compare(accepted.count, 1)
+        dlg.open()
+        tryCompare(dlg, "opened", true)
+        mouseClick(findByText(dlg.footer, "Cancel"))
+        compare(rejected.count, 1)
+    }
+
+    function test_stackModalShowsNextNextFinish() {
+        var m = createTemporaryObject(stackModal, testCase)
+        m.open()
+        tryCompare(m, "opened", true)
+        compare(m.itemsCount, 3)
+        var seen = []
+        for (var i = 0; i < 3; ++i) {
+            compare(m.rightButtons.length, 1)
+            seen.push(m.rightButtons[0].text)
+            verify(m.backButton.visible === (i > 0))
+            if (i < 2) mouseClick(m.rightButtons[0])
+        }
+        compare(seen, ["Next", "Next", "Finish"])
+        mouseClick(m.backButton)
+        compare(m.currentIndex, 1)
+        compare(m.rightButtons[0].text, "Next")
+        m.currentIndex = 2
+        mouseClick(m.rightButtons[0])
+        tryCompare(m, "visible", false)
+    }
+
+    function test_stackModalReplacementTakesTitleAndButtons() {
+        var m = createTemporaryObject(stackModal, testCase, { stackTitle: "Steps" })
+        m.open()
+        tryCompare(m, "opened", true)
+        compare(m.headerSettings.title, "Steps")
+        var replacement = Qt.createComponent("data/Replacement.qml")
+        m.replace(replacement)
+        compare(m.headerSettings.title, "Replaced")
+        compare(m.rightButtons.length, 0)
+        verify(m.backButton.visible)
+        m.replace(null)
+        compare(m.headerSettings.title, "Steps")
+        compare(m.rightButtons[0].text, "Next")
+    }
+
+    function test_searchPopupIsShortUntilTextIsTyped() {
+        var p = createTemporaryObject(searchPopup, testCase)
+        p.open()
+        tryCompare(p, "opened", true)
+        compare(p.height, 122)
+        var edit = findChild(p.contentItem, "searchPopupSearchInput")
+        verify(edit)
+        tryVerify(function () { return edit.activeFocus })
+        keyClick(Qt.Key_A)
+        compare(p.searchText, "a")
+        compare(p.height, 560)
+        verify(findByText(p.contentItem, "No results"))
+        p.close()
+        tryCompare(p, "opened", false)
+        compare(p.searchText, "")
+        compare(p.height, 122)
+    }
+
+    function test_searchPopupSelection() {
+        var p = createTemporaryObject(searchPopup, testCase)
+        p.open()
+        tryCompare(p, "opened", true)
+        compare(p.d.text, "Anywhere")
+        compare(findChild(p.contentItem, "searchModalResetSearchButton").visible, false)
+        p.setSearchSelection("Community", "general", "", false, "", "red", false, 0, "")
+        verify(findChild(p.contentItem, "searchModalResetSearchButton").visible)
+        compare(p.d.secondaryText, "general")
+        p.resetSearchSelection()
+        compare(p.d.text, "Anywhere")
+        compare(p.d.iconColor, Qt.rgba(0, 0, 0, 0))
+    }
+
+    function test_colorDialogRefusesAShortHex() {
+        var dlg = createTemporaryObject(colorDialog, testCase, { color: "#4360df" })
+        dlg.open()
+        tryCompare(dlg, "opened", true)
+        var hex = findChild(dlg.contentItem, "colorDialogHexInput")
+        compare(hex.text, "#4360df")
+        hex.text = "#12"
+        verify(!hex.valid)
+        verify(Qt.colorEqual(dlg.color, "#4360df"))
+        verify(findByText(dlg.contentItem, "This is not a valid colour"))
+        hex.text = "#123"
+        verify(hex.valid)
+        verify(Qt.colorEqual(dlg.color, "#112233"))
+        dlg.close()
+    }
+
+    function test_selectShowsZeroViewOnlyForAnEmptyModel() {
+        rows.clear()
+        var s = createTemporaryObject(select, testCase, { model: rows })
+        mouseClick(s.select)
+        tryCompare(s.selectMenu, "opened", true)
+        var zero = s.selectMenu.itemAt(0)
+        compare(zero.height, 40)
+        verify(zero.visible)
+        rows.append({ name: "First" })
+        compare(s.selectMenu.count, 2)
+        compare(zero.height, 0)
+        verify(!zero.visible)
+        compare(s.selectMenu.itemAt(1).text, "First")
+        mouseClick(s.select)
+        tryCompare(s.selectMenu, "opened", false)
+    }
+}
