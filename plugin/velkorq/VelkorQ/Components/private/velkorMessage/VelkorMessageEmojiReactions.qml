@@ -1,0 +1,126 @@
+import QtQuick 2.15
+
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+// The reaction pills under a message and the add-reaction button.
+Flow {
+    id: root
+
+    property int imageMargin: 4
+    property bool isCurrentUser: false
+    property var emojiReactionsModel
+    property var icons: []
+
+    signal addEmojiClicked(var sender, var mouse)
+    signal hoverChanged(bool hovered)
+    signal toggleReaction(int emojiID)
+
+    // Who reacted, as a sentence part: "a", "a and b", "a, b and c", or the
+    // first twelve and then the thirteenth or "N more".
+    function namesText(names) {
+        var and = qsTr(" and ")
+        if (names.length === 0) return ""
+        if (names.length === 1) return names[0]
+        if (names.length <= 12)
+            return names.slice(0, -1).join(", ") + and + names[names.length - 1]
+        var rest = names.length === 13 ? names[12] : qsTr("%1 more").arg(names.length - 12)
+        return names.slice(0, 12).join(", ") + and + rest
+    }
+
+    // The tool tip of one reaction; empty when the list cannot be read.
+    function tooltipText(jsonNames, emojiId) {
+        var names
+        try {
+            names = JSON.parse(jsonNames)
+        } catch (e) {
+            console.warn("VelkorMessageEmojiReactions: the names of a reaction are not JSON:", e.message)
+            return ""
+        }
+        if (!Array.isArray(names) || (names.error !== undefined)) {
+            console.warn("VelkorMessageEmojiReactions: the names of a reaction carry an error")
+            return ""
+        }
+        return qsTr("%1 reacted with %2").arg(namesText(names)).arg(Emoji.getEmojiFromId(emojiId))
+    }
+
+    height: 22
+    spacing: 4
+
+    Repeater {
+        model: root.emojiReactionsModel
+        Rectangle {
+            id: pill
+            objectName: "emojiReaction_" + model.emojiId
+            readonly property bool mine: !!model.didIReactWithThisEmoji
+            readonly property string tip: root.tooltipText(model.jsonArrayOfUsersReactedWithThisEmoji, model.emojiId)
+            width: pillRow.width + 8
+            height: 22
+            radius: 10
+            color: mine ? (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered
+                                                   : Theme.palette.velkorMessage.emojiReactionActiveBackground)
+                        : (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionBackgroundHovered
+                                                   : Theme.palette.velkorMessage.emojiReactionBackground)
+            // The square top-left corner.
+            Rectangle {
+                width: parent.radius
+                height: parent.radius
+                color: parent.color
+            }
+            Row {
+                id: pillRow
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 15
+                    height: 15
+                    sourceSize: Qt.size(30, 30)
+                    visible: model.emojiId >= 1 && model.emojiId <= root.icons.length
+                    source: visible ? root.icons[model.emojiId - 1] : ""
+                }
+                VelkorBaseText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.numberOfReactions
+                    font.pixelSize: 12
+                    color: pill.mine ? Theme.palette.white : Theme.palette.directColor1
+                }
+            }
+            MouseArea {
+                id: pillMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onContainsMouseChanged: root.hoverChanged(containsMouse)
+                onClicked: root.toggleReaction(model.emojiId)
+            }
+            VelkorToolTip {
+                visible: pillMouse.containsMouse && pill.tip !== ""
+                maxWidth: 400
+                text: pill.tip
+            }
+        }
+    }
+
+    VelkorIcon {
+        objectName: "addReactionButton"
+        width: 16.5
+        height: 16.5
+        icon: "reaction-b"
+        color: addMouse.containsMouse ? Theme.palette.primaryColor1 : Theme.palette.baseColor1
+        MouseArea {
+            id: addMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.addEmojiClicked(root, mouse)
+        }
+        VelkorToolTip {
+            visible: addMouse.containsMouse
+            text: qsTr("Add reaction")
+        }
+    }
+}

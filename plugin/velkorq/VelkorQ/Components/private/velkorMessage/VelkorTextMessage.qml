@@ -1,0 +1,119 @@
+import QtQuick 2.15
+
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+// A message's text: linkified and filtered, emoji as images, quotes with a
+// bar, "(edited)" after the text, and "show more" past 200 pixels.
+Item {
+    id: root
+
+    property var messageDetails
+    property bool isEdited: false
+    property bool convertToSingleLine: false
+    property bool stripHtmlTags: false
+    readonly property alias textField: textField
+    property bool allowShowMore: true
+
+    signal linkActivated(string link)
+
+    readonly property QtObject d: QtObject {
+        readonly property int contentType: root.messageDetails ? root.messageDetails.contentType : 1
+        readonly property string source: root.messageDetails ? root.messageDetails.messageText : ""
+        // Emoji type and sticker numbers as the message's ContentType has them.
+        readonly property bool emojiType: contentType === 2
+        readonly property string filtered: contentType === 4 ? ""
+                                         : emojiType ? Emoji.parse(Utils.filterXSS(source), "32x32", "png")
+                                         : Utils.linkifyAndXSS(source)
+        readonly property bool isQuote: filtered.startsWith("<blockquote>") && filtered.endsWith("</blockquote>")
+        property string hoveredLink
+        property bool expanded: false
+        readonly property bool tall: root.allowShowMore && textField.implicitHeight > 200
+        readonly property string text: root.shownText(filtered, hoveredLink)
+    }
+
+    // "(edited)" goes before a closing paragraph tag, else at the very end:
+    // never inside markup.
+    function withEditedMarker(text) {
+        var marker = " <span class=\"isEdited\">" + qsTr("(edited)") + "</span>"
+        if (text.endsWith("</p>"))
+            return text.slice(0, -4) + marker + "</p>"
+        return text + marker
+    }
+
+    function shownText(filtered, hoveredLink) {
+        if (filtered === "")
+            return ""
+        // Emoji of the Emoji type are images already.
+        var parse = d.emojiType ? function (t) { return t } : function (t) { return Emoji.parse(t) }
+        if (isEdited)
+            return Utils.getMessageWithStyle(parse(withEditedMarker(filtered)), hoveredLink)
+        var text = filtered
+        if (convertToSingleLine || d.isQuote)
+            text = Utils.convertToSingleLine(text)
+        if (stripHtmlTags)
+            text = Utils.stripHtmlTags(text)
+        text = parse(text)
+        return stripHtmlTags ? text : Utils.getMessageWithStyle(text, hoveredLink)
+    }
+
+    implicitWidth: textField.implicitWidth + (d.isQuote ? 9 : 0)
+    implicitHeight: (d.tall && !d.expanded ? 200 : textField.implicitHeight) + (d.tall ? 12 : 0)
+    clip: true
+
+    Rectangle {
+        visible: root.d.isQuote
+        width: 1
+        height: textField.height
+        color: Theme.palette.baseColor1
+    }
+
+    TextEdit {
+        id: textField
+        objectName: "velkorTextMessage"
+        x: root.d.isQuote ? 9 : 0
+        width: root.width - x
+        height: root.d.tall && !root.d.expanded ? 200 : implicitHeight
+        text: root.d.text
+        textFormat: Text.RichText
+        readOnly: true
+        selectByMouse: true
+        selectionColor: Theme.palette.primaryColor3
+        selectedTextColor: Theme.palette.directColor1
+        wrapMode: root.convertToSingleLine ? TextEdit.NoWrap : TextEdit.Wrap
+        font.family: Theme.palette.baseFont.name
+        font.pixelSize: Theme.primaryTextFontSize
+        color: root.d.isQuote ? Theme.palette.baseColor1 : Theme.palette.directColor1
+        clip: true
+        onLinkActivated: root.linkActivated(link)
+        onLinkHovered: root.d.hoveredLink = link
+    }
+
+    // The cut text fades out over its last 15 %.
+    Rectangle {
+        visible: root.d.tall && !root.d.expanded
+        y: textField.height * 0.85
+        width: textField.width
+        height: textField.height * 0.15
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Theme.palette.indirectColor1 }
+        }
+    }
+
+    VelkorRoundButton {
+        objectName: "showMoreButton"
+        visible: root.d.tall
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: textField.height - height / 2
+        width: 24
+        height: 24
+        type: VelkorRoundButton.Type.Secondary
+        icon.name: root.d.expanded ? "chevron-up" : "chevron-down"
+        icon.width: 16
+        icon.height: 16
+        onClicked: root.d.expanded = !root.d.expanded
+    }
+}

@@ -1,0 +1,186 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+import VelkorQ.Components.private 0.1 as Private
+import VelkorQ.Core.Theme 0.1
+
+TestCase {
+    id: testCase
+    name: "Message"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 800
+
+    Component {
+        id: message
+        VelkorMessage {
+            width: 600
+            timestamp: 1700000000000
+            messageDetails: VelkorMessageDetails {
+                contentType: VelkorMessage.ContentType.Text
+                messageText: "Hello"
+                sender.id: "0x04abcdef0123456789"
+                sender.displayName: "Alice"
+            }
+        }
+    }
+    Component { id: album; Private.VelkorMessageImageAlbum {} }
+    ListModel {
+        id: reactions
+        ListElement { emojiId: 1; numberOfReactions: 2; didIReactWithThisEmoji: true; jsonArrayOfUsersReactedWithThisEmoji: "[\"a\",\"b\"]" }
+    }
+
+    function names(n) {
+        var out = []
+        for (var i = 1; i <= n; ++i) out.push("n" + i)
+        return out
+    }
+
+    function test_backgroundColours_data() {
+        return [
+            { tag: "plain", mention: false, pinned: false, lit: false, color: "transparent", bar: false },
+            { tag: "mention", mention: true, pinned: false, lit: false, color: "mentionColor4", bar: "mentionColor1" },
+            { tag: "pinned", mention: false, pinned: true, lit: false, color: "pinColor3", bar: "pinColor1" },
+            { tag: "pinned with mention", mention: true, pinned: true, lit: false, color: "mentionColor4", bar: "mentionColor1" },
+            { tag: "active pinned with mention", mention: true, pinned: true, lit: true, color: "mentionColor3", bar: "mentionColor1" },
+            { tag: "active pinned", mention: false, pinned: true, lit: true, color: "pinColor2", bar: "pinColor1" },
+        ]
+    }
+
+    function test_backgroundColours(data) {
+        var m = createTemporaryObject(message, testCase, { hasMention: data.mention, isPinned: data.pinned,
+                                                           isActiveMessage: data.lit })
+        var expected = data.color === "transparent" ? Qt.rgba(0, 0, 0, 0) : Theme.palette[data.color]
+        verify(Qt.colorEqual(findChild(m, "messageBackground").color, expected))
+        var bar = findChild(m, "messageSideBar")
+        compare(bar.visible, data.bar !== false)
+        if (data.bar)
+            verify(Qt.colorEqual(bar.color, Theme.palette[data.bar]))
+    }
+
+    function test_editedMarkerNeverInsideMarkup_data() {
+        return [
+            { tag: "paragraph with code", text: "<p>run <code>make</code></p>",
+              expected: "<p>run <code>make</code> <span class=\"isEdited\">(edited)</span></p>" },
+            { tag: "ends in code", text: "<code>make</code>",
+              expected: "<code>make</code> <span class=\"isEdited\">(edited)</span>" },
+            { tag: "plain", text: "hello", expected: "hello <span class=\"isEdited\">(edited)</span>" },
+        ]
+    }
+
+    function test_editedMarkerNeverInsideMarkup(data) {
+        var m = createTemporaryObject(message, testCase, { isEdited: true })
+        m.messageDetails.messageText = data.text
+        var body = findChild(m, "messageText")
+        compare(body.withEditedMarker(body.d.filtered), data.expected)
+        verify(body.d.text.indexOf(data.expected) > 0)
+    }
+
+    function test_reactionToolTips_data() {
+        return [
+            { tag: "one", count: 1, text: "n1" },
+            { tag: "two", count: 2, text: "n1 and n2" },
+            { tag: "three", count: 3, text: "n1, n2 and n3" },
+            { tag: "thirteen", count: 13, text: names(12).join(", ") + " and n13" },
+            { tag: "fifteen", count: 15, text: names(12).join(", ") + " and 3 more" },
+        ]
+    }
+
+    function test_reactionToolTips(data) {
+        var m = createTemporaryObject(message, testCase, { reactionsModel: reactions })
+        var r = findChild(m, "messageReactions")
+        verify(r.visible)
+        var tip = r.tooltipText(JSON.stringify(names(data.count)), 1)
+        verify(tip.startsWith(data.text + " reacted with "), tip)
+        ignoreWarning(new RegExp("not JSON"))
+        compare(r.tooltipText("[broken", 1), "")
+    }
+
+    function test_albumOfThreeWithOneArrived() {
+        var a = createTemporaryObject(album, testCase, { album: ["qrc:/assets/img/icons/ETH.png"], albumCount: 3 })
+        var images = 0, loading = 0
+        for (var i = 0; i < a.children.length; ++i) {
+            var item = a.children[i].item
+            if (!item) continue
+            if (item.objectName === "albumImage") ++images
+            if (item.objectName === "albumLoading") ++loading
+        }
+        compare(images, 1)
+        compare(loading, 2)
+    }
+
+    function test_imageMessageShowsTheAlbum() {
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.contentType = VelkorMessage.ContentType.Image
+        m.messageDetails.albumCount = 3
+        m.messageDetails.album = ["qrc:/assets/img/icons/ETH.png"]
+        var a = findChild(m, "messageAlbum")
+        verify(a.visible)
+        compare(a.albumCount, 3)
+        compare(a.shapeType, Private.VelkorImageMessage.ShapeType.LEFT_ROUNDED)
+        m.messageDetails.amISender = true
+        compare(a.shapeType, Private.VelkorImageMessage.ShapeType.RIGHT_ROUNDED)
+    }
+
+    function test_emojiTypeIsFilteredAndDrawnAsPng() {
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.contentType = VelkorMessage.ContentType.Emoji
+        m.messageDetails.messageText = "😀<img src=x onerror=alert(1)><script>alert(1)</script>"
+        var body = findChild(m, "messageText")
+        var text = body.d.text
+        verify(/width="32"/.test(text), text)
+        verify(/height="32"/.test(text), text)
+        verify(/\.png"/.test(text), text)
+        verify(text.indexOf("<script") < 0, text)
+        verify(text.indexOf("onerror") < 0, text)
+    }
+
+    function test_stickerThatFailsCanBeReloaded() {
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.contentType = VelkorMessage.ContentType.Sticker
+        m.messageDetails.messageContent = "file:///nonexistent/sticker.png"
+        var sticker = findChild(m, "messageSticker")
+        var image
+        tryVerify(function () { image = findChild(sticker.item, "stickerImage"); return image && image.status === Image.Error })
+        var reload = findChild(sticker.item, "refresh-icon")
+        verify(reload.visible)
+        mouseClick(reload)
+        compare(sticker.d.reloads, 1)
+        verify(String(image.source).indexOf("reload=1") > 0)
+        verify(!image.cache)
+        tryCompare(image, "status", Image.Error)
+    }
+
+    function test_headerParts() {
+        var m = createTemporaryObject(message, testCase)
+        var header = findChild(m, "messageHeader")
+        compare(findChild(header, "VelkorMessageHeader_DisplayName").text, "Alice")
+        compare(findChild(header, "tertiaryDetail").text, "0x04a...789")
+        m.messageDetails.amISender = true
+        compare(findChild(header, "VelkorMessageHeader_DisplayName").text, "You")
+        verify(!findChild(header, "tertiaryDetail").visible)
+        m.hasExpired = true
+        verify(findChild(header, "resendButton").visible)
+        m.isSending = true
+        verify(findChild(header, "sendingText").visible)
+    }
+
+    function test_editModeSavesTheNewText() {
+        var m = createTemporaryObject(message, testCase, { editMode: true })
+        var completed = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"editCompleted\" }", testCase)
+        completed.target = m
+        var editor = findChild(m, "messageEditor").item
+        verify(editor)
+        var save = findChild(editor, "editSaveButton")
+        verify(save.enabled)
+        editor.d.input.text = "   "
+        verify(!save.enabled)
+        editor.d.input.text = "Changed"
+        mouseClick(save)
+        compare(completed.count, 1)
+        compare(completed.signalArguments[0][0], "Changed")
+        verify(!findChild(m, "messageHeader").visible)
+    }
+}
