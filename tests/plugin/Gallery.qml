@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml.Models 2.15
 
 import VelkorQ 0.1
 import VelkorQ.Components 0.1
@@ -7,6 +8,10 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Layout 0.1
+import VelkorQ.Platform 0.1
+import VelkorQ.Popups 0.1
+import VelkorQ.Popups.Dialog 0.1
 
 // Every control once, in the current palette; the gallery test renders it
 // in both palettes and fails on any QML warning.
@@ -55,6 +60,37 @@ Rectangle {
         id: accounts
         ListElement { name: "Main account"; address: "0x1234567890abcdef1234567890abcdef12345678"; color: "#2946C4"; walletType: "" }
         ListElement { name: "Watched"; address: "0xabcdefabcdefabcdefabcdefabcdefabcdefabcd"; color: "#887AF9"; walletType: "watch" }
+    }
+
+    ListModel {
+        id: galleryChats
+        ListElement { itemId: "c0"; categoryId: "k1"; name: "Talk"; isCategory: true; categoryOpened: true; position: -1; categoryPosition: 0; type: 6; muted: false; hasUnreadMessages: false; notificationsCount: 0; active: false; colorId: 1 }
+        ListElement { itemId: "c1"; categoryId: "k1"; name: "general"; isCategory: false; categoryOpened: true; position: 0; categoryPosition: 0; type: 6; muted: false; hasUnreadMessages: true; notificationsCount: 0; active: true; colorId: 1 }
+        ListElement { itemId: "c2"; categoryId: "k1"; name: "random"; isCategory: false; categoryOpened: true; position: 1; categoryPosition: 0; type: 6; muted: true; hasUnreadMessages: true; notificationsCount: 2; active: false; colorId: 2 }
+        ListElement { itemId: "c3"; categoryId: "k1"; name: "announcements"; isCategory: false; categoryOpened: true; position: 2; categoryPosition: 0; type: 6; muted: false; hasUnreadMessages: true; notificationsCount: 5; active: false; colorId: 3 }
+        function changeCategoryOpened(categoryId, opened) {}
+    }
+    ListModel {
+        id: galleryReactions
+        ListElement { emojiId: 1; numberOfReactions: 3; didIReactWithThisEmoji: true; jsonArrayOfUsersReactedWithThisEmoji: "[\"a\",\"b\",\"c\"]" }
+        ListElement { emojiId: 2; numberOfReactions: 1; didIReactWithThisEmoji: false; jsonArrayOfUsersReactedWithThisEmoji: "[\"a\"]" }
+    }
+    ListModel {
+        id: galleryCategories
+        ListElement { name: "Gaming"; emoji: "🎮" }
+        ListElement { name: "Music"; emoji: "🎵" }
+    }
+    ListModel {
+        id: galleryTags
+        ListElement { name: "Gaming"; emoji: "🎮"; selected: true }
+        ListElement { name: "Music"; emoji: "🎵"; selected: false }
+        ListElement { name: "Art"; emoji: "🎨"; selected: false }
+    }
+    ListModel {
+        id: galleryWizard
+        ListElement { description: "Keys"; loadingTime: 2000; stepCompleted: true }
+        ListElement { description: "Profile"; loadingTime: 1000; stepCompleted: false }
+        ListElement { description: "Done"; loadingTime: 0; stepCompleted: false }
     }
 
     Flow {
@@ -347,6 +383,191 @@ Rectangle {
         Cell { name: "VelkorDraggableListItem"; VelkorDraggableListItem { width: 260; title: "Drag me"; secondaryTitle: "second line"; draggable: true } }
         Cell { name: "VelkorListSectionHeadline"; VelkorListSectionHeadline { text: "Section" } }
         Cell { name: "VelkorNavigationPanelHeadline"; VelkorNavigationPanelHeadline { text: "Panel" } }
+        Cell {
+            name: "VelkorMenuItem, VelkorMenuSeparator, VelkorMenuHeadline"
+            Rectangle {
+                width: 220
+                height: menuColumn.height + 16
+                radius: 8
+                color: Theme.palette.velkorMenu.backgroundColor
+                border.color: Theme.palette.baseColor2
+                Column {
+                    id: menuColumn
+                    y: 8
+                    width: parent.width
+                    VelkorMenuHeadline { width: parent.width; text: "Chat" }
+                    VelkorMenuItem { action: VelkorAction { text: "View profile"; icon.name: "profile" } }
+                    VelkorMenuItem { action: VelkorAction { text: "Mark as read"; icon.name: "checkmark-circle"; type: VelkorAction.Type.Success } }
+                    VelkorMenuItem { checkable: true; checked: true; action: VelkorAction { text: "Mute"; icon.name: "notification-muted" } }
+                    VelkorMenuSeparator { width: parent.width }
+                    VelkorMenuItem { action: VelkorAction { text: "Delete chat"; icon.name: "delete"; type: VelkorAction.Type.Danger } }
+                }
+            }
+        }
+        Cell {
+            name: "VelkorSelect"
+            VelkorSelect {
+                width: 260
+                label: "Network"
+                selectedItemComponent: VelkorBaseText { x: 16; height: 56; verticalAlignment: Text.AlignVCenter; text: "Mainnet" }
+            }
+        }
+        Cell {
+            name: "VelkorDialogHeader, VelkorDialogFooter"
+            VelkorDialogBackground {
+                width: 420
+                height: dialogColumn.height
+                Column {
+                    id: dialogColumn
+                    width: parent.width
+                    VelkorDialogHeader { width: parent.width; headline.title: "Save changes?"; headline.subtitle: "Your profile has unsaved edits" }
+                    Item { width: 1; height: 40 }
+                    VelkorDialogFooter {
+                        width: parent.width
+                        rightButtons: ObjectModel {
+                            VelkorButton { text: "Cancel"; type: VelkorBaseButton.Type.Danger }
+                            VelkorButton { text: "Save" }
+                        }
+                    }
+                }
+            }
+        }
+        Cell { name: "VelkorModalDivider"; VelkorModalDivider { width: 200; topPadding: 8; bottomPadding: 8 } }
+        Cell { name: "VelkorColorSpace"; VelkorColorSpace { width: 200; height: 200; color: "#4360df"; minSaturate: 0.4; minValue: 0.4 } }
+        Cell {
+            name: "VelkorToolBar"
+            Rectangle {
+                width: 520; height: 56
+                color: Theme.palette.velkorAppLayout.rightPanelBackgroundColor
+                VelkorToolBar { anchors.fill: parent; backButtonName: "Communities"; notificationCount: 4; hasUnseenNotifications: true }
+            }
+        }
+        Cell {
+            name: "VelkorMainLayout, VelkorAppNavBar, VelkorSectionLayout"
+            Item {
+                width: 1100
+                height: 420
+                VelkorMainLayout {
+                    anchors.fill: parent
+                    leftPanel: VelkorAppNavBar {
+                        regularItemsModel: ["chat", "wallet", "browser", "settings"]
+                        regularItemDelegate: VelkorNavBarTabButton { icon.name: modelData; checked: index === 0; anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined }
+                        communityItemsModel: 2
+                        communityItemDelegate: VelkorNavBarTabButton { name: "Community " + index; anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined }
+                        delegateHeight: 40
+                    }
+                    rightPanel: VelkorSectionLayout {
+                        showRightPanel: true
+                        notificationCount: 2
+                        leftPanel: Item {
+                            VelkorChatInfoToolBar { id: galleryInfoBar; x: 8; width: 288; chatInfoButton.title: "Velkor community"; chatInfoButton.subTitle: "42 members" }
+                            VelkorChatListAndCategories {
+                                x: 8
+                                anchors.top: galleryInfoBar.bottom
+                                width: 288
+                                model: galleryChats
+                            }
+                        }
+                        centerPanel: Item {
+                            Column {
+                                width: parent.width
+                                VelkorMessage {
+                                    width: parent.width
+                                    timestamp: Date.now() - 3600000
+                                    isPinned: true
+                                    pinnedMsgInfoText: "Pinned by"
+                                    pinnedBy: "Bob"
+                                    reactionsModel: galleryReactions
+                                    reactionIcons: ["1f60d", "1f44d", "1f44e", "1f923", "1f625", "1f620"].map(function (c) { return "qrc:/assets/twemoji/72x72/" + c + ".png" })
+                                    messageDetails: VelkorMessageDetails {
+                                        contentType: VelkorMessage.ContentType.Text
+                                        messageText: "<p>See https://velkor.example and run <code>make</code> 😀</p>"
+                                        sender.id: "0x04abcdef0123456789"
+                                        sender.displayName: "Alice"
+                                        sender.secondaryName: "alice.eth"
+                                    }
+                                    isEdited: true
+                                }
+                                VelkorMessage {
+                                    width: parent.width
+                                    timestamp: Date.now() - 60000
+                                    hasMention: true
+                                    isAReply: true
+                                    replyDetails: VelkorMessageDetails { messageText: "See the notes"; contentType: 1; sender.displayName: "Alice" }
+                                    messageDetails: VelkorMessageDetails {
+                                        contentType: VelkorMessage.ContentType.Text
+                                        messageText: "<p>Thanks <a class='mention' href='//0x1'>@Bob</a>!</p>"
+                                        amISender: true
+                                        sender.displayName: "Bob"
+                                    }
+                                }
+                            }
+                        }
+                        rightPanel: Component { Rectangle { color: Theme.palette.baseColor4 } }
+                    }
+                }
+            }
+        }
+        Cell {
+            name: "VelkorChatListItem states"
+            Column {
+                spacing: 4
+                VelkorChatListItem { name: "selected"; selected: true; asset.isLetterIdenticon: true }
+                VelkorChatListItem { name: "muted mentions"; muted: true; notificationsCount: 3; asset.isLetterIdenticon: true }
+                VelkorChatListItem { name: "unread"; hasUnreadMessages: true; type: VelkorChatListItem.Type.GroupChat; asset.isLetterIdenticon: true }
+                VelkorChatListItem { name: "Alice"; type: VelkorChatListItem.Type.OneToOneChat; onlineDuduve: VelkorChatListItem.OnlineDuduve.Online; asset.isLetterIdenticon: true }
+            }
+        }
+        Cell { name: "VelkorChatListCategoryItem"; VelkorChatListCategoryItem { text: "General"; highlighted: true; showActionButtons: true; opened: false } }
+        Cell { name: "VelkorWindowsTitleBar"; VelkorWindowsTitleBar { width: 360 } }
+        Cell { name: "VelkorMacNotification"; VelkorMacNotification { name: "general"; message: "Alice: see you there" } }
+        Cell {
+            name: "VelkorCard"
+            Row {
+                spacing: 8
+                VelkorCard { primaryText: "Mainnet"; secondaryText: "1.5 ETH"; tertiaryText: "BALANCE: 4.2"; cardIconName: "tiny/checkmark" }
+                VelkorCard { primaryText: "Optimism"; secondaryText: "0.2 ETH"; state: "unpreferred"; tertiaryText: "Not preferred" }
+                VelkorCard { primaryText: "Arbitrum"; secondaryText: "No balance"; state: "unavailable" }
+                VelkorCard { primaryText: "Mainnet"; advancedMode: true; preCalculatedAdvancedText: "1.25"; maxAdvancedValue: 10; tertiaryText: "Max 10" }
+            }
+        }
+        Cell { name: "VelkorCommunityCard"; VelkorCommunityCard { name: "Velkor builders"; description: "Where the app is made, in the open. Join us."; members: 15300; activeUsers: 820; categories: galleryCategories } }
+        Cell { name: "VelkorCommunityCard (loading)"; VelkorCommunityCard { loaded: false } }
+        Cell { name: "VelkorCommunityTags"; VelkorCommunityTags { width: 320; model: galleryTags; mode: VelkorCommunityTags.Mode.Highlight } }
+        Cell { name: "VelkorAddress"; VelkorAddress { text: "0x1234567890abcdef1234567890abcdef12345678"; maxWidth: 180; expandable: true } }
+        Cell { name: "VelkorAddressPanel"; VelkorAddressPanel { value: "0x1234567890abcdef1234567890abcdef12345678"; expanded: false; showFrame: true } }
+        Cell {
+            name: "VelkorChartPanel"
+            VelkorChartPanel {
+                width: 420; height: 220
+                graphsModel: [{ text: "Price", enabled: true, id: "price" }, { text: "Balance", enabled: true }]
+                timeRangeModel: [{ text: "7D", enabled: true }, { text: "1M", enabled: true }, { text: "1Y", enabled: true }]
+                chart.chartType: "line"
+                chart.chartData: ({ labels: [1, 2, 3, 4, 5, 6], datasets: [{ data: [3, 5, 4, 7, 6, 9], borderColor: "#4360df" }] })
+                chart.chartOptions: ({})
+                chart.chartAnimationProgress: 1
+            }
+        }
+        Cell { name: "VelkorStepper"; VelkorStepper { width: 260; title: "Step 2 of 4"; totalSteps: 4; completedSteps: 2 } }
+        Cell { name: "VelkorWizardStepper"; Item { width: 400; height: 60; VelkorWizardStepper { stepsModel: galleryWizard } } }
+        Cell { name: "VelkorPageIndicator"; VelkorPageIndicator { totalPages: 10; currentIndex: 5 } }
+        Cell {
+            name: "VelkorToastMessage"
+            Item {
+                width: 343; height: 124
+                Column {
+                    anchors.right: parent.right
+                    spacing: 8
+                    width: 343
+                    VelkorToastMessage { primaryText: "Address copied"; icon.name: "checkmark"; type: VelkorToastMessage.Type.Success }
+                    VelkorToastMessage { primaryText: "Sending"; secondaryText: "View on explorer"; linkUrl: "https://velkor.example"; loading: true }
+                }
+            }
+        }
+        Cell { name: "VelkorExpandableItem"; VelkorExpandableItem { width: 420; primaryText: "Advanced"; secondaryText: "Network options"; asset.name: "settings"; expanded: true; expandableComponent: VelkorBaseText { text: "Inner content"; color: Theme.palette.directColor1 } } }
+        Cell { name: "VelkorGroupBox"; VelkorGroupBox { width: 260; title: "Privacy"; icon: "qrc:/assets/img/icons/VLK.png"; VelkorBaseText { text: "Inside the box"; color: Theme.palette.directColor1 } } }
+        Cell { name: "VelkorDateGroupLabel"; VelkorDateGroupLabel { width: 200; messageTimestamp: 1700000000000 } }
+        Cell { name: "VelkorSortableColumnHeader"; VelkorSortableColumnHeader { text: "Balance"; sorting: VelkorSortableColumnHeader.Sorting.Descending } }
         Cell {
             name: "VelkorContactVerificationIcons"
             Row {

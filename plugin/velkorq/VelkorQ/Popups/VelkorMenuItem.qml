@@ -66,8 +66,8 @@ MenuItem {
     }
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        implicitWidth: (root.d.hasIcon ? 32 : 0) + label.implicitWidth + 24
+        implicitHeight: 24
         Row {
             id: row
             anchors.fill: parent
@@ -90,8 +90,9 @@ MenuItem {
                 ringSettings.ringSpecModel: root.ringSettings.ringSpecModel
             }
             VelkorBaseText {
+                id: label
                 anchors.verticalCenter: parent.verticalCenter
-                width: row.width - (root.d.hasIcon ? 32 : 0) - 24
+                width: Math.max(0, row.width - (root.d.hasIcon ? 32 : 0) - 24)
                 text: root.shownText
                 elide: Text.ElideRight
                 font.pixelSize: root.fontSettings.pixelSize
