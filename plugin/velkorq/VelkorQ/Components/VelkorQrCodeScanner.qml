@@ -44,6 +44,8 @@ Item {
         property string lastTag
         property string currentTag
         property var cameras: []
+        // The device last asked for (a camera without a backend forgets it).
+        property string requestedDeviceId
         readonly property bool available: camera.availability === Camera.Available
         // The capture rectangle, from normalised item coordinates to the frame's.
         readonly property rect sourceCaptureRect: {
@@ -168,8 +170,9 @@ Item {
         id: switchTimer
         interval: 50
         onTriggered: {
+            priv.requestedDeviceId = cameraChoice.currentValue
             camera.deviceId = ""
-            camera.deviceId = cameraChoice.currentValue
+            camera.deviceId = priv.requestedDeviceId
         }
     }
 }
