@@ -8,6 +8,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
 
 // Stand-in screens on the VelkorQ controls: they show the startup view's
 // current state and the data it offers, and give every state its action
@@ -236,15 +237,13 @@ VelkorWindow {
 
     // The factory reset asks for a confirmation first: the card's keys are
     // gone for good afterwards.
-    Popup {
+    VelkorModal {
         id: cardPopupDialog
         objectName: "cardPopup"
-        anchors.centerIn: Overlay.overlay
-        width: 480
-        modal: true
         closePolicy: Popup.NoAutoClose
-        padding: 24
-        font.family: Theme.palette.baseFont.name
+        // Leaving goes through Cancel, which tells the card flow.
+        hasCloseButton: false
+        headerSettings.title: "Factory reset"
         readonly property string step: mainWindow.cardPopup ? mainWindow.cardPopup.state : ""
         readonly property var texts: ({
             "confirm": "Factory reset this smart card? Its keys, PIN and pairings are erased for good.",
@@ -253,64 +252,59 @@ VelkorWindow {
             "ended": "Finished."
         })
 
-        background: Rectangle {
-            radius: 8
-            color: Theme.palette.velkorModal.backgroundColor
-            border.color: Theme.palette.baseColor2
-        }
-
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 12
-            Text {
-                text: "Factory reset"
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 20
-                font.bold: true
-                color: Theme.palette.directColor1
+        rightButtons: [
+            VelkorButton {
+                objectName: "cardPopupCancel"
+                text: "Cancel"
+                onClicked: { if (mainWindow.cardPopup) mainWindow.cardPopup.cancel() }
+            },
+            VelkorButton {
+                objectName: "cardPopupConfirm"
+                text: "Confirm"
+                type: VelkorBaseButton.Type.Danger
+                visible: cardPopupDialog.step === "confirm"
+                onClicked: mainWindow.cardPopup.confirm()
             }
-            RowLayout {
-                spacing: 8
-                Layout.fillWidth: true
-                VelkorLoadingIndicator {
-                    visible: cardPopupDialog.step === "working"
-                    color: Theme.palette.primaryColor1
+        ]
+
+        Item {
+            implicitWidth: 480
+            implicitHeight: cardPopupColumn.implicitHeight + 32
+            ColumnLayout {
+                id: cardPopupColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 24
+                y: 16
+                spacing: 12
+                RowLayout {
+                    spacing: 8
+                    Layout.fillWidth: true
+                    VelkorLoadingIndicator {
+                        visible: cardPopupDialog.step === "working"
+                        color: Theme.palette.primaryColor1
+                    }
+                    Text {
+                        objectName: "cardPopupText"
+                        text: cardPopupDialog.texts[cardPopupDialog.step] || cardPopupDialog.step
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                        Layout.fillWidth: true
+                    }
                 }
                 Text {
-                    objectName: "cardPopupText"
-                    text: cardPopupDialog.texts[cardPopupDialog.step] || cardPopupDialog.step
+                    objectName: "cardPopupReply"
+                    visible: mainWindow.cardPopup !== null && mainWindow.cardPopup.cardReply !== ""
+                    text: "Card: " + (mainWindow.cardPopup ? mainWindow.cardPopup.cardReply : "")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
-                    color: Theme.palette.directColor1
+                    font.pixelSize: 13
+                    color: Theme.palette.baseColor1
                     Layout.fillWidth: true
-                }
-            }
-            Text {
-                objectName: "cardPopupReply"
-                visible: mainWindow.cardPopup !== null && mainWindow.cardPopup.cardReply !== ""
-                text: "Card: " + (mainWindow.cardPopup ? mainWindow.cardPopup.cardReply : "")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 13
-                color: Theme.palette.baseColor1
-                Layout.fillWidth: true
-            }
-            RowLayout {
-                spacing: 8
-                VelkorButton {
-                    objectName: "cardPopupConfirm"
-                    text: "Confirm"
-                    type: VelkorBaseButton.Type.Danger
-                    visible: cardPopupDialog.step === "confirm"
-                    onClicked: mainWindow.cardPopup.confirm()
-                }
-                VelkorButton {
-                    objectName: "cardPopupCancel"
-                    text: "Cancel"
-                    onClicked: { if (mainWindow.cardPopup) mainWindow.cardPopup.cancel() }
                 }
             }
         }
