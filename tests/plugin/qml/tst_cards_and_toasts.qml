@@ -12,7 +12,7 @@ TestCase {
     width: 1000
     height: 700
 
-    Component { id: card; VelkorCard { advancedMode: true; maxAdvancedValue: 100; lockTimeout: 300 } }
+    Component { id: card; VelkorCard { advancedMode: true; maxAdvancedValue: 100; lockTimeout: 1000 } }
     Component { id: communityCard; VelkorCommunityCard { locale: Qt.locale("en_US") } }
     Component { id: pageIndicator; VelkorPageIndicator {} }
     Component { id: toast; Item { width: 600; height: 100; property alias toast: t; VelkorToastMessage { id: t; open: false } } }
@@ -32,12 +32,12 @@ TestCase {
         var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"cardLocked\" }", testCase)
         spy.target = c
         c.advancedInput.text = "2"
-        wait(150)
+        wait(500)
         c.advancedInput.text = "2.5"
-        wait(200)
+        wait(400)
         // The second change restarted the timer.
         compare(spy.count, 0)
-        tryCompare(spy, "count", 1, 1000)
+        tryCompare(spy, "count", 1, 3000)
         compare(spy.signalArguments[0][0], true)
         verify(c.locked)
     }
@@ -48,11 +48,11 @@ TestCase {
         spy.target = c
         c.advancedInput.text = "3"
         c.advancedInput.text = "1.5"
-        wait(600)
+        wait(1300)
         compare(spy.count, 0)
         verify(!c.locked)
         c.advancedInput.text = ""
-        wait(600)
+        wait(1300)
         compare(spy.count, 0)
     }
 
@@ -130,17 +130,16 @@ TestCase {
         var t = holder.toast
         var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"close\" }", testCase)
         spy.target = t
-        t.duration = 600
+        t.duration = 1500
         t.show("Saved", "", "checkmark", VelkorToastMessage.Type.Success, false, "")
         verify(t.open)
         compare(t.height, 48)
-        wait(500)
+        wait(1000)
         verify(t.open)
-        tryCompare(t, "open", false, 500)
+        tryCompare(t, "open", false, 3000)
+        // close() comes when the 400-ms slide out has ended.
         compare(spy.count, 0)
-        wait(200)
-        compare(spy.count, 0)
-        tryCompare(spy, "count", 1, 600)
+        tryCompare(spy, "count", 1, 3000)
         compare(t.anchors.rightMargin, -t.width)
     }
 

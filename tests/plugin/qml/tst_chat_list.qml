@@ -174,11 +174,14 @@ TestCase {
         waitForRendering(l)
         var selected = spy(l, "chatItemSelected")
         var chat = row(l, "a-one")
+        // The menu loads asynchronously.
+        var menuLoader = l.chatList.children[0]
+        tryVerify(function () { return menuLoader.item !== null }, 5000)
+        var menu = menuLoader.item
         mouseClick(chat, 40, 20, Qt.RightButton)
         compare(selected.count, 0)
         // The menu opens for that chat and the row is highlighted.
-        var menu = l.chatList.children[0].item
-        tryVerify(function () { return menu && menu.opened })
+        tryVerify(function () { return menu.opened })
         compare(menu.openedFor, "a1")
         verify(chat.highlighted)
         menu.close()

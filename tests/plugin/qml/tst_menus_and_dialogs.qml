@@ -28,7 +28,7 @@ TestCase {
         id: successMenu
         VelkorMenu {
             property alias item: success
-            VelkorSuccessAction { id: success; text: "Copy"; successText: "Copied"; timeout: 400 }
+            VelkorSuccessAction { id: success; text: "Copy"; successText: "Copied"; timeout: 600 }
             VelkorAction { text: "Other" }
         }
     }
@@ -85,14 +85,14 @@ TestCase {
         compare(m.item.success, true)
         compare(m.item.shownText, "Copied")
         compare(m.item.shownType, VelkorAction.Type.Success)
-        wait(200)
+        wait(500)
         mouseClick(m.item)
         compare(spy.count, 2)
-        wait(250)
-        // The second click restarted the two seconds (here 400 ms).
+        wait(300)
+        // Past the first click's time: the second click restarted it.
         compare(m.item.success, true)
         verify(m.opened)
-        tryCompare(m.item, "success", false, 1000)
+        tryCompare(m.item, "success", false, 3000)
         verify(m.opened)
         compare(m.item.shownText, "Copy")
         m.close()
