@@ -74,8 +74,22 @@ TestCase {
         var m = createTemporaryObject(message, testCase, { isEdited: true })
         m.messageDetails.messageText = data.text
         var body = findChild(m, "messageText")
-        compare(body.withEditedMarker(body.d.filtered), data.expected)
+        compare(body.withEditedMarker(body.filteredText(body.d.source)), data.expected)
         verify(body.d.text.indexOf(data.expected) > 0)
+    }
+
+    function test_renderedBodyIsKeptPerMessageId() {
+        var m = createTemporaryObject(message, testCase, { messageId: "cached-1" })
+        var body = findChild(m, "messageText")
+        var first = body.d.text
+        verify(first.indexOf("Hello") >= 0)
+        // The same id and text: the kept body; a changed text renders anew.
+        var again = createTemporaryObject(message, testCase, { messageId: "cached-1" })
+        compare(findChild(again, "messageText").d.text, first)
+        again.messageDetails.messageText = "Changed"
+        verify(findChild(again, "messageText").d.text.indexOf("Changed") >= 0)
+        again.isEdited = true
+        verify(findChild(again, "messageText").d.text.indexOf("(edited)") >= 0)
     }
 
     function test_reactionToolTips_data() {
@@ -92,10 +106,10 @@ TestCase {
         var m = createTemporaryObject(message, testCase, { reactionsModel: reactions })
         var r = findChild(m, "messageReactions")
         verify(r.visible)
-        var tip = r.tooltipText(JSON.stringify(names(data.count)), 1)
+        var tip = r.item.tooltipText(JSON.stringify(names(data.count)), 1)
         verify(tip.startsWith(data.text + " reacted with "), tip)
         ignoreWarning(new RegExp("not JSON"))
-        compare(r.tooltipText("[broken", 1), "")
+        compare(r.item.tooltipText("[broken", 1), "")
     }
 
     function test_albumOfThreeWithOneArrived() {

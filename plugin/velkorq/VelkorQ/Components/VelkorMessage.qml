@@ -145,13 +145,17 @@ Control {
     contentItem: Column {
         spacing: 2
 
-        VelkorMessageReply {
+        // The parts most messages lack are made only when they show.
+        Loader {
             objectName: "messageReply"
             width: parent.width
-            visible: root.isAReply && !root.d.systemType
-            replyDetails: root.replyDetails
-            onReplyProfileClicked: root.replyProfileClicked(sender, mouse)
-            onMessageClicked: root.replyMessageClicked(mouse)
+            active: root.isAReply && !root.d.systemType
+            visible: active
+            sourceComponent: VelkorMessageReply {
+                replyDetails: root.replyDetails
+                onReplyProfileClicked: root.replyProfileClicked(sender, mouse)
+                onMessageClicked: root.replyMessageClicked(mouse)
+            }
         }
 
         Row {
@@ -251,6 +255,7 @@ Control {
                              && (root.d.textType || root.d.type === VelkorMessage.ContentType.Image)
                     messageDetails: root.messageDetails
                     isEdited: root.isEdited
+                    cacheKey: root.messageId
                     onLinkActivated: root.linkActivated(link)
                 }
 
@@ -286,10 +291,13 @@ Control {
                     onStickerLoaded: root.stickerLoaded()
                 }
 
-                VelkorAudioMessage {
-                    visible: root.d.type === VelkorMessage.ContentType.Audio
-                    audioSource: visible ? root.messageDetails.messageContent : ""
-                    hovered: root.hovered
+                Loader {
+                    active: root.d.type === VelkorMessage.ContentType.Audio
+                    visible: active
+                    sourceComponent: VelkorAudioMessage {
+                        audioSource: root.messageDetails.messageContent
+                        hovered: root.hovered
+                    }
                 }
 
                 Loader {
@@ -322,27 +330,36 @@ Control {
                     }
                 }
 
-                VelkorMessageEmojiReactions {
+                Loader {
                     objectName: "messageReactions"
-                    visible: root.d.hasReactions
+                    active: root.d.hasReactions
+                    visible: active
                     width: parent.width
-                    emojiReactionsModel: root.reactionsModel
-                    icons: root.reactionIcons
-                    isCurrentUser: root.d.own
-                    onAddEmojiClicked: root.addReactionClicked(sender, mouse)
-                    onToggleReaction: root.toggleReactionClicked(emojiID)
+                    sourceComponent: VelkorMessageEmojiReactions {
+                        emojiReactionsModel: root.reactionsModel
+                        icons: root.reactionIcons
+                        isCurrentUser: root.d.own
+                        onAddEmojiClicked: root.addReactionClicked(sender, mouse)
+                        onToggleReaction: root.toggleReactionClicked(emojiID)
+                    }
                 }
             }
         }
     }
 
-    Rectangle {
-        objectName: "quickActions"
-        visible: root.hovered && root.quickActions.length > 0
+    Loader {
+        active: root.hovered && root.quickActions.length > 0
         anchors.right: parent.right
         anchors.rightMargin: 20
         y: -8
         z: 2
+        sourceComponent: quickActionsPanel
+    }
+
+    Component {
+        id: quickActionsPanel
+    Rectangle {
+        objectName: "quickActions"
         width: actionsRow.width + 4
         height: 36
         radius: 8
@@ -360,5 +377,6 @@ Control {
             spacing: 2
             children: root.quickActions
         }
+    }
     }
 }

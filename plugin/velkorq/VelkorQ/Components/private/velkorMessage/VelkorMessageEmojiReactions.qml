@@ -55,7 +55,8 @@ Flow {
             id: pill
             objectName: "emojiReaction_" + model.emojiId
             readonly property bool mine: !!model.didIReactWithThisEmoji
-            readonly property string tip: root.tooltipText(model.jsonArrayOfUsersReactedWithThisEmoji, model.emojiId)
+            readonly property string tip: pillMouse.containsMouse
+                                          ? root.tooltipText(model.jsonArrayOfUsersReactedWithThisEmoji, model.emojiId) : ""
             width: pillRow.width + 8
             height: 22
             radius: 10
@@ -97,10 +98,13 @@ Flow {
                 onContainsMouseChanged: root.hoverChanged(containsMouse)
                 onClicked: root.toggleReaction(model.emojiId)
             }
-            VelkorToolTip {
-                visible: pillMouse.containsMouse && pill.tip !== ""
-                maxWidth: 400
-                text: pill.tip
+            Loader {
+                active: pillMouse.containsMouse && pill.tip !== ""
+                sourceComponent: VelkorToolTip {
+                    visible: true
+                    maxWidth: 400
+                    text: pill.tip
+                }
             }
         }
     }
@@ -118,9 +122,12 @@ Flow {
             cursorShape: Qt.PointingHandCursor
             onClicked: root.addEmojiClicked(root, mouse)
         }
-        VelkorToolTip {
-            visible: addMouse.containsMouse
-            text: qsTr("Add reaction")
+        Loader {
+            active: addMouse.containsMouse
+            sourceComponent: VelkorToolTip {
+                visible: true
+                text: qsTr("Add reaction")
+            }
         }
     }
 }

@@ -111,10 +111,13 @@ Flow {
             anchors.fill: parent
             hoverEnabled: !root.showFullTimestamp
         }
-        VelkorToolTip {
-            visible: timeMouse.containsMouse && !root.showFullTimestamp
-            maxWidth: 350
-            text: LocaleUtils.formatDateTime(root.timestamp)
+        Loader {
+            active: timeMouse.containsMouse && !root.showFullTimestamp
+            sourceComponent: VelkorToolTip {
+                visible: true
+                maxWidth: 350
+                text: LocaleUtils.formatDateTime(root.timestamp)
+            }
         }
     }
     VelkorBaseText {

@@ -5,6 +5,8 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
+import "bodyCache.js" as BodyCache
+
 // A message's text: linkified and filtered, emoji as images, quotes with a
 // bar, "(edited)" after the text, and "show more" past 200 pixels.
 Item {
@@ -16,6 +18,8 @@ Item {
     property bool stripHtmlTags: false
     readonly property alias textField: textField
     property bool allowShowMore: true
+    // The message id under which the rendered body is kept; none: not kept.
+    property string cacheKey: ""
 
     signal linkActivated(string link)
 
@@ -24,14 +28,12 @@ Item {
         readonly property string source: root.messageDetails ? root.messageDetails.messageText : ""
         // Emoji type and sticker numbers as the message's ContentType has them.
         readonly property bool emojiType: contentType === 2
-        readonly property string filtered: contentType === 4 ? ""
-                                         : emojiType ? Emoji.parse(Utils.filterXSS(source), "32x32", "png")
-                                         : Utils.linkifyAndXSS(source)
-        readonly property bool isQuote: filtered.startsWith("<blockquote>") && filtered.endsWith("</blockquote>")
+        readonly property var rendered: root.render(source, hoveredLink)
+        readonly property bool isQuote: rendered.quote
         property string hoveredLink
         property bool expanded: false
         readonly property bool tall: root.allowShowMore && textField.implicitHeight > 200
-        readonly property string text: root.shownText(filtered, hoveredLink)
+        readonly property string text: rendered.text
     }
 
     // "(edited)" goes before a closing paragraph tag, else at the very end:
@@ -43,7 +45,33 @@ Item {
         return text + marker
     }
 
-    function shownText(filtered, hoveredLink) {
+    // The text filtered for showing: emoji of the Emoji type become images
+    // after the markup filter, like every other type's text.
+    function filteredText(source) {
+        if (d.contentType === 4)
+            return ""
+        return d.emojiType ? Emoji.parse(Utils.filterXSS(source), "32x32", "png") : Utils.linkifyAndXSS(source)
+    }
+
+    // {text, quote} for `source`, kept by message id when there is one.
+    function render(source, hoveredLink) {
+        var k = ""
+        if (cacheKey !== "") {
+            k = BodyCache.key(cacheKey, [source, d.contentType, isEdited, convertToSingleLine, stripHtmlTags,
+                                         allowShowMore, hoveredLink, Theme.palette.name, Theme.palette.codeFont.name])
+            var kept = BodyCache.get(k)
+            if (kept !== undefined)
+                return kept
+        }
+        var filtered = filteredText(source)
+        var quote = filtered.startsWith("<blockquote>") && filtered.endsWith("</blockquote>")
+        var result = { text: shownText(filtered, hoveredLink, quote), quote: quote }
+        if (k !== "")
+            BodyCache.put(k, result)
+        return result
+    }
+
+    function shownText(filtered, hoveredLink, quote) {
         if (filtered === "")
             return ""
         // Emoji of the Emoji type are images already.
@@ -51,7 +79,7 @@ Item {
         if (isEdited)
             return Utils.getMessageWithStyle(parse(withEditedMarker(filtered)), hoveredLink)
         var text = filtered
-        if (convertToSingleLine || d.isQuote)
+        if (convertToSingleLine || quote)
             text = Utils.convertToSingleLine(text)
         if (stripHtmlTags)
             text = Utils.stripHtmlTags(text)
@@ -92,8 +120,13 @@ Item {
     }
 
     // The cut text fades out over its last 15 %.
+    Loader {
+        active: root.d.tall && !root.d.expanded
+        sourceComponent: fade
+    }
+    Component {
+        id: fade
     Rectangle {
-        visible: root.d.tall && !root.d.expanded
         y: textField.height * 0.85
         width: textField.width
         height: textField.height * 0.15
@@ -102,12 +135,18 @@ Item {
             GradientStop { position: 1; color: Theme.palette.indirectColor1 }
         }
     }
+    }
 
+    Loader {
+        active: root.d.tall
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: textField.height - 12
+        sourceComponent: showMore
+    }
+    Component {
+        id: showMore
     VelkorRoundButton {
         objectName: "showMoreButton"
-        visible: root.d.tall
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: textField.height - height / 2
         width: 24
         height: 24
         type: VelkorRoundButton.Type.Secondary
@@ -115,5 +154,6 @@ Item {
         icon.width: 16
         icon.height: 16
         onClicked: root.d.expanded = !root.d.expanded
+    }
     }
 }

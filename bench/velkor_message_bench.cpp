@@ -1,0 +1,155 @@
+// Fifty chat messages (a link, a mention, code, three emoji and reactions)
+// built as VelkorMessage items against fifty plain Text delegates showing
+// the same rendered text, side by side in one run. The target: the
+// messages take at most three times as long.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QString>
+#include <QUrl>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kMessages = 50;
+
+QQmlEngine* engine() {
+  static QQmlEngine* e = [] {
+    auto* made = new QQmlEngine;
+    made->addImportPath(QStringLiteral(VELKOR_BUILD_BIN));
+    made->addImportPath(QStringLiteral("qrc:/"));
+    return made;
+  }();
+  return e;
+}
+
+const char* const kMessagesQml = R"(
+import QtQuick 2.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+Column {
+    width: 600
+    ListModel {
+        id: reactions
+        ListElement { emojiId: 1; numberOfReactions: 2; didIReactWithThisEmoji: true; jsonArrayOfUsersReactedWithThisEmoji: "[\"ann\",\"bob\"]" }
+        ListElement { emojiId: 3; numberOfReactions: 1; didIReactWithThisEmoji: false; jsonArrayOfUsersReactedWithThisEmoji: "[\"cid\"]" }
+    }
+    Repeater {
+        model: 50
+        VelkorMessage {
+            width: 600
+            timestamp: 1700000000000 + index * 60000
+            reactionsModel: reactions
+            messageId: "m" + index
+            messageDetails: VelkorMessageDetails {
+                contentType: VelkorMessage.ContentType.Text
+                messageText: "<p>Hi <a class='mention' href='//0x04ab'>@ann</a>, see https://velkor.example/notes/" + index
+                             + " and run <code>make check</code> 😀 🎉 👍</p>"
+                sender.id: "0x04abcdef0123456789"
+                sender.displayName: "Alice"
+            }
+        }
+    }
+}
+)";
+
+const char* const kPlainQml = R"(
+import QtQuick 2.15
+Column {
+    id: column
+    property string body
+    width: 600
+    Repeater {
+        model: 50
+        Text { width: 600; wrapMode: Text.Wrap; textFormat: Text.RichText; text: column.body + index }
+    }
+}
+)";
+
+std::unique_ptr<QQmlComponent> component(const char* qml) {
+  auto c = std::make_unique<QQmlComponent>(engine());
+  c->setData(QByteArray(qml), QUrl::fromLocalFile(QStringLiteral("/bench.qml")));
+  if (!c->isReady()) {
+    for (const QQmlError& e : c->errors()) std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+    std::abort();
+  }
+  return c;
+}
+
+// Builds the items and lays out their text, as showing them would.
+qreal build(QQmlComponent& c, const QString& body = QString()) {
+  std::unique_ptr<QObject> root(c.beginCreate(engine()->rootContext()));
+  if (!body.isNull()) root->setProperty("body", body);
+  c.completeCreate();
+  qreal height = 0;
+  for (QQuickItem* child : qobject_cast<QQuickItem*>(root.get())->childItems()) height += child->implicitHeight();
+  return height;
+}
+
+// The text one message body renders, to show in the plain delegates.
+QString renderedBody() {
+  static const QString text = [] {
+    auto c = component(kMessagesQml);
+    std::unique_ptr<QObject> root(c->create());
+    QObject* body = root->findChild<QObject*>(QStringLiteral("messageText"));
+    QObject* d = body != nullptr ? body->property("d").value<QObject*>() : nullptr;
+    return d != nullptr ? d->property("text").toString() : QString();
+  }();
+  return text;
+}
+
+void BM_PlainTextDelegates(benchmark::State& state) {
+  auto c = component(kPlainQml);
+  const QString body = renderedBody();
+  for (auto _ : state) benchmark::DoNotOptimize(build(*c, body));
+  state.SetItemsProcessed(state.iterations() * kMessages);
+}
+
+void BM_VelkorMessages(benchmark::State& state) {
+  auto c = component(kMessagesQml);
+  for (auto _ : state) benchmark::DoNotOptimize(build(*c));
+  state.SetItemsProcessed(state.iterations() * kMessages);
+}
+
+// Both in turn in each iteration; "ratio" is messages over plain text.
+void BM_MessagesOverPlainText(benchmark::State& state) {
+  auto messages = component(kMessagesQml);
+  auto plain = component(kPlainQml);
+  const QString body = renderedBody();
+  qint64 messageNs = 0;
+  qint64 plainNs = 0;
+  QElapsedTimer timer;
+  for (auto _ : state) {
+    timer.start();
+    benchmark::DoNotOptimize(build(*plain, body));
+    plainNs += timer.nsecsElapsed();
+    timer.start();
+    benchmark::DoNotOptimize(build(*messages));
+    messageNs += timer.nsecsElapsed();
+  }
+  state.counters["ratio"] = plainNs > 0 ? double(messageNs) / double(plainNs) : 0.0;
+}
+
+BENCHMARK(BM_PlainTextDelegates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VelkorMessages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessagesOverPlainText)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete engine();
+  return 0;
+}
