@@ -103,7 +103,8 @@ void MessageService::pinUnpinMessage(const std::string& chatId, const std::strin
                                      bool pin) {
   try {
     const auto response = backend::messages::pinUnpinMessage(chatId, messageId, pin);
-    const Json* pins = member(response.result.value_or(Json()), "pinMessages");
+    const Json reply = response.result.value_or(Json());
+    const Json* pins = member(reply, "pinMessages");
     if (pins == nullptr || !pins->is_array() || pins->empty()) return;
     const Json& first = pins->front();
     auto out = std::make_shared<MessagePinnedArgs>();
@@ -128,7 +129,8 @@ void MessageService::pinUnpinMessage(const std::string& chatId, const std::strin
 void MessageService::deleteMessage(const std::string& messageId) {
   try {
     const auto response = backend::messages::deleteMessageAndSend(messageId);
-    const Json* removed = member(response.result.value_or(Json()), "removedMessages");
+    const Json reply = response.result.value_or(Json());
+    const Json* removed = member(reply, "removedMessages");
     if (removed == nullptr || !removed->is_array()) {
       logCheck("deleteMessage", "no messages deleted or it's not an array");
       return;
@@ -159,7 +161,8 @@ void MessageService::editMessage(const std::string& messageId, std::int64_t cont
     const std::string text = common::replaceMentionsWithPubKeys(contacts, msg);
     const auto response = backend::messages::editMessage(messageId, contentType, text);
     std::vector<MessageDto> messages;
-    if (const Json* list = member(response.result.value_or(Json()), "messages");
+    const Json reply = response.result.value_or(Json());
+    if (const Json* list = member(reply, "messages");
         list != nullptr && list->is_array()) {
       for (const auto& element : *list) messages.push_back(toMessageDto(element));
     }
