@@ -148,7 +148,9 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   collectibleService_ =
       qml::makeBridged<collectible::CollectibleService>(events, threadpool, *networkService_);
   walletAccountService_ = std::make_unique<wallet_account::WalletAccountService>(events);
-  messageService_ = std::make_unique<message::MessageService>();
+  messageService_ = message::MessageService::newService(events, threadpool, *chatService_,
+                                                       *contactsService_, *tokenService_,
+                                                       *walletAccountService_, *networkService_);
   communityService_ = std::make_unique<community::CommunityService>();
   transactionService_ = std::make_unique<transaction::TransactionService>();
   bookmarkService_ = std::make_unique<bookmarks::BookmarksService>(events);

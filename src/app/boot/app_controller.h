@@ -212,7 +212,7 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<contacts::ContactsService> contactsService_;
   std::shared_ptr<chat::ChatService> chatService_;
   std::unique_ptr<community::CommunityService> communityService_;
-  std::unique_ptr<message::MessageService> messageService_;
+  std::shared_ptr<message::MessageService> messageService_;
   std::shared_ptr<token::TokenService> tokenService_;
   std::shared_ptr<currency::CurrencyService> currencyService_;
   std::unique_ptr<transaction::TransactionService> transactionService_;

@@ -1,6 +1,7 @@
 #include "app/core/signals/signal_readers.h"
 
 #include "app/core/signals/backup_signals.h"
+#include "app/core/signals/community_signals.h"
 #include "app/core/signals/local_pairing_signal.h"
 #include "app/core/signals/message_signal.h"
 
@@ -22,6 +23,31 @@ void addServiceSignalReaders(SignalDecoder& decoder) {
   decoder.setReader(SignalType::ZuvoBackedUpWatchOnlyAccount,
                     signalReader<&ZuvoBackedUpWatchOnlyAccountSignal::fromEvent>);
   decoder.setReader(SignalType::LocalPairing, signalReader<&LocalPairingSignal::fromEvent>);
+  using H = HistoryArchivesSignal;
+  decoder.setReader(SignalType::HistoryArchivesProtocolEnabled,
+                    signalReader<&H::historyArchivesProtocolEnabledFromEvent>);
+  decoder.setReader(SignalType::HistoryArchivesProtocolDisabled,
+                    signalReader<&H::historyArchivesProtocolDisabledFromEvent>);
+  decoder.setReader(SignalType::CreatingHistoryArchives,
+                    signalReader<&H::creatingHistoryArchivesFromEvent>);
+  decoder.setReader(SignalType::HistoryArchivesCreated,
+                    signalReader<&H::historyArchivesCreatedFromEvent>);
+  decoder.setReader(SignalType::NoHistoryArchivesCreated,
+                    signalReader<&H::noHistoryArchivesCreatedFromEvent>);
+  decoder.setReader(SignalType::HistoryArchivesSeeding,
+                    signalReader<&H::historyArchivesSeedingFromEvent>);
+  decoder.setReader(SignalType::HistoryArchivesUnseeded,
+                    signalReader<&H::historyArchivesUnseededFromEvent>);
+  decoder.setReader(SignalType::HistoryArchiveDownloaded,
+                    signalReader<&H::historyArchiveDownloadedFromEvent>);
+  decoder.setReader(SignalType::DownloadingHistoryArchivesStarted,
+                    signalReader<&H::downloadingHistoryArchivesStartedFromEvent>);
+  decoder.setReader(SignalType::DownloadingHistoryArchivesFinished,
+                    signalReader<&H::downloadingHistoryArchivesFinishedFromEvent>);
+  decoder.setReader(SignalType::ImportingHistoryArchiveMessages,
+                    signalReader<&H::importingHistoryArchiveMessagesFromEvent>);
+  decoder.setReader(SignalType::DiscordCommunityImportFinished,
+                    signalReader<&DiscordCommunityImportFinishedSignal::fromEvent>);
 }
 
 }  // namespace velkor::core

@@ -6,6 +6,7 @@
 
 #include "app/core/eventemitter/args.h"
 #include "app/core/eventemitter/event_emitter.h"
+#include "codecs/wallet/wallet_account_dto.h"
 
 namespace velkor::wallet_account {
 
@@ -45,6 +46,8 @@ class WalletAccountService {
   void setMondrelUnlocked(const std::string& keyUid, const std::string& mondrelUid);
   // Rebuilds the accounts' token balances; nothing to rebuild yet.
   void reloadAccountTokens() {}
+  // Every wallet account, in table order; none are held yet.
+  [[nodiscard]] std::vector<WalletAccountDtoPtr> getWalletAccounts() const { return {}; }
 
   // The smart-card calls received so far, oldest first.
   [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& mondrelUidUpdates() const {

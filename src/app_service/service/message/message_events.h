@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/eventemitter/args.h"
+#include "app_service/service/message/message_deleted_args.h"
+#include "codecs/chat/chat_type.h"
+#include "codecs/message/message_dto.h"
+#include "codecs/message/pinned_message_dto.h"
+#include "codecs/message/reaction_dto.h"
+
+// The events of the message service and their payloads. Each event always
+// carries its own record type.
+namespace velkor::message {
+
+inline constexpr std::string_view kEventMessagesLoaded = "messagesLoaded";
+inline constexpr std::string_view kEventPinnedMessagesLoaded = "pinnedMessagesLoaded";
+inline constexpr std::string_view kEventNewMessageReceived = "newMessageReceived";
+inline constexpr std::string_view kEventMessageEdited = "messageEdited";
+inline constexpr std::string_view kEventMessagePinned = "messagePinned";
+inline constexpr std::string_view kEventMessageUnpinned = "messageUnpinned";
+inline constexpr std::string_view kEventMessageReactionFromOthers = "messageReactionFromOthers";
+inline constexpr std::string_view kEventMessageReactionAdded = "messageReactionAdded";
+inline constexpr std::string_view kEventMessageReactionRemoved = "messageReactionRemoved";
+inline constexpr std::string_view kEventMessageDelivered = "messageDelivered";
+inline constexpr std::string_view kEventEnvelopeSent = "envelopeSent";
+inline constexpr std::string_view kEventEnvelopeExpired = "envelopeExpired";
+inline constexpr std::string_view kEventReloadMessages = "reloadMessages";
+inline constexpr std::string_view kEventMessagesMarkedAsRead = "messagesMarkedAsRead";
+inline constexpr std::string_view kEventFirstUnseenMessageLoaded = "firstUnseenMessageLoaded";
+inline constexpr std::string_view kEventSearchMessagesLoaded = "searchMessagesLoaded";
+inline constexpr std::string_view kEventMessageLinkPreviewDataLoaded =
+    "messageLinkPreviewDataLoaded";
+
+struct MessagesLoadedArgs : core::Args {
+  std::string chatId;
+  std::vector<MessageDto> messages;
+  std::vector<ReactionDto> reactions;
+};
+
+struct PinnedMessagesLoadedArgs : core::Args {
+  std::string chatId;
+  std::vector<PinnedMessageDto> pinnedMessages;
+};
+
+// "newMessageReceived", and "searchMessagesLoaded" with only `messages` set.
+struct MessagesArgs : core::Args {
+  std::string sectionId;
+  std::string chatId;
+  chat::ChatType chatType = chat::ChatType::Unknown;
+  std::int64_t lastMessageTimestamp = 0;
+  std::int64_t unviewedMessagesCount = 0;
+  std::int64_t unviewedMentionsCount = 0;
+  std::vector<MessageDto> messages;
+};
+
+struct MessagesMarkedAsReadArgs : core::Args {
+  std::string chatId;
+  bool allMessagesMarked = false;
+  std::vector<std::string> messagesIds;
+  std::int64_t messagesCount = 0;
+  std::int64_t messagesWithMentionsCount = 0;
+};
+
+struct FirstUnseenMessageArgs : core::Args {
+  std::string chatId;
+  std::string messageId;
+};
+
+struct MessageDeliveredArgs : core::Args {
+  std::string chatId;
+  std::string messageId;
+};
+
+struct MessageEditedArgs : core::Args {
+  std::string chatId;
+  MessageDto message;
+};
+
+struct MessagePinnedArgs : core::Args {
+  std::string chatId;
+  std::string messageId;
+  std::string actionInitiatedBy;  // public key of who pinned or unpinned
+};
+
+struct ReactionArgs : core::Args {
+  std::string chatId;
+  std::string messageId;
+  std::int64_t emojiId = 0;
+  std::string reactionId;
+  std::string reactionFrom;  // public key of the reacting user
+};
+
+struct LinkPreviewDataArgs : core::Args {
+  nlohmann::ordered_json response;
+  std::string uuid;
+};
+
+struct EnvelopeSentArgs : core::Args {
+  std::vector<std::string> messagesIds;
+};
+
+struct EnvelopeExpiredArgs : core::Args {
+  std::vector<std::string> messagesIds;
+};
+
+struct ReloadMessagesArgs : core::Args {
+  std::string communityId;
+};
+
+}  // namespace velkor::message

@@ -1,0 +1,119 @@
+#include "app_service/service/message/message_service_fixture.h"
+
+namespace velkor::message::test {
+namespace {
+
+class MessageReadMarksTest : public MessageServiceTest {
+ protected:
+  void SetUp() override {
+    MessageServiceTest::SetUp();
+    chatId_ = generateChat(30);
+    ASSERT_FALSE(chatId_.empty());
+  }
+
+  std::string chatId_;
+  std::vector<core::ArgsPtr>& marked_ = record(kEventMessagesMarkedAsRead);
+  std::vector<core::ArgsPtr>& unseen_ = record(kEventFirstUnseenMessageLoaded);
+};
+
+TEST_F(MessageReadMarksTest, AnEmptyChatIdStartsNoTask) {
+  clearCalls();
+  messages_->markAllMessagesRead("");
+  messages_->markCertainMessagesRead("", {"m"});
+  EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"empty chat id"}), 2);
+  EXPECT_TRUE(rpcMethods().empty());
+}
+
+TEST_F(MessageReadMarksTest, MarkingAllAndTheFirstUnseenOnTheStandIn) {
+  messages_->getAsyncFirstUnseenMessageId(chatId_);
+  ASSERT_TRUE(waitFor([&] { return unseen_.size() == 1; }));
+  EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[0]).chatId, chatId_);
+  const std::string firstUnseen = as<FirstUnseenMessageArgs>(unseen_[0]).messageId;
+  EXPECT_FALSE(firstUnseen.empty());
+
+  messages_->markCertainMessagesRead(chatId_, {firstUnseen});
+  ASSERT_TRUE(waitFor([&] { return marked_.size() == 1; }));
+  const auto& some = as<MessagesMarkedAsReadArgs>(marked_[0]);
+  EXPECT_EQ(some.chatId, chatId_);
+  EXPECT_FALSE(some.allMessagesMarked);
+  EXPECT_EQ(some.messagesIds, std::vector<std::string>{firstUnseen});
+  EXPECT_EQ(some.messagesCount, 1);
+
+  messages_->markAllMessagesRead(chatId_);
+  ASSERT_TRUE(waitFor([&] { return marked_.size() == 2; }));
+  const auto& all = as<MessagesMarkedAsReadArgs>(marked_[1]);
+  EXPECT_EQ(all.chatId, chatId_);
+  EXPECT_TRUE(all.allMessagesMarked);
+  EXPECT_TRUE(all.messagesIds.empty());
+  EXPECT_EQ(all.messagesCount, 0);
+  EXPECT_EQ(all.messagesWithMentionsCount, 0);
+
+  messages_->getAsyncFirstUnseenMessageId(chatId_);
+  ASSERT_TRUE(waitFor([&] { return unseen_.size() == 2; }));
+  EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[1]).messageId, "");
+}
+
+TEST_F(MessageReadMarksTest, CountsOfTheReplyDecideTheMarkEvent) {
+  struct Case {
+    const char* name;
+    Json reply;
+    bool wantEvent;
+    std::int64_t wantCount;
+    std::int64_t wantMentions;
+    bool wantWarning;
+  };
+  const std::vector<Case> cases = {
+      {"two of three", {{"count", 2}, {"countWithMentions", 1}}, true, 2, 1, true},
+      {"more than asked", {{"count", 4}}, true, 4, 0, false},
+      {"no count", Json::object(), false, 0, 0, false},
+      {"not an object", Json::array({3}), false, 0, 0, false},
+  };
+  const std::vector<std::string> ids = {"a", "b", "c"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    logs_.clear();
+    marked_.clear();
+    answerNext("zuvoext_markMessagesSeen", c.reply);
+    messages_->markCertainMessagesRead(chatId_, ids);
+    ASSERT_TRUE(waitFor([&] {
+      return !marked_.empty() ||
+             logs_.count(logging::LogLevel::Error, {"no message has updated"}) > 0;
+    }));
+    EXPECT_EQ(marked_.size(), c.wantEvent ? 1u : 0u);
+    if (c.wantEvent) {
+      const auto& args = as<MessagesMarkedAsReadArgs>(marked_[0]);
+      EXPECT_EQ(args.messagesIds, ids);
+      EXPECT_EQ(args.messagesCount, c.wantCount);
+      EXPECT_EQ(args.messagesWithMentionsCount, c.wantMentions);
+    } else {
+      EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"error: ", "no message has updated"}), 1);
+    }
+    EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"not all messages has been marked as read"}),
+              c.wantWarning ? 1 : 0);
+  }
+}
+
+TEST_F(MessageReadMarksTest, FirstUnseenAnswersEvenWhenTheCallFails) {
+  failNext("zuvoext_firstUnseenMessageID", "index broken");
+  messages_->getAsyncFirstUnseenMessageId(chatId_);
+  ASSERT_TRUE(waitFor([&] { return unseen_.size() == 1; }));
+  EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[0]).chatId, chatId_);
+  EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[0]).messageId, "");
+  EXPECT_GE(logs_.count(logging::LogLevel::Error, {"procName=onGetFirstUnseenMessageIdFor",
+                                                   "index broken"}),
+            1);
+
+  logs_.clear();
+  answerNext("zuvoext_firstUnseenMessageID", nullptr);
+  messages_->getAsyncFirstUnseenMessageId(chatId_);
+  ASSERT_TRUE(waitFor([&] { return unseen_.size() == 2; }));
+  EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[1]).messageId, "");
+  EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"messages-service"}), 0);
+
+  messages_->onGetFirstUnseenMessageIdFor("not json");
+  EXPECT_EQ(unseen_.size(), 2u);
+  EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"procName=onGetFirstUnseenMessageIdFor"}), 1);
+}
+
+}  // namespace
+}  // namespace velkor::message::test
