@@ -1,5 +1,6 @@
 #include "codecs/wallet/balance_dto.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "codecs/accounts/lenient_json.h"
@@ -18,8 +19,11 @@ TokenAmount parseAmount(const std::string& text) {
 BalanceDto toBalanceDto(const nlohmann::ordered_json& value) {
   namespace lenient = accounts::lenient;
   BalanceDto balance;
-  balance.amount = parseAmount(lenient::text(value, "balance"));
-  balance.balance = toDouble(balance.amount);
+  const std::string text = lenient::text(value, "balance");
+  balance.amount = parseAmount(text);
+  // The text read, rounded once to the nearest double: the same value as
+  // toDouble(amount), without writing the amount out again.
+  (void)std::from_chars(text.data(), text.data() + text.size(), balance.balance);
   balance.address = lenient::text(value, "address");
   balance.chainId = lenient::integer(value, "chainId");
   balance.hasError = lenient::flag(value, "hasError");

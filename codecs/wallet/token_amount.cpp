@@ -63,7 +63,15 @@ std::optional<TokenAmount> parseTokenAmount(std::string_view text) {
   digits = first == std::string::npos ? std::string("0") : digits.substr(first);
   if (digits == "0") return TokenAmount{};
   if (scale > static_cast<std::int64_t>(kMaxAmountScale)) return std::nullopt;
-  const auto units = codecs::parseDecimalUInt256(digits);
+  std::optional<UInt256> units;
+  if (digits.size() <= 19) {
+    // Fits 64 bits: the common case, without the wide parser.
+    std::uint64_t small = 0;
+    for (const char c : digits) small = small * 10 + static_cast<std::uint64_t>(c - '0');
+    units = UInt256(small);
+  } else {
+    units = codecs::parseDecimalUInt256(digits);
+  }
   if (!units) return std::nullopt;
   if (scale >= 0) return TokenAmount{*units, static_cast<std::uint32_t>(scale)};
   if (-scale > 78) return std::nullopt;
