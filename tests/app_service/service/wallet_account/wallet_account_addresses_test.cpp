@@ -1,5 +1,7 @@
 // Address discovery of the wallet account service and the JSON form of its
 // task arguments.
+#include <set>
+
 #include "app/core/tasks/common/task_arg_codec.h"
 #include "app/core/tasks/threadpool/secret_masking.h"
 #include "app_service/service/accounts/async_tasks/convert_to_mondrel_account_task.h"
@@ -37,8 +39,11 @@ TEST_F(WalletAccountTest, DerivedAddressesWithAndWithoutHashing) {
   service_->fetchDerivedAddresses(hashedPassword_, derivedFrom, paths, false);
   service_->fetchDerivedAddresses(kPassword, derivedFrom, paths, false);
   ASSERT_TRUE(velkor::test::waitFor([&] { return fetched.size() == 3; }));
-  EXPECT_EQ(rpcCalls("wallet_getDerivedAddresses")[1][0], hashedPassword_);
-  EXPECT_EQ(rpcCalls("wallet_getDerivedAddresses")[2][0], kPassword);
+  // The two requests run on their own workers, in either order.
+  const auto calls = rpcCalls("wallet_getDerivedAddresses");
+  ASSERT_EQ(calls.size(), 3u);
+  std::set<std::string> sent = {calls[1][0].get<std::string>(), calls[2][0].get<std::string>()};
+  EXPECT_EQ(sent, (std::set<std::string>{hashedPassword_, kPassword}));
   std::size_t failed = 0;
   for (const auto& event : fetched) {
     const auto a = payload<DerivedAddressesArgs>(event);
