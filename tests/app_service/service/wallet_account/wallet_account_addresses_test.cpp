@@ -9,6 +9,7 @@
 #include "app_service/service/wallet_account/async_tasks/wallet_account_task_args.h"
 #include "app_service/service/wallet_account/wallet_account_fixture.h"
 #include "backend/call_forms.h"
+#include "backend/timer_task.h"
 
 namespace velkor::wallet_account::test {
 namespace {
@@ -152,6 +153,12 @@ TEST(WalletAccountTaskTextTest, KeysAreWrittenInTheirOrderAndReadBack) {
   EXPECT_EQ(keysOf(core::encode(mnemonic)),
             (std::vector<std::string>{"$type", "mnemonic", "paths", "vptr", "slot", "tptr"}));
   EXPECT_EQ(core::maskedTaskText(core::encode(mnemonic)).find("one two three"), std::string::npos);
+
+  backend::TimerTaskArg timer;
+  timer.timeoutInMilliseconds = 3000;
+  EXPECT_EQ(keysOf(core::encode(timer)),
+            (std::vector<std::string>{"$type", "timeoutInMilliseconds", "vptr", "slot", "tptr"}));
+  EXPECT_EQ(core::decode<backend::TimerTaskArg>(core::encode(timer))->timeoutInMilliseconds, 3000);
 
   accounts::ConvertToMondrelAccountTaskArg convert;
   convert.accountDataJson = {{"key-uid", "k"}, {"kdfIterations", 256000}};
