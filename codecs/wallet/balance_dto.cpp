@@ -1,7 +1,6 @@
 #include "codecs/wallet/balance_dto.h"
 
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 #include "codecs/accounts/lenient_json.h"
@@ -9,14 +8,10 @@
 namespace velkor::wallet_account {
 namespace {
 
-double parseDecimal(const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (text.empty() || error != std::errc() || rest != end || !std::isfinite(value)) {
-    throw std::invalid_argument("balance is not a decimal number: \"" + text + "\"");
-  }
-  return value;
+TokenAmount parseAmount(const std::string& text) {
+  const auto amount = parseTokenAmount(text);
+  if (!amount) throw std::invalid_argument("balance is not a decimal number: \"" + text + "\"");
+  return *amount;
 }
 
 }  // namespace
@@ -24,7 +19,11 @@ double parseDecimal(const std::string& text) {
 BalanceDto toBalanceDto(const nlohmann::ordered_json& value) {
   namespace lenient = accounts::lenient;
   BalanceDto balance;
-  balance.balance = parseDecimal(lenient::text(value, "balance"));
+  const std::string text = lenient::text(value, "balance");
+  balance.amount = parseAmount(text);
+  // The text read, rounded once to the nearest double: the same value as
+  // toDouble(amount), without writing the amount out again.
+  (void)std::from_chars(text.data(), text.data() + text.size(), balance.balance);
   balance.address = lenient::text(value, "address");
   balance.chainId = lenient::integer(value, "chainId");
   balance.hasError = lenient::flag(value, "hasError");

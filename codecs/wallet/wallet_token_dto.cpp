@@ -61,14 +61,18 @@ WalletTokenDto toWalletTokenDto(const Json& value) {
   return token;
 }
 
-double getBalance(const WalletTokenDto& token, const std::vector<std::int64_t>& chainIds) {
-  double sum = 0.0;
+TokenAmount getAmount(const WalletTokenDto& token, const std::vector<std::int64_t>& chainIds) {
+  TokenAmount sum;
   for (const auto chainId : chainIds) {
     if (const auto it = token.balancesPerChain.find(chainId); it != token.balancesPerChain.end()) {
-      sum += it->second.balance;
+      sum = add(sum, it->second.amount);
     }
   }
   return sum;
+}
+
+double getBalance(const WalletTokenDto& token, const std::vector<std::int64_t>& chainIds) {
+  return toDouble(getAmount(token, chainIds));
 }
 
 std::vector<BalanceDto> getBalances(const WalletTokenDto& token,
@@ -107,7 +111,7 @@ bool getVisibleForNetworkWithPositiveBalance(const WalletTokenDto& token,
   for (const auto chainId : chainIds) {
     if (isAlwaysVisible(chainId, token.symbol)) return true;
     const auto it = token.balancesPerChain.find(chainId);
-    if (it != token.balancesPerChain.end() && it->second.balance > 0.0) return true;
+    if (it != token.balancesPerChain.end() && !isZero(it->second.amount)) return true;
   }
   return false;
 }

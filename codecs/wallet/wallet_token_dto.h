@@ -33,6 +33,10 @@ struct WalletTokenDto {
 
 // The operations below walk chain ids in the order given; an id given twice
 // counts twice. Chains without an entry add nothing.
+// The exact sum over the chains; throws std::overflow_error past 256 bits.
+[[nodiscard]] TokenAmount getAmount(const WalletTokenDto& token,
+                                    const std::vector<std::int64_t>& chainIds);
+// The display double of getAmount.
 [[nodiscard]] double getBalance(const WalletTokenDto& token,
                                 const std::vector<std::int64_t>& chainIds);
 [[nodiscard]] std::vector<BalanceDto> getBalances(const WalletTokenDto& token,

@@ -147,7 +147,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
                                                                 *tokenService_, *settingsService_);
   collectibleService_ =
       qml::makeBridged<collectible::CollectibleService>(events, threadpool, *networkService_);
-  walletAccountService_ = std::make_unique<wallet_account::WalletAccountService>(events);
+  walletAccountService_ = qml::makeBridged<wallet_account::WalletAccountService>(
+      events, threadpool, *settingsService_, *accountsService_, *tokenService_, *networkService_);
   messageService_ = message::MessageService::newService(events, threadpool, *chatService_,
                                                        *contactsService_, *tokenService_,
                                                        *walletAccountService_, *networkService_);

@@ -217,7 +217,7 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<currency::CurrencyService> currencyService_;
   std::unique_ptr<transaction::TransactionService> transactionService_;
   std::shared_ptr<collectible::CollectibleService> collectibleService_;
-  std::unique_ptr<wallet_account::WalletAccountService> walletAccountService_;
+  std::shared_ptr<wallet_account::WalletAccountService> walletAccountService_;
   std::unique_ptr<bookmarks::BookmarksService> bookmarkService_;
   std::unique_ptr<dapp_permissions::DappPermissionsService> dappPermissionsService_;
   std::shared_ptr<provider::ProviderService> providerService_;

@@ -1,4 +1,7 @@
+#include <libvelkor.h>
 #include <libvelkor_testing.h>
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +25,32 @@ namespace {
 
 namespace fs = std::filesystem;
 using global::GlobalSingleton;
+using Json = nlohmann::ordered_json;
+
+Json takeJson(char* text) {
+  const std::string copy = text == nullptr ? std::string() : std::string(text);
+  Free(text);
+  return Json::parse(copy, nullptr, false);
+}
+
+// A call made straight to the backend stand-in; its reply.
+Json rpc(const std::string& method, const Json& params) {
+  std::string request = Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}}.dump();
+  return takeJson(CallPrivateRPC(request.data()));
+}
+
+// The params of every recorded call of `method`, oldest first.
+std::vector<Json> rpcParams(std::string_view method) {
+  std::vector<Json> found;
+  for (const auto& entry : takeJson(VelkorTestRequestLog())) {
+    if (entry.value("function", "") != "CallPrivateRPC") continue;
+    const Json request = Json::parse(entry["args"][0].get<std::string>(), nullptr, false);
+    if (request.is_object() && request.value("method", "") == method) {
+      found.push_back(request["params"]);
+    }
+  }
+  return found;
+}
 
 TEST_F(AppControllerTest, StartLoadsTheScreensWithTheStartUpPropertiesOnly) {
   createController();
@@ -175,6 +204,19 @@ TEST_F(AppControllerTest, SmartCardSyncIsAskedAfterLoadingAndUidChangesCollapse)
   controller_->addToMondrelUidPairsToCheckForAChangeAfterLogin("uid-A", "uid-B");
   controller_->addToMondrelUidPairsToCheckForAChangeAfterLogin("uid-B", "uid-C");
   ASSERT_EQ(controller_->userLoggedIn(false), "");
+  // The card the profile knows under its first uid.
+  ASSERT_FALSE(rpc("accounts_addMondrelOrAddAccountsIfMondrelIsAdded",
+                   {"uid-A", "Card", account.keyUid, Json::array(), true})
+                   .contains("error"));
+  std::vector<std::shared_ptr<const wallet_account::MondrelArgs>> uidUpdates, unlocked;
+  foundation_->events().on(wallet_account::kEventMondrelUidUpdated, [&](const core::ArgsPtr& a) {
+    uidUpdates.push_back(core::args_cast<wallet_account::MondrelArgs>(a));
+  });
+  foundation_->events().on(wallet_account::kEventMondrelUnlocked, [&](const core::ArgsPtr& a) {
+    unlocked.push_back(core::args_cast<wallet_account::MondrelArgs>(a));
+  });
+  VelkorTestRecordRequests(1);
+  VelkorTestClearRequestLog();
   controller_->finishAppLoading();
 
   EXPECT_TRUE(controller_->storeDefaultKeyPair());
@@ -183,11 +225,16 @@ TEST_F(AppControllerTest, SmartCardSyncIsAskedAfterLoadingAndUidChangesCollapse)
   EXPECT_EQ(syncRequests.front()->pin, "654321");
   EXPECT_EQ(syncRequests.front()->keyUid, account.keyUid);
   EXPECT_EQ(syncRequests.front()->password, "");
-  const auto& wallet = controller_->walletAccountService();
-  EXPECT_EQ(wallet.mondrelUidUpdates(),
-            (std::vector<std::pair<std::string, std::string>>{{"uid-A", "uid-C"}}));
-  EXPECT_EQ(wallet.mondrelsUnlocked(),
-            (std::vector<std::pair<std::string, std::string>>{{account.keyUid, "uid-C"}}));
+  // Only the first old uid and the last new one reach the backend.
+  EXPECT_EQ(rpcParams("accounts_updateMondrelUID"), (std::vector<Json>{{"uid-A", "uid-C"}}));
+  EXPECT_EQ(rpcParams("accounts_mondrelUnlocked"), (std::vector<Json>{{"uid-C"}}));
+  ASSERT_EQ(uidUpdates.size(), 1u);
+  EXPECT_EQ(uidUpdates[0]->oldMondrelUid, "uid-A");
+  EXPECT_EQ(uidUpdates[0]->mondrel.mondrelUid, "uid-C");
+  ASSERT_EQ(unlocked.size(), 1u);
+  EXPECT_EQ(unlocked[0]->mondrel.keyUid, account.keyUid);
+  EXPECT_EQ(unlocked[0]->mondrel.mondrelUid, "uid-C");
+  VelkorTestRecordRequests(0);
 }
 
 TEST_F(AppControllerTest, PasswordUserWithoutCardBookkeepingTriggersNoCardWork) {
@@ -200,9 +247,13 @@ TEST_F(AppControllerTest, PasswordUserWithoutCardBookkeepingTriggersNoCardWork) 
   controller_->addToMondrelUidPairsToCheckForAChangeAfterLogin("uid-A", "uid-B");
   controller_->removeAllMondrelUidPairsForCheckingForAChangeAfterLogin();
   ASSERT_EQ(controller_->userLoggedIn(false), "");
+  VelkorTestRecordRequests(1);
+  VelkorTestClearRequestLog();
   controller_->finishAppLoading();
   EXPECT_EQ(syncRequests, 0u);
-  EXPECT_TRUE(controller_->walletAccountService().mondrelUidUpdates().empty());
+  EXPECT_TRUE(rpcParams("accounts_updateMondrelUID").empty());
+  EXPECT_TRUE(rpcParams("accounts_mondrelUnlocked").empty());
+  VelkorTestRecordRequests(0);
 }
 
 TEST_F(AppControllerTest, NodeLogLevelChangesFollowOnlyWithoutLogLevelVariable) {
