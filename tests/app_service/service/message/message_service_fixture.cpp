@@ -4,6 +4,7 @@
 #include <libvelkor_testing.h>
 
 #include "app/core/signals/remote_signals/signal_type.h"
+#include "app_service/service/accounts/accounts_service_config.h"
 #include "app_service/service/chat/chat_events.h"
 
 namespace velkor::message::test {
@@ -11,7 +12,11 @@ namespace velkor::message::test {
 void MessageServiceTest::SetUp() {
   ChatServiceTest::SetUp();
   tokens_ = qml::makeBridged<token::TokenService>(events_, *pool_, *network_);
-  wallet_ = std::make_unique<wallet_account::WalletAccountService>(events_);
+  auto config = accounts::AccountsServiceConfig::forDataFolder(
+      dir_.str(), [](const std::string&) { return std::optional<std::string>(); });
+  accounts_ = accounts::AccountsService::newService(events_, *pool_, *fleets_, std::move(config));
+  wallet_ = qml::makeBridged<wallet_account::WalletAccountService>(events_, *pool_, *settings_,
+                                                                   *accounts_, *tokens_, *network_);
   messages_ = MessageService::newService(events_, *pool_, *service_, *contacts_, *tokens_,
                                          *wallet_, *network_);
   messages_->init();
@@ -21,6 +26,7 @@ void MessageServiceTest::TearDown() {
   pool_->teardown();
   messages_.reset();
   wallet_.reset();
+  accounts_.reset();
   tokens_.reset();
   ChatServiceTest::TearDown();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app_service/service/accounts/service.h"
 #include "app_service/service/chat/chat_service_fixture.h"
 #include "app_service/service/message/service.h"
 #include "app_service/service/token/service.h"
@@ -31,7 +32,8 @@ class MessageServiceTest : public chat::test::ChatServiceTest {
   void publish(core::SignalType type, std::shared_ptr<core::Signal> signal);
 
   std::shared_ptr<token::TokenService> tokens_;
-  std::unique_ptr<wallet_account::WalletAccountService> wallet_;
+  std::shared_ptr<accounts::AccountsService> accounts_;
+  std::shared_ptr<wallet_account::WalletAccountService> wallet_;
   std::shared_ptr<MessageService> messages_;
 
  private:
