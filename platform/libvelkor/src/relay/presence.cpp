@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "backend.h"
 #include "messenger/contact_store.h"
@@ -52,6 +53,14 @@ std::string textOf(const Json& o, const char* key) {
   const auto it = o.find(key);
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+// One line per key, not one per pass.
+void warnOnce(const std::string& key, const std::string& line) {
+  static std::mutex mutex;
+  static std::set<std::string> warned;
+  std::lock_guard lock(mutex);
+  if (warned.insert(key).second) messenger::warn(line);
+}
+
 std::int64_t numberOf(const Json& o, const char* key, std::int64_t fallback) {
   const auto it = o.find(key);
   return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
@@ -121,12 +130,12 @@ std::optional<Published> read(const std::string& key) {
   try {
     e = relay::open(*text);
   } catch (const std::exception& ex) {
-    messenger::warn(std::string("ignored a published profile: ") + ex.what());
+    warnOnce(*canonical, std::string("ignored a published profile: ") + ex.what());
     return std::nullopt;
   }
   // Signed by the key it is filed under, about itself.
   if (e.kind != "profile" || e.from != *canonical || e.to != e.from) {
-    messenger::warn("ignored a published profile filed under another key");
+    warnOnce(*canonical, "ignored a published profile filed under another key");
     return std::nullopt;
   }
   Published p;
