@@ -16,6 +16,7 @@
 // when D is removed, or when the --owner process it was started for is gone,
 // so a test that dies or a removed folder leaves no node behind.
 "use strict";
+const crypto = require("crypto");
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
@@ -137,8 +138,8 @@ function encodeArgs(types, values) {
   let offset = types.length * 32;
   types.forEach((t, i) => {
     const v = values[i];
-    if (t === "string") {
-      const bytes = Buffer.from(v, "utf8");
+    if (t === "string" || t === "bytes") {
+      const bytes = t === "bytes" ? Buffer.from(v.replace(/^0x/, ""), "hex") : Buffer.from(v, "utf8");
       const padded = bytes.toString("hex").padEnd(Math.ceil(bytes.length / 32) * 64, "0");
       head.push(uint(offset));
       tail.push(uint(bytes.length) + padded);
@@ -519,6 +520,44 @@ async function seedChain(entry, spec, contracts, manifest) {
   if ((entry.chainId === 1 || entry.chainId === 5) && !(entry.contracts.ens && (await deployed(entry.contracts.ens.registrar)))) {
     entry.contracts.ens = await seedEns(entry, deploy, deployer, manifest.faucet);
   }
+  if ((entry.chainId === 1 || entry.chainId === 5) && !(entry.contracts.stickers && (await deployed(entry.contracts.stickers.market)))) {
+    entry.contracts.stickers = await seedStickers(entry, deploy, deployer);
+  }
+}
+
+// The packs on sale, prices in whole VLK (VLX). One is free; one has a price
+// whose base units need more than 64 bits.
+const STICKER_PACKS = [
+  { name: "Local Critters", author: "Velkor Studio", price: "5", stickers: 8 },
+  { name: "Loopback Faces", author: "Ada Blockwright", price: "12.345678901234567891", stickers: 6 },
+  { name: "Genesis Blocks", author: "Velkor Studio", price: "0", stickers: 5 },
+];
+
+function toUnits(text, decimals) {
+  const [whole, fraction = ""] = text.split(".");
+  return BigInt(whole) * 10n ** BigInt(decimals) + BigInt((fraction + "0".repeat(decimals)).slice(0, decimals) || "0");
+}
+
+// The market and its packs; a sticker's hash is made from the chain, the pack
+// and its place, and the backend draws its picture from that hash.
+async function seedStickers(entry, deploy, deployer) {
+  const vlk = entry.contracts.tokens[0];
+  const market = await deploy("StickerMarket", ["address"], [vlk.address]);
+  const signature = "registerPack(uint256,string,string,bytes)";
+  for (const pack of STICKER_PACKS) {
+    let hashes = "";
+    for (let i = 0; i < pack.stickers; i++) {
+      hashes += crypto.createHash("sha256").update(`${entry.chainId}:${pack.name}:${i}`).digest("hex");
+    }
+    const data = await call(entry.url, signature, ["uint256", "string", "string", "bytes"], [
+      toUnits(pack.price, vlk.decimals),
+      pack.name,
+      pack.author,
+      hashes,
+    ]);
+    await send(entry.url, { from: deployer, to: market, data, gas: "0x4c4b40" });
+  }
+  return { market };
 }
 
 // The username price, in whole VLK (VLX).

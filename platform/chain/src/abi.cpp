@@ -89,8 +89,13 @@ Bytes encodeCallValues(std::string_view signature, const std::vector<Value>& arg
 }
 
 std::optional<std::string> decodeString(std::span<const std::uint8_t> returned, std::size_t maxBytes) {
-  if (returned.size() < 64) return std::nullopt;
-  const U256 offset = fromBigEndian(returned.first(32));
+  return decodeStringAt(returned, 0, maxBytes);
+}
+
+std::optional<std::string> decodeStringAt(std::span<const std::uint8_t> returned, std::size_t index,
+                                          std::size_t maxBytes) {
+  if (index > returned.size() / 32 || returned.size() < 32 * index + 64) return std::nullopt;
+  const U256 offset = fromBigEndian(returned.subspan(32 * index, 32));
   if (offset > returned.size() - 32) return std::nullopt;
   const auto at = offset.convert_to<std::size_t>();
   const U256 length = fromBigEndian(returned.subspan(at, 32));

@@ -68,6 +68,9 @@ Manifest parseManifest(const Json& json) {
         info.ens = {lower(text(*ens, "registry")), lower(text(*ens, "resolver")), lower(text(*ens, "reverse")),
                     lower(text(*ens, "registrar")), lower(text(*ens, "parent"))};
       }
+      if (const auto st = contracts->find("stickers"); st != contracts->end() && st->is_object()) {
+        info.stickerMarket = lower(text(*st, "market"));
+      }
       if (const auto tokens = contracts->find("tokens"); tokens != contracts->end() && tokens->is_array()) {
         for (const auto& t : *tokens) {
           if (!t.is_object()) continue;

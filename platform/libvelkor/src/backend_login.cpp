@@ -7,6 +7,7 @@
 #include "identity.h"
 #include "local_pairing.h"
 #include "messenger/messenger_lifecycle.h"
+#include "relay/presence.h"
 #include "velkor_keys/address.h"
 #include "velkor_keys/hd_key.h"
 #include "velkor_keys/key_uid.h"
@@ -231,6 +232,8 @@ std::string Backend::logout() {
       if (server) server->stop();
       return errorReply("no profile is logged in");
     }
+    // Peers see the profile leave at once, not when its record goes stale.
+    presence::leave(*this);
     OPENSSL_cleanse(session_->dataKey.data(), session_->dataKey.size());
     keys::wipe(session_->chatKey);
     session_.reset();

@@ -19,6 +19,7 @@ void addWalletMethods(RpcTable& unlocked) {
   wallet::addProfileMethods(unlocked);
   wallet::addCollectibleMethods(unlocked);
   wallet::addEnsMethods(unlocked);
+  wallet::addStickerMethods(unlocked);
   wallet::addCommunityTokenMethods(unlocked);
 }
 

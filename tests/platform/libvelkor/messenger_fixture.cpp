@@ -14,6 +14,9 @@ void MessengerTest::SetUp() {
   relay = std::make_unique<TempDir>("relay");
   ::chmod(relay->path().c_str(), 0700);
   ::setenv("VELKOR_RELAY_DIR", relay->str().c_str(), 1);
+  // Presence news would mix into the signals these tests count; its own
+  // tests turn it on.
+  ::setenv("VELKOR_PRESENCE", "0", 1);
   LibvelkorTest::SetUp();
   me = createProfile("Alice", "alice pw");
   (void)rpcResult("zuvoext_startMessenger");
@@ -24,6 +27,7 @@ void MessengerTest::SetUp() {
 void MessengerTest::TearDown() {
   LibvelkorTest::TearDown();
   ::unsetenv("VELKOR_RELAY_DIR");
+  ::unsetenv("VELKOR_PRESENCE");
 }
 
 Json MessengerTest::peerAct(Json act) {

@@ -54,5 +54,8 @@ struct Value {
 // length passes maxBytes.
 [[nodiscard]] std::optional<std::string> decodeString(std::span<const std::uint8_t> returned,
                                                       std::size_t maxBytes);
+// The string (or bytes) that is member `index` of a returned tuple.
+[[nodiscard]] std::optional<std::string> decodeStringAt(std::span<const std::uint8_t> returned, std::size_t index,
+                                                        std::size_t maxBytes);
 
 }  // namespace velkor::chain::abi

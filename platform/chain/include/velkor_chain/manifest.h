@@ -39,6 +39,8 @@ struct ChainInfo {
     std::string registrar;
     std::string parent;  // the registrar's parent domain, "velkor.eth"
   } ens;
+  // The sticker market (on the ENS chains only; empty elsewhere).
+  std::string stickerMarket;
 
   [[nodiscard]] const TokenInfo* token(const std::string& symbol) const;
   [[nodiscard]] const TokenInfo* tokenAt(const std::string& address) const;

@@ -612,10 +612,10 @@ Json ChatStore::pinnedJson(const Message& m) {
   return Json{{"message", messageJson(m)}, {"pinnedAt", m.pinnedAt}, {"pinnedBy", m.pinnedBy}};
 }
 
-Json ChatStore::contactJson(const std::string& key) {
+Json ChatStore::contactJson(const std::string& key, bool evenUnknown) {
   const auto name = peerName(key);
   ContactStore contacts(db_, owner_);
-  if (!name && !contacts.known(key)) return nullptr;
+  if (!evenUnknown && !name && !contacts.known(key)) return nullptr;
   std::int64_t updated = 0;
   {
     auto st = db_.prepare("SELECT updated FROM chat_peers WHERE owner = ? AND key = ?");

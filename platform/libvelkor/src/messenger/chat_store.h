@@ -156,7 +156,9 @@ class ChatStore {
   [[nodiscard]] Json messageJson(const Message& message);
   [[nodiscard]] static Json reactionJson(const Reaction& reaction, bool retracted = false);
   [[nodiscard]] Json pinnedJson(const Message& message);
-  [[nodiscard]] Json contactJson(const std::string& key);
+  // The contact record of a key; null for a key this profile never heard of,
+  // unless `evenUnknown` (then a record with nothing decided about it).
+  [[nodiscard]] Json contactJson(const std::string& key, bool evenUnknown = false);
 
   // Envelopes already applied (a file read twice is applied once).
   [[nodiscard]] bool markApplied(const std::string& envelopeId);

@@ -7,12 +7,14 @@
 #include <functional>
 #include <mutex>
 
+#include "activity_center_store.h"
 #include "backend.h"
 #include "messenger/activity_notify.h"
 #include "messenger/contact_notices.h"
 #include "messenger/contact_store.h"
 #include "messenger/messenger.h"
 #include "relay/envelope.h"
+#include "relay/presence.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
 
@@ -94,7 +96,9 @@ Json sendRequest(Messenger& m, const std::string& peer, const std::string& text)
   return reply;
 }
 
-Json answerRequest(Messenger& m, ContactRequest r, bool accept) {
+// `notify`: the request's notification is updated here too (not when the
+// activity centre's own decision on it is the caller).
+Json answerRequest(Messenger& m, ContactRequest r, bool accept, bool notify = true) {
   ContactStore contacts(m.store().db(), m.profile().keyUid);
   if (r.outgoing || r.status != kRequestPending)
     throw ApiError("the request is not waiting for an answer");
@@ -115,7 +119,7 @@ Json answerRequest(Messenger& m, ContactRequest r, bool accept) {
   }
   (void)m.postTo(r.peer, accept ? "contactAccept" : "contactDecline", {{"requestId", r.id}});
   Json reply = requestReply(m, r.peer);
-  if (const auto message = m.store().message(r.messageId))
+  if (const auto message = m.store().message(r.messageId); message && notify)
     notifyActivity(m.backend(), reply, requestNotice(m.store(), *message, accept, !accept));
   return reply;
 }
@@ -439,15 +443,34 @@ void addContactMethods(RpcTable& t) {
     return answerVerification(m, textParam(params, 0), nullptr);
   };
 
-  // What a peer published of itself: the stand-in knows a peer's profile
-  // once an envelope of it arrived here.
+  // What a peer published of itself on the relay's board, with what this
+  // profile decided about it; else what envelopes of the peer told here.
   t["zuvoext_requestContactInfoFromMailserver"] = [](Backend& b, const Json& params) -> Json {
     Messenger m(b);
     const std::string key = keyParam(textParam(params, 0));
+    if (const auto published = presence::read(key)) {
+      Json contact = m.store().contactJson(key, true);
+      contact["displayName"] = published->displayName;
+      contact["bio"] = published->bio;
+      contact["socialLinks"] = published->socialLinks;
+      contact["lastUpdated"] = published->publishedAt;
+      return contact;
+    }
     Json contact = m.store().contactJson(key);
     if (contact.is_null()) throw ApiError("no profile of this contact was found");
     return contact;
   };
+
+  // Accepting or dismissing a contact request's notification answers the
+  // request, when it still waits for one.
+  activity_center::setDecisionHook(
+      activity_center::kContactRequest,
+      [](Backend& b, const activity_center::Notification& n, bool accepted) -> Json {
+        Messenger m(b);
+        const auto r = ContactStore(m.store().db(), m.profile().keyUid).request(n.id);
+        if (!r || r->outgoing || r->status != kRequestPending) return nullptr;
+        return answerRequest(m, *r, accepted, false);
+      });
 }
 
 }  // namespace velkor::standin

@@ -86,15 +86,13 @@ std::optional<fs::path> mailbox(const std::string& chatKey) {
   return privateFolder(*root / mailboxName(chatKey));
 }
 
-std::string post(const std::string& toKey, const std::string& text) {
-  std::string why;
-  const auto root = locateFolder(&why);
-  if (!root) throw std::runtime_error(why);
-  const auto box = privateFolder(*root / mailboxName(toKey));
-  if (!box) throw std::runtime_error("the recipient's mailbox is not a private folder");
-  const std::string stem = fileStem();
-  const fs::path temp = *box / ("." + stem + ".part");
-  const fs::path final = *box / (stem + kSuffix);
+namespace {
+
+// Writes `text` whole under `name` in `box`: a hidden temporary file first,
+// then a rename, so a reader never sees part of it.
+void writeWhole(const fs::path& box, const std::string& name, const std::string& text) {
+  const fs::path temp = box / ("." + fileStem() + ".part");
+  const fs::path final = box / name;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0)
     throw std::runtime_error(std::string("cannot write an envelope: ") + std::strerror(errno));
@@ -114,7 +112,38 @@ std::string post(const std::string& toKey, const std::string& text) {
     ::unlink(temp.c_str());
     throw std::runtime_error("cannot write an envelope");
   }
-  return final.filename().string();
+}
+
+// The board where each profile publishes its own record.
+std::optional<fs::path> board() {
+  const auto root = locateFolder();
+  if (!root) return std::nullopt;
+  return privateFolder(*root / "profiles");
+}
+
+}  // namespace
+
+std::string post(const std::string& toKey, const std::string& text) {
+  std::string why;
+  const auto root = locateFolder(&why);
+  if (!root) throw std::runtime_error(why);
+  const auto box = privateFolder(*root / mailboxName(toKey));
+  if (!box) throw std::runtime_error("the recipient's mailbox is not a private folder");
+  const std::string name = fileStem() + kSuffix;
+  writeWhole(*box, name, text);
+  return name;
+}
+
+void publish(const std::string& chatKey, const std::string& text) {
+  const auto folder = board();
+  if (!folder) throw std::runtime_error("the relay's profile board is not a private folder");
+  writeWhole(*folder, mailboxName(chatKey) + kSuffix, text);
+}
+
+std::optional<std::string> published(const std::string& chatKey) {
+  const auto folder = board();
+  if (!folder) return std::nullopt;
+  return readEnvelopeFile(*folder / (mailboxName(chatKey) + kSuffix));
 }
 
 std::vector<fs::path> waiting(const std::string& chatKey) {

@@ -26,6 +26,12 @@ namespace velkor::standin::relay {
 // mailbox cannot be used.
 [[nodiscard]] std::string post(const std::string& toKey, const std::string& text);
 
+// The profile board beside the mailboxes: each profile's own signed record
+// (name, online duduve), replaced whole when it publishes again. `published`
+// is nullopt when the key has published nothing readable.
+void publish(const std::string& chatKey, const std::string& text);
+[[nodiscard]] std::optional<std::string> published(const std::string& chatKey);
+
 // Envelope files waiting in the mailbox of `chatKey`, oldest first.
 [[nodiscard]] std::vector<std::filesystem::path> waiting(const std::string& chatKey);
 // The mailbox folder of `chatKey`, made private when missing; nullopt when

@@ -5,6 +5,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,7 @@
 #include "backend.h"
 #include "messenger/messenger.h"
 #include "messenger/messenger_lifecycle.h"
+#include "relay/presence.h"
 #include "relay/relay_folder.h"
 
 namespace velkor::standin {
@@ -33,8 +35,10 @@ std::mutex& scanMutex() {
   return m;
 }
 
-// Runs one pass for `keyUid` when it is still the logged-in profile.
-void pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expireAll) {
+// Runs one pass for `keyUid` when it is still the logged-in profile. Only a
+// running messenger takes part in presence.
+void pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expireAll,
+          bool running) {
   std::lock_guard scan(scanMutex());
   std::lock_guard lock(backend.mutex());
   if (!backend.loggedIn() || backend.session().keyUid != keyUid) return;
@@ -42,6 +46,7 @@ void pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
     messenger::Messenger m(backend);
     m.applyWaiting();
     if (expireDue || expireAll) m.expire(expireAll);
+    if (running) presence::step(m);
   } catch (const std::exception& e) {
     messenger::warn(std::string("the mailbox could not be read: ") + e.what());
   }
@@ -104,10 +109,13 @@ class Watcher {
       }
       const bool expireDue = Clock::now() >= nextExpiry;
       if (expireDue) nextExpiry = Clock::now() + kExpiryEvery;
-      pass(backend_, keyUid_, expireDue, false);
+      pass(backend_, keyUid_, expireDue, false, true);
       if (stop_) break;
       pollfd fds[2] = {{wake_, POLLIN, 0}, {notify, POLLIN, 0}};
-      (void)::poll(fds, notify >= 0 ? 2 : 1, kPollMillis);
+      // Often enough to keep the profile's presence fresh.
+      const int wait =
+          static_cast<int>(std::min<std::int64_t>(kPollMillis, presence::heartbeat().count()));
+      (void)::poll(fds, notify >= 0 ? 2 : 1, wait);
       if (notify >= 0 && (fds[1].revents & POLLIN)) {
         char buffer[4096];
         while (::read(notify, buffer, sizeof buffer) > 0) {
@@ -188,7 +196,12 @@ void scanNow(Backend& backend, bool expireAll) {
     if (!backend.loggedIn()) return;
     keyUid = backend.session().keyUid;
   }
-  pass(backend, keyUid, false, expireAll);
+  bool running = false;
+  {
+    std::lock_guard lock(watcherMutex());
+    running = current() && current()->keyUid() == keyUid;
+  }
+  pass(backend, keyUid, false, expireAll, running);
 }
 
 }  // namespace relay

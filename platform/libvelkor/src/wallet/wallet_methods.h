@@ -20,6 +20,7 @@ void addSendMethods(RpcTable& t);
 void addProfileMethods(RpcTable& t);
 void addCollectibleMethods(RpcTable& t);
 void addEnsMethods(RpcTable& t);
+void addStickerMethods(RpcTable& t);
 void addCommunityTokenMethods(RpcTable& t);
 // Test control: the faucet registers label for address and names it in reverse.
 std::string registerEnsNameForTest(std::int64_t chainId, const std::string& label, const std::string& address);

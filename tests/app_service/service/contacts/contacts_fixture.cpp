@@ -76,6 +76,8 @@ void ContactsServiceTest::SetUp() {
   relay_ = std::make_unique<velkor::test::TempDir>("contacts-relay");
   ::chmod(relay_->path().c_str(), 0700);
   ::setenv("VELKOR_RELAY_DIR", relay_->str().c_str(), 1);
+  // No presence news unless a test asks for it: the tests count events.
+  ::setenv("VELKOR_PRESENCE", "0", 1);
   AccountsServiceTest::SetUp();
   (void)createGeneratedProfile("Alice");
   (void)rpcResult("zuvoext_startMessenger");
@@ -110,6 +112,7 @@ void ContactsServiceTest::TearDown() {
   settings_.reset();
   AccountsServiceTest::TearDown();
   ::unsetenv("VELKOR_RELAY_DIR");
+  ::unsetenv("VELKOR_PRESENCE");
 }
 
 std::vector<std::string> ContactsServiceTest::methodsCalled() {

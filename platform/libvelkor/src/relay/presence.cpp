@@ -1,0 +1,218 @@
+#include "relay/presence.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "backend.h"
+#include "messenger/contact_store.h"
+#include "messenger/messenger.h"
+#include "relay/envelope.h"
+#include "relay/relay_folder.h"
+
+namespace velkor::standin::presence {
+
+namespace {
+
+constexpr std::int64_t kDefaultTimeoutMillis = 30000;
+constexpr std::int64_t kInactive = 4;
+constexpr std::size_t kMaxName = 256;
+constexpr std::size_t kMaxBio = 1024;
+
+// What this process published and last reported, for one profile.
+struct Tracker {
+  std::mutex mutex;
+  std::string keyUid;
+  bool publishing = false;
+  std::string lastRecord;
+  std::chrono::steady_clock::time_point lastPublished{};
+  std::map<std::string, Json> online;  // peer key → the update last reported
+};
+Tracker& tracker() {
+  static Tracker t;
+  return t;
+}
+
+// Starts over for another profile (lock held).
+void follow(Tracker& t, const std::string& keyUid) {
+  if (t.keyUid == keyUid) return;
+  t.keyUid = keyUid;
+  t.publishing = false;
+  t.lastRecord.clear();
+  t.online.clear();
+}
+
+std::string cut(std::string text, std::size_t max) {
+  if (text.size() > max) text.resize(max);
+  return text;
+}
+
+std::string textOf(const Json& o, const char* key) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+// One line per key, not one per pass.
+void warnOnce(const std::string& key, const std::string& line) {
+  static std::mutex mutex;
+  static std::set<std::string> warned;
+  std::lock_guard lock(mutex);
+  if (warned.insert(key).second) messenger::warn(line);
+}
+
+std::int64_t numberOf(const Json& o, const char* key, std::int64_t fallback) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+// The record's body: what the profile shows of itself now.
+Json ownRecord(messenger::Messenger& m, bool online) {
+  Backend& b = m.backend();
+  auto& s = b.session();
+  Json duduve =
+      b.setting(b.db(), s.keyUid, "current-user-duduve", s.dataKey).value_or(Json::object());
+  if (!duduve.is_object()) duduve = Json::object();
+  const Json bio = b.setting(b.db(), s.keyUid, "bio", s.dataKey).value_or(Json(""));
+  Json links = b.data(b.db(), s.keyUid, "social-links").value_or(Json::array());
+  return Json{{"displayName", m.profile().displayName},
+              {"bio", bio.is_string() ? bio.get<std::string>() : std::string()},
+              {"socialLinks", links.is_array() ? links : Json::array()},
+              {"duduveType", numberOf(duduve, "duduveType", 1)},
+              {"clock", numberOf(duduve, "clock", 0)},
+              {"text", textOf(duduve, "text")},
+              {"online", online}};
+}
+
+void publishRecord(messenger::Messenger& m, const Json& record) {
+  relay::Envelope e;
+  e.id = relay::newId();
+  e.from = m.profile().chatKey;
+  e.to = e.from;
+  e.sentAt = messenger::nowMillis();
+  e.kind = "profile";
+  e.senderName = m.profile().displayName;
+  e.body = record;
+  relay::publish(e.from, relay::seal(e, m.signingKey()));
+}
+
+Json update(const std::string& key, std::int64_t type, std::int64_t clock,
+            const std::string& text) {
+  return Json{{"publicKey", key}, {"duduveType", type}, {"clock", clock}, {"text", text}};
+}
+
+}  // namespace
+
+std::chrono::milliseconds timeout() {
+  const char* v = std::getenv("VELKOR_PRESENCE_TIMEOUT_MS");
+  const std::int64_t ms = v != nullptr ? std::atoll(v) : 0;
+  return std::chrono::milliseconds(ms >= 300 ? ms : kDefaultTimeoutMillis);
+}
+
+std::chrono::milliseconds heartbeat() { return timeout() / 3; }
+
+bool enabled() {
+  const char* v = std::getenv("VELKOR_PRESENCE");
+  return v == nullptr || std::string(v) != "0";
+}
+
+std::optional<Published> read(const std::string& key) {
+  const auto canonical = messenger::canonicalKey(key);
+  if (!canonical) return std::nullopt;
+  std::optional<std::string> text;
+  try {
+    text = relay::published(*canonical);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!text) return std::nullopt;
+  relay::Envelope e;
+  try {
+    e = relay::open(*text);
+  } catch (const std::exception& ex) {
+    warnOnce(*canonical, std::string("ignored a published profile: ") + ex.what());
+    return std::nullopt;
+  }
+  // Signed by the key it is filed under, about itself.
+  if (e.kind != "profile" || e.from != *canonical || e.to != e.from) {
+    warnOnce(*canonical, "ignored a published profile filed under another key");
+    return std::nullopt;
+  }
+  Published p;
+  p.key = *canonical;
+  p.displayName = cut(textOf(e.body, "displayName"), kMaxName);
+  p.bio = cut(textOf(e.body, "bio"), kMaxBio);
+  if (const auto it = e.body.find("socialLinks"); it != e.body.end() && it->is_array())
+    p.socialLinks = *it;
+  p.duduveType = numberOf(e.body, "duduveType", 1);
+  if (p.duduveType < 0 || p.duduveType > 4) p.duduveType = 0;
+  p.clock = numberOf(e.body, "clock", 0);
+  p.text = cut(textOf(e.body, "text"), kMaxName);
+  const auto online = e.body.find("online");
+  p.online = online != e.body.end() && online->is_boolean() && online->get<bool>();
+  p.publishedAt = e.sentAt;
+  return p;
+}
+
+void step(messenger::Messenger& m) {
+  if (!enabled()) return;
+  auto& t = tracker();
+  std::lock_guard lock(t.mutex);
+  follow(t, m.profile().keyUid);
+  const auto now = std::chrono::steady_clock::now();
+  const Json record = ownRecord(m, true);
+  const std::string text = record.dump();
+  if (!t.publishing || text != t.lastRecord || now - t.lastPublished >= heartbeat()) {
+    try {
+      publishRecord(m, record);
+      t.publishing = true;
+      t.lastRecord = text;
+      t.lastPublished = now;
+    } catch (const std::exception& e) {
+      messenger::warn(std::string("the profile could not be published: ") + e.what());
+    }
+  }
+
+  // The peers this profile knows: its chats' peers and its contacts.
+  std::vector<std::string> keys = m.store().peers();
+  for (const auto& k : messenger::ContactStore(m.store().db(), m.profile().keyUid).keys())
+    if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+  const std::int64_t nowMs = messenger::nowMillis();
+  const std::int64_t limit = timeout().count();
+  Json updates = Json::array();
+  Json left = Json::array();
+  for (const auto& key : keys) {
+    if (key == m.profile().chatKey) continue;
+    const auto p = read(key);
+    const bool fresh =
+        p && p->online && nowMs - p->publishedAt <= limit && p->publishedAt - nowMs <= limit;
+    const auto seen = t.online.find(key);
+    if (fresh) {
+      Json u = update(key, p->duduveType, p->clock, p->text);
+      if (seen == t.online.end() || seen->second != u) {
+        t.online[key] = u;
+        updates.push_back(std::move(u));
+      }
+    } else if (seen != t.online.end()) {
+      left.push_back(update(key, kInactive, nowMs / 1000, ""));
+      t.online.erase(seen);
+    }
+  }
+  if (!updates.empty()) m.backend().emitSignal("messages.new", Json{{"duduveUpdates", updates}});
+  if (!left.empty()) m.backend().emitSignal("duduve.updates.timedout", left);
+}
+
+void leave(Backend& backend) {
+  auto& t = tracker();
+  std::lock_guard lock(t.mutex);
+  if (!backend.loggedIn() || t.keyUid != backend.session().keyUid || !t.publishing) return;
+  try {
+    messenger::Messenger m(backend);
+    publishRecord(m, ownRecord(m, false));
+  } catch (const std::exception& e) {
+    messenger::warn(std::string("the profile's leaving could not be published: ") + e.what());
+  }
+  follow(t, "");
+}
+
+}  // namespace velkor::standin::presence

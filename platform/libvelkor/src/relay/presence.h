@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "json_util.h"
+
+namespace velkor::standin {
+class Backend;
+}
+namespace velkor::standin::messenger {
+class Messenger;
+}
+
+// Online presence over the relay. While a profile's messenger runs it keeps
+// its own signed record on the relay's profile board fresh (name, online
+// duduve); each pass reads the records of the peers it knows and reports a
+// peer that came online or changed its duduve in "messages.new"
+// ("duduveUpdates"), and one whose record went stale or left in
+// "duduve.updates.timedout". The same record answers a contact-info request.
+namespace velkor::standin::presence {
+
+// A record is stale once it is older than this ($VELKOR_PRESENCE_TIMEOUT_MS,
+// else 30 s); the messenger republishes three times within it.
+[[nodiscard]] std::chrono::milliseconds timeout();
+[[nodiscard]] std::chrono::milliseconds heartbeat();
+// Off with VELKOR_PRESENCE=0 (tests of other things keep their signals
+// free of presence news).
+[[nodiscard]] bool enabled();
+
+// What a peer published of itself, checked: signed by its key, named for it.
+struct Published {
+  std::string key;  // "0x04…"
+  std::string displayName;
+  std::string bio;
+  Json socialLinks = Json::array();
+  std::int64_t duduveType = 1;
+  std::int64_t clock = 0;
+  std::string text;
+  bool online = false;           // false once the profile logged out
+  std::int64_t publishedAt = 0;  // milliseconds
+};
+// nullopt when the key published nothing readable.
+[[nodiscard]] std::optional<Published> read(const std::string& key);
+
+// One presence step of a running messenger (backend lock held): publishes the
+// profile's record when it changed or is due, then reports the peers'
+// changes as signals.
+void step(messenger::Messenger& m);
+// At logout (backend lock held, still logged in): the record says the
+// profile left, when its messenger had published one.
+void leave(Backend& backend);
+
+}  // namespace velkor::standin::presence

@@ -1,0 +1,182 @@
+// Contacts over the relay with B in a standin_peer process: B's presence
+// while its messenger runs, the profile B publishes, and a decision on the
+// notification of B's contact request.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "messenger_fixture.h"
+#include "velkor_keys/bytes.h"
+#include "velkor_keys/public_key.h"
+
+namespace velkor::test {
+namespace {
+
+bool eventually(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return done();
+}
+
+class ContactsRelayTest : public MessengerTest {
+ protected:
+  void SetUp() override {
+    MessengerTest::SetUp();
+    ::setenv("VELKOR_PRESENCE", "1", 1);
+    bob = std::make_unique<PeerProcess>(relay->path(), dir->path(), "Bob");
+  }
+  void TearDown() override {
+    bob.reset();
+    ::unsetenv("VELKOR_PRESENCE_TIMEOUT_MS");
+    MessengerTest::TearDown();
+  }
+
+  // A reads its mailbox and the board until a signal of `type` matches.
+  Json aSees(const std::string& type, const std::function<bool(const Json&)>& match) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+      VelkorTestFlushRelay();
+      VelkorTestFlushSignals();
+      for (const auto& s : SignalRecorder::instance().all()) {
+        if (s.json.value("type", "") == type && match(s.json["event"])) return s.json["event"];
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "no " << type << " signal matched";
+    return Json();
+  }
+  static std::function<bool(const Json&)> updateOf(const std::string& key, int type,
+                                                   const std::string& text = "") {
+    return [=](const Json& updates) {
+      for (const auto& u : updates) {
+        if (u.value("publicKey", "") == key && u.value("duduveType", -1) == type &&
+            u.value("text", "") == text)
+          return true;
+      }
+      return false;
+    };
+  }
+  static std::function<bool(const Json&)> newsUpdateOf(const std::string& key, int type,
+                                                       const std::string& text = "") {
+    const auto inner = updateOf(key, type, text);
+    return [=](const Json& event) {
+      return event.contains("duduveUpdates") && inner(event["duduveUpdates"]);
+    };
+  }
+  // A asks B to be a contact, so A follows B's presence.
+  void aAddsBob() {
+    (void)rpcResult("zuvoext_sendContactRequest",
+                    Json::array({{{"id", bob->chatKey}, {"message", "hi Bob"}}}));
+  }
+
+  std::unique_ptr<PeerProcess> bob;
+};
+
+TEST_F(ContactsRelayTest, PresenceFollowsWhetherThePeersMessengerRuns) {
+  // B's messenger runs and has published; A, who does not know B, hears nothing of it.
+  ASSERT_TRUE(eventually([&] {
+    return rpc("zuvoext_requestContactInfoFromMailserver", Json::array({bob->chatKey}))
+        .contains("result");
+  }));
+  VelkorTestFlushRelay();
+  VelkorTestFlushSignals();
+  for (const auto& s : SignalRecorder::instance().all())
+    EXPECT_FALSE(s.json["event"].contains("duduveUpdates")) << s.json.dump();
+
+  aAddsBob();
+  (void)aSees("messages.new", newsUpdateOf(bob->chatKey, 1));
+
+  // B's own choice reaches A as B publishes it.
+  SignalRecorder::instance().clear();
+  (void)bob->rpcResult("zuvoext_setUserDuduve", Json::array({3, "on a call"}));
+  (void)bob->command({{"cmd", "flushRelay"}});
+  (void)aSees("messages.new", newsUpdateOf(bob->chatKey, 3, "on a call"));
+
+  // B's record goes stale for A (A now waits less than B's heartbeat).
+  SignalRecorder::instance().clear();
+  ::setenv("VELKOR_PRESENCE_TIMEOUT_MS", "1000", 1);
+  const Json left = aSees("duduve.updates.timedout", updateOf(bob->chatKey, 4));
+  ASSERT_EQ(left.size(), 1u) << left.dump();
+  EXPECT_GT(left[0]["clock"].get<std::int64_t>(), 0);
+  ::unsetenv("VELKOR_PRESENCE_TIMEOUT_MS");
+  (void)aSees("messages.new", newsUpdateOf(bob->chatKey, 3, "on a call"));
+
+  // B logs out: A hears it leave at once.
+  SignalRecorder::instance().clear();
+  (void)bob->command({{"cmd", "logout"}});
+  (void)aSees("duduve.updates.timedout", updateOf(bob->chatKey, 4));
+}
+
+TEST_F(ContactsRelayTest, ContactInfoIsWhatThePeerPublished) {
+  // A key that published nothing and that A never heard of.
+  const std::string carol = peerKey("carol");
+  EXPECT_TRUE(
+      rpc("zuvoext_requestContactInfoFromMailserver", Json::array({carol})).contains("error"));
+  Json info;
+  ASSERT_TRUE(eventually([&] {
+    info = rpc("zuvoext_requestContactInfoFromMailserver", Json::array({bob->chatKey}));
+    return info.contains("result");
+  }));
+  EXPECT_EQ(info["result"]["id"], bob->chatKey);
+  EXPECT_EQ(info["result"]["displayName"], "Bob");
+  EXPECT_EQ(info["result"]["added"], false);
+  EXPECT_FALSE(info["result"]["alias"].get<std::string>().empty());
+  // The lookup itself adds nobody to A's contacts.
+  for (const auto& c : rpcResult("zuvoext_contacts")) EXPECT_NE(c["id"], bob->chatKey);
+
+  // A record filed under another key than the one that signed it is ignored.
+  const auto name = [](const std::string& key) {
+    return keys::toHex(keys::compressPublicKey(*keys::fromHex(key))) + ".env";
+  };
+  std::filesystem::copy_file(relay->path() / "profiles" / name(bob->chatKey),
+                             relay->path() / "profiles" / name(carol));
+  EXPECT_TRUE(
+      rpc("zuvoext_requestContactInfoFromMailserver", Json::array({carol})).contains("error"));
+}
+
+class RequestDecisionTest : public ContactsRelayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RequestDecisionTest, DecidingTheRequestNotificationAnswersTheRequest) {
+  const bool accept = GetParam();
+  (void)bob->rpcResult("zuvoext_sendContactRequest",
+                       Json::array({{{"id", me.chatPublicKey}, {"message", "hi Alice"}}}));
+  const Json news = aSees("messages.new", [](const Json& e) {
+    return e.contains("activityCenterNotifications") && !e["activityCenterNotifications"].empty() &&
+           e["activityCenterNotifications"][0]["type"] == 5;
+  });
+  const std::string id = news["activityCenterNotifications"][0]["id"];
+  const std::string method = accept ? "zuvoext_acceptActivityCenterNotifications"
+                                    : "zuvoext_dismissActivityCenterNotifications";
+  const Json reply = rpcResult(method, Json::array({Json::array({id})}));
+  ASSERT_EQ(reply["contacts"].size(), 1u) << reply.dump();
+  EXPECT_EQ(reply["contacts"][0]["id"], bob->chatKey);
+  EXPECT_EQ(reply["contacts"][0]["added"], accept);
+  EXPECT_EQ(reply["contacts"][0]["contactRequestState"], accept ? 1 : 4);
+  ASSERT_EQ(reply["activityCenterNotifications"].size(), 1u) << "the notification once";
+  EXPECT_EQ(reply["activityCenterNotifications"][0][accept ? "accepted" : "dismissed"], true);
+
+  // B hears the answer.
+  (void)bob->command({{"cmd", "flushRelay"}});
+  Json alice;
+  ASSERT_TRUE(eventually([&] {
+    (void)bob->command({{"cmd", "flushRelay"}});
+    for (const auto& c : bob->rpcResult("zuvoext_contacts", Json::array()))
+      if (c.value("id", "") == me.chatPublicKey) alice = c;
+    return alice.value("contactRequestState", 0) == (accept ? 1 : 2) &&
+           alice.value("hasAddedUs", false) == accept;
+  })) << alice.dump();
+
+  // Deciding again changes nothing: the request has its answer.
+  const Json again =
+      rpcResult("zuvoext_acceptActivityCenterNotifications", Json::array({Json::array({id})}));
+  EXPECT_FALSE(again.contains("contacts")) << again.dump();
+  EXPECT_EQ(rpcResult("zuvoext_getContactByID", Json::array({bob->chatKey}))["added"], accept);
+}
+
+INSTANTIATE_TEST_SUITE_P(AcceptOrDismiss, RequestDecisionTest, ::testing::Bool());
+
+}  // namespace
+}  // namespace velkor::test
