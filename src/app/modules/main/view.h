@@ -48,7 +48,7 @@ class View : public qml::Bridged<View> {
 
   explicit View(MainInterface& delegate);
   void setup() override;
-  [[nodiscard]] std::string_view logTopic() const override { return "main-module-view"; }
+  [[nodiscard]] std::string_view logTopic() const override { return "main-module-controller"; }
 
   // ---- for the main module ----
   void load();
