@@ -97,6 +97,10 @@ Item {
             shown.push("sections: " + sectionLines(shell, []).join(","))
             shown.push("active section: " + shell.activeId)
             shellStep = 1
+            if (script.chooseSection) {
+                shell.main.setActiveSectionById(script.chooseSection)
+                shown.push("chose section: " + shell.activeId)
+            }
             if (!script.openOwnProfileLink)
                 return true
             var link = "velkor-app://u/" + userProfile.pubKey
