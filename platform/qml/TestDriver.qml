@@ -40,6 +40,9 @@ Item {
         finished = true
         writeResult(text)
         quitTimer.code = code
+        // "holdMs" keeps the last screen up for a look before quitting.
+        if (script && script.holdMs)
+            quitTimer.interval = script.holdMs
         quitTimer.start()
     }
 

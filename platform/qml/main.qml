@@ -401,6 +401,7 @@ VelkorWindow {
             id: shellLoader
             objectName: "shellLoader"
             anchors.fill: parent
+            anchors.topMargin: headerBar.height
             active: mainWindow.appState === 2 && typeof mainModule !== "undefined" && mainModule !== null
             source: "qrc:///MainShell.qml"
         }
