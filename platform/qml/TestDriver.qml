@@ -40,6 +40,9 @@ Item {
         finished = true
         writeResult(text)
         quitTimer.code = code
+        // "holdMs" keeps the last screen up for a look before quitting.
+        if (script && script.holdMs)
+            quitTimer.interval = script.holdMs
         quitTimer.start()
     }
 
@@ -51,7 +54,7 @@ Item {
     function recordShown() {
         if (!script.reportShown)
             return
-        var names = ["loginRowText", "stageLabel"]
+        var names = ["loginRowText", "stageLabel", "profileNameLabel"]
         function walk(item) {
             if (!item)
                 return
@@ -64,6 +67,55 @@ Item {
         walk(screens.contentItem)
     }
 
+    function findItem(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findItem(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function sectionLines(item, lines) {
+        if (!item)
+            return lines
+        if (item.objectName.indexOf("section-") === 0 && item.visible)
+            lines.push(item.sectionId + (item.isActive ? "*" : ""))
+        for (var i = 0; i < item.children.length; ++i)
+            sectionLines(item.children[i], lines)
+        return lines
+    }
+    // With "shell" in the script: once the sections are built, the result
+    // lists them ("*" marks the active one); with "openOwnProfileLink" the
+    // driver then pastes the profile's own link and waits for the profile.
+    property int shellStep: 0
+    function driveShell() {
+        var shell = findItem(screens.contentItem, "mainShell")
+        if (!shell || !shell.main || !shell.main.sectionsLoaded)
+            return false
+        if (shellStep === 0) {
+            shown.push("sections: " + sectionLines(shell, []).join(","))
+            shown.push("active section: " + shell.activeId)
+            shellStep = 1
+            if (script.chooseSection) {
+                shell.main.setActiveSectionById(script.chooseSection)
+                shown.push("chose section: " + shell.activeId)
+            }
+            if (!script.openOwnProfileLink)
+                return true
+            var link = "velkor-app://u/" + userProfile.pubKey
+            findItem(shell, "linkField").text = link
+            shell.openLink(link)
+            return false
+        }
+        if (shell.shownProfileKey === "")
+            return false
+        shown.push("profile shown: " + (shell.shownProfileKey === userProfile.pubKey ? "own" : shell.shownProfileKey))
+        return true
+    }
     // One step per state: fill what the state asks for, then press.
     function handle(state) {
         var s = screens
@@ -177,6 +229,8 @@ Item {
             if (driver.finished)
                 return
             if (s.mainReached && !s.startup) {
+                if (driver.script.shell && !driver.driveShell())
+                    return
                 driver.snapshotThen("MainApp", function() {
                     driver.recordShown()
                     driver.finish("MAIN_STATE_REACHED mode=" + driver.script.mode, 0)

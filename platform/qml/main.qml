@@ -366,11 +366,12 @@ VelkorWindow {
             color: Theme.palette.velkorAppLayout.backgroundColor
         }
 
-        // Loading, re-encryption and the main application replace the screens.
+        // Loading and re-encryption replace the screens; the shell replaces
+        // them once the main module is published.
         Column {
             anchors.centerIn: parent
             spacing: 16
-            visible: mainWindow.appState !== 0
+            visible: mainWindow.appState !== 0 && !shellLoader.active
             VelkorLoadingIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 32
@@ -386,8 +387,17 @@ VelkorWindow {
                 textFormat: Text.PlainText
                 text: mainWindow.appState === 1 ? "Loading your profile…"
                     : mainWindow.appState === 3 ? "Re-encrypting the database…"
-                    : "Main application loaded" + (typeof userProfile !== "undefined" && userProfile ? ": " + userProfile.displayName : "")
+                    : "Opening Velkor…"
             }
+        }
+
+        Loader {
+            id: shellLoader
+            objectName: "shellLoader"
+            anchors.fill: parent
+            anchors.topMargin: headerBar.height
+            active: mainWindow.appState === 2 && typeof mainModule !== "undefined" && mainModule !== null
+            source: "qrc:///MainShell.qml"
         }
 
         // In place of every screen when the profiles cannot be read: the reason,

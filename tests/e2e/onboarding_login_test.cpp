@@ -136,9 +136,7 @@ TEST_F(EndToEndTest, MarkupInADisplayNameIsShownAsWritten) {
                                    {"password", "e2e password 123"},
                                    {"reportShown", true}},
                                   "markup-onboarding");
-  EXPECT_NE(created.find("shown: stageLabel plain Main application loaded: " + name),
-            std::string::npos)
-      << created;
+  EXPECT_NE(created.find("shown: profileNameLabel plain " + name), std::string::npos) << created;
 
   const std::string loggedIn = run({{"mode", "login"},
                                     {"displayName", name},
@@ -146,10 +144,47 @@ TEST_F(EndToEndTest, MarkupInADisplayNameIsShownAsWritten) {
                                     {"reportShown", true}},
                                    "markup-login");
   EXPECT_NE(loggedIn.find("shown: loginRowText plain " + name), std::string::npos) << loggedIn;
-  EXPECT_NE(loggedIn.find("shown: stageLabel plain Main application loaded: " + name),
-            std::string::npos)
+  EXPECT_NE(loggedIn.find("shown: profileNameLabel plain " + name), std::string::npos)
       << loggedIn;
   EXPECT_EQ(loggedIn.find(" formatted "), std::string::npos) << loggedIn;
+}
+
+// The value of the result line that starts with `prefix`, empty when none.
+std::string lineAfter(const std::string& result, const std::string& prefix) {
+  const std::size_t at = result.find("\n" + prefix);
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + 1 + prefix.size();
+  return result.substr(start, result.find('\n', start) - start);
+}
+
+TEST_F(EndToEndTest, TheShellShowsTheSectionsKeepsTheChoiceAndOpensAPastedProfileLink) {
+  const std::string created = run({{"mode", "create"},
+                                   {"displayName", "E2E Shell"},
+                                   {"password", "e2e password 123"},
+                                   {"shell", true},
+                                   {"chooseSection", "wallet"}},
+                                  "shell-onboarding");
+  ASSERT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+  // The fixed sections the navigation offers, then the personal chats, shown.
+  const std::string sections = lineAfter(created, "sections: ");
+  EXPECT_EQ(sections.rfind("communitiesPortal,wallet,profileSettings,0x", 0), 0u) << created;
+  EXPECT_EQ(sections.back(), '*') << created;
+  const std::string personal = lineAfter(created, "active section: ");
+  EXPECT_EQ(personal.rfind("0x", 0), 0u) << created;
+  EXPECT_EQ(lineAfter(created, "chose section: "), "wallet") << created;
+
+  // After a restart the chosen section is shown again, and a pasted link to
+  // the own profile opens it.
+  const std::string loggedIn = run({{"mode", "login"},
+                                    {"displayName", "E2E Shell"},
+                                    {"password", "e2e password 123"},
+                                    {"shell", true},
+                                    {"openOwnProfileLink", true}},
+                                   "shell-login");
+  ASSERT_NE(loggedIn.find("MAIN_STATE_REACHED"), std::string::npos) << loggedIn;
+  EXPECT_EQ(lineAfter(loggedIn, "active section: "), "wallet") << loggedIn;
+  EXPECT_NE(lineAfter(loggedIn, "sections: ").find("wallet*"), std::string::npos) << loggedIn;
+  EXPECT_EQ(lineAfter(loggedIn, "profile shown: "), "own") << loggedIn;
 }
 
 }  // namespace

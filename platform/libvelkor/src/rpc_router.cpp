@@ -8,6 +8,8 @@ namespace velkor::standin {
 const RpcTable& rpcTable() {
   static const RpcTable table = [] {
     RpcTable t;
+    // First, so the community stand-in proper replaces these answers.
+    addCommunityReadMethods(t);
     addAccountMethods(t);
     addSettingsMethods(t);
     addMessengerMethods(t);

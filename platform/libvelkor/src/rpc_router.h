@@ -17,6 +17,8 @@ using RpcHandler = std::function<Json(Backend&, const Json& params)>;
 using RpcTable = std::map<std::string, RpcHandler, std::less<>>;
 
 // Each group of methods adds itself to the table.
+// The community reads the shell makes at login, answered as "no communities".
+void addCommunityReadMethods(RpcTable& table);
 void addAccountMethods(RpcTable& table);
 void addSettingsMethods(RpcTable& table);
 void addMessengerMethods(RpcTable& table);

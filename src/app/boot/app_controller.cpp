@@ -92,9 +92,9 @@ std::unique_ptr<startup::AccessInterface> defaultStartupModule(
                                            services.devicesService);
 }
 
-std::unique_ptr<main_module::AccessInterface> defaultMainModule(
-    main_module::DelegateInterface& delegate) {
-  return std::make_unique<main_module::Module>(delegate);
+std::unique_ptr<main_module::MainInterface> defaultMainModule(
+    main_module::DelegateInterface& delegate, const main_module::MainModuleServices& services) {
+  return std::make_unique<main_module::Module>(delegate, services);
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   messageService_ = message::MessageService::newService(events, threadpool, *chatService_,
                                                        *contactsService_, *tokenService_,
                                                        *walletAccountService_, *networkService_);
-  communityService_ = std::make_unique<community::CommunityService>();
+  communityService_ = std::make_unique<community::CommunityService>(events);
   transactionService_ = std::make_unique<transaction::TransactionService>();
   bookmarkService_ = std::make_unique<bookmarks::BookmarksService>(events);
   profileService_ = std::make_unique<profile::ProfileService>(
@@ -209,7 +209,42 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
                                    *profileService_, *mondrelService_, *devicesService_});
   auto mainFactory =
       options.mainModuleFactory ? std::move(options.mainModuleFactory) : defaultMainModule;
-  mainModule_ = mainFactory(*this);
+  mainModule_ = mainFactory(
+      *this, main_module::MainModuleServices{events,
+                                             foundation.urlsManager(),
+                                             *keychainService_,
+                                             *accountsService_,
+                                             *chatService_,
+                                             *communityService_,
+                                             *messageService_,
+                                             *tokenService_,
+                                             *currencyService_,
+                                             *transactionService_,
+                                             *collectibleService_,
+                                             *walletAccountService_,
+                                             *bookmarkService_,
+                                             *profileService_,
+                                             *settingsService_,
+                                             *contactsService_,
+                                             *aboutService_,
+                                             *dappPermissionsService_,
+                                             *languageService_,
+                                             *privacyService_,
+                                             *providerService_,
+                                             *stickersService_,
+                                             *activityCenterService_,
+                                             *savedAddressService_,
+                                             *nodeConfigurationService_,
+                                             *devicesService_,
+                                             *mailserversService_,
+                                             *nodeService_,
+                                             *gifService_,
+                                             *ensService_,
+                                             *tokensService_,
+                                             *networkService_,
+                                             *generalService_,
+                                             *mondrelService_,
+                                             *networkConnectionService_});
 
   connect();
 }
@@ -319,9 +354,7 @@ void AppController::load() {
     logging::setLogLevel(logging::LogLevel::Debug);
   }
 
-  mainModule_->load(velkorFoundation_.events(), *settingsService_, *nodeConfigurationService_,
-                    *contactsService_, *chatService_, *communityService_, *messageService_,
-                    *gifService_, *mailserversService_);
+  mainModule_->load();
 }
 
 void AppController::buildAndRegisterLocalAccountSensitiveSettings() {

@@ -92,6 +92,10 @@ namespace velkor::wallet_account {
 class WalletAccountService;
 }
 
+namespace velkor::main_module {
+struct MainModuleServices;
+}
+
 namespace velkor::boot {
 
 class SettingsNotificationSettings;
@@ -113,7 +117,8 @@ struct AppControllerOptions {
   std::function<std::unique_ptr<startup::AccessInterface>(startup::DelegateInterface&,
                                                           const StartupModuleServices&)>
       startupModuleFactory;
-  std::function<std::unique_ptr<main_module::AccessInterface>(main_module::DelegateInterface&)>
+  std::function<std::unique_ptr<main_module::MainInterface>(
+      main_module::DelegateInterface&, const main_module::MainModuleServices&)>
       mainModuleFactory;
 };
 
@@ -168,6 +173,7 @@ class AppController final : public startup::DelegateInterface,
   }
   // Null once post-login loading has released it.
   [[nodiscard]] startup::AccessInterface* startupModule() const { return startupModule_.get(); }
+  [[nodiscard]] main_module::MainInterface& mainModule() const { return *mainModule_; }
 
   [[nodiscard]] bool storeDefaultKeyPair() const { return storeDefaultKeyPair_; }
   [[nodiscard]] bool syncMondrelBasedOnAppWalletState() const {
@@ -239,7 +245,7 @@ class AppController final : public startup::DelegateInterface,
   std::unique_ptr<community_tokens::CommunityTokensService> tokensService_;
   std::shared_ptr<network_connection::NetworkConnectionService> networkConnectionService_;
   std::unique_ptr<startup::AccessInterface> startupModule_;
-  std::unique_ptr<main_module::AccessInterface> mainModule_;
+  std::unique_ptr<main_module::MainInterface> mainModule_;
   bool disposed_ = false;
 };
 

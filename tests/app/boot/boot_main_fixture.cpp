@@ -8,6 +8,7 @@
 // tests run with one offscreen GUI application.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");  // no OpenGL offscreen; the tests run the event loop
   QGuiApplication app(argc, argv);
   velkor::logging::setStandardOutputEnabled(false);
   ::testing::InitGoogleTest(&argc, argv);

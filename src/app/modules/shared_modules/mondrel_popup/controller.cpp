@@ -5,6 +5,7 @@
 #include "app/modules/shared_modules/mondrel_popup/io_interface.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/mondrel/dto/mondrel_response_args.h"
+#include "app_service/service/accounts/service.h"
 #include "app_service/service/mondrel/service.h"
 
 namespace velkor::mondrel_popup {
@@ -48,6 +49,10 @@ void MondrelPopupController::runFactoryReset() {
 
 void MondrelPopupController::cancelCurrentFlow() { services_.mondrelService.cancelCurrentFlow(); }
 
+bool MondrelPopupController::verifyPassword(const std::string& password) const {
+  return services_.accountsService != nullptr && services_.accountsService->verifyPassword(password);
+}
+
 void MondrelPopupController::emitDisplayPopup() {
   auto args = std::make_shared<SharedMondreModuleBaseArgs>();
   args->uniqueIdentifier = uniqueIdentifier_;
@@ -56,8 +61,10 @@ void MondrelPopupController::emitDisplayPopup() {
 
 void MondrelPopupController::emitFlowTerminated(bool lastStepInTheCurrentFlow,
                                                 const std::string& keyUid,
-                                                const std::string& mondrelUid) {
+                                                const std::string& mondrelUid,
+                                                const std::string& password) {
   auto args = std::make_shared<SharedMondreModuleFlowTerminatedArgs>();
+  args->password = password;
   args->uniqueIdentifier = uniqueIdentifier_;
   args->keyUid = keyUid;
   args->mondrelUid = mondrelUid;

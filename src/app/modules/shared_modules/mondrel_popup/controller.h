@@ -68,7 +68,9 @@ class MondrelPopupController : public std::enable_shared_from_this<MondrelPopupC
   // The host usually releases the popup from inside this call: callers touch
   // nothing of the popup afterwards.
   void emitFlowTerminated(bool lastStepInTheCurrentFlow, const std::string& keyUid,
-                          const std::string& mondrelUid);
+                          const std::string& mondrelUid, const std::string& password = {});
+  // False also when no accounts service was given.
+  [[nodiscard]] bool verifyPassword(const std::string& password) const;
 
  private:
   MondrelPopupInterface& delegate_;

@@ -9,6 +9,7 @@ namespace velkor::mondrel_popup {
 enum class MondrelPopupFlowType : std::int32_t {
   General = 0,
   FactoryReset = 1,
+  Authentication = 6,
 };
 
 }  // namespace velkor::mondrel_popup

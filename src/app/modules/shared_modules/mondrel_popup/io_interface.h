@@ -33,6 +33,8 @@ class MondrelPopupInterface {
   // end of the flow. A second call while a flow runs is ignored.
   virtual void runFlow(MondrelPopupFlowType flowToRun, const std::string& keyUid,
                        const std::string& bip44Path = {}, const std::string& txHash = {}) = 0;
+  // Brings a smart card in step with the wallet; always reports its end.
+  virtual void syncMondrelBasedOnAppState(const std::string& keyUid, const std::string& pin) = 0;
   // The popup's own view variant (owned by the popup, not a copy).
   [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const = 0;
   // Releases the view, its variant and the controller; a second call does
@@ -42,6 +44,8 @@ class MondrelPopupInterface {
   // ---- view ----------------------------------------------------------------
   virtual void onConfirm() = 0;
   virtual void onCancel() = 0;
+  // The password typed in the Authentication flow.
+  virtual void onAuthenticate(const std::string& password) = 0;
 
   // ---- controller ----------------------------------------------------------
   virtual void onMondrelResponse(const std::string& responseType,

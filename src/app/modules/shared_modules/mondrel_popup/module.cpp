@@ -91,6 +91,13 @@ void MondrelPopupModule::runFlow(MondrelPopupFlowType flowToRun, const std::stri
   flow_ = flowToRun;
   keyUid_ = keyUid;
   view_->setFlowType(flowToRun);
+  if (flowToRun == MondrelPopupFlowType::Authentication) {
+    // The password road: the accounts service checks what the user types.
+    // A card's PIN road is not built yet.
+    setStep(Step::Confirm);
+    controller_->emitDisplayPopup();
+    return;
+  }
   if (flowToRun != MondrelPopupFlowType::FactoryReset) {
     // A host waits for the end of every flow it opens (and ignores the card
     // meanwhile): a flow this popup cannot run ends at once.
@@ -102,8 +109,27 @@ void MondrelPopupModule::runFlow(MondrelPopupFlowType flowToRun, const std::stri
   controller_->emitDisplayPopup();
 }
 
+void MondrelPopupModule::onAuthenticate(const std::string& password) {
+  if (step_ != Step::Confirm || flow_ != MondrelPopupFlowType::Authentication) return;
+  if (!controller_->verifyPassword(password)) {
+    setStep(Step::Confirm, "wrong password");
+    return;
+  }
+  setStep(Step::Ended);
+  terminate(true, "", password);
+}
+
+void MondrelPopupModule::syncMondrelBasedOnAppState(const std::string& keyUid,
+                                                    const std::string& /*pin*/) {
+  if (view_ == nullptr || step_ != Step::Idle) return;
+  keyUid_ = keyUid;
+  // Nothing to bring in step yet: the sync ends at once, so the host lets
+  // go of this popup.
+  terminate(false, "");
+}
+
 void MondrelPopupModule::onConfirm() {
-  if (step_ != Step::Confirm) return;
+  if (step_ != Step::Confirm || flow_ != MondrelPopupFlowType::FactoryReset) return;
   setStep(Step::Working);
   controller_->runFactoryReset();
 }
@@ -150,12 +176,13 @@ void MondrelPopupModule::onMondrelResponse(const std::string& responseType,
   terminate(false, mondrelUid);
 }
 
-void MondrelPopupModule::terminate(bool done, const std::string& mondrelUid) {
+void MondrelPopupModule::terminate(bool done, const std::string& mondrelUid,
+                                   const std::string& password) {
   step_ = Step::Ended;
   // Kept alive through the emit: the host releases this module inside it.
   const auto controller = controller_;
   const std::string keyUid = keyUid_;
-  controller->emitFlowTerminated(done, keyUid, mondrelUid);
+  controller->emitFlowTerminated(done, keyUid, mondrelUid, password);
 }
 
 }  // namespace velkor::mondrel_popup

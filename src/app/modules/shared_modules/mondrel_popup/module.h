@@ -44,6 +44,8 @@ class MondrelPopupModule final : public MondrelPopupInterface {
   void dispose() noexcept override;
   void onConfirm() override;
   void onCancel() override;
+  void onAuthenticate(const std::string& password) override;
+  void syncMondrelBasedOnAppState(const std::string& keyUid, const std::string& pin) override;
   void onMondrelResponse(const std::string& responseType,
                          const mondrel::MondrelEvent& event) override;
 
@@ -55,7 +57,7 @@ class MondrelPopupModule final : public MondrelPopupInterface {
   void setStep(Step step, const std::string& cardReply = {});
   // Announces the end; the host may release this module inside: nothing of
   // it may be touched afterwards.
-  void terminate(bool done, const std::string& mondrelUid);
+  void terminate(bool done, const std::string& mondrelUid, const std::string& password = {});
 
   MondrelPopupDelegateInterface& delegate_;
   std::shared_ptr<MondrelPopupView> view_;

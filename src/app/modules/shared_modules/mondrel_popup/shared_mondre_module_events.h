@@ -14,6 +14,22 @@ inline constexpr std::string_view kSharedMondreModuleDisplayPopup =
 inline constexpr std::string_view kSharedMondreModuleFlowTerminated =
     "sharedMondreModuleFlowTerminated";
 
+// A module asks the main module to have the user authenticated (payload
+// SharedMondreModuleAuthenticationArgs); the answer comes back as
+// "sharedMondreModuleUserAuthenticated" (payload SharedMondreModuleArgs)
+// bearing the requester's identifier.
+inline constexpr std::string_view kSharedMondreModuleAuthenticateUser =
+    "sharedMondreModuleAuthenticateUser";
+inline constexpr std::string_view kSharedMondreModuleUserAuthenticated =
+    "sharedMondreModuleUserAuthenticated";
+// The main module's smart-card sync flow ended (payload Args).
+inline constexpr std::string_view kSharedMondreModuleMondrelSyncTerminated =
+    "sharedMondreModuleMondrelSyncTerminated";
+
+struct SharedMondreModuleAuthenticationArgs : SharedMondreModuleBaseArgs {
+  std::string keyUid;
+};
+
 struct SharedMondreModuleFlowTerminatedArgs : SharedMondreModuleArgs {
   // True when the flow did what it was opened for (a factory reset: the card
   // was wiped); false when it was cancelled or the card refused.

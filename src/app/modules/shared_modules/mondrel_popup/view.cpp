@@ -14,7 +14,8 @@ const qml::BridgedType<MondrelPopupView>& MondrelPopupView::bridgedType() {
                        B::slot("getState", &MondrelPopupView::getState),
                        B::slot("getCardReply", &MondrelPopupView::getCardReply),
                        B::slot("confirm", &MondrelPopupView::confirm),
-                       B::slot("cancel", &MondrelPopupView::cancel)},
+                       B::slot("cancel", &MondrelPopupView::cancel),
+                       B::slot("authenticate", &MondrelPopupView::authenticate, {"password"})},
                       {B::property("flowType", T::Int, "getFlowType", "", kFlowTypeChanged),
                        B::property("state", T::QString, "getState", "", kStateChanged),
                        B::property("cardReply", T::QString, "getCardReply", "", kStateChanged)}};
@@ -48,6 +49,10 @@ void MondrelPopupView::confirm() {
 
 void MondrelPopupView::cancel() {
   if (delegate_ != nullptr) delegate_->onCancel();
+}
+
+void MondrelPopupView::authenticate(const std::string& password) {
+  if (delegate_ != nullptr) delegate_->onAuthenticate(password);
 }
 
 }  // namespace velkor::mondrel_popup

@@ -41,6 +41,7 @@ class MondrelPopupView : public qml::Bridged<MondrelPopupView> {
   [[nodiscard]] std::string getCardReply() const { return cardReply_; }
   void confirm();
   void cancel();
+  void authenticate(const std::string& password);
 
  private:
   MondrelPopupInterface* delegate_;

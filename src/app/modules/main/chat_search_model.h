@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/modules/main/chat_search_item.h"
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::main_module {
+
+// Every chat of every channel group, for the chat search; rebuilt whole.
+// Owned by the main view; GUI thread only.
+class ChatSearchModel : public qml::Bridged<ChatSearchModel, qml::QAbstractListModel> {
+ public:
+  enum Role : int {
+    ChatId = qml::kUserRole + 1,
+    Name,
+    Color,
+    ColorId,
+    Icon,
+    ColorHash,
+    SectionId,
+    SectionName,
+  };
+
+  [[nodiscard]] static const qml::BridgedType<ChatSearchModel>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<ChatSearchModel> newModel();
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+
+  void setItems(std::vector<ChatSearchItemPtr> items);
+  [[nodiscard]] const std::vector<ChatSearchItemPtr>& items() const { return items_; }
+  void dispose() noexcept;
+
+ private:
+  std::vector<ChatSearchItemPtr> items_;
+};
+
+}  // namespace velkor::main_module

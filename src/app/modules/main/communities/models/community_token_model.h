@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/modules/main/communities/models/community_token_item.h"
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::communities {
+
+// The tokens a community minted, for QML. Owned by the section rows that
+// share it; GUI thread only.
+class CommunityTokenModel : public qml::Bridged<CommunityTokenModel, qml::QAbstractListModel> {
+ public:
+  enum Role : int {
+    TokenType = qml::kUserRole + 1,
+    Name,
+    Symbol,
+    Description,
+    ChainId,
+    ContractAddress,
+    Supply,
+    InfiniteSupply,
+    RemainingSupply,
+    DeployState,
+    Image,
+    ChainName,
+    ChainIcon,
+    AccountName,
+  };
+  static constexpr std::string_view kCountChanged = "countChanged";
+
+  [[nodiscard]] static const qml::BridgedType<CommunityTokenModel>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<CommunityTokenModel> newTokenModel();
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+  [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
+
+  void setItems(std::vector<CommunityTokenItem> items);
+  void appendItem(CommunityTokenItem item);
+  [[nodiscard]] const std::vector<CommunityTokenItem>& items() const { return items_; }
+  // Each acts on the row of that contract and does nothing when there is none.
+  void setCommunityTokenOwners(std::int64_t chainId, std::string_view contractAddress,
+                               std::vector<collectible::CollectibleOwnerPtr> owners);
+  void updateDeployState(std::int64_t chainId, std::string_view contractAddress,
+                         codecs::DeployState deployState);
+  void updateSupply(std::int64_t chainId, std::string_view contractAddress, std::int64_t supply);
+  void updateRemainingSupply(std::int64_t chainId, std::string_view contractAddress,
+                             std::int64_t remainingSupply);
+
+ private:
+  [[nodiscard]] int findRow(std::int64_t chainId, std::string_view contractAddress) const;
+  void announce(int row, int role);
+
+  std::vector<CommunityTokenItem> items_;
+};
+
+using CommunityTokenModelPtr = std::shared_ptr<CommunityTokenModel>;
+
+}  // namespace velkor::communities

@@ -1,0 +1,42 @@
+#include "app/modules/shared_models/social_link_item.h"
+
+#include <array>
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid_io.hpp>
+#include <utility>
+
+namespace velkor::shared_models {
+
+SocialLinkItem initSocialLinkItem(std::string text, std::string url, SocialLinkType linkType,
+                                  std::string icon) {
+  // Boost's random generator makes version-4 uuids.
+  thread_local boost::uuids::random_generator generate;
+  return SocialLinkItem{boost::uuids::to_string(generate()), std::move(text), std::move(url),
+                        linkType, std::move(icon)};
+}
+
+SocialLinkType textToType(std::string_view text) {
+  static constexpr std::array<std::pair<std::string_view, SocialLinkType>, 6> kKeys{{
+      {"__twitter", SocialLinkType::Twitter},
+      {"__personal_site", SocialLinkType::PersonalSite},
+      {"__github", SocialLinkType::Github},
+      {"__youtube", SocialLinkType::Youtube},
+      {"__discord", SocialLinkType::Discord},
+      {"__telegram", SocialLinkType::Telegram},
+  }};
+  for (const auto& [key, type] : kKeys) {
+    if (text == key) return type;
+  }
+  return SocialLinkType::Custom;
+}
+
+std::vector<SocialLinkItem> toSocialLinkItems(const std::vector<common::SocialLink>& socialLinks) {
+  std::vector<SocialLinkItem> items;
+  items.reserve(socialLinks.size());
+  for (const common::SocialLink& link : socialLinks) {
+    items.push_back(initSocialLinkItem(link.text, link.url, textToType(link.text), link.icon));
+  }
+  return items;
+}
+
+}  // namespace velkor::shared_models
