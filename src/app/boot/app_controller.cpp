@@ -152,7 +152,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   messageService_ = message::MessageService::newService(events, threadpool, *chatService_,
                                                        *contactsService_, *tokenService_,
                                                        *walletAccountService_, *networkService_);
-  communityService_ = std::make_unique<community::CommunityService>(events);
+  communityService_ = community::CommunityService::newService(
+      events, threadpool, *chatService_, *activityCenterService_, *messageService_);
   transactionService_ = std::make_unique<transaction::TransactionService>();
   bookmarkService_ = std::make_unique<bookmarks::BookmarksService>(events);
   profileService_ = std::make_unique<profile::ProfileService>(

@@ -217,7 +217,7 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<accounts::AccountsService> accountsService_;
   std::shared_ptr<contacts::ContactsService> contactsService_;
   std::shared_ptr<chat::ChatService> chatService_;
-  std::unique_ptr<community::CommunityService> communityService_;
+  std::shared_ptr<community::CommunityService> communityService_;
   std::shared_ptr<message::MessageService> messageService_;
   std::shared_ptr<token::TokenService> tokenService_;
   std::shared_ptr<currency::CurrencyService> currencyService_;

@@ -13,6 +13,11 @@ namespace velkor::backend::communities {
 [[nodiscard]] RpcResponse requestToJoinCommunity(const std::string& communityId,
                                                  const std::string& ensName,
                                                  const std::string& password);
+// The same with the password already in its hashed form (or empty), sent as
+// given: the clear password need not travel to a worker.
+[[nodiscard]] RpcResponse requestToJoinCommunityWithHash(const std::string& communityId,
+                                                         const std::string& ensName,
+                                                         const std::string& hashedPassword);
 // The three answers send [{"id": requestId}].
 [[nodiscard]] RpcResponse acceptRequestToJoinCommunity(const std::string& requestId);
 [[nodiscard]] RpcResponse declineRequestToJoinCommunity(const std::string& requestId);

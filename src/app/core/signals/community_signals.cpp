@@ -1,5 +1,7 @@
 #include "app/core/signals/community_signals.h"
 
+#include <string_view>
+
 namespace velkor::core {
 
 namespace sj = signaljson;
@@ -19,6 +21,12 @@ std::shared_ptr<HistoryArchivesSignal> idOnly(const SignalJson& signal, SignalTy
 }
 
 }  // namespace
+
+std::shared_ptr<CommunitySignal> CommunitySignal::fromEvent(const SignalJson& signal) {
+  auto record = makeSignal<CommunitySignal>(SignalType::CommunityFound);
+  record->community = community::toCommunityDto(sj::event(signal));
+  return record;
+}
 
 std::shared_ptr<HistoryArchivesSignal> HistoryArchivesSignal::createFromEvent(
     const SignalJson& signal) {
@@ -61,6 +69,56 @@ DiscordCommunityImportFinishedSignal::fromEvent(const SignalJson& signal) {
   auto record =
       makeSignal<DiscordCommunityImportFinishedSignal>(SignalType::DiscordCommunityImportFinished);
   record->communityId = sj::text(sj::optional(sj::event(signal), "communityId"));
+  return record;
+}
+
+std::shared_ptr<DiscordCategoriesAndChannelsExtractedSignal>
+DiscordCategoriesAndChannelsExtractedSignal::fromEvent(const SignalJson& signal) {
+  auto record = makeSignal<DiscordCategoriesAndChannelsExtractedSignal>(
+      SignalType::DiscordCategoriesAndChannelsExtracted);
+  const SignalJson& event = sj::event(signal);
+  sj::objectToWalk(event, "event");
+  record->categories = community::parseDiscordCategories(event);
+  record->channels = community::parseDiscordChannels(event);
+  record->oldestMessageTimestamp = sj::integer(sj::optional(event, "oldestMessageTimestamp"));
+  const SignalJson& errors = sj::required(event, "errors");
+  if (errors.is_object()) {
+    for (auto it = errors.begin(); it != errors.end(); ++it) {
+      community::DiscordImportError error;
+      error.code = sj::integer(&sj::required(*it, "code"));
+      error.message = sj::text(sj::required(*it, "message"));
+      record->errors[it.key()] = std::move(error);
+      ++record->errorsCount;
+    }
+  }
+  return record;
+}
+
+std::shared_ptr<DiscordCommunityImportProgressSignal>
+DiscordCommunityImportProgressSignal::fromEvent(const SignalJson& signal) {
+  constexpr std::string_view kSignal = "community.discordCommunityImportProgress";
+  auto record =
+      makeSignal<DiscordCommunityImportProgressSignal>(SignalType::DiscordCommunityImportProgress);
+  const SignalJson& event = sj::event(signal);
+  sj::objectToWalk(event, "event");
+  const SignalJson& progress = sj::required(event, "importProgress");
+  if (!progress.is_object()) return record;
+  record->communityId = sj::text(sj::optional(progress, "communityId"));
+  record->communityName = sj::text(sj::optional(progress, "communityName"));
+  record->progress = sj::number(sj::optional(progress, "progress"));
+  record->errorsCount = sj::integer(sj::optional(progress, "errorsCount"));
+  record->warningsCount = sj::integer(sj::optional(progress, "warningsCount"));
+  record->stopped = sj::boolean(sj::optional(progress, "stopped"));
+  record->totalChunksCount = sj::integer(sj::optional(progress, "totalChunksCount"));
+  record->currentChunk = sj::integer(sj::optional(progress, "currentChunk"));
+  const SignalJson& images = sj::required(progress, "communityImages");
+  if (images.is_object()) record->communityImages = chat::toImages(images);
+  const SignalJson& tasks = sj::required(progress, "tasks");
+  if (tasks.is_array()) {
+    sj::forEachElement(tasks, kSignal, "tasks", [&](const SignalJson& task) {
+      record->tasks.push_back(community::toDiscordImportTaskProgress(task));
+    });
+  }
   return record;
 }
 

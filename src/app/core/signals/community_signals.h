@@ -3,13 +3,29 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "app/core/signals/remote_signals/signal.h"
+#include "codecs/chat/community_images.h"
+#include "codecs/community/community_dto.h"
+#include "codecs/community/discord_category_dto.h"
+#include "codecs/community/discord_channel_dto.h"
+#include "codecs/community/discord_import_error.h"
+#include "codecs/community/discord_import_task_progress.h"
 
-// Records of the community history-archive steps and of the end of a Discord
-// import. Each reader takes the whole signal ({"type", "event"}) and fails
-// when "event" is missing; every member it reads is optional.
+// Records of the community signals: a community found on the network, the
+// history-archive steps and the stages of a Discord import. Each reader
+// takes the whole signal ({"type", "event"}) and fails when "event" is
+// missing; every other member it reads is optional unless said otherwise.
 namespace velkor::core {
+
+// "community.found": the event is the community object itself.
+struct CommunitySignal : Signal {
+  community::CommunityDto community;
+
+  [[nodiscard]] static std::shared_ptr<CommunitySignal> fromEvent(const SignalJson& signal);
+};
 
 // One record for the eleven history-archive types.
 struct HistoryArchivesSignal : Signal {
@@ -51,6 +67,38 @@ struct DiscordCommunityImportFinishedSignal : Signal {
   std::string communityId;
 
   [[nodiscard]] static std::shared_ptr<DiscordCommunityImportFinishedSignal> fromEvent(
+      const SignalJson& signal);
+};
+
+// "community.discordCategoriesAndChannelsExtracted". "discordCategories",
+// "discordChannels" and "errors" are required; each error entry needs "code"
+// and "message".
+struct DiscordCategoriesAndChannelsExtractedSignal : Signal {
+  std::vector<community::DiscordCategoryDto> categories;
+  std::vector<community::DiscordChannelDto> channels;
+  std::int64_t oldestMessageTimestamp = 0;
+  std::unordered_map<std::string, community::DiscordImportError> errors;
+  std::int64_t errorsCount = 0;
+
+  [[nodiscard]] static std::shared_ptr<DiscordCategoriesAndChannelsExtractedSignal> fromEvent(
+      const SignalJson& signal);
+};
+
+// "community.discordCommunityImportProgress". "importProgress" is required;
+// when it is an object, so are its "communityImages" and "tasks".
+struct DiscordCommunityImportProgressSignal : Signal {
+  std::string communityId;
+  chat::CommunityImages communityImages;
+  std::string communityName;
+  std::vector<community::DiscordImportTaskProgress> tasks;
+  double progress = 0.0;
+  std::int64_t errorsCount = 0;
+  std::int64_t warningsCount = 0;
+  bool stopped = false;
+  std::int64_t totalChunksCount = 0;
+  std::int64_t currentChunk = 0;
+
+  [[nodiscard]] static std::shared_ptr<DiscordCommunityImportProgressSignal> fromEvent(
       const SignalJson& signal);
 };
 

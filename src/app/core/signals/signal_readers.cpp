@@ -48,6 +48,11 @@ void addServiceSignalReaders(SignalDecoder& decoder) {
                     signalReader<&H::importingHistoryArchiveMessagesFromEvent>);
   decoder.setReader(SignalType::DiscordCommunityImportFinished,
                     signalReader<&DiscordCommunityImportFinishedSignal::fromEvent>);
+  decoder.setReader(SignalType::CommunityFound, signalReader<&CommunitySignal::fromEvent>);
+  decoder.setReader(SignalType::DiscordCategoriesAndChannelsExtracted,
+                    signalReader<&DiscordCategoriesAndChannelsExtractedSignal::fromEvent>);
+  decoder.setReader(SignalType::DiscordCommunityImportProgress,
+                    signalReader<&DiscordCommunityImportProgressSignal::fromEvent>);
 }
 
 }  // namespace velkor::core

@@ -13,6 +13,7 @@
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
+#include "app_service/service/community/community_events.h"
 #include "app_service/service/community/service.h"
 #include "app_service/service/community_tokens/service.h"
 #include "app_service/service/contacts/dto/contacts_args.h"
@@ -112,7 +113,7 @@ void Controller::init() {
     const auto payload = core::args_cast<community::CommunityArgs>(args);
     if (payload != nullptr) d.communityEdited(payload->community);
   });
-  on(community::kEventCommunitiesUpdate, [&d](const core::ArgsPtr& args) {
+  on(community::kEventCommunityUpdated, [&d](const core::ArgsPtr& args) {
     const auto payload = core::args_cast<community::CommunitiesArgs>(args);
     if (payload == nullptr) return;
     for (const CommunityDto& community : payload->communities) d.communityEdited(community);

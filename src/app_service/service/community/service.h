@@ -1,100 +1,221 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
-#include "app/core/eventemitter/args.h"
+#include "app/core/eventemitter/event_emitter.h"
+#include "app/core/eventemitter/handler_id.h"
+#include "app/core/tasks/threadpool/thread_pool.h"
+#include "app_service/service/community/community_events.h"
 #include "codecs/community/community_dto.h"
 #include "codecs/community/community_membership_request_dto.h"
+#include "codecs/community/community_settings_dto.h"
+#include "codecs/community/token_criteria_dto.h"
+#include "qml_bridge/logic/bridged_type.h"
 
-namespace velkor::core {
-class EventEmitter;
+namespace velkor::chat {
+class ChatService;
 }
+namespace velkor::activity_center {
+class ActivityCenterService;
+}
+namespace velkor::message {
+class MessageService;
+}
+namespace velkor::core {
+struct MessageSignal;
+struct CommunitySignal;
+}  // namespace velkor::core
 
 namespace velkor::community {
 
-inline constexpr std::string_view kEventCommunityDataLoaded = "communityDataLoaded";
-inline constexpr std::string_view kEventCommunityJoined = "communityJoined";
-inline constexpr std::string_view kEventCommunitySpectated = "communitySpectated";
-inline constexpr std::string_view kEventCommunityCreated = "communityCreated";
-inline constexpr std::string_view kEventCommunityImported = "communityImported";
-inline constexpr std::string_view kEventCommunityDataImported = "communityDataImported";
-inline constexpr std::string_view kEventCommunityLeft = "communityLeft";
-inline constexpr std::string_view kEventCommunityEdited = "communityEdited";
-inline constexpr std::string_view kEventCommunitiesUpdate = "communityUpdated";
-inline constexpr std::string_view kEventCommunityMuted = "communityMuted";
-inline constexpr std::string_view kEventNewRequestToJoinCommunity = "newRequestToJoinCommunity";
-inline constexpr std::string_view kEventCommunityMyRequestAdded = "communityMyRequestAdded";
-inline constexpr std::string_view kEventAcceptRequestToJoinLoading = "acceptRequestToJoinLoading";
-inline constexpr std::string_view kEventAcceptRequestToJoinFailed = "acceptRequestToJoinFailed";
-inline constexpr std::string_view kEventAcceptRequestToJoinFailedNoPermission =
-    "acceptRequestToJoinFailedNoPermission";
-inline constexpr std::string_view kEventCommunityMemberApproved = "communityMemberApproved";
+enum class SortOrder { Ascending, Descending };
 
-struct CommunityArgs : core::Args {
-  CommunityDto community;
-  std::string error;
-  bool fromUserAction = false;
-};
-
-struct CommunitiesArgs : core::Args {
-  std::vector<CommunityDto> communities;
-};
-
-struct CommunityIdArgs : core::Args {
-  std::string communityId;
-};
-
-struct CommunityMutedArgs : core::Args {
-  std::string communityId;
-  bool muted = false;
-};
-
-struct CommunityRequestArgs : core::Args {
-  CommunityMembershipRequestDto communityRequest;
-};
-
-struct CommunityMemberArgs : core::Args {
-  std::string communityId;
-  std::string pubKey;
-  std::string requestId;
-};
-
-// Keeps the known communities. For now it is the least the app controller and the main module
-// need: built once, initialised after login (which announces that the community data, none yet,
-// has loaded) and released at shutdown; the service proper replaces it. GUI thread only.
-class CommunityDataRelay;
-
-class CommunityService {
+// The one owner of the application's knowledge of communities: keeps every
+// community the backend reported, the user's own requests to join and the
+// community tags; carries out the community operations against the backend,
+// mirrors community channels into the chat service and announces every
+// change on the event bus (community_events.h). The bridged object exists
+// only so task answers reach its slots; it is never given to QML. Created by
+// the app controller; GUI thread only. No operation lets an exception out.
+class CommunityService : public qml::Bridged<CommunityService> {
  public:
-  explicit CommunityService(core::EventEmitter& events);
-  ~CommunityService();
+  CommunityService(core::EventEmitter& events, core::ThreadPool& threadpool,
+                   chat::ChatService& chatService,
+                   activity_center::ActivityCenterService& activityCenterService,
+                   message::MessageService& messageService);
+  ~CommunityService() override;
   CommunityService(const CommunityService&) = delete;
   CommunityService& operator=(const CommunityService&) = delete;
 
-  // Announces "communityDataLoaded" on a later turn of the event loop, as a
-  // load from the backend would.
+  [[nodiscard]] static std::shared_ptr<CommunityService> newService(
+      core::EventEmitter& events, core::ThreadPool& threadpool, chat::ChatService& chatService,
+      activity_center::ActivityCenterService& activityCenterService,
+      message::MessageService& messageService);
+  [[nodiscard]] static const qml::BridgedType<CommunityService>& bridgedType();
+  [[nodiscard]] std::string_view logTopic() const override { return "community-service"; }
+
+  // Subscribes the seven signal handlers and starts the load. Once, after login.
   void init();
-  // Marks the service released; it holds nothing to release yet. A second
-  // call does nothing.
-  void dispose() noexcept;
+  // The service stays usable until it is destroyed, which is when its
+  // handlers go.
+  void dispose() noexcept {}
+  [[nodiscard]] bool isInitialised() const { return subscription_.has_value(); }
 
-  // An empty record: no community is known yet.
+  // ---- loading and signals ----
+  void asyncCommunitiesDataLoaded(const std::string& response);
+
+  // ---- reconciliation ----
+  void handleCommunityUpdates(const std::vector<CommunityDto>& communities,
+                              const std::vector<chat::ChatDto>& updatedChats,
+                              const std::vector<std::string>& removedChats);
+  void handleCommunitiesSettingsUpdates(const std::vector<CommunitySettingsDto>& settings);
+  void checkForCategoryPropertyUpdates(const CommunityDto& community,
+                                       const CommunityDto& previous);
+  static void updateMissingFields(chat::ChatDto& chat, const chat::ChatDto& channel);
+  // Stores a newer version of a stored community; throws std::out_of_range
+  // for an unknown id.
+  void saveUpdatedCommunity(CommunityDto community);
+
+  // ---- queries (copies) ----
   [[nodiscard]] CommunityDto getCommunityById(const std::string& communityId) const;
-  void slowdownArchivesImport() {}
-  void speedupArchivesImport() {}
+  [[nodiscard]] std::vector<CommunityDto> getAllCommunities() const;
+  [[nodiscard]] std::vector<std::string> getCommunityIds() const;
+  [[nodiscard]] std::string getCommunityTags() const { return communityTags_; }
+  [[nodiscard]] bool isUserSpectatingCommunity(const std::string& communityId) const;
+  [[nodiscard]] bool isUserMemberOfCommunity(const std::string& communityId) const;
+  [[nodiscard]] bool userCanJoin(const std::string& communityId) const;
+  [[nodiscard]] std::vector<chat::ChatDto> getAllChats(const std::string& communityId,
+                                                       SortOrder order = SortOrder::Ascending) const;
+  [[nodiscard]] std::vector<chat::ChatDto> getChats(const std::string& communityId,
+                                                    const std::string& categoryId,
+                                                    SortOrder order = SortOrder::Ascending) const;
+  [[nodiscard]] chat::Category getCategoryById(const std::string& communityId,
+                                               const std::string& categoryId) const;
+  [[nodiscard]] std::vector<chat::ChatDto> getChatsInCategory(const CommunityDto& community,
+                                                              const std::string& categoryId) const;
 
-  [[nodiscard]] bool isInitialised() const { return initialised_; }
-  [[nodiscard]] bool isDisposed() const { return disposed_; }
+  // ---- requests to join ----
+  void asyncRequestToJoinCommunity(const std::string& communityId, const std::string& ensName,
+                                   const std::string& password);
+  void onAsyncRequestToJoinCommunityDone(const std::string& communityIdAndRpcResponse);
+  bool processRequestsToJoinCommunity(const nlohmann::ordered_json& result);
+  void cancelRequestToJoinCommunity(const std::string& communityId);
+  [[nodiscard]] bool isCommunityRequestPending(const std::string& communityId) const;
+  void asyncAcceptRequestToJoinCommunity(const std::string& communityId,
+                                         const std::string& requestId);
+  void onAsyncAcceptRequestToJoinCommunityDone(const std::string& response);
+  void declineRequestToJoinCommunity(const std::string& communityId,
+                                     const std::string& requestId);
+  void moveRequestToDeclined(const std::string& communityId, const std::string& requestId);
+  [[nodiscard]] int getPendingRequestIndex(const std::string& communityId,
+                                           const std::string& requestId) const;
+  [[nodiscard]] int getDeclinedRequestIndex(const std::string& communityId,
+                                            const std::string& requestId) const;
+  [[nodiscard]] std::string getUserPubKeyFromPendingRequest(const std::string& communityId,
+                                                            const std::string& requestId) const;
+  std::string removeMembershipRequestFromCommunityAndGetMemberPubkey(
+      const std::string& communityId, const std::string& requestId,
+      const CommunityDto& updatedCommunity);
+  [[nodiscard]] std::vector<CommunityMembershipRequestDto> pendingRequestsToJoinForCommunity(
+      const std::string& communityId) const;
+  [[nodiscard]] std::vector<CommunityMembershipRequestDto> declinedRequestsToJoinForCommunity(
+      const std::string& communityId) const;
+  [[nodiscard]] std::vector<CommunityMembershipRequestDto> canceledRequestsToJoinForCommunity(
+      const std::string& communityId) const;
+  [[nodiscard]] const std::vector<CommunityMembershipRequestDto>& myCommunityRequests() const {
+    return myCommunityRequests_;
+  }
+
+  // ---- moderation ----
+  void removeUserFromCommunity(const std::string& communityId, const std::string& pubKey);
+  void banUserFromCommunity(const std::string& communityId, const std::string& pubKey);
+  void unbanUserFromCommunity(const std::string& communityId, const std::string& pubKey);
+
+  // ---- channels, categories and their order ----
+  void createCommunityChannel(const std::string& communityId, const std::string& name,
+                              const std::string& description, const std::string& emoji,
+                              const std::string& color, const std::string& categoryId);
+  void editCommunityChannel(const std::string& communityId, const std::string& channelId,
+                            const std::string& name, const std::string& description,
+                            const std::string& emoji, const std::string& color,
+                            const std::string& categoryId, std::int64_t position);
+  void deleteCommunityChat(const std::string& communityId, const std::string& chatId);
+  void createCommunityCategory(const std::string& communityId, const std::string& name,
+                               const std::vector<std::string>& channels);
+  void editCommunityCategory(const std::string& communityId, const std::string& categoryId,
+                             const std::string& name, const std::vector<std::string>& channels);
+  void deleteCommunityCategory(const std::string& communityId, const std::string& categoryId);
+  void reorderCommunityCategories(const std::string& communityId, const std::string& categoryId,
+                                  std::int64_t position);
+  void reorderCommunityChat(const std::string& communityId, const std::string& categoryId,
+                            const std::string& chatId, std::int64_t position);
+
+  // ---- history archives ----
+  void slowdownArchivesImport();
+  void speedupArchivesImport();
 
  private:
+  void doConnect();
+  void handleCommunityFound(const CommunityDto& community);
+  void handleMessagesNew(const core::MessageSignal& signal);
+  void handleMembershipRequest(const CommunityMembershipRequestDto& request);
+  void reconcileCommunity(const CommunityDto& community,
+                          const std::vector<chat::ChatDto>& updatedChats,
+                          const std::vector<std::string>& removedChats);
+  void reconcileCategories(const CommunityDto& community, const CommunityDto& previous,
+                           CommunityDto& stored);
+  void reconcileChannels(const CommunityDto& community, const CommunityDto& previous,
+                         const std::vector<chat::ChatDto>& updatedChats,
+                         const std::vector<std::string>& removedChats);
+  void reconcileTokenPermissions(const CommunityDto& community, const CommunityDto& previous,
+                                 CommunityDto& stored);
+  // Puts a newly read record of a stored community in place of the stored
+  // one, keeping what the service holds of it (see the definition).
+  void replaceStoredCommunity(const std::string& communityId, CommunityDto community);
+  static void keepServiceFields(const CommunityDto& previous, CommunityDto& community);
+  // Applies a category reply's "chatsModified"; the moved chats as handed to
+  // the chat service.
+  std::vector<chat::ChatDto> applyMovedChannels(const std::string& communityId,
+                                                const nlohmann::ordered_json& chatsModified,
+                                                bool skipUncategorised);
+  CommunityDto& stored(const std::string& communityId);
+  [[nodiscard]] const CommunityDto& stored(const std::string& communityId) const;
+  void emitCommunityEdited(const CommunityDto& community);
+
   core::EventEmitter& events_;
-  std::shared_ptr<CommunityDataRelay> relay_;
-  bool initialised_ = false;
-  bool disposed_ = false;
+  core::ThreadPool& threadpool_;
+  chat::ChatService& chatService_;
+  activity_center::ActivityCenterService& activityCenterService_;
+  message::MessageService& messageService_;
+  std::string communityTags_;
+  std::unordered_map<std::string, CommunityDto> communities_;
+  std::vector<CommunityMembershipRequestDto> myCommunityRequests_;
+  std::unordered_set<std::string> historyArchiveDownloadTaskCommunityIds_;
+  std::unordered_set<std::string> requestedCommunityIds_;
+  // The requester's key of each accept in flight, by request id: the accept
+  // answer still knows whom it approved when the request has meanwhile left
+  // the pending list.
+  std::unordered_map<std::string, std::string> acceptRequesterKeys_;
+  std::optional<core::HandlerId> subscription_;
 };
+
+// ---- list helpers ----
+[[nodiscard]] int findIndexById(const std::string& id, const std::vector<chat::Category>& list);
+[[nodiscard]] int findIndexById(const std::string& id, const std::vector<chat::ChatDto>& list);
+[[nodiscard]] int findIndexBySymbol(const std::string& symbol,
+                                    const std::vector<CommunityTokensMetadataDto>& list);
+[[nodiscard]] int findIndexBySymbol(const std::string& symbol,
+                                    const std::vector<TokenCriteriaDto>& list);
+[[nodiscard]] chat::ChatDto findChatById(const std::string& id,
+                                         const std::vector<chat::ChatDto>& list);
+[[nodiscard]] int sortAsc(const chat::ChatDto& a, const chat::ChatDto& b);
+[[nodiscard]] int sortDesc(const chat::ChatDto& a, const chat::ChatDto& b);
 
 }  // namespace velkor::community

@@ -1,0 +1,73 @@
+#include "app_service/service/community/async_tasks/community_tasks.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "app/core/tasks/common/task_arg_codec.h"
+#include "app/core/tasks/qt/finish.h"
+#include "app_service/service/community/async_tasks/community_task_args.h"
+#include "backend/communities/communities.h"
+#include "backend/communities/community_membership.h"
+#include "codecs/rpc_response.h"
+
+namespace velkor::community {
+
+namespace {
+using Json = nlohmann::ordered_json;
+}  // namespace
+
+void asyncLoadCommunitiesDataTask(const std::string& argText) {
+  const auto arg = core::decode<AsyncLoadCommunitiesDataTaskArg>(argText);
+  if (!arg) return;
+  Json result;
+  try {
+    const auto tags = backend::communities::getCommunityTags();
+    const auto communities = backend::communities::getAllCommunities();
+    const auto settings = backend::communities::getCommunitiesSettings();
+    const auto requests = backend::communities::myPendingRequestsToJoin();
+    result = Json{{"tags", codecs::toJson(tags)},
+                  {"communities", codecs::toJson(communities)},
+                  {"settings", codecs::toJson(settings)},
+                  {"myPendingRequestsToJoin", codecs::toJson(requests)},
+                  {"error", ""}};
+  } catch (const std::exception& e) {
+    result = Json{{"error", e.what()}};
+  }
+  core::finish(*arg, result);
+}
+
+void asyncRequestToJoinCommunityTask(const std::string& argText) {
+  const auto arg = core::decode<AsyncRequestToJoinCommunityTaskArg>(argText);
+  if (!arg) return;
+  Json result;
+  try {
+    // The argument carries the password already hashed.
+    const auto response = backend::communities::requestToJoinCommunityWithHash(
+        arg->communityId, arg->ensName, arg->password);
+    result = Json{
+        {"response", codecs::toJson(response)}, {"communityId", arg->communityId}, {"error", ""}};
+  } catch (const std::exception& e) {
+    result =
+        Json{{"error", e.what()}, {"communityId", arg->communityId}, {"ensName", arg->ensName}};
+  }
+  core::finish(*arg, result);
+}
+
+void asyncAcceptRequestToJoinCommunityTask(const std::string& argText) {
+  const auto arg = core::decode<AsyncAcceptRequestToJoinCommunityTaskArg>(argText);
+  if (!arg) return;
+  AcceptRequestToJoinResult result;
+  result.communityId = arg->communityId;
+  result.requestId = arg->requestId;
+  try {
+    result.response = backend::communities::acceptRequestToJoinCommunity(arg->requestId);
+  } catch (const std::exception& e) {
+    core::finish(*arg, Json{{"error", e.what()},
+                            {"communityId", arg->communityId},
+                            {"requestId", arg->requestId}});
+    return;
+  }
+  core::finish(*arg, result);
+}
+
+}  // namespace velkor::community

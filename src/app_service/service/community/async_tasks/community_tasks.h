@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The task procedures of the community service. Each runs on a worker, reads
+// its argument text and answers the slot the argument names.
+namespace velkor::community {
+
+// {"tags", "communities", "settings", "myPendingRequestsToJoin"} (each a
+// whole reply) and an empty "error"; {"error"} when a call fails.
+void asyncLoadCommunitiesDataTask(const std::string& argText);
+// {"response", "communityId", "error": ""}; a failed call answers
+// {"error", "communityId", "ensName"}.
+void asyncRequestToJoinCommunityTask(const std::string& argText);
+// {"communityId", "requestId", "response", "error": ""}; a failed call
+// answers {"error", "communityId", "requestId"}.
+void asyncAcceptRequestToJoinCommunityTask(const std::string& argText);
+
+}  // namespace velkor::community
