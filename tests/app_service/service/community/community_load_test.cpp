@@ -120,7 +120,11 @@ TEST_F(CommunityServiceTest, RequestsOfEveryStateAreHandledInOneSignal) {
 
 TEST_F(CommunityServiceTest, AFoundCommunityReplacesTheRecordButKeepsTheServicesFields) {
   ASSERT_TRUE(start());
-  storeCommunity(communityJson("0xc", {{"memberRole", 1}}));
+  CommunityDto owned = toCommunityDto(communityJson("0xc", {{"memberRole", 1}}));
+  owned.channelPermissions.channels["0xcchat"].viewAndPostPermissions.satisfied = true;
+  owned.settings.id = "0xc";
+  owned.settings.historyArchiveSupportEnabled = true;
+  community_->handleCommunityUpdates({owned}, {}, {});
   publishRequests({request("r1", "0xc", 1)});
   auto& names = recordCommunityEvents();
   auto& imported = payloadsOf(kEventCommunityDataImported);
@@ -134,6 +138,8 @@ TEST_F(CommunityServiceTest, AFoundCommunityReplacesTheRecordButKeepsTheServices
   const CommunityDto stored = community_->getCommunityById("0xc");
   EXPECT_EQ(stored.name, "Renamed");
   ASSERT_EQ(stored.pendingRequestsToJoin.size(), 1U);
+  EXPECT_TRUE(stored.settings.historyArchiveSupportEnabled);
+  EXPECT_TRUE(stored.channelPermissions.channels.at("0xcchat").viewAndPostPermissions.satisfied);
 }
 
 TEST_F(CommunityServiceTest, ADirectoryEntryIsAnnouncedOnceItsDescriptionArrives) {
