@@ -153,7 +153,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
                                                        *contactsService_, *tokenService_,
                                                        *walletAccountService_, *networkService_);
   communityService_ = std::make_unique<community::CommunityService>(events);
-  transactionService_ = std::make_unique<transaction::TransactionService>();
+  transactionService_ = qml::makeBridged<transaction::TransactionService>(
+      events, threadpool, *networkService_, *settingsService_, *tokenService_);
   bookmarkService_ = std::make_unique<bookmarks::BookmarksService>(events);
   profileService_ = std::make_unique<profile::ProfileService>(
       events, *settingsService_,
