@@ -1,6 +1,7 @@
 // Fee suggestions, routes and transfers with the stand-in's answers canned:
 // what goes to the backend, exactly, and what the screens are told.
 #include <cstdlib>
+#include <set>
 
 #include "app_service/service/transaction/transaction_fixture.h"
 #include "backend/call_forms.h"
@@ -240,7 +241,11 @@ TEST_F(TransactionSendTest, SentTransactionsAreWatchedEvenWhenAChainsHashesAreMi
   EXPECT_TRUE(logs_.contains("the sent multi-transaction reports no hashes for a chain"));
   ASSERT_TRUE(velkor::test::waitFor(
       [&] { return rpcCalls("wallet_watchTransactionByChainID").size() == 2; }));
-  EXPECT_EQ(rpcCalls("wallet_watchTransactionByChainID")[0], Json::array({1, "0xf1"}));
+  // Each watch runs on a thread of its own: in no particular order.
+  std::set<std::string> watched;
+  for (const auto& params : rpcCalls("wallet_watchTransactionByChainID"))
+    watched.insert(params.dump());
+  EXPECT_EQ(watched, (std::set<std::string>{R"([1,"0xf1"])", R"([1,"0xf2"])"}));
 }
 
 TEST_F(TransactionSendTest, FeeSuggestionsAndTimeClasses) {

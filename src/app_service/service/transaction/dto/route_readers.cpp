@@ -64,8 +64,10 @@ codecs::UInt256 decimalOrZero(const OJson& value, const char* key) {
 
 std::uint64_t gasAmountOf(const OJson& found) {
   if (found.is_number_unsigned()) return found.get<std::uint64_t>();
-  if (found.is_number_integer()) throw std::invalid_argument("negative gas amount");
-  throw std::invalid_argument("gas amount is no integer");
+  if (!found.is_number_integer()) throw std::invalid_argument("gas amount is no integer");
+  const auto value = found.get<std::int64_t>();
+  if (value < 0) throw std::invalid_argument("negative gas amount");
+  return static_cast<std::uint64_t>(value);
 }
 
 }  // namespace
