@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "app_service/service/transaction/transaction_fixture.h"
 
@@ -147,6 +148,80 @@ TEST_F(TransactionOnChainsTest, ExactAmountsOverOneAndTwoChainsAreWatchedAndInBo
   }
   // Nothing is left pending.
   EXPECT_TRUE(velkor::test::waitFor([&] { return service_->getPendingTransactions().empty(); }));
+}
+
+TEST_F(TransactionOnChainsTest, ATokenBridgedWithItsApprovalAndASendThatReverts) {
+  fund(1, walletAddress_, "ETH", "1");
+  fund(1, walletAddress_, "DAI", "1");
+  // From chain 1 to chain 10 over the bridge, which needs an allowance first.
+  const Json bridged = route("DAI", "300000000000000000", {10, 42161}, 10);
+  ASSERT_EQ(bridged.size(), 1u) << bridged.dump();
+  EXPECT_EQ(bridged[0]["bridgeName"], "Hop");
+  EXPECT_EQ(bridged[0]["approvalRequired"], true);
+  const Json hashes = send("DAI", "0.3", bridged);
+  ASSERT_EQ(hashes["1"].size(), 2u) << hashes.dump();  // the approval, then the leg
+  expectMined({hashes["1"][0], hashes["1"][1]});
+
+  // Coins sent to a token contract, which takes none: mined, but reverted.
+  const Json coinLeg = route("ETH", "1", {10, 42161}, 1);
+  ASSERT_EQ(coinLeg.size(), 1u);
+  const std::string token = tokens_->getContractAddressesForToken("DAI").at(1);
+  sent_.clear();
+  service_->transfer(walletAddress_, token, "ETH", "0.000000000000000001", "uuid", coinLeg.dump(),
+                     "settings test password");
+  const Json result = sentResult(sent_);
+  ASSERT_EQ(result["success"], true) << result.dump();
+  const std::string reverted = result["result"]["1"][0];
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        return std::any_of(mined_.begin(), mined_.end(), [&](const core::ArgsPtr& args) {
+          return lower(payload<TransactionMinedArgs>(args)->transactionHash) == lower(reverted);
+        });
+      },
+      60000));
+  for (const auto& args : mined_) {
+    const auto m = payload<TransactionMinedArgs>(args);
+    if (lower(m->transactionHash) == lower(reverted)) {
+      EXPECT_FALSE(m->success);
+    }
+  }
+}
+
+TEST_F(TransactionOnChainsTest, HistoryOfThreeChainsPageByPage) {
+  struct Case {
+    const char* address;
+    int counts[3];
+    bool allLoaded;
+  };
+  const std::int64_t chains[3] = {1, 10, 42161};
+  for (const Case& c : {Case{"0x7e57000000000000000000000000000000002073", {20, 7, 3}, false},
+                        Case{"0x7e57000000000000000000000000000000000573", {5, 7, 3}, true}}) {
+    SCOPED_TRACE(c.address);
+    for (int i = 0; i < 3; ++i) {
+      for (int n = 0; n < c.counts[i]; ++n) fund(chains[i], c.address, "ETH", "0.001");
+    }
+    const std::size_t before = complete_.size();
+    service_->loadTransactions(c.address, 0, 20, false);
+    ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == before + 1; }, 60000));
+    EXPECT_EQ(payload<TransactionsLoadedArgs>(complete_.back())->allTxLoaded, c.allLoaded);
+    EXPECT_EQ(service_->getAllTransactions(c.address).size(),
+              static_cast<std::size_t>(c.counts[0] + c.counts[1] + c.counts[2]));
+  }
+  // The next page of each chain starts at that chain's own oldest block:
+  // nothing older is left, and nothing is missed or doubled.
+  const std::string first = "0x7e57000000000000000000000000000000002073";
+  clearCalls();
+  const std::size_t before = complete_.size();
+  service_->loadTransactions(first, 0, 20, true);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == before + 1; }, 60000));
+  EXPECT_TRUE(payload<TransactionsLoadedArgs>(complete_.back())->allTxLoaded);
+  std::map<std::int64_t, std::string> bounds;
+  for (const auto& params : rpcCalls("wallet_getTransfersByAddressAndChainID")) {
+    bounds[params[0].get<std::int64_t>()] = params[2].get<std::string>();
+  }
+  ASSERT_EQ(bounds.size(), 3u);
+  EXPECT_NE(bounds[1], bounds[10]);
+  EXPECT_EQ(service_->getAllTransactions(first).size(), 30u);
 }
 
 TEST_F(TransactionOnChainsTest, FeesAndTimeClassesOfALocalChain) {
