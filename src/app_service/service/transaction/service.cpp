@@ -121,7 +121,13 @@ std::optional<codecs::UInt256> TransactionService::oldestLoadedBlock(const std::
 void TransactionService::loadTransactions(const std::string& address,
                                           const codecs::UInt256& toBlock, std::int64_t limit,
                                           bool loadMore) {
-  const auto networks = networkService_.getNetworks();
+  std::vector<network::NetworkDtoPtr> networks;
+  try {
+    networks = networkService_.getNetworks();
+  } catch (const std::exception& e) {
+    // Without the chain list nothing can load; the next load asks again.
+    kLog.error("error loading transactions", {{"errDescription", e.what()}});
+  }
   allTxLoaded_.erase(address);
   if (txCounter_.contains(address)) return;
   if (networks.empty()) return;

@@ -160,6 +160,18 @@ TEST_F(TransactionHistoryTest, WalletSignalsReloadAndAnnounce) {
   EXPECT_EQ(fetching.size(), 1u);
 }
 
+TEST_F(TransactionHistoryTest, WithoutTheChainListNothingLoadsAndTheSignalIsStillAnnounced) {
+  auto& ready = record(kEventHistoryReady);
+  failNext("wallet_getEthereumChains");
+  deliverWallet("recent-history-ready", {kAlice});
+  EXPECT_EQ(ready.size(), 1u);
+  EXPECT_TRUE(transferCalls().empty());
+  // No load was left outstanding: the next one goes out.
+  service_->loadTransactions(kAlice, 0, 20, false);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == 1; }));
+  EXPECT_EQ(transferCalls().size(), 3u);
+}
+
 TEST_F(TransactionHistoryTest, LatestBlockNumber) {
   answerNext("eth_getBlockByNumber", Json{{"number", "0x2a"}});
   EXPECT_EQ(service_->getLatestBlockNumber(1), "0x2a");

@@ -322,10 +322,19 @@ TEST_F(TransactionSendTest, RoutesRetryWithoutPreferredChainsAndAlwaysAnswer) {
   EXPECT_EQ(rpcCalls("wallet_getSuggestedRoutes").size(), 1u);
   EXPECT_TRUE(answerOf(1)["suggestedRoutes"]["best"].empty());
 
-  failNext("wallet_getSuggestedRoutes", "no route");
+  // Legs are all or nothing: one that does not read fails the route.
+  Json odd = backendLeg;
+  odd.erase("Cost");
+  answerNext("wallet_getSuggestedRoutes", Json{{"Best", Json::array({backendLeg, odd})}});
   service_->suggestedRoutes(walletAddress_, 1, "ETH", {}, {}, {}, 0, "");
   ASSERT_TRUE(velkor::test::waitFor([&] { return ready.size() == 3; }));
-  answer = answerOf(2);
+  EXPECT_TRUE(answerOf(2)["suggestedRoutes"]["best"].empty());
+  EXPECT_NE(answerOf(2)["error"], "");
+
+  failNext("wallet_getSuggestedRoutes", "no route");
+  service_->suggestedRoutes(walletAddress_, 1, "ETH", {}, {}, {}, 0, "");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return ready.size() == 4; }));
+  answer = answerOf(3);
   EXPECT_TRUE(answer["error"].get<std::string>().starts_with("Error getting suggested routes: "));
   EXPECT_EQ(answer["suggestedRoutes"]["amountToReceive"], "0");
   EXPECT_EQ(answer["suggestedRoutes"]["gasTimeEstimate"]["totalTime"], 0);
