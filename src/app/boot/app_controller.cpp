@@ -154,7 +154,8 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
                                                        *walletAccountService_, *networkService_);
   communityService_ = community::CommunityService::newService(
       events, threadpool, *chatService_, *activityCenterService_, *messageService_);
-  transactionService_ = std::make_unique<transaction::TransactionService>();
+  transactionService_ = qml::makeBridged<transaction::TransactionService>(
+      events, threadpool, *networkService_, *settingsService_, *tokenService_);
   bookmarkService_ = std::make_unique<bookmarks::BookmarksService>(events);
   profileService_ = std::make_unique<profile::ProfileService>(
       events, *settingsService_,

@@ -221,7 +221,7 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<message::MessageService> messageService_;
   std::shared_ptr<token::TokenService> tokenService_;
   std::shared_ptr<currency::CurrencyService> currencyService_;
-  std::unique_ptr<transaction::TransactionService> transactionService_;
+  std::shared_ptr<transaction::TransactionService> transactionService_;
   std::shared_ptr<collectible::CollectibleService> collectibleService_;
   std::shared_ptr<wallet_account::WalletAccountService> walletAccountService_;
   std::unique_ptr<bookmarks::BookmarksService> bookmarkService_;
