@@ -21,6 +21,7 @@
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/contacts/dto/contacts_args.h"
+#include "app_service/service/contacts/service.h"
 #include "app_service/service/message/message_events.h"
 #include "libvelkor_testing.h"
 
@@ -509,25 +510,33 @@ TEST_F(ChatSectionModuleTest, ContactRequestsAndContactChanges) {
   ChatSectionModule& personal = section(pubKey_);
   activate(pubKey_);
   const std::string bob = peerKey("bob");
-  // bob asks to be a contact.
-  char* answer = VelkorTestPeerAct((R"({"peer":"bob","act":"message","text":"hi"})"));
-  std::free(answer);
-  answer = VelkorTestPeerAct(R"({"peer":"bob","act":"key"})");
-  std::free(answer);
+  // bob has asked to be a contact; the user has not answered.
+  contacts::ContactsDto asking;
+  asking.id = bob;
+  asking.displayName = "Bob";
+  asking.hasAddedUs = true;
+  services_->contactsService.saveContact(asking);
   auto updated = std::make_shared<contacts::ContactArgs>();
   updated->contactId = bob;
   bus().emit(contacts::kEventContactUpdated, updated);
-  const auto requestRows = personal.view().contactRequestsModel().getItemIds();
+  EXPECT_EQ(personal.view().contactRequestsModel().getItemIds(), (Lines{bob}));
   const contacts::ContactDetails details = personal.controller().getContactDetails(bob);
-  if (contacts::isContactRequestReceived(details.dto)) {
-    EXPECT_EQ(requestRows, (Lines{bob}));
-    EXPECT_EQ(notifications_->take(),
-              (Lines{"New Contact Request|" + details.defaultDisplayName + " added you as contact"}));
-    // Told again: no second row and no second notification.
-    bus().emit(contacts::kEventContactUpdated, updated);
-    EXPECT_EQ(personal.view().contactRequestsModel().getCount(), 1);
-    EXPECT_TRUE(notifications_->take().empty());
-  }
+  EXPECT_EQ(notifications_->take(),
+            (Lines{"New Contact Request|" + details.defaultDisplayName + " added you as contact"}));
+  // Told again: no second row and no second notification.
+  bus().emit(contacts::kEventContactUpdated, updated);
+  EXPECT_EQ(personal.view().contactRequestsModel().getCount(), 1);
+  EXPECT_TRUE(notifications_->take().empty());
+
+  // Answering all asks the backend once per request, with no request id.
+  VelkorTestRecordRequests(1);
+  VelkorTestClearRequestLog();
+  personal.acceptAllContactRequests();
+  char* log = VelkorTestRequestLog();
+  EXPECT_NE(std::string(log).find("acceptLatestContactRequestForContact"), std::string::npos);
+  std::free(log);
+  VelkorTestRecordRequests(0);
+
   auto blocked = std::make_shared<contacts::ContactArgs>();
   blocked->contactId = bob;
   bus().emit(contacts::kEventContactBlocked, blocked);
