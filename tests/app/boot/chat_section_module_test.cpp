@@ -543,10 +543,18 @@ TEST_F(ChatSectionModuleTest, ContactRequestsAndContactChanges) {
   EXPECT_EQ(personal.view().contactRequestsModel().getCount(), 0);
 
   // The contacts list, asked twice, names each contact once.
+  contacts::ContactsDto mutual;
+  mutual.id = peerKey("carol");
+  mutual.displayName = "Carol";
+  mutual.added = true;
+  mutual.hasAddedUs = true;
+  services_->contactsService.saveContact(mutual);
   personal.initListOfMyContacts("");
-  const int once = personal.view().listOfMyContacts().getCount();
+  EXPECT_EQ(personal.view().listOfMyContacts().getItemIds(), (Lines{mutual.id}));
   personal.initListOfMyContacts("");
-  EXPECT_EQ(personal.view().listOfMyContacts().getCount(), once);
+  EXPECT_EQ(personal.view().listOfMyContacts().getItemIds(), (Lines{mutual.id}));
+  personal.clearListOfMyContacts();
+  EXPECT_EQ(personal.view().listOfMyContacts().getCount(), 0);
 }
 
 TEST_F(ChatSectionModuleTest, GroupCommandsReachTheBackendAndBadKeyListsDoNot) {
