@@ -42,6 +42,8 @@ Item {
     }
 
     Component.onCompleted: refreshActive()
+    onSectionChanged: refreshActive()
+    onActiveChanged: refreshActive()
     Connections {
         target: page.section
         ignoreUnknownSignals: true

@@ -104,7 +104,7 @@ Item {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
             }
-            if (script.chatKeys || script.groups) {
+            if (script.chatKeys || script.groups || script.reportOpenChat) {
                 driver.startChats(shell)
                 shellStep = 2
                 return false
@@ -131,7 +131,8 @@ Item {
     }
     // With "chatKeys" (chat keys) and "groups" (names) in the script the
     // driver starts a chat with each key and a group with each name (its
-    // members: the first key), as the personal chats' fields would.
+    // members: the first key), as the personal chats' fields would; with
+    // "reportOpenChat" it only reports the chats and the open one.
     function startChats(shell) {
         var section = shell.main.getChatSectionModule()
         var keys = script.chatKeys || []
@@ -140,6 +141,9 @@ Item {
         var groups = script.groups || []
         for (var j = 0; j < groups.length; ++j)
             section.createGroupChat("", groups[j], JSON.stringify(keys.slice(0, 1)))
+        // "openChat": the key of the chat to leave open.
+        if (script.openChat)
+            section.setActiveItem(script.openChat)
     }
     // One step per state: fill what the state asks for, then press.
     function handle(state) {

@@ -216,6 +216,13 @@ TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {
                    "active " + pubKey_.substr(0, 4) + " " + alice}));
   EXPECT_EQ(GlobalSingleton::localAccountSensitiveSettings().getSectionLastOpenChat(pubKey_),
             alice);
+  // The three operations the section leaves to the interface's default.
+  chat_section::ChatSectionInterface& access = personal;
+  EXPECT_THROW((void)access.getActiveChatId(), chat_section::ValueError);
+  EXPECT_THROW(access.onCommunityMuted(pubKey_, true), chat_section::ValueError);
+  EXPECT_THROW((void)access.addNewChat(oneToOne(alice), false, bus(),
+                                       personal.controller().chatBuildingServices(), false, false),
+               chat_section::ValueError);
 
   // QML side of the view.
   auto* view = reinterpret_cast<QObject*>(personal.view().vptr());
