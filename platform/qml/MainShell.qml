@@ -207,7 +207,15 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            PersonalChats {
+                id: personalChats
+                anchors.fill: parent
+                visible: shell.activeType === 0 && shell.activeId !== "loadingSection" && section !== null
+                section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() : null
+            }
+
             ColumnLayout {
+                visible: !personalChats.visible
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 80, 560)
                 spacing: 12

@@ -104,6 +104,11 @@ Item {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
             }
+            if (script.chatKeys || script.groups || script.reportOpenChat) {
+                driver.startChats(shell)
+                shellStep = 2
+                return false
+            }
             if (!script.openOwnProfileLink)
                 return true
             var link = "velkor-app://u/" + userProfile.pubKey
@@ -111,10 +116,34 @@ Item {
             shell.openLink(link)
             return false
         }
+        if (shellStep === 2) {
+            var chats = findItem(shell, "chatList")
+            if (!chats || !chats.model || chats.model.count === 0)
+                return false
+            shown.push("chats: " + chats.model.count)
+            shown.push("open chat: " + findItem(shell, "openChatName").text)
+            return true
+        }
         if (shell.shownProfileKey === "")
             return false
         shown.push("profile shown: " + (shell.shownProfileKey === userProfile.pubKey ? "own" : shell.shownProfileKey))
         return true
+    }
+    // With "chatKeys" (chat keys) and "groups" (names) in the script the
+    // driver starts a chat with each key and a group with each name (its
+    // members: the first key), as the personal chats' fields would; with
+    // "reportOpenChat" it only reports the chats and the open one.
+    function startChats(shell) {
+        var section = shell.main.getChatSectionModule()
+        var keys = script.chatKeys || []
+        for (var i = 0; i < keys.length; ++i)
+            section.createOneToOneChat("", keys[i], "")
+        var groups = script.groups || []
+        for (var j = 0; j < groups.length; ++j)
+            section.createGroupChat("", groups[j], JSON.stringify(keys.slice(0, 1)))
+        // "openChat": the key of the chat to leave open.
+        if (script.openChat)
+            section.setActiveItem(script.openChat)
     }
     // One step per state: fill what the state asks for, then press.
     function handle(state) {

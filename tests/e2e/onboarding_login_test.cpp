@@ -187,5 +187,35 @@ TEST_F(EndToEndTest, TheShellShowsTheSectionsKeepsTheChoiceAndOpensAPastedProfil
   EXPECT_EQ(lineAfter(loggedIn, "profile shown: "), "own") << loggedIn;
 }
 
+TEST_F(EndToEndTest, ThePersonalChatsListTheChatsAndReopenTheLastOpenOneAfterARestart) {
+  // The key of secp256k1's generator point: a valid chat key nobody uses.
+  const std::string key =
+      "0x0479be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"
+      "483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8";
+  const std::string created = run({{"mode", "create"},
+                                   {"displayName", "E2E Chats"},
+                                   {"password", "e2e password 123"},
+                                   {"shell", true},
+                                   {"chatKeys", {key}},
+                                   {"groups", {"Weekend plans"}},
+                                   {"openChat", key}},
+                                  "chats-onboarding");
+  ASSERT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+  EXPECT_EQ(lineAfter(created, "chats: "), "2") << created;
+  const std::string open = lineAfter(created, "open chat: ");
+  EXPECT_FALSE(open.empty()) << created;
+  EXPECT_NE(open, "Weekend plans") << created;
+
+  const std::string loggedIn = run({{"mode", "login"},
+                                    {"displayName", "E2E Chats"},
+                                    {"password", "e2e password 123"},
+                                    {"shell", true},
+                                    {"reportOpenChat", true}},
+                                   "chats-login");
+  ASSERT_NE(loggedIn.find("MAIN_STATE_REACHED"), std::string::npos) << loggedIn;
+  EXPECT_EQ(lineAfter(loggedIn, "chats: "), "2") << loggedIn;
+  EXPECT_EQ(lineAfter(loggedIn, "open chat: "), open) << loggedIn;
+}
+
 }  // namespace
 }  // namespace velkor::test

@@ -13,7 +13,12 @@ const qml::BridgedType<LoaderDeactivator>& LoaderDeactivator::bridgedType() {
 ChatInMemory LoaderDeactivator::addChatInMemory(const std::string& sectionId,
                                                 const std::string& chatId) {
   ChatInMemory entry{sectionId, chatId};
-  if (std::find(keepInMemory_.begin(), keepInMemory_.end(), entry) != keepInMemory_.end()) {
+  // A held chat shown again is the most recently used: it goes to the front,
+  // so the one evicted next is the one least recently shown.
+  if (const auto held = std::find(keepInMemory_.begin(), keepInMemory_.end(), entry);
+      held != keepInMemory_.end()) {
+    keepInMemory_.erase(held);
+    keepInMemory_.push_front(std::move(entry));
     return {};
   }
   keepInMemory_.push_front(std::move(entry));

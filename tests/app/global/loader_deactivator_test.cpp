@@ -21,7 +21,7 @@ struct EvictionCase {
 
 class LoaderDeactivatorEviction : public ::testing::TestWithParam<EvictionCase> {};
 
-TEST_P(LoaderDeactivatorEviction, EvictsTheOldestAddedChatOnceSixAreHeld) {
+TEST_P(LoaderDeactivatorEviction, EvictsTheLeastRecentlyShownChatOnceSixAreHeld) {
   auto deactivator = qml::makeBridged<LoaderDeactivator>();
   int step = 0;
   for (const Activation& activation : GetParam().activations) {
@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"s", "A", {"s", "B"}}}},
                       EvictionCase{"RepeatedChatChangesNothing",
                                    {{"s", "A", kNone}, {"s", "A", kNone}, {"s", "A", kNone}}},
-                      EvictionCase{"ShowingAHeldChatAgainDoesNotMoveIt",
+                      // B shown again moves to the front: A and C go before it.
+                      EvictionCase{"ShowingAHeldChatAgainKeepsItLongest",
                                    {{"s", "A", kNone},
                                     {"s", "B", kNone},
                                     {"s", "C", kNone},
@@ -56,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"s", "E", kNone},
                                     {"s", "B", kNone},
                                     {"s", "F", {"s", "A"}},
-                                    {"s", "G", {"s", "B"}}}},
+                                    {"s", "G", {"s", "C"}},
+                                    {"s", "H", {"s", "D"}},
+                                    {"s", "I", {"s", "E"}},
+                                    {"s", "J", {"s", "B"}}}},
                       EvictionCase{"SameChatIdInAnotherSectionIsAnotherEntry",
                                    {{"one", "X", kNone},
                                     {"two", "X", kNone},

@@ -172,7 +172,7 @@ bool Module::calculateProfileSectionHasNotification() {
 }
 
 void Module::onChannelGroupsLoaded(const std::vector<ChannelGroupDto>& channelGroups,
-                                   const SectionBuildingServices& /*services*/) {
+                                   const SectionBuildingServices& services) {
   chatsLoaded_ = true;
   if (!communityDataLoaded_) return;
   std::string savedId = GlobalSingleton::localAccountSensitiveSettings().getActiveSection();
@@ -181,8 +181,8 @@ void Module::onChannelGroupsLoaded(const std::vector<ChannelGroupDto>& channelGr
   SectionItem candidate;
   for (const ChannelGroupDto& channelGroup : channelGroups) {
     const bool isCommunity = channelGroup.channelGroupType == chat::ChannelGroupType::community;
-    storeChatSection(channelGroup.id,
-                     std::make_unique<ChatSectionModule>(*this, channelGroup.id, isCommunity));
+    storeChatSection(channelGroup.id, std::make_unique<ChatSectionModule>(
+                                          *this, services, channelGroup.id, isCommunity));
     const SectionItem row = createChannelGroupItem(channelGroup);
     view_->model().addItem(row);
     if (row.id() == savedId) candidate = row;
@@ -442,10 +442,11 @@ qml::QVariant Module::getCommunitySectionModule(const std::string& communityId) 
 // ---- community, contact and token events --------------------------------------
 
 void Module::communityJoined(const CommunityDto& community,
-                             const SectionBuildingServices& /*services*/, bool setActive) {
+                             const SectionBuildingServices& services, bool setActive) {
   const bool firstCommunity = channelGroupModules_.size() == 1;
   const ChannelGroupDto channelGroup = community::toChannelGroupDto(community);
-  storeChatSection(community.id, std::make_unique<ChatSectionModule>(*this, community.id, true));
+  storeChatSection(community.id,
+                   std::make_unique<ChatSectionModule>(*this, services, community.id, true));
   if (ChatSectionModule* module = chatSectionModule(community.id); module != nullptr) {
     module->load(channelGroup);
   }

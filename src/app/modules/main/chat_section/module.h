@@ -1,65 +1,213 @@
 #pragma once
 
-#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "app/modules/main/chat_section/chat_content/module.h"
+#include "app/modules/main/chat_section/controller.h"
+#include "app/modules/main/chat_section/io_interface.h"
+#include "app/modules/main/chat_section/retired_chat_contents.h"
+#include "app/modules/main/chat_section/view.h"
 #include "app/modules/main/io_interface.h"
-#include "qml_bridge/logic/q_variant.h"
+#include "app/modules/shared_models/user_item.h"
 
-namespace velkor::main_module {
+namespace velkor::chat_section {
 
-// The section of one channel group (the personal chats or one community),
-// as far as it goes today: its load marks it loaded and reports to the main
-// module; it keeps no chats yet. Owned by the main module; GUI thread only.
-class ChatSectionModule {
+// The section of one channel group: the personal chats (the section whose id
+// is the user's public key) or one community. It keeps the chat list with
+// its category headers, the active chat, the badges, the message
+// notifications and the incoming contact requests, and owns its controller,
+// its view and one chat content module per chat. Owned by the main module;
+// GUI thread only.
+class ChatSectionModule final : public ChatSectionInterface {
  public:
-  ChatSectionModule(MainInterface& delegate, std::string sectionId, bool isCommunity)
-      : delegate_(delegate), sectionId_(std::move(sectionId)), isCommunity_(isCommunity) {}
-  ChatSectionModule(const ChatSectionModule&) = delete;
-  ChatSectionModule& operator=(const ChatSectionModule&) = delete;
+  ChatSectionModule(main_module::MainInterface& delegate,
+                    const main_module::SectionBuildingServices& services, std::string sectionId,
+                    bool isCommunity);
+  ~ChatSectionModule() override;
 
-  void load(const ChannelGroupDto& channelGroup) {
-    itemIds_.clear();
-    for (const auto& chat : channelGroup.chats) itemIds_.push_back(chat.id);
-    for (const auto& category : channelGroup.categories) itemIds_.push_back(category.id);
-    loaded_ = true;
-    if (isCommunity_) {
-      delegate_.communitySectionDidLoad();
-    } else {
-      delegate_.chatSectionDidLoad();
-    }
-  }
-  [[nodiscard]] bool isLoaded() const { return loaded_; }
+  using ChatSectionInterface::addNewChat;
+  using ChatSectionInterface::addOrUpdateChat;
+  using ChatSectionInterface::load;
+
+  // The main module's form: the services are the module's own.
+  void load(const chat::ChannelGroupDto& channelGroup);
   [[nodiscard]] const std::string& sectionId() const { return sectionId_; }
-  [[nodiscard]] bool isCommunity() const { return isCommunity_; }
-  [[nodiscard]] bool isActive() const { return active_; }
-  [[nodiscard]] const std::string& activeChatId() const { return activeChatId_; }
-
-  void onActiveSectionChange(const std::string& sectionId) {
-    active_ = sectionId == sectionId_;
-    if (active_) delegate_.onActiveChatChange(sectionId_, activeChatId_);
-  }
-  // The section's chat list holds a chat or category with this id.
-  [[nodiscard]] bool doesCatOrChatExist(const std::string& id) const {
-    return std::find(itemIds_.begin(), itemIds_.end(), id) != itemIds_.end();
-  }
-  void makeChatWithIdActive(const std::string& chatId) { activeChatId_ = chatId; }
-  void onDeactivateChatLoader(const std::string& /*chatId*/) {}
-  // No view yet: QML reads undefined.
-  [[nodiscard]] qml::QVariant getModuleAsVariant() const { return {}; }
-  void dispose() noexcept { disposed_ = true; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
+  [[nodiscard]] ChatSectionView& view() const { return *view_; }
+  [[nodiscard]] ChatSectionController& controller() const { return *controller_; }
+  [[nodiscard]] ChatContentModule* chatContentModule(const std::string& chatId) const;
+  [[nodiscard]] std::vector<std::string> chatContentIds() const { return chatOrder_; }
+  [[nodiscard]] const RetiredChatContents& retiredChatContents() const { return *retired_; }
+  [[nodiscard]] bool chatsAreLoaded() const { return chatsLoaded_; }
+
+  // ---- construction, loading and the chat list ----
+  void dispose() override;
+  void load(const chat::ChannelGroupDto& channelGroup, core::EventEmitter& events,
+            const ChatBuildingServices& services) override;
+  void onChatsLoaded(const chat::ChannelGroupDto& channelGroup,
+                     core::UniqueUUIDEventEmitter& events,
+                     const ChatBuildingServices& services) override;
+  bool isLoaded() override { return moduleLoaded_; }
+  qml::QVariant getModuleAsVariant() override { return viewVariant_; }
+  ChatSectionModel& chatsModel() override { return view_->chatsModel(); }
+  void chatContentDidLoad() override { checkIfModuleDidLoad(); }
+  void viewDidLoad() override { checkIfModuleDidLoad(); }
+  bool doesCatOrChatExist(const std::string& chatId) override;
+  bool doesTopLevelChatExist(const std::string& chatId) override;
+  ChatSectionItemPtr addOrUpdateChat(const chat::ChatDto& chat, bool belongsToCommunity,
+                                     core::UniqueUUIDEventEmitter& events,
+                                     const ChatBuildingServices& services, bool setChatAsActive,
+                                     bool insertIntoModel) override;
+  ChatSectionItemPtr addOrUpdateChat(const chat::ChatDto& chat,
+                                     const chat::ChannelGroupDto& channelGroup,
+                                     bool belongsToCommunity,
+                                     core::UniqueUUIDEventEmitter& events,
+                                     const ChatBuildingServices& services, bool setChatAsActive,
+                                     bool insertIntoModel);
+  ChatSectionItemPtr addNewChat(const chat::ChatDto& chat,
+                                const chat::ChannelGroupDto& channelGroup,
+                                bool belongsToCommunity, core::EventEmitter& events,
+                                const ChatBuildingServices& services, bool setChatAsActive,
+                                bool insertIntoModel);
+  ChatSectionItemPtr addCategoryItem(const chat::Category& category, MemberRole memberRole,
+                                     const std::string& communityId, bool insertIntoModel = true);
+  bool isCommunity() override { return controller_->isCommunity(); }
+  std::string getMySectionId() override { return controller_->getMySectionId(); }
+  void onKickedFromCommunity() override { view_->setAmIMember(false); }
+  void onJoinedCommunity() override { view_->setAmIMember(true); }
+  // A JSON array of keys as a list; anything that is not JSON is logged and
+  // gives no list.
+  [[nodiscard]] static std::optional<std::vector<std::string>> convertPubKeysToJson(
+      const std::string& pubKeys);
+
+  // ---- active chat, section activation, chat loaders ----
+  void setActiveItem(const std::string& itemId) override;
+  void activeItemSet(const std::string& itemId) override;
+  void makeChatWithIdActive(const std::string& chatId) override;
+  void onActiveSectionChange(const std::string& sectionId) override;
+  void setFirstChannelAsActive() override;
+  void switchToChannel(const std::string& channelName) override;
+  std::optional<qml::QVariant> getChatContentModule(const std::string& chatId) override;
+  void onDeactivateChatLoader(const std::string& chatId) override;
+
+  // ---- badges and notifications ----
+  void onNewMessagesReceived(const std::string& sectionId, const std::string& chatId,
+                             chat::ChatType chatType, std::int64_t lastMessageTimestamp,
+                             std::int64_t unviewedMessagesCount,
+                             std::int64_t unviewedMentionsCount,
+                             const message::MessageDto& message) override;
+  void onMarkAllMessagesRead(const chat::ChatDto& chat) override;
+  void updateLastMessageTimestamp(const std::string& chatId,
+                                  std::int64_t lastMessageTimestamp) override;
+  void markAllMessagesRead(const std::string& chatId) override;
+  void clearChatHistory(const std::string& chatId) override;
+  void downloadMessages(const std::string& chatId, const std::string& filePath) override;
+  void setLoadingHistoryMessagesInProgress(bool isLoading) override;
+  std::string getCurrentFleet() override { return controller_->getCurrentFleet(); }
+
+  // ---- chat and category changes ----
+  void changeMutedOnChat(const std::string& chatId, bool muted) override;
+  void onCommunityChannelDeletedOrChatLeft(const std::string& chatId) override;
+  void onCommunityChannelEdited(const chat::ChatDto& chat) override;
+  void onReorderChat(const chat::ChatDto& chat) override;
+  void onReorderChats(const std::vector<chat::ChatDto>& chats) override;
+  void onReorderCategory(const std::string& categoryId, std::int64_t position) override;
+  void onCommunityCategoryCreated(const chat::Category& category,
+                                  const std::vector<chat::ChatDto>& chats,
+                                  const std::string& communityId) override;
+  void onCommunityCategoryDeleted(const chat::Category& category,
+                                  const std::vector<chat::ChatDto>& chats) override;
+  void onCommunityCategoryEdited(const chat::Category& category,
+                                 const std::vector<chat::ChatDto>& chats) override;
+  void onCategoryNameChanged(const chat::Category& category) override;
+  void onCategoryMuted(const std::string& categoryId) override;
+  void onCategoryUnmuted(const std::string& categoryId) override;
+  void leaveChat(const std::string& id) override { controller_->leaveChat(id); }
+  void muteChat(const std::string& chatId, std::int64_t interval) override;
+  void unmuteChat(const std::string& chatId) override { controller_->unmuteChat(chatId); }
+  void removeCommunityChat(const std::string& chatId) override;
+  void createOneToOneChat(const std::string& communityID, const std::string& chatId,
+                          const std::string& ensName) override;
+  void switchToOrCreateOneToOneChat(const std::string& chatId) override;
+
+  // ---- contacts, contact requests and group chats ----
+  [[nodiscard]] shared_models::UserItemPtr createItemFromPublicKey(const std::string& publicKey);
+  void initListOfMyContacts(const std::string& pubKeys) override;
+  void clearListOfMyContacts() override;
+  void acceptContactRequest(const std::string& publicKey,
+                            const std::string& contactRequestId) override;
+  void acceptAllContactRequests() override;
+  void dismissContactRequest(const std::string& publicKey,
+                             const std::string& contactRequestId) override;
+  void dismissAllContactRequests() override;
+  void blockContact(const std::string& publicKey) override;
+  void onContactAdded(const std::string& publicKey) override;
+  void onContactRejected(const std::string& publicKey) override;
+  void onContactBlocked(const std::string& publicKey) override;
+  void onContactUnblocked(const std::string& publicKey) override;
+  void onContactDetailsUpdated(const std::string& publicKey) override;
+  void contactsDuduveUpdated(const std::vector<core::DuduveUpdateDto>& duduveUpdates) override;
+  void addGroupMembers(const std::string& chatId, const std::string& pubKeys) override;
+  void removeMemberFromGroupChat(const std::string& communityID, const std::string& chatId,
+                                 const std::string& pubKey) override;
+  void removeMembersFromGroupChat(const std::string& communityID, const std::string& chatId,
+                                  const std::string& pubKeys) override;
+  void renameGroupChat(const std::string& chatId, const std::string& newName) override;
+  void updateGroupChatDetails(const std::string& chatId, const std::string& newGroupName,
+                              const std::string& newGroupColor,
+                              const std::string& newGroupImage) override;
+  void makeAdmin(const std::string& communityID, const std::string& chatId,
+                 const std::string& pubKey) override;
+  void createGroupChat(const std::string& communityID, const std::string& groupName,
+                       const std::string& pubKeys) override;
+  void createGroupChat(const std::string& groupName,
+                       const std::vector<std::string>& pubKeys) override;
+  void joinGroupChatFromInvitation(const std::string& groupName, const std::string& chatId,
+                                   const std::string& adminPK) override;
+  void onChatRenamed(const std::string& chatId, const std::string& newName) override;
+  void onGroupChatDetailsUpdated(const std::string& chatId, const std::string& newName,
+                                 const std::string& newColor,
+                                 const std::string& newImage) override;
 
  private:
-  MainInterface& delegate_;
+  void checkIfModuleDidLoad();
+  void buildChatSectionUI(const chat::ChannelGroupDto& channelGroup,
+                          core::UniqueUUIDEventEmitter& events,
+                          const ChatBuildingServices& services);
+  void initContactRequestsModel();
+  void addSubmodule(const std::string& chatId, bool belongsToCommunity, bool isUsersListAvailable);
+  void removeSubmodule(const std::string& chatId);
+  [[nodiscard]] MemberRole getUserMemberRole(const std::vector<chat::ChatMember>& members) const;
+  void updateActiveChatMembership();
+  void updateBadgeNotifications(const chat::ChatDto& chat, bool hasUnreadMessages,
+                                std::int64_t unviewedMentionsCount);
+  void updateParentBadgeNotifications();
+  void updateChatRequiresPermissions(const std::string& chatId);
+  void updateChatLocked(const std::string& chatId);
+  [[nodiscard]] static std::string myPubKey();
+
+  main_module::MainInterface& delegate_;
+  main_module::SectionBuildingServices services_;
   std::string sectionId_;
-  bool isCommunity_ = false;
-  bool loaded_ = false;
-  bool active_ = false;
+  std::unique_ptr<ChatSectionController> controller_;
+  std::shared_ptr<ChatSectionView> view_;
+  qml::QVariant viewVariant_;
+  // The chat content modules in the order they were made.
+  std::vector<std::string> chatOrder_;
+  std::unordered_map<std::string, std::unique_ptr<ChatContentModule>> chatContentModules_;
+  std::shared_ptr<RetiredChatContents> retired_;
+  bool moduleLoaded_ = false;
+  bool chatsLoaded_ = false;
   bool disposed_ = false;
-  std::string activeChatId_;
-  std::vector<std::string> itemIds_;
 };
 
+}  // namespace velkor::chat_section
+
+namespace velkor::main_module {
+using ChatSectionModule = chat_section::ChatSectionModule;
 }  // namespace velkor::main_module

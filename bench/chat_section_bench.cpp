@@ -1,0 +1,202 @@
+// The first activation of the personal chat section, which builds its chat
+// list (one row and one chat content module per chat), with 500 and 2,000
+// one-to-one chats of the backend stand-in's logged-in profile. The cost per
+// chat should stay flat: 2,000 chats within 4.5 times the time of 500.
+#include <benchmark/benchmark.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/boot/app_controller.h"
+#include "app/core/main/velkor_foundation.h"
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/module.h"
+#include "app/modules/main/module.h"
+#include "app/modules/startup/io_interface.h"
+#include "app_service/service/accounts/service.h"
+#include "app_service/service/chat/service.h"
+#include "constants/data_paths.h"
+#include "constants/process_values.h"
+#include "logging/logger.h"
+#include "qml_bridge/logic/q_qml_application_engine.h"
+#include "support/fast_kdf.h"
+
+#undef emit
+
+namespace {
+
+using namespace velkor;
+
+// Stands where the startup module stands: loads and steps aside.
+class QuietStartup final : public startup::AccessInterface {
+ public:
+  explicit QuietStartup(startup::DelegateInterface& delegate) : delegate_(delegate) {}
+  void load() override { delegate_.startupDidLoad(); }
+  void startUpUIRaised() override {}
+  void moveToAppState() override {}
+  std::string getPassword() override { return {}; }
+  std::string getPin() override { return {}; }
+  void dispose() noexcept override {}
+
+ private:
+  startup::DelegateInterface& delegate_;
+};
+
+// The main module as the section sees it, without the shell behind it.
+class QuietMain final : public main_module::MainInterface {
+ public:
+  void chatSectionDidLoad() override {}
+  void onActiveChatChange(const std::string&, const std::string&) override {}
+  void onDeactivateChatLoader(const std::string&, const std::string&) override {}
+  void onNotificationsUpdated(const std::string&, bool, std::int64_t) override {}
+  std::string getActiveSectionId() override { return active; }
+  std::string active;
+};
+
+struct Folder {
+  std::filesystem::path path;
+  Folder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "chat-section-bench-XXXXXX").string();
+    path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+// A logged-in profile over the stand-in with its services, the app's own
+// shell let go so that only the bench's section hears the bus.
+struct LoggedIn {
+  Folder folder;
+  std::unique_ptr<core::VelkorFoundation> foundation;
+  std::unique_ptr<boot::AppController> controller;
+  std::unique_ptr<main_module::SectionBuildingServices> services;
+  std::string pubKey;
+  std::vector<std::string> chatIds;
+
+  LoggedIn() {
+    VelkorTestReset();
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
+    constants::ProcessValues values = constants::processValues();
+    values.paths = constants::dataPathsFor(folder.path.string());
+    constants::setProcessValues(values);
+    std::ifstream fleets(std::filesystem::path(VELKOR_SOURCE_DIR) / "platform" / "fleets.json");
+    std::stringstream text;
+    text << fleets.rdbuf();
+    foundation = std::make_unique<core::VelkorFoundation>(text.str());
+    foundation->initUrlSchemeManager(nullptr, nullptr, "");
+    boot::AppControllerOptions options;
+    options.startupModuleFactory = [](startup::DelegateInterface& delegate,
+                                      const boot::StartupModuleServices&) {
+      return std::make_unique<QuietStartup>(delegate);
+    };
+    controller = std::make_unique<boot::AppController>(*foundation, std::move(options));
+    controller->start();
+    accounts::AccountsService& accounts = controller->accountsService();
+    (void)accounts.openedAccounts();
+    const auto generated = accounts.generatedAccounts();
+    (void)accounts.setupAccount(generated.front().id, "bench password", "Bench");
+    (void)controller->userLoggedIn(false);
+    controller->finishAppLoading();
+    // The channel groups arrive from a worker: wait for the personal one.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto& app = dynamic_cast<main_module::Module&>(controller->mainModule());
+    services = std::make_unique<main_module::SectionBuildingServices>(
+        app.controller().sectionServices());
+    pubKey = global::GlobalSingleton::userProfile().getPubKey();
+    while (services->chatService.getChannelGroupById(pubKey).id.empty() &&
+           std::chrono::steady_clock::now() < deadline) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    app.dispose();
+  }
+
+  // Gives the profile `count` one-to-one chats in all.
+  void ensureChats(std::size_t count) {
+    while (chatIds.size() < count) addChats(std::min<std::size_t>(count - chatIds.size(), 500));
+  }
+  void addChats(std::size_t count) {
+    const nlohmann::json options = {{"chats", count},
+                                    {"messages", 1},
+                                    {"unread", 1},
+                                    {"seed", static_cast<int>(chatIds.size()) + 1}};
+    char* answer = VelkorTestGenerateChats(options.dump().c_str());
+    const auto reply = nlohmann::json::parse(answer, nullptr, false);
+    std::free(answer);
+    if (reply.contains("error")) std::fprintf(stderr, "chats: %s\n", reply.dump().c_str());
+    for (const auto& chat : reply.value("chats", nlohmann::json::array())) {
+      chat::ChatDto dto;
+      dto.id = chat.value("id", std::string());
+      dto.name = chat.value("name", std::string());
+      dto.chatType = chat::ChatType::OneToOne;
+      dto.active = true;
+      dto.unviewedMessagesCount = chat.value("unread", 0);
+      services->chatService.updateOrAddChat(dto);
+      chatIds.push_back(dto.id);
+    }
+    if (reply.value("chats", nlohmann::json::array()).empty()) std::abort();
+  }
+};
+
+LoggedIn& loggedIn() {
+  static LoggedIn instance;
+  return instance;
+}
+
+void BM_FirstActivation(benchmark::State& state) {
+  LoggedIn& profile = loggedIn();
+  profile.ensureChats(static_cast<std::size_t>(state.range(0)));
+  QuietMain main;
+  main.active = profile.pubKey;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto section = std::make_unique<chat_section::ChatSectionModule>(main, *profile.services,
+                                                                      profile.pubKey, false);
+    section->load(profile.services->chatService.getChannelGroupById(profile.pubKey));
+    state.ResumeTiming();
+    section->onActiveSectionChange(profile.pubKey);
+    state.PauseTiming();
+    const bool complete = section->chatsModel().getCount() >= state.range(0);
+    section->dispose();
+    section.reset();
+    if (!complete) {
+      state.SkipWithError("chats missing");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["chats"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FirstActivation)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication app(argc, argv);
+  velkor::logging::setStandardOutputEnabled(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

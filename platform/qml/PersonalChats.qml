@@ -1,0 +1,394 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The personal chats on a chat section view: the list of one-to-one and group
+// chats (unread dot, mention count, muted, online, the open one marked), how
+// to start a chat or a group, the contact requests waiting for an answer, and
+// the open chat beside the list with what can be done with it.
+Item {
+    id: page
+    objectName: "personalChats"
+
+    property var section: null
+    readonly property var chats: section ? section.model : null
+    readonly property var requests: section ? section.contactRequestsModel : null
+    readonly property var active: section ? section.activeItem : null
+    property string activeId: ""
+    property string activeName: ""
+    property bool activeMuted: false
+    property bool activeIsGroup: false
+    property string openChatId: ""
+
+    function refreshActive() {
+        activeId = active ? active.id : ""
+        activeName = active ? active.name : ""
+        activeMuted = active ? active.muted : false
+        activeIsGroup = active ? active.type === 3 : false
+        if (!section || activeId === "") {
+            openChatId = ""
+            return
+        }
+        section.prepareChatContentModuleForChatId(activeId)
+        var content = section.getChatContentModule()
+        openChatId = content ? content.chatId : ""
+    }
+    function keysAsJson(text) {
+        return JSON.stringify(text.split(/[\s,]+/).filter(function(key) { return key !== "" }))
+    }
+
+    Component.onCompleted: refreshActive()
+    onSectionChanged: refreshActive()
+    onActiveChanged: refreshActive()
+    Connections {
+        target: page.section
+        ignoreUnknownSignals: true
+        function onActiveItemChanged() { page.refreshActive() }
+    }
+    Connections {
+        target: page.active
+        ignoreUnknownSignals: true
+        function onIdChanged() { page.refreshActive() }
+    }
+    Connections {
+        target: page.chats
+        ignoreUnknownSignals: true
+        function onDataChanged() { page.refreshActive() }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // The list side.
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 320
+            color: Theme.palette.baseColor4
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+
+                Text {
+                    text: "Chats"
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 20
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+
+                // Start a one-to-one chat.
+                Text {
+                    text: "Start a chat with a chat key"
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 12
+                    color: Theme.palette.baseColor1
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    TextField {
+                        id: chatKeyField
+                        objectName: "chatKeyField"
+                        Layout.fillWidth: true
+                        placeholderText: "0x04…"
+                        selectByMouse: true
+                    }
+                    VelkorButton {
+                        objectName: "startChatButton"
+                        text: "Start chat"
+                        enabled: chatKeyField.text.trim() !== ""
+                        onClicked: {
+                            page.section.createOneToOneChat("", chatKeyField.text.trim(), "")
+                            chatKeyField.text = ""
+                        }
+                    }
+                }
+
+                // Start a group.
+                Text {
+                    text: "New group: a name and the members' chat keys"
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 12
+                    color: Theme.palette.baseColor1
+                }
+                TextField {
+                    id: groupNameField
+                    objectName: "groupNameField"
+                    Layout.fillWidth: true
+                    placeholderText: "Group name"
+                    selectByMouse: true
+                }
+                TextField {
+                    id: groupKeysField
+                    objectName: "groupKeysField"
+                    Layout.fillWidth: true
+                    placeholderText: "Chat keys, separated by commas"
+                    selectByMouse: true
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Item { Layout.fillWidth: true }
+                    VelkorButton {
+                        objectName: "createGroupButton"
+                        text: "Create group"
+                        enabled: groupNameField.text.trim() !== "" && groupKeysField.text.trim() !== ""
+                        onClicked: {
+                            page.section.createGroupChat("", groupNameField.text.trim(),
+                                                         page.keysAsJson(groupKeysField.text))
+                            groupNameField.text = ""
+                            groupKeysField.text = ""
+                        }
+                    }
+                }
+
+                // Contact requests waiting for an answer.
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: page.requests ? page.requests.count > 0 : false
+                    Text {
+                        objectName: "contactRequestsTitle"
+                        Layout.fillWidth: true
+                        text: "Contact requests (" + (page.requests ? page.requests.count : 0) + ")"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 14
+                        font.bold: true
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorButton {
+                        text: "Accept all"
+                        onClicked: page.section.acceptAllContactRequests()
+                    }
+                    VelkorButton {
+                        text: "Dismiss all"
+                        onClicked: page.section.dismissAllContactRequests()
+                    }
+                }
+                Repeater {
+                    model: page.requests
+                    delegate: RowLayout {
+                        objectName: "contactRequest-" + model.pubKey
+                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            text: model.localNickname || model.displayName || model.alias
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.family: Theme.palette.baseFont.name
+                            font.pixelSize: 14
+                            color: Theme.palette.directColor1
+                        }
+                        VelkorButton {
+                            text: "Accept"
+                            onClicked: page.section.acceptContactRequest(model.pubKey, "")
+                        }
+                        VelkorButton {
+                            text: "Dismiss"
+                            onClicked: page.section.dismissContactRequest(model.pubKey, "")
+                        }
+                    }
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: Theme.palette.baseColor2
+                }
+
+                Text {
+                    objectName: "noChatsLabel"
+                    visible: page.chats ? page.chats.count === 0 : true
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: page.section && page.section.chatsLoaded
+                          ? "No chats yet. Start one with a chat key above."
+                          : "Loading your chats…"
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 13
+                    color: Theme.palette.baseColor1
+                }
+
+                ListView {
+                    id: chatList
+                    objectName: "chatList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    spacing: 2
+                    model: page.chats
+                    delegate: Rectangle {
+                        objectName: "chat-" + model.itemId
+                        readonly property string chatId: model.itemId
+                        width: chatList.width
+                        height: 44
+                        radius: 6
+                        color: model.active ? Theme.palette.primaryColor3 : "transparent"
+                        border.color: model.active ? Theme.palette.primaryColor1 : "transparent"
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 10
+                            anchors.rightMargin: 10
+                            spacing: 6
+                            // One-to-one chats show whether the other is online.
+                            Rectangle {
+                                objectName: "onlineDot"
+                                visible: model.type === 1
+                                Layout.preferredWidth: 8
+                                Layout.preferredHeight: 8
+                                radius: 4
+                                color: model.onlineDuduve === 1 ? Theme.palette.successColor1 : "transparent"
+                                border.width: model.onlineDuduve === 1 ? 0 : 1
+                                border.color: Theme.palette.baseColor1
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: (model.type === 3 ? "Group: " : "") + model.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.family: Theme.palette.baseFont.name
+                                font.pixelSize: 14
+                                font.bold: model.hasUnreadMessages || model.active
+                                color: model.muted ? Theme.palette.baseColor1 : Theme.palette.directColor1
+                            }
+                            Text {
+                                visible: model.muted
+                                text: "Muted"
+                                font.family: Theme.palette.baseFont.name
+                                font.pixelSize: 11
+                                color: Theme.palette.baseColor1
+                            }
+                            Text {
+                                visible: model.blocked
+                                text: "Blocked"
+                                font.family: Theme.palette.baseFont.name
+                                font.pixelSize: 11
+                                color: Theme.palette.dangerColor1
+                            }
+                            Rectangle {
+                                objectName: "mentionCount"
+                                visible: model.notificationsCount > 0
+                                Layout.preferredWidth: Math.max(20, count.implicitWidth + 8)
+                                Layout.preferredHeight: 18
+                                radius: 9
+                                color: Theme.palette.primaryColor1
+                                Text {
+                                    id: count
+                                    anchors.centerIn: parent
+                                    text: model.notificationsCount
+                                    font.pixelSize: 11
+                                    color: Theme.palette.white
+                                }
+                            }
+                            Rectangle {
+                                objectName: "unreadDot"
+                                visible: model.hasUnreadMessages && model.notificationsCount === 0
+                                Layout.preferredWidth: 8
+                                Layout.preferredHeight: 8
+                                radius: 4
+                                color: Theme.palette.dangerColor1
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: page.section.setActiveItem(model.itemId)
+                        }
+                    }
+                }
+            }
+        }
+
+        // The open chat.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Text {
+                objectName: "noChatOpenLabel"
+                visible: page.activeId === ""
+                anchors.centerIn: parent
+                text: "Choose a chat on the left to open it."
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: 14
+                color: Theme.palette.baseColor1
+            }
+
+            ColumnLayout {
+                visible: page.activeId !== ""
+                anchors.fill: parent
+                anchors.margins: 20
+                spacing: 12
+
+                Text {
+                    objectName: "openChatName"
+                    Layout.fillWidth: true
+                    text: page.activeName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: (page.activeIsGroup ? "Group chat" : "Chat") + (page.activeMuted ? " · muted" : "")
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 12
+                    color: Theme.palette.baseColor1
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    VelkorButton {
+                        objectName: "markReadButton"
+                        text: "Mark as read"
+                        onClicked: page.section.markAllMessagesRead(page.activeId)
+                    }
+                    VelkorButton {
+                        objectName: "muteButton"
+                        text: page.activeMuted ? "Unmute" : "Mute"
+                        onClicked: page.activeMuted ? page.section.unmuteChat(page.activeId)
+                                                    : page.section.muteChat(page.activeId, 5)
+                    }
+                    VelkorButton {
+                        objectName: "clearHistoryButton"
+                        text: "Clear history"
+                        onClicked: page.section.clearChatHistory(page.activeId)
+                    }
+                    VelkorButton {
+                        objectName: "leaveButton"
+                        text: page.activeIsGroup ? "Leave group" : "Close chat"
+                        type: VelkorBaseButton.Type.Danger
+                        onClicked: page.section.leaveChat(page.activeId)
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    radius: 8
+                    color: Theme.palette.baseColor4
+                    Text {
+                        objectName: "openChatBody"
+                        anchors.centerIn: parent
+                        width: parent.width - 40
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: page.openChatId === page.activeId
+                              ? "The messages of this chat appear here."
+                              : "Opening the chat…"
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 14
+                        color: Theme.palette.baseColor1
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,425 @@
+#include "app/modules/main/chat_section/controller.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/global/global_singleton.h"
+#include "app/global/make_section_chat_active_args.h"
+#include "app/global/user_profile.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/service/chat/chat_events.h"
+#include "app_service/service/chat/service.h"
+#include "app_service/service/community/service.h"
+#include "app_service/service/contacts/dto/contacts_args.h"
+#include "app_service/service/contacts/service.h"
+#include "app_service/service/mailservers/service.h"
+#include "app_service/service/message/message_events.h"
+#include "app_service/service/message/service.h"
+#include "app_service/service/node_configuration/service.h"
+#include "app_service/service/visual_identity/service.h"
+
+namespace velkor::chat_section {
+
+namespace {
+
+template <typename T, typename F>
+core::Handler reading(F body) {
+  return [body = std::move(body)](const core::ArgsPtr& payload) {
+    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
+  };
+}
+
+}  // namespace
+
+ChatSectionController::ChatSectionController(ChatSectionInterface& delegate, std::string sectionId,
+                                             bool isCommunity,
+                                             const main_module::SectionBuildingServices& services)
+    : delegate_(delegate),
+      sectionId_(std::move(sectionId)),
+      isCommunitySection_(isCommunity),
+      events_(services.events),
+      services_(services) {}
+
+ChatBuildingServices ChatSectionController::chatBuildingServices() const {
+  return ChatBuildingServices{services_.settingsService, services_.nodeConfigurationService,
+                              services_.contactsService, services_.chatService,
+                              services_.communityService, services_.messageService,
+                              services_.gifService,      services_.mailserversService};
+}
+
+void ChatSectionController::init() { registerEveryHandler(); }
+
+void ChatSectionController::dispose() { events_.disconnect(); }
+
+void ChatSectionController::registerEveryHandler() {
+  registerContactAndChatHandlers();
+  registerPersonalHandlers();
+  registerHistoryHandlers();
+}
+
+void ChatSectionController::addOrUpdateChat(const chat::ChatDto& chat, bool setChatAsActive) {
+  delegate_.addOrUpdateChat(chat, !chat.communityId.empty(), events_, chatBuildingServices(),
+                            setChatAsActive, true);
+}
+
+void ChatSectionController::registerContactAndChatHandlers() {
+  events_.on(chat::kEventMessageSendingSuccess,
+             reading<chat::MessageSendingSuccessArgs>([this](const auto& args) {
+               delegate_.updateLastMessageTimestamp(args.chat.id, args.chat.timestamp);
+             }));
+  events_.on(message::kEventNewMessageReceived,
+             reading<message::MessagesArgs>([this](const message::MessagesArgs& args) {
+               if (args.sectionId != sectionId_ || args.messages.empty()) return;
+               // Every message of someone else counts, not only the first of
+               // the batch: the user's own (sent from another device) would
+               // otherwise hide the others.
+               const std::string me = global::GlobalSingleton::userProfile().getPubKey();
+               bool considered = false;
+               for (const auto& message : args.messages) {
+                 if (message.from == me) continue;
+                 considered = true;
+                 delegate_.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType,
+                                                 args.lastMessageTimestamp,
+                                                 args.unviewedMessagesCount,
+                                                 args.unviewedMentionsCount, message);
+               }
+               if (!considered) {
+                 delegate_.onNewMessagesReceived(
+                     args.sectionId, args.chatId, args.chatType, args.lastMessageTimestamp,
+                     args.unviewedMessagesCount, args.unviewedMentionsCount, args.messages.front());
+               }
+             }));
+  events_.on(chat::kEventChatMuted, reading<chat::ChatArgs>([this](const chat::ChatArgs& args) {
+               delegate_.changeMutedOnChat(args.chatId, true);
+             }));
+  events_.on(chat::kEventChatUnmuted, reading<chat::ChatArgs>([this](const chat::ChatArgs& args) {
+               delegate_.changeMutedOnChat(args.chatId, false);
+             }));
+  events_.on(message::kEventMessagesMarkedAsRead,
+             reading<message::MessagesMarkedAsReadArgs>([this](const auto& args) {
+               onMessagesMarkedAsRead(args.chatId, args.allMessagesMarked, args.messagesCount,
+                                      args.messagesWithMentionsCount);
+             }));
+  events_.on(chat::kEventChannelLeft, reading<chat::ChatArgs>([this](const chat::ChatArgs& args) {
+               delegate_.onCommunityChannelDeletedOrChatLeft(args.chatId);
+             }));
+  events_.on(contacts::kEventContactAdded,
+             reading<contacts::ContactArgs>(
+                 [this](const auto& args) { delegate_.onContactAdded(args.contactId); }));
+  events_.on(contacts::kEventContactRemoved,
+             reading<contacts::ContactArgs>(
+                 [this](const auto& args) { delegate_.onContactRejected(args.contactId); }));
+  events_.on(contacts::kEventContactBlocked,
+             reading<contacts::ContactArgs>(
+                 [this](const auto& args) { delegate_.onContactBlocked(args.contactId); }));
+  events_.on(contacts::kEventContactUnblocked,
+             reading<contacts::ContactArgs>(
+                 [this](const auto& args) { delegate_.onContactUnblocked(args.contactId); }));
+  events_.on(chat::kEventChatUpdate,
+             reading<chat::ChatUpdateArgs>([this](const chat::ChatUpdateArgs& args) {
+               for (const auto& chat : args.chats) addOrUpdateChat(chat, false);
+             }));
+  events_.on(chat::kEventChatCreated,
+             reading<chat::ChatCreatedArgs>(
+                 [this](const chat::ChatCreatedArgs& args) { addOrUpdateChat(args.chat, true); }));
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             reading<mondrel_popup::SharedMondreModuleArgs>([this](const auto& args) {
+               if (args.uniqueIdentifier != kAuthenticationRequester ||
+                   tmpRequestToJoinCommunityId_ != sectionId_) {
+                 return;
+               }
+               delegate_.onUserAuthenticated(args.pin, args.password, args.keyUid);
+             }));
+  // Community events (channels, categories, permissions) come with the
+  // community service.
+
+  for (std::string_view name : {contacts::kEventContactNicknameChanged,
+                                contacts::kEventContactUpdated}) {
+    events_.on(name, reading<contacts::ContactArgs>([this](const auto& args) {
+                 delegate_.onContactDetailsUpdated(args.contactId);
+               }));
+  }
+  for (std::string_view name : {contacts::kEventContactUntrustworthy,
+                                contacts::kEventContactTrusted,
+                                contacts::kEventRemovedTrustDuduve}) {
+    events_.on(name, reading<contacts::TrustArgs>([this](const auto& args) {
+                 delegate_.onContactDetailsUpdated(args.publicKey);
+               }));
+  }
+  events_.on(chat::kEventChatRenamed,
+             reading<chat::ChatRenameArgs>([this](const chat::ChatRenameArgs& args) {
+               delegate_.onChatRenamed(args.id, args.newName);
+             }));
+  events_.on(chat::kEventGroupChatDetailsUpdated,
+             reading<chat::ChatUpdateDetailsArgs>([this](const chat::ChatUpdateDetailsArgs& args) {
+               delegate_.onGroupChatDetailsUpdated(args.id, args.newName, args.newColor,
+                                                   args.newImage);
+             }));
+  events_.on(global::kMakeSectionChatActive,
+             reading<global::MakeSectionChatActiveArgs>([this](const auto& args) {
+               if (args.sectionId == sectionId_) delegate_.makeChatWithIdActive(args.chatId);
+             }));
+}
+
+void ChatSectionController::registerPersonalHandlers() {
+  if (isCommunitySection_) return;
+  events_.on(chat::kEventSwitchToOrCreateOneToOneChat,
+             reading<chat::CreateOneToOneChatArgs>([this](const auto& args) {
+               delegate_.createOneToOneChat(args.communityId, args.chatId, args.ensName);
+             }));
+}
+
+void ChatSectionController::registerHistoryHandlers() {
+  events_.on(contacts::kEventContactsDuduveUpdated,
+             reading<contacts::ContactsDuduveUpdatedArgs>([this](const auto& args) {
+               delegate_.contactsDuduveUpdated(args.duduveUpdates);
+             }));
+  events_.on(mailservers::kEventHistoryRequestStarted,
+             [this](const core::ArgsPtr&) { delegate_.setLoadingHistoryMessagesInProgress(true); });
+  events_.on(mailservers::kEventHistoryRequestCompleted, [this](const core::ArgsPtr&) {
+    delegate_.setLoadingHistoryMessagesInProgress(false);
+  });
+}
+
+void ChatSectionController::onMessagesMarkedAsRead(const std::string& chatId,
+                                                   bool allMessagesMarked,
+                                                   std::int64_t messagesCount,
+                                                   std::int64_t messagesWithMentionsCount) {
+  const chat::ChatDto chat = services_.chatService.getChatById(chatId, true);
+  if (isCommunitySection_ && chat.communityId != sectionId_) return;
+  if (!isCommunitySection_ && !chat.communityId.empty()) return;
+  services_.chatService.updateUnreadMessagesAndMentions(chatId, allMessagesMarked, messagesCount,
+                                                        messagesWithMentionsCount);
+  delegate_.onMarkAllMessagesRead(chat);
+}
+
+void ChatSectionController::setActiveItem(const std::string& itemId) {
+  activeItemId_ = itemId;
+  if (!isCurrentSectionActive_) return;
+  if (!activeItemId_.empty()) services_.messageService.asyncLoadInitialMessagesForChat(activeItemId_);
+  // A copy: the callee may set another active chat meanwhile.
+  const std::string id = activeItemId_;
+  delegate_.activeItemSet(id);
+}
+
+void ChatSectionController::getChatsAndBuildUI() {
+  const chat::ChannelGroupDto channelGroup = services_.chatService.getChannelGroupById(sectionId_);
+  delegate_.onChatsLoaded(channelGroup, events_, chatBuildingServices());
+}
+
+// ---- community records ---------------------------------------------------------
+
+community::CommunityDto ChatSectionController::getCommunityById(
+    const std::string& communityId) const {
+  return services_.communityService.getCommunityById(communityId);
+}
+
+community::CommunityDto ChatSectionController::getMyCommunity() const {
+  return getCommunityById(sectionId_);
+}
+
+std::vector<chat::ChatDto> ChatSectionController::getAllChats(
+    const std::string& communityId) const {
+  std::vector<chat::ChatDto> chats = getCommunityById(communityId).chats;
+  std::stable_sort(chats.begin(), chats.end(),
+                   [](const auto& a, const auto& b) { return a.position < b.position; });
+  return chats;
+}
+
+chat::Category ChatSectionController::getCommunityCategoryDetails(
+    const std::string& communityId, const std::string& categoryId) const {
+  for (const auto& category : getCommunityById(communityId).categories) {
+    if (category.id == categoryId) return category;
+  }
+  return {};
+}
+
+bool ChatSectionController::checkChatIsLocked(const std::string& communityId,
+                                              const std::string& chatId) const {
+  const community::CommunityDto community = getCommunityById(communityId);
+  const auto found = community.channelPermissions.channels.find(chatId);
+  return found != community.channelPermissions.channels.end() &&
+         !found->second.viewAndPostPermissions.satisfied;
+}
+
+bool ChatSectionController::checkChatHasPermissions(const std::string& communityId,
+                                                    const std::string& chatId) const {
+  for (const auto& [id, permission] : getCommunityById(communityId).tokenPermissions) {
+    if (permission.type != community::TokenPermissionType::View &&
+        permission.type != community::TokenPermissionType::ViewAndPost) {
+      continue;
+    }
+    if (std::find(permission.chatIds.begin(), permission.chatIds.end(), chatId) !=
+        permission.chatIds.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- chats -------------------------------------------------------------------------
+
+std::pair<std::int64_t, std::int64_t> ChatSectionController::sectionUnreadMessagesAndMentionsCount(
+    const std::string& communityId) const {
+  return services_.chatService.sectionUnreadMessagesAndMentionsCount(communityId);
+}
+
+chat::ChatDto ChatSectionController::getChatDetails(const std::string& chatId) const {
+  return services_.chatService.getChatById(chatId, true);
+}
+
+bool ChatSectionController::chatsWithCategoryHaveUnreadMessages(
+    const std::string& communityId, const std::string& categoryId) const {
+  return services_.chatService.chatsWithCategoryHaveUnreadMessages(communityId, categoryId);
+}
+
+void ChatSectionController::switchToOrCreateOneToOneChat(const std::string& chatId,
+                                                         const std::string& ensName) {
+  services_.chatService.switchToOrCreateOneToOneChat(chatId, ensName);
+}
+
+void ChatSectionController::leaveChat(const std::string& chatId) {
+  services_.chatService.leaveChat(chatId);
+}
+
+void ChatSectionController::muteChat(const std::string& chatId, std::int64_t interval) {
+  services_.chatService.muteChat(chatId, interval);
+}
+
+void ChatSectionController::unmuteChat(const std::string& chatId) {
+  services_.chatService.unmuteChat(chatId);
+}
+
+void ChatSectionController::markAllMessagesRead(const std::string& chatId) {
+  services_.messageService.markAllMessagesRead(chatId);
+}
+
+void ChatSectionController::clearChatHistory(const std::string& chatId) {
+  services_.chatService.clearChatHistory(chatId);
+}
+
+std::string ChatSectionController::getCurrentFleet() const {
+  return services_.nodeConfigurationService.getFleetAsString();
+}
+
+std::string ChatSectionController::getRenderedText(
+    const std::vector<message::ParsedText>& parsedText,
+    const std::vector<chat::ChatDto>& communityChats) const {
+  return services_.messageService.getRenderedText(parsedText, communityChats);
+}
+
+// ---- contacts ------------------------------------------------------------------------
+
+std::vector<contacts::ContactsDto> ChatSectionController::getContacts(
+    contacts::ContactsGroup group) const {
+  return services_.contactsService.getContactsByGroup(group);
+}
+
+contacts::ContactsDto ChatSectionController::getContactById(const std::string& publicKey) const {
+  return services_.contactsService.getContactById(publicKey);
+}
+
+contacts::ContactDetails ChatSectionController::getContactDetails(
+    const std::string& publicKey) const {
+  return services_.contactsService.getContactDetails(publicKey);
+}
+
+core::DuduveUpdateDto ChatSectionController::getDuduveForContactWithId(
+    const std::string& publicKey) const {
+  return services_.contactsService.getDuduveForContactWithId(publicKey);
+}
+
+void ChatSectionController::acceptContactRequest(const std::string& publicKey,
+                                                 const std::string& contactRequestId) {
+  services_.contactsService.acceptContactRequest(publicKey, contactRequestId);
+}
+
+void ChatSectionController::dismissContactRequest(const std::string& publicKey,
+                                                  const std::string& contactRequestId) {
+  services_.contactsService.dismissContactRequest(publicKey, contactRequestId);
+}
+
+void ChatSectionController::blockContact(const std::string& publicKey) {
+  services_.contactsService.blockContact(publicKey);
+}
+
+visual_identity::ColorHashDto ChatSectionController::getColorHash(
+    const std::string& publicKey) const {
+  return visual_identity::colorHashOf(publicKey);
+}
+
+std::int64_t ChatSectionController::getColorId(const std::string& publicKey) const {
+  return visual_identity::colorIdOf(publicKey);
+}
+
+// ---- one-to-one and group chats ---------------------------------------------------------
+
+std::string ChatSectionController::groupCommunityId() const {
+  return isCommunitySection_ ? sectionId_ : std::string();
+}
+
+void ChatSectionController::createOneToOneChat(const std::string& communityId,
+                                               const std::string& chatId,
+                                               const std::string& ensName) {
+  const auto [chat, success] =
+      services_.chatService.createOneToOneChat(communityId, chatId, ensName);
+  if (success) {
+    delegate_.addOrUpdateChat(chat, false, events_, chatBuildingServices(), true, true);
+  }
+}
+
+void ChatSectionController::createGroupChat(const std::string& communityId,
+                                            const std::string& groupName,
+                                            const std::vector<std::string>& pubKeys) {
+  const auto [chat, success] = services_.chatService.createGroupChat(communityId, groupName, pubKeys);
+  if (success) {
+    delegate_.addOrUpdateChat(chat, false, events_, chatBuildingServices(), true, true);
+  }
+}
+
+void ChatSectionController::joinGroupChatFromInvitation(const std::string& groupName,
+                                                        const std::string& chatId,
+                                                        const std::string& adminPK) {
+  const auto [chat, success] =
+      services_.chatService.createGroupChatFromInvitation(groupName, chatId, adminPK);
+  if (success) {
+    delegate_.addOrUpdateChat(chat, false, events_, chatBuildingServices(), true, true);
+  }
+}
+
+void ChatSectionController::addGroupMembers(const std::string& chatId,
+                                            const std::vector<std::string>& pubKeys) {
+  services_.chatService.addGroupMembers(groupCommunityId(), chatId, pubKeys);
+}
+
+void ChatSectionController::removeMemberFromGroupChat(const std::string& communityId,
+                                                      const std::string& chatId,
+                                                      const std::string& pubKey) {
+  services_.chatService.removeMemberFromGroupChat(communityId, chatId, pubKey);
+}
+
+void ChatSectionController::removeMembersFromGroupChat(const std::string& communityId,
+                                                       const std::string& chatId,
+                                                       const std::vector<std::string>& pubKeys) {
+  services_.chatService.removeMembersFromGroupChat(communityId, chatId, pubKeys);
+}
+
+void ChatSectionController::renameGroupChat(const std::string& chatId,
+                                            const std::string& newName) {
+  services_.chatService.renameGroupChat(groupCommunityId(), chatId, newName);
+}
+
+void ChatSectionController::updateGroupChatDetails(const std::string& chatId,
+                                                   const std::string& newGroupName,
+                                                   const std::string& newGroupColor,
+                                                   const std::string& newGroupImage) {
+  services_.chatService.updateGroupChatDetails(groupCommunityId(), chatId, newGroupName,
+                                               newGroupColor, newGroupImage);
+}
+
+void ChatSectionController::makeAdmin(const std::string& communityId, const std::string& chatId,
+                                      const std::string& pubKey) {
+  services_.chatService.makeAdmin(communityId, chatId, pubKey);
+}
+
+}  // namespace velkor::chat_section

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/core/signals/remote_signals/duduve_update_dto.h"
+#include "app/modules/main/chat_section/io_interface.h"
+#include "app/modules/main/io_interface.h"
+#include "app_service/service/contacts/dto/contact_details.h"
+#include "codecs/community/community_dto.h"
+#include "codecs/message/message_dto.h"
+#include "codecs/visual_identity/color_hash_dto.h"
+
+namespace velkor::chat_section {
+
+// The section's link to the services and the event bus: it keeps the
+// section's identity, active chat and whether the section is shown, turns
+// the events that concern the section into calls on its module and forwards
+// the module's commands to the services with the section id filled in. Owned
+// by the section module; GUI thread only.
+class ChatSectionController {
+ public:
+  // Who asks for the user's password before a request to join.
+  static constexpr std::string_view kAuthenticationRequester = "MainModule-Action-Authentication";
+
+  ChatSectionController(ChatSectionInterface& delegate, std::string sectionId, bool isCommunity,
+                        const main_module::SectionBuildingServices& services);
+  ChatSectionController(const ChatSectionController&) = delete;
+  ChatSectionController& operator=(const ChatSectionController&) = delete;
+
+  void init();
+  void dispose();
+
+  [[nodiscard]] const std::string& getMySectionId() const { return sectionId_; }
+  [[nodiscard]] bool isCommunity() const { return isCommunitySection_; }
+  [[nodiscard]] const std::string& getActiveChatId() const { return activeItemId_; }
+  [[nodiscard]] bool getIsCurrentSectionActive() const { return isCurrentSectionActive_; }
+  void setIsCurrentSectionActive(bool active) { isCurrentSectionActive_ = active; }
+  void setActiveItem(const std::string& itemId);
+  void getChatsAndBuildUI();
+  [[nodiscard]] ChatBuildingServices chatBuildingServices() const;
+  [[nodiscard]] core::UniqueUUIDEventEmitter& events() { return events_; }
+  [[nodiscard]] std::size_t handlerCount() const { return events_.handlerCount(); }
+
+  // Community records, read from the community service's table.
+  [[nodiscard]] community::CommunityDto getCommunityById(const std::string& communityId) const;
+  [[nodiscard]] community::CommunityDto getMyCommunity() const;
+  [[nodiscard]] std::vector<chat::ChatDto> getAllChats(const std::string& communityId) const;
+  [[nodiscard]] chat::Category getCommunityCategoryDetails(const std::string& communityId,
+                                                           const std::string& categoryId) const;
+  [[nodiscard]] bool checkChatIsLocked(const std::string& communityId,
+                                       const std::string& chatId) const;
+  [[nodiscard]] bool checkChatHasPermissions(const std::string& communityId,
+                                             const std::string& chatId) const;
+
+  // Chats and unread counts.
+  [[nodiscard]] std::pair<std::int64_t, std::int64_t> sectionUnreadMessagesAndMentionsCount(
+      const std::string& communityId) const;
+  [[nodiscard]] chat::ChatDto getChatDetails(const std::string& chatId) const;
+  [[nodiscard]] bool chatsWithCategoryHaveUnreadMessages(const std::string& communityId,
+                                                         const std::string& categoryId) const;
+  void switchToOrCreateOneToOneChat(const std::string& chatId, const std::string& ensName);
+  void leaveChat(const std::string& chatId);
+  void muteChat(const std::string& chatId, std::int64_t interval);
+  void unmuteChat(const std::string& chatId);
+  void markAllMessagesRead(const std::string& chatId);
+  void clearChatHistory(const std::string& chatId);
+  [[nodiscard]] std::string getCurrentFleet() const;
+  [[nodiscard]] std::string getRenderedText(const std::vector<message::ParsedText>& parsedText,
+                                            const std::vector<chat::ChatDto>& communityChats) const;
+
+  // Contacts.
+  [[nodiscard]] std::vector<contacts::ContactsDto> getContacts(contacts::ContactsGroup group) const;
+  [[nodiscard]] contacts::ContactsDto getContactById(const std::string& publicKey) const;
+  [[nodiscard]] contacts::ContactDetails getContactDetails(const std::string& publicKey) const;
+  [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(
+      const std::string& publicKey) const;
+  void acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
+  void dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId);
+  void blockContact(const std::string& publicKey);
+  [[nodiscard]] visual_identity::ColorHashDto getColorHash(const std::string& publicKey) const;
+  [[nodiscard]] std::int64_t getColorId(const std::string& publicKey) const;
+
+  // One-to-one and group chats.
+  void createOneToOneChat(const std::string& communityId, const std::string& chatId,
+                          const std::string& ensName);
+  void createGroupChat(const std::string& communityId, const std::string& groupName,
+                       const std::vector<std::string>& pubKeys);
+  void joinGroupChatFromInvitation(const std::string& groupName, const std::string& chatId,
+                                   const std::string& adminPK);
+  void addGroupMembers(const std::string& chatId, const std::vector<std::string>& pubKeys);
+  void removeMemberFromGroupChat(const std::string& communityId, const std::string& chatId,
+                                 const std::string& pubKey);
+  void removeMembersFromGroupChat(const std::string& communityId, const std::string& chatId,
+                                  const std::vector<std::string>& pubKeys);
+  void renameGroupChat(const std::string& chatId, const std::string& newName);
+  void updateGroupChatDetails(const std::string& chatId, const std::string& newGroupName,
+                              const std::string& newGroupColor, const std::string& newGroupImage);
+  void makeAdmin(const std::string& communityId, const std::string& chatId,
+                 const std::string& pubKey);
+
+ private:
+  void registerEveryHandler();
+  void registerContactAndChatHandlers();
+  void registerPersonalHandlers();
+  void registerHistoryHandlers();
+  void addOrUpdateChat(const chat::ChatDto& chat, bool setChatAsActive);
+  void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked,
+                              std::int64_t messagesCount, std::int64_t messagesWithMentionsCount);
+  // The community id a group-chat command carries for this section.
+  [[nodiscard]] std::string groupCommunityId() const;
+
+  ChatSectionInterface& delegate_;
+  std::string sectionId_;
+  bool isCommunitySection_ = false;
+  std::string activeItemId_;
+  bool isCurrentSectionActive_ = false;
+  core::UniqueUUIDEventEmitter events_;
+  main_module::SectionBuildingServices services_;
+  std::string tmpRequestToJoinCommunityId_;
+  std::string tmpRequestToJoinEnsName_;
+};
+
+}  // namespace velkor::chat_section
