@@ -6,4 +6,11 @@ void TransactionService::init() { initialised_ = true; }
 
 void TransactionService::dispose() noexcept { disposed_ = true; }
 
+void TransactionService::watchTransaction(const std::string& hash, const std::string&,
+                                          const std::string&, const std::string& trxType,
+                                          const std::string& data, std::int64_t chainId,
+                                          bool track) {
+  if (track) pending_.push_back({hash, trxType, chainId, data});
+}
+
 }  // namespace velkor::transaction

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app_service/service/transaction/pending_watch.h"
+
 namespace velkor::transaction {
 
 // Keeps transfer history and pending transactions. For now it is the least the app controller
@@ -16,10 +22,19 @@ class TransactionService {
   // call does nothing.
   void dispose() noexcept;
 
+  // Remembers a sent transaction as pending until the service proper watches
+  // it on chain.
+  void watchTransaction(const std::string& hash, const std::string& fromAddress,
+                        const std::string& toAddress, const std::string& trxType,
+                        const std::string& data, std::int64_t chainId, bool track = true);
+  // The transactions remembered as pending, oldest first.
+  [[nodiscard]] std::vector<PendingTransaction> getPendingTransactions() const { return pending_; }
+
   [[nodiscard]] bool isInitialised() const { return initialised_; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
 
  private:
+  std::vector<PendingTransaction> pending_;
   bool initialised_ = false;
   bool disposed_ = false;
 };
