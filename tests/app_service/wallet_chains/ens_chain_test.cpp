@@ -122,7 +122,7 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
   fund(1, walletAddress_, "VLK", "25.5");
   startWallet();
   ens_->init();
-  EXPECT_EQ(ens_->getVLKBalance(), "25.5");
+  EXPECT_EQ(ens_->getVLKBalance(), "25.500000000000000000");
   EXPECT_EQ(ens_->getVelkorToken()->symbol, "VLK");
   const std::string label = freshLabel("reg");
   const std::string full = label + ".velkor.eth";
@@ -154,7 +154,7 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
   EXPECT_EQ(availability(label, true), "connected");
   EXPECT_EQ(ens::EnsUtils::publicKeyOf(1, label), chatKey_);
   // Ten VLK left the balance, to the last unit.
-  EXPECT_EQ(ens_->getVLKBalance(), "15.5");
+  EXPECT_EQ(ens_->getVLKBalance(), "15.500000000000000000");
 
   // A restart finds the name pending again while its transaction is.
   auto restarted = qml::makeBridged<ens::EnsService>(events_, *pool_, *settings_, *service_,
@@ -165,11 +165,16 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
 
 TEST_F(EnsOnChainsTest, SetKeyOfABareLabelAndReleaseOfAProductName) {
   fund(1, walletAddress_, "ETH", "1");
+  fund(1, walletAddress_, "VLK", "10");
   startWallet();
   ens_->init();
+  // Only the account that paid for a name may release it.
   const std::string label = freshLabel("key");
   const std::string full = label + ".velkor.eth";
-  registerFor(label, walletAddress_);
+  const Json registered = answerOf(registerName(label));
+  ASSERT_TRUE(registered.at("success").get<bool>()) << registered.dump();
+  ASSERT_TRUE(mine(registered.at("result"), transaction::kRegisterEns, full, 1));
+  confirmed_.clear();
 
   EXPECT_NE(ens_->setPubKeyGasEstimate(1, label, walletAddress_), ens::kSetPubKeyGasFallback);
   const Json set = answerOf(ens_->setPubKey(1, label, walletAddress_, "200000", "", "2", "40",

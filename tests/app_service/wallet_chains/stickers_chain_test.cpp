@@ -62,12 +62,15 @@ Json packJson(const std::string& id, const char* price) {
 
 TEST_F(StickersOnChainsTest, MarketMergesPendingPacksAndAnnouncesEachPackOnce) {
   startWallet();
+  Json odd = packJson("8", "1");
+  odd["duduve"] = 9;
   answerNext("stickers_market", Json::array({packJson("5", "1"), packJson("6", "2"),
-                                             packJson("5", "3"), packJson("9", "12a")}));
+                                             packJson("5", "3"), packJson("9", "12a"), odd}));
   answerNext("stickers_pending", Json{{"5", packJson("5", "1")}, {"77", packJson("70", "4")}});
   loadMarket();
-  ASSERT_EQ(announced_.size(), 3u);
+  ASSERT_EQ(announced_.size(), 4u);
   const auto& market = stickers_->marketStickerPacks();
+  EXPECT_EQ(market.at("8").duduve, codecs::StickerPackDuduve::Unknown);  // still on the market
   EXPECT_EQ(market.at("5").price, 3);  // the later of two packs with one id
   EXPECT_FALSE(market.contains("9"));  // a pack that does not read is left out
   const auto pending = payload<stickers::StickerPackLoadedArgs>(announced_.back());
@@ -91,7 +94,7 @@ TEST_F(StickersOnChainsTest, MarketMergesPendingPacksAndAnnouncesEachPackOnce) {
   failNext("stickers_market");
   stickers_->obtainMarketStickerPacks();
   ASSERT_TRUE(velkor::test::waitFor([&] { return !failed_.empty(); }, 60000));
-  EXPECT_EQ(stickers_->marketStickerPacks().size(), 3u);
+  EXPECT_EQ(stickers_->marketStickerPacks().size(), 4u);
 }
 
 TEST_F(StickersOnChainsTest, InstallRecentsAndAStickerMessage) {
