@@ -255,6 +255,10 @@ TEST_F(EnsOnChainsTest, AnOutcomeSettlesTheNameOnTheChainItWasMinedOn) {
   restored->init();
   EXPECT_EQ(restored->getMyPendingEnsUsernames(), (std::vector<ens::EnsUsernameDto>{{1, "late"}}));
   // The outcome names its own chain, whatever the ENS chain is by then.
+  // A failing list leaves out the pending names too.
+  failNext("ens_getEnsUsernames");
+  EXPECT_TRUE(restored->getAllMyEnsUsernames(true).empty());
+  EXPECT_EQ(restored->getAllMyEnsUsernames(true).size(), 1u);
   restored->confirmTransaction("SetPubKey", 1, "late", "0x01");
   EXPECT_TRUE(restored->getMyPendingEnsUsernames().empty());
 }

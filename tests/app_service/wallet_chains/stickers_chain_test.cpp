@@ -235,5 +235,36 @@ TEST_F(StickersOnChainsTest, ARevertedPurchaseMakesThePackAvailableAgain) {
   EXPECT_TRUE(logs_.contains("Error confirming sticker transaction"));
 }
 
+TEST_F(StickersOnChainsTest, EstimateAddsItsMarginOrFallsBack) {
+  startWallet();
+  auto& estimated = record(stickers::kEventStickerGasEstimated);
+  struct Case {
+    const char* uuid;
+    Json reply;  // null: the backend fails
+    std::int64_t estimate;
+  };
+  const Case cases[] = {{"a", 100000, 101000}, {"b", nullptr, 325000}, {"c", "12", 1000}};
+  for (const auto& c : cases) {
+    estimated.clear();
+    if (c.reply.is_null())
+      failNext("stickers_buyEstimate");
+    else
+      answerNext("stickers_buyEstimate", c.reply);
+    stickers_->estimate("1", walletAddress_, "ignored", c.uuid);
+    const auto answer = waitForOne<stickers::StickerGasEstimatedArgs>(estimated);
+    ASSERT_NE(answer, nullptr) << c.uuid;
+    EXPECT_EQ(answer->estimate, c.estimate) << c.uuid;
+    EXPECT_EQ(answer->uuid, c.uuid);
+  }
+  // An address that does not read never reaches the backend.
+  estimated.clear();
+  clearCalls();
+  stickers_->estimate("1", "0xnope", "", "d");
+  const auto bad = waitForOne<stickers::StickerGasEstimatedArgs>(estimated);
+  ASSERT_NE(bad, nullptr);
+  EXPECT_EQ(bad->estimate, 325000);
+  EXPECT_TRUE(rpcCalls("stickers_buyEstimate").empty());
+}
+
 }  // namespace
 }  // namespace velkor::wallet_account::test
