@@ -137,12 +137,12 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
   EXPECT_EQ(rpcCalls("ens_register").back().at(3), label);
   ASSERT_EQ(transactions_->getPendingTransactions().size(), 1u);
   const auto watched = transactions_->getPendingTransactions()[0];
-  EXPECT_EQ(watched.typeValue, "RegisterENS");
-  EXPECT_EQ(watched.additionalData, full);
+  EXPECT_EQ(watched->typeValue, "RegisterENS");
+  EXPECT_EQ(watched->additionalData, full);
   EXPECT_EQ(ens_->getMyPendingEnsUsernames(), (std::vector<ens::EnsUsernameDto>{{1, full}}));
   EXPECT_EQ(availability(label, true), "already-connected");
 
-  ASSERT_TRUE(mine(hash, transaction::kRegisterEns, full, 1));
+  ASSERT_TRUE(mine(hash, transaction::PendingTransactionType::RegisterENS, full, 1));
   ASSERT_EQ(confirmed_.size(), 1u);
   const auto done = payload<ens::EnsTransactionArgs>(confirmed_[0]);
   EXPECT_EQ(done->transactionHash, hash);
@@ -173,7 +173,7 @@ TEST_F(EnsOnChainsTest, SetKeyOfABareLabelAndReleaseOfAProductName) {
   const std::string full = label + ".velkor.eth";
   const Json registered = answerOf(registerName(label));
   ASSERT_TRUE(registered.at("success").get<bool>()) << registered.dump();
-  ASSERT_TRUE(mine(registered.at("result"), transaction::kRegisterEns, full, 1));
+  ASSERT_TRUE(mine(registered.at("result"), transaction::PendingTransactionType::RegisterENS, full, 1));
   confirmed_.clear();
 
   EXPECT_NE(ens_->setPubKeyGasEstimate(1, label, walletAddress_), ens::kSetPubKeyGasFallback);
@@ -183,7 +183,7 @@ TEST_F(EnsOnChainsTest, SetKeyOfABareLabelAndReleaseOfAProductName) {
   EXPECT_EQ(rpcCalls("ens_setPubKey").back().at(3), full);
   EXPECT_EQ(rpcCalls("ens_resolver").back(), Json::array({1, full}));
   EXPECT_EQ(ens_->getMyPendingEnsUsernames(), (std::vector<ens::EnsUsernameDto>{{1, label}}));
-  ASSERT_TRUE(mine(set.at("result"), transaction::kSetPubKey, label, 1));
+  ASSERT_TRUE(mine(set.at("result"), transaction::PendingTransactionType::SetPubKey, label, 1));
   EXPECT_EQ(confirmed_.size(), 1u);
   EXPECT_TRUE(ens_->getMyPendingEnsUsernames().empty());
   EXPECT_EQ(ens::EnsUtils::publicKeyOf(1, label), chatKey_);
@@ -195,10 +195,10 @@ TEST_F(EnsOnChainsTest, SetKeyOfABareLabelAndReleaseOfAProductName) {
   ASSERT_TRUE(released.at("success").get<bool>()) << released.dump();
   EXPECT_EQ(rpcCalls("ens_release").back().at(3), label);
   const auto watched = transactions_->getPendingTransactions().back();
-  EXPECT_EQ(watched.typeValue, "ReleaseENS");
-  EXPECT_EQ(watched.additionalData, full);
+  EXPECT_EQ(watched->typeValue, "ReleaseENS");
+  EXPECT_EQ(watched->additionalData, full);
   // Nothing follows a mined release.
-  EXPECT_TRUE(mine(released.at("result"), transaction::kReleaseEns, full, 1));
+  EXPECT_TRUE(mine(released.at("result"), transaction::PendingTransactionType::ReleaseENS, full, 1));
   EXPECT_EQ(confirmed_.size(), 1u);
   EXPECT_EQ(ens::EnsUtils::ownerOf(1, full), "");
 }
@@ -220,7 +220,7 @@ TEST_F(EnsOnChainsTest, ARevertedRegisterAndAWrongPasswordLeaveNothingPending) {
   VelkorTestRevertNext("ens_register");
   const Json answer = answerOf(registerName(label));
   ASSERT_TRUE(answer.at("success").get<bool>()) << answer.dump();
-  EXPECT_FALSE(mine(answer.at("result"), transaction::kRegisterEns, label + ".velkor.eth", 1));
+  EXPECT_FALSE(mine(answer.at("result"), transaction::PendingTransactionType::RegisterENS, label + ".velkor.eth", 1));
   ASSERT_EQ(reverted_.size(), 1u);
   EXPECT_EQ(payload<ens::EnsTransactionArgs>(reverted_[0])->transactionType, "RegisterENS");
   EXPECT_TRUE(ens_->getMyPendingEnsUsernames().empty());

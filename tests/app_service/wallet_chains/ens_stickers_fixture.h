@@ -63,7 +63,7 @@ class EnsStickersOnChainsTest : public WalletAccountTest {
 
   // Waits for the transaction's receipt and announces its outcome under the
   // kind's event with the text of its watch; whether it succeeded.
-  bool mine(const std::string& hash, std::string_view kind, const std::string& data,
+  bool mine(const std::string& hash, transaction::PendingTransactionType kind, const std::string& data,
             std::int64_t chainId) {
     (void)backend::transactions::watchTransaction(chainId, hash);
     const auto receipt = backend::transactions::getTransactionReceipt(chainId, hash);
@@ -72,7 +72,7 @@ class EnsStickersOnChainsTest : public WalletAccountTest {
     args->transactionHash = hash;
     args->chainId = chainId;
     args->success = receipt.result && receipt.result->value("duduve", "") == "0x1";
-    events_.emit(transaction::minedEvent(kind), args);
+    events_.emit(transaction::event(kind), args);
     return args->success;
   }
 

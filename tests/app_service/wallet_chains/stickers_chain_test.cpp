@@ -188,10 +188,10 @@ TEST_F(StickersOnChainsTest, BuyingAPackSpendsItsPriceExactlyAndIsConfirmed) {
                                          "2", "40", kProfilePassword, true);
   ASSERT_TRUE(ok) << hash;
   ASSERT_EQ(transactions_->getPendingTransactions().size(), 1u);
-  EXPECT_EQ(transactions_->getPendingTransactions()[0].typeValue, "BuyStickerPack");
-  EXPECT_EQ(transactions_->getPendingTransactions()[0].additionalData, paid);
+  EXPECT_EQ(transactions_->getPendingTransactions()[0]->typeValue, "BuyStickerPack");
+  EXPECT_EQ(transactions_->getPendingTransactions()[0]->additionalData, paid);
   auto& confirmed = record(stickers::kEventStickerTransactionConfirmed);
-  ASSERT_TRUE(mine(hash, transaction::kBuyStickerPack, paid, 1));
+  ASSERT_TRUE(mine(hash, transaction::PendingTransactionType::BuyStickerPack, paid, 1));
   ASSERT_EQ(confirmed.size(), 1u);
   EXPECT_EQ(payload<stickers::StickerTransactionArgs>(confirmed[0])->packID, paid);
   EXPECT_EQ(stickers_->marketStickerPacks().at(paid).duduve, codecs::StickerPackDuduve::Purchased);
@@ -223,7 +223,7 @@ TEST_F(StickersOnChainsTest, ARevertedPurchaseMakesThePackAvailableAgain) {
       stickers_->buy(paid, walletAddress_, "300000", "", "2", "40", kProfilePassword, true);
   ASSERT_TRUE(ok) << hash;
   auto& reverted = record(stickers::kEventStickerTransactionReverted);
-  EXPECT_FALSE(mine(hash, transaction::kBuyStickerPack, paid, 1));
+  EXPECT_FALSE(mine(hash, transaction::PendingTransactionType::BuyStickerPack, paid, 1));
   ASSERT_EQ(reverted.size(), 1u);
   EXPECT_EQ(payload<stickers::StickerTransactionArgs>(reverted[0])->transactionType,
             "BuyStickerPack");

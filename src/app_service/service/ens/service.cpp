@@ -77,9 +77,12 @@ void EnsService::init() {
   initialised_ = true;
   doConnect();
   try {
+    using transaction::PendingTransactionType;
     for (const auto& tx : transactionService_.getPendingTransactions()) {
-      if (tx.typeValue == transaction::kRegisterEns || tx.typeValue == transaction::kSetPubKey)
-        pendingEnsUsernames_.insert({tx.chainId, tx.additionalData});
+      if (!tx) continue;
+      if (tx->typeValue == transaction::name(PendingTransactionType::RegisterENS) ||
+          tx->typeValue == transaction::name(PendingTransactionType::SetPubKey))
+        pendingEnsUsernames_.insert({tx->chainId, tx->additionalData});
     }
   } catch (const std::exception& e) {
     kLog.error("error occurred", {{"procName", "init"}, {"msg", e.what()}});

@@ -5,7 +5,7 @@
 
 #include "app_service/service/ens/service.h"
 #include "app_service/service/ens/utils.h"
-#include "app_service/service/eth/transaction_data.h"
+#include "app_service/service/eth/transaction_data_dto.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/token/service.h"
 #include "app_service/service/transaction/service.h"
@@ -20,6 +20,9 @@ namespace velkor::ens {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using transaction::PendingTransactionType;
+
+std::string kindName(PendingTransactionType type) { return std::string(transaction::name(type)); }
 
 const logging::Logger kLog{"ens-service"};
 
@@ -56,7 +59,7 @@ std::string failure(const std::exception& e) {
 }
 
 Json estimateData(const std::string& address) {
-  return eth::toJson(eth::buildTransaction(senderAddress(address), 0, "", "", false, "", ""));
+  return eth::toJson(EnsUtils::buildTransaction(senderAddress(address), 0, "", "", false, "", ""));
 }
 
 }  // namespace
@@ -129,7 +132,7 @@ std::string EnsService::registerEns(std::int64_t chainId, const std::string& use
                                     const std::string& maxFeePerGas, const std::string& password,
                                     bool eip1559Enabled) {
   try {
-    const auto tx = eth::buildTransaction(senderAddress(address), 0, gas, gasPrice,
+    const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
                                           eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
     // The token is the watched recipient: without it nothing is sent.
     const auto token = getVelkorToken();
@@ -138,7 +141,7 @@ std::string EnsService::registerEns(std::int64_t chainId, const std::string& use
         backend::ens::registerEns(chainId, eth::toJson(tx), password, username, chatKey()));
     const std::string fullName = formatUsername(username, true);
     transactionService_.watchTransaction(hash, address, token::addressAsString(*token),
-                                         std::string(transaction::kRegisterEns), fullName, chainId,
+                                         kindName(PendingTransactionType::RegisterENS), fullName, chainId,
                                          true);
     pendingEnsUsernames_.insert({chainId, fullName});
     return answer(hash, true);
@@ -155,13 +158,13 @@ std::string EnsService::release(std::int64_t chainId, const std::string& usernam
                                 const std::string& maxFeePerGas, const std::string& password,
                                 bool eip1559Enabled) {
   try {
-    const auto tx = eth::buildTransaction(senderAddress(address), 0, gas, gasPrice,
+    const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
                                           eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
     const std::string hash = hashResult(backend::ens::release(
         chainId, eth::toJson(tx), password, EnsUtils::removeDomain(username)));
     const std::string registrar = getEnsRegisteredAddress();
     transactionService_.watchTransaction(hash, address, registrar,
-                                         std::string(transaction::kReleaseEns), username, chainId,
+                                         kindName(PendingTransactionType::ReleaseENS), username, chainId,
                                          true);
     pendingEnsUsernames_.erase({chainId, username});
     return answer(hash, true);
@@ -178,7 +181,7 @@ std::string EnsService::setPubKey(std::int64_t chainId, const std::string& usern
                                   const std::string& maxFeePerGas, const std::string& password,
                                   bool eip1559Enabled) {
   try {
-    const auto tx = eth::buildTransaction(senderAddress(address), 0, gas, gasPrice,
+    const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
                                           eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
     const std::string name = EnsUtils::addDomain(username);
     // The resolver is the watched recipient: without it nothing is sent.
@@ -188,7 +191,7 @@ std::string EnsService::setPubKey(std::int64_t chainId, const std::string& usern
     const std::string hash = hashResult(
         backend::ens::setPubKey(chainId, eth::toJson(tx), password, name, chatKey()));
     transactionService_.watchTransaction(hash, address, resolver,
-                                         std::string(transaction::kSetPubKey), username, chainId,
+                                         kindName(PendingTransactionType::SetPubKey), username, chainId,
                                          true);
     pendingEnsUsernames_.insert({chainId, username});
     return answer(hash, true);
@@ -199,16 +202,18 @@ std::string EnsService::setPubKey(std::int64_t chainId, const std::string& usern
 }
 
 void EnsService::doConnect() {
-  for (const std::string_view kind : {transaction::kRegisterEns, transaction::kSetPubKey}) {
-    subscriptions_.on(transaction::minedEvent(kind), [this, kind](const core::ArgsPtr& args) {
+  for (const PendingTransactionType type :
+       {PendingTransactionType::RegisterENS, PendingTransactionType::SetPubKey}) {
+    const std::string kind = kindName(type);
+    subscriptions_.on(transaction::event(type), [this, kind](const core::ArgsPtr& args) {
       try {
         const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
         if (!mined) return;
         if (mined->success)
-          confirmTransaction(std::string(kind), mined->chainId, mined->data,
+          confirmTransaction(kind, mined->chainId, mined->data,
                              mined->transactionHash);
         else
-          revertTransaction(std::string(kind), mined->chainId, mined->data,
+          revertTransaction(kind, mined->chainId, mined->data,
                             mined->transactionHash);
       } catch (const std::exception& e) {
         kLog.error("error occurred", {{"procName", "doConnect"}, {"msg", e.what()}});

@@ -84,18 +84,4 @@ std::int64_t EnsUtils::getExpirationTime(std::int64_t chainId, const std::string
   return static_cast<std::int64_t>(value);
 }
 
-std::string EnsUtils::hex2Token(const std::string& hex, std::int64_t decimals) {
-  const codecs::UInt256 value = parseHex(hex);
-  if (decimals <= 0) return codecs::toDecimal(value);
-  if (decimals > 77) throw std::out_of_range("too many decimals");
-  codecs::UInt256 unit = 1;
-  for (std::int64_t i = 0; i < decimals; ++i) unit *= 10;
-  const codecs::UInt256 whole = value / unit;
-  const codecs::UInt256 rest = value % unit;
-  if (rest == 0) return codecs::toDecimal(whole);
-  std::string fraction = codecs::toDecimal(rest);
-  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-  return codecs::toDecimal(whole) + "." + fraction;
-}
-
 }  // namespace velkor::ens

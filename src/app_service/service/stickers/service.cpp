@@ -72,12 +72,14 @@ StickersService::StickersService(core::EventEmitter& events, core::ThreadPool& t
 void StickersService::init() {
   initialised_ = true;
   obtainMarketStickerPacks();
-  subscriptions_.on(transaction::minedEvent(transaction::kBuyStickerPack),
+  using transaction::PendingTransactionType;
+  subscriptions_.on(transaction::event(PendingTransactionType::BuyStickerPack),
                     [this](const core::ArgsPtr& args) {
                       try {
                         const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
                         if (!mined) return;
-                        const std::string kind(transaction::kBuyStickerPack);
+                        const std::string kind(
+                            transaction::name(PendingTransactionType::BuyStickerPack));
                         if (mined->success)
                           confirmTransaction(kind, mined->data, mined->transactionHash);
                         else

@@ -10,7 +10,7 @@
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
-#include "app_service/service/eth/transaction_data.h"
+#include "app_service/service/eth/transaction_data_dto.h"
 #include "app_service/service/stickers/dto/stickers.h"
 #include "app_service/service/stickers/stickers_events.h"
 #include "app_service/service/token/dto/token_dto.h"

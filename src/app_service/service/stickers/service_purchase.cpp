@@ -1,9 +1,12 @@
 #include <exception>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/ens/utils.h"
+#include "app_service/service/eth/number_text.h"
+#include "app_service/service/eth/utils.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/stickers/async_tasks/sticker_task_args.h"
 #include "app_service/service/stickers/async_tasks/sticker_tasks.h"
@@ -25,6 +28,11 @@ using Json = nlohmann::ordered_json;
 
 const logging::Logger kLog{"stickers-service"};
 
+codecs::UInt256 gweiToWei(const std::string& text) {
+  (void)eth::readFloat(text);  // the same texts as any other number
+  return common::gwei2Wei(text);
+}
+
 }  // namespace
 
 eth::TransactionDataDto buildTransaction(const codecs::Address& source, const std::string& gas,
@@ -34,18 +42,16 @@ eth::TransactionDataDto buildTransaction(const codecs::Address& source, const st
   eth::TransactionDataDto tx;
   tx.source = source;
   tx.value = 0;
-  if (!eth::isBlank(gas)) tx.gas = eth::parseGas(gas);
+  if (!eth::isBlank(gas)) tx.gas = common::toUInt64(eth::readFloat(gas));
   if (isEIP1559) {
-    if (!eth::isBlank(maxPriorityFeePerGas)) {
-      (void)eth::parseNumber(maxPriorityFeePerGas);
-      tx.maxPriorityFeePerGas = common::gwei2Wei(maxPriorityFeePerGas);
-    }
-    if (!eth::isBlank(maxFeePerGas)) {
-      (void)eth::parseNumber(maxFeePerGas);
-      tx.maxFeePerGas = common::gwei2Wei(maxFeePerGas);
-    }
+    if (!eth::isBlank(maxPriorityFeePerGas)) tx.maxPriorityFeePerGas = gweiToWei(maxPriorityFeePerGas);
+    if (!eth::isBlank(maxFeePerGas)) tx.maxFeePerGas = gweiToWei(maxFeePerGas);
   } else if (!eth::isBlank(gasPrice)) {
-    tx.gasPrice = eth::parseGasPriceWei(gasPrice);
+    // Exact, and refused rather than cut when it does not fit.
+    const codecs::UInt256 wei = gweiToWei(gasPrice);
+    if (wei > std::numeric_limits<std::int64_t>::max())
+      throw std::out_of_range("the gas price does not fit 64 bits");
+    tx.gasPrice = static_cast<std::int64_t>(wei);
   }
   return tx;
 }
@@ -95,7 +101,7 @@ std::pair<std::string, bool> StickersService::buy(const std::string& packId,
                                                   const std::string& password,
                                                   bool eip1559Enabled) {
   try {
-    eth::validateTransactionInput(address, address, "", "0", gas, gasPrice, "", eip1559Enabled,
+    eth::EthUtils::validateTransactionInput(address, address, "", "0", gas, gasPrice, "", eip1559Enabled,
                                   maxPriorityFeePerGas, maxFeePerGas, "ok");
   } catch (const std::exception& e) {
     kLog.error("Error buying sticker pack", {{"msg", e.what()}});
@@ -130,7 +136,7 @@ std::pair<std::string, std::string> StickersService::buyPack(
                                  ? response.result->get<std::string>()
                                  : std::string();
     transactionService_.watchTransaction(hash, address, token::addressAsString(*token),
-                                         std::string(transaction::kBuyStickerPack), packId,
+                                         std::string(transaction::name(transaction::PendingTransactionType::BuyStickerPack)), packId,
                                          chainId, true);
     return {hash, ""};
   } catch (const std::exception& e) {

@@ -10,7 +10,13 @@ void TransactionService::watchTransaction(const std::string& hash, const std::st
                                           const std::string&, const std::string& trxType,
                                           const std::string& data, std::int64_t chainId,
                                           bool track) {
-  if (track) pending_.push_back({hash, trxType, chainId, data});
+  if (!track) return;
+  auto pending = std::make_shared<TransactionDto>();
+  pending->id = hash;
+  pending->typeValue = trxType;
+  pending->chainId = chainId;
+  pending->additionalData = data;
+  pending_.push_back(std::move(pending));
 }
 
 }  // namespace velkor::transaction

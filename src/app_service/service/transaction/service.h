@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app_service/service/transaction/pending_watch.h"
+#include "app_service/service/transaction/dto/pending_transaction_type.h"
+#include "app_service/service/transaction/dto/transaction_dto.h"
+#include "app_service/service/transaction/dto/transaction_mined_args.h"
 
 namespace velkor::transaction {
 
@@ -22,19 +24,19 @@ class TransactionService {
   // call does nothing.
   void dispose() noexcept;
 
-  // Remembers a sent transaction as pending until the service proper watches
-  // it on chain.
+  // Remembers a sent transaction as pending; the service proper also watches
+  // it on chain and announces its outcome.
   void watchTransaction(const std::string& hash, const std::string& fromAddress,
                         const std::string& toAddress, const std::string& trxType,
                         const std::string& data, std::int64_t chainId, bool track = true);
   // The transactions remembered as pending, oldest first.
-  [[nodiscard]] std::vector<PendingTransaction> getPendingTransactions() const { return pending_; }
+  [[nodiscard]] std::vector<TransactionDtoPtr> getPendingTransactions() { return pending_; }
 
   [[nodiscard]] bool isInitialised() const { return initialised_; }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
 
  private:
-  std::vector<PendingTransaction> pending_;
+  std::vector<TransactionDtoPtr> pending_;
   bool initialised_ = false;
   bool disposed_ = false;
 };

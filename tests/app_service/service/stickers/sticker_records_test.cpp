@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/support/log_capture.h"
-#include "app_service/service/eth/transaction_data.h"
+#include "app_service/service/eth/transaction_data_dto.h"
 #include "app_service/service/stickers/dto/stickers.h"
 #include "app_service/service/stickers/service.h"
 #include "codecs/conversion.h"
