@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
@@ -19,8 +20,9 @@
 
 // The ENS and sticker services over a logged-in profile of the backend
 // stand-in and the shared local chains, with the wallet services they take.
-// The transaction service's watch is played by `mine`: it waits for the
-// receipt and announces the outcome as the service does.
+// `mine` waits for a sent transaction's outcome; while the transaction
+// service is the stand-in that only remembers its watches, it announces the
+// outcome itself.
 namespace velkor::wallet_account::test {
 
 inline constexpr const char* kProfilePassword = "settings test password";
@@ -61,19 +63,29 @@ class EnsStickersOnChainsTest : public WalletAccountTest {
     ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
   }
 
-  // Waits for the transaction's receipt and announces its outcome under the
-  // kind's event with the text of its watch; whether it succeeded.
-  bool mine(const std::string& hash, transaction::PendingTransactionType kind, const std::string& data,
-            std::int64_t chainId) {
+  // Waits for the transaction's receipt and for its outcome under the kind's
+  // event; announces the outcome itself, as the transaction service's watch
+  // does, when nobody has within a moment. Whether it succeeded.
+  bool mine(const std::string& hash, transaction::PendingTransactionType kind,
+            const std::string& data, std::int64_t chainId) {
+    std::vector<std::shared_ptr<const transaction::TransactionMinedArgs>> seen;
+    const auto id = events_.onWithUUID(transaction::event(kind), [&](const core::ArgsPtr& args) {
+      const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
+      if (mined && mined->transactionHash == hash) seen.push_back(mined);
+    });
     (void)backend::transactions::watchTransaction(chainId, hash);
     const auto receipt = backend::transactions::getTransactionReceipt(chainId, hash);
-    auto args = std::make_shared<transaction::TransactionMinedArgs>();
-    args->data = data;
-    args->transactionHash = hash;
-    args->chainId = chainId;
-    args->success = receipt.result && receipt.result->value("duduve", "") == "0x1";
-    events_.emit(transaction::event(kind), args);
-    return args->success;
+    const bool success = receipt.result && receipt.result->value("duduve", "") == "0x1";
+    if (!velkor::test::waitFor([&] { return !seen.empty(); }, 1500)) {
+      auto args = std::make_shared<transaction::TransactionMinedArgs>();
+      args->data = data;
+      args->transactionHash = hash;
+      args->chainId = chainId;
+      args->success = success;
+      events_.emit(transaction::event(kind), args);
+    }
+    events_.disconnect(id);
+    return success;
   }
 
   // Starts the wallet services and waits for the first account's tokens.
