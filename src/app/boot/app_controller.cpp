@@ -163,7 +163,9 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
           [](const std::string& name) { GlobalSingleton::userProfile().setDisplayName(name); },
           [](const std::string& uri) { GlobalSingleton::userProfile().setLargeImage(uri); },
           [](const std::string& uri) { GlobalSingleton::userProfile().setThumbnailImage(uri); }});
-  stickersService_ = std::make_unique<stickers::StickersService>();
+  stickersService_ = qml::makeBridged<stickers::StickersService>(
+      events, threadpool, *settingsService_, *walletAccountService_, *transactionService_,
+      *networkService_, *chatService_, *tokenService_);
   aboutService_ = qml::makeBridged<about::AboutService>(events, threadpool);
   dappPermissionsService_ = std::make_unique<dapp_permissions::DappPermissionsService>();
   languageService_ = std::make_unique<language::LanguageService>(
@@ -190,7 +192,9 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
       qml::makeBridged<node::NodeService>(events, *settingsService_, *nodeConfigurationService_);
   gifService_ = qml::makeBridged<gif::GifService>(*settingsService_, events, threadpool,
                                                   environmentText("TENOR_API_KEY"));
-  ensService_ = std::make_unique<ens::EnsService>();
+  ensService_ = qml::makeBridged<ens::EnsService>(events, threadpool, *settingsService_,
+                                                  *walletAccountService_, *transactionService_,
+                                                  *networkService_, *tokenService_);
   tokensService_ = std::make_unique<community_tokens::CommunityTokensService>();
   providerService_ = qml::makeBridged<provider::ProviderService>(
       events, threadpool, [ens = ensService_.get()](const std::string& username) {

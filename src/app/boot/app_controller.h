@@ -229,7 +229,7 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<provider::ProviderService> providerService_;
   std::unique_ptr<profile::ProfileService> profileService_;
   std::shared_ptr<settings::SettingsService> settingsService_;
-  std::unique_ptr<stickers::StickersService> stickersService_;
+  std::shared_ptr<stickers::StickersService> stickersService_;
   std::shared_ptr<about::AboutService> aboutService_;
   std::unique_ptr<network::NetworkService> networkService_;
   std::shared_ptr<activity_center::ActivityCenterService> activityCenterService_;
@@ -241,7 +241,7 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<mailservers::MailserversService> mailserversService_;
   std::shared_ptr<node::NodeService> nodeService_;
   std::shared_ptr<gif::GifService> gifService_;
-  std::unique_ptr<ens::EnsService> ensService_;
+  std::shared_ptr<ens::EnsService> ensService_;
   std::unique_ptr<community_tokens::CommunityTokensService> tokensService_;
   std::shared_ptr<network_connection::NetworkConnectionService> networkConnectionService_;
   std::unique_ptr<startup::AccessInterface> startupModule_;

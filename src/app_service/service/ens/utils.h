@@ -9,14 +9,28 @@
 
 namespace velkor::ens {
 
-// Name lookups on the ENS registry of a chain. A name that does not end with
-// ".eth" gets the product's parent domain appended. Both answer the empty
-// text on any failure; any thread.
+// Name rules and blocking lookups on the ENS registry of a chain; nothing is
+// cached. Any thread.
 struct EnsUtils {
+  // The name unchanged when it ends with ".eth", else followed by the
+  // product's parent domain.
+  [[nodiscard]] static std::string addDomain(const std::string& username);
+  // The name without the product's parent domain when it ends with it.
+  [[nodiscard]] static std::string removeDomain(const std::string& username);
+  // Kept for the contacts lookups: the same as addDomain.
+  [[nodiscard]] static std::string fullName(const std::string& name) { return addDomain(name); }
+
+  // The owner's address, "" when the name has none (the zero address). The
+  // name goes out unchanged. A backend failure throws.
+  [[nodiscard]] static std::string ownerOf(std::int64_t chainId, const std::string& username);
+  // The key and the address the name points to, after addDomain; "" on any
+  // failure.
   [[nodiscard]] static std::string publicKeyOf(std::int64_t chainId, const std::string& name);
   [[nodiscard]] static std::string addressOf(std::int64_t chainId, const std::string& name);
-  // The name as the registry is asked for it.
-  [[nodiscard]] static std::string fullName(const std::string& name);
+  // The registration's expiry as the backend reports it; the label goes out
+  // unchanged. Throws on a backend failure or a result that is not hex.
+  [[nodiscard]] static std::int64_t getExpirationTime(std::int64_t chainId,
+                                                      const std::string& username);
 
   // A transaction from a fee suggestion's texts: gas as a decimal number,
   // fees as decimal gwei, each converted exactly; a blank text leaves its
@@ -31,7 +45,9 @@ struct EnsUtils {
       const codecs::Address& source, const codecs::Address& contractAddress,
       const std::string& gas, const std::string& gasPrice, bool isEIP1559Enabled,
       const std::string& maxPriorityFeePerGas, const std::string& maxFeePerGas);
-  // A hexadecimal base-unit balance as decimal token text ("1.500000000000000000").
+  // A hexadecimal base-unit amount as exact decimal token units: "1.5" of an
+  // 18-decimal token reads "1.500000000000000000", a whole amount has no
+  // fraction. Throws std::invalid_argument on a character that is not hex.
   [[nodiscard]] static std::string hex2Token(const std::string& input, std::int64_t decimals);
 };
 

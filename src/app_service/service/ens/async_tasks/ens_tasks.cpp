@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "app/core/tasks/common/task_arg_codec.h"
+#include "app/core/tasks/qt/finish.h"
+#include "app_service/common/ens_domain.h"
+#include "app_service/service/ens/async_tasks/ens_task_args.h"
+#include "app_service/service/ens/utils.h"
+
+namespace velkor::ens {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+bool sameAddress(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+}  // namespace
+
+std::string availabilityOf(const CheckEnsAvailabilityTaskArg& arg, const std::string& owner,
+                           const std::string& publicKey) {
+  // Addresses compare whatever their letter case: a checksummed owner is the
+  // same account as the stored lower-case address.
+  const bool ownedByMe = !owner.empty() && sameAddress(owner, arg.myWalletAddress);
+  if (owner.empty()) return arg.isVelkor ? "available" : "taken";
+  if (publicKey.empty() && ownedByMe) return "owned";
+  if (!publicKey.empty() && publicKey == arg.myPublicKey) return "connected";
+  if (ownedByMe) return "connected-different-key";
+  return "taken";
+}
+
+void checkEnsAvailabilityTask(const std::string& argText) {
+  const auto arg = core::decode<CheckEnsAvailabilityTaskArg>(argText);
+  if (!arg) return;
+  const std::string name =
+      arg->isVelkor ? arg->ensUsername + std::string(common::kEnsParentDomainSuffix)
+                    : arg->ensUsername;
+  const std::string owner = EnsUtils::ownerOf(arg->chainId, name);
+  const std::string publicKey =
+      owner.empty() && arg->isVelkor ? std::string()
+                                     : EnsUtils::publicKeyOf(arg->chainId, arg->ensUsername);
+  core::finish(*arg, Json{{"availability", availabilityOf(*arg, owner, publicKey)}});
+}
+
+void ensUsernameDetailsTask(const std::string& argText) {
+  const auto arg = core::decode<EnsUsernamDetailsTaskArg>(argText);
+  if (!arg) return;
+  const std::string address = EnsUtils::addressOf(arg->chainId, arg->ensUsername);
+  const std::string pubkey = EnsUtils::publicKeyOf(arg->chainId, arg->ensUsername);
+  const std::int64_t expirationTime =
+      arg->isVelkor ? EnsUtils::getExpirationTime(arg->chainId, arg->ensUsername) : 0;
+  core::finish(*arg, Json{{"chainId", arg->chainId},
+                          {"ensUsername", arg->ensUsername},
+                          {"address", address},
+                          {"pubkey", pubkey},
+                          {"isVelkor", arg->isVelkor},
+                          {"expirationTime", expirationTime}});
+}
+
+}  // namespace velkor::ens
