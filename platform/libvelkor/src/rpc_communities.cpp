@@ -273,13 +273,16 @@ Json requestToJoin(Backend& b, const Json& params) {
   const Json& spec = param(params, 0);
   const std::string id = communityIdParam(field(spec, "communityId"));
   auto record = s.store.find(id);
-  if (!record) {
-    const auto published = community::readPublishedDescription(id);
-    if (!published) throw ApiError("community not found: " + id);
-    record = Record{};
+  // The latest description decides, a ban included.
+  if (const auto published = community::readPublishedDescription(id);
+      published && (!record || (!record->controlNode &&
+                                record->description.value("clock", std::int64_t{0}) <
+                                    published->value("clock", std::int64_t{0})))) {
+    if (!record) record = Record{};
     record->id = id;
     record->description = *published;
   }
+  if (!record) throw ApiError("community not found: " + id);
   if (community::isMember(record->description, s.me)) throw ApiError("already a member of this community");
   if (community::isBanned(record->description, s.me)) throw ApiError("banned from this community");
   Json reply = Json::object();

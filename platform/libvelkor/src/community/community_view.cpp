@@ -177,6 +177,8 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
     messenger::Chat chat;
     if (const auto stored = store.chat(id)) {
       chat = *stored;
+      // Left or removed: the app drops the channel.
+      if (stored->active && !active) out.removedChats.push_back(id);
     } else if (!active) {
       continue;  // nothing to keep for a community this profile only looks at
     } else {
@@ -196,10 +198,10 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
   }
   for (auto chat : store.chats()) {
     if (chat.type != messenger::kCommunityChat || !chat.id.starts_with(r.id)) continue;
-    const bool gone = std::find(current.begin(), current.end(), chat.id) == current.end();
-    if (!gone && active) continue;
-    if (chat.active || gone) out.removedChats.push_back(chat.id);
-    if (gone) chat.members.clear();
+    if (std::find(current.begin(), current.end(), chat.id) != current.end()) continue;
+    // A channel the community deleted.
+    if (chat.active) out.removedChats.push_back(chat.id);
+    chat.members.clear();
     chat.active = false;
     store.saveChat(chat);
   }
