@@ -189,6 +189,16 @@ TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
   (void)sendTo(general, "hello Bob", nullptr);
   (void)bSees("messages.new", messageWith("hello Bob"));
 
+  // A token the community deployed reaches the members with the description.
+  (void)rpcResult("zuvoext_addCommunityToken",
+                  Json::array({{{"tokenType", 2}, {"communityId", id},
+                                {"address", "0x00000000000000000000000000000000000000aa"},
+                                {"name", "Club Badge"}, {"symbol", "CLUB"}, {"chainId", 1}}}));
+  (void)bSees("messages.new", communityWhere(id, [](const Json& c) {
+                return c.value("communityTokensMetadata", Json::array()).size() == 1 &&
+                       c["communityTokensMetadata"][0]["symbol"] == "CLUB";
+              }));
+
   // Removal arrives as not joined, the channels gone.
   bob->clearSignals();
   (void)rpcResult("zuvoext_removeUserFromCommunity", Json::array({id, bob->chatKey}));
