@@ -85,10 +85,8 @@ Json ControlNode::publish(Record& record, const std::vector<std::string>& alsoTo
     messenger::warn(std::string("a community description could not be published: ") + ex.what());
   }
   std::vector<std::string> recipients;
-  for (const auto& [key, entry] : d.value("members", Json::object()).items()) {
-    (void)entry;
-    recipients.push_back(key);
-  }
+  if (const auto members = d.find("members"); members != d.end() && members->is_object())
+    for (auto it = members->begin(); it != members->end(); ++it) recipients.push_back(it.key());
   recipients.insert(recipients.end(), alsoTo.begin(), alsoTo.end());
   for (const auto& to : recipients) {
     if (to == m_.profile().chatKey) continue;
@@ -99,8 +97,10 @@ Json ControlNode::publish(Record& record, const std::vector<std::string>& alsoTo
 
 void ControlNode::sendHistory(const Record& record, const std::string& to) {
   Json messages = Json::array();
-  for (const auto& [uuid, channel] : record.description.value("chats", Json::object()).items()) {
-    (void)channel;
+  const auto channels = record.description.find("chats");
+  if (channels == record.description.end() || !channels->is_object()) return;
+  for (auto channel = channels->begin(); channel != channels->end(); ++channel) {
+    const std::string& uuid = channel.key();
     const auto page =
         m_.store().page(channelChatId(record.id, uuid), std::string(), kHistoryPerChannel);
     // A page is newest first; the history goes oldest first.

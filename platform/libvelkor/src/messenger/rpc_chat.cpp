@@ -86,8 +86,9 @@ Json personalGroup(Messenger& m) {
 Json getChannelGroups(Backend& b, const Json&) {
   Messenger m(b);
   Json groups = Json{{m.profile().chatKey, personalGroup(m)}};
-  for (auto& [id, group] : community::joinedChannelGroups(b.db(), m.profile().keyUid, m.store()).items())
-    groups[id] = std::move(group);
+  Json communities = community::joinedChannelGroups(b.db(), m.profile().keyUid, m.store());
+  for (auto it = communities.begin(); it != communities.end(); ++it)
+    groups[it.key()] = std::move(*it);
   return groups;
 }
 
