@@ -174,6 +174,9 @@ TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
   EXPECT_EQ(joined["chats"].size(), 2u);
   (void)bSees("community.downloadingHistoryArchivesFinished",
               [&](const Json& e) { return e["communityId"] == id; });
+  const Json one = bob->rpcResult("chat_getChannelGroupByID", Json::array({id}));
+  EXPECT_EQ(one[id]["name"], "Velkor Club");
+  EXPECT_TRUE(rpcResult("chat_getChannelGroups").contains(id));
   const Json groups = bob->rpcResult("chat_getChannelGroups", Json::array());
   ASSERT_TRUE(groups.contains(id)) << groups.dump();
   EXPECT_EQ(groups[id]["channelGroupType"], "community");
@@ -226,6 +229,21 @@ TEST_F(CommunityRelayTest, HistoryArrivesBetweenTheArchiveSignals) {
   }
   EXPECT_EQ(order, (std::vector<std::string>{"community.importingHistoryArchiveMessages", "history",
                                              "community.downloadingHistoryArchivesFinished"}));
+}
+
+TEST_F(CommunityRelayTest, ACanceledRequestLeavesThePendingList) {
+  const std::string id = create("Open")["communities"][0]["id"];
+  const std::string requestId = bobAsks(id);
+  (void)aSees("messages.new", requestIn(1, requestId));
+  (void)bob->rpcResult("zuvoext_cancelRequestToJoinCommunity", Json::array({{{"id", requestId}}}));
+  EXPECT_TRUE(bob->rpcResult("zuvoext_myPendingRequestsToJoin", Json::array()).empty());
+  const Json canceled = aSees("messages.new", requestIn(4, requestId));
+  EXPECT_EQ(canceled["activityCenterNotifications"][0]["deleted"], true);
+  EXPECT_TRUE(rpcResult("zuvoext_pendingRequestsToJoinForCommunity", Json::array({id})).empty());
+  EXPECT_EQ(rpcResult("zuvoext_canceledRequestsToJoinForCommunity", Json::array({id})).size(), 1u);
+  // A canceled request can no longer be accepted.
+  EXPECT_TRUE(rpc("zuvoext_acceptRequestToJoinCommunity", Json::array({{{"id", requestId}}}))
+                  .contains("error"));
 }
 
 // What a plain member, or anyone with an unknown request, may not do.
