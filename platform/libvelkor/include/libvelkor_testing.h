@@ -60,7 +60,8 @@ void VelkorTestExpireEnvelopesNow(void);
  * is a JSON object: {"peer": name (its keys are made from the name),
  * "act": "key" | "message" | "react" | "edit" | "delete" | "pin" | "unpin" |
  * "groupCreate" | "groupRename" | "groupAdd" | "groupRemove" |
- * "groupMakeAdmin" | "groupLeave" | "inbox", "to": chat key (default: the
+ * "groupMakeAdmin" | "groupLeave" | "inbox" | "post" (an envelope of "kind"
+ * with "body" as given, e.g. to a community's mailbox), "to": chat key (default: the
  * logged-in profile), "chatId" (a group; default the one-to-one chat),
  * "text", "responseTo", "messageId", "emojiId", "name", "members", "member",
  * "contentType", "commandParameters", "replaces",

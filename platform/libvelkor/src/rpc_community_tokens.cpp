@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "backend.h"
+#include "community/community_tokens.h"
 #include "rpc_params.h"
 #include "velkor_chain/abi.h"
 #include "velkor_keys/bytes.h"
@@ -102,6 +103,7 @@ Json addCommunityToken(Backend& b, const Json& params) {
     st.bind(5, dump(r));
     st.bind(6, s.keyUid);
     st.run();
+    community::noteCommunityToken(b, r);
     return 0;
   });
   return r;

@@ -8,8 +8,6 @@ namespace velkor::standin {
 const RpcTable& rpcTable() {
   static const RpcTable table = [] {
     RpcTable t;
-    // First, so the community stand-in proper replaces these answers.
-    addCommunityReadMethods(t);
     addAccountMethods(t);
     addSettingsMethods(t);
     addMessengerMethods(t);
@@ -20,6 +18,7 @@ const RpcTable& rpcTable() {
     addMessageMethods(t);
     addContactMethods(t);
     addActivityCenterMethods(t);
+    addCommunityMethods(t);
     return t;
   }();
   return table;

@@ -17,8 +17,6 @@ using RpcHandler = std::function<Json(Backend&, const Json& params)>;
 using RpcTable = std::map<std::string, RpcHandler, std::less<>>;
 
 // Each group of methods adds itself to the table.
-// The community reads the shell makes at login, answered as "no communities".
-void addCommunityReadMethods(RpcTable& table);
 void addAccountMethods(RpcTable& table);
 void addSettingsMethods(RpcTable& table);
 void addMessengerMethods(RpcTable& table);
@@ -29,6 +27,7 @@ void addChatMethods(RpcTable& table);
 void addMessageMethods(RpcTable& table);
 void addContactMethods(RpcTable& table);
 void addActivityCenterMethods(RpcTable& table);
+void addCommunityMethods(RpcTable& table);
 // Wallet methods run without the store's lock: they take it only around
 // their store reads and writes, never while they wait for a chain.
 void addWalletMethods(RpcTable& unlocked);

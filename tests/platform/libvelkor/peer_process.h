@@ -30,6 +30,8 @@ class PeerProcess {
   std::vector<Json> signals(const std::string& type, std::size_t count = 1,
                             std::chrono::milliseconds timeout = std::chrono::seconds(15));
   void clearSignals();
+  // Every signal since the last clear, in the order it came.
+  std::vector<Json> allSignals() const;
   [[nodiscard]] std::string standardError() const { return program_->standardError(); }
 
   std::string keyUid;

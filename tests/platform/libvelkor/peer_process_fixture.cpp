@@ -99,6 +99,14 @@ std::vector<Json> PeerProcess::signals(const std::string& type, std::size_t coun
   }
 }
 
+std::vector<Json> PeerProcess::allSignals() const {
+  std::vector<Json> out;
+  const auto all = lines();
+  for (std::size_t i = signalsFrom_; i < all.size(); ++i)
+    if (all[i].contains("signal") && all[i]["signal"].is_object()) out.push_back(all[i]["signal"]);
+  return out;
+}
+
 void PeerProcess::clearSignals() { signalsFrom_ = lines().size(); }
 
 }  // namespace velkor::test

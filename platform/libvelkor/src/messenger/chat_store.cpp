@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "community/community_view.h"
 #include "identity.h"
 #include "messenger/contact_store.h"
 #include "messenger/parsed_text.h"
@@ -541,6 +542,7 @@ Json ChatStore::chatJson(const Chat& c) {
             {"syncedFrom", 0},
             {"firstMessageTimestamp", 0},
             {"highlight", false}};
+  if (c.type == kCommunityChat) community::fillChannelFields(db_, owner_, me_, c.id, j);
   if (c.type == kPrivateGroupChat) {
     Json members = Json::array();
     for (const auto& m : c.members)

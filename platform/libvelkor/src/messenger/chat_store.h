@@ -15,7 +15,7 @@
 // with the backend lock held; one object per call.
 namespace velkor::standin::messenger {
 
-enum ChatType : int { kOneToOne = 1, kPrivateGroupChat = 3 };
+enum ChatType : int { kOneToOne = 1, kPrivateGroupChat = 3, kCommunityChat = 6 };
 
 // Content types the stand-in writes.
 enum ContentType : int {

@@ -7,6 +7,7 @@
 
 #include "activity_center_store.h"
 #include "backend.h"
+#include "community/community_relay.h"
 #include "identity.h"
 #include "messenger/contact_store.h"
 #include "messenger/message_images.h"
@@ -362,6 +363,13 @@ void Messenger::applyFile(const std::filesystem::path& file) {
 }
 
 std::vector<Messenger::Signal> Messenger::apply(const relay::Envelope& e, bool* receipt) {
+  // Signed by a community, not by a profile: no peer, no contact.
+  if (e.kind.starts_with("community")) {
+    std::vector<Signal> out;
+    for (auto& [type, event] : community::applyFromCommunity(*this, e))
+      out.push_back({type, std::move(event)});
+    return out;
+  }
   // Before the chat records are built: a one-to-one chat shows the peer's name.
   if (ContactStore(store_.db(), profile_.keyUid).isBlocked(e.from))
     throw Refusal("the sender is blocked");
@@ -409,6 +417,14 @@ Chat Messenger::chatOf(const relay::Envelope& e, bool create) {
     if (!store_.isMember(*c, e.from)) throw Refusal("the sender is not a member of this group");
     if (!store_.isMember(*c, profile_.chatKey))
       throw Refusal("this profile is no longer a member of this group");
+    return *c;
+  }
+  if (type == kCommunityChat) {
+    auto c = store_.chat(text(e.body, "chatId"));
+    if (!c || c->type != kCommunityChat) throw Refusal("envelope names an unknown channel");
+    if (!store_.isMember(*c, e.from)) throw Refusal("the sender is not a member of this community");
+    if (!store_.isMember(*c, profile_.chatKey))
+      throw Refusal("this profile is not a member of this community");
     return *c;
   }
   throw Refusal("envelope names an unknown kind of chat");

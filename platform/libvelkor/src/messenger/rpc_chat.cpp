@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "backend.h"
+#include "community/community_view.h"
 #include "image_tools.h"
 #include "messenger/message_images.h"
 #include "messenger/messenger.h"
@@ -53,6 +54,7 @@ Json personalGroup(Messenger& m) {
   std::int64_t unviewed = 0;
   std::int64_t mentions = 0;
   for (const auto& c : s.chats()) {
+    if (c.type == messenger::kCommunityChat) continue;  // in its community's group
     Json j = s.chatJson(c);
     if (c.active) {
       unviewed += j["unviewedMessagesCount"].get<std::int64_t>();
@@ -83,15 +85,21 @@ Json personalGroup(Messenger& m) {
 
 Json getChannelGroups(Backend& b, const Json&) {
   Messenger m(b);
-  return Json{{m.profile().chatKey, personalGroup(m)}};
+  Json groups = Json{{m.profile().chatKey, personalGroup(m)}};
+  Json communities = community::joinedChannelGroups(b.db(), m.profile().keyUid, m.store());
+  for (auto it = communities.begin(); it != communities.end(); ++it)
+    groups[it.key()] = std::move(*it);
+  return groups;
 }
 
 Json getChannelGroupById(Backend& b, const Json& params) {
   Messenger m(b);
   const std::string id = textParam(params, 0);
-  if (messenger::canonicalChatId(id) != m.profile().chatKey)
-    throw ApiError("channel group not found");
-  return Json{{m.profile().chatKey, personalGroup(m)}};
+  if (messenger::canonicalChatId(id) == m.profile().chatKey)
+    return Json{{m.profile().chatKey, personalGroup(m)}};
+  const Json groups = community::joinedChannelGroups(b.db(), m.profile().keyUid, m.store());
+  if (!groups.contains(id)) throw ApiError("channel group not found");
+  return Json{{id, groups[id]}};
 }
 
 // A chat the profile can write to: a known chat it belongs to, or a new

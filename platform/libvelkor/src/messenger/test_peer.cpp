@@ -140,6 +140,10 @@ class Acting {
     Json out = {{"peer", peer_.chatKey}};
     if (act == "key") return out;
     if (act == "inbox") return inbox(out);
+    if (act == "post") {
+      out["envelopeIds"] = post(str(a, "kind"), a.value("body", Json::object()), {to_});
+      return out;
+    }
     if (act == "groupCreate") return groupCreate(a, out);
     if (act.starts_with("group")) return groupChange(act, a, out);
     auto [body, recipients] = chat(a);

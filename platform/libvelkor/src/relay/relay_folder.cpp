@@ -121,16 +121,23 @@ std::optional<fs::path> board() {
   return privateFolder(*root / "profiles");
 }
 
-}  // namespace
-
-std::string post(const std::string& toKey, const std::string& text) {
+// The mailbox folder of a key, made private when missing; throws when the
+// relay or the mailbox cannot be used.
+fs::path boxOf(const std::string& key) {
   std::string why;
   const auto root = locateFolder(&why);
   if (!root) throw std::runtime_error(why);
-  const auto box = privateFolder(*root / mailboxName(toKey));
+  const auto box = privateFolder(*root / mailboxName(key));
   if (!box) throw std::runtime_error("the recipient's mailbox is not a private folder");
+  return *box;
+}
+
+}  // namespace
+
+std::string post(const std::string& toKey, const std::string& text) {
+  const fs::path box = boxOf(toKey);
   const std::string name = fileStem() + kSuffix;
-  writeWhole(*box, name, text);
+  writeWhole(box, name, text);
   return name;
 }
 
@@ -144,6 +151,29 @@ std::optional<std::string> published(const std::string& chatKey) {
   const auto folder = board();
   if (!folder) return std::nullopt;
   return readEnvelopeFile(*folder / (mailboxName(chatKey) + kSuffix));
+}
+
+namespace {
+
+// Community descriptions, each filed under its community's key.
+std::optional<fs::path> descriptionBoard() {
+  const auto root = locateFolder();
+  if (!root) return std::nullopt;
+  return privateFolder(*root / "communities");
+}
+
+}  // namespace
+
+void publishDescription(const std::string& communityKey, const std::string& text) {
+  const auto folder = descriptionBoard();
+  if (!folder) throw std::runtime_error("the relay's community board is not a private folder");
+  writeWhole(*folder, mailboxName(communityKey) + kSuffix, text);
+}
+
+std::optional<std::string> publishedDescription(const std::string& communityKey) {
+  const auto folder = descriptionBoard();
+  if (!folder) return std::nullopt;
+  return readEnvelopeFile(*folder / (mailboxName(communityKey) + kSuffix));
 }
 
 std::vector<fs::path> waiting(const std::string& chatKey) {

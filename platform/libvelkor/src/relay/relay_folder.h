@@ -32,6 +32,11 @@ namespace velkor::standin::relay {
 void publish(const std::string& chatKey, const std::string& text);
 [[nodiscard]] std::optional<std::string> published(const std::string& chatKey);
 
+// The board of community descriptions: each community's latest description,
+// signed with the community's key, replaced whole by its control node.
+void publishDescription(const std::string& communityKey, const std::string& text);
+[[nodiscard]] std::optional<std::string> publishedDescription(const std::string& communityKey);
+
 // Envelope files waiting in the mailbox of `chatKey`, oldest first.
 [[nodiscard]] std::vector<std::filesystem::path> waiting(const std::string& chatKey);
 // The mailbox folder of `chatKey`, made private when missing; nullopt when

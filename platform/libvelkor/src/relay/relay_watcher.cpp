@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "community/community_relay.h"
 #include "messenger/messenger.h"
 #include "messenger/messenger_lifecycle.h"
 #include "relay/presence.h"
@@ -45,6 +46,7 @@ void pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
   try {
     messenger::Messenger m(backend);
     m.applyWaiting();
+    community::ControlNode(m).applyMailboxes();
     if (expireDue || expireAll) m.expire(expireAll);
     if (running) presence::step(m);
   } catch (const std::exception& e) {

@@ -1,0 +1,180 @@
+// A profile's side of its communities: descriptions, declines and channel
+// history that arrive signed with a community's key.
+#include <map>
+
+#include "backend.h"
+#include "community/community_relay.h"
+#include "community/community_view.h"
+#include "messenger/messenger.h"
+#include "relay/relay_folder.h"
+#include "velkor_keys/bytes.h"
+
+namespace velkor::standin::community {
+
+namespace {
+
+using messenger::Refusal;
+
+const Json& object(const Json& o, const char* key) {
+  const auto it = o.find(key);
+  if (it == o.end() || !it->is_object()) throw Refusal(std::string("envelope lacks \"") + key + "\"");
+  return *it;
+}
+std::string text(const Json& o, const char* key) {
+  const auto it = o.find(key);
+  if (it == o.end() || !it->is_string()) throw Refusal(std::string("envelope lacks \"") + key + "\"");
+  return it->get<std::string>();
+}
+
+// The community an envelope speaks for: named in its body and matching the
+// key that signed it.
+std::string speaksFor(const relay::Envelope& e, const std::string& named) {
+  if (communityIdOf(e.from) != named)
+    throw Refusal("a community envelope not signed by its community");
+  return named;
+}
+
+// The description as far as this side relies on it: its id is the signer's.
+void checkDescription(const Json& d) {
+  if (!d.is_object()) throw Refusal("a community description is no object");
+  for (const char* key : {"members", "chats", "categories"}) (void)object(d, key);
+  if (!d.contains("clock") || !d["clock"].is_number_integer())
+    throw Refusal("a community description has no clock");
+}
+
+Signals applyDescription(messenger::Messenger& m, const relay::Envelope& e) {
+  const Json& d = object(e.body, "community");
+  checkDescription(d);
+  const std::string id = speaksFor(e, text(d, "id"));
+  CommunityStore store(m.backend().db(), m.profile().keyUid);
+  const std::string& me = m.profile().chatKey;
+  auto stored = store.find(id);
+  if (stored && stored->controlNode) return {};
+  if (stored && stored->description.value("clock", std::int64_t{0}) >= d["clock"].get<std::int64_t>())
+    return {};  // an older or repeated description
+  Record record = stored.value_or(Record{});
+  record.id = id;
+  const bool wasJoined = stored && stored->joined && isMember(stored->description, me);
+  record.description = d;
+  Json event = Json::object();
+  const bool member = isMember(d, me);
+  if (member && !wasJoined) {
+    // Admitted: the own requests for it are answered.
+    Json answered = Json::array();
+    for (auto q : store.requests(id, true, kPending)) {
+      q.state = kAccepted;
+      store.saveRequest(q);
+      answered.push_back(requestJson(q));
+    }
+    if (!answered.empty()) event["requestsToJoinCommunity"] = answered;
+    record.joined = true;
+    record.spectated = false;
+  } else if (!member) {
+    record.joined = false;  // removed or banned
+  }
+  store.save(record);
+  const ChannelSync sync = syncChannels(m.store(), record);
+  event["communities"] = Json::array({communityJson(record, me)});
+  event["chats"] = sync.chats;
+  event["removedChats"] = sync.removedChats;
+  return {{"messages.new", std::move(event)}};
+}
+
+Signals applyDecline(messenger::Messenger& m, const relay::Envelope& e) {
+  const std::string id = speaksFor(e, text(e.body, "communityId"));
+  CommunityStore store(m.backend().db(), m.profile().keyUid);
+  auto q = store.request(text(e.body, "requestId"));
+  if (!q || !q->mine || q->communityId != id) throw Refusal("a decline of an unknown request");
+  if (q->state != kPending) return {};
+  q->state = kDeclined;
+  store.saveRequest(*q);
+  Json event = {{"requestsToJoinCommunity", Json::array({requestJson(*q)})}};
+  if (auto record = store.find(id)) {
+    record->requestedToJoinAt = 0;
+    store.save(*record);
+    event["communities"] = Json::array({communityJson(*record, m.profile().chatKey)});
+  }
+  return {{"messages.new", std::move(event)}};
+}
+
+Signals applyHistory(messenger::Messenger& m, const relay::Envelope& e) {
+  const std::string id = speaksFor(e, text(e.body, "communityId"));
+  const auto record = CommunityStore(m.backend().db(), m.profile().keyUid).find(id);
+  if (!record || !record->joined || !isMember(record->description, m.profile().chatKey))
+    throw Refusal("history of a community this profile has not joined");
+  const auto it = e.body.find("messages");
+  if (it == e.body.end() || !it->is_array()) throw Refusal("envelope lacks \"messages\"");
+  auto& store = m.store();
+  Json messages = Json::array();
+  std::map<std::string, messenger::Chat> touched;
+  for (const auto& entry : *it) {
+    if (!entry.is_object()) throw Refusal("a history entry is no object");
+    const std::string chatId = channelChatId(id, text(entry, "chatId"));
+    auto chat = touched.contains(chatId) ? std::optional(touched[chatId]) : store.chat(chatId);
+    if (!chat || chat->type != messenger::kCommunityChat) continue;
+    const Json& body = object(entry, "message");
+    messenger::Message msg;
+    msg.id = text(body, "id");
+    if (msg.id.size() != 66 || !keys::fromHex(msg.id)) throw Refusal("a history message has a malformed id");
+    if (store.message(msg.id)) continue;
+    const auto from = messenger::canonicalKey(text(entry, "from"));
+    if (!from) throw Refusal("a history message names no sender key");
+    msg.chatId = chatId;
+    msg.from = *from;
+    msg.clock = body.value("clock", std::int64_t{0});
+    msg.timestamp = body.value("timestamp", std::int64_t{0});
+    msg.text = text(body, "text");
+    msg.contentType = messenger::kText;
+    msg.messageType = 3;
+    msg.responseTo = body.value("responseTo", "");
+    msg.seen = true;
+    store.insertMessage(msg);
+    store.noteMessage(*chat, msg);
+    touched[chatId] = *chat;
+    messages.push_back(store.messageJson(msg));
+  }
+  Json chats = Json::array();
+  for (auto& [chatId, chat] : touched) {
+    store.saveChat(chat);
+    chats.push_back(store.chatJson(chat));
+  }
+  const Json ids = {{"communityId", id}};
+  Signals out{{"community.importingHistoryArchiveMessages", ids}};
+  if (!messages.empty())
+    out.push_back({"messages.new", {{"messages", std::move(messages)}, {"chats", std::move(chats)}}});
+  out.push_back({"community.downloadingHistoryArchivesFinished", ids});
+  return out;
+}
+
+}  // namespace
+
+Signals applyFromCommunity(messenger::Messenger& m, const relay::Envelope& e) {
+  if (e.kind == "communityDescription") return applyDescription(m, e);
+  if (e.kind == "communityRequestDeclined") return applyDecline(m, e);
+  if (e.kind == "communityHistory") return applyHistory(m, e);
+  throw Refusal("community envelope of an unknown kind");
+}
+
+std::optional<Json> readPublishedDescription(const std::string& communityId) {
+  std::optional<std::string> filed;
+  try {
+    filed = relay::publishedDescription(communityId);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!filed) return std::nullopt;
+  try {
+    const relay::Envelope e = relay::open(*filed);
+    if (e.kind != "communityDescription" || communityIdOf(e.from) != communityId)
+      throw Refusal("a description filed under another community");
+    const Json& d = object(e.body, "community");
+    checkDescription(d);
+    if (text(d, "id") != communityId) throw Refusal("a description of another community");
+    return d;
+  } catch (const std::exception& ex) {
+    messenger::warn(std::string("ignored a published community description: ") + ex.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace velkor::standin::community

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "community/community_store.h"
+#include "json_util.h"
+#include "relay/envelope.h"
+
+namespace velkor::standin::messenger {
+class Messenger;
+}
+
+// What travels between profiles about communities. Requests to join and
+// their cancellations go from a profile to the community's mailbox, which the
+// control node (the profile holding the community key) reads; descriptions,
+// declines and channel history go from the community, signed with its key,
+// to each profile concerned. Backend lock held by the caller.
+namespace velkor::standin::community {
+
+using Signals = std::vector<std::pair<std::string, Json>>;
+
+// The community key in the form envelopes name keys ("0x04…").
+[[nodiscard]] std::string communityKeyHex(const std::string& communityId);
+
+// The control node of the communities this profile owns.
+class ControlNode {
+ public:
+  explicit ControlNode(messenger::Messenger& m);
+
+  // Raises the description's clock, stores it, signs and publishes it on the
+  // board and sends it to every member and to `alsoTo` (a member just
+  // removed); brings the own channel chats in line. Answers the channel sync.
+  Json publish(Record& record, const std::vector<std::string>& alsoTo = {});
+  // A signed notice of `kind` from the community to one profile.
+  void notify(const Record& record, const std::string& to, const std::string& kind, Json body);
+  // The channels' history, as this node holds it, to a new member.
+  void sendHistory(const Record& record, const std::string& to);
+  // Applies the envelopes waiting in the mailboxes of the owned communities.
+  void applyMailboxes();
+
+ private:
+  [[nodiscard]] std::string sealFrom(const Record& record, const std::string& to,
+                                     const std::string& kind, Json body);
+  void applyFile(const Record& record, const std::filesystem::path& file);
+  Signals apply(Record& record, const relay::Envelope& e);
+
+  messenger::Messenger& m_;
+};
+
+// A profile applies what its communities sent it ("community…" envelopes
+// arriving in its own mailbox); throws messenger::Refusal.
+[[nodiscard]] Signals applyFromCommunity(messenger::Messenger& m, const relay::Envelope& e);
+
+// Reads the description a community published on the board, checked against
+// its key; nullopt when there is none or it does not verify.
+[[nodiscard]] std::optional<Json> readPublishedDescription(const std::string& communityId);
+
+}  // namespace velkor::standin::community

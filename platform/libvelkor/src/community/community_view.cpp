@@ -1,0 +1,227 @@
+#include "community/community_view.h"
+
+#include <algorithm>
+
+#include "messenger/chat_store.h"
+
+namespace velkor::standin::community {
+
+namespace {
+
+const Json& member(const Json& o, const char* key) {
+  static const Json empty = Json::object();
+  const auto it = o.find(key);
+  return it != o.end() && it->is_object() ? *it : empty;
+}
+
+std::string text(const Json& o, const char* key) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Description members copied as they are into the app's record.
+constexpr const char* kCopied[] = {"id",          "name",        "description", "introMessage",
+                                   "outroMessage", "color",      "tags",        "images",
+                                   "permissions",  "categories", "banList",     "adminSettings",
+                                   "tokenPermissions", "communityTokensMetadata"};
+
+}  // namespace
+
+int roleOf(const Json& description, const std::string& key) {
+  const Json& members = member(description, "members");
+  const auto it = members.find(key);
+  if (it == members.end()) return kNone;
+  const auto roles = it->is_object() ? it->find("roles") : it->end();
+  const auto holds = [&](int role) {
+    return roles != it->end() && roles->is_array() &&
+           std::find(roles->begin(), roles->end(), Json(role)) != roles->end();
+  };
+  for (const int role : {kOwner, kAdmin, kManageUsers, kModerateContent})
+    if (holds(role)) return role;
+  return kNone;
+}
+
+bool isMember(const Json& description, const std::string& key) {
+  return member(description, "members").contains(key);
+}
+
+bool isBanned(const Json& description, const std::string& key) {
+  const auto it = description.find("banList");
+  return it != description.end() && it->is_array() &&
+         std::find(it->begin(), it->end(), Json(key)) != it->end();
+}
+
+bool canManage(const Json& description, const std::string& key) {
+  const int role = roleOf(description, key);
+  return role == kOwner || role == kAdmin;
+}
+
+std::string channelChatId(const std::string& communityId, const std::string& uuid) {
+  return communityId + uuid;
+}
+
+std::string channelUuid(const std::string& communityId, const std::string& chatId) {
+  return chatId.starts_with(communityId) ? chatId.substr(communityId.size()) : chatId;
+}
+
+Json communityJson(const Record& r, const std::string& me) {
+  const Json& d = r.description;
+  Json j = Json::object();
+  for (const char* key : kCopied) {
+    if (d.contains(key)) j[key] = d[key];
+  }
+  j["id"] = r.id;
+  const int role = roleOf(d, me);
+  const bool memberOf = isMember(d, me);
+  const bool banned = isBanned(d, me);
+  j["memberRole"] = role;
+  j["verified"] = false;
+  j["joined"] = r.joined && memberOf;
+  j["spectated"] = r.spectated;
+  j["requestedAccessAt"] = r.requestedToJoinAt;
+  j["requestedToJoinAt"] = r.requestedToJoinAt;
+  j["isMember"] = memberOf;
+  j["canRequestAccess"] = !memberOf && !banned;
+  j["canJoin"] = !memberOf && !banned;
+  j["canManageUsers"] = role == kOwner || role == kAdmin || role == kManageUsers;
+  j["muted"] = r.muted;
+  j["encrypted"] = false;
+  j["activeMembersCount"] = static_cast<std::int64_t>(member(d, "members").size());
+  // Every member's entry, with roles; a non-member sees the list as well.
+  j["members"] = member(d, "members");
+  Json chats = Json::object();
+  for (const auto& [uuid, c] : member(d, "chats").items()) {
+    Json chat = c;
+    chat["id"] = uuid;
+    chat["canPost"] = memberOf;
+    chats[uuid] = std::move(chat);
+  }
+  j["chats"] = std::move(chats);
+  return j;
+}
+
+Json settingsJson(const Record& r) {
+  return Json{{"communityId", r.id},
+              {"historyArchiveSupportEnabled", r.historyArchiveSupportEnabled},
+              {"categoriesMuted", Json::array()}};
+}
+
+Json requestJson(const Request& q) {
+  return Json{{"id", q.id},
+              {"publicKey", q.publicKey},
+              {"chatId", ""},
+              {"communityId", q.communityId},
+              {"state", q.state},
+              {"our", q.mine ? "true" : ""},
+              {"clock", q.clock},
+              {"ensName", q.ensName}};
+}
+
+Json channelGroupJson(const Record& r, messenger::ChatStore& store) {
+  const Json& d = r.description;
+  const std::string me = store.me();
+  Json chats = Json::object();
+  std::int64_t unviewed = 0;
+  std::int64_t mentions = 0;
+  for (const auto& [uuid, c] : member(d, "chats").items()) {
+    (void)c;
+    const std::string id = channelChatId(r.id, uuid);
+    const auto chat = store.chat(id);
+    if (!chat) continue;
+    Json j = store.chatJson(*chat);
+    unviewed += j["unviewedMessagesCount"].get<std::int64_t>();
+    mentions += j["unviewedMentionsCount"].get<std::int64_t>();
+    chats[id] = std::move(j);
+  }
+  const Json view = communityJson(r, me);
+  return Json{{"id", r.id},
+              {"name", view.value("name", "")},
+              {"channelGroupType", "community"},
+              {"memberRole", view["memberRole"]},
+              {"verified", false},
+              {"description", view.value("description", "")},
+              {"introMessage", view.value("introMessage", "")},
+              {"outroMessage", view.value("outroMessage", "")},
+              {"chats", std::move(chats)},
+              {"categories", view.value("categories", Json::object())},
+              {"images", view.value("images", Json::object())},
+              {"permissions", view.value("permissions", Json::object())},
+              {"members", view["members"]},
+              {"canManageUsers", view["canManageUsers"]},
+              {"color", view.value("color", "")},
+              {"muted", r.muted},
+              {"banList", view.value("banList", Json::array())},
+              {"encrypted", false},
+              {"unviewedMessagesCount", unviewed},
+              {"unviewedMentionsCount", mentions}};
+}
+
+Json joinedChannelGroups(Database& db, const std::string& owner, messenger::ChatStore& chats) {
+  Json groups = Json::object();
+  for (const auto& r : CommunityStore(db, owner).all())
+    if (r.joined && isMember(r.description, chats.me())) groups[r.id] = channelGroupJson(r, chats);
+  return groups;
+}
+
+ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
+  ChannelSync out;
+  const Json& d = r.description;
+  const bool active = r.joined && isMember(d, store.me());
+  std::vector<messenger::Member> members;
+  for (const auto& [key, entry] : member(d, "members").items())
+    members.push_back({key, roleOf(d, key) == kOwner || roleOf(d, key) == kAdmin});
+  std::vector<std::string> current;
+  for (const auto& [uuid, c] : member(d, "chats").items()) {
+    const std::string id = channelChatId(r.id, uuid);
+    current.push_back(id);
+    messenger::Chat chat;
+    if (const auto stored = store.chat(id)) {
+      chat = *stored;
+      // Left or removed: the app drops the channel.
+      if (stored->active && !active) out.removedChats.push_back(id);
+    } else if (!active) {
+      continue;  // nothing to keep for a community this profile only looks at
+    } else {
+      chat.id = id;
+      chat.type = messenger::kCommunityChat;
+      chat.timestamp = messenger::nowMillis();
+    }
+    chat.name = text(c, "name");
+    chat.description = text(c, "description");
+    chat.color = text(c, "color");
+    chat.emoji = text(c, "emoji");
+    // Only a joined member's chat has members to write to.
+    chat.members = active ? members : std::vector<messenger::Member>{};
+    chat.active = active;
+    store.saveChat(chat);
+    if (active) out.chats.push_back(store.chatJson(chat));
+  }
+  for (auto chat : store.chats()) {
+    if (chat.type != messenger::kCommunityChat || !chat.id.starts_with(r.id)) continue;
+    if (std::find(current.begin(), current.end(), chat.id) != current.end()) continue;
+    // A channel the community deleted.
+    if (chat.active) out.removedChats.push_back(chat.id);
+    chat.members.clear();
+    chat.active = false;
+    store.saveChat(chat);
+  }
+  return out;
+}
+
+void fillChannelFields(Database& db, const std::string& owner, const std::string& me,
+                       const std::string& chatId, Json& chat) {
+  // "0x" and a compressed key: the community id that begins every channel id.
+  constexpr std::size_t kIdLength = 68;
+  if (chatId.size() <= kIdLength) return;
+  const std::string communityId = chatId.substr(0, kIdLength);
+  const auto record = CommunityStore(db, owner).find(communityId);
+  if (!record) return;
+  const Json& channel = member(member(record->description, "chats"), channelUuid(communityId, chatId).c_str());
+  chat["communityId"] = communityId;
+  chat["categoryId"] = text(channel, "categoryID");
+  chat["position"] = channel.value("position", 0);
+  chat["canPost"] = isMember(record->description, me);
+  chat["permissions"] = channel.value("permissions", Json{{"access", 1}});
+}
+
+}  // namespace velkor::standin::community

@@ -1,0 +1,362 @@
+// Communities between two profiles: A (this process) creates one and is its
+// control node; B (a standin_peer process) asks to join, is declined, asks
+// again, is accepted, talks in a channel and is removed. Then what the
+// control node and the members refuse.
+#include <functional>
+#include <limits>
+
+#include "messenger_fixture.h"
+
+namespace velkor::test {
+namespace {
+
+class CommunityRelayTest : public MessengerTest {
+ protected:
+  void SetUp() override {
+    MessengerTest::SetUp();
+    bob = std::make_unique<PeerProcess>(relay->path(), dir->path(), "Bob");
+  }
+  void TearDown() override {
+    bob.reset();
+    MessengerTest::TearDown();
+  }
+
+  Json create(const std::string& name) {
+    return rpcResult("zuvoext_createCommunity",
+                     Json::array({{{"Membership", 3},
+                                   {"name", name},
+                                   {"description", "A place to talk"},
+                                   {"introMessage", "Welcome"},
+                                   {"outroMessage", "Bye"},
+                                   {"ensOnly", false},
+                                   {"color", "#4360df"},
+                                   {"tags", Json::array({"Art"})},
+                                   {"image", ""},
+                                   {"imageAx", 0},
+                                   {"imageAy", 0},
+                                   {"imageBx", 0},
+                                   {"imageBy", 0},
+                                   {"historyArchiveSupportEnabled", true},
+                                   {"pinMessageAllMembersEnabled", false},
+                                   {"banner", nullptr}}}));
+  }
+
+  // A reads its mailboxes until a signal of `type` matches.
+  Json aSees(const std::string& type, const std::function<bool(const Json&)>& match) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+      VelkorTestFlushRelay();
+      VelkorTestFlushSignals();
+      for (const auto& s : SignalRecorder::instance().all())
+        if (s.json.value("type", "") == type && match(s.json["event"])) return s.json["event"];
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "A saw no matching " << type;
+    return Json();
+  }
+  // B reads its mailbox until a signal of `type` matches.
+  Json bSees(const std::string& type, const std::function<bool(const Json&)>& match) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end) {
+      (void)bob->command({{"cmd", "flushRelay"}});
+      for (const auto& s : bob->signals(type, 1, std::chrono::milliseconds(0)))
+        if (match(s["event"])) return s["event"];
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "B saw no matching " << type;
+    return Json();
+  }
+  static std::function<bool(const Json&)> requestIn(int state, const std::string& id = "") {
+    return [=](const Json& e) {
+      return e.contains("requestsToJoinCommunity") &&
+             e["requestsToJoinCommunity"][0].value("state", 0) == state &&
+             (id.empty() || e["requestsToJoinCommunity"][0].value("id", "") == id);
+    };
+  }
+  static std::function<bool(const Json&)> communityWhere(const std::string& id,
+                                                         const std::function<bool(const Json&)>& ok) {
+    return [=](const Json& e) {
+      return e.contains("communities") && e["communities"][0].value("id", "") == id &&
+             ok(e["communities"][0]);
+    };
+  }
+  std::string bobAsks(const std::string& id) {
+    const Json asked = bob->rpcResult(
+        "zuvoext_requestToJoinCommunity",
+        Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
+    EXPECT_EQ(asked["requestsToJoinCommunity"][0]["state"], 1) << asked.dump();
+    return asked["requestsToJoinCommunity"][0]["id"];
+  }
+  // Bob asks, A receives the request and accepts it; answers B's joined community.
+  Json bobJoins(const std::string& id) {
+    const std::string requestId = bobAsks(id);
+    (void)aSees("messages.new", requestIn(1, requestId));
+    (void)rpcResult("zuvoext_acceptRequestToJoinCommunity", Json::array({{{"id", requestId}}}));
+    return bSees("messages.new", communityWhere(id, [](const Json& c) { return c["joined"] == true; }));
+  }
+  std::string generalOf(const Json& community) {
+    for (const auto& [uuid, c] : community["chats"].items())
+      if (c["name"] == "general") return community["id"].get<std::string>() + uuid;
+    return {};
+  }
+  Json sendTo(const std::string& chatId, const std::string& text, PeerProcess* from) {
+    const Json params = Json::array({{{"chatId", chatId},
+                                      {"text", text},
+                                      {"responseTo", ""},
+                                      {"ensName", ""},
+                                      {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                      {"contentType", 1},
+                                      {"communityId", ""}}});
+    return from ? from->rpcResult("zuvoext_sendChatMessage", params)
+                : rpcResult("zuvoext_sendChatMessage", params);
+  }
+  static std::function<bool(const Json&)> messageWith(const std::string& text) {
+    return [=](const Json& e) {
+      for (const auto& m : e.value("messages", Json::array()))
+        if (m.value("text", "") == text) return true;
+      return false;
+    };
+  }
+
+  std::unique_ptr<PeerProcess> bob;
+};
+
+TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
+  const Json made = create("Velkor Club");
+  const Json created = made["communities"][0];
+  const std::string id = created["id"];
+  ASSERT_EQ(id.size(), 68u);
+  EXPECT_TRUE(id.starts_with("0x02") || id.starts_with("0x03")) << id;
+  EXPECT_EQ(created["memberRole"], 1);
+  EXPECT_EQ(created["joined"], true);
+  EXPECT_EQ(created["tags"], Json::array({"Art"}));
+  EXPECT_EQ(made["communitiesSettings"][0]["historyArchiveSupportEnabled"], true);
+  const std::string general = generalOf(created);
+  ASSERT_FALSE(general.empty());
+  // A category with a second channel in it, for B to see.
+  const Json talk = rpcResult("zuvoext_createCommunityCategory",
+                              Json::array({{{"communityId", id}, {"categoryName", "Talk"},
+                                            {"chatIds", Json::array()}}}));
+  const std::string categoryId = talk["communityChanges"][0]["categoriesAdded"].begin().key();
+  const Json random = rpcResult(
+      "zuvoext_createCommunityChat",
+      Json::array({id, {{"permissions", {{"access", 1}}},
+                        {"identity", {{"display_name", "random"}, {"description", ""},
+                                      {"emoji", ""}, {"color", "#fff"}}},
+                        {"category_id", categoryId}}}));
+  EXPECT_EQ(random["chats"][0]["communityId"], id);
+  EXPECT_EQ(random["chats"][0]["categoryId"], categoryId);
+  (void)sendTo(general, "welcome, everyone", nullptr);
+
+  // B finds the community's published description.
+  const Json info = bob->rpcResult("zuvoext_requestCommunityInfoFromMailserver", Json::array({id}));
+  EXPECT_EQ(info["name"], "Velkor Club");
+  EXPECT_EQ(info["isMember"], false);
+  EXPECT_EQ(bob->signals("community.found").size(), 1u);
+
+  // First request: declined.
+  std::string requestId = bobAsks(id);
+  EXPECT_EQ(bob->rpcResult("zuvoext_myPendingRequestsToJoin", Json::array()).size(), 1u);
+  const Json arrived = aSees("messages.new", requestIn(1, requestId));
+  EXPECT_EQ(arrived["requestsToJoinCommunity"][0]["publicKey"], bob->chatKey);
+  ASSERT_EQ(arrived["activityCenterNotifications"].size(), 1u);
+  EXPECT_EQ(arrived["activityCenterNotifications"][0]["type"], 8);
+  EXPECT_EQ(rpcResult("zuvoext_pendingRequestsToJoinForCommunity", Json::array({id})).size(), 1u);
+  (void)rpcResult("zuvoext_declineRequestToJoinCommunity", Json::array({{{"id", requestId}}}));
+  EXPECT_EQ(rpcResult("zuvoext_declinedRequestsToJoinForCommunity", Json::array({id})).size(), 1u);
+  (void)bSees("messages.new", requestIn(2, requestId));
+  EXPECT_TRUE(bob->rpcResult("zuvoext_myPendingRequestsToJoin", Json::array()).empty());
+
+  // Second request: accepted; the history comes between its two signals.
+  bob->clearSignals();
+  const Json joined = bobJoins(id);
+  EXPECT_EQ(joined["communities"][0]["isMember"], true);
+  EXPECT_EQ(joined["chats"].size(), 2u);
+  (void)bSees("community.downloadingHistoryArchivesFinished",
+              [&](const Json& e) { return e["communityId"] == id; });
+  const Json one = bob->rpcResult("chat_getChannelGroupByID", Json::array({id}));
+  EXPECT_EQ(one[id]["name"], "Velkor Club");
+  EXPECT_TRUE(rpcResult("chat_getChannelGroups").contains(id));
+  const Json groups = bob->rpcResult("chat_getChannelGroups", Json::array());
+  ASSERT_TRUE(groups.contains(id)) << groups.dump();
+  EXPECT_EQ(groups[id]["channelGroupType"], "community");
+  EXPECT_TRUE(groups[id]["categories"].contains(categoryId));
+  EXPECT_EQ(groups[id]["chats"].size(), 2u);
+  const Json history = bob->rpcResult("zuvoext_chatMessages", Json::array({general, "", 10}));
+  ASSERT_EQ(history["messages"].size(), 1u);
+  EXPECT_EQ(history["messages"][0]["text"], "welcome, everyone");
+
+  // Channel messages both ways.
+  (void)sendTo(general, "hello from Bob", bob.get());
+  (void)aSees("messages.new", messageWith("hello from Bob"));
+  (void)sendTo(general, "hello Bob", nullptr);
+  (void)bSees("messages.new", messageWith("hello Bob"));
+
+  // A token the community deployed reaches the members with the description.
+  (void)rpcResult("zuvoext_addCommunityToken",
+                  Json::array({{{"tokenType", 2}, {"communityId", id},
+                                {"address", "0x00000000000000000000000000000000000000aa"},
+                                {"name", "Club Badge"}, {"symbol", "CLUB"}, {"chainId", 1}}}));
+  (void)bSees("messages.new", communityWhere(id, [](const Json& c) {
+                return c.value("communityTokensMetadata", Json::array()).size() == 1 &&
+                       c["communityTokensMetadata"][0]["symbol"] == "CLUB";
+              }));
+
+  // Removal arrives as not joined, the channels gone.
+  bob->clearSignals();
+  (void)rpcResult("zuvoext_removeUserFromCommunity", Json::array({id, bob->chatKey}));
+  const Json kicked =
+      bSees("messages.new", communityWhere(id, [](const Json& c) { return c["joined"] == false; }));
+  EXPECT_EQ(kicked["communities"][0]["isMember"], false);
+  EXPECT_EQ(kicked["removedChats"].size(), 2u);
+  EXPECT_FALSE(bob->rpcResult("chat_getChannelGroups", Json::array()).contains(id));
+}
+
+TEST_F(CommunityRelayTest, HistoryArrivesBetweenTheArchiveSignals) {
+  const Json created = create("Archive")["communities"][0];
+  const std::string id = created["id"];
+  (void)sendTo(generalOf(created), "from before", nullptr);
+  bob->clearSignals();
+  (void)bobJoins(id);
+  (void)bSees("community.downloadingHistoryArchivesFinished",
+              [&](const Json& e) { return e["communityId"] == id; });
+  // B's signals in the order they came: the archive start, the history, the end.
+  std::vector<std::string> order;
+  for (const auto& s : bob->allSignals()) {
+    const std::string type = s.value("type", "");
+    if (type == "messages.new" && messageWith("from before")(s["event"])) order.push_back("history");
+    if (type.starts_with("community.") && type != "community.found") order.push_back(type);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"community.importingHistoryArchiveMessages", "history",
+                                             "community.downloadingHistoryArchivesFinished"}));
+}
+
+TEST_F(CommunityRelayTest, ACanceledRequestLeavesThePendingList) {
+  const std::string id = create("Open")["communities"][0]["id"];
+  const std::string requestId = bobAsks(id);
+  (void)aSees("messages.new", requestIn(1, requestId));
+  (void)bob->rpcResult("zuvoext_cancelRequestToJoinCommunity", Json::array({{{"id", requestId}}}));
+  EXPECT_TRUE(bob->rpcResult("zuvoext_myPendingRequestsToJoin", Json::array()).empty());
+  const Json canceled = aSees("messages.new", requestIn(4, requestId));
+  EXPECT_EQ(canceled["activityCenterNotifications"][0]["deleted"], true);
+  EXPECT_TRUE(rpcResult("zuvoext_pendingRequestsToJoinForCommunity", Json::array({id})).empty());
+  EXPECT_EQ(rpcResult("zuvoext_canceledRequestsToJoinForCommunity", Json::array({id})).size(), 1u);
+  // A canceled request can no longer be accepted.
+  EXPECT_TRUE(rpc("zuvoext_acceptRequestToJoinCommunity", Json::array({{{"id", requestId}}}))
+                  .contains("error"));
+}
+
+// What a plain member, or anyone with an unknown request, may not do.
+TEST_F(CommunityRelayTest, OnlyOwnersAndAdminsRunTheCommunity) {
+  const Json created = create("Rules")["communities"][0];
+  const std::string id = created["id"];
+  const std::string general = generalOf(created);
+  (void)bobJoins(id);
+  const std::string unknownRequest = "0x" + std::string(64, '0');
+  struct Case {
+    const char* what;
+    bool byBob;
+    std::string method;
+    Json params;
+    std::string error;
+  };
+  const Json channel = {{"permissions", {{"access", 1}}},
+                        {"identity", {{"display_name", "x"}, {"description", ""}, {"emoji", ""},
+                                      {"color", ""}}},
+                        {"category_id", ""}};
+  const std::vector<Case> cases = {
+      {"member creates a channel", true, "zuvoext_createCommunityChat", Json::array({id, channel}),
+       "only the owner or an admin"},
+      {"member edits a channel", true, "zuvoext_editCommunityChat",
+       Json::array({id, general, channel}), "only the owner or an admin"},
+      {"member deletes a channel", true, "zuvoext_deleteCommunityChat", Json::array({id, general}),
+       "only the owner or an admin"},
+      {"member creates a category", true, "zuvoext_createCommunityCategory",
+       Json::array({{{"communityId", id}, {"categoryName", "c"}, {"chatIds", Json::array()}}}),
+       "only the owner or an admin"},
+      {"member reorders a channel", true, "zuvoext_reorderCommunityChat",
+       Json::array({{{"communityId", id}, {"categoryId", ""}, {"chatId", general}, {"position", 0}}}),
+       "only the owner or an admin"},
+      {"member removes the owner", true, "zuvoext_removeUserFromCommunity",
+       Json::array({id, me.chatPublicKey}), "only the owner or an admin"},
+      {"member bans", true, "zuvoext_banUserFromCommunity",
+       Json::array({{{"communityId", id}, {"user", me.chatPublicKey}}}), "only the owner or an admin"},
+      {"member reads the requests", true, "zuvoext_pendingRequestsToJoinForCommunity",
+       Json::array({id}), "only the owner or an admin"},
+      {"accepting an unknown request", false, "zuvoext_acceptRequestToJoinCommunity",
+       Json::array({{{"id", unknownRequest}}}), "not found"},
+      {"declining an unknown request", false, "zuvoext_declineRequestToJoinCommunity",
+       Json::array({{{"id", unknownRequest}}}), "not found"},
+      {"the owner removes itself", false, "zuvoext_removeUserFromCommunity",
+       Json::array({id, me.chatPublicKey}), "owner cannot be removed"},
+      {"a member asks to join again", true, "zuvoext_requestToJoinCommunity",
+       Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}), "already a member"},
+  };
+  for (const auto& c : cases) {
+    const Json reply = c.byBob ? bob->rpc(c.method, c.params) : rpc(c.method, c.params);
+    ASSERT_TRUE(reply.contains("error")) << c.what << ": " << reply.dump();
+    EXPECT_NE(reply["error"].value("message", "").find(c.error), std::string::npos)
+        << c.what << ": " << reply.dump();
+  }
+  // Nothing of it changed the community.
+  const Json after = rpcResult("zuvoext_communities")[0];
+  EXPECT_EQ(after["chats"].size(), 1u);
+  EXPECT_TRUE(after["categories"].empty());
+  EXPECT_EQ(after["members"].size(), 2u);
+}
+
+TEST_F(CommunityRelayTest, BannedUsersCannotJoin) {
+  const std::string id = create("Closed")["communities"][0]["id"];
+  const std::string mallory = peerKey("mallory");
+  (void)rpcResult("zuvoext_banUserFromCommunity",
+                  Json::array({{{"communityId", id}, {"user", mallory}}}));
+  (void)rpcResult("zuvoext_banUserFromCommunity",
+                  Json::array({{{"communityId", id}, {"user", bob->chatKey}}}));
+  // B's own side refuses from the published description.
+  const Json refused = bob->rpc("zuvoext_requestToJoinCommunity",
+                                Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
+  EXPECT_NE(refused.dump().find("banned"), std::string::npos) << refused.dump();
+  // A request sent to the mailbox anyway is dropped by the control node; one
+  // from a peer not banned arrives.
+  const auto ask = [&](const std::string& peer) {
+    return peerAct({{"peer", peer}, {"act", "post"}, {"to", id}, {"kind", "communityRequest"},
+                    {"body", {{"communityId", id}, {"requestId", "0x" + std::string(63, '0') + (peer == "carol" ? "c" : "a")},
+                              {"ensName", ""}}}});
+  };
+  (void)ask("mallory");
+  (void)ask("carol");
+  const Json arrived = aSees("messages.new", requestIn(1));
+  EXPECT_EQ(arrived["requestsToJoinCommunity"][0]["publicKey"], peerKey("carol"));
+  const Json pending = rpcResult("zuvoext_pendingRequestsToJoinForCommunity", Json::array({id}));
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0]["publicKey"], peerKey("carol"));
+  // Unbanned, B may ask again.
+  (void)rpcResult("zuvoext_unbanUserFromCommunity",
+                  Json::array({{{"communityId", id}, {"user", bob->chatKey}}}));
+  (void)bobAsks(id);
+}
+
+TEST_F(CommunityRelayTest, DescriptionsNotSignedByTheCommunityAreDropped) {
+  const Json created = create("Signed")["communities"][0];
+  const std::string id = created["id"];
+  (void)bobJoins(id);
+  // A description that removes B, from a profile that is not the community.
+  Json forged = created;
+  forged["members"] = {{me.chatPublicKey, {{"roles", Json::array({1})}}}};
+  forged["clock"] = std::numeric_limits<std::int64_t>::max() / 2;
+  for (const std::string forge : {"", "signature"}) {
+    Json act = {{"peer", "mallory"}, {"act", "post"}, {"to", bob->chatKey},
+                {"kind", "communityDescription"}, {"body", {{"community", forged}}}};
+    if (!forge.empty()) act["forge"] = forge;
+    (void)peerAct(act);
+  }
+  (void)bob->command({{"cmd", "flushRelay"}});
+  const Json mine = bob->rpcResult("zuvoext_communities", Json::array());
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0]["joined"], true);
+  EXPECT_EQ(mine[0]["isMember"], true);
+  EXPECT_NE(bob->standardError().find("not signed by its community"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velkor::test
