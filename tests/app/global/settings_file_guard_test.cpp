@@ -39,7 +39,9 @@ TEST(SettingsFileGuardTest, FindsValuesQtWouldDecodeWithItsStreamReader) {
     EXPECT_EQ(findStreamedSettingsValues(c.text).size(), c.found) << c.name;
     const std::string cleaned = withoutStreamedSettingsValues(c.text);
     EXPECT_TRUE(findStreamedSettingsValues(cleaned).empty()) << c.name;
-    if (c.found == 0) EXPECT_EQ(cleaned, c.text) << c.name;
+    if (c.found == 0) {
+      EXPECT_EQ(cleaned, c.text) << c.name;
+    }
   }
   EXPECT_EQ(withoutStreamedSettingsValues("a=1\nb=@Variant(x)\nc=3\n"), "a=1\n\nc=3\n");
 }
