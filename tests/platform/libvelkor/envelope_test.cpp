@@ -31,8 +31,8 @@ Json payloadWithId(const std::string& id) {
 TEST(EnvelopeTest, OnlyIdsOfZeroXAnd32BytesOfLowerCaseHexAreRead) {
   const std::string hex64(64, 'a');
   EXPECT_EQ(open(signedFile(payloadWithId("0x" + hex64))).id, "0x" + hex64);
-  for (const std::string id : {std::string(66, 'a'), "0X" + hex64, "0x" + std::string(64, 'A'),
-                               "0x" + hex64.substr(2) + "zz", "0x" + hex64 + "aa"}) {
+  for (const std::string& id : {std::string(66, 'a'), "0X" + hex64, "0x" + std::string(64, 'A'),
+                                "0x" + hex64.substr(2) + "zz", "0x" + hex64 + "aa"}) {
     EXPECT_THROW((void)open(signedFile(payloadWithId(id))), EnvelopeError) << id;
   }
   const std::string fresh = newId();
