@@ -27,6 +27,16 @@ std::string formatFloat(double value) {
   return text;
 }
 
+std::string formatFloatRoundTrip(double value) {
+  if (std::isnan(value)) return "\"nan\"";
+  if (std::isinf(value)) return value > 0 ? "\"inf\"" : "\"-inf\"";
+  std::array<char, 40> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  std::string text(buffer.data(), result.ptr);
+  if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+  return text;
+}
+
 void appendJsonString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out.push_back('"');
@@ -68,7 +78,9 @@ void appendJsonString(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
-void appendJsonText(std::string& out, const nlohmann::ordered_json& value) {
+namespace {
+
+void appendTree(std::string& out, const nlohmann::ordered_json& value, bool roundTrip) {
   using Type = nlohmann::ordered_json::value_t;
   switch (value.type()) {
     case Type::null:
@@ -86,7 +98,8 @@ void appendJsonText(std::string& out, const nlohmann::ordered_json& value) {
       appendInteger(out, value.get<std::uint64_t>());
       return;
     case Type::number_float:
-      out.append(formatFloat(value.get<double>()));
+      out.append(roundTrip ? formatFloatRoundTrip(value.get<double>())
+                           : formatFloat(value.get<double>()));
       return;
     case Type::string:
       appendJsonString(out, value.get_ref<const std::string&>());
@@ -97,7 +110,7 @@ void appendJsonText(std::string& out, const nlohmann::ordered_json& value) {
       for (const auto& element : value) {
         if (!first) out.push_back(',');
         first = false;
-        appendJsonText(out, element);
+        appendTree(out, element, roundTrip);
       }
       out.push_back(']');
       return;
@@ -110,12 +123,22 @@ void appendJsonText(std::string& out, const nlohmann::ordered_json& value) {
         first = false;
         appendJsonString(out, it.key());
         out.push_back(':');
-        appendJsonText(out, it.value());
+        appendTree(out, it.value(), roundTrip);
       }
       out.push_back('}');
       return;
     }
   }
+}
+
+}  // namespace
+
+void appendJsonText(std::string& out, const nlohmann::ordered_json& value) {
+  appendTree(out, value, false);
+}
+
+void appendJsonTextRoundTrip(std::string& out, const nlohmann::ordered_json& value) {
+  appendTree(out, value, true);
 }
 
 std::string writeJsonText(const nlohmann::ordered_json& value) {

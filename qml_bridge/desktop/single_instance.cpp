@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "desktop/private_socket_folder.h"
+#include "desktop/single_instance_line.h"
 
 namespace {
 
@@ -88,13 +89,8 @@ void SingleInstance::handleNewConnection() {
   while (!socket->canReadLine() && !deadline.hasExpired() &&
          socket->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
   }
-  if (socket->canReadLine()) {
-    QByteArray line = socket->readLine();
-    const int zero = line.indexOf('\0');
-    if (zero >= 0) {
-      line.truncate(zero);
-    }
-    emit eventReceived(QString::fromUtf8(line));
+  if (const auto event = readSingleInstanceEvent(*socket)) {
+    emit eventReceived(*event);
   }
   socket->deleteLater();
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "codecs/json_values.h"
 #include "codecs/rpc_response.h"
@@ -31,6 +33,20 @@ TEST(JsonTextWriter, FloatsFollowSixteenDigitsWithPointAdded) {
   for (const auto& c : cases) {
     EXPECT_EQ(formatFloat(c.value), c.text);
   }
+}
+
+TEST(JsonTextWriter, RoundTripFloatsReadBackToTheSameNumber) {
+  for (const double value :
+       {0.1 + 0.2, 1.2345678901234567e20, 5e-324, 1.7976931348623157e308, -0.0, 20.0, 1e-6}) {
+    const std::string text = formatFloatRoundTrip(value);
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+    EXPECT_NE(text.find_first_of(".eE"), std::string::npos) << text;
+  }
+  EXPECT_EQ(formatFloatRoundTrip(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(formatFloatRoundTrip(20.0), "20.0");
+  std::string out;
+  appendJsonTextRoundTrip(out, nlohmann::ordered_json::parse("[0.30000000000000004,{\"a\":1.5}]"));
+  EXPECT_EQ(out, "[0.30000000000000004,{\"a\":1.5}]");
 }
 
 TEST(JsonTextWriter, StringsEscapeOnlyWhatJsonNeeds) {

@@ -74,16 +74,23 @@ TransferIndex::TransferIndex(const std::filesystem::path& file) {
     throw std::runtime_error("transfer index: " + message);
   }
   sqlite3_busy_timeout(db_, 5000);
-  exec(db_, R"sql(
-    PRAGMA journal_mode=WAL;
-    PRAGMA synchronous=NORMAL;
-    CREATE TABLE IF NOT EXISTS indexed_chains(
-      chain_id INTEGER PRIMARY KEY, genesis TEXT NOT NULL, last_block INTEGER NOT NULL);
-    CREATE TABLE IF NOT EXISTS transfers(
-      chain_id INTEGER NOT NULL, account TEXT NOT NULL, block INTEGER NOT NULL, seq INTEGER NOT NULL,
-      timestamp INTEGER NOT NULL, tx_hash TEXT NOT NULL, record TEXT NOT NULL,
-      PRIMARY KEY(chain_id, account, block, seq)) WITHOUT ROWID;
-  )sql");
+  try {
+    exec(db_, R"sql(
+      PRAGMA journal_mode=WAL;
+      PRAGMA synchronous=NORMAL;
+      CREATE TABLE IF NOT EXISTS indexed_chains(
+        chain_id INTEGER PRIMARY KEY, genesis TEXT NOT NULL, last_block INTEGER NOT NULL);
+      CREATE TABLE IF NOT EXISTS transfers(
+        chain_id INTEGER NOT NULL, account TEXT NOT NULL, block INTEGER NOT NULL, seq INTEGER NOT NULL,
+        timestamp INTEGER NOT NULL, tx_hash TEXT NOT NULL, record TEXT NOT NULL,
+        PRIMARY KEY(chain_id, account, block, seq)) WITHOUT ROWID;
+    )sql");
+  } catch (...) {
+    // A damaged file fails here; no destructor runs for a failed constructor.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
 }
 
 TransferIndex::~TransferIndex() { sqlite3_close(db_); }

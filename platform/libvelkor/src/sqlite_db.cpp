@@ -78,11 +78,18 @@ Database::Database(const std::filesystem::path& file) {
     throw DbError("cannot open database: " + msg);
   }
   sqlite3_busy_timeout(db_, 5000);
-  exec("PRAGMA foreign_keys = ON");
-  exec("PRAGMA journal_mode = WAL");
-  exec("PRAGMA synchronous = NORMAL");
-  // Deleted secrets must not linger in free pages.
-  exec("PRAGMA secure_delete = ON");
+  try {
+    exec("PRAGMA foreign_keys = ON");
+    exec("PRAGMA journal_mode = WAL");
+    exec("PRAGMA synchronous = NORMAL");
+    // Deleted secrets must not linger in free pages.
+    exec("PRAGMA secure_delete = ON");
+  } catch (...) {
+    // A damaged file fails here; no destructor runs for a failed constructor.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
 }
 
 Database::~Database() { sqlite3_close(db_); }

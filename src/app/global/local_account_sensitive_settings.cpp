@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/global/safe_file_name.h"
+#include "app/global/settings_file_guard.h"
 #include "constants/process_values.h"
 
 namespace velkor::global {
@@ -182,6 +183,7 @@ void LocalAccountSensitiveSettings::setFileName(const std::string& name) {
   const std::string component = encodeFileNameComponent(name);
   if (component.empty()) return;
   filePath_ = (std::filesystem::path(settingsFileDir_) / component).string();
+  dropStreamedSettingsValues(filePath_);
   settings_ = qml::newQSettings(filePath_, qml::QSettingsFormat::Ini);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/global/safe_file_name.h"
+#include "app/global/settings_file_guard.h"
 #include "constants/process_values.h"
 
 namespace velkor::global {
@@ -51,6 +52,7 @@ void LocalAccountSettings::setFileName(const std::string& profileName) {
   if (component.empty()) return;
   closeFile();
   filePath_ = (std::filesystem::path(settingsFileDir_) / component).string();
+  dropStreamedSettingsValues(filePath_);
   settings_ = qml::newQSettings(filePath_, qml::QSettingsFormat::Ini);
 }
 

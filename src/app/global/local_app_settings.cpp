@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/global/settings_file_guard.h"
 #include "constants/process_values.h"
 
 namespace velkor::global {
@@ -22,11 +23,18 @@ constexpr std::string_view kFakeLoadingScreen = "global/fake_loading_screen";
 constexpr std::int64_t kDefaultTheme = 2;
 constexpr std::int64_t kDefaultVisibility = 2;
 
+// The file, once values that Qt would decode with its stream reader are out.
+std::string guardedFile(std::string path) {
+  dropStreamedSettingsValues(path);
+  return path;
+}
+
 }  // namespace
 
 LocalAppSettings::LocalAppSettings(const std::string& settingsFolder, const std::string& fileName)
-    : settings_(qml::newQSettings((std::filesystem::path(settingsFolder) / fileName).string(),
-                                  qml::QSettingsFormat::Ini)) {}
+    : settings_(qml::newQSettings(
+          guardedFile((std::filesystem::path(settingsFolder) / fileName).string()),
+          qml::QSettingsFormat::Ini)) {}
 
 LocalAppSettings::~LocalAppSettings() { dispose(); }
 

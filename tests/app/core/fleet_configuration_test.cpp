@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"FleetNotObject",
                 R"({"fleets":{"eth.prod":1},"meta":{"hostname":"h","timestamp":1}})"},
         BadFile{"KindNotObject",
-                R"({"fleets":{"eth.prod":{"boot":[]}},"meta":{"hostname":"h","timestamp":1}})"}),
+                R"({"fleets":{"eth.prod":{"boot":[]}},"meta":{"hostname":"h","timestamp":1}})"},
+        BadFile{"NumberOutOfRange", R"({"fleets":{},"meta":{"hostname":"h","timestamp":1e999}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FleetConfigurationTest, MistypedMetaValuesReadAsEmpty) {

@@ -179,6 +179,19 @@ TEST(TaskArgCodecTest, EncodedTextDecodesToTheSameRecord) {
   EXPECT_EQ(back->tptr, arg.tptr);
 }
 
+// Found by fuzzing: a number in a document lost its last digits on the way to
+// the worker (written with 16 significant digits).
+TEST(TaskArgCodecTest, FloatsInDocumentsAndFieldsComeBackExactly) {
+  SampleTaskArg arg;
+  arg.payload =
+      nlohmann::ordered_json::parse(R"({"gas":0.30000000000000004,"v":[1e-7,123456.78901234567]})");
+  arg.ratio = 0.1 + 0.2;
+  const auto back = decode<SampleTaskArg>(encode(arg));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->payload, arg.payload);
+  EXPECT_EQ(back->ratio, arg.ratio);
+}
+
 TEST(TaskArgCodecTest, TextsAreEscapedMinimallyAndReadBackByteForByte) {
   TimerTaskArg arg = timer(1, 2, 3);
   arg.slot = "q\"b\\t\tn\nu\x1f/\xc3\xa9";

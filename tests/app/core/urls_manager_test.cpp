@@ -181,6 +181,12 @@ TEST(UrlsManagerConvertTest, WebLinksOfTheDomainBecomeAppLinks) {
       {"https://example.org/u/abc", "https://example.org/u/abc"},
       {"https://VELKOR.APP/u/abc", "https://VELKOR.APP/u/abc"},
       {"https://velkor.app", "velkor-app:/"},
+      // Only a link whose host is the domain is ours.
+      {"https://example.org/velkor.app/u/abc", "https://example.org/velkor.app/u/abc"},
+      {"https://example.org/?next=velkor.app/c/xyz", "https://example.org/?next=velkor.app/c/xyz"},
+      {"https://notvelkor.app/u/abc", "https://notvelkor.app/u/abc"},
+      {"https://velkor.app.example.org/u/abc", "https://velkor.app.example.org/u/abc"},
+      {"velkor.app/u/abc", "velkor-app://u/abc"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(UrlsManager::convertExternalLinkToInternal(c.link), c.expected) << c.link;

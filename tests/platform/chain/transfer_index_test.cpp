@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <stdexcept>
+
 #include "support/test_paths.h"
 
 namespace velkor::chain {
@@ -31,6 +34,14 @@ TEST(TransferIndex, PagesNewestFirstBoundedByBlockPerChainAndAccount) {
   EXPECT_EQ(more, (std::vector<std::string>{"{\"block\":48}", "{\"block\":47}"}));
   EXPECT_EQ(index.page(10, "0xabc0000000000000000000000000000000000002", std::nullopt, 20).size(), 0U);
   EXPECT_EQ(index.activity(1, "0xabc0000000000000000000000000000000000001", 1003).size(), 3U);
+}
+
+// A damaged file is refused (and, under the leak check, its handle closed).
+TEST(TransferIndex, ADamagedFileIsRefused) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "i.sqlite", std::ios::binary)
+      << "not a store" << std::string(4096, '\x17');
+  EXPECT_THROW(TransferIndex index(dir.path() / "i.sqlite"), std::runtime_error);
 }
 
 TEST(TransferIndex, AChainMadeAnewLosesItsRows) {

@@ -28,6 +28,16 @@ std::string requireString(const Json& obj, const char* key) {
   return it->get<std::string>();
 }
 
+// An id as newId writes it: "0x" and 32 bytes in lower-case hex. Ids name
+// envelopes and their files, so one id has one spelling.
+bool isEnvelopeId(std::string_view id) {
+  if (id.size() != 66 || !id.starts_with("0x")) return false;
+  for (const char c : id.substr(2)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
 std::string canonicalKey(const std::string& text) {
   const auto key = identity::parsePublicKey(text);
   if (!key) throw EnvelopeError("envelope names a key that is no chat key");
@@ -116,7 +126,7 @@ Envelope open(std::string_view fileText) {
   const auto body = payload.find("body");
   if (body == payload.end() || !body->is_object()) throw EnvelopeError("envelope has no body");
   e.body = *body;
-  if (e.id.size() != 66 || !keys::fromHex(e.id)) throw EnvelopeError("envelope has a malformed id");
+  if (!isEnvelopeId(e.id)) throw EnvelopeError("envelope has a malformed id");
 
   const auto fromKey = keys::fromHex(e.from);
   if (!signature || !fromKey || !verify(*fromKey, keys::keccak256(payloadText), *signature))

@@ -1,8 +1,9 @@
 #include "app/core/custom_urls/urls_manager.h"
 
-#include <array>
+#include <optional>
 #include <utility>
 
+#include "app/core/custom_urls/deep_link.h"
 #include "app/core/custom_urls/velkor_url_args.h"
 #include "app/core/signals/remote_signals/signal_intake.h"
 #include "codecs/conversion.h"
@@ -14,36 +15,8 @@ namespace {
 
 const logging::Logger kLog{"urls-manager"};
 
-constexpr std::string_view kUserPrefix = "velkor-app://u/";
-constexpr std::string_view kCommunityPrefix = "velkor-app://c/";
-constexpr std::string_view kChannelPrefix = "velkor-app://cc/";
 // A link comes from outside and may be of any length; a log line shows its start.
 constexpr std::size_t kMaxLoggedLinkText = 256;
-
-// Links from the single-instance channel arrive with their line end; spaces
-// never belong to a link.
-std::string cleanLink(std::string_view raw) {
-  std::string link;
-  link.reserve(raw.size());
-  for (const char c : raw) {
-    if (c != ' ') link.push_back(c);
-  }
-  std::string withoutPairs;
-  withoutPairs.reserve(link.size());
-  for (std::size_t i = 0; i < link.size(); ++i) {
-    if (link[i] == '\r' && i + 1 < link.size() && link[i + 1] == '\n') {
-      ++i;
-      continue;
-    }
-    withoutPairs.push_back(link[i]);
-  }
-  std::string cleaned;
-  cleaned.reserve(withoutPairs.size());
-  for (const char c : withoutPairs) {
-    if (c != '\n') cleaned.push_back(c);
-  }
-  return cleaned;
-}
 
 }  // namespace
 
@@ -86,21 +59,15 @@ void UrlsManager::onUrlActivated(const std::string& urlRaw) {
     protocolUriOnStart_ = urlRaw;
     return;
   }
-  auto args = std::make_shared<VelkorUrlArgs>();
-  const std::string link = cleanLink(urlRaw);
-  const std::string_view view = link;
-  if (view.starts_with(kUserPrefix)) {
-    args->action = VelkorUrlAction::DisplayUserProfile;
-    args->userId = std::string(view.substr(kUserPrefix.size()));
-  } else if (view.starts_with(kCommunityPrefix)) {
-    args->action = VelkorUrlAction::OpenCommunity;
-    args->communityId = prepareCommunityId(std::string(view.substr(kCommunityPrefix.size())));
-  } else if (view.starts_with(kChannelPrefix)) {
-    args->action = VelkorUrlAction::OpenCommunityChannel;
-    args->chatId = std::string(view.substr(kChannelPrefix.size()));
-  } else {
+  const std::string link = cleanDeepLink(urlRaw);
+  std::optional<VelkorUrlArgs> read = readDeepLink(link);
+  if (!read) {
     kLog.info("Unsupported deep link structure: ", {{"url", cutForLog(link, kMaxLoggedLinkText)}});
     return;
+  }
+  auto args = std::make_shared<VelkorUrlArgs>(std::move(*read));
+  if (args->action == VelkorUrlAction::OpenCommunity) {
+    args->communityId = prepareCommunityId(args->communityId);
   }
   events_.emit(kVelkorUrlRequested, std::move(args));
 }
@@ -115,11 +82,7 @@ void UrlsManager::userLoggedIn() {
 }
 
 std::string UrlsManager::convertExternalLinkToInternal(std::string_view link) {
-  const std::size_t at = link.find(kWebLinkDomain);
-  if (at == std::string_view::npos) {
-    return std::string(link);
-  }
-  return "velkor-app:/" + std::string(link.substr(at + kWebLinkDomain.size()));
+  return webLinkToInternal(link);
 }
 
 std::string UrlsManager::prepareCommunityId(const std::string& communityId) const {

@@ -5,15 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/custom_urls/deep_link.h"
 #include "app/core/eventemitter/event_emitter.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/qb.h"
 
 namespace velkor::core {
-
-// The host under which the product publishes shareable web links; such links
-// convert to the application's own "velkor-app" scheme.
-inline constexpr std::string_view kWebLinkDomain = "velkor.app";
 
 inline constexpr std::string_view kVelkorUrlRequested = "velkorUrlRequested";
 

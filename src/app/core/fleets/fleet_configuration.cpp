@@ -39,7 +39,8 @@ FleetConfiguration::FleetConfiguration(std::string_view fleetsJson) {
   Json root;
   try {
     root = Json::parse(fleetsJson);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Parse errors, and numbers too large for any number type (out_of_range).
     throw FleetConfigurationError(std::string("fleets.json is not valid JSON: ") + e.what());
   }
   object(root, "the top level");

@@ -14,6 +14,7 @@
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/message/message_cursor.h"
 #include "app_service/service/message/message_events.h"
+#include "app_service/service/message/message_renderer.h"
 #include "codecs/chat/chat_dto.h"
 #include "codecs/message/message_dto.h"
 #include "codecs/message/parsed_text.h"
@@ -159,9 +160,8 @@ class MessageService : public qml::Bridged<MessageService> {
   void handleMessagesReload(const std::string& communityId);
   // Moves the chat's pinned count by `delta`, never below 0.
   void movePinnedCount(const std::string& chatId, std::int64_t delta);
-  [[nodiscard]] std::string renderMention(const std::string& preparedId);
-  [[nodiscard]] static std::string renderChannelTag(
-      const std::string& preparedName, const std::vector<chat::ChatDto>& communityChats);
+  // Contact names and key forms for the renderer's mentions.
+  [[nodiscard]] MentionLookup mentionLookup();
 
   core::EventEmitter& events_;
   core::ThreadPool& threadpool_;

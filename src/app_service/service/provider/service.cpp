@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "app/core/common/json_depth.h"
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/provider/async_tasks/post_message_task_arg.h"
+#include "app_service/service/provider/page_request.h"
 #include "qml_bridge/logic/signal_handler.h"
 
 namespace velkor::provider {
@@ -47,7 +47,7 @@ std::int64_t ProviderService::postMessage(const std::string& payloadMethod,
                                           const std::string& message) {
   const std::int64_t requestId = ++lastRequestId_;
   // Answered through the same queued road as every other request.
-  const auto refuse = [&](const char* reason) {
+  const auto refuse = [&](std::string_view reason) {
     const Json answer = {{"payloadMethod", payloadMethod},
                          {"result", Json{{"jsonrpc", "2.0"},
                                          {"id", nullptr},
@@ -58,15 +58,12 @@ std::int64_t ProviderService::postMessage(const std::string& payloadMethod,
     qml::signal_handler(vptr(), answer.dump(), "postMessageResolved");
     return requestId;
   };
-  // A page's text: its depth is checked before anything recurses into it (the
-  // parser here, the task's writer and reader later on a worker).
-  if (core::exceedsJsonNesting(message)) return refuse("the request nests too deeply");
-  Json parsed = Json::parse(message, nullptr, false);
-  if (parsed.is_discarded()) return refuse("the request is not JSON");
+  PageRequest request = readPageRequest(message);
+  if (!request.refusal.empty()) return refuse(request.refusal);
   PostMessageTaskArg arg;
   arg.payloadMethod = payloadMethod;
   arg.requestType = requestType;
-  arg.message = std::move(parsed);
+  arg.message = std::move(request.message);
   arg.requestId = requestId;
   arg.vptr = core::taskReceiver(*this);
   arg.slot = "postMessageResolved";

@@ -131,6 +131,20 @@ TEST_F(ProviderServiceTest, DeeplyNestedRequestsAreAnsweredWithAnError) {
   EXPECT_EQ(Json::parse(answerFor(id).result)["result"], "0x1");
 }
 
+// The task text wraps a request in one more object: a request one level under
+// the task limit is carried out, one at the limit is refused, none is dropped.
+TEST_F(ProviderServiceTest, RequestsAtTheNestingLimitAreAnsweredNeverDropped) {
+  const auto request = [](int levels) {
+    return R"({"payload":{"id":1,"method":"eth_chainId","chainId":1,"x":)" +
+           std::string(static_cast<std::size_t>(levels - 2), '[') +
+           std::string(static_cast<std::size_t>(levels - 2), ']') + "}}";
+  };
+  const std::int64_t within = service_->postMessage("eth_chainId", kReadOnly, request(255));
+  const std::int64_t atLimit = service_->postMessage("eth_chainId", kReadOnly, request(256));
+  EXPECT_EQ(Json::parse(answerFor(within).result)["result"], "0x1");
+  EXPECT_EQ(Json::parse(answerFor(atLimit).result)["error"]["code"], -32700);
+}
+
 TEST_F(ProviderServiceTest, AnswersAreKeptApartByRequestId) {
   std::vector<std::int64_t> ids;
   for (int i = 0; i < 6; ++i) {

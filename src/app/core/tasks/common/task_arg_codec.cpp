@@ -26,7 +26,9 @@ void appendSigned(std::string& out, std::int64_t value) { appendInteger(out, val
 
 void appendUnsigned(std::string& out, std::uint64_t value) { appendInteger(out, value); }
 
-void appendFloat(std::string& out, double value) { out.append(codecs::formatFloat(value)); }
+void appendFloat(std::string& out, double value) {
+  out.append(codecs::formatFloatRoundTrip(value));
+}
 
 double readTaskFloat(codecs::JsonReader& reader) {
   using codecs::TokenKind;

@@ -32,7 +32,8 @@
 // the record it extends (its `FieldsBase`, if it names one), then "vptr",
 // "slot" and "tptr". Nested records begin with a "$type" of their own (the
 // bare type name). Enumerations are written as their numbers, 256-bit values
-// as decimal strings.
+// as decimal strings, floating-point numbers (also inside documents) in the
+// shortest form that reads back to the same number.
 //
 // `decode` reads with the codecs' pull reader, never a parsed document: keys
 // in any order ("$type" and unknown keys skipped with their value), a missing
@@ -209,9 +210,9 @@ void writeTaskValue(std::string& out, const T& value) {
     out.append(codecs::toDecimal(value));
     out.push_back('"');
   } else if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
-    codecs::appendJsonText(out, value);
+    codecs::appendJsonTextRoundTrip(out, value);
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-    codecs::appendJsonText(out, nlohmann::ordered_json(value));
+    codecs::appendJsonTextRoundTrip(out, nlohmann::ordered_json(value));
   } else if constexpr (IsVector<T>::value) {
     out.push_back('[');
     bool first = true;
@@ -230,7 +231,7 @@ void writeTaskValue(std::string& out, const T& value) {
   } else if constexpr (FieldRecord<T>) {
     writeRecord<Annotate>(out, value);
   } else if constexpr (OwnJsonWriter<T>) {
-    codecs::appendJsonText(out, toJson(value));
+    codecs::appendJsonTextRoundTrip(out, toJson(value));
   } else {
     static_assert(kAlwaysFalse<T>, "no JSON form for this field type");
   }

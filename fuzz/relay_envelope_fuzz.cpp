@@ -1,0 +1,87 @@
+// Envelope files as the stand-in reads them from a mailbox: the peer writes
+// them, so size, nesting, shape, ids and the signature are outside input.
+// The input's first byte chooses the road: 0 reads the bytes as a whole file
+// (the signature then almost never matches); otherwise the rest is an
+// envelope payload text signed with a fixed sender key, so the fuzzer reaches
+// the checks behind the signature. Checks: a refusal is an EnvelopeError and
+// nothing else; an opened envelope has an id of "0x" and 32 bytes of
+// lower-case hex, canonical sender and recipient keys, an object body and a
+// signature by its sender; sealing it again opens to the same envelope.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "relay/envelope.h"
+#include "velkor_keys/bytes.h"
+#include "velkor_keys/hashes.h"
+#include "velkor_keys/public_key.h"
+
+namespace {
+
+namespace relay = velkor::standin::relay;
+namespace keys = velkor::keys;
+
+const keys::Bytes& senderKey() {
+  static const keys::Bytes key(32, 0x11);
+  return key;
+}
+
+bool isId(const std::string& id) {
+  if (id.size() != 66 || !id.starts_with("0x")) return false;
+  for (std::size_t i = 2; i < id.size(); ++i) {
+    const char c = id[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+bool isCanonicalKey(const std::string& key) {
+  const auto bytes = keys::fromHex(key);
+  return bytes && key.starts_with("0x") && keys::toHex0x(*bytes) == key;
+}
+
+void check(const std::string& fileText) {
+  relay::Envelope envelope;
+  try {
+    envelope = relay::open(fileText);
+  } catch (const relay::EnvelopeError&) {
+    return;
+  }
+  if (!isId(envelope.id) || !isCanonicalKey(envelope.from) || !isCanonicalKey(envelope.to) ||
+      !envelope.body.is_object()) {
+    __builtin_trap();
+  }
+  const auto from = keys::fromHex(envelope.from);
+  if (!from || (*from != keys::publicKeyFromPrivate(senderKey(), false) &&
+                *from != keys::publicKeyFromPrivate(senderKey(), true))) {
+    __builtin_trap();  // opened, yet not signed by its sender
+  }
+  relay::Envelope again;
+  try {
+    again = relay::open(relay::seal(envelope, senderKey()));
+  } catch (const relay::EnvelopeError&) {
+    __builtin_trap();  // what was read once must read again
+  }
+  if (again.id != envelope.id || again.from != envelope.from || again.to != envelope.to ||
+      again.sentAt != envelope.sentAt || again.kind != envelope.kind ||
+      again.senderName != envelope.senderName || again.body != envelope.body) {
+    __builtin_trap();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  if (data[0] == 0) {
+    check(rest);
+    return 0;
+  }
+  const auto signature = relay::sign(senderKey(), keys::keccak256(rest));
+  const velkor::standin::Json file = {{"v", 1}, {"payload", rest}, {"sig", keys::toHex0x(signature)}};
+  check(file.dump(-1, ' ', false, velkor::standin::Json::error_handler_t::replace));
+  return 0;
+}
