@@ -42,6 +42,16 @@ const qml::BridgedType<CommunityService>& CommunityService::bridgedType() {
                {"communityIdAndRpcResponse"}),
        B::slot(std::string(kAcceptRequestToJoinSlot),
                &CommunityService::onAsyncAcceptRequestToJoinCommunityDone, {"response"}),
+       B::slot(std::string(kCheckPermissionsToJoinSlot),
+               &CommunityService::onAsyncCheckPermissionsToJoinDone, {"rpcResponse"}),
+       B::slot(std::string(kCheckChannelPermissionsSlot),
+               &CommunityService::onAsyncCheckChannelPermissionsDone, {"rpcResponse"}),
+       B::slot(std::string(kCheckAllChannelsPermissionsSlot),
+               &CommunityService::onAsyncCheckAllChannelsPermissionsDone, {"rpcResponse"}),
+       B::slot(std::string(kCommunityInfoLoadedSlot), &CommunityService::asyncCommunityInfoLoaded,
+               {"communityIdAndRpcResponse"}),
+       B::slot(std::string(kLoadCuratedCommunitiesSlot),
+               &CommunityService::onAsyncLoadCuratedCommunitiesDone, {"response"}),
        B::slot("isCommunityRequestPending", &CommunityService::isCommunityRequestPending,
                {"communityId"})},
       {}};
@@ -286,6 +296,9 @@ void CommunityService::keepServiceFields(const CommunityDto& previous, Community
   community.declinedRequestsToJoin = previous.declinedRequestsToJoin;
   community.canceledRequestsToJoin = previous.canceledRequestsToJoin;
   if (community.settings.id.empty()) community.settings = previous.settings;
+  if (community.settings.categoriesMuted.empty()) {
+    community.settings.categoriesMuted = previous.settings.categoriesMuted;
+  }
   if (community.channelPermissions.channels.empty()) {
     community.channelPermissions = previous.channelPermissions;
   }

@@ -13,6 +13,7 @@
 #include "app/core/eventemitter/handler_id.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/community/community_events.h"
+#include "app_service/service/community_tokens/dto/community_token_dto.h"
 #include "codecs/community/community_dto.h"
 #include "codecs/community/community_membership_request_dto.h"
 #include "codecs/community/community_settings_dto.h"
@@ -156,6 +157,84 @@ class CommunityService : public qml::Bridged<CommunityService> {
                                   std::int64_t position);
   void reorderCommunityChat(const std::string& communityId, const std::string& categoryId,
                             const std::string& chatId, std::int64_t position);
+
+  // ---- token permissions ----
+  void createOrEditCommunityTokenPermission(const std::string& communityId,
+                                            const CommunityTokenPermissionDto& tokenPermission);
+  void deleteCommunityTokenPermission(const std::string& communityId,
+                                      const std::string& permissionId);
+  [[nodiscard]] community_tokens::CommunityTokenDto getCommunityTokenBySymbol(
+      const std::string& communityId, const std::string& symbol) const;
+  [[nodiscard]] bool checkChatHasPermissions(const std::string& communityId,
+                                             const std::string& chatId) const;
+
+  // ---- permission checks (answers come as events) ----
+  void asyncCheckPermissionsToJoin(const std::string& communityId);
+  void asyncCheckAllChannelsPermissions(const std::string& communityId);
+  void asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId);
+  // From the cached channel answer; a chat without one is not locked.
+  [[nodiscard]] bool checkChatIsLocked(const std::string& communityId,
+                                       const std::string& chatId) const;
+  void onAsyncCheckPermissionsToJoinDone(const std::string& rpcResponse);
+  void onAsyncCheckChannelPermissionsDone(const std::string& rpcResponse);
+  void onAsyncCheckAllChannelsPermissionsDone(const std::string& rpcResponse);
+
+  // ---- creating, editing, spectating and leaving ----
+  // `tags` is JSON text; the banner (and, in edit, the logo) is JSON text
+  // {"imagePath", "cropRect": {"x", "y", "width", "height"}}.
+  void createCommunity(const std::string& name, const std::string& description,
+                       const std::string& introMessage, const std::string& outroMessage,
+                       std::int64_t access, const std::string& color, const std::string& tags,
+                       const std::string& imageUrl, std::int64_t aX, std::int64_t aY,
+                       std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
+                       bool pinMessageAllMembersEnabled, const std::string& bannerJson);
+  void editCommunity(const std::string& communityId, const std::string& name,
+                     const std::string& description, const std::string& introMessage,
+                     const std::string& outroMessage, std::int64_t access,
+                     const std::string& color, const std::string& tags,
+                     const std::string& logoJson, const std::string& bannerJson,
+                     bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled);
+  // Empty on success and when there was nothing to do, else the error text.
+  std::string spectateCommunity(const std::string& communityId);
+  void leaveCommunity(const std::string& communityId);
+
+  // ---- import, export and invitations ----
+  void importCommunity(const std::string& communityKey);
+  // The key text; empty when there is none or the call fails.
+  [[nodiscard]] std::string exportCommunity(const std::string& communityId);
+  // `pubKeysJson` is a JSON array of public keys. Empty on success, else the
+  // error text.
+  std::string inviteUsersToCommunityById(const std::string& communityId,
+                                         const std::string& pubKeysJson,
+                                         const std::string& inviteMessage);
+
+  // ---- directory ----
+  void asyncLoadCuratedCommunities();
+  void onAsyncLoadCuratedCommunitiesDone(const std::string& response);
+  [[nodiscard]] std::unordered_map<std::string, CommunityDto> getFilteredCuratedCommunities() const;
+  [[nodiscard]] std::vector<CommunityDto> getCuratedCommunities() const;
+
+  // ---- information requests ----
+  void requestCommunityInfo(const std::string& communityId, bool importing);
+  void asyncCommunityInfoLoaded(const std::string& communityIdAndRpcResponse);
+
+  // ---- Discord import (answers come as backend signals) ----
+  void requestExtractDiscordChannelsAndCategories(const std::vector<std::string>& filesToImport);
+  void requestImportDiscordCommunity(
+      const std::string& name, const std::string& description, const std::string& introMessage,
+      const std::string& outroMessage, std::int64_t access, const std::string& color,
+      const std::string& tags, const std::string& imageUrl, std::int64_t aX, std::int64_t aY,
+      std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
+      bool pinMessageAllMembersEnabled, const std::vector<std::string>& filesToImport,
+      std::int64_t fromTimestamp);
+  void requestCancelDiscordCommunityImport(const std::string& communityId);
+
+  // ---- muting ----
+  void setCommunityMuted(const std::string& communityId, bool muted);
+  // `interval` is the screens' mute-duration code, passed on unread.
+  void muteCategory(const std::string& communityId, const std::string& categoryId,
+                    std::int64_t interval);
+  void unmuteCategory(const std::string& communityId, const std::string& categoryId);
 
   // ---- history archives ----
   void slowdownArchivesImport();

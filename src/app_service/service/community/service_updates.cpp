@@ -271,7 +271,12 @@ void CommunityService::handleCommunitiesSettingsUpdates(
   for (const CommunitySettingsDto& entry : settings) {
     const auto it = communities_.find(entry.id);
     if (it == communities_.end()) continue;
+    // Muted categories are the service's own; the settings reply has none.
+    std::vector<std::string> categoriesMuted = std::move(it->second.settings.categoriesMuted);
     it->second.settings = entry;
+    if (it->second.settings.categoriesMuted.empty()) {
+      it->second.settings.categoriesMuted = std::move(categoriesMuted);
+    }
     if (it->second.joined) emitCommunityEdited(it->second);
   }
 }

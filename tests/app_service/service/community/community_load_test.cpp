@@ -36,7 +36,10 @@ TEST_F(CommunityServiceTest, TheObjectOffersItsSlotsAndAnswersThePendingQuery) {
   for (const auto& slot : meta.slotDefinitions()) names.push_back(slot.name);
   EXPECT_EQ(names, (std::vector<std::string>{
                        "asyncCommunitiesDataLoaded", "onAsyncRequestToJoinCommunityDone",
-                       "onAsyncAcceptRequestToJoinCommunityDone", "isCommunityRequestPending"}));
+                       "onAsyncAcceptRequestToJoinCommunityDone",
+                       "onAsyncCheckPermissionsToJoinDone", "onAsyncCheckChannelPermissionsDone",
+                       "onAsyncCheckAllChannelsPermissionsDone", "asyncCommunityInfoLoaded",
+                       "onAsyncLoadCuratedCommunitiesDone", "isCommunityRequestPending"}));
 
   std::vector<qml::QVariant> arguments;
   arguments.emplace_back();
