@@ -141,6 +141,14 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
   EXPECT_EQ(watched->additionalData, full);
   EXPECT_EQ(ens_->getMyPendingEnsUsernames(), (std::vector<ens::EnsUsernameDto>{{1, full}}));
   EXPECT_EQ(availability(label, true), "already-connected");
+  {
+    // A restart finds the name pending again while its transaction is.
+    auto restarted = qml::makeBridged<ens::EnsService>(events_, *pool_, *settings_, *service_,
+                                                       *transactions_, *network_, *tokens_);
+    restarted->init();
+    EXPECT_EQ(restarted->getMyPendingEnsUsernames(),
+              (std::vector<ens::EnsUsernameDto>{{1, full}}));
+  }
 
   ASSERT_TRUE(mine(hash, transaction::PendingTransactionType::RegisterENS, full, 1));
   ASSERT_EQ(confirmed_.size(), 1u);
@@ -156,11 +164,6 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
   // Ten VLK left the balance, to the last unit.
   EXPECT_EQ(ens_->getVLKBalance(), "15.500000000000000000");
 
-  // A restart finds the name pending again while its transaction is.
-  auto restarted = qml::makeBridged<ens::EnsService>(events_, *pool_, *settings_, *service_,
-                                                     *transactions_, *network_, *tokens_);
-  restarted->init();
-  EXPECT_EQ(restarted->getMyPendingEnsUsernames(), (std::vector<ens::EnsUsernameDto>{{1, full}}));
 }
 
 TEST_F(EnsOnChainsTest, SetKeyOfABareLabelAndReleaseOfAProductName) {
