@@ -73,9 +73,9 @@ class CommunityTwoProfilesTest : public CommunityServiceTest {
     return Json();
   }
   std::string bobAsks(const std::string& id) {
-    const Json asked = bob_->rpcResult(
-        "zuvoext_requestToJoinCommunity",
-        Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
+    const Json asked =
+        bob_->rpcResult("zuvoext_requestToJoinCommunity",
+                        Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
     return asked["requestsToJoinCommunity"][0].value("id", "");
   }
   static std::function<bool(const Json&)> bobsRequestIn(int state, const std::string& id) {
@@ -109,14 +109,23 @@ class CommunityTwoProfilesTest : public CommunityServiceTest {
 };
 
 TEST_F(CommunityTwoProfilesTest, RequestDeclineRequestAcceptAndKickThroughTheRelay) {
-  const Json made = backendResult(
-      "zuvoext_createCommunity",
-      Json::array({{{"Membership", 3}, {"name", "Velkor Club"}, {"description", "A place to talk"},
-                    {"introMessage", "Welcome"}, {"outroMessage", "Bye"}, {"ensOnly", false},
-                    {"color", "#4360df"}, {"tags", Json::array({"Art"})}, {"image", ""},
-                    {"imageAx", 0}, {"imageAy", 0}, {"imageBx", 0}, {"imageBy", 0},
-                    {"historyArchiveSupportEnabled", true},
-                    {"pinMessageAllMembersEnabled", false}, {"banner", nullptr}}}));
+  const Json made =
+      backendResult("zuvoext_createCommunity", Json::array({{{"Membership", 3},
+                                                             {"name", "Velkor Club"},
+                                                             {"description", "A place to talk"},
+                                                             {"introMessage", "Welcome"},
+                                                             {"outroMessage", "Bye"},
+                                                             {"ensOnly", false},
+                                                             {"color", "#4360df"},
+                                                             {"tags", Json::array({"Art"})},
+                                                             {"image", ""},
+                                                             {"imageAx", 0},
+                                                             {"imageAy", 0},
+                                                             {"imageBx", 0},
+                                                             {"imageBy", 0},
+                                                             {"historyArchiveSupportEnabled", true},
+                                                             {"pinMessageAllMembersEnabled", false},
+                                                             {"banner", nullptr}}}));
   const std::string id = made["communities"][0].value("id", "");
   ASSERT_FALSE(id.empty()) << made.dump();
   ASSERT_TRUE(start());
@@ -157,8 +166,8 @@ TEST_F(CommunityTwoProfilesTest, RequestDeclineRequestAcceptAndKickThroughTheRel
   auto& approved = payloadsOf(kEventCommunityMemberApproved);
   community_->asyncAcceptRequestToJoinCommunity(id, second);
   ASSERT_TRUE(waitFor([&] { return !approved.empty(); }));
-  EXPECT_EQ(names, (Names{"acceptRequestToJoinLoading", "communityEdited",
-                          "communityMemberApproved"}));
+  EXPECT_EQ(names,
+            (Names{"acceptRequestToJoinLoading", "communityEdited", "communityMemberApproved"}));
   const auto& member = *core::args_cast<CommunityMemberArgs>(approved[0]);
   EXPECT_EQ(member.communityId, id);
   EXPECT_EQ(member.pubKey, bob);
