@@ -55,6 +55,7 @@ void ChatSectionController::registerEveryHandler() {
   registerContactAndChatHandlers();
   registerPersonalHandlers();
   registerHistoryHandlers();
+  registerMembershipHandlers();
 }
 
 void ChatSectionController::addOrUpdateChat(const chat::ChatDto& chat, bool setChatAsActive) {

@@ -107,6 +107,7 @@ class ChatSectionController {
   void registerContactAndChatHandlers();
   void registerPersonalHandlers();
   void registerHistoryHandlers();
+  void registerMembershipHandlers();
   void addOrUpdateChat(const chat::ChatDto& chat, bool setChatAsActive);
   void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked,
                               std::int64_t messagesCount, std::int64_t messagesWithMentionsCount);

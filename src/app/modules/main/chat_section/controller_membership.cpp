@@ -1,0 +1,22 @@
+#include "app/modules/main/chat_section/controller.h"
+#include "app_service/service/community/community_events.h"
+
+namespace velkor::chat_section {
+
+// A community section follows the user's own standing in its community: the
+// view shows the channels or the join screen by it.
+void ChatSectionController::registerMembershipHandlers() {
+  if (!isCommunitySection_) return;
+  const auto forThisCommunity = [this](void (ChatSectionInterface::*call)()) {
+    return [this, call](const core::ArgsPtr& payload) {
+      const auto args = core::args_cast<community::CommunityArgs>(payload);
+      if (args != nullptr && args->community.id == sectionId_) (delegate_.*call)();
+    };
+  };
+  events_.on(community::kEventCommunityKicked,
+             forThisCommunity(&ChatSectionInterface::onKickedFromCommunity));
+  events_.on(community::kEventCommunityJoined,
+             forThisCommunity(&ChatSectionInterface::onJoinedCommunity));
+}
+
+}  // namespace velkor::chat_section
