@@ -77,7 +77,10 @@ std::int64_t quantityToInt(const Json& value) {
 IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t first, std::int64_t last) {
   IndexedRange out;
   if (last < first) return out;
-  static const std::string kTransferTopic = abi::eventTopic("Transfer(address,address,uint256)");
+  // Never destroyed: a chain-watching thread may still read it while the
+  // process exits.
+  static const std::string& kTransferTopic =
+      *new std::string(abi::eventTopic("Transfer(address,address,uint256)"));
   std::map<std::int64_t, Json> blocks;
   std::map<std::string, TxInfo> txs;
   for (std::int64_t n = first; n <= last; ++n) {
@@ -138,8 +141,8 @@ IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t
   }
   // Coins our bridge pays out move inside a call, with no value of their own
   // on the transaction: its Released event stands for them.
-  static const std::string kReleasedTopic =
-      abi::eventTopic("Released(uint256,uint256,address,address,uint256)");
+  static const std::string& kReleasedTopic =
+      *new std::string(abi::eventTopic("Released(uint256,uint256,address,address,uint256)"));
   const Json releases = client.call(
       "eth_getLogs", Json::array({{{"fromBlock", quantity(first)},
                                    {"toBlock", quantity(last)},

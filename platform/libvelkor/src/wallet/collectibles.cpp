@@ -23,11 +23,13 @@ namespace fs = std::filesystem;
 using chain::U256;
 
 const std::string& transferTopic() {
-  static const std::string t = chain::abi::eventTopic("Transfer(address,address,uint256)");
+  // Never destroyed: the wallet thread may still read it while the process exits.
+  static const std::string& t = *new std::string(chain::abi::eventTopic("Transfer(address,address,uint256)"));
   return t;
 }
 const std::string& transferSingleTopic() {
-  static const std::string t = chain::abi::eventTopic("TransferSingle(address,address,address,uint256,uint256)");
+  static const std::string& t =
+      *new std::string(chain::abi::eventTopic("TransferSingle(address,address,address,uint256,uint256)"));
   return t;
 }
 

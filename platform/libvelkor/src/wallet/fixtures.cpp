@@ -11,7 +11,8 @@ namespace {
 // percentages. Currencies not listed have no price (the wallet then shows
 // "hasError" for market values).
 const Json& data() {
-  static const Json d = Json::parse(R"json({
+  // Never destroyed: the wallet thread may still read it while the process exits.
+  static const Json& d = *new Json(Json::parse(R"json({
     "prices": {
       "ETH":  {"USD": 1850.25, "EUR": 1702.5, "GBP": 1465.1, "CHF": 1650.0, "JPY": 271500.0},
       "VLK":  {"USD": 0.0325,  "EUR": 0.0299, "GBP": 0.0257, "CHF": 0.029,  "JPY": 4.77},
@@ -53,7 +54,7 @@ const Json& data() {
       {"name": "Coin Counter", "description": "Buy crypto with a card in many currencies.",
        "fees": "from 2.5%", "logoUrl": "", "siteUrl": "https://coincounter.example", "hostname": "coincounter.example"}
     ]
-  })json");
+  })json"));
   return d;
 }
 

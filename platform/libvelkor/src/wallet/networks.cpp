@@ -5,7 +5,8 @@
 namespace velkor::standin::wallet {
 
 const std::vector<DefaultNetwork>& defaultNetworks() {
-  static const std::vector<DefaultNetwork> list = {
+  // Never destroyed: the wallet thread may still read it while the process exits.
+  static const std::vector<DefaultNetwork>& list = *new std::vector<DefaultNetwork>{
       {1, "Ethereum Mainnet", "eth", 1, false, "#627EEA", "network/Network=Ethereum"},
       {10, "Optimism", "opt", 2, false, "#E90101", "network/Network=Optimism"},
       {42161, "Arbitrum", "arb", 2, false, "#51D0F0", "network/Network=Arbitrum"},
