@@ -242,7 +242,10 @@ std::vector<WalletTokenDto> WalletAccountService::getTokensByAddresses(
 TokenAmount WalletAccountService::getTokenAmountOnChain(const std::string& address,
                                                         std::int64_t chainId,
                                                         const std::string& symbol) const {
-  for (const auto& token : getAccountByAddress(address)->tokens) {
+  // Held here: the loop reads the tokens of this copy, which must outlive it.
+  const auto account = getAccountByAddress(address);
+  if (!account) return TokenAmount{};
+  for (const auto& token : account->tokens) {
     if (token.symbol != symbol) continue;
     if (const auto it = token.balancesPerChain.find(chainId); it != token.balancesPerChain.end()) {
       return it->second.amount;
