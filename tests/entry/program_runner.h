@@ -49,19 +49,25 @@ class RunningProgram {
     std::vector<std::string> envTexts;
     for (const auto& [key, value] : env) envTexts.push_back(key + "=" + value);
 
+    // Everything the child needs is allocated before the fork: another thread
+    // may hold the allocator's lock at that moment, and the child would wait
+    // on it forever.
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : envTexts) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string outPath = stdoutPath_.string();
+    const std::string errPath = stderrPath_.string();
+
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
-      const int out = open(stdoutPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       dup2(out, STDOUT_FILENO);
       dup2(err, STDERR_FILENO);
-      std::vector<char*> args;
-      for (auto& a : argv) args.push_back(a.data());
-      args.push_back(nullptr);
-      std::vector<char*> envp;
-      for (auto& e : envTexts) envp.push_back(e.data());
-      envp.push_back(nullptr);
       execve(args[0], args.data(), envp.data());
       _exit(127);
     }
