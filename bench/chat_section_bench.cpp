@@ -36,6 +36,7 @@
 #include "logging/logger.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 #include "support/fast_kdf.h"
+#include "support/test_paths.h"
 
 #undef emit
 
@@ -69,23 +70,10 @@ class QuietMain final : public main_module::MainInterface {
   std::string active;
 };
 
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "chat-section-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 // A logged-in profile over the stand-in with its services, the app's own
 // shell let go so that only the bench's section hears the bus.
 struct LoggedIn {
-  Folder folder;
+  test::TempDir folder{"chat-section-bench"};
   std::unique_ptr<core::VelkorFoundation> foundation;
   std::unique_ptr<boot::AppController> controller;
   std::unique_ptr<main_module::SectionBuildingServices> services;
@@ -96,9 +84,9 @@ struct LoggedIn {
     VelkorTestReset();
     VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
     constants::ProcessValues values = constants::processValues();
-    values.paths = constants::dataPathsFor(folder.path.string());
+    values.paths = constants::dataPathsFor(folder.str());
     constants::setProcessValues(values);
-    std::ifstream fleets(std::filesystem::path(VELKOR_SOURCE_DIR) / "platform" / "fleets.json");
+    std::ifstream fleets(test::sourceDir() / "platform" / "fleets.json");
     std::stringstream text;
     text << fleets.rdbuf();
     foundation = std::make_unique<core::VelkorFoundation>(text.str());

@@ -37,7 +37,8 @@
 #include "backend/call_forms.h"
 #include "logging/logger.h"
 #include "qml_bridge/logic/q_object.h"
-#include "support/fast_kdf.h"
+#include "support/bench_profile.h"
+#include "support/test_paths.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
 
@@ -50,85 +51,9 @@ constexpr int kChannels = 500;
 constexpr int kCategories = 10;
 constexpr const char* kCommunityId = "0xbench";
 
-Json takeJson(char* text) {
-  const std::string copy = text == nullptr ? std::string("null") : std::string(text);
-  Free(text);
-  return Json::parse(copy, nullptr, false);
-}
-
-Json call(char* (*function)(char*), const Json& argument) {
-  std::string text = argument.dump();
-  return takeJson(function(text.data()));
-}
-
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "community-update-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  [[nodiscard]] std::string str() const { return path.string(); }
-};
-
-void logIn(const std::string& folder) {
-  VelkorTestReset();
-  VelkorTestSetKdfCost(v::test::kFastKdfCost);
-  std::string dir = folder;
-  (void)takeJson(OpenAccounts(dir.data()));
-  const Json generated = call(&MultiAccountGenerateAndDeriveAddresses,
-                              {{"n", 1},
-                               {"mnemonicPhraseLength", 12},
-                               {"bip39Passphrase", ""},
-                               {"paths", {"m/44'/60'/0'/0/0", "m/43'/60'/1581'/0'/0"}}});
-  const Json& account = generated[0];
-  const std::string password = v::backend::hashPassword("bench password");
-  (void)call(&MultiAccountStoreAccount, {{"accountID", account["id"]}, {"password", password}});
-  (void)call(&MultiAccountStoreDerivedAccounts,
-             {{"accountID", account["id"]},
-              {"paths", {"m/44'/60'/0'/0/0", "m/43'/60'/1581'/0'/0"}},
-              {"password", password}});
-  const Json& derived = account["derived"];
-  const Json accountData = {{"name", "Bench"},
-                            {"address", account["address"]},
-                            {"key-uid", account["keyUid"]},
-                            {"kdfIterations", 256000}};
-  const Json settingsJson = {{"key-uid", account["keyUid"]},
-                             {"public-key", derived["m/43'/60'/1581'/0'/0"]["publicKey"]},
-                             {"name", "Bench"},
-                             {"display-name", "Bench"},
-                             {"address", account["address"]},
-                             {"currency", "usd"},
-                             {"installation-id", "aef27732-8d86-5039-a32e-bdbe094d8791"}};
-  const Json subaccounts = Json::array({{{"public-key", derived["m/44'/60'/0'/0/0"]["publicKey"]},
-                                         {"address", derived["m/44'/60'/0'/0/0"]["address"]},
-                                         {"wallet", true},
-                                         {"path", "m/44'/60'/0'/0/0"},
-                                         {"name", "Account"}}});
-  const Json config = {{"DataDir", "./ethereum/mainnet"}, {"NetworkId", 1}};
-  std::string a = accountData.dump(), s = settingsJson.dump(), n = config.dump(),
-              sub = subaccounts.dump(), p = password;
-  (void)takeJson(SaveAccountAndLogin(a.data(), p.data(), s.data(), n.data(), sub.data()));
-  VelkorTestFlushSignals();
-}
-
-const v::core::FleetConfiguration& fleets() {
-  static const auto configuration = [] {
-    std::ifstream in(std::filesystem::path(VELKOR_SOURCE_DIR) / "platform" / "fleets.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return std::make_unique<v::core::FleetConfiguration>(text.str());
-  }();
-  return *configuration;
-}
-
 // The services of a logged-in profile, as the app controller builds them.
 struct Services {
-  Folder dir;
+  v::test::TempDir dir{"community-update-bench"};
   v::core::EventEmitter events;
   std::unique_ptr<v::core::ThreadPool> pool = std::make_unique<v::core::ThreadPool>();
   std::shared_ptr<v::settings::SettingsService> settings;
@@ -143,7 +68,7 @@ struct Services {
   std::shared_ptr<v::community::CommunityService> community;
 
   Services() {
-    logIn(dir.str());
+    v::bench::logInFreshProfile(dir.str());
     settings = v::qml::makeBridged<v::settings::SettingsService>(events);
     settings->init();
     network = std::make_unique<v::network::NetworkService>(events, *settings);
@@ -153,7 +78,7 @@ struct Services {
     chats = v::chat::ChatService::newService(events, *pool, *contacts);
     tokens = v::qml::makeBridged<v::token::TokenService>(events, *pool, *network);
     accounts = v::accounts::AccountsService::newService(
-        events, *pool, fleets(),
+        events, *pool, v::bench::shippedFleets(),
         v::accounts::AccountsServiceConfig::forDataFolder(
             dir.str(), [](const std::string&) { return std::optional<std::string>(); }));
     wallet = v::qml::makeBridged<v::wallet_account::WalletAccountService>(

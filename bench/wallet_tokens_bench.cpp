@@ -31,7 +31,8 @@
 #include "backend/call_forms.h"
 #include "logging/logger.h"
 #include "qml_bridge/logic/q_object.h"
-#include "support/fast_kdf.h"
+#include "support/bench_profile.h"
+#include "support/test_paths.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
 
@@ -50,29 +51,9 @@ Json takeJson(char* text) {
   return Json::parse(copy, nullptr, false);
 }
 
-Json call(char* (*function)(char*), const Json& argument) {
-  std::string text = argument.dump();
-  return takeJson(function(text.data()));
-}
-
-// A data folder of its own, removed at the end.
-struct Folder {
-  std::filesystem::path path;
-  Folder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "wallet-tokens-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  [[nodiscard]] std::string str() const { return path.string(); }
-};
-
 // A logged-in profile with 20 wallet accounts and the services over it.
 struct Wallet {
-  Folder dir;
+  velkor::test::TempDir dir{"wallet-tokens-bench"};
   velkor::core::EventEmitter events;
   std::unique_ptr<velkor::core::ThreadPool> pool = std::make_unique<velkor::core::ThreadPool>();
   std::shared_ptr<velkor::settings::SettingsService> settings;
@@ -83,44 +64,7 @@ struct Wallet {
   std::vector<std::string> addresses;
 
   Wallet() {
-    VelkorTestReset();
-    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
-    std::string folder = dir.str();
-    (void)takeJson(OpenAccounts(folder.data()));
-    const Json generated = call(&MultiAccountGenerateAndDeriveAddresses,
-                                {{"n", 1},
-                                 {"mnemonicPhraseLength", 12},
-                                 {"bip39Passphrase", ""},
-                                 {"paths", {"m/44'/60'/0'/0/0", "m/43'/60'/1581'/0'/0"}}});
-    const Json& account = generated[0];
-    const std::string password = velkor::backend::hashPassword("bench password");
-    (void)call(&MultiAccountStoreAccount, {{"accountID", account["id"]}, {"password", password}});
-    (void)call(&MultiAccountStoreDerivedAccounts,
-               {{"accountID", account["id"]},
-                {"paths", {"m/44'/60'/0'/0/0", "m/43'/60'/1581'/0'/0"}},
-                {"password", password}});
-    const Json& derived = account["derived"];
-    const Json accountData = {{"name", "Bench"},
-                              {"address", account["address"]},
-                              {"key-uid", account["keyUid"]},
-                              {"kdfIterations", 256000}};
-    const Json settingsJson = {{"key-uid", account["keyUid"]},
-                               {"public-key", derived["m/43'/60'/1581'/0'/0"]["publicKey"]},
-                               {"name", "Bench"},
-                               {"display-name", "Bench"},
-                               {"address", account["address"]},
-                               {"currency", "usd"},
-                               {"installation-id", "aef27732-8d86-5039-a32e-bdbe094d8791"}};
-    const Json subaccounts = Json::array({{{"public-key", derived["m/44'/60'/0'/0/0"]["publicKey"]},
-                                           {"address", derived["m/44'/60'/0'/0/0"]["address"]},
-                                           {"wallet", true},
-                                           {"path", "m/44'/60'/0'/0/0"},
-                                           {"name", "Account"}}});
-    const Json config = {{"DataDir", "./ethereum/mainnet"}, {"NetworkId", 1}};
-    std::string a = accountData.dump(), s = settingsJson.dump(), n = config.dump(),
-                sub = subaccounts.dump(), p = password;
-    (void)takeJson(SaveAccountAndLogin(a.data(), p.data(), s.data(), n.data(), sub.data()));
-    VelkorTestFlushSignals();
+    velkor::bench::logInFreshProfile(dir.str());
     for (int i = 1; i < kAccounts; ++i) {
       char address[43];
       std::snprintf(address, sizeof address, "0x%040x", 0x1000 + i);
@@ -135,7 +79,7 @@ struct Wallet {
     network = std::make_unique<velkor::network::NetworkService>(events, *settings);
     tokens = velkor::qml::makeBridged<velkor::token::TokenService>(events, *pool, *network);
     accounts = velkor::accounts::AccountsService::newService(
-        events, *pool, fleets(),
+        events, *pool, velkor::bench::shippedFleets(),
         velkor::accounts::AccountsServiceConfig::forDataFolder(
             dir.str(), [](const std::string&) { return std::optional<std::string>(); }));
     service = velkor::qml::makeBridged<wa::WalletAccountService>(events, *pool, *settings,
@@ -145,16 +89,6 @@ struct Wallet {
       addresses.push_back(stored->address);
     }
     (void)network->getNetworks();  // cached from here on, as in a running wallet
-  }
-
-  static const velkor::core::FleetConfiguration& fleets() {
-    static const auto configuration = [] {
-      std::ifstream in(std::filesystem::path(VELKOR_SOURCE_DIR) / "platform" / "fleets.json");
-      std::stringstream text;
-      text << in.rdbuf();
-      return std::make_unique<velkor::core::FleetConfiguration>(text.str());
-    }();
-    return *configuration;
   }
 
   std::string answer() const {
