@@ -14,7 +14,7 @@
 #include "app/core/tasks/threadpool/secret_masking.h"
 #include "app_service/service/provider/async_tasks/post_message_task_arg.h"
 #include "app_service/service/provider/page_request.h"
-#include "logging/logger.h"
+#include "quiet_logger.h"
 
 namespace {
 
@@ -38,12 +38,7 @@ bool holdsPassword(const nlohmann::ordered_json& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    velkor::logging::setStandardOutputEnabled(false);
-    velkor::logging::setLogLevel(velkor::logging::LogLevel::None);
-    return true;
-  }();
-  (void)quiet;
+  velkor::fuzz::silenceLoggerOnce();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   velkor::provider::PageRequest request = velkor::provider::readPageRequest(text);
   if (!request.refusal.empty()) {

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "app/global/settings_file_guard.h"
-#include "logging/logger.h"
+#include "quiet_logger.h"
 
 namespace {
 
@@ -50,12 +50,7 @@ std::string scratchFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    velkor::logging::setStandardOutputEnabled(false);
-    velkor::logging::setLogLevel(velkor::logging::LogLevel::None);
-    return true;
-  }();
-  (void)quiet;
+  velkor::fuzz::silenceLoggerOnce();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string path = scratchFile();
   {

@@ -15,7 +15,7 @@
 #include "app_service/service/activity_center/async_tasks/activity_center_task_args.h"
 #include "app_service/service/community/async_tasks/community_task_args.h"
 #include "app_service/service/provider/async_tasks/post_message_task_arg.h"
-#include "logging/logger.h"
+#include "quiet_logger.h"
 
 namespace {
 
@@ -128,12 +128,7 @@ void passwordNeverLogged(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    velkor::logging::setStandardOutputEnabled(false);
-    velkor::logging::setLogLevel(velkor::logging::LogLevel::None);
-    return true;
-  }();
-  (void)quiet;
+  velkor::fuzz::silenceLoggerOnce();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // The worker refuses deeper texts before it reads anything.
   if (velkor::core::exceedsJsonNesting(text)) return 0;
