@@ -18,7 +18,10 @@ const qml::BridgedType<BalanceModel>& BalanceModel::bridgedType() {
 
 std::shared_ptr<BalanceModel> BalanceModel::newModel() { return qml::makeBridged<BalanceModel>(); }
 
-int BalanceModel::rowCount(const qml::QModelIndex& /*parent*/) const { return getCount(); }
+int BalanceModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children of their own.
+  return parent.isValid() ? 0 : getCount();
+}
 
 void BalanceModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;

@@ -26,7 +26,10 @@ std::shared_ptr<KeyPairAccountModel> KeyPairAccountModel::newKeyPairAccountModel
   return qml::makeBridged<KeyPairAccountModel>();
 }
 
-int KeyPairAccountModel::rowCount(const qml::QModelIndex& /*parent*/) const { return getCount(); }
+int KeyPairAccountModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children of their own.
+  return parent.isValid() ? 0 : getCount();
+}
 
 void KeyPairAccountModel::data(const qml::QModelIndex& index, int role,
                                qml::QVariant& result) const {

@@ -16,7 +16,10 @@ std::shared_ptr<KeyPairModel> KeyPairModel::newKeyPairModel() {
   return qml::makeBridged<KeyPairModel>();
 }
 
-int KeyPairModel::rowCount(const qml::QModelIndex& /*parent*/) const { return getCount(); }
+int KeyPairModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children of their own.
+  return parent.isValid() ? 0 : getCount();
+}
 
 void KeyPairModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;

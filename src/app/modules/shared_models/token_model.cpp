@@ -39,7 +39,10 @@ std::shared_ptr<WalletTokenModel> WalletTokenModel::newModel() {
   return qml::makeBridged<WalletTokenModel>();
 }
 
-int WalletTokenModel::rowCount(const qml::QModelIndex& /*parent*/) const { return getCount(); }
+int WalletTokenModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children of their own.
+  return parent.isValid() ? 0 : getCount();
+}
 
 void WalletTokenModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;

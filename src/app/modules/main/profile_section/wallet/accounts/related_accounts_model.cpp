@@ -16,8 +16,9 @@ std::shared_ptr<RelatedAccountsModel> RelatedAccountsModel::newModel() {
   return qml::makeBridged<RelatedAccountsModel>();
 }
 
-int RelatedAccountsModel::rowCount(const qml::QModelIndex& /*parent*/) const {
-  return getCount();
+int RelatedAccountsModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children of their own.
+  return parent.isValid() ? 0 : getCount();
 }
 
 void RelatedAccountsModel::data(const qml::QModelIndex& index, int role,
