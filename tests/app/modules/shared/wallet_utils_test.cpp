@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/support/log_capture.h"
 #include "app/modules/shared_models/token_model.h"
 
 namespace velkor::shared::wallet_utils::test {
@@ -105,6 +106,18 @@ TEST(WalletUtilsTest, ExactSumsKeepEveryDigit) {
   EXPECT_EQ(item.getTotalBalance()->getAmountText(), "0.3");
   EXPECT_EQ(item.getEnabledNetworkBalance()->getAmountText(), "123456789.123456789");
   EXPECT_EQ(item.getBalances()->items()[1].balance->getAmountText(), "0.1");
+}
+
+TEST(WalletUtilsTest, ATotalPastTheRangeFallsBackToTheEstimate) {
+  velkor::test::LogCapture logs;
+  const std::string max =
+      "115792089237316195423570985008687907853269984665640564039457584007913129639935";
+  const auto item = walletTokenToItem(token("ETH", {{1, max}, {10, max}}), {1, 10}, {1}, "USD",
+                                      kUsd, kEth);
+  EXPECT_EQ(item.getTotalBalance()->getAmountText(), "");
+  EXPECT_DOUBLE_EQ(item.getTotalBalance()->getAmount(), 2 * 1.157920892373162e77);
+  EXPECT_EQ(item.getEnabledNetworkBalance()->getAmountText(), max);
+  EXPECT_EQ(logs.count(logging::LogLevel::Error, {"token total out of range", "ETH"}), 1);
 }
 
 TEST(WalletUtilsTest, TokenWithoutMarketValuesShowsZerosInTheCurrency) {
