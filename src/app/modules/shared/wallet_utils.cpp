@@ -15,7 +15,8 @@ using shared_models::CurrencyAmount;
 using shared_models::CurrencyAmountPtr;
 
 const logging::Logger& log() {
-  static const logging::Logger logger{"wallet-utils"};
+  // The builders have no topic of their own; the line names the token.
+  static const logging::Logger logger{""};
   return logger;
 }
 

@@ -20,7 +20,6 @@ class BalanceModel : public qml::Bridged<BalanceModel, qml::QAbstractListModel> 
 
   [[nodiscard]] static const qml::BridgedType<BalanceModel>& bridgedType();
   [[nodiscard]] static std::shared_ptr<BalanceModel> newModel();
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
   void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;

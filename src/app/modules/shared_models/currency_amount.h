@@ -33,7 +33,6 @@ class CurrencyAmount : public qml::Bridged<CurrencyAmount> {
                  bool stripTrailingZeroes, std::optional<wallet_account::TokenAmount> exact);
 
   [[nodiscard]] static const qml::BridgedType<CurrencyAmount>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] double getAmount() const { return amount_; }
   // The QML property `amount`; a double, like everything the bridge carries.

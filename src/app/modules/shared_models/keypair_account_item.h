@@ -33,7 +33,6 @@ class KeyPairAccountItem : public qml::Bridged<KeyPairAccountItem> {
                      bool balanceFetched);
 
   [[nodiscard]] static const qml::BridgedType<KeyPairAccountItem>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] std::string getName() const { return name_; }
   [[nodiscard]] std::string getPath() const { return path_; }

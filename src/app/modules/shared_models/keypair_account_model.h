@@ -22,7 +22,6 @@ class KeyPairAccountModel : public qml::Bridged<KeyPairAccountModel, qml::QAbstr
 
   [[nodiscard]] static const qml::BridgedType<KeyPairAccountModel>& bridgedType();
   [[nodiscard]] static std::shared_ptr<KeyPairAccountModel> newKeyPairAccountModel();
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
   void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;

@@ -55,7 +55,6 @@ class KeyPairItem : public qml::Bridged<KeyPairItem> {
   [[nodiscard]] static const qml::QMetaObject& staticMetaObject() {
     return bridgedType().metaObject();
   }
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] std::string getKeyUid() const { return keyUid_; }
   [[nodiscard]] std::string getPubKey() const { return pubKey_; }

@@ -20,7 +20,6 @@ class KeyPairModel : public qml::Bridged<KeyPairModel, qml::QAbstractListModel> 
 
   [[nodiscard]] static const qml::BridgedType<KeyPairModel>& bridgedType();
   [[nodiscard]] static std::shared_ptr<KeyPairModel> newKeyPairModel();
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
   void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;

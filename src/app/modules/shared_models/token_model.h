@@ -46,7 +46,6 @@ class WalletTokenModel : public qml::Bridged<WalletTokenModel, qml::QAbstractLis
 
   [[nodiscard]] static const qml::BridgedType<WalletTokenModel>& bridgedType();
   [[nodiscard]] static std::shared_ptr<WalletTokenModel> newModel();
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
   void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;

@@ -27,7 +27,6 @@ class WalletAccountItem : public qml::Bridged<WalletAccountItem> {
   [[nodiscard]] static const qml::QMetaObject& staticMetaObject() {
     return bridgedType().metaObject();
   }
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] std::string name() const { return name_; }
   [[nodiscard]] std::string address() const { return address_; }

@@ -18,7 +18,6 @@ class RelatedAccountsModel : public qml::Bridged<RelatedAccountsModel, qml::QAbs
 
   [[nodiscard]] static const qml::BridgedType<RelatedAccountsModel>& bridgedType();
   [[nodiscard]] static std::shared_ptr<RelatedAccountsModel> newModel();
-  [[nodiscard]] std::string_view logTopic() const override { return "shared-models"; }
 
   [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
   void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
