@@ -1,5 +1,6 @@
 #include "codecs/wallet/wallet_token_dto.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -117,8 +118,11 @@ bool getVisibleForNetworkWithPositiveBalance(const WalletTokenDto& token,
 }
 
 std::string getAddress(const WalletTokenDto& token) {
-  return token.balancesPerChain.empty() ? std::string()
-                                        : token.balancesPerChain.begin()->second.address;
+  // The hash table's first entry changes between runs: take the lowest chain.
+  const auto lowest = std::min_element(
+      token.balancesPerChain.begin(), token.balancesPerChain.end(),
+      [](const auto& a, const auto& b) { return a.first < b.first; });
+  return lowest == token.balancesPerChain.end() ? std::string() : lowest->second.address;
 }
 
 WalletTokenDto copyToken(const WalletTokenDto& token) {

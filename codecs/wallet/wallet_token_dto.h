@@ -51,7 +51,7 @@ struct WalletTokenDto {
 // Listed as always visible on one of the chains, or a positive balance there.
 [[nodiscard]] bool getVisibleForNetworkWithPositiveBalance(
     const WalletTokenDto& token, const std::vector<std::int64_t>& chainIds);
-// The address of one per-chain entry; "" without any.
+// The address on the lowest chain id; "" without any entry.
 [[nodiscard]] std::string getAddress(const WalletTokenDto& token);
 [[nodiscard]] WalletTokenDto copyToken(const WalletTokenDto& token);
 

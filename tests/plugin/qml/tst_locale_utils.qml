@@ -64,6 +64,41 @@ TestCase {
         compare(LocaleUtils.currencyAmountToLocaleString(data.value, data.options, us), data.expected)
     }
 
+    function exact(text, decimals, symbol, strip) {
+        return { amount: Number(text), amountText: text, symbol: symbol || "", displayDecimals: decimals,
+                 stripTrailingZeroes: !!strip }
+    }
+
+    function test_exactCurrencyAmounts_data() {
+        return [
+            { tag: "half up on the digits", value: exact("1.005", 2), options: null, expected: "1.01" },
+            { tag: "below the smallest shown", value: exact("0.0001", 2), options: null, expected: "<0.01" },
+            { tag: "exactly the smallest shown", value: exact("0.01", 2), options: null, expected: "0.01" },
+            { tag: "raw shows zero", value: exact("0.0001", 2), options: { rawAmount: true }, expected: "0.00" },
+            { tag: "billions", value: exact("123456789012.5", 2, "USD"), options: null, expected: "123.46B USD" },
+            { tag: "billions decided on the digits", value: exact("99999999999.999999999", 2), options: null,
+              expected: "100,000,000,000" },
+            { tag: "carry into a new digit", value: exact("9.9999", 2, "ETH"), options: null, expected: "10.00 ETH" },
+            { tag: "18 decimals kept", value: exact("123456.123456789123456789", 18, "ETH"), options: null,
+              expected: "123,456.12346 ETH" },
+            { tag: "decimals capped by length", value: exact("0.123456789123456789", 18, "ETH", true), options: null,
+              expected: "0.1234567891 ETH" },
+            { tag: "where the double falls short", value: exact("2.675", 2), options: null, expected: "2.68" },
+            { tag: "strip", value: exact("1.5", 4, "ETH", true), options: null, expected: "1.5 ETH" },
+            { tag: "zero", value: exact("0", 2, "ETH", true), options: null, expected: "0 ETH" },
+            { tag: "estimate keeps the double rules", value: exact("", 2), options: null, expected: "0.00" }
+        ]
+    }
+
+    function test_exactCurrencyAmounts(data) {
+        compare(LocaleUtils.currencyAmountToLocaleString(data.value, data.options, us), data.expected)
+    }
+
+    function test_exactCurrencyAmountsInGerman() {
+        compare(LocaleUtils.currencyAmountToLocaleString(exact("1234.005", 2, "EUR"), null, de), "1.234,01 EUR")
+        compare(LocaleUtils.currencyAmountToLocaleString(exact("0.0001", 2), null, de), "<0,01")
+    }
+
     function test_currencyAmountsNotAvailable() {
         compare(LocaleUtils.currencyAmountToLocaleString(null, null, us), "N/A")
         compare(LocaleUtils.currencyAmountToLocaleString({ symbol: "ETH" }, null, us), "N/A")

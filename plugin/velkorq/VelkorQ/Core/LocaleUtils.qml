@@ -56,6 +56,92 @@ QtObject {
         function withLongYear(format) {
             return format.indexOf("yyyy") >= 0 ? format : format.replace("yy", "yyyy")
         }
+
+        // Exact amounts arrive as plain decimal text ("123.456"); these
+        // helpers work on its digits so that nothing is lost to a double.
+        readonly property var exactAmountPattern: /^-?[0-9]+(\.[0-9]+)?$/
+
+        function splitDecimal(text) {
+            var negative = text.charAt(0) === "-"
+            if (negative)
+                text = text.substring(1)
+            var point = text.indexOf(".")
+            var whole = (point < 0 ? text : text.substring(0, point)).replace(/^0+(?=[0-9])/, "")
+            return { negative: negative, whole: whole, fraction: point < 0 ? "" : text.substring(point + 1) }
+        }
+
+        // The value divided by 10^places, still exact.
+        function shiftLeft(parts, places) {
+            var whole = parts.whole
+            while (whole.length <= places)
+                whole = "0" + whole
+            return { negative: parts.negative, whole: whole.substring(0, whole.length - places),
+                     fraction: whole.substring(whole.length - places) + parts.fraction }
+        }
+
+        // Rounds half up on the digits to exactly `places` fraction digits.
+        function roundParts(parts, places) {
+            var fraction = parts.fraction
+            while (fraction.length <= places)
+                fraction += "0"
+            var digits = (parts.whole + fraction.substring(0, places)).split("")
+            if (fraction.charAt(places) >= "5") {
+                var i = digits.length - 1
+                while (i >= 0 && digits[i] === "9") {
+                    digits[i] = "0"
+                    --i
+                }
+                if (i < 0)
+                    digits.unshift("1")
+                else
+                    digits[i] = String(Number(digits[i]) + 1)
+            }
+            var all = digits.join("")
+            var whole = all.substring(0, all.length - places).replace(/^0+(?=[0-9])/, "")
+            return { negative: parts.negative, whole: whole === "" ? "0" : whole,
+                     fraction: all.substring(all.length - places) }
+        }
+
+        function isZeroParts(parts) {
+            return /^0*$/.test(parts.whole) && /^0*$/.test(parts.fraction)
+        }
+
+        function localizedDigits(text, locale) {
+            var zero = locale.zeroDigit
+            if (!zero || zero === "0")
+                return text
+            var base = zero.charCodeAt(0)
+            return text.replace(/[0-9]/g, function(digit) { return String.fromCharCode(base + Number(digit)) })
+        }
+
+        function partsToLocaleString(parts, locale) {
+            var whole = parts.whole
+            var grouped = ""
+            while (whole.length > 3) {
+                grouped = locale.groupSeparator + whole.substring(whole.length - 3) + grouped
+                whole = whole.substring(0, whole.length - 3)
+            }
+            var text = whole + grouped
+            if (parts.fraction.length > 0)
+                text += locale.decimalPoint + parts.fraction
+            var sign = parts.negative && !isZeroParts(parts) ? locale.negativeSign : ""
+            return sign + localizedDigits(text, locale)
+        }
+
+        // The number part of currencyAmountToLocaleString for an exact
+        // amount: the same rules, decided and rounded on the digits.
+        function exactAmountToLocaleString(amountText, decimals, rawAmount, locale) {
+            var parts = splitDecimal(amountText)
+            var minimum = shiftLeft({ negative: false, whole: "1", fraction: "" }, decimals)
+            if (!parts.negative && !isZeroParts(parts) && !rawAmount && /^0*$/.test(parts.whole)
+                    && /^0*$/.test(parts.fraction.substring(0, decimals)))
+                return { text: "<" + partsToLocaleString(roundParts(minimum, decimals), locale), billions: false }
+            var length = parts.whole.length
+            if (length > 11 && !rawAmount)
+                return { text: partsToLocaleString(roundParts(shiftLeft(parts, 9), 2), locale), billions: true }
+            var places = length > 6 ? 0 : Math.min(decimals, Math.max(0, 11 - length))
+            return { text: partsToLocaleString(roundParts(parts, places), locale), billions: false }
+        }
     }
 
     // --- numbers ---
@@ -147,7 +233,15 @@ QtObject {
         var minimum = Math.pow(10, -decimals)
         var text
         var suffix = ""
-        if (amount > 0 && amount < minimum && !rawAmount) {
+        var exact = currencyAmount.amountText
+        if (typeof exact === "string" && d.exactAmountPattern.test(exact)) {
+            var shown = d.exactAmountToLocaleString(exact, Math.max(0, decimals), rawAmount, locale)
+            text = shown.text
+            if (shown.billions)
+                suffix = qsTr("B", "Billion")
+            if (strip && text.charAt(0) !== "<")
+                text = stripTrailingZeroes(text, locale)
+        } else if (amount > 0 && amount < minimum && !rawAmount) {
             text = "<" + numberToLocaleString(minimum, decimals, locale)
         } else {
             var length = integralPartLength(amount)
