@@ -1,5 +1,6 @@
 #include "app/modules/main/profile_section/profile/view.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -117,7 +118,11 @@ std::string ProfileView::getTemporarySocialLinksJson() const {
 }
 
 bool ProfileView::containsSocialLink(const std::string& text, const std::string& url) const {
-  return temporarySocialLinksModel_->containsSocialLink(text, url);
+  // Exact and case-sensitive: a link differing in case is another link here.
+  const auto items = temporarySocialLinksModel_->items();
+  return std::any_of(items.begin(), items.end(), [&](const SocialLinkItem& item) {
+    return item.text == text && item.url == url;
+  });
 }
 
 void ProfileView::editDone() {
