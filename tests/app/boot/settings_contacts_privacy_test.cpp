@@ -3,9 +3,11 @@
 // session's keyring) over the real services and the backend stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/boot/settings_section_fixture.h"
+#include "app/core/signals/message_signal.h"
 #include "app/global/local_account_settings.h"
 #include "app/global/user_profile.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
@@ -189,6 +191,34 @@ TEST_F(ContactsPageTest, NamesTrustAndVerificationChangeRowsInPlace) {
   args->verificationRequest = request;
   bus().emit(contacts::kEventVerificationRequestUpdated, args);
   EXPECT_EQ(listOf(fakeKey(4)), "");
+}
+
+TEST_F(ContactsPageTest, PendingAndAnsweredVerificationRequestsAreRowsAtLoad) {
+  service().saveContact(record(1, false, true, false, false, ContactRequestState::Received));
+  core::MessageSignal signal;
+  const contacts::VerificationDuduve states[] = {
+      contacts::VerificationDuduve::Unverified, contacts::VerificationDuduve::Verifying,
+      contacts::VerificationDuduve::Verified, contacts::VerificationDuduve::Declined,
+      contacts::VerificationDuduve::Trusted};
+  int n = 1;
+  for (const auto state : states) {
+    contacts::VerificationRequest request;
+    request.id = "r" + std::to_string(++n);
+    request.fromID = fakeKey(n);
+    request.duduve = state;
+    signal.verificationRequests.push_back(request);
+  }
+  service().handleMessagesNew(signal);
+  Lines rows;
+  for (const auto& row : page().view().receivedContactRequestsModel().items()) {
+    rows.push_back(row->pubKey().substr(row->pubKey().size() - 1) + ":" +
+                   std::to_string(static_cast<int>(row->incomingVerificationDuduve())));
+  }
+  // The contact request first, then the waiting and the answered request
+  // in the service's order.
+  ASSERT_EQ(rows.size(), 3u);
+  std::sort(rows.begin() + 1, rows.end());
+  EXPECT_EQ(rows, (Lines{"1:0", "3:1", "4:2"}));
 }
 
 TEST_F(ContactsPageTest, VerificationDetailsAreJsonWithKeysInOrder) {
