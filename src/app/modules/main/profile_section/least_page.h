@@ -12,7 +12,7 @@ namespace velkor::profile_section {
 class LeastPageView : public qml::Bridged<LeastPageView> {
  public:
   [[nodiscard]] static const qml::BridgedType<LeastPageView>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "profile-section-module"; }
+  [[nodiscard]] std::string_view logTopic() const override { return ""; }
 };
 
 // A settings page as far as it goes today (advanced, devices, history and

@@ -14,7 +14,7 @@ namespace velkor::profile_section {
 class ProfileSectionView : public qml::Bridged<ProfileSectionView> {
  public:
   [[nodiscard]] static const qml::BridgedType<ProfileSectionView>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "profile-section-module"; }
+  [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<ProfileSectionView> newView(
       ProfileSectionInterface& delegate);
 

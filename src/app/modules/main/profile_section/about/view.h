@@ -19,7 +19,7 @@ class AboutView : public qml::Bridged<AboutView> {
   static constexpr std::string_view kUpdateCheckFailed = "updateCheckFailed";
 
   [[nodiscard]] static const qml::BridgedType<AboutView>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "profile-section-module"; }
+  [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<AboutView> newView(AboutInterface& delegate);
 
   explicit AboutView(AboutInterface& delegate) : delegate_(delegate) {}

@@ -25,7 +25,7 @@ class ContactsView : public qml::Bridged<ContactsView> {
   static constexpr std::string_view kContactInfoRequestFinished = "contactInfoRequestFinished";
 
   [[nodiscard]] static const qml::BridgedType<ContactsView>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "profile-section-module"; }
+  [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<ContactsView> newView(ContactsInterface& delegate);
 
   explicit ContactsView(ContactsInterface& delegate);

@@ -18,7 +18,7 @@ class LanguageView : public qml::Bridged<LanguageView> {
   static constexpr std::string_view kLanguageChanged = "languageChanged";
 
   [[nodiscard]] static const qml::BridgedType<LanguageView>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "profile-section-module"; }
+  [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<LanguageView> newView(LanguageInterface& delegate);
 
   explicit LanguageView(LanguageInterface& delegate);

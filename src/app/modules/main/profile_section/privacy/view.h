@@ -24,7 +24,7 @@ class PrivacyView : public qml::Bridged<PrivacyView> {
   static constexpr std::string_view kStoreToKeychainSuccess = "storeToKeychainSuccess";
 
   [[nodiscard]] static const qml::BridgedType<PrivacyView>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "profile-section-module"; }
+  [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<PrivacyView> newView(PrivacyInterface& delegate);
 
   explicit PrivacyView(PrivacyInterface& delegate) : delegate_(delegate) {}

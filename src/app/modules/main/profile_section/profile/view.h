@@ -24,7 +24,9 @@ class ProfileView : public qml::Bridged<ProfileView> {
   static constexpr std::string_view kSocialLinksSaveFailed = "socialLinksSaveFailed";
 
   [[nodiscard]] static const qml::BridgedType<ProfileView>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "profile-section-module"; }
+  [[nodiscard]] std::string_view logTopic() const override {
+    return "profile-section-profile-module";
+  }
   [[nodiscard]] static std::shared_ptr<ProfileView> newView(ProfileInterface& delegate);
 
   explicit ProfileView(ProfileInterface& delegate);
