@@ -214,8 +214,17 @@ Item {
                 section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() : null
             }
 
+            SettingsSection {
+                id: settingsSection
+                anchors.fill: parent
+                visible: shell.activeType === 4
+                main: shell.main
+                settings: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
+                about: typeof aboutModule !== "undefined" ? aboutModule : null
+            }
+
             ColumnLayout {
-                visible: !personalChats.visible
+                visible: !personalChats.visible && !settingsSection.visible
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 80, 560)
                 spacing: 12

@@ -17,6 +17,7 @@ Item {
     property var visited: []
     property var shown: []
     property bool finished: false
+    property int settingsPageIndex: 0
 
     // The data folder, where the ui-scale file lies too: the program starts
     // in its own bin folder, so the working folder is not the test's.
@@ -104,6 +105,10 @@ Item {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
             }
+            if (script.settingsPages) {
+                shellStep = 3
+                return false
+            }
             if (script.chatKeys || script.groups || script.reportOpenChat) {
                 driver.startChats(shell)
                 shellStep = 2
@@ -114,6 +119,19 @@ Item {
             var link = "velkor-app://u/" + userProfile.pubKey
             findItem(shell, "linkField").text = link
             shell.openLink(link)
+            return false
+        }
+        // With "settingsPages" (page keys) the settings section shows each
+        // page in turn, each saved as a picture.
+        if (shellStep === 3) {
+            var settings = findItem(shell, "settingsSection")
+            if (!settings || !settings.visible)
+                return false
+            if (settingsPageIndex >= script.settingsPages.length)
+                return true
+            var key = script.settingsPages[settingsPageIndex]
+            shown.push("settings page " + key + ": " + settings.showPage(key))
+            driver.snapshotThen("Settings-" + key, function() { driver.settingsPageIndex += 1 })
             return false
         }
         if (shellStep === 2) {

@@ -118,6 +118,12 @@ char* VelkorTestRegisterEnsName(long long chainId, const char* label, const char
  * but reverts on chain: its receipt has "duduve" "0x0". */
 void VelkorTestRevertNext(const char* method);
 
+/* From now on "updates_check" announces this release as available
+ * ("update.available" {"available": true, "version", "url"}); an empty or
+ * null version goes back to "nothing newer". VelkorTestReset clears it. A
+ * failing check: VelkorTestFailNextCall("updates_check", ...). */
+void VelkorTestSetAvailableRelease(const char* version, const char* url);
+
 /* Logs out and forgets all in-memory state (open data folder, logged-in
  * profile, queued failures, the recorded calls); files on disk stay. */
 void VelkorTestReset(void);

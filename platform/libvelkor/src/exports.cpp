@@ -450,6 +450,11 @@ VELKOR_EXPORT void VelkorTestEmitSignal(const char* signalJson) {
 
 VELKOR_EXPORT void VelkorTestFlushSignals(void) { standin::SignalDispatcher::instance().flush(); }
 
+VELKOR_EXPORT void VelkorTestSetAvailableRelease(const char* version, const char* url) {
+  standin::TestControls::instance().setAvailableRelease(
+      {version != nullptr ? version : "", url != nullptr ? url : ""});
+}
+
 VELKOR_EXPORT void VelkorTestReset(void) {
   standin::TestControls::instance().clearQueued();
   standin::TestControls::instance().clearLog();

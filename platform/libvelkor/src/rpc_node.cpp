@@ -5,6 +5,7 @@
 #include "backend.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
+#include "test_controls.h"
 
 namespace velkor::standin {
 
@@ -27,12 +28,18 @@ Json noAdminPeers(Backend& b, const Json&) {
 
 Json clientVersion(Backend&, const Json&) { return "VelkorStandIn/v0.1.0"; }
 
-// Nothing newer is published; the answer comes as a signal, as a real check
-// finishes later.
+// Nothing newer is published unless a test says so; the answer comes as a
+// signal, as a real check finishes later.
 Json checkForUpdates(Backend& b, const Json& params) {
   (void)rpc::intParam(params, 0);
   (void)textParam(params, 1);
   const std::string version = textParam(params, 2);
+  const TestControls::Release release = TestControls::instance().availableRelease();
+  if (!release.version.empty()) {
+    b.emitSignal("update.available",
+                 Json{{"available", true}, {"version", release.version}, {"url", release.url}});
+    return nullptr;
+  }
   b.emitSignal("update.available", Json{{"available", false}, {"version", version}, {"url", ""}});
   return nullptr;
 }

@@ -72,6 +72,17 @@ void TestControls::clearQueued() {
   std::lock_guard lock(mutex_);
   failures_.clear();
   results_.clear();
+  release_ = {};
+}
+
+void TestControls::setAvailableRelease(Release release) {
+  std::lock_guard lock(mutex_);
+  release_ = std::move(release);
+}
+
+TestControls::Release TestControls::availableRelease() {
+  std::lock_guard lock(mutex_);
+  return release_;
 }
 
 }  // namespace velkor::standin

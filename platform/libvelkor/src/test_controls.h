@@ -38,12 +38,21 @@ class TestControls {
   [[nodiscard]] std::optional<std::string> takeResult(const std::string& method);
   void clearQueued();
 
+  // The release that "updates_check" announces; an empty version: none.
+  struct Release {
+    std::string version;
+    std::string url;
+  };
+  void setAvailableRelease(Release release);
+  [[nodiscard]] Release availableRelease();
+
  private:
   std::mutex mutex_;
   bool recording_ = false;
   std::deque<nlohmann::ordered_json> log_;
   std::map<std::string, std::vector<Failure>> failures_;
   std::map<std::string, std::vector<std::string>> results_;
+  Release release_;
 };
 
 }  // namespace velkor::standin

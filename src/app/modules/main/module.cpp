@@ -74,7 +74,12 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
   channelGroupModules_.reserve(32);
   walletSectionModule_ = std::make_unique<WalletSectionModule>(*this);
   browserSectionModule_ = std::make_unique<BrowserSectionModule>(*this);
-  profileSectionModule_ = std::make_unique<ProfileSectionModule>(*this);
+  profileSectionModule_ = std::make_unique<profile_section::ProfileSectionModule>(
+      *this, profile_section::ProfileSectionServices{
+                 services.events, services.settingsService, services.profileService,
+                 services.contactsService, services.aboutService, services.languageService,
+                 services.privacyService, services.chatService, services.generalService,
+                 services.keychainService});
   stickersModule_ = std::make_unique<StickersModule>(*this);
   activityCenterModule_ = std::make_unique<ActivityCenterModule>(*this);
   communitiesModule_ = std::make_unique<CommunitiesModule>(*this);
@@ -416,10 +421,15 @@ void Module::checkIfModuleDidLoad() {
     if (!entry.second->isLoaded()) return;
   }
   const LoadReportingModule* sections[] = {
-      walletSectionModule_.get(),  browserSectionModule_.get(), nodeSectionModule_.get(),
-      profileSectionModule_.get(), stickersModule_.get(),       activityCenterModule_.get(),
-      communitiesModule_.get(),    appSearchModule_.get(),      networkConnectionModule_.get()};
+      walletSectionModule_.get(), browserSectionModule_.get(), nodeSectionModule_.get()};
   for (const LoadReportingModule* section : sections) {
+    if (!section->isLoaded()) return;
+  }
+  if (!profileSectionModule_->isLoaded()) return;
+  const LoadReportingModule* laterSections[] = {
+      stickersModule_.get(),    activityCenterModule_.get(), communitiesModule_.get(),
+      appSearchModule_.get(),   networkConnectionModule_.get()};
+  for (const LoadReportingModule* section : laterSections) {
     if (!section->isLoaded()) return;
   }
   moduleLoaded_ = true;

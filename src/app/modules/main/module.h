@@ -9,6 +9,7 @@
 #include "app/modules/main/chat_section/module.h"
 #include "app/modules/main/controller.h"
 #include "app/modules/main/io_interface.h"
+#include "app/modules/main/profile_section/module.h"
 #include "app/modules/main/section_modules.h"
 #include "app/modules/main/view.h"
 #include "app/modules/shared_modules/mondrel_popup/io_interface.h"
@@ -254,6 +255,10 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
     return velkorUrlCommunityToSpectate_;
   }
   [[nodiscard]] bool chatsLoaded() const { return chatsLoaded_; }
+  [[nodiscard]] profile_section::ProfileSectionModule& profileSectionModule() const {
+    return *profileSectionModule_;
+  }
+  [[nodiscard]] const MainModuleServices& services() const { return services_; }
 
  private:
   void checkIfModuleDidLoad();
@@ -280,7 +285,7 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   std::vector<std::pair<std::string, std::unique_ptr<ChatSectionModule>>> channelGroupModules_;
   std::unique_ptr<WalletSectionModule> walletSectionModule_;
   std::unique_ptr<BrowserSectionModule> browserSectionModule_;
-  std::unique_ptr<ProfileSectionModule> profileSectionModule_;
+  std::unique_ptr<profile_section::ProfileSectionModule> profileSectionModule_;
   std::unique_ptr<StickersModule> stickersModule_;
   std::unique_ptr<ActivityCenterModule> activityCenterModule_;
   std::unique_ptr<CommunitiesModule> communitiesModule_;

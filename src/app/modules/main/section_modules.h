@@ -4,7 +4,7 @@
 
 namespace velkor::main_module {
 
-// A section module of which the shell has one (wallet, browser, settings,
+// A section module of which the shell has one (wallet, browser,
 // stickers, activity center, communities, message search, node console,
 // network connection), as far as it goes today: it has no screens of its
 // own yet, so its load marks it loaded and then reports to the main module.
@@ -49,12 +49,6 @@ class BrowserSectionModule final : public LoadReportingModule {
  public:
   explicit BrowserSectionModule(MainInterface& delegate)
       : LoadReportingModule(delegate, &MainInterface::browserSectionDidLoad) {}
-};
-
-class ProfileSectionModule final : public LoadReportingModule {
- public:
-  explicit ProfileSectionModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::profileSectionDidLoad) {}
 };
 
 class StickersModule final : public LoadReportingModule {

@@ -32,7 +32,7 @@ void AboutService::init() {
     }
     events_.emit(kEventVersionFetched, fetched);
   });
-  checkForUpdates();
+  (void)checkForUpdates();
 }
 
 std::string AboutService::getNodeVersion() const {
@@ -45,11 +45,13 @@ std::string AboutService::getNodeVersion() const {
   }
 }
 
-void AboutService::checkForUpdates() {
+bool AboutService::checkForUpdates() {
   try {
     (void)backend::about::checkForUpdates(1, std::string(kReleaseName), std::string(kAppVersion));
+    return true;
   } catch (const std::exception& e) {
     kLog.error("Error checking for updates", {{"msg", e.what()}});
+    return false;
   }
 }
 

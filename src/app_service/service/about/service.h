@@ -36,7 +36,8 @@ class AboutService : public qml::Bridged<AboutService> {
   void init();
   [[nodiscard]] std::string getAppVersion() const { return std::string(kAppVersion); }
   [[nodiscard]] std::string getNodeVersion() const;
-  void checkForUpdates();
+  // False when the request could not be sent: no "versionFetched" follows.
+  bool checkForUpdates();
 
  private:
   core::EventEmitter& events_;

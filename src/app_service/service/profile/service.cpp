@@ -78,13 +78,15 @@ std::vector<accounts::IdentityImage> ProfileService::storeIdentityImage(
   return images;
 }
 
-void ProfileService::deleteIdentityImage(const std::string& keyUid) {
+bool ProfileService::deleteIdentityImage(const std::string& keyUid) {
   try {
     (void)backend::accounts::deleteIdentityImage(keyUid);
     call(userProfile_.setLargeImage, "");
     call(userProfile_.setThumbnailImage, "");
+    return true;
   } catch (const std::exception& e) {
     accounts::logFailure(log(), "deleteIdentityImage", e);
+    return false;
   }
 }
 

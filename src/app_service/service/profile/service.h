@@ -43,7 +43,8 @@ class ProfileService {
   [[nodiscard]] std::vector<accounts::IdentityImage> storeIdentityImage(
       const std::string& keyUid, const std::string& imagePath, std::int64_t x1, std::int64_t y1,
       std::int64_t x2, std::int64_t y2);
-  void deleteIdentityImage(const std::string& keyUid);
+  // False when the backend refused; the profile keeps its pictures then.
+  bool deleteIdentityImage(const std::string& keyUid);
 
  private:
   core::EventEmitter& events_;

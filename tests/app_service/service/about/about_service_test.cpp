@@ -50,7 +50,7 @@ TEST_F(AboutServiceTest, EveryUpdateSignalAfterInitBecomesVersionFetched) {
   EXPECT_EQ(rpcCalls("updates_check"),
             std::vector<Json>{Json::array({1, "desktop.velkor.eth", "0.13.3"})});
   updateSignal(false, "0.13.3");
-  service_->checkForUpdates();
+  EXPECT_TRUE(service_->checkForUpdates());
   updateSignal(true, "1.0.0");
   ASSERT_EQ(fetched.size(), 2u);
   const auto first = core::args_cast<VersionFetchedArgs>(fetched[0]);

@@ -1,0 +1,282 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The privacy and security page: changing the password (with its
+// strength), the seed phrase shown once and then removed, the password kept
+// in the keychain after the user confirms it, messages from contacts only
+// and a backup of the profile.
+ColumnLayout {
+    id: page
+    objectName: "settingsPrivacyPage"
+    spacing: 12
+
+    property var privacy: null
+    property var main: null
+    readonly property var account: typeof localAccountSettings !== "undefined" ? localAccountSettings : null
+    property string passwordMessage: ""
+    property bool passwordFailed: false
+    property bool changing: false
+    property bool showSeed: false
+    property string keychainMessage: ""
+    property bool keychainFailed: false
+    property bool keychainBusy: false
+    property bool awaitingAuthentication: false
+    property string backupMessage: ""
+    readonly property bool inKeychain: account !== null && account.storeToKeychainValue === "store"
+
+    function strengthOf(password) {
+        if (!privacy || password === "") return VelkorPasswordStrengthIndicator.Strength.None
+        // The backend scores 0 (weakest) to 4.
+        return Math.min(privacy.getPasswordStrengthScore(password), 4) + 1
+    }
+
+    Connections {
+        target: page.privacy
+        ignoreUnknownSignals: true
+        function onPasswordChanged(success, errorMsg) {
+            page.changing = false
+            page.passwordFailed = !success
+            page.passwordMessage = success ? qsTr("Your password has been changed.")
+                                 : errorMsg !== "" ? errorMsg : qsTr("The password could not be changed.")
+            if (success) { currentPassword.text = ""; newPassword.text = ""; confirmPassword.text = "" }
+        }
+        function onStoreToKeychainSuccess() {
+            page.keychainBusy = false
+            page.keychainFailed = false
+            page.keychainMessage = page.inKeychain ? qsTr("Your password is kept in the keychain.")
+                                                   : qsTr("Your password is no longer in the keychain.")
+        }
+        function onStoreToKeychainError(errorDescription) {
+            page.keychainBusy = false
+            page.keychainFailed = true
+            page.keychainMessage = errorDescription !== "" ? errorDescription
+                                                           : qsTr("The keychain was not changed.")
+        }
+    }
+    // The confirmation the keychain store waits for.
+    Connections {
+        target: page.main
+        ignoreUnknownSignals: true
+        function onDisplayMondrelSharedModuleFlow() {
+            if (page.awaitingAuthentication) {
+                authPassword.text = ""
+                authDialog.open()
+                authPassword.forceActiveFocus()
+            }
+        }
+        function onDestroyMondrelSharedModuleFlow() {
+            if (!page.awaitingAuthentication) return
+            page.awaitingAuthentication = false
+            authDialog.close()
+        }
+    }
+
+    SettingsHeading { text: qsTr("Privacy and security"); large: true }
+
+    // ---- password ----
+    SettingsHeading { text: qsTr("Change password") }
+    GridLayout {
+        columns: 2
+        columnSpacing: 12
+        rowSpacing: 8
+        SettingsNote { text: qsTr("Current password") }
+        TextField {
+            id: currentPassword
+            objectName: "currentPasswordField"
+            Layout.preferredWidth: 300
+            echoMode: TextInput.Password
+        }
+        SettingsNote { text: qsTr("New password") }
+        TextField {
+            id: newPassword
+            objectName: "newPasswordField"
+            Layout.preferredWidth: 300
+            echoMode: TextInput.Password
+        }
+        SettingsNote { text: qsTr("Strength") }
+        VelkorPasswordStrengthIndicator {
+            objectName: "passwordStrength"
+            Layout.preferredWidth: 300
+            strength: page.strengthOf(newPassword.text)
+        }
+        SettingsNote { text: qsTr("Repeat new password") }
+        TextField {
+            id: confirmPassword
+            objectName: "confirmPasswordField"
+            Layout.preferredWidth: 300
+            echoMode: TextInput.Password
+            onAccepted: changeButton.clicked()
+        }
+    }
+    RowLayout {
+        VelkorButton {
+            id: changeButton
+            objectName: "changePasswordButton"
+            text: qsTr("Change password")
+            enabled: page.privacy !== null && !page.changing
+            loading: page.changing
+            onClicked: {
+                page.passwordFailed = true
+                if (currentPassword.text === "") { page.passwordMessage = qsTr("Type your current password."); return }
+                if (newPassword.text.length < 10) { page.passwordMessage = qsTr("The new password needs at least 10 characters."); return }
+                if (newPassword.text !== confirmPassword.text) { page.passwordMessage = qsTr("The new passwords do not match."); return }
+                if (newPassword.text === currentPassword.text) { page.passwordMessage = qsTr("The new password is the current one."); return }
+                page.passwordMessage = qsTr("Changing the password…")
+                page.passwordFailed = false
+                page.changing = true
+                page.privacy.changePassword(currentPassword.text, newPassword.text)
+                if (page.changing) {
+                    page.changing = false
+                    page.passwordFailed = true
+                    page.passwordMessage = qsTr("The password could not be changed.")
+                }
+            }
+        }
+        SettingsNote { objectName: "passwordMessage"; text: page.passwordMessage; error: page.passwordFailed; success: !page.passwordFailed && !page.changing }
+    }
+
+    // ---- seed phrase ----
+    SettingsHeading { text: qsTr("Seed phrase") }
+    SettingsNote {
+        objectName: "seedPhraseState"
+        text: page.privacy && page.privacy.mnemonicBackedUp
+              ? qsTr("Your seed phrase is backed up and no longer kept in the app.")
+              : qsTr("Write your seed phrase down and keep it safe. It is removed from the app afterwards.")
+    }
+    VelkorButton {
+        objectName: "showSeedButton"
+        visible: page.privacy !== null && !page.privacy.mnemonicBackedUp
+        text: page.showSeed ? qsTr("Hide seed phrase") : qsTr("Show seed phrase")
+        onClicked: page.showSeed = !page.showSeed
+    }
+    GridLayout {
+        objectName: "seedWords"
+        visible: page.showSeed && page.privacy !== null && !page.privacy.mnemonicBackedUp
+        columns: 4
+        columnSpacing: 16
+        Repeater {
+            model: parent.visible ? 12 : 0
+            delegate: Text {
+                text: (index + 1) + ". " + page.privacy.getMnemonicWordAtIndex(index)
+                textFormat: Text.PlainText
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: 14
+                color: Theme.palette.directColor1
+            }
+        }
+    }
+    VelkorButton {
+        objectName: "removeSeedButton"
+        visible: page.showSeed && page.privacy !== null && !page.privacy.mnemonicBackedUp
+        text: qsTr("I wrote it down: remove it from the app")
+        type: VelkorBaseButton.Type.Danger
+        onClicked: { page.privacy.removeMnemonic(); page.showSeed = false }
+    }
+
+    // ---- keychain ----
+    SettingsHeading { text: qsTr("Keychain") }
+    RowLayout {
+        VelkorSwitch {
+            id: keychainSwitch
+            objectName: "keychainSwitch"
+            text: qsTr("Keep my password in the keychain to log in without typing it")
+            checked: page.inKeychain
+            enabled: page.privacy !== null && !page.keychainBusy
+            onToggled: {
+                page.keychainMessage = ""
+                page.keychainBusy = true
+                if (checked) {
+                    page.awaitingAuthentication = true
+                    page.keychainMessage = qsTr("Confirm your password to continue…")
+                    page.keychainFailed = false
+                    page.privacy.tryStoreToKeyChain()
+                } else {
+                    page.privacy.tryRemoveFromKeyChain()
+                }
+                checked = Qt.binding(function() { return page.inKeychain })
+            }
+        }
+        VelkorLoadingIndicator { visible: page.keychainBusy; color: Theme.palette.primaryColor1 }
+    }
+    SettingsNote { objectName: "keychainMessage"; text: page.keychainMessage; error: page.keychainFailed; success: !page.keychainFailed && !page.keychainBusy }
+
+    // ---- messages ----
+    SettingsHeading { text: qsTr("Messages") }
+    VelkorSwitch {
+        objectName: "contactsOnlySwitch"
+        text: qsTr("Accept messages from my contacts only")
+        checked: page.privacy !== null && page.privacy.messagesFromContactsOnly
+        onToggled: {
+            page.privacy.messagesFromContactsOnly = checked
+            checked = Qt.binding(function() { return page.privacy !== null && page.privacy.messagesFromContactsOnly })
+        }
+    }
+
+    // ---- backup ----
+    SettingsHeading { text: qsTr("Backup") }
+    RowLayout {
+        VelkorButton {
+            objectName: "backupButton"
+            text: qsTr("Back up my profile now")
+            enabled: page.privacy !== null
+            onClicked: page.backupMessage = page.privacy.backupData() > 0 ? qsTr("Backup sent.")
+                                                                          : qsTr("The backup could not be made.")
+        }
+        SettingsNote { text: page.backupMessage; error: page.backupMessage !== qsTr("Backup sent."); success: !error }
+    }
+
+    Popup {
+        id: authDialog
+        objectName: "keychainAuthDialog"
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        anchors.centerIn: Overlay.overlay
+        readonly property var flow: page.main ? page.main.mondrelSharedModule : null
+        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
+        contentItem: ColumnLayout {
+            spacing: 10
+            SettingsHeading { text: qsTr("Confirm your password") }
+            TextField {
+                id: authPassword
+                objectName: "keychainAuthPassword"
+                Layout.preferredWidth: 300
+                echoMode: TextInput.Password
+                onAccepted: authConfirm.clicked()
+            }
+            SettingsNote {
+                error: true
+                text: authDialog.flow && authDialog.flow.cardReply === "wrong password" ? qsTr("This password is not right.") : ""
+            }
+            RowLayout {
+                VelkorButton {
+                    text: qsTr("Cancel")
+                    onClicked: {
+                        if (authDialog.flow) authDialog.flow.cancel()
+                        authDialog.close()
+                        page.keychainBusy = false
+                        page.keychainMessage = qsTr("The keychain was not changed.")
+                        page.keychainFailed = true
+                    }
+                }
+                VelkorButton {
+                    id: authConfirm
+                    objectName: "keychainAuthConfirm"
+                    text: qsTr("Confirm")
+                    type: VelkorBaseButton.Type.Primary
+                    enabled: authPassword.text !== ""
+                    onClicked: {
+                        page.keychainMessage = qsTr("Saving to the keychain…")
+                        if (authDialog.flow) authDialog.flow.authenticate(authPassword.text)
+                        authPassword.text = ""
+                    }
+                }
+            }
+        }
+    }
+}

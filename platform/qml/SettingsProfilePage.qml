@@ -1,0 +1,290 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Dialogs 1.3
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The profile page: the picture (chosen, cropped, stored or removed), the
+// display name, the bio and the social links, edited as a working copy and
+// saved or reset as a whole.
+ColumnLayout {
+    id: page
+    objectName: "settingsProfilePage"
+    spacing: 12
+
+    property var profile: null
+    readonly property var user: typeof userProfile !== "undefined" ? userProfile : null
+    property string pictureUrl: ""
+    property string pictureMessage: ""
+    property bool pictureFailed: false
+    property string linksMessage: ""
+    property string nameMessage: ""
+    property string bioMessage: ""
+
+    Connections {
+        target: page.profile
+        ignoreUnknownSignals: true
+        function onSocialLinksSaveFailed(error) { page.linksMessage = error }
+        function onBioChanged() { page.bioMessage = qsTr("Bio saved.") }
+    }
+
+    SettingsHeading { text: qsTr("Profile"); large: true }
+
+    // ---- picture ----
+    SettingsHeading { text: qsTr("Picture") }
+    RowLayout {
+        spacing: 16
+        Rectangle {
+            Layout.preferredWidth: 96
+            Layout.preferredHeight: 96
+            radius: 48
+            color: Theme.palette.baseColor3
+            clip: true
+            Image {
+                objectName: "profilePicture"
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop
+                source: page.user && page.user.largeImage ? page.user.largeImage : ""
+            }
+            Text {
+                anchors.centerIn: parent
+                visible: !(page.user && page.user.largeImage)
+                text: page.user && page.user.displayName ? page.user.displayName.charAt(0).toUpperCase() : "?"
+                font.pixelSize: 40
+                color: Theme.palette.directColor1
+            }
+        }
+        ColumnLayout {
+            spacing: 8
+            RowLayout {
+                VelkorButton {
+                    objectName: "choosePictureButton"
+                    text: qsTr("Choose picture…")
+                    onClicked: pictureDialog.open()
+                }
+                VelkorButton {
+                    objectName: "removePictureButton"
+                    text: qsTr("Remove picture")
+                    type: VelkorBaseButton.Type.Danger
+                    enabled: page.profile !== null && page.user !== null && page.user.largeImage !== ""
+                    onClicked: {
+                        var error = page.profile.remove()
+                        page.pictureFailed = error !== ""
+                        page.pictureMessage = error !== "" ? error : qsTr("Picture removed.")
+                    }
+                }
+            }
+            TextField {
+                id: picturePath
+                objectName: "picturePathField"
+                Layout.preferredWidth: 360
+                placeholderText: qsTr("or type the path of a picture file")
+                selectByMouse: true
+                onAccepted: page.pictureUrl = text.indexOf("file://") === 0 ? text : "file://" + text
+            }
+        }
+    }
+    FileDialog {
+        id: pictureDialog
+        title: qsTr("Choose a profile picture")
+        nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.webp *.gif)")]
+        onAccepted: page.pictureUrl = fileUrl.toString()
+    }
+    ColumnLayout {
+        visible: page.pictureUrl !== ""
+        spacing: 8
+        SettingsNote { text: qsTr("Drag and zoom to choose the part to keep.") }
+        VelkorImageCropPanel {
+            id: cropPanel
+            objectName: "pictureCrop"
+            Layout.preferredWidth: 320
+            Layout.preferredHeight: 320
+            source: page.pictureUrl
+            aspectRatio: 1
+        }
+        RowLayout {
+            VelkorButton {
+                objectName: "savePictureButton"
+                text: qsTr("Save picture")
+                enabled: page.profile !== null && cropPanel.sourceSize.width > 0
+                onClicked: {
+                    var r = cropPanel.cropRect
+                    var error = page.profile.upload(page.pictureUrl, Math.round(r.x), Math.round(r.y),
+                                                    Math.round(r.x + r.width), Math.round(r.y + r.height))
+                    page.pictureFailed = error !== ""
+                    page.pictureMessage = error !== "" ? error : qsTr("Picture saved.")
+                    if (error === "") page.pictureUrl = ""
+                }
+            }
+            VelkorButton {
+                text: qsTr("Cancel")
+                type: VelkorBaseButton.Type.Normal
+                onClicked: page.pictureUrl = ""
+            }
+        }
+        SettingsNote {
+            visible: page.pictureUrl !== "" && cropPanel.sourceSize.width === 0
+            text: qsTr("This file could not be read as a picture.")
+            error: true
+        }
+    }
+    SettingsNote { objectName: "pictureMessage"; text: page.pictureMessage; error: page.pictureFailed; success: !page.pictureFailed }
+
+    // ---- display name ----
+    SettingsHeading { text: qsTr("Display name") }
+    RowLayout {
+        TextField {
+            id: nameField
+            objectName: "displayNameField"
+            Layout.preferredWidth: 360
+            text: page.user ? page.user.displayName : ""
+            maximumLength: 24
+            selectByMouse: true
+            onAccepted: saveName.clicked()
+        }
+        VelkorButton {
+            id: saveName
+            objectName: "saveDisplayNameButton"
+            text: qsTr("Save name")
+            enabled: page.profile !== null
+            onClicked: {
+                var name = nameField.text.trim()
+                if (name.length < 5) {
+                    page.nameMessage = qsTr("A display name has at least 5 characters.")
+                    return
+                }
+                page.profile.setDisplayName(name)
+                page.nameMessage = ""
+            }
+        }
+    }
+    SettingsNote { text: page.nameMessage; error: true }
+
+    // ---- bio ----
+    SettingsHeading { text: qsTr("Bio") }
+    TextArea {
+        id: bioField
+        objectName: "bioField"
+        Layout.preferredWidth: 480
+        Layout.preferredHeight: 80
+        text: page.profile ? page.profile.bio : ""
+        wrapMode: TextEdit.Wrap
+        placeholderText: qsTr("Tell others about yourself")
+        selectByMouse: true
+        KeyNavigation.priority: KeyNavigation.BeforeItem
+        KeyNavigation.tab: saveBio
+        background: Rectangle { color: Theme.palette.baseColor2; radius: 6 }
+    }
+    RowLayout {
+        VelkorButton {
+            id: saveBio
+            objectName: "saveBioButton"
+            text: qsTr("Save bio")
+            enabled: page.profile !== null && bioField.text !== page.profile.bio
+            onClicked: {
+                page.bioMessage = ""
+                page.profile.setBio(bioField.text)
+                if (page.bioMessage === "") page.bioMessage = qsTr("The bio could not be saved.")
+            }
+        }
+        SettingsNote { text: page.bioMessage; error: page.bioMessage !== qsTr("Bio saved."); success: !error }
+    }
+
+    // ---- social links ----
+    SettingsHeading { text: qsTr("Social links") }
+    Repeater {
+        objectName: "linkRows"
+        model: page.profile ? page.profile.temporarySocialLinksModel : null
+        delegate: RowLayout {
+            objectName: "linkRow-" + index
+            spacing: 8
+            TextField {
+                Layout.preferredWidth: 160
+                text: model.text
+                selectByMouse: true
+                onEditingFinished: if (text !== model.text) page.profile.updateLink(model.uuid, text, model.url)
+            }
+            TextField {
+                Layout.preferredWidth: 300
+                text: model.url
+                selectByMouse: true
+                onEditingFinished: if (text !== model.url) page.profile.updateLink(model.uuid, model.text, text)
+            }
+            VelkorButton {
+                text: qsTr("Up")
+                size: VelkorBaseButton.Size.Small
+                enabled: index > 0
+                onClicked: page.profile.moveLink(index, index - 1)
+            }
+            VelkorButton {
+                text: qsTr("Remove")
+                size: VelkorBaseButton.Size.Small
+                type: VelkorBaseButton.Type.Danger
+                onClicked: page.profile.removeLink(model.uuid)
+            }
+        }
+    }
+    RowLayout {
+        spacing: 8
+        TextField {
+            id: linkName
+            objectName: "newLinkName"
+            Layout.preferredWidth: 160
+            placeholderText: qsTr("Name")
+            selectByMouse: true
+        }
+        TextField {
+            id: linkUrl
+            objectName: "newLinkUrl"
+            Layout.preferredWidth: 300
+            placeholderText: qsTr("https://…")
+            selectByMouse: true
+            onAccepted: addLink.clicked()
+        }
+        VelkorButton {
+            id: addLink
+            objectName: "addLinkButton"
+            text: qsTr("Add link")
+            size: VelkorBaseButton.Size.Small
+            enabled: page.profile !== null && linkName.text.trim() !== "" && linkUrl.text.trim() !== ""
+            onClicked: {
+                if (page.profile.containsSocialLink(linkName.text.trim(), linkUrl.text.trim())) {
+                    page.linksMessage = qsTr("This link is on the list already.")
+                    return
+                }
+                page.profile.createLink(linkName.text.trim(), linkUrl.text.trim(), 0, "link")
+                linkName.text = ""
+                linkUrl.text = ""
+                page.linksMessage = ""
+            }
+        }
+    }
+    RowLayout {
+        VelkorButton {
+            objectName: "saveLinksButton"
+            text: qsTr("Save links")
+            enabled: page.profile !== null && page.profile.socialLinksDirty
+            onClicked: {
+                page.linksMessage = ""
+                page.profile.saveSocialLinks(false)
+                if (page.linksMessage === "") page.linksMessage = qsTr("Links saved.")
+            }
+        }
+        VelkorButton {
+            objectName: "resetLinksButton"
+            text: qsTr("Reset")
+            type: VelkorBaseButton.Type.Normal
+            enabled: page.profile !== null && page.profile.socialLinksDirty
+            onClicked: { page.profile.resetSocialLinks(); page.linksMessage = "" }
+        }
+        SettingsNote {
+            objectName: "linksMessage"
+            text: page.linksMessage
+            error: page.linksMessage !== qsTr("Links saved.")
+            success: !error
+        }
+    }
+}

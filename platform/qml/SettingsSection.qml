@@ -1,0 +1,176 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The settings section on "profileSectionModule": the list of pages on the
+// left (arrow keys and Enter, or a click), the chosen page beside it. The
+// pages that have no screen yet say so.
+Item {
+    id: section
+    objectName: "settingsSection"
+
+    property var settings: null
+    property var about: null
+    property var main: null
+    property int currentPage: 0
+
+    readonly property var pages: [
+        { key: "profile", title: qsTr("Profile") },
+        { key: "contacts", title: qsTr("Contacts") },
+        { key: "language", title: qsTr("Language") },
+        { key: "privacy", title: qsTr("Privacy and security") },
+        { key: "about", title: qsTr("About") },
+        { key: "advanced", title: qsTr("Advanced") },
+        { key: "devices", title: qsTr("Devices") },
+        { key: "sync", title: qsTr("History nodes") },
+        { key: "zuvo", title: qsTr("Messaging nodes") },
+        { key: "notifications", title: qsTr("Notifications") },
+        { key: "ens", title: qsTr("ENS usernames") },
+        { key: "communities", title: qsTr("Communities") },
+        { key: "mondrel", title: qsTr("Smart card") },
+        { key: "wallet", title: qsTr("Wallet") }
+    ]
+
+    function showPage(key) {
+        for (var i = 0; i < pages.length; ++i) {
+            if (pages[i].key === key) {
+                currentPage = i
+                pageList.currentIndex = i
+                return true
+            }
+        }
+        return false
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 220
+            color: Theme.palette.baseColor4
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+
+                Text {
+                    text: qsTr("Settings")
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 20
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+                ListView {
+                    id: pageList
+                    objectName: "settingsPageList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    model: section.pages
+                    clip: true
+                    spacing: 2
+                    focus: true
+                    activeFocusOnTab: true
+                    keyNavigationEnabled: true
+                    currentIndex: section.currentPage
+                    Keys.onReturnPressed: section.currentPage = currentIndex
+                    Keys.onEnterPressed: section.currentPage = currentIndex
+                    Keys.onSpacePressed: section.currentPage = currentIndex
+                    delegate: Rectangle {
+                        objectName: "settingsPage-" + modelData.key
+                        width: ListView.view.width
+                        height: 34
+                        radius: 6
+                        color: index === section.currentPage ? Theme.palette.primaryColor3
+                             : (pageList.activeFocus && index === pageList.currentIndex)
+                               ? Theme.palette.baseColor3 : "transparent"
+                        border.color: pageList.activeFocus && index === pageList.currentIndex
+                                      ? Theme.palette.primaryColor1 : "transparent"
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 10
+                            text: modelData.title
+                            font.family: Theme.palette.baseFont.name
+                            font.pixelSize: 14
+                            color: index === section.currentPage ? Theme.palette.primaryColor1
+                                                                 : Theme.palette.directColor1
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                pageList.currentIndex = index
+                                section.currentPage = index
+                                pageList.forceActiveFocus()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            id: pageScroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
+
+            Item {
+                width: pageScroll.availableWidth
+                implicitHeight: pageStack.implicitHeight + 48
+
+                StackLayout {
+                    id: pageStack
+                    x: 32
+                    y: 24
+                    width: Math.min(parent.width - 64, 760)
+                    currentIndex: Math.min(section.currentPage, 5)
+
+                    SettingsProfilePage {
+                        profile: section.settings ? section.settings.profileModule : null
+                    }
+                    SettingsContactsPage {
+                        contacts: section.settings ? section.settings.contactsModule : null
+                        main: section.main
+                    }
+                    SettingsLanguagePage {
+                        language: section.settings ? section.settings.languageModule : null
+                    }
+                    SettingsPrivacyPage {
+                        privacy: section.settings ? section.settings.privacyModule : null
+                        main: section.main
+                    }
+                    SettingsAboutPage {
+                        about: section.about
+                    }
+                    ColumnLayout {
+                        objectName: "settingsLeastPage"
+                        spacing: 8
+                        Text {
+                            text: section.pages[section.currentPage].title
+                            font.family: Theme.palette.baseFont.name
+                            font.pixelSize: 22
+                            font.bold: true
+                            color: Theme.palette.directColor1
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
+                            text: qsTr("This page is not available in this version yet.")
+                            font.family: Theme.palette.baseFont.name
+                            font.pixelSize: 14
+                            color: Theme.palette.baseColor1
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/modules/main/profile_section/language/item.h"
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::profile_section {
+
+// The installed interface languages, rebuilt whole at load. Owned by the
+// language view; GUI thread only.
+class LanguageModel : public qml::Bridged<LanguageModel, qml::QAbstractListModel> {
+ public:
+  enum Role : int { Locale = qml::kUserRole + 1, Name, Native, Flag, State };
+
+  [[nodiscard]] static const qml::BridgedType<LanguageModel>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<LanguageModel> newModel();
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+
+  void setItems(std::vector<LanguageItem> items);
+  [[nodiscard]] const std::vector<LanguageItem>& items() const { return items_; }
+  void dispose() noexcept;
+
+ private:
+  std::vector<LanguageItem> items_;
+};
+
+}  // namespace velkor::profile_section

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/modules/main/profile_section/privacy/io_interface.h"
+#include "qml_bridge/logic/bridged_type.h"
+
+namespace velkor::profile_section {
+
+// The privacy and security page for QML: password change and checks, the
+// seed phrase, the login secret in the keychain, messages from contacts
+// only, backup. Keeps nothing; every read asks the page module. Created and
+// owned by the page module; GUI thread only.
+class PrivacyView : public qml::Bridged<PrivacyView> {
+ public:
+  static constexpr std::string_view kPasswordChanged = "passwordChanged";
+  static constexpr std::string_view kMnemonicBackedUpChanged = "mnemonicBackedUpChanged";
+  static constexpr std::string_view kMessagesFromContactsOnlyChanged =
+      "messagesFromContactsOnlyChanged";
+  static constexpr std::string_view kStoreToKeychainError = "storeToKeychainError";
+  static constexpr std::string_view kStoreToKeychainSuccess = "storeToKeychainSuccess";
+
+  [[nodiscard]] static const qml::BridgedType<PrivacyView>& bridgedType();
+  [[nodiscard]] std::string_view logTopic() const override { return ""; }
+  [[nodiscard]] static std::shared_ptr<PrivacyView> newView(PrivacyInterface& delegate);
+
+  explicit PrivacyView(PrivacyInterface& delegate) : delegate_(delegate) {}
+
+  void load() { delegate_.viewDidLoad(); }
+  void dispose() noexcept { qml::QObject::dispose(); }
+  void emitMnemonicBackedUpSignal() { emitSignal(kMnemonicBackedUpChanged); }
+  void emitPasswordChangedSignal(bool success, const std::string& errorMsg);
+  void emitStoreToKeychainError(const std::string& errorDescription);
+  void emitStoreToKeychainSuccess() { emitSignal(kStoreToKeychainSuccess); }
+
+  std::string getLinkPreviewWhitelist() { return delegate_.getLinkPreviewWhitelist(); }
+  void changePassword(const std::string& password, const std::string& newPassword) {
+    delegate_.changePassword(password, newPassword);
+  }
+  bool isMnemonicBackedUp() { return delegate_.isMnemonicBackedUp(); }
+  std::string getMnemonic() { return delegate_.getMnemonic(); }
+  void removeMnemonic() { delegate_.removeMnemonic(); }
+  std::string getMnemonicWordAtIndex(std::int64_t index) {
+    return delegate_.getMnemonicWordAtIndex(index);
+  }
+  bool getMessagesFromContactsOnly() { return delegate_.getMessagesFromContactsOnly(); }
+  void setMessagesFromContactsOnly(bool value);
+  bool validatePassword(const std::string& password) {
+    return delegate_.validatePassword(password);
+  }
+  std::int64_t getPasswordStrengthScore(const std::string& password) {
+    return delegate_.getPasswordStrengthScore(password);
+  }
+  void tryStoreToKeyChain() { delegate_.tryStoreToKeyChain(); }
+  void tryRemoveFromKeyChain() { delegate_.tryRemoveFromKeyChain(); }
+  std::int64_t backupData() { return delegate_.backupData(); }
+
+ private:
+  PrivacyInterface& delegate_;
+};
+
+}  // namespace velkor::profile_section
