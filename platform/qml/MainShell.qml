@@ -71,6 +71,8 @@ Item {
     // The navigation's three lists over the one sections model; a section
     // the main module hides (disabled, or still loading) is left out.
     readonly property var sections: shell.main ? shell.main.sectionsModel : null
+    // How many buttons the bar shows once its lists have laid out.
+    readonly property int shownSections: chatSections.count + communitySections.count + otherSections.count
     SortFilterProxyModel {
         id: chatSections
         sourceModel: shell.sections

@@ -105,7 +105,11 @@ Item {
         if (!shell || !shell.main || !shell.main.sectionsLoaded)
             return false
         if (shellStep === 0) {
-            shown.push("sections: " + sectionLines(shell, []).join(","))
+            // The bar's lists make their buttons when they lay out: wait for all.
+            var lines = sectionLines(shell, [])
+            if (lines.length < shell.shownSections)
+                return false
+            shown.push("sections: " + lines.join(","))
             shown.push("active section: " + shell.activeId)
             shellStep = 1
             if (script.chooseSection) {
