@@ -70,23 +70,32 @@ Item {
 
     // The navigation's three lists over the one sections model; a section
     // the main module hides (disabled, or still loading) is left out.
-    readonly property var sections: shell.main ? shell.main.sectionsModel : null
+    readonly property var sections: shell.main && shell.main.sectionsLoaded ? shell.main.sectionsModel : null
     // How many buttons the bar shows once its lists have laid out.
     readonly property int shownSections: chatSections.count + communitySections.count + otherSections.count
     SortFilterProxyModel {
         id: chatSections
         sourceModel: shell.sections
-        filters: ExpressionFilter { expression: model.enabled && model.sectionType === 0 }
+        filters: [
+            ValueFilter { roleName: "enabled"; value: true },
+            ValueFilter { roleName: "sectionType"; value: 0 }
+        ]
     }
     SortFilterProxyModel {
         id: communitySections
         sourceModel: shell.sections
-        filters: ExpressionFilter { expression: model.enabled && model.sectionType === 1 }
+        filters: [
+            ValueFilter { roleName: "enabled"; value: true },
+            ValueFilter { roleName: "sectionType"; value: 1 }
+        ]
     }
     SortFilterProxyModel {
         id: otherSections
         sourceModel: shell.sections
-        filters: ExpressionFilter { expression: model.enabled && model.sectionType > 1 }
+        filters: [
+            ValueFilter { roleName: "enabled"; value: true },
+            RangeFilter { roleName: "sectionType"; minimumValue: 2 }
+        ]
     }
 
     // One navigation button; `sectionRow` is the section's place in the
