@@ -122,6 +122,7 @@ Control {
         // Made the first time a search finds this message.
         Loader {
             id: foundHighlight
+            objectName: "foundHighlight"
             anchors.fill: parent
             active: false
             sourceComponent: Rectangle {
