@@ -93,14 +93,28 @@ qreal build(QQmlComponent& c, const QString& body = QString()) {
   return height;
 }
 
+// The item named `name` among the visual children of `item`, at any depth:
+// Repeater delegates are not QObject children of the Repeater's parent.
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+  for (QQuickItem* child : item->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
 // The text one message body renders, to show in the plain delegates.
 QString renderedBody() {
   static const QString text = [] {
     auto c = component(kMessagesQml);
     std::unique_ptr<QObject> root(c->create());
-    QObject* body = root->findChild<QObject*>(QStringLiteral("messageText"));
+    QObject* body = findItem(qobject_cast<QQuickItem*>(root.get()), QStringLiteral("messageText"));
     QObject* d = body != nullptr ? body->property("d").value<QObject*>() : nullptr;
-    return d != nullptr ? d->property("text").toString() : QString();
+    if (d == nullptr) {
+      std::fprintf(stderr, "no rendered message body found\n");
+      std::abort();
+    }
+    return d->property("text").toString();
   }();
   return text;
 }

@@ -1,21 +1,27 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import SortFilterProxyModel 0.2
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Layout 0.1
+import VelkorQ.Popups 0.1
 
-// The shell after login, on "mainModule": the sections on the left (dot and
-// mention count, the active one marked), the active section's page, the
-// toasts, the online state and duduve choice, a field to open a link and
-// the profile a link asks for.
+// The shell after login, on "mainModule": the navigation bar on the left
+// (personal chats, communities, then the other sections, with dot and
+// mention count, the active one marked; the profile and its online choice
+// at the bottom), the active section's page with the profile's name, online
+// state and a field to open a link above it, the toasts, and the profile a
+// link asks for.
 Item {
     id: shell
     objectName: "mainShell"
 
     readonly property var main: typeof mainModule !== "undefined" && mainModule ? mainModule : null
     readonly property var active: main ? main.activeSection : null
+    readonly property string profileName: typeof userProfile !== "undefined" && userProfile ? userProfile.displayName : ""
     property string activeId: ""
     property int activeType: 0
     property string activeName: ""
@@ -31,6 +37,18 @@ Item {
     function openLink(text) {
         if (main && text.trim() !== "")
             main.activateVelkorDeepLink(text.trim())
+    }
+    // The icon of a section that has no picture of its own.
+    function sectionIcon(sectionType) {
+        switch (sectionType) {
+        case 0: return "chat"
+        case 2: return "wallet"
+        case 3: return "browser"
+        case 4: return "settings"
+        case 5: return "node"
+        case 6: return "communities"
+        default: return ""
+        }
     }
 
     Component.onCompleted: refreshActive()
@@ -50,221 +68,244 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.palette.velkorAppLayout.backgroundColor
+    // The navigation's three lists over the one sections model; a section
+    // the main module hides (disabled, or still loading) is left out.
+    readonly property var sections: shell.main && shell.main.sectionsLoaded ? shell.main.sectionsModel : null
+    // How many buttons the bar shows once its lists have laid out.
+    readonly property int shownSections: chatSections.count + communitySections.count + otherSections.count
+    SortFilterProxyModel {
+        id: chatSections
+        sourceModel: shell.sections
+        filters: [
+            ValueFilter { roleName: "enabled"; value: true },
+            ValueFilter { roleName: "sectionType"; value: 0 }
+        ]
+    }
+    SortFilterProxyModel {
+        id: communitySections
+        sourceModel: shell.sections
+        filters: [
+            ValueFilter { roleName: "enabled"; value: true },
+            ValueFilter { roleName: "sectionType"; value: 1 }
+        ]
+    }
+    SortFilterProxyModel {
+        id: otherSections
+        sourceModel: shell.sections
+        filters: [
+            ValueFilter { roleName: "enabled"; value: true },
+            RangeFilter { roleName: "sectionType"; minimumValue: 2 }
+        ]
     }
 
-    RowLayout {
+    // One navigation button; `sectionRow` is the section's place in the
+    // sections model, whichever list shows it.
+    Component {
+        id: sectionButton
+        VelkorNavBarTabButton {
+            objectName: "section-" + model.id
+            readonly property string sectionId: model.id
+            readonly property bool isActive: model.active
+            readonly property int sectionRow: ListView.view && ListView.view.model
+                                              ? ListView.view.model.mapToSource(index) : index
+            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+            checkable: false
+            checked: model.active
+            name: model.sectionType === 1 ? model.name : ""
+            icon.name: model.sectionType === 1 ? "" : shell.sectionIcon(model.sectionType)
+            icon.source: model.image || ""
+            tooltip.text: model.name
+            badge.value: model.notificationsCount
+            badge.visible: model.notificationsCount > 0 || model.hasNotification
+            badge.border.width: 2
+            badge.border.color: Theme.palette.velkorAppNavBar.backgroundColor
+            badge.objectName: model.notificationsCount > 0 ? "mentionBadge" : "notificationDot"
+            onClicked: if (shell.main) shell.main.setActiveSectionById(model.id)
+        }
+    }
+
+    VelkorMainLayout {
         anchors.fill: parent
-        spacing: 0
 
-        // The navigation: one button per enabled section.
-        Rectangle {
-            Layout.fillHeight: true
-            Layout.preferredWidth: 200
-            color: Theme.palette.velkorAppNavBar.backgroundColor
-
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.margins: 12
-                spacing: 6
-
-                Text {
-                    objectName: "profileNameLabel"
-                    text: typeof userProfile !== "undefined" && userProfile ? userProfile.displayName : ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
-                    font.bold: true
-                    color: Theme.palette.directColor1
-                }
-                Row {
-                    spacing: 6
-                    Rectangle {
-                        objectName: "onlineDot"
-                        width: 10
-                        height: 10
-                        radius: 5
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: shell.online ? Theme.palette.successColor1 : Theme.palette.baseColor1
-                    }
-                    Text {
-                        objectName: "onlineLabel"
-                        text: shell.online ? "Online" : "Offline"
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 12
-                        color: Theme.palette.baseColor1
-                    }
-                }
-                ComboBox {
-                    objectName: "duduveChoice"
-                    Layout.fillWidth: true
-                    // The duduve values: Automatic 1, Always online 3, Inactive 4.
-                    readonly property var values: [1, 3, 4]
-                    model: ["Automatic", "Always online", "Inactive"]
-                    currentIndex: {
-                        var current = typeof userProfile !== "undefined" && userProfile ? userProfile.currentUserDuduve : 1
-                        var at = values.indexOf(current)
-                        return at < 0 ? 0 : at
-                    }
-                    onActivated: if (shell.main) shell.main.setCurrentUserDuduve(values[index])
-                }
-
-                Item { Layout.preferredHeight: 8 }
-
-                Repeater {
-                    id: sectionButtons
-                    objectName: "sectionButtons"
-                    model: shell.main ? shell.main.sectionsModel : null
-                    delegate: Rectangle {
-                        objectName: "section-" + model.id
-                        readonly property string sectionId: model.id
-                        readonly property bool isActive: model.active
-                        visible: model.enabled && model.sectionType !== -1
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: visible ? 36 : 0
-                        radius: 6
-                        color: model.active ? Theme.palette.primaryColor3 : "transparent"
-                        border.color: model.active ? Theme.palette.primaryColor1 : "transparent"
-
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: 10
-                            anchors.rightMargin: 10
-                            spacing: 6
-                            Text {
-                                text: model.name
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                Layout.fillWidth: true
-                                font.family: Theme.palette.baseFont.name
-                                font.pixelSize: 14
-                                font.bold: model.active
-                                color: model.active ? Theme.palette.primaryColor1 : Theme.palette.directColor1
-                            }
-                            Rectangle {
-                                objectName: "mentionBadge"
-                                visible: model.notificationsCount > 0
-                                Layout.preferredWidth: Math.max(20, mentions.implicitWidth + 8)
-                                Layout.preferredHeight: 18
-                                radius: 9
-                                color: Theme.palette.primaryColor1
-                                Text {
-                                    id: mentions
-                                    anchors.centerIn: parent
-                                    text: model.notificationsCount
-                                    font.pixelSize: 11
-                                    color: Theme.palette.white
-                                }
-                            }
-                            Rectangle {
-                                objectName: "notificationDot"
-                                visible: model.hasNotification && model.notificationsCount === 0
-                                Layout.preferredWidth: 8
-                                Layout.preferredHeight: 8
-                                radius: 4
-                                color: Theme.palette.dangerColor1
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: if (shell.main) shell.main.setActiveSectionById(model.id)
-                        }
-                    }
-                }
-
-                Item { Layout.fillHeight: true }
-
-                Text {
-                    text: "Open a link"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 12
-                    color: Theme.palette.baseColor1
-                }
-                TextField {
-                    id: linkField
-                    objectName: "linkField"
-                    Layout.fillWidth: true
-                    placeholderText: "velkor-app://…"
-                    selectByMouse: true
-                    onAccepted: shell.openLink(text)
-                }
-                VelkorButton {
-                    objectName: "openLinkButton"
-                    Layout.fillWidth: true
-                    text: "Open"
-                    onClicked: shell.openLink(linkField.text)
-                }
+        leftPanel: VelkorAppNavBar {
+            chatItemsModel: chatSections
+            chatItemDelegate: sectionButton
+            communityItemsModel: communitySections
+            communityItemDelegate: sectionButton
+            regularItemsModel: otherSections
+            regularItemDelegate: sectionButton
+            profileComponent: VelkorNavBarTabButton {
+                objectName: "profileButton"
+                name: shell.profileName
+                tooltip.text: shell.profileName
+                // The online state as the badge's colour.
+                badge.visible: true
+                badge.width: 12
+                badge.height: 12
+                badge.border.width: 2
+                badge.border.color: Theme.palette.velkorAppNavBar.backgroundColor
+                badge.color: shell.online ? Theme.palette.successColor1 : Theme.palette.baseColor1
+                onClicked: duduveMenu.popup(this, width + 4, -duduveMenu.height + height)
             }
         }
 
-        // The active section's page.
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+        rightPanel: Item {
+            // The profile, its online state and the link field, over every section.
+            Rectangle {
+                id: topBar
+                width: parent.width
+                height: 60
+                color: Theme.palette.velkorAppLayout.rightPanelBackgroundColor
 
-            PersonalChats {
-                id: personalChats
-                anchors.fill: parent
-                visible: shell.activeType === 0 && shell.activeId !== "loadingSection" && section !== null
-                section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() : null
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    spacing: 8
+
+                    VelkorBaseText {
+                        objectName: "profileNameLabel"
+                        Layout.maximumWidth: 260
+                        text: shell.profileName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 15
+                        font.weight: Font.Medium
+                    }
+                    Rectangle {
+                        objectName: "onlineDot"
+                        Layout.preferredWidth: 8
+                        Layout.preferredHeight: 8
+                        radius: 4
+                        color: shell.online ? Theme.palette.successColor1 : Theme.palette.baseColor1
+                    }
+                    VelkorBaseText {
+                        objectName: "onlineLabel"
+                        text: shell.online ? "Online" : "Offline"
+                        font.pixelSize: 12
+                        color: Theme.palette.baseColor1
+                    }
+                    Item { Layout.fillWidth: true }
+                    VelkorInput {
+                        id: linkField
+                        objectName: "linkField"
+                        Layout.preferredWidth: 320
+                        placeholderText: "Open a link: velkor-app://…"
+                        input.clearable: true
+                        onKeyPressed: {
+                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                shell.openLink(text)
+                        }
+                    }
+                    VelkorButton {
+                        objectName: "openLinkButton"
+                        text: "Open"
+                        size: VelkorBaseButton.Size.Small
+                        enabled: linkField.text.trim() !== ""
+                        onClicked: shell.openLink(linkField.text)
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.palette.baseColor2
+                }
             }
 
-            SettingsSection {
-                id: settingsSection
-                anchors.fill: parent
-                visible: shell.activeType === 4
-                main: shell.main
-                settings: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
-                about: typeof aboutModule !== "undefined" ? aboutModule : null
-            }
+            // The active section's page.
+            Item {
+                anchors.top: topBar.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
 
-            ColumnLayout {
-                visible: !personalChats.visible && !settingsSection.visible
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 80, 560)
-                spacing: 12
+                PersonalChats {
+                    id: personalChats
+                    anchors.fill: parent
+                    visible: shell.activeType === 0 && shell.activeId !== "loadingSection" && section !== null
+                    section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() : null
+                }
 
-                Text {
-                    objectName: "sectionTitle"
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: shell.activeId === "loadingSection" ? "Loading your chats…"
-                          : shell.activeType === 0 ? "Messages" : shell.activeName
-                    textFormat: Text.PlainText
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 24
-                    font.bold: true
-                    color: Theme.palette.directColor1
+                SettingsSection {
+                    id: settingsSection
+                    anchors.fill: parent
+                    visible: shell.activeType === 4
+                    main: shell.main
+                    settings: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
+                    about: typeof aboutModule !== "undefined" ? aboutModule : null
                 }
-                Text {
-                    objectName: "sectionPage"
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: shell.activeId === "loadingSection" ? ""
-                          : shell.activeType === 0 ? "Your personal chats appear here."
-                          : shell.activeType === 1 ? "This community's channels appear here."
-                          : "This section is not available in this version yet."
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 14
-                    color: Theme.palette.baseColor1
-                }
-                Text {
-                    objectName: "chatsLoadingFailedLabel"
-                    visible: shell.main ? shell.main.chatsLoadingFailed : false
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Your chats could not be loaded."
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 14
-                    color: Theme.palette.dangerColor1
+
+                // The sections without screens yet: their name in the tool
+                // bar and a line about what comes there.
+                VelkorSectionLayout {
+                    anchors.fill: parent
+                    visible: !personalChats.visible && !settingsSection.visible
+                    headerContent: VelkorBaseText {
+                        objectName: "sectionTitle"
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        x: 16
+                        text: shell.activeId === "loadingSection" ? "Loading your chats…"
+                              : shell.activeType === 0 ? "Messages" : shell.activeName
+                        textFormat: Text.PlainText
+                        font.pixelSize: 17
+                        font.weight: Font.Medium
+                    }
+                    centerPanel: Item {
+                        ColumnLayout {
+                            anchors.centerIn: parent
+                            width: Math.min(parent.width - 80, 560)
+                            spacing: 12
+                            VelkorBaseText {
+                                objectName: "sectionPage"
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: shell.activeId === "loadingSection" ? ""
+                                      : shell.activeType === 0 ? "Your personal chats appear here."
+                                      : shell.activeType === 1 ? "This community's channels appear here."
+                                      : "This section is not available in this version yet."
+                                font.pixelSize: 15
+                                color: Theme.palette.baseColor1
+                            }
+                            VelkorBaseText {
+                                objectName: "chatsLoadingFailedLabel"
+                                visible: shell.main ? shell.main.chatsLoadingFailed : false
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                text: "Your chats could not be loaded."
+                                font.pixelSize: 15
+                                color: Theme.palette.dangerColor1
+                            }
+                        }
+                    }
                 }
             }
+        }
+    }
+
+    // The online choice: the duduve values Automatic 1, Always online 3, Inactive 4.
+    VelkorMenu {
+        id: duduveMenu
+        objectName: "duduveChoice"
+        readonly property int current: typeof userProfile !== "undefined" && userProfile ? userProfile.currentUserDuduve : 1
+        VelkorMenuHeadline { text: shell.profileName }
+        VelkorMenuItem {
+            text: "Automatic"
+            checkable: true
+            checked: duduveMenu.current === 1
+            onTriggered: if (shell.main) shell.main.setCurrentUserDuduve(1)
+        }
+        VelkorMenuItem {
+            text: "Always online"
+            checkable: true
+            checked: duduveMenu.current === 3
+            onTriggered: if (shell.main) shell.main.setCurrentUserDuduve(3)
+        }
+        VelkorMenuItem {
+            text: "Inactive"
+            checkable: true
+            checked: duduveMenu.current === 4
+            onTriggered: if (shell.main) shell.main.setCurrentUserDuduve(4)
         }
     }
 
@@ -274,67 +315,39 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        width: 343
         spacing: 8
         Repeater {
             model: shell.main ? shell.main.ephemeralNotificationModel : null
-            delegate: Rectangle {
+            // The toast slides in and out at this slot's right edge.
+            delegate: Item {
                 objectName: "toast"
-                width: 320
-                height: toastText.implicitHeight + 20
-                radius: 8
-                color: Theme.palette.velkorModal.backgroundColor
-                border.color: model.ephNotifType === 1 ? Theme.palette.successColor1 : Theme.palette.baseColor2
                 readonly property string toastId: model.timestamp
-                Column {
-                    id: toastText
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.margins: 10
-                    spacing: 2
-                    Text {
-                        width: parent.width
-                        text: model.title
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 14
-                        font.bold: true
-                        color: Theme.palette.directColor1
-                    }
-                    Text {
-                        width: parent.width
-                        visible: text !== ""
-                        text: model.subTitle
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 12
-                        color: Theme.palette.baseColor1
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                width: 343
+                height: toast.height
+                VelkorToastMessage {
+                    id: toast
+                    primaryText: model.title
+                    secondaryText: model.subTitle
+                    loading: model.loading
+                    linkUrl: model.url
+                    icon.name: model.icon
+                    type: model.ephNotifType === 1 ? VelkorToastMessage.Type.Success : VelkorToastMessage.Type.Default
+                    duration: model.durationInMs
                     onClicked: if (shell.main) shell.main.ephemeralNotificationClicked(parent.toastId)
-                }
-                Timer {
-                    running: true
-                    interval: model.durationInMs
-                    onTriggered: if (shell.main) shell.main.removeEphemeralNotification(parent.toastId)
+                    onLinkActivated: Qt.openUrlExternally(link)
+                    onClose: if (shell.main) shell.main.removeEphemeralNotification(parent.toastId)
                 }
             }
         }
     }
 
     // The profile a link asked for.
-    Popup {
+    VelkorModal {
         id: profilePopup
         objectName: "profilePopup"
         anchors.centerIn: Overlay.overlay
         width: 440
-        modal: true
-        padding: 24
         readonly property var details: {
             if (!shell.main || shell.shownProfileKey === "")
                 return ({})
@@ -344,78 +357,79 @@ Item {
                 return ({})
             }
         }
-        background: Rectangle {
-            radius: 8
-            color: Theme.palette.velkorModal.backgroundColor
-            border.color: Theme.palette.baseColor2
+        headerSettings.title: profilePopup.details.displayName || profilePopup.details.alias || "Profile"
+        Item {
+            implicitWidth: 440
+            implicitHeight: profileColumn.implicitHeight + 32
+            ColumnLayout {
+                id: profileColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 24
+                y: 16
+                spacing: 10
+                VelkorBaseText {
+                    objectName: "profileName"
+                    Layout.fillWidth: true
+                    text: profilePopup.details.displayName || profilePopup.details.alias || "Profile"
+                    textFormat: Text.PlainText
+                    font.pixelSize: 17
+                    font.weight: Font.Medium
+                }
+                VelkorBaseText {
+                    objectName: "profileKey"
+                    Layout.fillWidth: true
+                    text: shell.shownProfileKey
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAnywhere
+                    font.pixelSize: 13
+                    color: Theme.palette.baseColor1
+                }
+            }
         }
-        contentItem: ColumnLayout {
-            spacing: 10
-            Text {
-                objectName: "profileName"
-                text: profilePopup.details.displayName || profilePopup.details.alias || "Profile"
-                textFormat: Text.PlainText
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 18
-                font.bold: true
-                color: Theme.palette.directColor1
-            }
-            Text {
-                objectName: "profileKey"
-                Layout.fillWidth: true
-                text: shell.shownProfileKey
-                textFormat: Text.PlainText
-                wrapMode: Text.WrapAnywhere
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 12
-                color: Theme.palette.baseColor1
-            }
+        rightButtons: [
             VelkorButton {
-                Layout.alignment: Qt.AlignRight
                 text: "Close"
                 onClicked: profilePopup.close()
             }
-        }
+        ]
     }
 
     // A link named a community without a section: show it only if asked.
-    Popup {
+    VelkorModal {
         id: spectatePopup
         objectName: "spectatePopup"
         anchors.centerIn: Overlay.overlay
         width: 440
-        modal: true
-        padding: 24
-        background: Rectangle {
-            radius: 8
-            color: Theme.palette.velkorModal.backgroundColor
-            border.color: Theme.palette.baseColor2
-        }
-        contentItem: ColumnLayout {
-            spacing: 10
-            Text {
-                Layout.fillWidth: true
+        headerSettings.title: "Show a community?"
+        Item {
+            implicitWidth: 440
+            implicitHeight: spectateText.implicitHeight + 32
+            VelkorBaseText {
+                id: spectateText
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 24
+                y: 16
                 text: "A link asks to show a community you have not joined. Show it?"
                 wrapMode: Text.Wrap
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 14
-                color: Theme.palette.directColor1
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                VelkorButton {
-                    text: "No"
-                    onClicked: spectatePopup.close()
-                }
-                VelkorButton {
-                    text: "Show"
-                    onClicked: {
-                        if (shell.main)
-                            shell.main.spectateCommunity(shell.communityToConfirm)
-                        spectatePopup.close()
-                    }
-                }
+                font.pixelSize: 15
             }
         }
+        rightButtons: [
+            VelkorButton {
+                text: "No"
+                type: VelkorBaseButton.Type.Normal
+                onClicked: spectatePopup.close()
+            },
+            VelkorButton {
+                text: "Show"
+                onClicked: {
+                    if (shell.main)
+                        shell.main.spectateCommunity(shell.communityToConfirm)
+                    spectatePopup.close()
+                }
+            }
+        ]
     }
 }

@@ -75,29 +75,26 @@ Item {
                 anchors.margins: 12
                 spacing: 8
 
-                Text {
+                VelkorBaseText {
                     text: "Chats"
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 20
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
 
                 // Start a one-to-one chat.
-                Text {
+                VelkorBaseText {
                     text: "Start a chat with a chat key"
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 12
                     color: Theme.palette.baseColor1
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    TextField {
+                    VelkorInput {
                         id: chatKeyField
                         objectName: "chatKeyField"
                         Layout.fillWidth: true
                         placeholderText: "0x04…"
-                        selectByMouse: true
                     }
                     VelkorButton {
                         objectName: "startChatButton"
@@ -111,25 +108,22 @@ Item {
                 }
 
                 // Start a group.
-                Text {
+                VelkorBaseText {
                     text: "New group: a name and the members' chat keys"
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 12
                     color: Theme.palette.baseColor1
                 }
-                TextField {
+                VelkorInput {
                     id: groupNameField
                     objectName: "groupNameField"
                     Layout.fillWidth: true
                     placeholderText: "Group name"
-                    selectByMouse: true
                 }
-                TextField {
+                VelkorInput {
                     id: groupKeysField
                     objectName: "groupKeysField"
                     Layout.fillWidth: true
                     placeholderText: "Chat keys, separated by commas"
-                    selectByMouse: true
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -151,11 +145,10 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     visible: page.requests ? page.requests.count > 0 : false
-                    Text {
+                    VelkorBaseText {
                         objectName: "contactRequestsTitle"
                         Layout.fillWidth: true
                         text: "Contact requests (" + (page.requests ? page.requests.count : 0) + ")"
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 14
                         font.bold: true
                         color: Theme.palette.directColor1
@@ -174,12 +167,11 @@ Item {
                     delegate: RowLayout {
                         objectName: "contactRequest-" + model.pubKey
                         Layout.fillWidth: true
-                        Text {
+                        VelkorBaseText {
                             Layout.fillWidth: true
                             text: model.localNickname || model.displayName || model.alias
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.family: Theme.palette.baseFont.name
                             font.pixelSize: 14
                             color: Theme.palette.directColor1
                         }
@@ -200,7 +192,7 @@ Item {
                     color: Theme.palette.baseColor2
                 }
 
-                Text {
+                VelkorBaseText {
                     objectName: "noChatsLabel"
                     visible: page.chats ? page.chats.count === 0 : true
                     Layout.fillWidth: true
@@ -208,7 +200,6 @@ Item {
                     text: page.section && page.section.chatsLoaded
                           ? "No chats yet. Start one with a chat key above."
                           : "Loading your chats…"
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 13
                     color: Theme.palette.baseColor1
                 }
@@ -221,83 +212,32 @@ Item {
                     clip: true
                     spacing: 2
                     model: page.chats
-                    delegate: Rectangle {
+                    delegate: VelkorChatListItem {
                         objectName: "chat-" + model.itemId
-                        readonly property string chatId: model.itemId
+                        chatId: model.itemId
                         width: chatList.width
-                        height: 44
-                        radius: 6
-                        color: model.active ? Theme.palette.primaryColor3 : "transparent"
-                        border.color: model.active ? Theme.palette.primaryColor1 : "transparent"
-
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: 10
-                            anchors.rightMargin: 10
-                            spacing: 6
-                            // One-to-one chats show whether the other is online.
-                            Rectangle {
-                                objectName: "onlineDot"
-                                visible: model.type === 1
-                                Layout.preferredWidth: 8
-                                Layout.preferredHeight: 8
-                                radius: 4
-                                color: model.onlineDuduve === 1 ? Theme.palette.successColor1 : "transparent"
-                                border.width: model.onlineDuduve === 1 ? 0 : 1
-                                border.color: Theme.palette.baseColor1
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: (model.type === 3 ? "Group: " : "") + model.name
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.family: Theme.palette.baseFont.name
-                                font.pixelSize: 14
-                                font.bold: model.hasUnreadMessages || model.active
-                                color: model.muted ? Theme.palette.baseColor1 : Theme.palette.directColor1
-                            }
-                            Text {
-                                visible: model.muted
-                                text: "Muted"
-                                font.family: Theme.palette.baseFont.name
-                                font.pixelSize: 11
-                                color: Theme.palette.baseColor1
-                            }
-                            Text {
-                                visible: model.blocked
-                                text: "Blocked"
-                                font.family: Theme.palette.baseFont.name
-                                font.pixelSize: 11
-                                color: Theme.palette.dangerColor1
-                            }
-                            Rectangle {
-                                objectName: "mentionCount"
-                                visible: model.notificationsCount > 0
-                                Layout.preferredWidth: Math.max(20, count.implicitWidth + 8)
-                                Layout.preferredHeight: 18
-                                radius: 9
-                                color: Theme.palette.primaryColor1
-                                Text {
-                                    id: count
-                                    anchors.centerIn: parent
-                                    text: model.notificationsCount
-                                    font.pixelSize: 11
-                                    color: Theme.palette.white
-                                }
-                            }
-                            Rectangle {
-                                objectName: "unreadDot"
-                                visible: model.hasUnreadMessages && model.notificationsCount === 0
-                                Layout.preferredWidth: 8
-                                Layout.preferredHeight: 8
-                                radius: 4
-                                color: Theme.palette.dangerColor1
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: page.section.setActiveItem(model.itemId)
+                        name: model.name
+                        // The model's chat types are the item's: 1 one-to-one, 3 group.
+                        type: model.type
+                        selected: model.active
+                        muted: model.muted
+                        hasUnreadMessages: model.hasUnreadMessages
+                        notificationsCount: model.notificationsCount
+                        onlineDuduve: model.onlineDuduve === 1 ? VelkorChatListItem.OnlineDuduve.Online
+                                                               : VelkorChatListItem.OnlineDuduve.Inactive
+                        asset.name: model.icon || ""
+                        asset.isImage: asset.name !== ""
+                        asset.isLetterIdenticon: asset.name === ""
+                        onClicked: page.section.setActiveItem(model.itemId)
+                        VelkorBaseText {
+                            objectName: "blockedLabel"
+                            visible: model.blocked
+                            anchors.right: parent.right
+                            anchors.rightMargin: 40
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Blocked"
+                            font.pixelSize: 11
+                            color: Theme.palette.dangerColor1
                         }
                     }
                 }

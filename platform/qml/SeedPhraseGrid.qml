@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
 import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core.Theme 0.1
 
@@ -162,14 +163,13 @@ Column {
         }
     }
 
-    Text {
+    VelkorBaseText {
         objectName: "seedPhraseProblem"
         visible: root.problem !== ""
         width: 552
         text: root.problem
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.family: Theme.palette.baseFont.name
         font.pixelSize: 13
         color: Theme.palette.dangerColor1
     }

@@ -80,13 +80,21 @@ Item {
         }
         return null
     }
+    // The navigation's section buttons in the sections model's order,
+    // whichever of the bar's lists shows them.
     function sectionLines(item, lines) {
-        if (!item)
-            return lines
-        if (item.objectName.indexOf("section-") === 0 && item.visible)
-            lines.push(item.sectionId + (item.isActive ? "*" : ""))
-        for (var i = 0; i < item.children.length; ++i)
-            sectionLines(item.children[i], lines)
+        function walk(item, found) {
+            if (!item)
+                return
+            if (item.objectName.indexOf("section-") === 0 && item.visible)
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i], found)
+        }
+        var found = []
+        walk(item, found)
+        found.sort(function(a, b) { return (a.sectionRow || 0) - (b.sectionRow || 0) })
+        found.forEach(function(button) { lines.push(button.sectionId + (button.isActive ? "*" : "")) })
         return lines
     }
     // With "shell" in the script: once the sections are built, the result
@@ -98,7 +106,11 @@ Item {
         if (!shell || !shell.main || !shell.main.sectionsLoaded)
             return false
         if (shellStep === 0) {
-            shown.push("sections: " + sectionLines(shell, []).join(","))
+            // The bar's lists make their buttons when they lay out: wait for all.
+            var lines = sectionLines(shell, [])
+            if (lines.length < shell.shownSections)
+                return false
+            shown.push("sections: " + lines.join(","))
             shown.push("active section: " + shell.activeId)
             shellStep = 1
             if (script.chooseSection) {

@@ -284,24 +284,22 @@ VelkorWindow {
                         visible: cardPopupDialog.step === "working"
                         color: Theme.palette.primaryColor1
                     }
-                    Text {
+                    VelkorBaseText {
                         objectName: "cardPopupText"
                         text: cardPopupDialog.texts[cardPopupDialog.step] || cardPopupDialog.step
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 15
                         color: Theme.palette.directColor1
                         Layout.fillWidth: true
                     }
                 }
-                Text {
+                VelkorBaseText {
                     objectName: "cardPopupReply"
                     visible: mainWindow.cardPopup !== null && mainWindow.cardPopup.cardReply !== ""
                     text: "Card: " + (mainWindow.cardPopup ? mainWindow.cardPopup.cardReply : "")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 13
                     color: Theme.palette.baseColor1
                     Layout.fillWidth: true
@@ -338,18 +336,16 @@ VelkorWindow {
                     height: 28
                     icon: "qrc:/assets/img/velkor-logo-icon.svg"
                 }
-                Text {
+                VelkorBaseText {
                     text: "Velkor"
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 17
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
-                Text {
+                VelkorBaseText {
                     objectName: "stateLabel"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 11
                     color: Theme.palette.baseColor1
                     text: mainWindow.profilesError !== "" ? "Your profiles could not be read"
@@ -379,10 +375,9 @@ VelkorWindow {
                 color: Theme.palette.primaryColor1
                 visible: mainWindow.appState === 1 || mainWindow.appState === 3
             }
-            Text {
+            VelkorBaseText {
                 objectName: "stageLabel"
                 font.pixelSize: 22
-                font.family: Theme.palette.baseFont.name
                 color: Theme.palette.directColor1
                 textFormat: Text.PlainText
                 text: mainWindow.appState === 1 ? "Loading your profile…"
@@ -408,27 +403,24 @@ VelkorWindow {
             width: Math.min(parent.width - 80, 640)
             spacing: 16
             visible: mainWindow.appState === 0 && mainWindow.profilesError !== ""
-            Text {
+            VelkorBaseText {
                 text: "Velkor cannot open your profiles"
-                font.family: Theme.palette.baseFont.name
                 font.pixelSize: 24
                 font.bold: true
                 color: Theme.palette.directColor1
             }
-            Text {
+            VelkorBaseText {
                 objectName: "profilesErrorText"
                 text: mainWindow.profilesError
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.family: Theme.palette.baseFont.name
                 font.pixelSize: 15
                 color: Theme.palette.dangerColor1
                 Layout.fillWidth: true
             }
-            Text {
+            VelkorBaseText {
                 text: "Velkor has changed nothing in your data folder. Quit, and restore the folder from a backup before you start Velkor again."
                 wrapMode: Text.Wrap
-                font.family: Theme.palette.baseFont.name
                 font.pixelSize: 15
                 color: Theme.palette.baseColor1
                 Layout.fillWidth: true
@@ -456,12 +448,11 @@ VelkorWindow {
 
                 Item { Layout.preferredHeight: 8 }
 
-                Text {
+                VelkorBaseText {
                     objectName: "screenTitle"
                     text: mainWindow.screen.title || mainWindow.stateType
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 26
                     font.bold: true
                     color: Theme.palette.directColor1
@@ -485,13 +476,12 @@ VelkorWindow {
                         font.pixelSize: errorBanner.textPixels
                         text: mainWindow.lastError
                     }
-                    Text {
+                    VelkorBaseText {
                         objectName: "errorDetail"
                         visible: errorMetrics.width > errorBanner.width - 32
                         text: mainWindow.lastError
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 13
                         color: Theme.palette.dangerColor1
                         Layout.fillWidth: true
@@ -602,9 +592,8 @@ VelkorWindow {
                     visible: mainWindow.hasInput("password")
                     spacing: 8
                     Layout.fillWidth: true
-                    Text {
+                    VelkorBaseText {
                         text: "Password"
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 15
                         color: Theme.palette.directColor1
                     }
@@ -627,7 +616,7 @@ VelkorWindow {
                         strength: score < 0 ? VelkorPasswordStrengthIndicator.Strength.None : score + 1
                         Layout.fillWidth: true
                     }
-                    Text {
+                    VelkorBaseText {
                         objectName: "passwordHint"
                         visible: mainWindow.creatingPassword
                         readonly property int length: passwordField.text.length
@@ -636,7 +625,6 @@ VelkorWindow {
                             : "Long enough. Keep it safe: Velkor cannot recover it."
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 13
                         color: length > 0 && length < mainWindow.minimumPasswordLength ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
                         Layout.fillWidth: true
@@ -646,9 +634,8 @@ VelkorWindow {
                     visible: mainWindow.hasInput("confirmPassword")
                     spacing: 8
                     Layout.fillWidth: true
-                    Text {
+                    VelkorBaseText {
                         text: "Repeat the password"
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 15
                         color: Theme.palette.directColor1
                     }
@@ -660,12 +647,11 @@ VelkorWindow {
                         onTextEdited: mainWindow.lastError = ""
                         onAccepted: mainWindow.act("primary")
                     }
-                    Text {
+                    VelkorBaseText {
                         visible: confirmField.text.length > 0 && mainWindow.startup
                                  && confirmField.text.length >= mainWindow.startup.getPassword().length
                                  && confirmField.text !== mainWindow.startup.getPassword()
                         text: "The passwords differ"
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 13
                         color: Theme.palette.dangerColor1
                     }
@@ -680,9 +666,8 @@ VelkorWindow {
                 ColumnLayout {
                     visible: mainWindow.hasInput("pin") || (mainWindow.hasInput("pinIfCard") && mainWindow.selectedIsCard)
                     spacing: 12
-                    Text {
+                    VelkorBaseText {
                         text: "PIN (6 digits)"
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 15
                         color: Theme.palette.directColor1
                     }
@@ -697,9 +682,8 @@ VelkorWindow {
                 ColumnLayout {
                     visible: mainWindow.hasInput("repeatPin")
                     spacing: 12
-                    Text {
+                    VelkorBaseText {
                         text: "Repeat the PIN"
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 15
                         color: Theme.palette.directColor1
                     }
@@ -710,11 +694,10 @@ VelkorWindow {
                         validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
                         onVisibleChanged: if (visible) forceFocus()
                     }
-                    Text {
+                    VelkorBaseText {
                         visible: repeatPinField.pinInput.length > 0 && mainWindow.startup
                                  && !mainWindow.startup.checkRepeatedMondrelPinWhileTyping(repeatPinField.pinInput)
                         text: "The PINs differ"
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 13
                         color: Theme.palette.dangerColor1
                     }
@@ -722,9 +705,8 @@ VelkorWindow {
                 ColumnLayout {
                     visible: mainWindow.hasInput("puk")
                     spacing: 12
-                    Text {
+                    VelkorBaseText {
                         text: "PUK (12 digits)"
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 15
                         color: Theme.palette.directColor1
                     }
@@ -738,10 +720,9 @@ VelkorWindow {
                         onVisibleChanged: if (visible) forceFocus()
                     }
                 }
-                Text {
+                VelkorBaseText {
                     visible: mainWindow.hasInput("attempts")
                     text: "Attempts left: " + (mainWindow.startup ? mainWindow.startup.remainingAttempts : "")
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 15
                     color: Theme.palette.dangerColor1
                 }
@@ -757,12 +738,11 @@ VelkorWindow {
                             height: 44
                             radius: 8
                             color: Theme.palette.baseColor2
-                            Text {
+                            VelkorBaseText {
                                 x: 16
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: (index + 1) + "   " + modelData
                                 textFormat: Text.PlainText
-                                font.family: Theme.palette.baseFont.name
                                 font.pixelSize: 15
                                 color: Theme.palette.directColor1
                             }
@@ -789,16 +769,14 @@ VelkorWindow {
                         delegate: Text {
                             text: modelData
                             textFormat: Text.PlainText
-                            font.family: Theme.palette.baseFont.name
                             font.pixelSize: 15
                             color: Theme.palette.directColor1
                         }
                     }
-                    Text {
+                    VelkorBaseText {
                         visible: text !== "Error: "
                         text: "Error: " + (mainWindow.startup ? mainWindow.startup.localPairingError : "")
                         textFormat: Text.PlainText
-                        font.family: Theme.palette.baseFont.name
                         font.pixelSize: 15
                         color: Theme.palette.dangerColor1
                     }
@@ -817,11 +795,10 @@ VelkorWindow {
                         }
                     }
                 }
-                Text {
+                VelkorBaseText {
                     visible: mainWindow.startup !== null && mainWindow.startup.mondrelData !== ""
                     text: "Smart-card data flags: " + (mainWindow.startup ? mainWindow.startup.mondrelData : "")
                     textFormat: Text.PlainText
-                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 13
                     color: Theme.palette.baseColor1
                 }

@@ -3,6 +3,7 @@ import QtTest 1.15
 import VelkorQ 0.1
 import VelkorQ.Components 0.1
 import VelkorQ.Components.private 0.1 as Private
+import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 TestCase {
@@ -196,5 +197,49 @@ TestCase {
         compare(completed.count, 1)
         compare(completed.signalArguments[0][0], "Changed")
         verify(!findChild(m, "messageHeader").visible)
+    }
+
+    function test_foundAnimationMakesItsHighlightWhenFirstAsked() {
+        var m = createTemporaryObject(message, testCase)
+        compare(findChild(m, "foundHighlight").item, null)
+        m.startMessageFoundAnimation()
+        var highlight = findChild(m, "foundHighlight").item
+        verify(highlight)
+        tryVerify(function () { return highlight.opacity > 0 }, 3000)
+    }
+
+    function test_replyWithoutDetailsShowsAnEmptyPreview() {
+        var m = createTemporaryObject(message, testCase, { isAReply: true })
+        var reply = findChild(m, "messageReply")
+        verify(reply.item)
+        compare(findChild(reply.item, "replySenderName").text, "")
+    }
+
+    function test_headerMarksAndSecondaryNameOnlyWhenThereAreAny() {
+        var m = createTemporaryObject(message, testCase)
+        var header = findChild(m, "messageHeader")
+        compare(findChild(header, "secondaryName"), null)
+        m.messageDetails.sender.secondaryName = "alice.eth"
+        m.messageDetails.sender.isContact = true
+        compare(findChild(header, "secondaryName").text, "(alice.eth) •")
+        verify(findChild(header, "secondaryName").visible)
+        m.messageDetails.amISender = true
+        tryVerify(function () { return findChild(header, "secondaryName") === null })
+    }
+
+    Component {
+        id: icon
+        VelkorIcon { icon: "tiny/pin" }
+    }
+
+    // Tinted icons are kept by name and colour: colours apart only in
+    // alpha must not share a picture.
+    function test_tintedIconsAreKeptPerColour() {
+        var a = createTemporaryObject(icon, testCase, { color: Qt.rgba(1, 0, 0, 1) })
+        var b = createTemporaryObject(icon, testCase, { color: Qt.rgba(1, 0, 0, 1) })
+        var faint = createTemporaryObject(icon, testCase, { color: Qt.rgba(1, 0, 0, 0.5) })
+        compare(String(a.source), String(b.source))
+        verify(String(a.source).indexOf("data:image/svg+xml") === 0)
+        verify(String(faint.source) !== String(a.source))
     }
 }

@@ -120,6 +120,8 @@ Rectangle {
         width: visible ? 16 : 0
         height: 16
         icon: root.d.typeIcon
+        // In the name's colour: the icon's own black is lost on the dark palette.
+        color: Theme.palette.directColor1
         opacity: root.d.quiet ? 0.4 : root.d.lively ? 1 : 0.7
     }
 

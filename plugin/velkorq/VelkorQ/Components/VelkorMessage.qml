@@ -58,7 +58,8 @@ Control {
     property bool hideMessage: false
     property bool isInPinnedPopup: false
     property VelkorMessageDetails messageDetails: VelkorMessageDetails {}
-    property VelkorMessageDetails replyDetails: VelkorMessageDetails {}
+    // Only replies need one; the preview shows nothing without it.
+    property VelkorMessageDetails replyDetails: null
 
     signal clicked(var sender, var mouse)
     signal profilePictureClicked(var sender, var mouse)
@@ -78,7 +79,8 @@ Control {
     signal activeChanged(string messageId, bool active)
 
     function startMessageFoundAnimation() {
-        foundAnimation.restart()
+        foundHighlight.active = true
+        foundHighlight.item.animation.restart()
     }
 
     readonly property QtObject d: QtObject {
@@ -90,13 +92,9 @@ Control {
         readonly property bool textType: type === VelkorMessage.ContentType.Text || type === VelkorMessage.ContentType.Emoji
                                          || type === VelkorMessage.ContentType.DiscordMessage
                                          || type === VelkorMessage.ContentType.Invitation
-        readonly property var attachments: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
         readonly property bool hasReactions: !!root.reactionsModel
                                              && (root.reactionsModel.count !== undefined ? root.reactionsModel.count > 0
                                                                                          : root.reactionsModel.length > 0)
-        readonly property int albumCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
-        readonly property var album: root.messageDetails.albumCount > 0 ? root.messageDetails.album
-                                                                        : [root.messageDetails.messageContent]
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
             : lit ? (root.hasMention ? Theme.palette.mentionColor3 : root.isPinned ? Theme.palette.pinColor2 : Theme.palette.baseColor2)
@@ -121,18 +119,24 @@ Control {
             height: parent.height
             color: root.hasMention ? Theme.palette.mentionColor1 : Theme.palette.pinColor1
         }
-        Rectangle {
+        // Made the first time a search finds this message.
+        Loader {
             id: foundHighlight
+            objectName: "foundHighlight"
             anchors.fill: parent
-            opacity: 0
-            color: Theme.palette.messageHighlightColor
-        }
-        SequentialAnimation {
-            id: foundAnimation
-            PauseAnimation { duration: 600 }
-            NumberAnimation { target: foundHighlight; property: "opacity"; to: 1; duration: 1500 }
-            PauseAnimation { duration: 1000 }
-            NumberAnimation { target: foundHighlight; property: "opacity"; to: 0; duration: 1500 }
+            active: false
+            sourceComponent: Rectangle {
+                readonly property alias animation: foundAnimation
+                opacity: 0
+                color: Theme.palette.messageHighlightColor
+                SequentialAnimation {
+                    id: foundAnimation
+                    PauseAnimation { duration: 600 }
+                    NumberAnimation { target: foundHighlight.item; property: "opacity"; to: 1; duration: 1500 }
+                    PauseAnimation { duration: 1000 }
+                    NumberAnimation { target: foundHighlight.item; property: "opacity"; to: 0; duration: 1500 }
+                }
+            }
         }
         MouseArea {
             id: mouse
@@ -166,29 +170,57 @@ Control {
             // The avatar's room stays when the header is hidden, indenting the body.
             Item {
                 id: avatarSlot
-                width: root.messageDetails.sender.profileImage.width
-                height: root.showHeader ? avatar.height : 1
-                VelkorSmartIdenticon {
+                readonly property var profileImage: root.messageDetails.sender.profileImage
+                width: profileImage.width
+                height: root.showHeader ? profileImage.height : 1
+                Loader {
                     id: avatar
                     objectName: "messageAvatar"
-                    visible: root.showHeader
                     active: root.showHeader
-                    name: root.messageDetails.sender.displayName
-                    asset.width: root.messageDetails.sender.profileImage.width
-                    asset.height: root.messageDetails.sender.profileImage.height
-                    asset.name: root.messageDetails.sender.profileImage.assetSettings.name
-                    asset.isImage: asset.name !== ""
-                    asset.isLetterIdenticon: asset.name === ""
-                    asset.color: Theme.palette.miscColor5
-                    asset.charactersLen: 2
-                    ringSettings.ringSpecModel: root.messageDetails.sender.profileImage.showRing
-                                                ? root.messageDetails.sender.profileImage.colorHash : undefined
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: root.profileClickable
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: root.profilePictureClicked(root.messageDetails.sender, mouse)
+                    visible: active
+                    width: parent.width
+                    height: parent.height
+                    sourceComponent: avatarSlot.profileImage.assetSettings.name === "" ? letterAvatar : imageAvatar
+                }
+                // The colour-hash ring only for senders that have one.
+                Loader {
+                    active: root.showHeader && avatarSlot.profileImage.showRing && !!avatarSlot.profileImage.colorHash
+                    anchors.fill: parent
+                    sourceComponent: VelkorIdenticonRing {
+                        settings: avatarSlot.profileImage.ringSettings
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: root.profileClickable && root.showHeader
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.profilePictureClicked(root.messageDetails.sender, mouse)
+                }
+                Component {
+                    id: letterAvatar
+                    VelkorLetterIdenticon {
+                        name: root.messageDetails.sender.displayName
+                        charactersLen: 2
+                        letterSize: avatarSlot.profileImage.assetSettings.letterSize
+                        color: Theme.palette.miscColor5
+                    }
+                }
+                Component {
+                    id: imageAvatar
+                    VelkorRoundedImage {
+                        showLoadingIndicator: true
+                        image.source: avatarSlot.profileImage.assetSettings.name
+                        image.fillMode: Image.PreserveAspectCrop
+                        // Letters again when the picture cannot be read.
+                        VelkorLetterIdenticon {
+                            anchors.fill: parent
+                            visible: parent.isError
+                            name: root.messageDetails.sender.displayName
+                            charactersLen: 2
+                            letterSize: avatarSlot.profileImage.assetSettings.letterSize
+                            color: Theme.palette.miscColor5
+                        }
                     }
                 }
             }
@@ -198,37 +230,40 @@ Control {
                 width: parent.width - avatarSlot.width - 8
                 spacing: 4
 
-                Rectangle {
-                    objectName: "pinnedLine"
-                    visible: root.isPinned && !root.editMode
-                    width: pinnedRow.width + 16
-                    height: 24
-                    radius: 12
-                    color: Theme.palette.pinColor2
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.radius
-                        height: parent.radius
-                        color: parent.color
-                    }
-                    Row {
-                        id: pinnedRow
-                        x: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4
-                        VelkorIcon { width: 16; height: 16; icon: "tiny/pin"; color: Theme.palette.pinColor1; anchors.verticalCenter: parent.verticalCenter }
-                        VelkorBaseText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.pinnedMsgInfoText
-                            font.pixelSize: Theme.secondaryTextFontSize
-                            color: Theme.palette.directColor1
+                Loader {
+                    active: root.isPinned && !root.editMode
+                    visible: active
+                    sourceComponent: Rectangle {
+                        objectName: "pinnedLine"
+                        width: pinnedRow.width + 16
+                        height: 24
+                        radius: 12
+                        color: Theme.palette.pinColor2
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.radius
+                            height: parent.radius
+                            color: parent.color
                         }
-                        VelkorBaseText {
+                        Row {
+                            id: pinnedRow
+                            x: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            text: root.pinnedBy
-                            font.pixelSize: Theme.secondaryTextFontSize
-                            font.weight: Font.Medium
-                            color: Theme.palette.directColor1
+                            spacing: 4
+                            VelkorIcon { width: 16; height: 16; icon: "tiny/pin"; color: Theme.palette.pinColor1; anchors.verticalCenter: parent.verticalCenter }
+                            VelkorBaseText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.pinnedMsgInfoText
+                                font.pixelSize: Theme.secondaryTextFontSize
+                                color: Theme.palette.directColor1
+                            }
+                            VelkorBaseText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.pinnedBy
+                                font.pixelSize: Theme.secondaryTextFontSize
+                                font.weight: Font.Medium
+                                color: Theme.palette.directColor1
+                            }
                         }
                     }
                 }
@@ -259,44 +294,67 @@ Control {
                     onLinkActivated: root.linkActivated(link)
                 }
 
-                VelkorMessageImageAlbum {
-                    objectName: "messageAlbum"
-                    visible: root.d.type === VelkorMessage.ContentType.Image
-                    album: visible ? root.d.album : []
-                    albumCount: visible ? root.d.albumCount : 0
-                    imageWidth: Math.min(body.width / root.d.albumCount - 9 * (root.d.albumCount - 1), 144)
-                    shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
-                    onImageClicked: root.imageClicked(image, mouse, imageSource)
-                }
-
-                Column {
-                    spacing: 4
-                    visible: root.d.attachments.length > 0
-                    Repeater {
-                        model: root.d.attachments
-                        VelkorImageMessage {
-                            source: modelData
-                            imageWidth: 144
-                            onClicked: root.imageClicked(image, mouse, imageSource)
+                // What only some kinds of message carry, one component per kind.
+                Loader {
+                    id: kindContent
+                    active: sourceComponent !== null
+                    visible: active
+                    sourceComponent: {
+                        if (root.editMode && (root.d.type === VelkorMessage.ContentType.Transaction
+                                              || root.d.type === VelkorMessage.ContentType.Invitation))
+                            return null
+                        switch (root.d.type) {
+                        case VelkorMessage.ContentType.Image: return albumComponent
+                        case VelkorMessage.ContentType.Sticker: return stickerComponent
+                        case VelkorMessage.ContentType.Audio: return audioComponent
+                        case VelkorMessage.ContentType.Transaction: return root.transcationComponent
+                        case VelkorMessage.ContentType.Invitation: return root.invitationComponent
+                        default: return null
                         }
                     }
                 }
-
-                VelkorSticker {
-                    objectName: "messageSticker"
-                    active: root.d.type === VelkorMessage.ContentType.Sticker
-                    visible: active
-                    asset.name: root.messageDetails.messageContent
-                    onClicked: root.stickerClicked()
-                    onStickerLoaded: root.stickerLoaded()
+                Component {
+                    id: albumComponent
+                    VelkorMessageImageAlbum {
+                        readonly property int shownCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
+                        objectName: "messageAlbum"
+                        album: root.messageDetails.albumCount > 0 ? root.messageDetails.album : [root.messageDetails.messageContent]
+                        albumCount: shownCount
+                        imageWidth: Math.min(body.width / shownCount - 9 * (shownCount - 1), 144)
+                        shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
+                        onImageClicked: root.imageClicked(image, mouse, imageSource)
+                    }
+                }
+                Component {
+                    id: stickerComponent
+                    VelkorSticker {
+                        objectName: "messageSticker"
+                        asset.name: root.messageDetails.messageContent
+                        onClicked: root.stickerClicked()
+                        onStickerLoaded: root.stickerLoaded()
+                    }
+                }
+                Component {
+                    id: audioComponent
+                    VelkorAudioMessage {
+                        audioSource: root.messageDetails.messageContent
+                        hovered: root.hovered
+                    }
                 }
 
                 Loader {
-                    active: root.d.type === VelkorMessage.ContentType.Audio
+                    active: root.messageAttachments !== ""
                     visible: active
-                    sourceComponent: VelkorAudioMessage {
-                        audioSource: root.messageDetails.messageContent
-                        hovered: root.hovered
+                    sourceComponent: Column {
+                        spacing: 4
+                        Repeater {
+                            model: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
+                            VelkorImageMessage {
+                                source: modelData
+                                imageWidth: 144
+                                onClicked: root.imageClicked(image, mouse, imageSource)
+                            }
+                        }
                     }
                 }
 
@@ -304,16 +362,6 @@ Control {
                     active: root.hasLinks && !root.editMode && !!root.linksComponent
                     visible: active
                     sourceComponent: root.linksComponent
-                }
-                Loader {
-                    active: root.d.type === VelkorMessage.ContentType.Transaction && !root.editMode
-                    visible: active
-                    sourceComponent: root.transcationComponent
-                }
-                Loader {
-                    active: root.d.type === VelkorMessage.ContentType.Invitation && !root.editMode
-                    visible: active
-                    sourceComponent: root.invitationComponent
                 }
 
                 Loader {

@@ -26,7 +26,7 @@ Image {
         property string url
         property string svgText
         readonly property bool wantsColor: !Qt.colorEqual(root.color, "transparent")
-        readonly property string tintedUrl: wantsColor && svgText !== "" ? IconTint.tinted(svgText, root.color) : ""
+        readonly property string tintedUrl: wantsColor && svgText !== "" ? (fromSet ? IconTint.tintedFor(root.icon, svgText, root.color) : IconTint.tinted(svgText, root.color)) : ""
         readonly property bool overlay: wantsColor && tintedUrl === "" && (svgText !== "" || !fromSet)
                                         && root.GraphicsInfo.api !== GraphicsInfo.Software
         property bool fromSet: false

@@ -46,6 +46,9 @@ Flow {
         return qsTr("%1 reacted with %2").arg(namesText(names)).arg(Emoji.getEmojiFromId(emojiId))
     }
 
+    // The pill under the mouse: one tool tip serves them all.
+    property Item hoveredPill: null
+
     height: 22
     spacing: 4
 
@@ -55,8 +58,8 @@ Flow {
             id: pill
             objectName: "emojiReaction_" + model.emojiId
             readonly property bool mine: !!model.didIReactWithThisEmoji
-            readonly property string tip: pillMouse.containsMouse
-                                          ? root.tooltipText(model.jsonArrayOfUsersReactedWithThisEmoji, model.emojiId) : ""
+            readonly property string names: model.jsonArrayOfUsersReactedWithThisEmoji
+            readonly property int emojiId: model.emojiId
             width: pillRow.width + 8
             height: 22
             radius: 10
@@ -70,12 +73,14 @@ Flow {
                 height: parent.radius
                 color: parent.color
             }
-            Row {
+            // Emoji image and count, without a positioner of their own.
+            Item {
                 id: pillRow
                 x: 6
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
+                width: (emojiImage.visible ? 19 : 0) + count.width
+                height: parent.height
                 Image {
+                    id: emojiImage
                     anchors.verticalCenter: parent.verticalCenter
                     width: 15
                     height: 15
@@ -83,9 +88,12 @@ Flow {
                     visible: model.emojiId >= 1 && model.emojiId <= root.icons.length
                     source: visible ? root.icons[model.emojiId - 1] : ""
                 }
-                VelkorBaseText {
+                Text {
+                    id: count
+                    x: emojiImage.visible ? 19 : 0
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.numberOfReactions
+                    font.family: Theme.palette.baseFont.name
                     font.pixelSize: 12
                     color: pill.mine ? Theme.palette.white : Theme.palette.directColor1
                 }
@@ -95,17 +103,26 @@ Flow {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onContainsMouseChanged: root.hoverChanged(containsMouse)
+                onContainsMouseChanged: {
+                    if (containsMouse)
+                        root.hoveredPill = pill
+                    else if (root.hoveredPill === pill)
+                        root.hoveredPill = null
+                    root.hoverChanged(containsMouse)
+                }
                 onClicked: root.toggleReaction(model.emojiId)
             }
-            Loader {
-                active: pillMouse.containsMouse && pill.tip !== ""
-                sourceComponent: VelkorToolTip {
-                    visible: true
-                    maxWidth: 400
-                    text: pill.tip
-                }
-            }
+        }
+    }
+
+    Loader {
+        readonly property string tip: root.hoveredPill ? root.tooltipText(root.hoveredPill.names, root.hoveredPill.emojiId) : ""
+        active: tip !== ""
+        sourceComponent: VelkorToolTip {
+            parent: root.hoveredPill
+            visible: true
+            maxWidth: 400
+            text: parent ? root.tooltipText(parent.names, parent.emojiId) : ""
         }
     }
 

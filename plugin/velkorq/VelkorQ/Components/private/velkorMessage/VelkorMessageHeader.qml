@@ -33,7 +33,11 @@ Flow {
         readonly property string secondaryName: root.sender ? root.sender.secondaryName : ""
         readonly property bool showSecondary: !root.amISender && secondaryName !== ""
         readonly property bool showTertiary: !root.amISender && root.messageOriginInfo === "" && root.tertiaryDetail !== ""
-        readonly property bool iconsTakeNoWidth: !verification.visible || verification.width === 0
+        readonly property bool hasMarks: !root.amISender
+                                         && (root.isContact || root.trustIndicator !== VelkorContactVerificationIcons.TrustedType.None)
+        readonly property bool iconsTakeNoWidth: !hasMarks
+        readonly property bool showOwnState: timeText !== "" && (root.showResendButton || root.showSendingLoader
+                                                                      || root.resendError !== "")
         readonly property string timeText: root.timestamp <= 0 ? ""
                                          : root.showFullTimestamp ? LocaleUtils.formatDateTime(root.timestamp)
                                          : LocaleUtils.formatRelativeTimestamp(root.timestamp)
@@ -60,31 +64,37 @@ Flow {
             onClicked: root.clicked(root.sender, mouse)
         }
     }
-    VelkorBaseText {
-        objectName: "messageOriginInfo"
-        visible: root.messageOriginInfo !== ""
-        text: root.messageOriginInfo
-        font.pixelSize: Theme.asideTextFontSize
-        color: Theme.palette.baseColor1
-    }
-    VelkorContactVerificationIcons {
-        id: verification
-        visible: !root.amISender
-        isContact: root.isContact
-        trustIndicator: root.trustIndicator
-    }
-    VelkorBaseText {
-        objectName: "secondaryName"
-        visible: root.d.showSecondary
-        text: "(" + root.d.secondaryName + ")"
-        font.pixelSize: Theme.tertiaryTextFontSize
-        color: Theme.palette.baseColor1
-    }
-    VelkorBaseText {
-        visible: root.d.showSecondary && root.d.showTertiary
-        text: "•"
-        font.pixelSize: Theme.tertiaryTextFontSize
-        color: Theme.palette.baseColor1
+    // Origin, verification marks and the secondary name: few headers show
+    // any, so they are made only when one does.
+    Loader {
+        id: extras
+        active: root.messageOriginInfo !== "" || root.d.hasMarks || root.d.showSecondary
+        visible: active
+        sourceComponent: Row {
+            spacing: 4
+            VelkorBaseText {
+                objectName: "messageOriginInfo"
+                visible: root.messageOriginInfo !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.messageOriginInfo
+                font.pixelSize: Theme.asideTextFontSize
+                color: Theme.palette.baseColor1
+            }
+            VelkorContactVerificationIcons {
+                visible: root.d.hasMarks
+                anchors.verticalCenter: parent.verticalCenter
+                isContact: root.isContact
+                trustIndicator: root.trustIndicator
+            }
+            VelkorBaseText {
+                objectName: "secondaryName"
+                visible: root.d.showSecondary
+                anchors.verticalCenter: parent.verticalCenter
+                text: "(" + root.d.secondaryName + ")" + (root.d.showTertiary ? " •" : "")
+                font.pixelSize: Theme.tertiaryTextFontSize
+                color: Theme.palette.baseColor1
+            }
+        }
     }
     VelkorBaseText {
         objectName: "tertiaryDetail"
@@ -120,30 +130,38 @@ Flow {
             }
         }
     }
-    VelkorBaseText {
-        objectName: "resendButton"
-        visible: root.d.timeText !== "" && root.showResendButton
-        text: root.resendText
-        font.pixelSize: Theme.tertiaryTextFontSize
-        color: Theme.palette.dangerColor1
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.resendClicked()
+    // Resend and sending state: own messages only.
+    Loader {
+        active: root.d.showOwnState
+        visible: active
+        sourceComponent: Row {
+            spacing: 4
+            VelkorBaseText {
+                objectName: "resendButton"
+                visible: root.showResendButton
+                text: root.resendText
+                font.pixelSize: Theme.tertiaryTextFontSize
+                color: Theme.palette.dangerColor1
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.resendClicked()
+                }
+            }
+            VelkorBaseText {
+                objectName: "resendError"
+                visible: root.resendError !== ""
+                text: qsTr("Failed to resend: %1").arg(root.resendError)
+                font.pixelSize: Theme.tertiaryTextFontSize
+                color: Theme.palette.dangerColor1
+            }
+            VelkorBaseText {
+                objectName: "sendingText"
+                visible: root.showSendingLoader
+                text: qsTr("Sending...")
+                font.pixelSize: Theme.tertiaryTextFontSize
+                color: Theme.palette.baseColor1
+            }
         }
-    }
-    VelkorBaseText {
-        objectName: "resendError"
-        visible: root.d.timeText !== "" && root.resendError !== ""
-        text: qsTr("Failed to resend: %1").arg(root.resendError)
-        font.pixelSize: Theme.tertiaryTextFontSize
-        color: Theme.palette.dangerColor1
-    }
-    VelkorBaseText {
-        objectName: "sendingText"
-        visible: root.d.timeText !== "" && root.showSendingLoader
-        text: qsTr("Sending...")
-        font.pixelSize: Theme.tertiaryTextFontSize
-        color: Theme.palette.baseColor1
     }
 }

@@ -119,41 +119,34 @@ Item {
         onLinkHovered: root.d.hoveredLink = link
     }
 
-    // The cut text fades out over its last 15 %.
-    Loader {
-        active: root.d.tall && !root.d.expanded
-        sourceComponent: fade
-    }
-    Component {
-        id: fade
-    Rectangle {
-        y: textField.height * 0.85
-        width: textField.width
-        height: textField.height * 0.15
-        gradient: Gradient {
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: Theme.palette.indirectColor1 }
-        }
-    }
-    }
-
+    // Past 200 pixels: the cut text fades out over its last 15 %, and a
+    // button shows the rest.
     Loader {
         active: root.d.tall
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: textField.height - 12
-        sourceComponent: showMore
-    }
-    Component {
-        id: showMore
-    VelkorRoundButton {
-        objectName: "showMoreButton"
-        width: 24
-        height: 24
-        type: VelkorRoundButton.Type.Secondary
-        icon.name: root.d.expanded ? "chevron-up" : "chevron-down"
-        icon.width: 16
-        icon.height: 16
-        onClicked: root.d.expanded = !root.d.expanded
-    }
+        anchors.fill: parent
+        sourceComponent: Item {
+            Rectangle {
+                visible: !root.d.expanded
+                y: textField.height * 0.85
+                width: textField.width
+                height: textField.height * 0.15
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: Theme.palette.indirectColor1 }
+                }
+            }
+            VelkorRoundButton {
+                objectName: "showMoreButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: textField.height - 12
+                width: 24
+                height: 24
+                type: VelkorRoundButton.Type.Secondary
+                icon.name: root.d.expanded ? "chevron-up" : "chevron-down"
+                icon.width: 16
+                icon.height: 16
+                onClicked: root.d.expanded = !root.d.expanded
+            }
+        }
     }
 }
