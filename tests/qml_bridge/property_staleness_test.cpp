@@ -104,9 +104,9 @@ class PropertyStaleness : public ::testing::Test {
   }
 
   static constexpr int kObjects = 50;
+  std::vector<std::shared_ptr<StaleProbe>> probes;  // outlive the engine's bindings
   QmlHarness harness;
   QObject* reader = nullptr;
-  std::vector<std::shared_ptr<StaleProbe>> probes;
 };
 
 struct AnnouncedChange {
