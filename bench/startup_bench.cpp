@@ -138,13 +138,23 @@ struct Layout {
     }
     fs::copy_file(build / "fleets.json", root.path() / "fleets.json");
     fs::copy(qmlFolder, root.path() / "qml", fs::copy_options::recursive);
+    // The files the build makes (the seed-word script) sit beside the screens
+    // for the minimal application, and go into the bundle as the build puts
+    // them there.
+    const fs::path made = build / "platform" / "qml";
+    if (fs::exists(made / "seedWords.js")) {
+      fs::copy_file(made / "seedWords.js", root.path() / "qml" / "seedWords.js",
+                    fs::copy_options::overwrite_existing);
+    }
     const std::string screen = withFrameReport(readFile(qmlFile()));
     std::ofstream(qmlFile(), std::ios::trunc) << screen;
     const std::string rcc =
         QLibraryInfo::location(QLibraryInfo::BinariesPath).toStdString() + "/rcc";
+    const fs::path generated = made / "generated.qrc";
     const std::string command = "cd '" + (root.path() / "qml").string() + "' && '" + rcc +
                                 "' --binary -o '" + (root.path() / "resources.rcc").string() +
-                                "' resources.qrc";
+                                "' resources.qrc" +
+                                (fs::exists(generated) ? " '" + generated.string() + "'" : "");
     if (std::system(command.c_str()) != 0) throw std::runtime_error("rcc failed");
   }
 

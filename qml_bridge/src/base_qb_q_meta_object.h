@@ -21,6 +21,7 @@ class BaseQbQMetaObject : public QbIQMetaObject {
   [[nodiscard]] const MethodInfo* methodInfo(int) const override { return nullptr; }
   [[nodiscard]] const MethodInfo* readMethodInfo(int) const override { return nullptr; }
   [[nodiscard]] const MethodInfo* writeMethodInfo(int) const override { return nullptr; }
+  [[nodiscard]] int notifySignalIndex(int) const override { return -1; }
 
  protected:
   BaseQbQMetaObject() = default;

@@ -122,8 +122,9 @@ void qb_qguiapplication_quit(void) {
 }
 
 void qb_qguiapplication_delete(void) {
-  // The trust store's thread must not outlive the application.
-  QB::awaitTrustStore();
+  // The trust store's thread must not outlive the application; a build
+  // that never started is not started now.
+  QB::finishTrustStore();
   delete QCoreApplication::instance();
 }
 

@@ -14,16 +14,19 @@
 
 #include "app_handles.h"
 #include "desktop/lazy_module.h"
+#include "first_frame.h"
 #include "handles.h"
 #include "message_output.h"
 #include "modules/style/velkor_style.h"
 #include "qml_load_failure.h"
 #include "qml_network_access_factory.h"
+#include "trust_store.h"
 
 namespace {
 
 // Loads `url`; an entry file that creates no object ends the event loop
-// with code 1 (and exec answers it). The handler is queued on the
+// with code 1 (and exec answers it). The trust store is built after the
+// first frame. The handler is queued on the
 // application, so a failure seen before the loop runs ends it at its start.
 void loadWithFailureHandler(QQmlApplicationEngine* engine, const QUrl& url) {
   QObject::connect(
@@ -35,6 +38,8 @@ void loadWithFailureHandler(QQmlApplicationEngine* engine, const QUrl& url) {
       },
       Qt::QueuedConnection);
   engine->load(url);
+  // The certificates are read once the first screen is up.
+  QB::afterFirstFrame(*engine, &QB::startTrustStore);
 }
 
 QUrl besideExecutable(const char* fileName) {

@@ -41,6 +41,10 @@ class QbIQMetaObject {
   // resolved along the chain; null when there is none.
   [[nodiscard]] virtual const MethodInfo* readMethodInfo(int propertyIndex) const = 0;
   [[nodiscard]] virtual const MethodInfo* writeMethodInfo(int propertyIndex) const = 0;
+  // The absolute method index of the signal that announces a change of the
+  // property at an absolute property index; -1 for a constant property or
+  // one no bridge meta-object of this chain added.
+  [[nodiscard]] virtual int notifySignalIndex(int propertyIndex) const = 0;
 };
 
 }  // namespace QB

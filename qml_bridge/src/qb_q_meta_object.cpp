@@ -105,8 +105,11 @@ void QbQMetaObject::createMetaObject(const QString& className,
     const QByteArray name = definition.name.toUtf8();
     const QMetaMethod read = readSlot(name.constData());
     const QMetaMethod write = writeSlot(name.constData());
-    propertyMethods_.emplace_back(read.isValid() ? methodInfo(read.methodIndex()) : nullptr,
-                                  write.isValid() ? methodInfo(write.methodIndex()) : nullptr);
+    const int notifier = signals_.value(definition.notifySignal.toUtf8(), -1);
+    propertyMethods_.push_back(
+        PropertyMethods{read.isValid() ? methodInfo(read.methodIndex()) : nullptr,
+                        write.isValid() ? methodInfo(write.methodIndex()) : nullptr,
+                        notifier == -1 ? -1 : methodOffset_ + notifier});
   }
 }
 
@@ -155,7 +158,7 @@ const MethodInfo* QbQMetaObject::readMethodInfo(int propertyIndex) const {
   const int local = propertyIndex - propertyOffset_;
   if (local >= 0) {
     return static_cast<std::size_t>(local) < propertyMethods_.size()
-               ? propertyMethods_[static_cast<std::size_t>(local)].first
+               ? propertyMethods_[static_cast<std::size_t>(local)].read
                : nullptr;
   }
   return superClass_ ? superClass_->readMethodInfo(propertyIndex) : nullptr;
@@ -165,10 +168,20 @@ const MethodInfo* QbQMetaObject::writeMethodInfo(int propertyIndex) const {
   const int local = propertyIndex - propertyOffset_;
   if (local >= 0) {
     return static_cast<std::size_t>(local) < propertyMethods_.size()
-               ? propertyMethods_[static_cast<std::size_t>(local)].second
+               ? propertyMethods_[static_cast<std::size_t>(local)].write
                : nullptr;
   }
   return superClass_ ? superClass_->writeMethodInfo(propertyIndex) : nullptr;
+}
+
+int QbQMetaObject::notifySignalIndex(int propertyIndex) const {
+  const int local = propertyIndex - propertyOffset_;
+  if (local >= 0) {
+    return static_cast<std::size_t>(local) < propertyMethods_.size()
+               ? propertyMethods_[static_cast<std::size_t>(local)].notifySignal
+               : -1;
+  }
+  return superClass_ ? superClass_->notifySignalIndex(propertyIndex) : -1;
 }
 
 }  // namespace QB

@@ -33,6 +33,7 @@ class QbQMetaObject : public BaseQbQMetaObject {
   [[nodiscard]] const MethodInfo* methodInfo(int methodIndex) const override;
   [[nodiscard]] const MethodInfo* readMethodInfo(int propertyIndex) const override;
   [[nodiscard]] const MethodInfo* writeMethodInfo(int propertyIndex) const override;
+  [[nodiscard]] int notifySignalIndex(int propertyIndex) const override;
 
  private:
   void createMetaObject(const QString& className,
@@ -47,8 +48,12 @@ class QbQMetaObject : public BaseQbQMetaObject {
   int methodOffset_ = 0;
   int propertyOffset_ = 0;
   std::vector<MethodInfo> methods_;  // by local method index
-  std::vector<std::pair<const MethodInfo*, const MethodInfo*>>
-      propertyMethods_;  // by local property
+  struct PropertyMethods {
+    const MethodInfo* read;
+    const MethodInfo* write;
+    int notifySignal;  // absolute method index, -1 when constant
+  };
+  std::vector<PropertyMethods> propertyMethods_;  // by local property
 };
 
 }  // namespace QB

@@ -100,6 +100,7 @@ void QbQObjectImpl::executeSlot(int index, void** arguments) {
 void QbQObjectImpl::execute(const MethodInfo& method, void** arguments, int offset) {
   if (method.isSignal) {
     // Invoking a signal (QML calls it like a function) emits it, as moc does.
+    kept_.signalEmitted(method.method.methodIndex());
     const QMetaObject* enclosing = method.method.enclosingMetaObject();
     QMetaObject::activate(owner_, enclosing,
                           method.method.methodIndex() - enclosing->methodOffset(), arguments);
@@ -164,7 +165,23 @@ void QbQObjectImpl::readProperty(int index, void** arguments) {
     qDebug() << "C++: readProperty: invalid read method for property" << property.name();
     return;
   }
-  execute(*reader, arguments, 1);
+  const int notifier = metaObject_->notifySignalIndex(index);
+  if (notifier < 0 || reader->isSignal || !reader->parameterTypes.empty() ||
+      reader->returnType == QMetaType::Void || reader->returnType == QMetaType::UnknownType ||
+      arguments[0] == nullptr) {
+    execute(*reader, arguments, 1);
+    return;
+  }
+  // Until the notify signal announces a change, the last value read stands.
+  if (const QVariant* kept = kept_.find(index)) {
+    writeReturnValue(reader->returnType, arguments[0], *kept);
+    return;
+  }
+  const std::uint64_t generation = kept_.generation();
+  const QVariant result = call(reader->name, nullptr, 0);
+  if (!result.isValid()) return;
+  writeReturnValue(reader->returnType, arguments[0], result);
+  kept_.keep(index, notifier, result, generation);
 }
 
 void QbQObjectImpl::writeProperty(int index, void** arguments) {
@@ -175,6 +192,7 @@ void QbQObjectImpl::writeProperty(int index, void** arguments) {
     qDebug() << "C++: writeProperty: invalid write method for property" << property.name();
     return;
   }
+  kept_.drop(index);
   execute(*writer, arguments, 0);
 }
 
@@ -223,6 +241,8 @@ bool QbQObjectImpl::emitSignalUtf8(QObject* emitter, const QByteArray& name,
       argv[i + 1] = converted.back().data();
     }
   }
+  // Receivers that read the announced properties must see the new values.
+  kept_.signalEmitted(method.methodIndex());
   const QMetaObject* enclosing = method.enclosingMetaObject();
   QMetaObject::activate(emitter, enclosing, method.methodIndex() - enclosing->methodOffset(),
                         argv.data());

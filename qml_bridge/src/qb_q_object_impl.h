@@ -8,6 +8,7 @@
 
 #include "qb_iq_meta_object.h"
 #include "qb_iq_object_impl.h"
+#include "kept_property_values.h"
 #include "qml_bridge/qb.h"
 
 namespace QB {
@@ -32,7 +33,10 @@ class QbQObjectImpl final : public QbIQObjectImpl {
                       int count) override;
   [[nodiscard]] const QMetaObject* metaObject() const override { return metaObject_->metaObject(); }
   int qt_metacall(QMetaObject::Call call, int index, void** arguments) override;
-  void detachFromLogic() override { logicObject_ = nullptr; }
+  void detachFromLogic() override {
+    logicObject_ = nullptr;
+    kept_.clear();
+  }
   [[nodiscard]] bool isInLogicCall() const override { return callDepth_ > 0; }
 
   // Executes the method at an absolute index with Qt's argument array.
@@ -71,6 +75,7 @@ class QbQObjectImpl final : public QbIQObjectImpl {
   std::shared_ptr<const QbIQMetaObject> metaObject_;
   void* logicObject_;
   QbQObjectCallback callback_;
+  KeptPropertyValues kept_;
   mutable int callDepth_ = 0;
 };
 

@@ -5,18 +5,24 @@
 #include <QSslConfiguration>
 #include <future>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace QB {
 namespace {
 
-std::mutex& loadMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
+using PemSource = std::function<QByteArray()>;
 
-std::shared_future<void>& pendingLoad() {
-  static std::shared_future<void> load;
-  return load;
+struct TrustStoreBuild {
+  std::mutex mutex;
+  std::vector<PemSource> queued;
+  std::shared_future<void> running;  // the last build started
+  bool started = false;
+};
+
+TrustStoreBuild& build() {
+  static TrustStoreBuild state;
+  return state;
 }
 
 void install(const QByteArray& pem) {
@@ -30,6 +36,17 @@ void install(const QByteArray& pem) {
   QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
+// With the state's lock held: builds what is queued after the last build.
+void launchQueued(TrustStoreBuild& state) {
+  if (state.queued.empty()) return;
+  state.running =
+      std::async(std::launch::async, [earlier = state.running,
+                                      sources = std::exchange(state.queued, {})] {
+        if (earlier.valid()) earlier.wait();
+        for (const PemSource& pem : sources) install(pem());
+      }).share();
+}
+
 }  // namespace
 
 void loadTrustStore(const QByteArray& pem) {
@@ -37,19 +54,38 @@ void loadTrustStore(const QByteArray& pem) {
 }
 
 void loadTrustStore(std::function<QByteArray()> pem) {
-  std::lock_guard lock(loadMutex());
-  std::shared_future<void> earlier = pendingLoad();
-  pendingLoad() = std::async(std::launch::async, [earlier, pem = std::move(pem)] {
-                    if (earlier.valid()) earlier.wait();
-                    install(pem());
-                  }).share();
+  TrustStoreBuild& state = build();
+  std::lock_guard lock(state.mutex);
+  state.queued.push_back(std::move(pem));
+  if (state.started) launchQueued(state);
+}
+
+void startTrustStore() {
+  TrustStoreBuild& state = build();
+  std::lock_guard lock(state.mutex);
+  state.started = true;
+  launchQueued(state);
 }
 
 void awaitTrustStore() {
+  TrustStoreBuild& state = build();
   std::shared_future<void> load;
   {
-    std::lock_guard lock(loadMutex());
-    load = pendingLoad();
+    std::lock_guard lock(state.mutex);
+    state.started = true;
+    launchQueued(state);
+    load = state.running;
+  }
+  if (load.valid()) load.wait();
+}
+
+void finishTrustStore() {
+  TrustStoreBuild& state = build();
+  std::shared_future<void> load;
+  {
+    std::lock_guard lock(state.mutex);
+    state.queued.clear();
+    load = state.running;
   }
   if (load.valid()) load.wait();
 }
