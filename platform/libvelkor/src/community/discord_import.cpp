@@ -142,6 +142,8 @@ std::map<std::string, std::string> makeChannels(Backend& b, const std::vector<Ch
   CommunityStore store(b.db(), m.profile().keyUid);
   Record r = store.require(communityId);
   Json& d = r.description;
+  // The community holds the export's channels, not the default one.
+  if (!channels.empty()) d["chats"] = Json::object();
   std::map<std::string, std::string> categoryOf;
   std::map<std::string, std::string> chatOf;
   std::map<std::string, std::int64_t> positions;
