@@ -1,5 +1,6 @@
 #include "community/community_holdings.h"
 
+#include "backend.h"
 #include "messenger/messenger.h"
 #include "relay/relay_folder.h"
 #include "velkor_chain/abi.h"
@@ -16,6 +17,53 @@ constexpr std::size_t kMaxTableEntries = 256;
 std::string textOf(const Json& o, const char* key) {
   const auto it = o.find(key);
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool namesEns(const Json& description) {
+  const auto permissions = description.find("tokenPermissions");
+  if (permissions == description.end() || !permissions->is_object()) return false;
+  for (const auto& [id, p] : permissions->items()) {
+    (void)id;
+    const auto criteria = p.is_object() ? p.find("token_criteria") : p.end();
+    if (!p.is_object() || criteria == p.end() || !criteria->is_array()) continue;
+    for (const auto& c : *criteria)
+      if (c.is_object() && c.value("type", 0) == kEns) return true;
+  }
+  return false;
+}
+
+// The ENS names of the accounts as the chains tell them: each account's
+// reverse name, and the listed names whose address is one of the accounts.
+std::vector<std::string> verifiedEnsNames(const std::vector<std::string>& accounts,
+                                          const std::vector<std::string>& listed) {
+  std::vector<std::string> names;
+  auto& b = Backend::instance();
+  const auto manifest = wallet::Runtime::instance().manifest();
+  for (const auto& c : manifest->chains) {
+    if (c.ens.registry.empty()) continue;
+    const auto add = [&](const std::string& name) {
+      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const auto& account : accounts) {
+      try {
+        const Json name = b.callMethod("ens_getName", Json::array({c.chainId, account}));
+        if (name.is_string()) add(name.get<std::string>());
+      } catch (const std::exception& ex) {
+        messenger::warn(std::string("an ENS name could not be read: ") + ex.what());
+      }
+    }
+    for (const auto& name : listed) {
+      try {
+        const Json address = b.callMethod("ens_addressOf", Json::array({c.chainId, name}));
+        if (address.is_string() &&
+            std::find(accounts.begin(), accounts.end(), wallet::lower(address.get<std::string>())) != accounts.end())
+          add(name);
+      } catch (const std::exception&) {
+        // A name outside this chain's domains.
+      }
+    }
+  }
+  return names;
 }
 
 }  // namespace
@@ -91,7 +139,7 @@ Holdings readHoldings(const std::string& chatKey, const std::vector<std::string>
     }
   }
   Holdings h;
-  h.ensNames = ensNames;
+  if (namesEns(description)) h.ensNames = verifiedEnsNames(accounts, ensNames);
   for (const auto& token : tokensNamed(description)) {
     for (const auto& account : accounts) {
       // A chain that does not answer holds nothing for the check.

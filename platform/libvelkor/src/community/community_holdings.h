@@ -10,7 +10,8 @@
 // Where the permission checks learn what a profile holds: the table a test
 // filed for its chat key on the relay when there is one, otherwise its
 // accounts' balances and collectibles of the tokens the description names on
-// the local chains, and its ENS names. Reads the chains: never call with the
+// the local chains, and its accounts' ENS names (reverse records, and the
+// listed names that resolve to one of the accounts). Reads the chains: never call with the
 // backend lock held where that can be avoided.
 namespace velkor::standin::community {
 
