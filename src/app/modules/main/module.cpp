@@ -673,7 +673,7 @@ qml::QVariant Module::getAppSearchModule() { return {}; }
 
 void Module::requestCommunityInfo(const std::string& communityId) {
   velkorUrlCommunityToSpectate_ = communityId;
-  // The communities module proper asks the network; it is not built yet.
+  services_.communityService.requestCommunityInfo(communityId, false);
 }
 
 void Module::onVelkorUrlRequested(core::VelkorUrlAction action, const std::string& communityId,
@@ -730,8 +730,9 @@ void Module::communityDataImported(const CommunityDto& community) {
   view_->emitSpectateCommunityRequested(community.id);
 }
 
-void Module::spectateCommunity(const std::string& /*communityId*/) {
-  // Spectating goes through the communities module proper, not built yet.
+void Module::spectateCommunity(const std::string& communityId) {
+  // The section comes with "communitySpectated"; a failure is logged by the service.
+  (void)services_.communityService.spectateCommunity(communityId);
 }
 
 void Module::resolveENS(const std::string& ensName, const std::string& uuid,
