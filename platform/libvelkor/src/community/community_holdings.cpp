@@ -27,7 +27,8 @@ bool namesEns(const Json& description) {
     const auto criteria = p.is_object() ? p.find("token_criteria") : p.end();
     if (!p.is_object() || criteria == p.end() || !criteria->is_array()) continue;
     for (const auto& c : *criteria)
-      if (c.is_object() && c.value("type", 0) == kEns) return true;
+      if (c.is_object() && c.contains("type") && c["type"].is_number_integer() && c["type"].get<std::int64_t>() == kEns)
+        return true;
   }
   return false;
 }

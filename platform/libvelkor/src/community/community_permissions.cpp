@@ -34,9 +34,16 @@ const Json& permissionsOf(const Json& description) {
   return it != description.end() && it->is_object() ? *it : empty;
 }
 
+// An integer member; `fallback` for anything else, so a description that
+// holds other kinds there reads as naming nothing.
+std::int64_t intOf(const Json& o, const char* key, std::int64_t fallback) {
+  const auto it = o.find(key);
+  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
 int typeOf(const Json& permission) {
-  const auto it = permission.find("type");
-  return it != permission.end() && it->is_number_integer() ? it->get<int>() : kPermissionUnknown;
+  const auto type = intOf(permission, "type", kPermissionUnknown);
+  return type >= kBecomeAdmin && type <= kViewAndPost ? static_cast<int>(type) : kPermissionUnknown;
 }
 
 bool listsChat(const Json& permission, const std::string& chatId) {
@@ -72,14 +79,14 @@ void note(Combinations& used, const Holding& h) {
 
 bool criterionMet(const Json& criterion, const Holdings& holdings, Combinations& used) {
   if (!criterion.is_object()) return false;
-  const auto type = criterion.value("type", 0);
+  const auto type = intOf(criterion, "type", 0);
   if (type == kEns) {
     const std::string pattern = textOf(criterion, "ens_pattern");
     return std::any_of(holdings.ensNames.begin(), holdings.ensNames.end(),
                        [&](const std::string& name) { return ensMatches(name, pattern); });
   }
   if (type == kErc20) {
-    const auto decimals = criterion.value("decimals", std::int64_t{0});
+    const auto decimals = intOf(criterion, "decimals", 0);
     if (decimals < 0 || decimals > kMaxDecimals) return false;
     const auto needed = chain::parseUnits(textOf(criterion, "amount"), static_cast<int>(decimals));
     if (!needed) return false;
@@ -202,7 +209,7 @@ std::vector<NamedToken> tokensNamed(const Json& description) {
     if (!p.is_object() || criteria == p.end() || !criteria->is_array()) continue;
     for (const auto& c : *criteria) {
       if (!c.is_object()) continue;
-      const int type = c.value("type", 0);
+      const auto type = intOf(c, "type", 0);
       if (type != kErc20 && type != kErc721) continue;
       const auto addresses = c.find("contract_addresses");
       if (addresses == c.end() || !addresses->is_object()) continue;
@@ -214,7 +221,7 @@ std::vector<NamedToken> tokensNamed(const Json& description) {
           continue;
         }
         if (!address.is_string()) continue;
-        NamedToken t{chainId, lowerText(address.get<std::string>()), type};
+        NamedToken t{chainId, lowerText(address.get<std::string>()), static_cast<int>(type)};
         if (std::none_of(out.begin(), out.end(), [&](const NamedToken& o) {
               return o.chainId == t.chainId && o.contract == t.contract && o.type == t.type;
             }))
@@ -238,7 +245,7 @@ Json permissionFromRequest(const Json& request, const std::string& id,
   Json kept = Json::array();
   for (const auto& c : *criteria) {
     if (!c.is_object()) throw ApiError("a token criterion must be an object", rpc::kInvalidParams);
-    const int kind = c.value("type", 0);
+    const auto kind = intOf(c, "type", 0);
     if (kind != kErc20 && kind != kErc721 && kind != kEns)
       throw ApiError("a token criterion names an unknown kind of token", rpc::kInvalidParams);
     Json addresses = Json::object();
@@ -258,7 +265,7 @@ Json permissionFromRequest(const Json& request, const std::string& id,
                     {"symbol", textOf(c, "symbol")},
                     {"name", textOf(c, "name")},
                     {"amount", textOf(c, "amount")},
-                    {"decimals", c.value("decimals", std::int64_t{0})},
+                    {"decimals", intOf(c, "decimals", 0)},
                     {"tokenIds", std::move(tokenIds)},
                     {"ens_pattern", textOf(c, "ens_pattern")}});
   }
