@@ -14,6 +14,7 @@
 #include "app/global/user_profile.h"
 #include "app/modules/shared_modules/mondrel_popup/module.h"
 #include "app_service/common/types/online_duduve.h"
+#include "app_service/service/community/service.h"
 #include "app_service/service/contacts/service.h"
 #include "constants/process_values.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
