@@ -124,6 +124,14 @@ void VelkorTestRevertNext(const char* method);
  * failing check: VelkorTestFailNextCall("updates_check", ...). */
 void VelkorTestSetAvailableRelease(const char* version, const char* url);
 
+/* Files what the logged-in profile holds for the community permission checks,
+ * in place of its accounts' holdings on the chains: {"tokens": [{"symbol",
+ * "address", "amount" (whole units), "chainId"?, "contract"?, "tokenIds"?}],
+ * "ensNames": [...]}; every profile on the relay reads it as it would read a
+ * chain. An empty text files an empty table. Answers {"error": ""} or
+ * {"error": message}. */
+char* VelkorTestSetCommunityHoldings(const char* tableJson);
+
 /* Logs out and forgets all in-memory state (open data folder, logged-in
  * profile, queued failures, the recorded calls); files on disk stay. */
 void VelkorTestReset(void);

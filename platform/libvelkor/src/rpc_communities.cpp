@@ -6,6 +6,8 @@
 
 #include "activity_center_store.h"
 #include "backend.h"
+#include "community/community_holdings.h"
+#include "community/community_permissions.h"
 #include "community/community_relay.h"
 #include "community/community_store.h"
 #include "community/community_view.h"
@@ -13,6 +15,7 @@
 #include "messenger/activity_notify.h"
 #include "messenger/messenger.h"
 #include "rpc_params.h"
+#include "rpc_community_session.h"
 #include "rpc_router.h"
 #include "velkor_keys/public_key.h"
 
@@ -27,6 +30,12 @@ using community::Request;
 using messenger::Messenger;
 using rpc::param;
 using rpc::textParam;
+using community_rpc::field;
+using community_rpc::optionalField;
+using community_rpc::flagField;
+using community_rpc::communityIdParam;
+using community_rpc::memberKeyParam;
+using community_rpc::Session;
 
 // Tags a community can carry, with their emoji.
 const Json& tagCatalogue() {
@@ -37,55 +46,6 @@ const Json& tagCatalogue() {
                             {"Technology", "💻"}};
   return tags;
 }
-
-std::string field(const Json& obj, const char* key) {
-  if (!obj.is_object() || !obj.contains(key) || !obj[key].is_string())
-    throw ApiError(std::string("\"") + key + "\" must be a text", rpc::kInvalidParams);
-  return obj[key].get<std::string>();
-}
-std::string optionalField(const Json& obj, const char* key) {
-  const auto it = obj.find(key);
-  return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-bool flagField(const Json& obj, const char* key) {
-  const auto it = obj.find(key);
-  return it != obj.end() && it->is_boolean() && it->get<bool>();
-}
-
-std::string communityIdParam(const std::string& text) {
-  const auto id = community::communityIdOf(text);
-  if (!id || *id != text) throw ApiError("not a community id: " + text, rpc::kInvalidParams);
-  return *id;
-}
-
-std::string memberKeyParam(const std::string& text) {
-  const auto key = messenger::canonicalKey(text);
-  if (!key) throw ApiError("not a chat key: user", rpc::kInvalidParams);
-  return *key;
-}
-
-// The logged-in profile's messenger and communities, for one call.
-struct Session {
-  explicit Session(Backend& b) : m(b), store(b.db(), m.profile().keyUid), me(m.profile().chatKey) {}
-  Messenger m;
-  CommunityStore store;
-  std::string me;
-
-  [[nodiscard]] Json view(const Record& r) const { return community::communityJson(r, me); }
-  [[nodiscard]] Json reply(const Record& r) const {
-    return Json{{"communities", Json::array({view(r)})},
-                {"communitiesSettings", Json::array({community::settingsJson(r)})}};
-  }
-  // A community this profile runs: it owns or administers it, and holds the
-  // key that signs its changes.
-  Record managed(const std::string& id) {
-    Record r = store.require(communityIdParam(id));
-    if (!community::canManage(r.description, me))
-      throw ApiError("only the owner or an admin may change the community");
-    if (!r.controlNode) throw ApiError("only the community's control node can sign its changes");
-    return r;
-  }
-};
 
 // --- channel and category order -------------------------------------------
 
@@ -296,8 +256,16 @@ Json requestToJoin(Backend& b, const Json& params) {
     q.clock = messenger::nowMillis();
     q.ensName = optionalField(spec, "ensName");
     q.mine = true;
-    if (!s.m.postTo(community::communityKeyHex(id), "communityRequest",
-                    {{"communityId", id}, {"requestId", q.id}, {"ensName", q.ensName}}))
+    Json body = {{"communityId", id}, {"requestId", q.id}, {"ensName", q.ensName}};
+    // Gated: only a holder asks, and the control node learns where to look.
+    if (community::joinIsGated(record->description)) {
+      const auto own = community::ownAccounts(b.db(), b.session().keyUid);
+      const auto holdings = community::readHoldings(s.me, own.accounts, own.ensNames, record->description);
+      if (!community::checkToJoin(record->description, holdings)["satisfied"].get<bool>())
+        throw ApiError("has no permission to join");
+      body["addresses"] = own.accounts;
+    }
+    if (!s.m.postTo(community::communityKeyHex(id), "communityRequest", std::move(body)))
       throw ApiError("the request to join could not be sent");
     s.store.saveRequest(q);
     record->requestedToJoinAt = q.clock;
@@ -350,7 +318,10 @@ Json acceptRequest(Backend& b, const Json& params) {
   if (q.state != community::kPending && q.state != community::kDeclined)
     throw ApiError("the request is no longer pending");
   if (community::isBanned(r.description, q.publicKey)) throw ApiError("a banned user cannot join");
-  r.description["members"][q.publicKey] = {{"roles", Json::array()}};
+  Json entry = {{"roles", Json::array()}};
+  // The accounts the member revealed: the members check its posts against them.
+  if (const auto accounts = s.store.requestAccounts(q.id); !accounts.empty()) entry["accounts"] = accounts;
+  r.description["members"][q.publicKey] = std::move(entry);
   q.state = community::kAccepted;
   s.store.saveRequest(q);
   ControlNode node(s.m);
@@ -629,6 +600,9 @@ Json reorderChannel(Backend& b, const Json& params) {
 }  // namespace
 
 void addCommunityMethods(RpcTable& t) {
+  addCommunityLifecycleMethods(t);
+  addCommunityPermissionMethods(t);
+  addCommunityDiscordMethods(t);
   t["zuvoext_communityTags"] = [](Backend&, const Json&) -> Json { return tagCatalogue(); };
   t["zuvoext_communities"] = communities;
   t["zuvoext_getCommunitiesSettings"] = communitiesSettings;

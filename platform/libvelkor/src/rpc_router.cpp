@@ -30,6 +30,7 @@ const RpcTable& unlockedRpcTable() {
   static const RpcTable table = [] {
     RpcTable t;
     addWalletMethods(t);
+    addCommunityCheckMethods(t);
     return t;
   }();
   return table;

@@ -2,124 +2,12 @@
 // control node; B (a standin_peer process) asks to join, is declined, asks
 // again, is accepted, talks in a channel and is removed. Then what the
 // control node and the members refuse.
-#include <functional>
 #include <limits>
 
-#include "messenger_fixture.h"
+#include "community_relay_fixture.h"
 
 namespace velkor::test {
 namespace {
-
-class CommunityRelayTest : public MessengerTest {
- protected:
-  void SetUp() override {
-    MessengerTest::SetUp();
-    bob = std::make_unique<PeerProcess>(relay->path(), dir->path(), "Bob");
-  }
-  void TearDown() override {
-    bob.reset();
-    MessengerTest::TearDown();
-  }
-
-  Json create(const std::string& name) {
-    return rpcResult("zuvoext_createCommunity",
-                     Json::array({{{"Membership", 3},
-                                   {"name", name},
-                                   {"description", "A place to talk"},
-                                   {"introMessage", "Welcome"},
-                                   {"outroMessage", "Bye"},
-                                   {"ensOnly", false},
-                                   {"color", "#4360df"},
-                                   {"tags", Json::array({"Art"})},
-                                   {"image", ""},
-                                   {"imageAx", 0},
-                                   {"imageAy", 0},
-                                   {"imageBx", 0},
-                                   {"imageBy", 0},
-                                   {"historyArchiveSupportEnabled", true},
-                                   {"pinMessageAllMembersEnabled", false},
-                                   {"banner", nullptr}}}));
-  }
-
-  // A reads its mailboxes until a signal of `type` matches.
-  Json aSees(const std::string& type, const std::function<bool(const Json&)>& match) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-      VelkorTestFlushRelay();
-      VelkorTestFlushSignals();
-      for (const auto& s : SignalRecorder::instance().all())
-        if (s.json.value("type", "") == type && match(s.json["event"])) return s.json["event"];
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "A saw no matching " << type;
-    return Json();
-  }
-  // B reads its mailbox until a signal of `type` matches.
-  Json bSees(const std::string& type, const std::function<bool(const Json&)>& match) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-      (void)bob->command({{"cmd", "flushRelay"}});
-      for (const auto& s : bob->signals(type, 1, std::chrono::milliseconds(0)))
-        if (match(s["event"])) return s["event"];
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "B saw no matching " << type;
-    return Json();
-  }
-  static std::function<bool(const Json&)> requestIn(int state, const std::string& id = "") {
-    return [=](const Json& e) {
-      return e.contains("requestsToJoinCommunity") &&
-             e["requestsToJoinCommunity"][0].value("state", 0) == state &&
-             (id.empty() || e["requestsToJoinCommunity"][0].value("id", "") == id);
-    };
-  }
-  static std::function<bool(const Json&)> communityWhere(const std::string& id,
-                                                         const std::function<bool(const Json&)>& ok) {
-    return [=](const Json& e) {
-      return e.contains("communities") && e["communities"][0].value("id", "") == id &&
-             ok(e["communities"][0]);
-    };
-  }
-  std::string bobAsks(const std::string& id) {
-    const Json asked = bob->rpcResult(
-        "zuvoext_requestToJoinCommunity",
-        Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
-    EXPECT_EQ(asked["requestsToJoinCommunity"][0]["state"], 1) << asked.dump();
-    return asked["requestsToJoinCommunity"][0]["id"];
-  }
-  // Bob asks, A receives the request and accepts it; answers B's joined community.
-  Json bobJoins(const std::string& id) {
-    const std::string requestId = bobAsks(id);
-    (void)aSees("messages.new", requestIn(1, requestId));
-    (void)rpcResult("zuvoext_acceptRequestToJoinCommunity", Json::array({{{"id", requestId}}}));
-    return bSees("messages.new", communityWhere(id, [](const Json& c) { return c["joined"] == true; }));
-  }
-  std::string generalOf(const Json& community) {
-    for (const auto& [uuid, c] : community["chats"].items())
-      if (c["name"] == "general") return community["id"].get<std::string>() + uuid;
-    return {};
-  }
-  Json sendTo(const std::string& chatId, const std::string& text, PeerProcess* from) {
-    const Json params = Json::array({{{"chatId", chatId},
-                                      {"text", text},
-                                      {"responseTo", ""},
-                                      {"ensName", ""},
-                                      {"sticker", {{"hash", ""}, {"pack", 0}}},
-                                      {"contentType", 1},
-                                      {"communityId", ""}}});
-    return from ? from->rpcResult("zuvoext_sendChatMessage", params)
-                : rpcResult("zuvoext_sendChatMessage", params);
-  }
-  static std::function<bool(const Json&)> messageWith(const std::string& text) {
-    return [=](const Json& e) {
-      for (const auto& m : e.value("messages", Json::array()))
-        if (m.value("text", "") == text) return true;
-      return false;
-    };
-  }
-
-  std::unique_ptr<PeerProcess> bob;
-};
 
 TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
   const Json made = create("Velkor Club");

@@ -2,9 +2,13 @@
 // history that arrive signed with a community's key.
 #include <map>
 
+#include "activity_center_store.h"
 #include "backend.h"
+#include "community/community_holdings.h"
+#include "community/community_permissions.h"
 #include "community/community_relay.h"
 #include "community/community_view.h"
+#include "messenger/activity_notify.h"
 #include "messenger/messenger.h"
 #include "relay/relay_folder.h"
 #include "velkor_keys/bytes.h"
@@ -58,7 +62,10 @@ Signals applyDescription(messenger::Messenger& m, const relay::Envelope& e) {
   record.description = d;
   Json event = Json::object();
   const bool member = isMember(d, me);
-  if (member && !wasJoined) {
+  // Left: a description sent before the control node applied the leave still
+  // lists this profile; only a new request to join admits it again.
+  const bool stale = stored && stored->left && store.requests(id, true, kPending).empty();
+  if (member && !wasJoined && !stale) {
     // Admitted: the own requests for it are answered.
     Json answered = Json::array();
     for (auto q : store.requests(id, true, kPending)) {
@@ -69,9 +76,11 @@ Signals applyDescription(messenger::Messenger& m, const relay::Envelope& e) {
     if (!answered.empty()) event["requestsToJoinCommunity"] = answered;
     record.joined = true;
     record.spectated = false;
+    record.left = false;
   } else if (!member) {
     record.joined = false;  // removed or banned
   }
+  if (member && !wasJoined && stale) record.joined = false;
   store.save(record);
   const ChannelSync sync = syncChannels(m.store(), record);
   event["communities"] = Json::array({communityJson(record, me)});
@@ -153,6 +162,52 @@ Signals applyFromCommunity(messenger::Messenger& m, const relay::Envelope& e) {
   if (e.kind == "communityRequestDeclined") return applyDecline(m, e);
   if (e.kind == "communityHistory") return applyHistory(m, e);
   throw Refusal("community envelope of an unknown kind");
+}
+
+Json applyInvitation(messenger::Messenger& m, const relay::Envelope& e) {
+  const std::string named = text(e.body, "communityId");
+  const auto id = communityIdOf(named);
+  if (!id || *id != named) throw Refusal("an invitation names no community");
+  CommunityStore store(m.backend().db(), m.profile().keyUid);
+  Json event = Json::object();
+  if (!store.find(*id)) {
+    if (const auto d = readPublishedDescription(*id)) {
+      Record r;
+      r.id = *id;
+      r.description = *d;
+      store.save(r);
+      event["communities"] = Json::array({communityJson(r, m.profile().chatKey)});
+    }
+  }
+  messenger::notifyActivity(m.backend(), event,
+                            {{"id", e.id},
+                             {"type", activity_center::kCommunityInvitation},
+                             {"communityId", *id},
+                             {"author", e.from},
+                             {"timestamp", messenger::nowMillis()}});
+  return event;
+}
+
+bool mayPost(messenger::Messenger& m, const std::string& chatId, const std::string& from) {
+  // "0x" and a compressed key: the community id that begins every channel id.
+  constexpr std::size_t kIdLength = 68;
+  if (chatId.size() <= kIdLength) return false;
+  const auto record = CommunityStore(m.backend().db(), m.profile().keyUid).find(chatId.substr(0, kIdLength));
+  if (!record) return false;
+  const Json& d = record->description;
+  if (!channelIsGated(d, chatId) || canManage(d, from)) return true;
+  std::vector<std::string> accounts;
+  std::vector<std::string> ensNames;
+  if (from == m.profile().chatKey) {
+    auto own = ownAccounts(m.backend().db(), m.profile().keyUid);
+    accounts = std::move(own.accounts);
+    ensNames = std::move(own.ensNames);
+  } else if (const auto members = d.find("members"); members != d.end() && members->is_object()) {
+    if (const auto entry = members->find(from); entry != members->end() && entry->is_object())
+      accounts = accountList(entry->value("accounts", Json::array()));
+  }
+  const Json answer = checkChannel(d, chatId, readHoldings(from, accounts, ensNames, d));
+  return answer["viewAndPostPermissions"].value("satisfied", false);
 }
 
 std::optional<Json> readPublishedDescription(const std::string& communityId) {

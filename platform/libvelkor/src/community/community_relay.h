@@ -54,6 +54,17 @@ class ControlNode {
 // arriving in its own mailbox); throws messenger::Refusal.
 [[nodiscard]] Signals applyFromCommunity(messenger::Messenger& m, const relay::Envelope& e);
 
+// An invitation a profile sent this one: a community notification (and the
+// community's published description, when this profile does not know it).
+// Answers the "messages.new" event; throws messenger::Refusal.
+[[nodiscard]] Json applyInvitation(messenger::Messenger& m, const relay::Envelope& e);
+
+// Whether `from` may post in a community channel: always where no channel
+// permission gates it and for the owner and admins; otherwise when its
+// holdings (its own for this profile, the accounts its member entry
+// names for another) meet one. Unknown communities refuse. Reads the chains.
+[[nodiscard]] bool mayPost(messenger::Messenger& m, const std::string& chatId, const std::string& from);
+
 // Reads the description a community published on the board, checked against
 // its key; nullopt when there is none or it does not verify.
 [[nodiscard]] std::optional<Json> readPublishedDescription(const std::string& communityId);

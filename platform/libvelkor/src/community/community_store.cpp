@@ -21,9 +21,13 @@ Record readRecord(Statement& st) {
   if (local.is_object()) {
     r.joined = flag(local, "joined");
     r.spectated = flag(local, "spectated");
+    r.left = flag(local, "left");
     r.muted = flag(local, "muted");
     r.historyArchiveSupportEnabled = flag(local, "historyArchiveSupportEnabled");
     r.requestedToJoinAt = intMember(local, "requestedToJoinAt");
+    if (const auto it = local.find("mutedCategories"); it != local.end() && it->is_array())
+      for (const auto& c : *it)
+        if (c.is_string()) r.mutedCategories.push_back(c.get<std::string>());
   }
   r.controlNode = !st.isNull(3);
   return r;
@@ -62,6 +66,8 @@ void CommunityStore::ensureSchema(Database& db) {
       owner TEXT NOT NULL, id TEXT NOT NULL, community_id TEXT NOT NULL, public_key TEXT NOT NULL,
       state INTEGER NOT NULL, clock INTEGER NOT NULL, ens_name TEXT NOT NULL,
       mine INTEGER NOT NULL, PRIMARY KEY(owner, id));
+    CREATE TABLE IF NOT EXISTS community_request_accounts(
+      owner TEXT NOT NULL, id TEXT NOT NULL, accounts TEXT NOT NULL, PRIMARY KEY(owner, id));
   )sql");
 }
 
@@ -96,9 +102,11 @@ std::vector<Record> CommunityStore::all() {
 void CommunityStore::save(const Record& r) {
   const Json local = {{"joined", r.joined},
                       {"spectated", r.spectated},
+                      {"left", r.left},
                       {"muted", r.muted},
                       {"historyArchiveSupportEnabled", r.historyArchiveSupportEnabled},
-                      {"requestedToJoinAt", r.requestedToJoinAt}};
+                      {"requestedToJoinAt", r.requestedToJoinAt},
+                      {"mutedCategories", r.mutedCategories}};
   // The sealed key stays as it is: only saveKey writes it.
   db_.prepare(
          "INSERT INTO community_records(owner, id, description, local) VALUES(?,?,?,?) "
@@ -187,6 +195,27 @@ void CommunityStore::saveRequest(const Request& r) {
       .bind(7, r.ensName)
       .bind(8, static_cast<std::int64_t>(r.mine))
       .run();
+}
+
+void CommunityStore::saveRequestAccounts(const std::string& requestId,
+                                         const std::vector<std::string>& accounts) {
+  db_.prepare("INSERT OR REPLACE INTO community_request_accounts(owner, id, accounts) VALUES(?,?,?)")
+      .bind(1, owner_)
+      .bind(2, requestId)
+      .bind(3, dump(Json(accounts)))
+      .run();
+}
+
+std::vector<std::string> CommunityStore::requestAccounts(const std::string& requestId) {
+  auto st = db_.prepare("SELECT accounts FROM community_request_accounts WHERE owner = ? AND id = ?");
+  st.bind(1, owner_).bind(2, requestId);
+  std::vector<std::string> out;
+  if (!st.step()) return out;
+  const Json list = Json::parse(st.text(0), nullptr, false);
+  if (list.is_array())
+    for (const auto& a : list)
+      if (a.is_string()) out.push_back(a.get<std::string>());
+  return out;
 }
 
 }  // namespace velkor::standin::community

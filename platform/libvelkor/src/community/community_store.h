@@ -25,7 +25,9 @@ struct Record {
   Json description;  // id, clock, name, ..., members, categories, chats, banList
   bool joined = false;
   bool spectated = false;
+  bool left = false;  // left by this profile; a stale description does not re-admit it
   bool muted = false;
+  std::vector<std::string> mutedCategories;
   std::int64_t requestedToJoinAt = 0;
   bool historyArchiveSupportEnabled = false;
   bool controlNode = false;  // this profile holds the community key
@@ -62,6 +64,9 @@ class CommunityStore {
                                               std::optional<std::int64_t> state);
   [[nodiscard]] std::vector<Request> myRequests(std::int64_t state);
   void saveRequest(const Request& request);
+  // The wallet accounts a request to join revealed to the control node.
+  void saveRequestAccounts(const std::string& requestId, const std::vector<std::string>& accounts);
+  [[nodiscard]] std::vector<std::string> requestAccounts(const std::string& requestId);
 
   static void ensureSchema(Database& db);
 

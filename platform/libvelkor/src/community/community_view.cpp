@@ -103,7 +103,7 @@ Json communityJson(const Record& r, const std::string& me) {
 Json settingsJson(const Record& r) {
   return Json{{"communityId", r.id},
               {"historyArchiveSupportEnabled", r.historyArchiveSupportEnabled},
-              {"categoriesMuted", Json::array()}};
+              {"categoriesMuted", r.mutedCategories}};
 }
 
 Json requestJson(const Request& q) {
@@ -159,7 +159,8 @@ Json channelGroupJson(const Record& r, messenger::ChatStore& store) {
 Json joinedChannelGroups(Database& db, const std::string& owner, messenger::ChatStore& chats) {
   Json groups = Json::object();
   for (const auto& r : CommunityStore(db, owner).all())
-    if (r.joined && isMember(r.description, chats.me())) groups[r.id] = channelGroupJson(r, chats);
+    if ((r.joined && isMember(r.description, chats.me())) || r.spectated)
+      groups[r.id] = channelGroupJson(r, chats);
   return groups;
 }
 
@@ -167,6 +168,8 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
   ChannelSync out;
   const Json& d = r.description;
   const bool active = r.joined && isMember(d, store.me());
+  // A spectator sees the channels and reads them, but writes to nobody.
+  const bool visible = active || r.spectated;
   std::vector<messenger::Member> members;
   for (const auto& [key, entry] : member(d, "members").items())
     members.push_back({key, roleOf(d, key) == kOwner || roleOf(d, key) == kAdmin});
@@ -178,8 +181,8 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
     if (const auto stored = store.chat(id)) {
       chat = *stored;
       // Left or removed: the app drops the channel.
-      if (stored->active && !active) out.removedChats.push_back(id);
-    } else if (!active) {
+      if (stored->active && !visible) out.removedChats.push_back(id);
+    } else if (!visible) {
       continue;  // nothing to keep for a community this profile only looks at
     } else {
       chat.id = id;
@@ -192,9 +195,9 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
     chat.emoji = text(c, "emoji");
     // Only a joined member's chat has members to write to.
     chat.members = active ? members : std::vector<messenger::Member>{};
-    chat.active = active;
+    chat.active = visible;
     store.saveChat(chat);
-    if (active) out.chats.push_back(store.chatJson(chat));
+    if (visible) out.chats.push_back(store.chatJson(chat));
   }
   for (auto chat : store.chats()) {
     if (chat.type != messenger::kCommunityChat || !chat.id.starts_with(r.id)) continue;

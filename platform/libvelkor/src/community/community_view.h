@@ -37,7 +37,8 @@ enum Role : int { kNone = 0, kOwner = 1, kManageUsers = 2, kModerateContent = 3,
 // The community's channel group of chat_getChannelGroups.
 [[nodiscard]] Json channelGroupJson(const Record& record, messenger::ChatStore& chats);
 
-// The channel groups of the communities this profile has joined, keyed by id.
+// The channel groups of the communities this profile has joined or
+// spectates, keyed by id.
 [[nodiscard]] Json joinedChannelGroups(Database& db, const std::string& owner,
                                        messenger::ChatStore& chats);
 

@@ -4,6 +4,8 @@
 
 #include "activity_center_store.h"
 #include "backend.h"
+#include "community/community_holdings.h"
+#include "community/community_permissions.h"
 #include "community/community_relay.h"
 #include "community/community_view.h"
 #include "identity.h"
@@ -162,7 +164,19 @@ Signals ControlNode::apply(Record& record, const relay::Envelope& e) {
     q.state = kPending;
     q.clock = e.sentAt;
     q.ensName = e.body.value("ensName", "");
+    const auto accounts = accountList(e.body.value("addresses", Json::array()));
+    // A community gated by membership permissions takes only a holder of one.
+    if (joinIsGated(d) &&
+        !checkToJoin(d, readHoldings(e.from, accounts, {}, d))["satisfied"].get<bool>()) {
+      q.state = kDeclined;
+      store.saveRequest(q);
+      messenger::warn("declined a request to join: has no permission to join");
+      notify(record, e.from, "communityRequestDeclined", {{"communityId", record.id}, {"requestId", q.id}});
+      event["requestsToJoinCommunity"] = Json::array({requestJson(q)});
+      return {{"messages.new", std::move(event)}};
+    }
     store.saveRequest(q);
+    store.saveRequestAccounts(q.id, accounts);
     m_.store().notePeer(e.from, e.senderName);
     event["requestsToJoinCommunity"] = Json::array({requestJson(q)});
     messenger::notifyActivity(m_.backend(), event,
@@ -188,6 +202,12 @@ Signals ControlNode::apply(Record& record, const relay::Envelope& e) {
                                {"author", e.from},
                                {"deleted", true},
                                {"timestamp", messenger::nowMillis()}});
+  } else if (e.kind == "communityLeave") {
+    if (!isMember(d, e.from)) return {};
+    if (roleOf(d, e.from) == kOwner) throw messenger::Refusal("an owner may not leave by envelope");
+    record.description["members"].erase(e.from);
+    (void)publish(record, {e.from});
+    event["communities"] = Json::array({communityJson(record, m_.profile().chatKey)});
   } else {
     throw messenger::Refusal("community envelope of an unknown kind");
   }

@@ -229,6 +229,8 @@ Message Messenger::systemMessage(Chat& chat, const std::string& body) {
 Json Messenger::send(Chat& chat, std::vector<Message> drafts,
                      const std::vector<std::string>& replaced) {
   (void)signingKey();
+  if (chat.type == kCommunityChat && !community::mayPost(*this, chat.id, profile_.chatKey))
+    throw ApiError("no permission to post in this channel");
   {
     Transaction tx(store_.db());
     for (auto& m : drafts) {
@@ -390,6 +392,8 @@ std::vector<Messenger::Signal> Messenger::apply(const relay::Envelope& e, bool* 
     event = applyGroup(e);
   } else if (e.kind.starts_with("contact") || e.kind.starts_with("verification")) {
     event = applyContact(e);
+  } else if (e.kind == "invitation") {
+    event = community::applyInvitation(*this, e);
   } else if (e.kind == "receipt") {
     return applyReceipt(e);
   } else {
@@ -425,6 +429,8 @@ Chat Messenger::chatOf(const relay::Envelope& e, bool create) {
     if (!store_.isMember(*c, e.from)) throw Refusal("the sender is not a member of this community");
     if (!store_.isMember(*c, profile_.chatKey))
       throw Refusal("this profile is not a member of this community");
+    if (create && !community::mayPost(*this, c->id, e.from))
+      throw Refusal("the sender may not post in this channel");
     return *c;
   }
   throw Refusal("envelope names an unknown kind of chat");

@@ -176,6 +176,53 @@ std::optional<std::string> publishedDescription(const std::string& communityKey)
   return readEnvelopeFile(*folder / (mailboxName(communityKey) + kSuffix));
 }
 
+std::vector<std::string> publishedCommunityIds() {
+  std::vector<std::string> ids;
+  const auto folder = descriptionBoard();
+  if (!folder) return ids;
+  std::error_code ec;
+  for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.ends_with(kSuffix) || name.starts_with(".")) continue;
+    const std::string hex = name.substr(0, name.size() - std::strlen(kSuffix));
+    // Only names this side would have made: a compressed key in hex.
+    try {
+      if (mailboxName("0x" + hex) == hex) ids.push_back("0x" + hex);
+    } catch (const std::exception&) {
+    }
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::optional<std::string> directoryFile() {
+  const auto root = locateFolder();
+  if (!root) return std::nullopt;
+  return readEnvelopeFile(*root / "directory.json");
+}
+
+namespace {
+
+std::optional<fs::path> holdingsBoard() {
+  const auto root = locateFolder();
+  if (!root) return std::nullopt;
+  return privateFolder(*root / "holdings");
+}
+
+}  // namespace
+
+void fileHoldings(const std::string& chatKey, const std::string& text) {
+  const auto folder = holdingsBoard();
+  if (!folder) throw std::runtime_error("the relay's holdings board is not a private folder");
+  writeWhole(*folder, mailboxName(chatKey) + ".json", text);
+}
+
+std::optional<std::string> filedHoldings(const std::string& chatKey) {
+  const auto folder = holdingsBoard();
+  if (!folder) return std::nullopt;
+  return readEnvelopeFile(*folder / (mailboxName(chatKey) + ".json"));
+}
+
 std::vector<fs::path> waiting(const std::string& chatKey) {
   std::vector<fs::path> files;
   const auto box = mailbox(chatKey);

@@ -37,6 +37,17 @@ void publish(const std::string& chatKey, const std::string& text);
 void publishDescription(const std::string& communityKey, const std::string& text);
 [[nodiscard]] std::optional<std::string> publishedDescription(const std::string& communityKey);
 
+// Every community with a description on the board, as "0x" + its key.
+[[nodiscard]] std::vector<std::string> publishedCommunityIds();
+// The directory file beside the boards ("directory.json": the featured ids
+// and the ids listed without a description); nullopt when there is none.
+[[nodiscard]] std::optional<std::string> directoryFile();
+
+// The holdings a test files for a profile, readable by every profile as a
+// chain would be; nullopt when none is filed.
+void fileHoldings(const std::string& chatKey, const std::string& text);
+[[nodiscard]] std::optional<std::string> filedHoldings(const std::string& chatKey);
+
 // Envelope files waiting in the mailbox of `chatKey`, oldest first.
 [[nodiscard]] std::vector<std::filesystem::path> waiting(const std::string& chatKey);
 // The mailbox folder of `chatKey`, made private when missing; nullopt when

@@ -14,6 +14,7 @@
 #include "app/global/user_profile.h"
 #include "app/modules/shared_modules/mondrel_popup/module.h"
 #include "app_service/common/types/online_duduve.h"
+#include "app_service/service/community/service.h"
 #include "app_service/service/contacts/service.h"
 #include "constants/process_values.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
@@ -683,7 +684,7 @@ qml::QVariant Module::getAppSearchModule() { return {}; }
 
 void Module::requestCommunityInfo(const std::string& communityId) {
   velkorUrlCommunityToSpectate_ = communityId;
-  // The communities module proper asks the network; it is not built yet.
+  services_.communityService.requestCommunityInfo(communityId, false);
 }
 
 void Module::onVelkorUrlRequested(core::VelkorUrlAction action, const std::string& communityId,
@@ -740,8 +741,9 @@ void Module::communityDataImported(const CommunityDto& community) {
   view_->emitSpectateCommunityRequested(community.id);
 }
 
-void Module::spectateCommunity(const std::string& /*communityId*/) {
-  // Spectating goes through the communities module proper, not built yet.
+void Module::spectateCommunity(const std::string& communityId) {
+  // The section comes with "communitySpectated"; a failure is logged by the service.
+  (void)services_.communityService.spectateCommunity(communityId);
 }
 
 void Module::resolveENS(const std::string& ensName, const std::string& uuid,

@@ -7,6 +7,7 @@
 //        {"id": 2, "cmd": "login", "keyUid": "0x…", "password": "pw"}
 //        {"id": 3, "cmd": "rpc", "method": "zuvoext_sendChatMessage", "params": [...]}
 //        {"id": 4, "cmd": "flushRelay" | "expireEnvelopes" | "logout" | "quit"}
+//        {"id": 5, "cmd": "setHoldings", "table": {"tokens": [...], "ensNames": [...]}}
 //   out: {"ready": true}, {"id": 1, "reply": …}, {"signal": …}
 #include <fstream>
 #include <iostream>
@@ -81,6 +82,10 @@ Json run(const Json& command, bool& quit) {
   if (cmd == "expireEnvelopes") {
     VelkorTestExpireEnvelopesNow();
     return true;
+  }
+  if (cmd == "setHoldings") {
+    const std::string table = command.value("table", Json::object()).dump();
+    return takeJson(VelkorTestSetCommunityHoldings(table.c_str()));
   }
   if (cmd == "logout") return takeJson(Logout());
   if (cmd == "quit") {

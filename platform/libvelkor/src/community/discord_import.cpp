@@ -1,0 +1,313 @@
+#include "community/discord_import.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "backend.h"
+#include "community/community_relay.h"
+#include "community/community_store.h"
+#include "community/community_view.h"
+#include "community/discord_export.h"
+#include "key_manager.h"
+#include "messenger/chat_store.h"
+#include "messenger/messenger.h"
+
+namespace velkor::standin::community::discord {
+
+namespace {
+
+struct Task {
+  std::string type;
+  double progress = 0;
+  Json errors = Json::array();
+  std::int64_t errorsCount = 0;
+  std::int64_t warningsCount = 0;
+  std::string state = "in-progress";
+};
+
+struct Job {
+  std::string keyUid;
+  std::string communityId;
+  std::string name;
+  std::vector<std::string> files;
+  std::int64_t from = 0;
+  std::atomic<bool> cancel{false};
+  std::atomic<bool> done{false};
+
+  std::vector<Task> tasks{{"init.community"}, {"channels.create"}, {"import.messages"}};
+  bool stopped = false;
+  std::int64_t totalChunks = 0;
+  std::int64_t currentChunk = 0;
+};
+
+class Registry {
+ public:
+  static Registry& instance() {
+    static Registry r;
+    return r;
+  }
+  ~Registry() {
+    std::vector<std::thread> threads;
+    {
+      std::lock_guard lock(mutex_);
+      for (auto& [id, job] : jobs_) job->cancel = true;
+      threads.swap(threads_);
+    }
+    for (auto& t : threads)
+      if (t.joinable()) t.join();
+  }
+  void start(std::shared_ptr<Job> job, void (*run)(std::shared_ptr<Job>)) {
+    std::lock_guard lock(mutex_);
+    // Finished jobs go when the next one starts.
+    for (auto it = jobs_.begin(); it != jobs_.end();) it = it->second->done ? jobs_.erase(it) : std::next(it);
+    jobs_[job->communityId] = job;
+    threads_.emplace_back(run, job);
+  }
+  bool cancel(const std::string& id) {
+    std::lock_guard lock(mutex_);
+    const auto it = jobs_.find(id);
+    if (it == jobs_.end() || it->second->done) return false;
+    it->second->cancel = true;
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::shared_ptr<Job>> jobs_;
+  std::vector<std::thread> threads_;
+};
+
+Json progressEvent(const Job& job) {
+  Json tasks = Json::array();
+  double sum = 0;
+  std::int64_t errors = 0;
+  std::int64_t warnings = 0;
+  for (const auto& t : job.tasks) {
+    sum += t.progress;
+    errors += t.errorsCount;
+    warnings += t.warningsCount;
+    tasks.push_back({{"type", t.type},
+                     {"progress", t.progress},
+                     {"errors", t.errors},
+                     {"errorsCount", t.errorsCount},
+                     {"warningsCount", t.warningsCount},
+                     {"stopped", job.stopped},
+                     {"state", t.state}});
+  }
+  const bool complete = !job.stopped && job.tasks.back().progress >= 1.0;
+  return Json{{"importProgress",
+               {{"communityId", job.communityId},
+                {"communityName", job.name},
+                {"communityImages", Json::object()},
+                {"tasks", std::move(tasks)},
+                {"progress", complete ? 1.0 : sum / static_cast<double>(job.tasks.size())},
+                {"errorsCount", errors},
+                {"warningsCount", warnings},
+                {"stopped", job.stopped},
+                {"totalChunksCount", job.totalChunks},
+                {"currentChunk", job.currentChunk}}}};
+}
+
+// The backend lock, while the profile that started the import is still
+// logged in; nullopt once it is not.
+std::optional<std::unique_lock<std::recursive_mutex>> lockFor(Backend& b, const Job& job) {
+  std::unique_lock lock(b.mutex());
+  if (!b.loggedIn() || b.session().keyUid != job.keyUid) return std::nullopt;
+  return lock;
+}
+
+void report(Backend& b, const Job& job) {
+  b.emitSignal("community.discordCommunityImportProgress", progressEvent(job));
+}
+
+void note(Task& task, const Problem& p, const std::string& file) {
+  task.errors.push_back({{"code", p.code}, {"message", p.message}, {"taskInfo", file}});
+  if (p.code >= kFatal) ++task.errorsCount; else ++task.warningsCount;
+}
+
+void stop(Backend& b, Job& job, Task& task) {
+  job.stopped = true;
+  task.state = "canceled";
+  if (auto lock = lockFor(b, job)) report(b, job);
+}
+
+// Categories and channels into the description; answers the chat id of each
+// channel by its Discord id.
+std::map<std::string, std::string> makeChannels(Backend& b, const std::vector<Channel>& channels,
+                                                const std::string& communityId) {
+  messenger::Messenger m(b);
+  CommunityStore store(b.db(), m.profile().keyUid);
+  Record r = store.require(communityId);
+  Json& d = r.description;
+  // The community holds the export's channels, not the default one.
+  if (!channels.empty()) d["chats"] = Json::object();
+  std::map<std::string, std::string> categoryOf;
+  std::map<std::string, std::string> chatOf;
+  std::map<std::string, std::int64_t> positions;
+  for (const auto& c : channels) {
+    std::string category;
+    if (!c.categoryId.empty()) {
+      if (!categoryOf.contains(c.categoryId)) {
+        const std::string id = newUuid();
+        d["categories"][id] = {{"category_id", id},
+                               {"name", c.categoryName},
+                               {"position", static_cast<std::int64_t>(d["categories"].size())}};
+        categoryOf[c.categoryId] = id;
+      }
+      category = categoryOf[c.categoryId];
+    }
+    std::int64_t position = 0;
+    if (!positions.contains(category)) {
+      for (const auto& [uuid, existing] : d["chats"].items()) {
+        (void)uuid;
+        if (existing.value("categoryID", "") == category) ++position;
+      }
+      positions[category] = position;
+    }
+    const std::string uuid = newUuid();
+    d["chats"][uuid] = {{"id", uuid},
+                        {"name", c.name},
+                        {"description", c.topic},
+                        {"emoji", ""},
+                        {"color", d.value("color", "")},
+                        {"position", positions[category]++},
+                        {"categoryID", category},
+                        {"permissions", {{"access", 1}}}};
+    chatOf[c.id] = channelChatId(communityId, uuid);
+  }
+  (void)ControlNode(m).publish(r);
+  return chatOf;
+}
+
+void storeChunk(Backend& b, const std::string& chatId, const std::vector<Message>& messages,
+                std::size_t begin, std::size_t end) {
+  messenger::Messenger m(b);
+  auto& store = m.store();
+  auto chat = store.chat(chatId);
+  if (!chat) return;
+  Transaction tx(store.db());
+  for (std::size_t i = begin; i < end; ++i) {
+    const Message& d = messages[i];
+    messenger::Message msg;
+    msg.id = relay::newId();
+    msg.chatId = chatId;
+    msg.from = m.profile().chatKey;
+    msg.timestamp = d.timestamp * 1000;
+    msg.clock = std::max(msg.timestamp, store.nextClock(*chat));
+    std::string text = d.author.empty() ? d.content : d.author + ": " + d.content;
+    for (const auto& file : d.attachments) text += (text.empty() ? "" : "\n") + std::string("📎 ") + file;
+    msg.text = text;
+    msg.contentType = messenger::kText;
+    msg.messageType = 3;
+    msg.seen = true;
+    msg.outgoing = "sent";
+    store.insertMessage(msg);
+    store.noteMessage(*chat, msg);
+  }
+  store.saveChat(*chat);
+  tx.commit();
+}
+
+void run(std::shared_ptr<Job> job) {
+  Backend& b = Backend::instance();
+  Task& init = job->tasks[0];
+  Task& create = job->tasks[1];
+  Task& import = job->tasks[2];
+  init.progress = 1.0;
+  init.state = "completed";
+  {
+    if (auto lock = lockFor(b, *job)) report(b, *job);
+  }
+  std::vector<Channel> channels;
+  for (const auto& file : job->files) {
+    Channel c = readChannel(file);
+    if (c.problem) note(create, *c.problem, file);
+    if (c.problem && c.problem->code >= kFatal) {
+      stop(b, *job, create);
+      job->done = true;
+      return;
+    }
+    std::erase_if(c.messages, [&](const Message& msg) { return msg.timestamp < job->from; });
+    job->totalChunks += static_cast<std::int64_t>((c.messages.size() + kChunkSize - 1) / kChunkSize);
+    channels.push_back(std::move(c));
+  }
+  std::map<std::string, std::string> chatOf;
+  try {
+    auto lock = lockFor(b, *job);
+    if (!lock) {
+      job->done = true;
+      return;
+    }
+    chatOf = makeChannels(b, channels, job->communityId);
+    create.progress = 1.0;
+    create.state = "completed";
+    report(b, *job);
+  } catch (const std::exception& ex) {
+    note(create, {kFatal, ex.what()}, "");
+    stop(b, *job, create);
+    job->done = true;
+    return;
+  }
+  for (const auto& c : channels) {
+    for (std::size_t begin = 0; begin < c.messages.size(); begin += kChunkSize) {
+      if (job->cancel) {
+        stop(b, *job, import);
+        job->done = true;
+        return;
+      }
+      auto lock = lockFor(b, *job);
+      if (!lock) {
+        job->done = true;
+        return;
+      }
+      try {
+        storeChunk(b, chatOf[c.id], c.messages, begin, std::min(begin + kChunkSize, c.messages.size()));
+      } catch (const std::exception& ex) {
+        note(import, {kFatal, ex.what()}, c.file);
+        job->stopped = true;
+        import.state = "canceled";
+        report(b, *job);
+        job->done = true;
+        return;
+      }
+      ++job->currentChunk;
+      import.progress = job->totalChunks == 0 ? 1.0
+                                             : static_cast<double>(job->currentChunk) /
+                                                   static_cast<double>(job->totalChunks);
+      if (import.progress < 1.0) report(b, *job);
+    }
+  }
+  if (job->cancel) {
+    stop(b, *job, import);
+    job->done = true;
+    return;
+  }
+  if (auto lock = lockFor(b, *job)) {
+    import.progress = 1.0;
+    import.state = "completed";
+    report(b, *job);
+    b.emitSignal("community.discordCommunityImportFinished", {{"communityId", job->communityId}});
+  }
+  job->done = true;
+}
+
+}  // namespace
+
+void startImport(const std::string& keyUid, const std::string& communityId,
+                 const std::string& communityName, const std::vector<std::string>& files,
+                 std::int64_t fromSeconds) {
+  auto job = std::make_shared<Job>();
+  job->keyUid = keyUid;
+  job->communityId = communityId;
+  job->name = communityName;
+  job->files = files;
+  job->from = fromSeconds;
+  Registry::instance().start(std::move(job), &run);
+}
+
+bool cancelImport(const std::string& communityId) { return Registry::instance().cancel(communityId); }
+
+}  // namespace velkor::standin::community::discord
