@@ -463,6 +463,41 @@ TEST_F(ChatSectionCommunityTest, PermissionsAndTheChecksAnswersSetTheFlags) {
   EXPECT_EQ(toasts_->take(), (Lines{"popup Gated||" + id.substr(0, 6) + "|r1"}));
 }
 
+TEST_F(ChatSectionCommunityTest, PermissionChangesStartTheChecksAndFailuresDoNot) {
+  const std::string id = createCommunity("Checks");
+  VelkorTestRecordRequests(1);
+  VelkorTestClearRequestLog();
+  ChatSectionModule& club = section(id);
+  activate(id);
+  // Opening the section checks joining twice (list built, section shown),
+  // all channels once and the opened channel once.
+  const auto counts = [] {
+    return std::vector<std::size_t>{requests("checkPermissionsToJoinCommunity").size(),
+                                    requests("checkAllCommunityChannelsPermissions").size(),
+                                    requests("checkCommunityChannelPermissions").size()};
+  };
+  EXPECT_TRUE(velkor::test::waitFor([&] { return counts() == std::vector<std::size_t>{2, 1, 1}; }))
+      << counts()[0] << " " << counts()[1] << " " << counts()[2];
+  VelkorTestClearRequestLog();
+
+  for (const std::string_view failure : {community::kEventCommunityTokenPermissionCreationFailed,
+                                         community::kEventCommunityTokenPermissionUpdateFailed,
+                                         community::kEventCommunityTokenPermissionDeletionFailed}) {
+    auto args = std::make_shared<community::CommunityTokenPermissionArgs>();
+    args->communityId = id;
+    bus().emit(failure, args);
+  }
+  community::CommunityDto changed = communities().getCommunityById(id);
+  changed.tokenPermissions["p"] =
+      permission("p", community::TokenPermissionType::BecomeMember);
+  communities().handleCommunityUpdates({changed}, {}, {});
+  EXPECT_TRUE(velkor::test::waitFor([&] { return counts() == std::vector<std::size_t>{1, 1, 0}; }))
+      << counts()[0] << " " << counts()[1] << " " << counts()[2];
+  velkor::test::processEventsFor(50);
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{1, 1, 0}));
+  EXPECT_EQ(club.view().tokenPermissionsModel().getCount(), 1);
+}
+
 TEST_F(ChatSectionCommunityTest, AnAuthenticatedJoinRequestLeavesFromTheSectionThatAsked) {
   const std::string id = createCommunity("Door");
   ChatSectionModule& door = section(id);
