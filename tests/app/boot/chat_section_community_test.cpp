@@ -70,8 +70,8 @@ class Toasts : public qml::Bridged<Toasts> {
     lines.push_back("popup " + community + "|" + user + "|" + id.substr(0, 6) + "|" + request);
   }
   void watch() {
-    for (const char* kind : {"Created", "Updated", "Deleted", "CreationFailed", "UpdateFailed",
-                             "DeletionFailed"}) {
+    for (const char* kind :
+         {"Created", "Updated", "Deleted", "CreationFailed", "UpdateFailed", "DeletionFailed"}) {
       const std::string signal = std::string("showCommunityTokenPermission") + kind +
                                  "Notification(QString,QString,QString)";
       qml::signalConnect(GlobalSingleton::globalEvents(), signal.c_str(), *this,
@@ -115,9 +115,9 @@ class ChatSectionCommunityTest : public AppControllerTest {
 
   // A community the user owns, as the service made it.
   std::string createCommunity(const std::string& name) {
-    communities().createCommunity(name, "About", "Hi", "Bye", 1, "#4360df", "[]", "", 0, 0, 0, 0,
-                                  false, false,
-                                  R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})");
+    communities().createCommunity(
+        name, "About", "Hi", "Bye", 1, "#4360df", "[]", "", 0, 0, 0, 0, false, false,
+        R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})");
     for (const auto& community : communities().getAllCommunities()) {
       if (community.name == name) return community.id;
     }
@@ -328,8 +328,7 @@ TEST_F(ChatSectionCommunityTest, PermissionsAndTheChecksAnswersSetTheFlags) {
   // The backend reports a member permission and a channel permission.
   community::CommunityDto changed = communities().getCommunityById(id);
   changed.tokenPermissions["member"] = permission("member", TokenPermissionType::BecomeMember);
-  changed.tokenPermissions["post"] =
-      permission("post", TokenPermissionType::ViewAndPost, {vip});
+  changed.tokenPermissions["post"] = permission("post", TokenPermissionType::ViewAndPost, {vip});
   community::CommunityTokensMetadataDto clubToken;
   clubToken.symbol = "CLUB";
   clubToken.name = "Club token";
@@ -357,8 +356,7 @@ TEST_F(ChatSectionCommunityTest, PermissionsAndTheChecksAnswersSetTheFlags) {
       {"met", Json::array({true, true}), true, true, true, {true, true}},
       {"one criterion short", Json::array({true, false}), false, true, false, {true, false}},
       {"a short answer", Json::array({true}), false, true, false, {true, false}},
-      {"not named: nothing met since the last rebuild", nullptr, false, true, false,
-       {true, false}},
+      {"not named: nothing met since the last rebuild", nullptr, false, true, false, {true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -378,14 +376,15 @@ TEST_F(ChatSectionCommunityTest, PermissionsAndTheChecksAnswersSetTheFlags) {
   }
 
   // A channel answer: the gated channel locks, the other stays open.
-  const Json closed = {{"satisfied", false}, {"permissions", {{"post", {{"criteria", {false, true}}}}}}};
+  const Json closed = {{"satisfied", false},
+                       {"permissions", {{"post", {{"criteria", {false, true}}}}}}};
   const Json open = {{"satisfied", true}, {"permissions", Json::object()}};
   communities().onAsyncCheckAllChannelsPermissionsDone(
-      checkAnswer({{"channels",
-                    {{vip, {{"viewOnlyPermissions", open}, {"viewAndPostPermissions", closed}}},
-                     {general,
-                      {{"viewOnlyPermissions", open}, {"viewAndPostPermissions", open}}}}}},
-                  {{"communityId", id}})
+      checkAnswer(
+          {{"channels",
+            {{vip, {{"viewOnlyPermissions", open}, {"viewAndPostPermissions", closed}}},
+             {general, {{"viewOnlyPermissions", open}, {"viewAndPostPermissions", open}}}}}},
+          {{"communityId", id}})
           .dump());
   EXPECT_EQ(club.chatsModel().getItemById(vip)->isLocked(), true);
   EXPECT_EQ(club.chatsModel().getItemById(vip)->requiresPermissions(), true);
@@ -410,7 +409,8 @@ TEST_F(ChatSectionCommunityTest, PermissionsAndTheChecksAnswersSetTheFlags) {
   club.view().createOrEditCommunityTokenPermission(id, "", 2, "{not json", "", false);
   EXPECT_TRUE(requests("createCommunityTokenPermission").empty());
   EXPECT_TRUE(requests("editCommunityTokenPermission").empty());
-  const std::string failed = id.substr(0, 6) + "|Failed to create community permission|Something went wrong";
+  const std::string failed =
+      id.substr(0, 6) + "|Failed to create community permission|Something went wrong";
   EXPECT_EQ(toasts_->take(),
             (Lines{failed,
                    id.substr(0, 6) + "|Failed to update community permission|Something went wrong",
@@ -476,8 +476,10 @@ TEST_F(ChatSectionCommunityTest, PermissionChangesStartTheChecksAndFailuresDoNot
                                     requests("checkAllCommunityChannelsPermissions").size(),
                                     requests("checkCommunityChannelPermissions").size()};
   };
-  EXPECT_TRUE(velkor::test::waitFor([&] { return counts() == std::vector<std::size_t>{2, 1, 1}; }))
-      << counts()[0] << " " << counts()[1] << " " << counts()[2];
+  EXPECT_TRUE(velkor::test::waitFor([&] {
+    return counts() == std::vector<std::size_t>{2, 1, 1};
+  })) << counts()[0]
+      << " " << counts()[1] << " " << counts()[2];
   VelkorTestClearRequestLog();
 
   for (const std::string_view failure : {community::kEventCommunityTokenPermissionCreationFailed,
@@ -488,11 +490,12 @@ TEST_F(ChatSectionCommunityTest, PermissionChangesStartTheChecksAndFailuresDoNot
     bus().emit(failure, args);
   }
   community::CommunityDto changed = communities().getCommunityById(id);
-  changed.tokenPermissions["p"] =
-      permission("p", community::TokenPermissionType::BecomeMember);
+  changed.tokenPermissions["p"] = permission("p", community::TokenPermissionType::BecomeMember);
   communities().handleCommunityUpdates({changed}, {}, {});
-  EXPECT_TRUE(velkor::test::waitFor([&] { return counts() == std::vector<std::size_t>{1, 1, 0}; }))
-      << counts()[0] << " " << counts()[1] << " " << counts()[2];
+  EXPECT_TRUE(velkor::test::waitFor([&] {
+    return counts() == std::vector<std::size_t>{1, 1, 0};
+  })) << counts()[0]
+      << " " << counts()[1] << " " << counts()[2];
   velkor::test::processEventsFor(50);
   EXPECT_EQ(counts(), (std::vector<std::size_t>{1, 1, 0}));
   EXPECT_EQ(club.view().tokenPermissionsModel().getCount(), 1);
@@ -510,7 +513,8 @@ TEST_F(ChatSectionCommunityTest, AnAuthenticatedJoinRequestLeavesFromTheSectionT
   // From the personal section, for another community; the second ask wins.
   personal.view().requestToJoinCommunityWithAuthentication("0xfirst", "");
   personal.view().requestToJoinCommunityWithAuthentication("0xcafe", "me.eth");
-  EXPECT_EQ(asked, (Lines{"MainModule-Action-Authentication|", "MainModule-Action-Authentication|"}));
+  EXPECT_EQ(asked,
+            (Lines{"MainModule-Action-Authentication|", "MainModule-Action-Authentication|"}));
   EXPECT_EQ(personal.controller().pendingRequestToJoinCommunityId(), "0xcafe");
 
   VelkorTestRecordRequests(1);

@@ -22,7 +22,7 @@ struct TokenCriteriaItem {
                                                              double amount, std::int64_t type,
                                                              std::string ensPattern,
                                                              bool criteriaMet) {
-  return TokenCriteriaItem{std::move(symbol), std::move(name), amount, type,
+  return TokenCriteriaItem{std::move(symbol),     std::move(name), amount, type,
                            std::move(ensPattern), criteriaMet};
 }
 

@@ -29,14 +29,25 @@ void TokenCriteriaModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const TokenCriteriaItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Key: result.setStringVal(item.type == kEnsType ? item.ensPattern : item.symbol); break;
-    case Type: result.setIntVal(item.type); break;
+    case Key:
+      result.setStringVal(item.type == kEnsType ? item.ensPattern : item.symbol);
+      break;
+    case Type:
+      result.setIntVal(item.type);
+      break;
     case Symbol:
     case ShortName:
-    case Name: result.setStringVal(item.symbol); break;
-    case Amount: result.setFloatVal(item.amount); break;
-    case Available: result.setBoolVal(item.criteriaMet); break;
-    default: break;
+    case Name:
+      result.setStringVal(item.symbol);
+      break;
+    case Amount:
+      result.setFloatVal(item.amount);
+      break;
+    case Available:
+      result.setBoolVal(item.criteriaMet);
+      break;
+    default:
+      break;
   }
 }
 

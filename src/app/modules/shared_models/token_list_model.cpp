@@ -24,20 +24,33 @@ void TokenListModel::data(const qml::QModelIndex& index, int role, qml::QVariant
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const TokenListItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Key: result.setStringVal(item.key); break;
-    case Name: result.setStringVal(item.name); break;
+    case Key:
+      result.setStringVal(item.key);
+      break;
+    case Name:
+      result.setStringVal(item.name);
+      break;
     case ShortName:
-    case Symbol: result.setStringVal(item.symbol); break;
-    case Color: result.setStringVal(item.color); break;
-    case Icon: result.setStringVal(item.image); break;
-    case Category: result.setIntVal(item.category); break;
-    default: break;
+    case Symbol:
+      result.setStringVal(item.symbol);
+      break;
+    case Color:
+      result.setStringVal(item.color);
+      break;
+    case Icon:
+      result.setStringVal(item.image);
+      break;
+    case Category:
+      result.setIntVal(item.category);
+      break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames TokenListModel::roleNames() const {
-  return {{Key, "key"},       {Name, "name"}, {ShortName, "shortName"}, {Symbol, "symbol"},
-          {Color, "color"},   {Icon, "icon"}, {Category, "category"}};
+  return {{Key, "key"},     {Name, "name"}, {ShortName, "shortName"}, {Symbol, "symbol"},
+          {Color, "color"}, {Icon, "icon"}, {Category, "category"}};
 }
 
 void TokenListModel::setItems(const std::vector<TokenListItem>& items) {

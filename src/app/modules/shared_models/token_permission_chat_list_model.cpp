@@ -35,8 +35,7 @@ void TokenPermissionChatListModel::addItem(const TokenPermissionChatListItem& it
   emitSignal(kCountChanged);
 }
 
-void TokenPermissionChatListModel::setItems(
-    const std::vector<TokenPermissionChatListItem>& items) {
+void TokenPermissionChatListModel::setItems(const std::vector<TokenPermissionChatListItem>& items) {
   beginResetModel();
   items_ = items;
   endResetModel();

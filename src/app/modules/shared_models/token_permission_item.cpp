@@ -39,7 +39,8 @@ double parseCriterionAmount(const std::string& text) {
   }
   std::string_view rest = digits;
   if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
-  if (rest.empty() || rest.front() == '+' || std::isspace(static_cast<unsigned char>(rest.front()))) {
+  if (rest.empty() || rest.front() == '+' ||
+      std::isspace(static_cast<unsigned char>(rest.front()))) {
     throw invalid();
   }
   double value = 0.0;
@@ -54,18 +55,18 @@ TokenPermissionItem buildTokenPermissionItem(
   std::vector<TokenCriteriaItem> criteria;
   criteria.reserve(tokenPermission.tokenCriteria.size());
   for (const community::TokenCriteriaDto& criterion : tokenPermission.tokenCriteria) {
-    criteria.push_back(initTokenCriteriaItem(criterion.symbol, criterion.name,
-                                             parseCriterionAmount(criterion.amount),
-                                             static_cast<std::int64_t>(criterion.type),
-                                             criterion.ensPattern, false));
+    criteria.push_back(initTokenCriteriaItem(
+        criterion.symbol, criterion.name, parseCriterionAmount(criterion.amount),
+        static_cast<std::int64_t>(criterion.type), criterion.ensPattern, false));
   }
   std::vector<TokenPermissionChatListItem> chats;
   chats.reserve(tokenPermission.chatIds.size());
   for (const std::string& chatId : tokenPermission.chatIds) {
     chats.push_back(initTokenPermissionChatListItem(chatId));
   }
-  return initTokenPermissionItem(tokenPermission.id, static_cast<std::int64_t>(tokenPermission.type),
-                                 criteria, chats, tokenPermission.isPrivate, false);
+  return initTokenPermissionItem(tokenPermission.id,
+                                 static_cast<std::int64_t>(tokenPermission.type), criteria, chats,
+                                 tokenPermission.isPrivate, false);
 }
 
 }  // namespace velkor::shared_models

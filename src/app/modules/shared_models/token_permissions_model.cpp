@@ -12,8 +12,7 @@ const qml::BridgedType<TokenPermissionsModel>& TokenPermissionsModel::bridgedTyp
       qml::QAbstractListModel::staticMetaObject(),
       {B::signal(kCountChanged)},
       {B::slot("getCount", &TokenPermissionsModel::getCount),
-       B::slot("belongsToChat", &TokenPermissionsModel::belongsToChat,
-               {"permissionId", "chatId"})},
+       B::slot("belongsToChat", &TokenPermissionsModel::belongsToChat, {"permissionId", "chatId"})},
       {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
@@ -32,8 +31,12 @@ void TokenPermissionsModel::data(const qml::QModelIndex& index, int role,
   const TokenPermissionItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Id:
-    case Key: result.setStringVal(item.getId()); break;
-    case PermissionType: result.setIntVal(item.getType()); break;
+    case Key:
+      result.setStringVal(item.getId());
+      break;
+    case PermissionType:
+      result.setIntVal(item.getType());
+      break;
     case HoldingsListModel:
       if (item.getTokenCriteria() != nullptr) {
         result.assign(qml::QVariant(*item.getTokenCriteria()));
@@ -42,9 +45,14 @@ void TokenPermissionsModel::data(const qml::QModelIndex& index, int role,
     case ChannelsListModel:
       if (item.getChatList() != nullptr) result.assign(qml::QVariant(*item.getChatList()));
       break;
-    case IsPrivate: result.setBoolVal(item.getIsPrivate()); break;
-    case TokenCriteriaMet: result.setBoolVal(item.getTokenCriteriaMet()); break;
-    default: break;
+    case IsPrivate:
+      result.setBoolVal(item.getIsPrivate());
+      break;
+    case TokenCriteriaMet:
+      result.setBoolVal(item.getTokenCriteriaMet());
+      break;
+    default:
+      break;
   }
 }
 
@@ -95,8 +103,8 @@ void TokenPermissionsModel::updateItem(const std::string& id, const TokenPermiss
   row.isPrivate_ = item.getIsPrivate();
   row.tokenCriteriaMet_ = item.getTokenCriteriaMet();
   // The chats' model object stays; it has announced its own reset.
-  static constexpr std::array<int, 6> kRoles{Id, Key, PermissionType, HoldingsListModel,
-                                             IsPrivate, TokenCriteriaMet};
+  static constexpr std::array<int, 6> kRoles{
+      Id, Key, PermissionType, HoldingsListModel, IsPrivate, TokenCriteriaMet};
   const qml::QModelIndex at = createIndex(index, 0);
   dataChanged(at, at, std::span<const int>(kRoles));
 }

@@ -13,8 +13,7 @@ namespace velkor::shared_models {
 
 // A community's token permissions for QML, each row with its criteria and
 // chats. Lookups by id act on the first row with that id. GUI thread only.
-class TokenPermissionsModel
-    : public qml::Bridged<TokenPermissionsModel, qml::QAbstractListModel> {
+class TokenPermissionsModel : public qml::Bridged<TokenPermissionsModel, qml::QAbstractListModel> {
  public:
   enum Role : int {
     Id = qml::kUserRole + 1,

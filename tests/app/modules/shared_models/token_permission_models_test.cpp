@@ -29,9 +29,9 @@ community::TokenCriteriaDto criterion(const std::string& symbol, const std::stri
   return c;
 }
 
-community::CommunityTokenPermissionDto permission(
-    const std::string& id, TokenPermissionType type,
-    std::vector<community::TokenCriteriaDto> criteria, std::vector<std::string> chats = {}) {
+community::CommunityTokenPermissionDto permission(const std::string& id, TokenPermissionType type,
+                                                  std::vector<community::TokenCriteriaDto> criteria,
+                                                  std::vector<std::string> chats = {}) {
   community::CommunityTokenPermissionDto p;
   p.id = id;
   p.type = type;
@@ -45,9 +45,9 @@ TEST(TokenPermissionItemTest, AmountsReadAsWholeDecimalNumbers) {
     std::string text;
     double value;
   };
-  for (const Case& c : {Case{"1", 1.0}, Case{"0.5", 0.5}, Case{"1e3", 1000.0},
-                        Case{"1_000", 1000.0}, Case{"+2.5", 2.5}, Case{"-1.5E2", -150.0},
-                        Case{"12.", 12.0}}) {
+  for (const Case& c :
+       {Case{"1", 1.0}, Case{"0.5", 0.5}, Case{"1e3", 1000.0}, Case{"1_000", 1000.0},
+        Case{"+2.5", 2.5}, Case{"-1.5E2", -150.0}, Case{"12.", 12.0}}) {
     EXPECT_DOUBLE_EQ(parseCriterionAmount(c.text), c.value) << c.text;
   }
   EXPECT_TRUE(std::isinf(parseCriterionAmount("inf")));
@@ -63,10 +63,9 @@ TEST(TokenPermissionItemTest, AmountsReadAsWholeDecimalNumbers) {
 }
 
 TEST(TokenPermissionItemTest, BuildsFromACommunityPermissionWithNothingMet) {
-  community::CommunityTokenPermissionDto record =
-      permission("p1", TokenPermissionType::ViewAndPost,
-                 {criterion("SNT", "1"), criterion("", "0.5", codecs::TokenType::ENS, "*.eth")},
-                 {"c1", "c2"});
+  community::CommunityTokenPermissionDto record = permission(
+      "p1", TokenPermissionType::ViewAndPost,
+      {criterion("SNT", "1"), criterion("", "0.5", codecs::TokenType::ENS, "*.eth")}, {"c1", "c2"});
   record.isPrivate = true;
   const TokenPermissionItem item = buildTokenPermissionItem(record);
   EXPECT_EQ(item.getId(), "p1");
@@ -115,17 +114,18 @@ class TokenPermissionsModelTest : public ::testing::Test {
 };
 
 TEST_F(TokenPermissionsModelTest, UpdateKeepsTheRowsSubModelsAndNamesItsRoles) {
-  model->setItems({buildTokenPermissionItem(
-                       permission("a", TokenPermissionType::View, {criterion("A", "1")}, {"c1"})),
-                   buildTokenPermissionItem(permission("b", TokenPermissionType::BecomeMember, {}))});
+  model->setItems(
+      {buildTokenPermissionItem(
+           permission("a", TokenPermissionType::View, {criterion("A", "1")}, {"c1"})),
+       buildTokenPermissionItem(permission("b", TokenPermissionType::BecomeMember, {}))});
   model->addItem(buildTokenPermissionItem(permission("a", TokenPermissionType::View, {})));
   EXPECT_EQ(log.take(), (Lines{"reset", "count", "ins 2 2", "count"}));
   const auto criteriaBefore = model->getItemById("a").getTokenCriteria();
   const auto chatsBefore = model->getItemById("a").getChatList();
 
-  model->updateItem("a", initTokenPermissionItem(
-                             "ignored", 4, {initTokenCriteriaItem("B", "b", 2, 1, "", true)},
-                             {{"c2"}, {"c3"}}, true, true));
+  model->updateItem(
+      "a", initTokenPermissionItem("ignored", 4, {initTokenCriteriaItem("B", "b", 2, 1, "", true)},
+                                   {{"c2"}, {"c3"}}, true, true));
   EXPECT_EQ(log.take(), (Lines{"data 0 257 258 259 260 262 263"}));
   const TokenPermissionItem updated = model->getItemById("a");
   EXPECT_EQ(updated.getId(), "a");
@@ -148,8 +148,7 @@ TEST_F(TokenPermissionsModelTest, UpdateKeepsTheRowsSubModelsAndNamesItsRoles) {
   EXPECT_EQ(none.getTokenCriteria(), nullptr);
 
   QAbstractItemModel* qt = qtModel(*model);
-  EXPECT_EQ(qt->data(qt->index(0, 0), TokenPermissionsModel::HoldingsListModel)
-                .value<QObject*>(),
+  EXPECT_EQ(qt->data(qt->index(0, 0), TokenPermissionsModel::HoldingsListModel).value<QObject*>(),
             reinterpret_cast<QObject*>(criteriaBefore->vptr()));
   EXPECT_EQ(roleAt(*model, 1, TokenPermissionsModel::PermissionType).toLongLong(), 2);
   EXPECT_FALSE(roleAt(*model, 0, TokenPermissionsModel::TokenCriteriaMet + 1).isValid());

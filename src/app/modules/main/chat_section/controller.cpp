@@ -5,6 +5,7 @@
 #include "app/global/global_singleton.h"
 #include "app/global/make_section_chat_active_args.h"
 #include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/payload_handler.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
@@ -18,17 +19,6 @@
 #include "app_service/service/visual_identity/service.h"
 
 namespace velkor::chat_section {
-
-namespace {
-
-template <typename T, typename F>
-core::Handler reading(F body) {
-  return [body = std::move(body)](const core::ArgsPtr& payload) {
-    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
-  };
-}
-
-}  // namespace
 
 ChatSectionController::ChatSectionController(ChatSectionInterface& delegate, std::string sectionId,
                                              bool isCommunity,

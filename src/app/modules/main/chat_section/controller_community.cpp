@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/modules/main/chat_section/controller.h"
+#include "app/modules/main/chat_section/payload_handler.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/collectible/service.h"
 #include "app_service/service/community/community_events.h"
@@ -14,25 +15,6 @@
 #include "app_service/service/wallet_account/service.h"
 
 namespace velkor::chat_section {
-
-namespace {
-
-template <typename T, typename F>
-core::Handler reading(F body) {
-  return [body = std::move(body)](const core::ArgsPtr& payload) {
-    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
-  };
-}
-
-// Reads the payload as T and keeps it only when its community is the section.
-template <typename T, typename F>
-core::Handler forSection(const std::string& sectionId, F body) {
-  return reading<T>([&sectionId, body = std::move(body)](const T& args) {
-    if (args.communityId == sectionId) body(args);
-  });
-}
-
-}  // namespace
 
 void ChatSectionController::registerCommunityHandlers() {
   if (!isCommunitySection_) return;
@@ -48,7 +30,8 @@ void ChatSectionController::registerCommunityHandlers() {
              }));
   events_.on(community::kEventCommunityChannelEdited,
              reading<community::CommunityChatArgs>([this](const auto& args) {
-               if (args.chat.communityId == sectionId_) delegate_.onCommunityChannelEdited(args.chat);
+               if (args.chat.communityId == sectionId_)
+                 delegate_.onCommunityChannelEdited(args.chat);
              }));
   events_.on(community::kEventCommunityCategoryCreated,
              forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
@@ -62,26 +45,36 @@ void ChatSectionController::registerCommunityHandlers() {
              forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
                delegate_.onCommunityCategoryEdited(args.category, args.chats);
              }));
-  events_.on(community::kEventCommunityCategoryReordered,
-             forSection<community::CommunityCategoryOrderArgs>(sectionId_, [this](const auto& args) {
-                    delegate_.onReorderCategory(args.categoryId, args.position);
-                  }));
+  events_.on(
+      community::kEventCommunityCategoryReordered,
+      forSection<community::CommunityCategoryOrderArgs>(sectionId_, [this](const auto& args) {
+        delegate_.onReorderCategory(args.categoryId, args.position);
+      }));
   events_.on(community::kEventCommunityCategoryNameEdited,
-             forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) { delegate_.onCategoryNameChanged(args.category); }));
+             forSection<CommunityCategoryArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCategoryNameChanged(args.category);
+             }));
   events_.on(community::kEventCommunityChannelReordered,
-             forSection<CommunityChannelArgs>(sectionId_, [this](const auto& args) { delegate_.onReorderChat(args.chat); }));
+             forSection<CommunityChannelArgs>(
+                 sectionId_, [this](const auto& args) { delegate_.onReorderChat(args.chat); }));
   events_.on(community::kEventCommunityChannelsReordered,
-             forSection<community::CommunityChatOrderArgs>(sectionId_, [this](const auto& args) { delegate_.onReorderChats(args.chats); }));
+             forSection<community::CommunityChatOrderArgs>(
+                 sectionId_, [this](const auto& args) { delegate_.onReorderChats(args.chats); }));
   events_.on(community::kEventCommunityChannelCategoryChanged,
-             forSection<CommunityChannelArgs>(sectionId_, [this](const auto& args) { delegate_.onReorderChat(args.chat); }));
+             forSection<CommunityChannelArgs>(
+                 sectionId_, [this](const auto& args) { delegate_.onReorderChat(args.chat); }));
   events_.on(message::kEventReloadMessages,
              forSection<message::ReloadMessagesArgs>(sectionId_, [this](const auto&) {
                services_.messageService.asyncLoadInitialMessagesForChat(activeItemId_);
              }));
   events_.on(community::kEventCategoryMuted,
-             forSection<community::CommunityCategoryMuteArgs>(sectionId_, [this](const auto& args) { delegate_.onCategoryMuted(args.categoryId); }));
+             forSection<community::CommunityCategoryMuteArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCategoryMuted(args.categoryId);
+             }));
   events_.on(community::kEventCategoryUnmuted,
-             forSection<community::CommunityCategoryMuteArgs>(sectionId_, [this](const auto& args) { delegate_.onCategoryUnmuted(args.categoryId); }));
+             forSection<community::CommunityCategoryMuteArgs>(sectionId_, [this](const auto& args) {
+               delegate_.onCategoryUnmuted(args.categoryId);
+             }));
   registerPermissionHandlers();
 }
 
@@ -89,52 +82,64 @@ void ChatSectionController::registerPermissionHandlers() {
   using community::CommunityTokenPermissionArgs;
 
   events_.on(community::kEventCommunityTokenPermissionCreated,
-             forSection<CommunityTokenPermissionArgs>(sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-               delegate_.onCommunityTokenPermissionCreated(args.communityId, args.tokenPermission);
-               asyncCheckPermissions();
-             }));
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionCreated(args.communityId,
+                                                               args.tokenPermission);
+                   asyncCheckPermissions();
+                 }));
   events_.on(community::kEventCommunityTokenPermissionCreationFailed,
-             forSection<CommunityTokenPermissionArgs>(sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-               delegate_.onCommunityTokenPermissionCreationFailed(args.communityId);
-             }));
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionCreationFailed(args.communityId);
+                 }));
   events_.on(community::kEventCommunityTokenPermissionUpdated,
-             forSection<CommunityTokenPermissionArgs>(sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-               delegate_.onCommunityTokenPermissionUpdated(args.communityId, args.tokenPermission);
-               asyncCheckPermissions();
-             }));
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionUpdated(args.communityId,
+                                                               args.tokenPermission);
+                   asyncCheckPermissions();
+                 }));
   events_.on(community::kEventCommunityTokenPermissionUpdateFailed,
-             forSection<CommunityTokenPermissionArgs>(sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-               delegate_.onCommunityTokenPermissionUpdateFailed(args.communityId);
-             }));
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionUpdateFailed(args.communityId);
+                 }));
   events_.on(community::kEventCommunityTokenPermissionDeleted,
-             forSection<community::CommunityTokenPermissionRemovedArgs>(sectionId_, [this](const community::CommunityTokenPermissionRemovedArgs& args) {
-                    delegate_.onCommunityTokenPermissionDeleted(args.communityId,
-                                                                args.permissionId);
-                    asyncCheckPermissions();
-                  }));
+             forSection<community::CommunityTokenPermissionRemovedArgs>(
+                 sectionId_, [this](const community::CommunityTokenPermissionRemovedArgs& args) {
+                   delegate_.onCommunityTokenPermissionDeleted(args.communityId, args.permissionId);
+                   asyncCheckPermissions();
+                 }));
   events_.on(community::kEventCommunityTokenPermissionDeletionFailed,
-             forSection<CommunityTokenPermissionArgs>(sectionId_, [this](const CommunityTokenPermissionArgs& args) {
-               delegate_.onCommunityTokenPermissionDeletionFailed(args.communityId);
-             }));
+             forSection<CommunityTokenPermissionArgs>(
+                 sectionId_, [this](const CommunityTokenPermissionArgs& args) {
+                   delegate_.onCommunityTokenPermissionDeletionFailed(args.communityId);
+                 }));
   events_.on(community::kEventCheckPermissionsToJoinResponse,
-             forSection<community::CheckPermissionsToJoinResponseArgs>(sectionId_, [this](const community::CheckPermissionsToJoinResponseArgs& args) {
-                    delegate_.onCommunityCheckPermissionsToJoinResponse(
-                        args.checkPermissionsToJoinResponse);
-                  }));
+             forSection<community::CheckPermissionsToJoinResponseArgs>(
+                 sectionId_, [this](const community::CheckPermissionsToJoinResponseArgs& args) {
+                   delegate_.onCommunityCheckPermissionsToJoinResponse(
+                       args.checkPermissionsToJoinResponse);
+                 }));
   events_.on(community::kEventCheckChannelPermissionsResponse,
-             forSection<community::CheckChannelPermissionsResponseArgs>(sectionId_, [this](const community::CheckChannelPermissionsResponseArgs& args) {
-                    delegate_.onCommunityCheckChannelPermissionsResponse(
-                        args.chatId, args.checkChannelPermissionsResponse);
-                  }));
-  events_.on(community::kEventCheckAllChannelsPermissionsResponse,
-             forSection<community::CheckAllChannelsPermissionsResponseArgs>(sectionId_, [this](const community::CheckAllChannelsPermissionsResponseArgs& args) {
-                    delegate_.onCommunityCheckAllChannelsPermissionsResponse(
-                        args.checkAllChannelsPermissionsResponse);
-                  }));
+             forSection<community::CheckChannelPermissionsResponseArgs>(
+                 sectionId_, [this](const community::CheckChannelPermissionsResponseArgs& args) {
+                   delegate_.onCommunityCheckChannelPermissionsResponse(
+                       args.chatId, args.checkChannelPermissionsResponse);
+                 }));
+  events_.on(
+      community::kEventCheckAllChannelsPermissionsResponse,
+      forSection<community::CheckAllChannelsPermissionsResponseArgs>(
+          sectionId_, [this](const community::CheckAllChannelsPermissionsResponseArgs& args) {
+            delegate_.onCommunityCheckAllChannelsPermissionsResponse(
+                args.checkAllChannelsPermissionsResponse);
+          }));
   events_.on(community::kEventCommunityTokenMetadataAdded,
-             forSection<community::CommunityTokenMetadataArgs>(sectionId_, [this](const community::CommunityTokenMetadataArgs& args) {
-                    delegate_.onCommunityTokenMetadataAdded(args.communityId, args.tokenMetadata);
-                  }));
+             forSection<community::CommunityTokenMetadataArgs>(
+                 sectionId_, [this](const community::CommunityTokenMetadataArgs& args) {
+                   delegate_.onCommunityTokenMetadataAdded(args.communityId, args.tokenMetadata);
+                 }));
   events_.on(collectible::kEventOwnedCollectiblesUpdateFinished, [this](const core::ArgsPtr&) {
     delegate_.onOwnedcollectiblesUpdated();
     asyncCheckPermissions();
@@ -238,8 +243,7 @@ void ChatSectionController::createCommunityChannel(const std::string& name,
 void ChatSectionController::editCommunityChannel(const std::string& channelId,
                                                  const std::string& name,
                                                  const std::string& description,
-                                                 const std::string& emoji,
-                                                 const std::string& color,
+                                                 const std::string& emoji, const std::string& color,
                                                  const std::string& categoryId,
                                                  std::int64_t position) {
   services_.communityService.editCommunityChannel(sectionId_, channelId, name, description, emoji,
@@ -267,8 +271,7 @@ void ChatSectionController::reorderCommunityCategories(const std::string& catego
 }
 
 void ChatSectionController::reorderCommunityChat(const std::string& categoryId,
-                                                 const std::string& chatId,
-                                                 std::int64_t position) {
+                                                 const std::string& chatId, std::int64_t position) {
   services_.communityService.reorderCommunityChat(sectionId_, categoryId, chatId, position);
 }
 
@@ -288,18 +291,14 @@ void ChatSectionController::unbanUserFromCommunity(const std::string& publicKey)
   services_.communityService.unbanUserFromCommunity(sectionId_, publicKey);
 }
 
-void ChatSectionController::editCommunity(const std::string& name, const std::string& description,
-                                          const std::string& introMessage,
-                                          const std::string& outroMessage, std::int64_t access,
-                                          const std::string& color, const std::string& tags,
-                                          const std::string& logoJsonData,
-                                          const std::string& bannerJsonData,
-                                          bool historyArchiveSupportEnabled,
-                                          bool pinMessageAllMembersEnabled) {
-  services_.communityService.editCommunity(sectionId_, name, description, introMessage,
-                                           outroMessage, access, color, tags, logoJsonData,
-                                           bannerJsonData, historyArchiveSupportEnabled,
-                                           pinMessageAllMembersEnabled);
+void ChatSectionController::editCommunity(
+    const std::string& name, const std::string& description, const std::string& introMessage,
+    const std::string& outroMessage, std::int64_t access, const std::string& color,
+    const std::string& tags, const std::string& logoJsonData, const std::string& bannerJsonData,
+    bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
+  services_.communityService.editCommunity(
+      sectionId_, name, description, introMessage, outroMessage, access, color, tags, logoJsonData,
+      bannerJsonData, historyArchiveSupportEnabled, pinMessageAllMembersEnabled);
 }
 
 std::string ChatSectionController::exportCommunity() {

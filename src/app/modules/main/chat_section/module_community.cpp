@@ -64,8 +64,7 @@ void ChatSectionModule::requestToJoinCommunityWithAuthentication(const std::stri
   controller_->authenticateToRequestToJoinCommunity(communityId, ensName);
 }
 
-void ChatSectionModule::onUserAuthenticated(const std::string& /*pin*/,
-                                            const std::string& password,
+void ChatSectionModule::onUserAuthenticated(const std::string& /*pin*/, const std::string& password,
                                             const std::string& /*keyUid*/) {
   controller_->requestToJoinCommunityAuthenticated(password);
 }
@@ -82,8 +81,7 @@ void ChatSectionModule::createCommunityChannel(const std::string& name,
 void ChatSectionModule::editCommunityChannel(const std::string& channelId, const std::string& name,
                                              const std::string& description,
                                              const std::string& emoji, const std::string& color,
-                                             const std::string& categoryId,
-                                             std::int64_t position) {
+                                             const std::string& categoryId, std::int64_t position) {
   controller_->editCommunityChannel(channelId, name, description, emoji, color, categoryId,
                                     position);
 }
@@ -143,14 +141,11 @@ void ChatSectionModule::unbanUserFromCommunity(const std::string& pubKey) {
   controller_->unbanUserFromCommunity(pubKey);
 }
 
-void ChatSectionModule::editCommunity(const std::string& name, const std::string& description,
-                                      const std::string& introMessage,
-                                      const std::string& outroMessage, std::int64_t access,
-                                      const std::string& color, const std::string& tags,
-                                      const std::string& logoJsonData,
-                                      const std::string& bannerJsonData,
-                                      bool historyArchiveSupportEnabled,
-                                      bool pinMessageAllMembersEnabled) {
+void ChatSectionModule::editCommunity(
+    const std::string& name, const std::string& description, const std::string& introMessage,
+    const std::string& outroMessage, std::int64_t access, const std::string& color,
+    const std::string& tags, const std::string& logoJsonData, const std::string& bannerJsonData,
+    bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
   controller_->editCommunity(name, description, introMessage, outroMessage, access, color, tags,
                              logoJsonData, bannerJsonData, historyArchiveSupportEnabled,
                              pinMessageAllMembersEnabled);

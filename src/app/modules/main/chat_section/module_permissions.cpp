@@ -3,9 +3,8 @@
 // toasts for each outcome, and the permission checks' answers turned into met
 // flags, the section's join flags and the channels' locks.
 #include <exception>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/global/global_events.h"
 #include "app/global/global_singleton.h"
@@ -158,13 +157,14 @@ void ChatSectionModule::onCommunityTokenMetadataAdded(
 // ---- the permission editor ---------------------------------------------------------------
 
 void ChatSectionModule::createOrEditCommunityTokenPermission(
-    const std::string& communityId, const std::string& permissionId,
-    std::int64_t permissionType, const std::string& tokenCriteriaJson,
-    const std::vector<std::string>& channelIDs, bool isPrivate) {
+    const std::string& communityId, const std::string& permissionId, std::int64_t permissionType,
+    const std::string& tokenCriteriaJson, const std::vector<std::string>& channelIDs,
+    bool isPrivate) {
   const auto fail = [&](std::string_view reason) {
-    kLog.error("token permission not sent", {{"communityId", communityId},
-                                             {"reason", std::string(reason)},
-                                             {"methodName", "createOrEditCommunityTokenPermission"}});
+    kLog.error("token permission not sent",
+               {{"communityId", communityId},
+                {"reason", std::string(reason)},
+                {"methodName", "createOrEditCommunityTokenPermission"}});
     if (permissionId.empty()) {
       onCommunityTokenPermissionCreationFailed(communityId);
     } else {
@@ -242,10 +242,9 @@ void ChatSectionModule::updateTokenPermissionModel(
           old[i].symbol, old[i].name, old[i].amount, old[i].type, old[i].ensPattern, criterionMet));
     }
     permissions.updateItem(
-        permissionId,
-        shared_models::initTokenPermissionItem(row.getId(), row.getType(), criteria,
-                                               row.getChatList()->getItems(),
-                                               row.getIsPrivate(), met));
+        permissionId, shared_models::initTokenPermissionItem(row.getId(), row.getType(), criteria,
+                                                             row.getChatList()->getItems(),
+                                                             row.getIsPrivate(), met));
   }
   bool anyMember = false;
   bool memberMet = false;
@@ -288,8 +287,7 @@ void ChatSectionModule::updateChannelPermissionViewData(
 void ChatSectionModule::onCommunityCheckChannelPermissionsResponse(
     const std::string& chatId, const community::CheckChannelPermissionsResponseDto& response) {
   updateChannelPermissionViewData(chatId, response.viewOnlyPermissions,
-                                  response.viewAndPostPermissions,
-                                  controller_->getMyCommunity());
+                                  response.viewAndPostPermissions, controller_->getMyCommunity());
 }
 
 void ChatSectionModule::onCommunityCheckAllChannelsPermissionsResponse(
