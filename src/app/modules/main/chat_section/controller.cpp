@@ -1,11 +1,11 @@
 #include "app/modules/main/chat_section/controller.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "app/global/global_singleton.h"
 #include "app/global/make_section_chat_active_args.h"
 #include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/payload_handler.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
@@ -19,17 +19,6 @@
 #include "app_service/service/visual_identity/service.h"
 
 namespace velkor::chat_section {
-
-namespace {
-
-template <typename T, typename F>
-core::Handler reading(F body) {
-  return [body = std::move(body)](const core::ArgsPtr& payload) {
-    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
-  };
-}
-
-}  // namespace
 
 ChatSectionController::ChatSectionController(ChatSectionInterface& delegate, std::string sectionId,
                                              bool isCommunity,
@@ -55,7 +44,6 @@ void ChatSectionController::registerEveryHandler() {
   registerContactAndChatHandlers();
   registerPersonalHandlers();
   registerHistoryHandlers();
-  registerMembershipHandlers();
 }
 
 void ChatSectionController::addOrUpdateChat(const chat::ChatDto& chat, bool setChatAsActive) {
@@ -125,14 +113,17 @@ void ChatSectionController::registerContactAndChatHandlers() {
                  [this](const chat::ChatCreatedArgs& args) { addOrUpdateChat(args.chat, true); }));
   events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
              reading<mondrel_popup::SharedMondreModuleArgs>([this](const auto& args) {
+               // The section that asked completes the request, whichever
+               // community it asked to join.
                if (args.uniqueIdentifier != kAuthenticationRequester ||
-                   tmpRequestToJoinCommunityId_ != sectionId_) {
+                   tmpRequestToJoinCommunityId_.empty()) {
                  return;
                }
                delegate_.onUserAuthenticated(args.pin, args.password, args.keyUid);
              }));
-  // Community events (channels, categories, permissions) come with the
-  // community service.
+  // Community sections only: channels, categories, permissions, membership.
+  registerCommunityHandlers();
+  registerMembershipHandlers();
 
   for (std::string_view name : {contacts::kEventContactNicknameChanged,
                                 contacts::kEventContactUpdated}) {
@@ -206,56 +197,6 @@ void ChatSectionController::setActiveItem(const std::string& itemId) {
 void ChatSectionController::getChatsAndBuildUI() {
   const chat::ChannelGroupDto channelGroup = services_.chatService.getChannelGroupById(sectionId_);
   delegate_.onChatsLoaded(channelGroup, events_, chatBuildingServices());
-}
-
-// ---- community records ---------------------------------------------------------
-
-community::CommunityDto ChatSectionController::getCommunityById(
-    const std::string& communityId) const {
-  return services_.communityService.getCommunityById(communityId);
-}
-
-community::CommunityDto ChatSectionController::getMyCommunity() const {
-  return getCommunityById(sectionId_);
-}
-
-std::vector<chat::ChatDto> ChatSectionController::getAllChats(
-    const std::string& communityId) const {
-  std::vector<chat::ChatDto> chats = getCommunityById(communityId).chats;
-  std::stable_sort(chats.begin(), chats.end(),
-                   [](const auto& a, const auto& b) { return a.position < b.position; });
-  return chats;
-}
-
-chat::Category ChatSectionController::getCommunityCategoryDetails(
-    const std::string& communityId, const std::string& categoryId) const {
-  for (const auto& category : getCommunityById(communityId).categories) {
-    if (category.id == categoryId) return category;
-  }
-  return {};
-}
-
-bool ChatSectionController::checkChatIsLocked(const std::string& communityId,
-                                              const std::string& chatId) const {
-  const community::CommunityDto community = getCommunityById(communityId);
-  const auto found = community.channelPermissions.channels.find(chatId);
-  return found != community.channelPermissions.channels.end() &&
-         !found->second.viewAndPostPermissions.satisfied;
-}
-
-bool ChatSectionController::checkChatHasPermissions(const std::string& communityId,
-                                                    const std::string& chatId) const {
-  for (const auto& [id, permission] : getCommunityById(communityId).tokenPermissions) {
-    if (permission.type != community::TokenPermissionType::View &&
-        permission.type != community::TokenPermissionType::ViewAndPost) {
-      continue;
-    }
-    if (std::find(permission.chatIds.begin(), permission.chatIds.end(), chatId) !=
-        permission.chatIds.end()) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // ---- chats -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/modules/main/chat_section/io_interface.h"
 #include "app/modules/main/io_interface.h"
 #include "app_service/service/contacts/dto/contact_details.h"
+#include "app_service/service/token/dto/token_dto.h"
 #include "codecs/community/community_dto.h"
 #include "codecs/message/message_dto.h"
 #include "codecs/visual_identity/color_hash_dto.h"
@@ -48,6 +50,8 @@ class ChatSectionController {
   // Community records, read from the community service's table.
   [[nodiscard]] community::CommunityDto getCommunityById(const std::string& communityId) const;
   [[nodiscard]] community::CommunityDto getMyCommunity() const;
+  [[nodiscard]] std::vector<chat::ChatDto> getChats(const std::string& communityId,
+                                                    const std::string& categoryId) const;
   [[nodiscard]] std::vector<chat::ChatDto> getAllChats(const std::string& communityId) const;
   [[nodiscard]] chat::Category getCommunityCategoryDetails(const std::string& communityId,
                                                            const std::string& categoryId) const;
@@ -55,6 +59,69 @@ class ChatSectionController {
                                        const std::string& chatId) const;
   [[nodiscard]] bool checkChatHasPermissions(const std::string& communityId,
                                              const std::string& chatId) const;
+
+  // Permission checks; the answers come back as events.
+  void asyncCheckPermissionsToJoin();
+  void asyncCheckAllChannelsPermissions();
+  void asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId);
+  void asyncCheckPermissions();
+
+  // Community administration, for this section's community.
+  void removeCommunityChat(const std::string& chatId);
+  void muteCategory(const std::string& categoryId, std::int64_t interval);
+  void unmuteCategory(const std::string& categoryId);
+  void acceptRequestToJoinCommunity(const std::string& requestId, const std::string& communityId);
+  void declineRequestToJoinCommunity(const std::string& requestId,
+                                     const std::string& communityId);
+  void createCommunityChannel(const std::string& name, const std::string& description,
+                              const std::string& emoji, const std::string& color,
+                              const std::string& categoryId);
+  void editCommunityChannel(const std::string& channelId, const std::string& name,
+                            const std::string& description, const std::string& emoji,
+                            const std::string& color, const std::string& categoryId,
+                            std::int64_t position);
+  void createCommunityCategory(const std::string& name, const std::vector<std::string>& chatIds);
+  void editCommunityCategory(const std::string& categoryId, const std::string& name,
+                             const std::vector<std::string>& chatIds);
+  void deleteCommunityCategory(const std::string& categoryId);
+  void reorderCommunityCategories(const std::string& categoryId, std::int64_t position);
+  void reorderCommunityChat(const std::string& categoryId, const std::string& chatId,
+                            std::int64_t position);
+  void leaveCommunity();
+  void removeUserFromCommunity(const std::string& publicKey);
+  void banUserFromCommunity(const std::string& publicKey);
+  void unbanUserFromCommunity(const std::string& publicKey);
+  void editCommunity(const std::string& name, const std::string& description,
+                     const std::string& introMessage, const std::string& outroMessage,
+                     std::int64_t access, const std::string& color, const std::string& tags,
+                     const std::string& logoJsonData, const std::string& bannerJsonData,
+                     bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled);
+  [[nodiscard]] std::string exportCommunity();
+  void setCommunityMuted(bool muted);
+  std::string inviteUsersToCommunity(const std::string& pubKeysJson,
+                                     const std::string& inviteMessage);
+
+  // Token permissions and the tokens they can name.
+  void createOrEditCommunityTokenPermission(const std::string& communityId,
+                                            const community::CommunityTokenPermissionDto& permission);
+  void deleteCommunityTokenPermission(const std::string& communityId,
+                                      const std::string& permissionId);
+  [[nodiscard]] std::vector<token::TokenDtoPtr> getTokenList() const;
+  [[nodiscard]] std::int64_t getTokenDecimals(const std::string& symbol) const;
+  // Chain id -> contract address: the token list's, and the section's own
+  // community token of that symbol on its chain.
+  [[nodiscard]] std::map<std::int64_t, std::string> getContractAddressesForToken(
+      const std::string& symbol) const;
+
+  // Requests to join, with or without the user's password first.
+  void requestToJoinCommunity(const std::string& communityId, const std::string& ensName);
+  void authenticateToRequestToJoinCommunity(const std::string& communityId,
+                                            const std::string& ensName);
+  void authenticate(const std::string& keyUid = {});
+  void requestToJoinCommunityAuthenticated(const std::string& password);
+  [[nodiscard]] const std::string& pendingRequestToJoinCommunityId() const {
+    return tmpRequestToJoinCommunityId_;
+  }
 
   // Chats and unread counts.
   [[nodiscard]] std::pair<std::int64_t, std::int64_t> sectionUnreadMessagesAndMentionsCount(
@@ -107,6 +174,8 @@ class ChatSectionController {
   void registerContactAndChatHandlers();
   void registerPersonalHandlers();
   void registerHistoryHandlers();
+  void registerCommunityHandlers();
+  void registerPermissionHandlers();
   void registerMembershipHandlers();
   void addOrUpdateChat(const chat::ChatDto& chat, bool setChatAsActive);
   void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked,

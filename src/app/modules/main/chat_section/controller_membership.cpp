@@ -17,6 +17,14 @@ void ChatSectionController::registerMembershipHandlers() {
              forThisCommunity(&ChatSectionInterface::onKickedFromCommunity));
   events_.on(community::kEventCommunityJoined,
              forThisCommunity(&ChatSectionInterface::onJoinedCommunity));
+  // Whatever community it names: the module tells the admin of the failure.
+  events_.on(community::kEventAcceptRequestToJoinFailedNoPermission,
+             [this](const core::ArgsPtr& payload) {
+               const auto args = core::args_cast<community::CommunityMemberArgs>(payload);
+               if (args == nullptr) return;
+               delegate_.onAcceptRequestToJoinFailedNoPermission(args->communityId, args->pubKey,
+                                                                 args->requestId);
+             });
 }
 
 }  // namespace velkor::chat_section

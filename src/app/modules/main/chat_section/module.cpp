@@ -87,6 +87,8 @@ void ChatSectionModule::onChatsLoaded(const chat::ChannelGroupDto& channelGroup,
   buildChatSectionUI(channelGroup, events, services);
   if (controller_->isCommunity()) {
     view_->setAmIMember(controller_->getMyCommunity().joined);
+    initCommunityTokenPermissionsModel();
+    controller_->asyncCheckPermissionsToJoin();
   } else {
     initContactRequestsModel();
   }
@@ -94,6 +96,9 @@ void ChatSectionModule::onChatsLoaded(const chat::ChannelGroupDto& channelGroup,
     const std::string activeChatId = controller_->getActiveChatId();
     if (ChatContentModule* module = chatContentModule(activeChatId); module != nullptr) {
       module->onMadeActive();
+    }
+    if (controller_->isCommunity()) {
+      controller_->asyncCheckChannelPermissions(controller_->getMyCommunity().id, activeChatId);
     }
   }
   view_->chatsLoaded();

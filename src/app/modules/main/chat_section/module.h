@@ -13,6 +13,7 @@
 #include "app/modules/main/chat_section/retired_chat_contents.h"
 #include "app/modules/main/chat_section/view.h"
 #include "app/modules/main/io_interface.h"
+#include "app/modules/shared_models/token_permission_item.h"
 #include "app/modules/shared_models/user_item.h"
 
 namespace velkor::chat_section {
@@ -129,6 +130,8 @@ class ChatSectionModule final : public ChatSectionInterface {
   void onCategoryUnmuted(const std::string& categoryId) override;
   void leaveChat(const std::string& id) override { controller_->leaveChat(id); }
   void muteChat(const std::string& chatId, std::int64_t interval) override;
+  void muteCategory(const std::string& categoryId, std::int64_t interval) override;
+  void unmuteCategory(const std::string& categoryId) override;
   void unmuteChat(const std::string& chatId) override { controller_->unmuteChat(chatId); }
   void removeCommunityChat(const std::string& chatId) override;
   void createOneToOneChat(const std::string& communityID, const std::string& chatId,
@@ -174,7 +177,101 @@ class ChatSectionModule final : public ChatSectionInterface {
                                  const std::string& newColor,
                                  const std::string& newImage) override;
 
+  // ---- community administration ----
+  void acceptRequestToJoinCommunity(const std::string& requestId,
+                                    const std::string& communityId) override;
+  void declineRequestToJoinCommunity(const std::string& requestId,
+                                     const std::string& communityId) override;
+  void onAcceptRequestToJoinFailedNoPermission(const std::string& communityId,
+                                               const std::string& pubKey,
+                                               const std::string& requestId) override;
+  void requestToJoinCommunity(const std::string& communityId,
+                              const std::string& ensName) override;
+  void requestToJoinCommunityWithAuthentication(const std::string& communityId,
+                                                const std::string& ensName) override;
+  void onUserAuthenticated(const std::string& pin, const std::string& password,
+                           const std::string& keyUid) override;
+  void createCommunityChannel(const std::string& name, const std::string& description,
+                              const std::string& emoji, const std::string& color,
+                              const std::string& categoryId) override;
+  void editCommunityChannel(const std::string& channelId, const std::string& name,
+                            const std::string& description, const std::string& emoji,
+                            const std::string& color, const std::string& categoryId,
+                            std::int64_t position) override;
+  void createCommunityCategory(const std::string& name,
+                               const std::vector<std::string>& channels) override;
+  void editCommunityCategory(const std::string& categoryId, const std::string& name,
+                             const std::vector<std::string>& channels) override;
+  void deleteCommunityCategory(const std::string& categoryId) override;
+  void prepareEditCategoryModel(const std::string& categoryId) override;
+  void reorderCommunityCategories(const std::string& categoryId,
+                                  std::int64_t categoryPosition) override;
+  void reorderCommunityChat(const std::string& categoryId, const std::string& chatId,
+                            std::int64_t position) override;
+  void leaveCommunity() override;
+  void removeUserFromCommunity(const std::string& pubKey) override;
+  void banUserFromCommunity(const std::string& pubKey) override;
+  void unbanUserFromCommunity(const std::string& pubKey) override;
+  void editCommunity(const std::string& name, const std::string& description,
+                     const std::string& introMessage, const std::string& outroMessage,
+                     std::int64_t access, const std::string& color, const std::string& tags,
+                     const std::string& logoJsonData, const std::string& bannerJsonData,
+                     bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) override;
+  std::string exportCommunity() override;
+  void setCommunityMuted(bool muted) override;
+  std::string inviteUsersToCommunity(const std::string& pubKeysJSON,
+                                     const std::string& inviteMessage) override;
+  void joinSpectatedCommunity() override;
+
+  // ---- token permissions and permission checks ----
+  void buildTokenList();
+  void reevaluateRequiresTokenPermissionToJoin();
+  void rebuildCommunityTokenPermissionsModel();
+  void initCommunityTokenPermissionsModel();
+  void onWalletAccountTokensRebuilt() override;
+  void onOwnedcollectiblesUpdated() override;
+  void onCommunityTokenPermissionCreated(
+      const std::string& communityId,
+      const community::CommunityTokenPermissionDto& tokenPermission) override;
+  void onCommunityTokenPermissionCreationFailed(const std::string& communityId) override;
+  void onCommunityTokenPermissionUpdated(
+      const std::string& communityId,
+      const community::CommunityTokenPermissionDto& tokenPermission) override;
+  void onCommunityTokenPermissionUpdateFailed(const std::string& communityId) override;
+  void onCommunityTokenPermissionDeleted(const std::string& communityId,
+                                         const std::string& permissionId) override;
+  void onCommunityTokenPermissionDeletionFailed(const std::string& communityId) override;
+  void onCommunityTokenMetadataAdded(
+      const std::string& communityId,
+      const community::CommunityTokensMetadataDto& tokenMetadata) override;
+  void createOrEditCommunityTokenPermission(const std::string& communityId,
+                                            const std::string& permissionId,
+                                            std::int64_t permissionType,
+                                            const std::string& tokenCriteriaJson,
+                                            const std::vector<std::string>& channelIDs,
+                                            bool isPrivate) override;
+  void deleteCommunityTokenPermission(const std::string& communityId,
+                                      const std::string& permissionId) override;
+  void updateTokenPermissionModel(
+      const std::unordered_map<std::string, community::CheckPermissionsResultDto>& results,
+      const community::CommunityDto& community);
+  void onCommunityCheckPermissionsToJoinResponse(
+      const community::CheckPermissionsToJoinResponseDto& response) override;
+  void updateChannelPermissionViewData(
+      const std::string& chatId,
+      const community::ViewOnlyOrViewAndPostPermissionsResponseDto& viewOnly,
+      const community::ViewOnlyOrViewAndPostPermissionsResponseDto& viewAndPost,
+      const community::CommunityDto& community);
+  void onCommunityCheckChannelPermissionsResponse(
+      const std::string& chatId,
+      const community::CheckChannelPermissionsResponseDto& response) override;
+  void onCommunityCheckAllChannelsPermissionsResponse(
+      const community::CheckAllChannelsPermissionsResponseDto& response) override;
+
  private:
+  // A permission record as a row; none (logged) when its amounts do not read.
+  [[nodiscard]] static std::optional<shared_models::TokenPermissionItem> permissionRow(
+      const community::CommunityTokenPermissionDto& permission);
   void checkIfModuleDidLoad();
   void buildChatSectionUI(const chat::ChannelGroupDto& channelGroup,
                           core::UniqueUUIDEventEmitter& events,

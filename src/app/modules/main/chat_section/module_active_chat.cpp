@@ -50,7 +50,9 @@ void ChatSectionModule::activeItemSet(const std::string& itemId) {
       global::GlobalSingleton::loaderDeactivator().addChatInMemory(sectionId, activeChatId);
   delegate_.onActiveChatChange(sectionId, activeChatId);
   delegate_.onDeactivateChatLoader(unload.sectionId, unload.chatId);
-  // The channel permission check comes with the community's token permissions.
+  if (controller_->isCommunity()) {
+    controller_->asyncCheckChannelPermissions(sectionId, activeChatId);
+  }
 }
 
 void ChatSectionModule::makeChatWithIdActive(const std::string& chatId) {
@@ -80,6 +82,10 @@ void ChatSectionModule::onActiveSectionChange(const std::string& sectionId) {
     setFirstChannelAsActive();
   } else {
     setActiveItem(activeChatId);
+  }
+  if (controller_->isCommunity()) {
+    controller_->asyncCheckPermissionsToJoin();
+    controller_->asyncCheckAllChannelsPermissions();
   }
   delegate_.onActiveChatChange(controller_->getMySectionId(), controller_->getActiveChatId());
 }

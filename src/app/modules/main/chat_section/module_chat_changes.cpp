@@ -83,8 +83,18 @@ void ChatSectionModule::muteChat(const std::string& chatId, std::int64_t interva
   controller_->muteChat(chatId, interval);
 }
 
-void ChatSectionModule::removeCommunityChat(const std::string& /*chatId*/) {
-  // Removing a channel comes with the community service.
+void ChatSectionModule::muteCategory(const std::string& categoryId, std::int64_t interval) {
+  controller_->muteCategory(categoryId, interval);
+}
+
+void ChatSectionModule::unmuteCategory(const std::string& categoryId) {
+  controller_->unmuteCategory(categoryId);
+}
+
+void ChatSectionModule::removeCommunityChat(const std::string& chatId) {
+  // Only a channel of this section; the deletion comes back as an event.
+  if (chatContentModule(chatId) == nullptr) return;
+  controller_->removeCommunityChat(chatId);
 }
 
 void ChatSectionModule::createOneToOneChat(const std::string& /*communityID*/,

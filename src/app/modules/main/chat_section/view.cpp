@@ -149,7 +149,13 @@ ChatSectionView::ChatSectionView(ChatSectionInterface& delegate)
       contactRequests_(shared_models::UserModel::newModel()),
       contactRequestsVariant_(*contactRequests_),
       listOfMyContacts_(shared_models::UserModel::newModel()),
-      listOfMyContactsVariant_(*listOfMyContacts_) {}
+      listOfMyContactsVariant_(*listOfMyContacts_),
+      tokenPermissions_(shared_models::TokenPermissionsModel::newTokenPermissionsModel()),
+      tokenPermissionsVariant_(*tokenPermissions_),
+      tokenList_(shared_models::TokenListModel::newTokenListModel()),
+      tokenListVariant_(*tokenList_),
+      collectibles_(shared_models::TokenListModel::newTokenListModel()),
+      collectiblesVariant_(*collectibles_) {}
 
 void ChatSectionView::load() { delegate_.viewDidLoad(); }
 
@@ -166,6 +172,12 @@ void ChatSectionView::dispose() noexcept {
   listOfMyContactsVariant_.dispose();
   editCategoryChannels_->dispose();
   editCategoryVariant_.dispose();
+  tokenPermissions_->dispose();
+  tokenPermissionsVariant_.dispose();
+  tokenList_->dispose();
+  tokenListVariant_.dispose();
+  collectibles_->dispose();
+  collectiblesVariant_.dispose();
   qml::QObject::dispose();
 }
 

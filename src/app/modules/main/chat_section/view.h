@@ -9,6 +9,8 @@
 #include "app/modules/main/chat_section/active_item.h"
 #include "app/modules/main/chat_section/io_interface.h"
 #include "app/modules/main/chat_section/model.h"
+#include "app/modules/shared_models/token_list_model.h"
+#include "app/modules/shared_models/token_permissions_model.h"
 #include "app/modules/shared_models/user_model.h"
 #include "qml_bridge/logic/bridged_type.h"
 
@@ -45,6 +47,11 @@ class ChatSectionView : public qml::Bridged<ChatSectionView> {
   [[nodiscard]] shared_models::UserModel& contactRequestsModel() { return *contactRequests_; }
   [[nodiscard]] shared_models::UserModel& listOfMyContacts() { return *listOfMyContacts_; }
   [[nodiscard]] ActiveItem& activeItem() { return *activeItem_; }
+  [[nodiscard]] shared_models::TokenPermissionsModel& tokenPermissionsModel() {
+    return *tokenPermissions_;
+  }
+  [[nodiscard]] shared_models::TokenListModel& tokenListModel() { return *tokenList_; }
+  [[nodiscard]] shared_models::TokenListModel& collectiblesListModel() { return *collectibles_; }
   void activeItemSet(const ChatSectionItemPtr& item);
   void chatsLoaded();
   void setLoadingHistoryMessagesInProgress(bool value);
@@ -139,10 +146,9 @@ class ChatSectionView : public qml::Bridged<ChatSectionView> {
     return loadingHistoryMessagesInProgress_;
   }
   void downloadMessages(const std::string& chatId, const std::string& filePath);
-  // The token lists come with the community's token permissions.
-  [[nodiscard]] qml::QVariant getTokenListModel() const { return {}; }
-  [[nodiscard]] qml::QVariant getCollectiblesListModel() const { return {}; }
-  [[nodiscard]] qml::QVariant getTokenPermissionsModel() const { return {}; }
+  [[nodiscard]] qml::QVariant getTokenListModel() const { return tokenListVariant_; }
+  [[nodiscard]] qml::QVariant getCollectiblesListModel() const { return collectiblesVariant_; }
+  [[nodiscard]] qml::QVariant getTokenPermissionsModel() const { return tokenPermissionsVariant_; }
   void createOrEditCommunityTokenPermission(const std::string& communityId,
                                             const std::string& permissionId,
                                             std::int64_t permissionType,
@@ -175,6 +181,12 @@ class ChatSectionView : public qml::Bridged<ChatSectionView> {
   qml::QVariant contactRequestsVariant_;
   std::shared_ptr<shared_models::UserModel> listOfMyContacts_;
   qml::QVariant listOfMyContactsVariant_;
+  std::shared_ptr<shared_models::TokenPermissionsModel> tokenPermissions_;
+  qml::QVariant tokenPermissionsVariant_;
+  std::shared_ptr<shared_models::TokenListModel> tokenList_;
+  qml::QVariant tokenListVariant_;
+  std::shared_ptr<shared_models::TokenListModel> collectibles_;
+  qml::QVariant collectiblesVariant_;
   bool loadingHistoryMessagesInProgress_ = false;
   bool allTokenRequirementsMet_ = false;
   bool requiresTokenPermissionToJoin_ = false;
