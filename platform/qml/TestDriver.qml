@@ -99,7 +99,15 @@ Item {
         if (shellStep === 0) {
             shown.push("sections: " + sectionLines(shell, []).join(","))
             shown.push("active section: " + shell.activeId)
+            if (script.reportKey)
+                shown.push("chat key: " + userProfile.pubKey)
             shellStep = 1
+            if (script.chat) {
+                chatDriver.driver = driver
+                chatDriver.start(shell, script.chat)
+                shellStep = 3
+                return false
+            }
             if (script.chooseSection) {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
@@ -116,6 +124,8 @@ Item {
             shell.openLink(link)
             return false
         }
+        if (shellStep === 3)
+            return chatDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -240,6 +250,9 @@ Item {
                 driver.screens.changeThemeFromOutside()
             if (driver.script.manual)
                 return
+            // A conversation between two programs takes longer than a walk.
+            if (driver.script.chat)
+                deadline.interval = driver.script.chat.deadlineMs || 300000
             stepTimer.start()
             deadline.start()
         }
@@ -283,6 +296,10 @@ Item {
             driver.lastHandled = state
             driver.snapshotThen(state, function() { driver.handle(state) })
         }
+    }
+
+    ChatDriver {
+        id: chatDriver
     }
 
     Timer {
