@@ -210,11 +210,33 @@ Item {
                 ScrollBar.vertical: ScrollBar {}
                 onContentYChanged: chat.loadOlderIfNear()
                 onCountChanged: Qt.callLater(chat.loadOlderIfNear)
+                // Up and Down choose a message; R replies, E edits, P pins,
+                // Delete deletes, 1 to 6 react.
                 Keys.onPressed: {
                     if (event.key === Qt.Key_PageUp) {
                         messageList.flick(0, 2000)
                         event.accepted = true
+                        return
                     }
+                    var json = chat.messages && currentIndex >= 0 ? chat.messages.getMessageByIndexAsJson(currentIndex) : ""
+                    if (json === "")
+                        return
+                    var row = JSON.parse(json)
+                    if (row.contentType < 0)
+                        return
+                    event.accepted = true
+                    if (event.key === Qt.Key_R)
+                        chat.startReply(row.id, row.unparsedText, row.amISender ? "you" : row.senderDisplayName)
+                    else if (event.key === Qt.Key_E && row.amISender)
+                        chat.startEdit(row.id, row.unparsedText)
+                    else if (event.key === Qt.Key_P)
+                        chat.pin(row.id, row.pinned)
+                    else if (event.key === Qt.Key_Delete && row.amISender)
+                        chat.remove(row.id)
+                    else if (event.key >= Qt.Key_1 && event.key <= Qt.Key_6)
+                        chat.react(row.id, event.key - Qt.Key_0)
+                    else
+                        event.accepted = false
                 }
                 delegate: Loader {
                     width: messageList.width
@@ -370,6 +392,8 @@ Item {
             objectName: "message-" + row.id
             readonly property bool own: row.amISender
             readonly property int reactionCount: row.reactions ? row.reactions.count : 0
+            readonly property bool chosen: hover.hovered || (parent && parent.ListView.isCurrentItem)
+            HoverHandler { id: hover }
             implicitHeight: column.implicitHeight + 12
             radius: 6
             color: row.editMode ? Theme.palette.primaryColor3 : "transparent"
@@ -471,33 +495,42 @@ Item {
                         }
                     }
                 }
-                // What can be done with the message.
-                Flow {
+                // What can be done with the message: shown for the message
+                // under the pointer or chosen with the arrow keys.
+                Loader {
                     Layout.fillWidth: true
-                    spacing: 4
-                    VelkorButton { text: "Reply"; onClicked: chat.startReply(row.id, row.unparsedText, bubble.own ? "you" : row.senderDisplayName) }
-                    Repeater {
-                        model: 6
-                        delegate: VelkorButton {
-                            text: chat.reactionSigns[index + 1]
-                            Accessible.name: "React with " + chat.reactionNames[index + 1]
-                            ToolTip.visible: hovered
-                            ToolTip.text: chat.reactionNames[index + 1]
-                            onClicked: chat.react(row.id, index + 1)
+                    active: bubble.chosen
+                    visible: active
+                    sourceComponent: Component {
+                    Flow {
+                        objectName: "messageActions"
+                        width: parent ? parent.width : 0
+                        spacing: 4
+                        VelkorButton { text: "Reply"; onClicked: chat.startReply(row.id, row.unparsedText, bubble.own ? "you" : row.senderDisplayName) }
+                        Repeater {
+                            model: 6
+                            delegate: VelkorButton {
+                                text: chat.reactionSigns[index + 1]
+                                Accessible.name: "React with " + chat.reactionNames[index + 1]
+                                ToolTip.visible: hovered
+                                ToolTip.text: chat.reactionNames[index + 1]
+                                onClicked: chat.react(row.id, index + 1)
+                            }
+                        }
+                        VelkorButton { text: row.pinned ? "Unpin" : "Pin"; onClicked: chat.pin(row.id, row.pinned) }
+                        VelkorButton { visible: bubble.own && row.contentType === 1; text: "Edit"; onClicked: chat.startEdit(row.id, row.unparsedText) }
+                        VelkorButton {
+                            visible: bubble.own
+                            text: "Delete"
+                            type: VelkorBaseButton.Type.Danger
+                            onClicked: chat.remove(row.id)
+                        }
+                        VelkorButton {
+                            visible: bubble.own && row.outgoingDuduve === "expired"
+                            text: "Resend"
+                            onClicked: chat.messages.resendMessage(row.id)
                         }
                     }
-                    VelkorButton { text: row.pinned ? "Unpin" : "Pin"; onClicked: chat.pin(row.id, row.pinned) }
-                    VelkorButton { visible: bubble.own && row.contentType === 1; text: "Edit"; onClicked: chat.startEdit(row.id, row.unparsedText) }
-                    VelkorButton {
-                        visible: bubble.own
-                        text: "Delete"
-                        type: VelkorBaseButton.Type.Danger
-                        onClicked: chat.remove(row.id)
-                    }
-                    VelkorButton {
-                        visible: bubble.own && row.outgoingDuduve === "expired"
-                        text: "Resend"
-                        onClicked: chat.messages.resendMessage(row.id)
                     }
                 }
             }
