@@ -21,6 +21,7 @@ Item {
     property string editId: ""
     property string deleteId: ""
     property bool grabbing: false
+    property int nextProgress: 2000
 
     function view() { return driver.findItem(shell, "chatView") }
     function ready(chatId) {
@@ -130,8 +131,13 @@ Item {
                 return false
             var list = driver.findItem(v, "messageList")
             list.positionViewAtEnd()  // the oldest end of a bottom-to-top list
-            if (v.messageModel.count < plan.seededMessages + 2)
+            if (v.messageModel.count < plan.seededMessages + 2) {
+                if (v.messageModel.count >= nextProgress) {
+                    note("scrolling back: " + v.messageModel.count + " rows")
+                    nextProgress += 2000
+                }
                 return false
+            }
             var oldest = JSON.parse(v.messages.getMessageByIndexAsJson(v.messageModel.count - 3))
             note("scrolled back through " + (v.messageModel.count - 2) + " rows to " + oldest.id)
             done = true

@@ -240,6 +240,7 @@ Item {
                 }
                 delegate: Loader {
                     width: messageList.width
+                    height: item ? item.implicitHeight : 0
                     readonly property var row: model
                     sourceComponent: model.contentType === -1 ? identifierRow
                                    : model.contentType === -2 ? fetchMoreRow
@@ -356,12 +357,19 @@ Item {
             color: Theme.palette.baseColor1
         }
     }
+    // Buttons in rows keep their own width: a row sized by the list would
+    // make the button's layout chase it.
     Component {
         id: fetchMoreRow
-        VelkorButton {
+        Item {
             readonly property var row: parent ? parent.row : null
-            text: "Fetch older messages from the history nodes"
-            onClicked: chat.messages.requestMoreMessages()
+            implicitHeight: fetchButton.implicitHeight
+            VelkorButton {
+                id: fetchButton
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Fetch older messages from the history nodes"
+                onClicked: chat.messages.requestMoreMessages()
+            }
         }
     }
     Component {
@@ -378,10 +386,16 @@ Item {
     }
     Component {
         id: gapRow
-        VelkorButton {
+        Item {
+            id: gap
             readonly property var row: parent ? parent.row : null
-            text: "Some messages are missing here. Fetch them"
-            onClicked: chat.messages.fillGaps(row.id)
+            implicitHeight: gapButton.implicitHeight
+            VelkorButton {
+                id: gapButton
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Some messages are missing here. Fetch them"
+                onClicked: chat.messages.fillGaps(gap.row.id)
+            }
         }
     }
     Component {

@@ -23,6 +23,7 @@
 #include "app/modules/main/chat_section/chat_content/module.h"
 #include "app/modules/main/chat_section/item.h"
 #include "app/modules/main/module.h"
+#include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
@@ -374,6 +375,135 @@ TEST_F(ChatContentModuleTest, ExportWritesCompactRowsAndAFailedOneLeavesNoFile) 
   for (const auto& entry : fs::directory_iterator(folder)) {
     EXPECT_EQ(entry.path().filename(), "chat.json");
   }
+}
+
+message::MessageDto dto(const std::string& id, std::int64_t clock, const std::string& from) {
+  message::MessageDto m;
+  m.id = id;
+  m.from = from;
+  m.clock = clock;
+  m.timestamp = clock;
+  m.seen = true;
+  m.text = "text of " + id;
+  m.contentType = common::ContentType::Message;
+  return m;
+}
+
+message::MessageDto albumImage(const std::string& id, std::int64_t clock, const std::string& from) {
+  message::MessageDto m = dto(id, clock, from);
+  m.contentType = common::ContentType::Image;
+  m.albumId = "album";
+  m.image = "image-" + id;
+  return m;
+}
+
+TEST_F(ChatContentModuleTest, PagesAndNewMessagesBecomeRowsAsTheirKindAsks) {
+  const std::string chatId = generatedChat(1);
+  ChatContentModule& module = open(chatId);
+  auto& messages = module.messagesModule();
+  const std::vector<std::string> synthetic = {"fetch-more_messages-message-id",
+                                              "chat-identifier-message-id"};
+
+  messages.newMessagesLoaded({}, {});  // an empty page still counts as the first
+  EXPECT_TRUE(messages.isInitialMessagesLoaded());
+  EXPECT_EQ(rowIds(module), synthetic);
+
+  auto gone = dto("d1", 500, chatId);
+  gone.deleted = true;
+  auto goneForMe = dto("d2", 501, chatId);
+  goneForMe.deletedForMe = true;
+  messages.newMessagesLoaded({gone, goneForMe}, {});
+  EXPECT_EQ(rowIds(module), synthetic);
+
+  // An album across two pages: one row holding every image in order.
+  messages.newMessagesLoaded({albumImage("a1", 410, chatId), albumImage("a2", 409, chatId)}, {});
+  messages.newMessagesLoaded({albumImage("a3", 408, chatId), albumImage("a2", 409, chatId)}, {});
+  const auto album = row(module, "a3");
+  ASSERT_NE(album, nullptr);
+  EXPECT_EQ(album->id(), "a1");
+  EXPECT_EQ(album->albumMessageIds(), (std::vector<std::string>{"a1", "a2", "a3"}));
+  EXPECT_EQ(album->albumMessageImages(),
+            (std::vector<std::string>{"image-a1", "image-a2", "image-a3"}));
+
+  // Reactions: an emoji outside the six is left out, the others are kept.
+  message::ReactionDto good;
+  good.id = "r1";
+  good.from = chatId;
+  good.messageId = "m1";
+  good.emojiId = 3;
+  message::ReactionDto bad = good;
+  bad.id = "r2";
+  bad.emojiId = 7;
+  auto edited = dto("m1", 600, chatId);
+  edited.editedAt = 601;
+  messages.newMessagesLoaded({edited}, {bad, good});
+  EXPECT_EQ(logs_.withMessage("wrong emoji id found when loading messages").size(), 1u);
+  EXPECT_FALSE(row(module, "m1")->shouldAddReaction(shared_models::EmojiId::Thumbsdown, chatId));
+  EXPECT_TRUE(row(module, "m1")->isEdited());
+
+  // A new message that replaces a loaded one: the old row goes, even when
+  // the new one is itself deleted.
+  auto replacing = dto("m2", 700, chatId);
+  replacing.replace = "m1";
+  messages.messagesAdded({replacing});
+  EXPECT_EQ(row(module, "m1"), nullptr);
+  ASSERT_NE(row(module, "m2"), nullptr);
+  EXPECT_FALSE(row(module, "m2")->isEdited());
+  auto deletedReplacement = dto("m3", 701, chatId);
+  deletedReplacement.replace = "m2";
+  deletedReplacement.deleted = true;
+  messages.messagesAdded({deletedReplacement});
+  EXPECT_EQ(row(module, "m2"), nullptr);
+  EXPECT_EQ(row(module, "m3"), nullptr);
+}
+
+TEST_F(ChatContentModuleTest, AGroupChatListsItsMembersAndEditsThemThroughAWorkingCopy) {
+  const std::string alice = peerAct({{"peer", "alice"}, {"act", "key"}}).value("peer", "");
+  const std::string bob = peerAct({{"peer", "bob"}, {"act", "key"}}).value("peer", "");
+  chat::ChatDto group;
+  group.id = "group-1";
+  group.name = "Friends";
+  group.chatType = chat::ChatType::PrivateGroupChat;
+  group.active = true;
+  group.members = {{me_, true, chat::MemberRole::Owner}, {alice, true, chat::MemberRole::None},
+                   {bob, false, chat::MemberRole::None}};
+  chats().updateOrAddChat(group);
+  const chat_section::ChatBuildingServices building{
+      services_->settingsService, services_->nodeConfigurationService,
+      services_->contactsService, services_->chatService,
+      services_->communityService, services_->messageService,
+      services_->gifService,      services_->mailserversService};
+  modules_.push_back(std::make_unique<ChatContentModule>(section_, services_->events, me_,
+                                                         group.id, false, true, building));
+  ChatContentModule& module = *modules_.back();
+  chat_section::ChatSectionItem::Fields fields;
+  fields.id = group.id;
+  fields.name = group.name;
+  fields.type = static_cast<std::int64_t>(chat::ChatType::PrivateGroupChat);
+  module.load(*chat_section::initItem(fields));
+  EXPECT_TRUE(module.amIChatAdmin());
+
+  auto& users = module.usersModule().view();
+  EXPECT_EQ(users.model().getItemIds(), (std::vector<std::string>{me_, alice}));
+  QAbstractItemModelTester tester(qtObject(users)->property("model").value<QAbstractItemModel*>(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+  users.resetTemporaryModel();
+  users.appendTemporaryModel(bob, "Bob");
+  users.appendTemporaryModel(bob, "Bob");  // picked twice, listed once
+  users.removeFromTemporaryModel(alice);
+  EXPECT_EQ(users.temporaryModel().getItemIds(), (std::vector<std::string>{me_, bob}));
+
+  // Member events for this chat change the list; the edit itself does not.
+  auto removed = std::make_shared<chat::ChatMemberRemovedArgs>();
+  removed->chatId = group.id;
+  removed->id = alice;
+  services_->events.emit(chat::kEventChatMemberRemoved, removed);
+  auto added = std::make_shared<chat::ChatMembersAddedArgs>();
+  added->chatId = "another chat";
+  added->ids = {bob};
+  services_->events.emit(chat::kEventChatMemberAdded, added);
+  EXPECT_EQ(users.model().getItemIds(), (std::vector<std::string>{me_}));
 }
 
 TEST_F(ChatContentModuleTest, TheComposerPropertyNamesTheActiveChatUntilItGoes) {

@@ -9,7 +9,8 @@ namespace velkor::chat_section {
 ChatContentModule::ChatContentModule(ChatSectionInterface& delegate, core::EventEmitter& events,
                                      std::string sectionId, std::string chatId,
                                      bool belongsToCommunity, bool isUsersListAvailable,
-                                     const ChatBuildingServices& services)
+                                     const ChatBuildingServices& services,
+                                     UsersModule* sharedUsersModule)
     : delegate_(delegate),
       view_(ChatContentView::newView(*this)),
       viewVariant_(*view_),
@@ -20,7 +21,15 @@ ChatContentModule::ChatContentModule(ChatSectionInterface& delegate, core::Event
       messagesModule_(std::make_unique<MessagesModule>(
           *this, events, sectionId, chatId, belongsToCommunity, services.contactService,
           services.communityService, services.chatService, services.messageService,
-          services.mailserversService)) {}
+          services.mailserversService)),
+      usersModule_(sharedUsersModule) {
+  if (usersModule_ == nullptr) {
+    ownUsersModule_ = std::make_unique<UsersModule>(
+        events, sectionId, chatId, belongsToCommunity, isUsersListAvailable,
+        services.contactService, services.chatService, services.communityService);
+    usersModule_ = ownUsersModule_.get();
+  }
+}
 
 ChatContentModule::~ChatContentModule() { dispose(); }
 
@@ -48,13 +57,17 @@ void ChatContentModule::load(const ChatSectionItem& item) {
   details.muted = item.muted();
   details.position = item.position();
   details.blocked = item.blocked();
+  usersModule_->load();
   view_->load(std::move(details));
   inputAreaModule_->load();
   messagesModule_->load();
 }
 
 void ChatContentModule::checkIfModuleDidLoad() {
-  if (loaded_ || !inputAreaModule_->isLoaded() || !messagesModule_->isLoaded()) return;
+  if (loaded_ || !inputAreaModule_->isLoaded() || !messagesModule_->isLoaded() ||
+      !usersModule_->isLoaded()) {
+    return;
+  }
   loaded_ = true;
   if (connected_) delegate_.chatContentDidLoad();
 }
@@ -114,6 +127,7 @@ void ChatContentModule::dispose() noexcept {
   viewVariant_.dispose();
   inputAreaModule_->dispose();
   messagesModule_->dispose();
+  if (ownUsersModule_ != nullptr) ownUsersModule_->dispose();
 }
 
 }  // namespace velkor::chat_section

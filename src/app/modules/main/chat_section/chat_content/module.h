@@ -10,6 +10,7 @@
 #include "app/modules/main/chat_section/chat_content/io_interface.h"
 #include "app/modules/main/chat_section/chat_content/message_row.h"
 #include "app/modules/main/chat_section/chat_content/messages/module.h"
+#include "app/modules/main/chat_section/chat_content/users/module.h"
 #include "app/modules/main/chat_section/chat_content/view.h"
 #include "app/modules/main/chat_section/io_interface.h"
 
@@ -23,7 +24,8 @@ class ChatContentModule final : public ChatContentInterface {
  public:
   ChatContentModule(ChatSectionInterface& delegate, core::EventEmitter& events,
                     std::string sectionId, std::string chatId, bool belongsToCommunity,
-                    bool isUsersListAvailable, const ChatBuildingServices& services);
+                    bool isUsersListAvailable, const ChatBuildingServices& services,
+                    UsersModule* sharedUsersModule = nullptr);
   ~ChatContentModule() override;
 
   using ChatContentInterface::load;
@@ -56,6 +58,7 @@ class ChatContentModule final : public ChatContentInterface {
   [[nodiscard]] ChatContentController& controller() const { return *controller_; }
   [[nodiscard]] MessagesModule& messagesModule() const { return *messagesModule_; }
   [[nodiscard]] InputAreaModule& inputAreaModule() const { return *inputAreaModule_; }
+  [[nodiscard]] UsersModule& usersModule() const { return *usersModule_; }
 
   // ---- pinned rows ----
   void newPinnedMessagesLoaded(
@@ -92,7 +95,7 @@ class ChatContentModule final : public ChatContentInterface {
   // ---- QML ----
   qml::QVariant getInputAreaModule() override { return inputAreaModule_->getModuleAsVariant(); }
   qml::QVariant getMessagesModule() override { return messagesModule_->getModuleAsVariant(); }
-  qml::QVariant getUsersModule() override { return {}; }
+  qml::QVariant getUsersModule() override { return usersModule_->getModuleAsVariant(); }
   std::string getMyChatId() override { return controller_->getMyChatId(); }
   bool isMyContact(const std::string& contactId) override {
     return controller_->isMyContact(contactId);
@@ -124,6 +127,10 @@ class ChatContentModule final : public ChatContentInterface {
   std::unique_ptr<ChatContentController> controller_;
   std::unique_ptr<InputAreaModule> inputAreaModule_;
   std::unique_ptr<MessagesModule> messagesModule_;
+  // Set only when this chat made its own member list; a community's shared
+  // list belongs to its section and is never released here.
+  std::unique_ptr<UsersModule> ownUsersModule_;
+  UsersModule* usersModule_ = nullptr;
   bool loaded_ = false;
   bool connected_ = true;
   bool disposed_ = false;
