@@ -523,5 +523,21 @@ TEST_F(ChatContentModuleTest, TheComposerPropertyNamesTheActiveChatUntilItGoes) 
   EXPECT_EQ(property(), nullptr);
 }
 
+TEST(WalletAddressTest, AnAccountMatchesWhateverTheLetterCase) {
+  auto account = std::make_shared<wallet_account::WalletAccountDto>();
+  account->address = "0xAbCdEf0123456789abcdef0123456789ABCDEF01";
+  const std::vector<wallet_account::WalletAccountDtoPtr> accounts = {nullptr, account};
+  struct Case {
+    const char* address;
+    bool owned;
+  };
+  for (const Case& c : {Case{"0xabcdef0123456789abcdef0123456789abcdef01", true},
+                        Case{"0xABCDEF0123456789ABCDEF0123456789ABCDEF01", true},
+                        Case{"0xabcdef0123456789abcdef0123456789abcdef0", false},
+                        Case{"", false}}) {
+    EXPECT_EQ(chat_section::walletContainsAddress(accounts, c.address), c.owned) << c.address;
+  }
+}
+
 }  // namespace
 }  // namespace velkor::boot::test

@@ -23,7 +23,7 @@ namespace velkor::chat_section {
 
 namespace {
 
-const logging::Logger kLog{"chat-content-module"};
+const logging::Logger kLog{"chat-section-module"};
 
 template <typename T, typename F>
 core::Handler reading(F body) {
