@@ -406,7 +406,7 @@ Item {
             objectName: "message-" + row.id
             readonly property bool own: row.amISender
             readonly property int reactionCount: row.reactions ? row.reactions.count : 0
-            readonly property bool chosen: hover.hovered || (parent && parent.ListView.isCurrentItem)
+            readonly property bool chosen: hover.hovered || (messageList.activeFocus && parent && parent.ListView.isCurrentItem)
             HoverHandler { id: hover }
             implicitHeight: column.implicitHeight + 12
             radius: 6
@@ -518,7 +518,7 @@ Item {
                     sourceComponent: Component {
                     Flow {
                         objectName: "messageActions"
-                        width: parent ? parent.width : 0
+                        width: bubble.width - 12
                         spacing: 4
                         VelkorButton { text: "Reply"; onClicked: chat.startReply(row.id, row.unparsedText, bubble.own ? "you" : row.senderDisplayName) }
                         Repeater {
