@@ -23,6 +23,7 @@ Item {
     property bool activeMuted: false
     property bool activeIsGroup: false
     property string openChatId: ""
+    property var openContent: null
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -31,11 +32,14 @@ Item {
         activeIsGroup = active ? active.type === 3 : false
         if (!section || activeId === "") {
             openChatId = ""
+            openContent = null
             return
         }
         section.prepareChatContentModuleForChatId(activeId)
         var content = section.getChatContentModule()
-        openChatId = content ? content.chatId : ""
+        openChatId = content ? content.getMyChatId() : ""
+        if (openContent !== content)
+            openContent = content
     }
     function keysAsJson(text) {
         return JSON.stringify(text.split(/[\s,]+/).filter(function(key) { return key !== "" }))
@@ -309,24 +313,22 @@ Item {
                         onClicked: page.section.leaveChat(page.activeId)
                     }
                 }
-                Rectangle {
+                Text {
+                    objectName: "openChatBody"
+                    visible: page.openChatId !== page.activeId
+                    Layout.fillWidth: true
+                    text: "Opening the chat…"
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 14
+                    color: Theme.palette.baseColor1
+                }
+                ChatView {
+                    id: chatView
+                    objectName: "chatView"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    radius: 8
-                    color: Theme.palette.baseColor4
-                    Text {
-                        objectName: "openChatBody"
-                        anchors.centerIn: parent
-                        width: parent.width - 40
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: page.openChatId === page.activeId
-                              ? "The messages of this chat appear here."
-                              : "Opening the chat…"
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 14
-                        color: Theme.palette.baseColor1
-                    }
+                    visible: page.openChatId === page.activeId
+                    content: page.openContent
                 }
             }
         }

@@ -112,7 +112,15 @@ Item {
                 return false
             shown.push("sections: " + lines.join(","))
             shown.push("active section: " + shell.activeId)
+            if (script.reportKey)
+                shown.push("chat key: " + userProfile.pubKey)
             shellStep = 1
+            if (script.chat) {
+                chatDriver.driver = driver
+                chatDriver.start(shell, script.chat)
+                shellStep = 5
+                return false
+            }
             if (script.chooseSection) {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
@@ -146,6 +154,9 @@ Item {
             driver.snapshotThen("Settings-" + key, function() { driver.settingsPageIndex += 1 })
             return false
         }
+        // With "chat" the chat driver walks its conversation steps.
+        if (shellStep === 5)
+            return chatDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -270,6 +281,9 @@ Item {
                 driver.screens.changeThemeFromOutside()
             if (driver.script.manual)
                 return
+            // A conversation between two programs takes longer than a walk.
+            if (driver.script.chat)
+                deadline.interval = driver.script.chat.deadlineMs || 300000
             stepTimer.start()
             deadline.start()
         }
@@ -313,6 +327,10 @@ Item {
             driver.lastHandled = state
             driver.snapshotThen(state, function() { driver.handle(state) })
         }
+    }
+
+    ChatDriver {
+        id: chatDriver
     }
 
     Timer {

@@ -244,7 +244,10 @@ TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {
   QVariant content;
   QMetaObject::invokeMethod(view, "getChatContentModule", Q_RETURN_ARG(QVariant, content));
   ASSERT_NE(content.value<QObject*>(), nullptr);
-  EXPECT_EQ(content.value<QObject*>()->property("chatId").toString(), "g1");
+  QString contentChatId;
+  QMetaObject::invokeMethod(content.value<QObject*>(), "getMyChatId",
+                            Q_RETURN_ARG(QString, contentChatId));
+  EXPECT_EQ(contentChatId, "g1");
   // Asked again without a new id: nothing.
   QVariant again;
   QMetaObject::invokeMethod(view, "getChatContentModule", Q_RETURN_ARG(QVariant, again));

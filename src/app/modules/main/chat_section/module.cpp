@@ -291,8 +291,9 @@ ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
 
 void ChatSectionModule::addSubmodule(const std::string& chatId, bool belongsToCommunity,
                                      bool isUsersListAvailable) {
-  auto module = std::make_unique<ChatContentModule>(*this, sectionId_, chatId, belongsToCommunity,
-                                                    isUsersListAvailable);
+  auto module = std::make_unique<ChatContentModule>(
+      *this, controller_->events().eventsEmitter(), sectionId_, chatId, belongsToCommunity,
+      isUsersListAvailable, controller_->chatBuildingServices());
   auto [at, inserted] = chatContentModules_.try_emplace(chatId, nullptr);
   if (inserted) {
     chatOrder_.push_back(chatId);

@@ -1,52 +1,133 @@
 #include "app/modules/main/chat_section/chat_content/module.h"
 
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/item.h"
+
 namespace velkor::chat_section {
 
-ChatContentModule::ChatContentModule(ChatSectionInterface& delegate, std::string sectionId,
-                                     std::string chatId, bool belongsToCommunity,
-                                     bool isUsersListAvailable)
+ChatContentModule::ChatContentModule(ChatSectionInterface& delegate, core::EventEmitter& events,
+                                     std::string sectionId, std::string chatId,
+                                     bool belongsToCommunity, bool isUsersListAvailable,
+                                     const ChatBuildingServices& services,
+                                     UsersModule* sharedUsersModule)
     : delegate_(delegate),
-      sectionId_(std::move(sectionId)),
-      chatId_(std::move(chatId)),
-      belongsToCommunity_(belongsToCommunity),
-      isUsersListAvailable_(isUsersListAvailable),
-      view_(ChatContentView::newView(chatId_)),
-      viewVariant_(*view_) {}
+      view_(ChatContentView::newView(*this)),
+      viewVariant_(*view_),
+      controller_(std::make_unique<ChatContentController>(*this, events, sectionId, chatId,
+                                                          belongsToCommunity,
+                                                          isUsersListAvailable, services)),
+      inputAreaModule_(std::make_unique<InputAreaModule>(*this, chatId, services.chatService)),
+      messagesModule_(std::make_unique<MessagesModule>(
+          *this, events, sectionId, chatId, belongsToCommunity, services.contactService,
+          services.communityService, services.chatService, services.messageService,
+          services.mailserversService)),
+      usersModule_(sharedUsersModule) {
+  if (usersModule_ == nullptr) {
+    ownUsersModule_ = std::make_unique<UsersModule>(
+        events, sectionId, chatId, belongsToCommunity, isUsersListAvailable,
+        services.contactService, services.chatService, services.communityService);
+    usersModule_ = ownUsersModule_.get();
+  }
+}
 
 ChatContentModule::~ChatContentModule() { dispose(); }
 
-void ChatContentModule::load(const ChatSectionItem& /*item*/) {
-  // No sub-modules yet: the view is all there is to load.
+void ChatContentModule::load(const ChatSectionItem& item) {
+  controller_->init();
+  ChatDetails::Values details;
+  details.id = item.id();
+  details.type = item.type();
+  details.belongsToCommunity = controller_->belongsToCommunity();
+  details.isUsersListAvailable = controller_->isUsersListAvailable();
+  details.name = item.name();
+  details.icon = item.icon();
+  if (item.type() == static_cast<std::int64_t>(chat::ChatType::OneToOne)) {
+    const contacts::ContactsDto partner = controller_->getContactById(controller_->getMyChatId());
+    details.name = contacts::userDefaultDisplayName(partner);
+    details.isContact = contacts::isContact(partner);
+    if (!partner.image.thumbnail.empty()) details.icon = partner.image.thumbnail;
+    details.isUntrustworthy = partner.trustDuduve == codecs::TrustDuduve::Untrustworthy;
+  }
+  details.color = item.color();
+  details.description = item.description();
+  details.emoji = item.emoji();
+  details.hasUnreadMessages = item.hasUnreadMessages();
+  details.notificationsCount = item.notificationsCount();
+  details.muted = item.muted();
+  details.position = item.position();
+  details.blocked = item.blocked();
+  usersModule_->load();
+  view_->load(std::move(details));
+  inputAreaModule_->load();
+  messagesModule_->load();
+}
+
+void ChatContentModule::checkIfModuleDidLoad() {
+  if (loaded_ || !inputAreaModule_->isLoaded() || !messagesModule_->isLoaded() ||
+      !usersModule_->isLoaded()) {
+    return;
+  }
   loaded_ = true;
   if (connected_) delegate_.chatContentDidLoad();
 }
 
 void ChatContentModule::onMadeActive() {
-  active_ = true;
-  view_->setActive(true);
+  if (!messagesModule_->isFirstUnseenMessageInitialized() ||
+      controller_->getChatDetails().unviewedMessagesCount > 0) {
+    messagesModule_->resetAndScrollToNewMessagesMarker();
+  }
+  messagesModule_->reevaluateViewLoadingState();
+  view_->setActive();
+  inputAreaModule_->publishAsActive();
 }
 
 void ChatContentModule::onMadeInactive() {
-  active_ = false;
-  view_->setActive(false);
+  if (controller_->getChatDetails().unviewedMessagesCount == 0) {
+    messagesModule_->removeNewMessagesMarker();
+  }
+  view_->setInactive();
 }
 
 void ChatContentModule::onNotificationsUpdated(bool hasUnreadMessages,
-                                               std::int64_t notificationsCount) {
-  hasUnreadMessages_ = hasUnreadMessages;
-  notificationsCount_ = notificationsCount;
+                                               std::int64_t notificationCount) {
+  view_->updateChatDetailsNotifications(hasUnreadMessages, notificationCount);
 }
 
-void ChatContentModule::downloadMessages(const std::string& /*filePath*/) {
-  // No message list is kept here yet, so there is nothing to write.
+bool ChatContentModule::amIChatAdmin() {
+  const auto isAdmin = [](chat::MemberRole role) {
+    return role == chat::MemberRole::Owner || role == chat::MemberRole::Admin;
+  };
+  if (controller_->belongsToCommunity()) {
+    return isAdmin(controller_->getCommunityDetails().memberRole);
+  }
+  const std::string me = global::GlobalSingleton::userProfile().getPubKey();
+  for (const auto& member : controller_->getChatDetails().members) {
+    if (member.id == me) return isAdmin(member.role);
+  }
+  return false;
+}
+
+void ChatContentModule::downloadMessages(const std::string& filePath) {
+  (void)controller_->downloadMessages(messagesModule_->getMessages(), filePath);
+}
+
+void ChatContentModule::disconnect() {
+  connected_ = false;
+  controller_->dispose();
+  messagesModule_->controller().dispose();
 }
 
 void ChatContentModule::dispose() noexcept {
   if (disposed_) return;
   disposed_ = true;
   connected_ = false;
-  view_->dispose();
+  controller_->dispose();
+  view_->disposeView();
   viewVariant_.dispose();
+  inputAreaModule_->dispose();
+  messagesModule_->dispose();
+  if (ownUsersModule_ != nullptr) ownUsersModule_->dispose();
 }
 
 }  // namespace velkor::chat_section

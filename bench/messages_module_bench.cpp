@@ -1,0 +1,223 @@
+// The message list of one open chat taking pages: a 40-message page of older
+// history into a list that already holds 1,000, 10,000 and 50,000 rows (the
+// 50,000 case within 3 times the 1,000 one), and a whole chat of 2,000 and
+// 10,000 messages scrolled back page by page (linear in the messages).
+#include <benchmark/benchmark.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/boot/app_controller.h"
+#include "app/core/main/velkor_foundation.h"
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/chat_content/io_interface.h"
+#include "app/modules/main/chat_section/chat_content/messages/module.h"
+#include "app/modules/main/module.h"
+#include "app/modules/startup/io_interface.h"
+#include "app_service/service/accounts/service.h"
+#include "app_service/service/chat/service.h"
+#include "constants/data_paths.h"
+#include "constants/process_values.h"
+#include "logging/logger.h"
+#include "support/fast_kdf.h"
+#include "support/test_paths.h"
+
+#undef emit
+
+namespace {
+
+using namespace velkor;
+
+class QuietStartup final : public startup::AccessInterface {
+ public:
+  explicit QuietStartup(startup::DelegateInterface& delegate) : delegate_(delegate) {}
+  void load() override { delegate_.startupDidLoad(); }
+  void startUpUIRaised() override {}
+  void moveToAppState() override {}
+  std::string getPassword() override { return {}; }
+  std::string getPin() override { return {}; }
+  void dispose() noexcept override {}
+
+ private:
+  startup::DelegateInterface& delegate_;
+};
+
+// The chat content module as the message list sees it.
+class QuietChat final : public chat_section::ChatContentInterface {
+ public:
+  void messagesDidLoad() override {}
+};
+
+// A logged-in profile over the stand-in with one one-to-one chat.
+struct LoggedIn {
+  test::TempDir folder{"messages-module-bench"};
+  std::unique_ptr<core::VelkorFoundation> foundation;
+  std::unique_ptr<boot::AppController> controller;
+  std::unique_ptr<main_module::SectionBuildingServices> services;
+  std::string me;
+  std::string chatId;
+
+  LoggedIn() {
+    VelkorTestReset();
+    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
+    constants::ProcessValues values = constants::processValues();
+    values.paths = constants::dataPathsFor(folder.str());
+    constants::setProcessValues(values);
+    std::ifstream fleets(test::sourceDir() / "platform" / "fleets.json");
+    std::stringstream text;
+    text << fleets.rdbuf();
+    foundation = std::make_unique<core::VelkorFoundation>(text.str());
+    foundation->initUrlSchemeManager(nullptr, nullptr, "");
+    boot::AppControllerOptions options;
+    options.startupModuleFactory = [](startup::DelegateInterface& delegate,
+                                      const boot::StartupModuleServices&) {
+      return std::make_unique<QuietStartup>(delegate);
+    };
+    controller = std::make_unique<boot::AppController>(*foundation, std::move(options));
+    controller->start();
+    accounts::AccountsService& accounts = controller->accountsService();
+    (void)accounts.openedAccounts();
+    const auto generated = accounts.generatedAccounts();
+    (void)accounts.setupAccount(generated.front().id, "bench password", "Bench");
+    (void)controller->userLoggedIn(false);
+    controller->finishAppLoading();
+    auto& app = dynamic_cast<main_module::Module&>(controller->mainModule());
+    services = std::make_unique<main_module::SectionBuildingServices>(
+        app.controller().sectionServices());
+    me = global::GlobalSingleton::userProfile().getPubKey();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (services->chatService.getChannelGroupById(me).id.empty() &&
+           std::chrono::steady_clock::now() < deadline) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    app.dispose();
+    char* answer = VelkorTestGenerateChats(R"({"chats":1,"messages":1})");
+    const auto reply = nlohmann::json::parse(answer, nullptr, false);
+    std::free(answer);
+    chatId = reply["chats"][0].value("id", std::string());
+    chat::ChatDto chat;
+    chat.id = chatId;
+    chat.chatType = chat::ChatType::OneToOne;
+    chat.active = true;
+    services->chatService.updateOrAddChat(chat);
+  }
+
+  std::unique_ptr<chat_section::MessagesModule> module(QuietChat& chat) const {
+    auto made = std::make_unique<chat_section::MessagesModule>(
+        chat, services->events, me, chatId, false, services->contactsService,
+        services->communityService, services->chatService, services->messageService,
+        services->mailserversService);
+    made->load();
+    return made;
+  }
+};
+
+LoggedIn& loggedIn() {
+  static LoggedIn instance;
+  return instance;
+}
+
+// Messages `first` to `first + count - 1`, older as the number grows, from
+// the peer and the user in turn.
+std::vector<message::MessageDto> page(const LoggedIn& profile, std::int64_t first,
+                                      std::int64_t count) {
+  std::vector<message::MessageDto> out;
+  out.reserve(static_cast<std::size_t>(count));
+  for (std::int64_t n = first; n < first + count; ++n) {
+    message::MessageDto m;
+    m.id = "0x" + std::to_string(1000000000 + n);
+    m.chatId = profile.chatId;
+    m.localChatId = profile.chatId;
+    m.from = n % 3 == 0 ? profile.me : profile.chatId;
+    m.clock = 10'000'000'000 - n;
+    m.timestamp = m.clock;
+    m.seen = true;
+    m.text = "message number " + std::to_string(n);
+    m.parsedText = {message::ParsedText{"paragraph", m.text, {}, {}}};
+    m.contentType = common::ContentType::Message;
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+void BM_PageIntoLongList(benchmark::State& state) {
+  LoggedIn& profile = loggedIn();
+  const std::int64_t held = state.range(0);
+  const auto olderPage = page(profile, held, 40);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QuietChat chat;
+    auto module = profile.module(chat);
+    for (std::int64_t at = 0; at < held; at += 1000) module->newMessagesLoaded(page(profile, at, 1000), {});
+    state.ResumeTiming();
+    module->newMessagesLoaded(olderPage, {});
+    state.PauseTiming();
+    const bool complete = module->getMessages().size() >= static_cast<std::size_t>(held + 40);
+    module->dispose();
+    module.reset();
+    if (!complete) {
+      state.SkipWithError("rows missing");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(held);
+}
+BENCHMARK(BM_PageIntoLongList)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+
+void BM_ScrollBackInPages(benchmark::State& state) {
+  LoggedIn& profile = loggedIn();
+  const std::int64_t total = state.range(0);
+  std::vector<std::vector<message::MessageDto>> pages;
+  for (std::int64_t at = 0; at < total; at += 40) pages.push_back(page(profile, at, 40));
+  for (auto _ : state) {
+    state.PauseTiming();
+    QuietChat chat;
+    auto module = profile.module(chat);
+    state.ResumeTiming();
+    for (const auto& older : pages) module->newMessagesLoaded(older, {});
+    state.PauseTiming();
+    module->dispose();
+    module.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(total);
+}
+BENCHMARK(BM_ScrollBackInPages)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication app(argc, argv);
+  velkor::logging::setStandardOutputEnabled(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

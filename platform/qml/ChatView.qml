@@ -1,0 +1,553 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// One open chat: its messages (newest at the bottom, older pages loaded as
+// the list is scrolled up), the pinned messages, and the composer with reply
+// and edit. Every action has a button and a key: Enter sends or saves,
+// Shift+Enter starts a new line, Escape cancels a reply or an edit, Up in an
+// empty composer edits the last own message. Names and quotes written by
+// others are shown as plain text; only the message body is rendered.
+Item {
+    id: chat
+    objectName: "chatView"
+
+    // The chat content view of the open chat.
+    property var content: null
+    readonly property var details: content ? content.chatDetails : null
+    readonly property var messages: content ? content.messagesModule : null
+    readonly property var composer: content ? content.inputAreaModule : null
+    readonly property var messageModel: messages ? messages.model : null
+    readonly property var pinnedModel: content ? content.pinnedMessagesModel : null
+    readonly property string myKey: typeof userProfile !== "undefined" && userProfile ? userProfile.pubKey : ""
+
+    property string replyToId: ""
+    property string replyToText: ""
+    property string replyToAuthor: ""
+    property string editingId: ""
+    property string errorText: ""
+    property bool showPinned: false
+
+    readonly property var reactionNames: ["", "Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"]
+    readonly property var reactionSigns: ["", "♥", "👍", "👎", "😂", "😢", "😠"]
+
+    // ---- actions (the buttons and keys below, and the test driver, use these) ----
+    function send(text) {
+        var body = text.trim()
+        if (!composer || body === "")
+            return false
+        errorText = ""
+        if (editingId !== "") {
+            messages.editMessage(editingId, 1, body)
+            messages.setEditModeOff(editingId)
+            editingId = ""
+        } else {
+            composer.sendMessage(body, replyToId, 1)
+            cancelReply()
+        }
+        composerField.text = ""
+        return true
+    }
+    function startReply(messageId, text, author) {
+        cancelEdit()
+        replyToId = messageId
+        replyToText = text
+        replyToAuthor = author
+        composerField.forceActiveFocus()
+    }
+    function cancelReply() {
+        replyToId = ""
+        replyToText = ""
+        replyToAuthor = ""
+    }
+    function startEdit(messageId, text) {
+        cancelReply()
+        if (editingId !== "")
+            messages.setEditModeOff(editingId)
+        editingId = messageId
+        messages.setEditModeOn(messageId)
+        composerField.text = text
+        composerField.forceActiveFocus()
+    }
+    function cancelEdit() {
+        if (editingId !== "" && messages)
+            messages.setEditModeOff(editingId)
+        editingId = ""
+    }
+    function editLastOwn() {
+        var json = ""
+        for (var i = 0; messageModel && i < messageModel.count; ++i) {
+            json = messages.getMessageByIndexAsJson(i)
+            if (json === "")
+                continue
+            var row = JSON.parse(json)
+            if (row.amISender && row.contentType === 1) {
+                startEdit(row.id, row.unparsedText)
+                return
+            }
+        }
+    }
+    function react(messageId, emojiId) { messages.toggleReaction(messageId, emojiId) }
+    function pin(messageId, pinned) {
+        if (pinned)
+            messages.unpinMessage(messageId)
+        else
+            messages.pinMessage(messageId)
+    }
+    function remove(messageId) {
+        if (editingId === messageId)
+            cancelEdit()
+        messages.deleteMessage(messageId)
+    }
+    function jumpTo(messageId) { messages.jumpToMessage(messageId) }
+    // Older history as the top of the list comes near.
+    function loadOlderIfNear() {
+        if (messages && !messages.loading && messageList.count > 0
+                && messageList.contentY - messageList.originY < messageList.height)
+            messages.loadMoreMessages()
+    }
+
+    onContentChanged: {
+        cancelReply()
+        cancelEdit()
+        errorText = ""
+        composerField.text = composer && composer.preservedProperties ? composer.preservedProperties.text : ""
+    }
+
+    Connections {
+        target: chat.messages
+        ignoreUnknownSignals: true
+        function onSendingMessageFailed() { chat.errorText = "The message could not be sent. Check your connection and try again." }
+        function onMessageSuccessfullySent() { chat.errorText = ""; messageList.positionViewAtBeginning() }
+        function onScrollToMessage(messageIndex) { messageList.positionViewAtIndex(messageIndex, ListView.Center) }
+        function onLoadingChanged() { if (!chat.messages.loading) Qt.callLater(chat.loadOlderIfNear) }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        // Header: name, kind, pinned messages.
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                objectName: "chatViewName"
+                Layout.fillWidth: true
+                text: chat.details ? chat.details.name : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: 20
+                font.bold: true
+                color: Theme.palette.directColor1
+            }
+            VelkorButton {
+                objectName: "pinnedButton"
+                text: "Pinned (" + (chat.pinnedModel ? chat.pinnedModel.count : 0) + ")"
+                onClicked: chat.showPinned = !chat.showPinned
+            }
+        }
+
+        // Pinned messages, newest first; a click jumps to the message.
+        Rectangle {
+            objectName: "pinnedPanel"
+            visible: chat.showPinned
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(160, pinnedList.contentHeight + 16)
+            radius: 6
+            color: Theme.palette.baseColor4
+            ListView {
+                id: pinnedList
+                anchors.fill: parent
+                anchors.margins: 8
+                clip: true
+                model: chat.pinnedModel
+                delegate: RowLayout {
+                    width: pinnedList.width
+                    Text {
+                        Layout.fillWidth: true
+                        text: model.senderDisplayName + ": " + model.unparsedText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 13
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorButton { text: "Show"; onClicked: chat.jumpTo(model.id) }
+                    VelkorButton { text: "Unpin"; onClicked: chat.content.unpinMessage(model.id) }
+                }
+                Text {
+                    visible: pinnedList.count === 0
+                    text: "No pinned messages in this chat."
+                    font.pixelSize: 13
+                    color: Theme.palette.baseColor1
+                }
+            }
+        }
+
+        // The messages.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: 8
+            color: Theme.palette.baseColor4
+
+            ListView {
+                id: messageList
+                objectName: "messageList"
+                anchors.fill: parent
+                anchors.margins: 8
+                clip: true
+                spacing: 6
+                verticalLayoutDirection: ListView.BottomToTop
+                model: chat.messageModel
+                keyNavigationEnabled: true
+                activeFocusOnTab: true
+                ScrollBar.vertical: ScrollBar {}
+                onContentYChanged: chat.loadOlderIfNear()
+                onCountChanged: Qt.callLater(chat.loadOlderIfNear)
+                // Up and Down choose a message; R replies, E edits, P pins,
+                // Delete deletes, 1 to 6 react.
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_PageUp) {
+                        messageList.flick(0, 2000)
+                        event.accepted = true
+                        return
+                    }
+                    var json = chat.messages && currentIndex >= 0 ? chat.messages.getMessageByIndexAsJson(currentIndex) : ""
+                    if (json === "")
+                        return
+                    var row = JSON.parse(json)
+                    if (row.contentType < 0)
+                        return
+                    event.accepted = true
+                    if (event.key === Qt.Key_R)
+                        chat.startReply(row.id, row.unparsedText, row.amISender ? "you" : row.senderDisplayName)
+                    else if (event.key === Qt.Key_E && row.amISender)
+                        chat.startEdit(row.id, row.unparsedText)
+                    else if (event.key === Qt.Key_P)
+                        chat.pin(row.id, row.pinned)
+                    else if (event.key === Qt.Key_Delete && row.amISender)
+                        chat.remove(row.id)
+                    else if (event.key >= Qt.Key_1 && event.key <= Qt.Key_6)
+                        chat.react(row.id, event.key - Qt.Key_0)
+                    else
+                        event.accepted = false
+                }
+                delegate: Loader {
+                    width: messageList.width
+                    height: item ? item.implicitHeight : 0
+                    readonly property var row: model
+                    sourceComponent: model.contentType === -1 ? identifierRow
+                                   : model.contentType === -2 ? fetchMoreRow
+                                   : model.contentType === -3 ? markerRow
+                                   : model.contentType === 10 ? gapRow
+                                   : messageRow
+                }
+            }
+
+            BusyIndicator {
+                objectName: "loadingIndicator"
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: chat.messages ? chat.messages.loading : false
+                visible: running
+            }
+            Text {
+                anchors.top: parent.top
+                anchors.topMargin: 48
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: chat.messages ? chat.messages.loading : false
+                text: chat.messages && chat.messages.messageSearchOngoing ? "Finding the message…" : "Loading messages…"
+                font.pixelSize: 12
+                color: Theme.palette.baseColor1
+            }
+        }
+
+        Text {
+            objectName: "chatError"
+            visible: chat.errorText !== ""
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: chat.errorText
+            color: Theme.palette.dangerColor1
+            font.pixelSize: 13
+        }
+
+        // Reply or edit in progress.
+        RowLayout {
+            objectName: "composerContext"
+            visible: chat.replyToId !== "" || chat.editingId !== ""
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: chat.editingId !== "" ? "Editing your message (Escape to cancel)"
+                                            : "Replying to " + chat.replyToAuthor + ": " + chat.replyToText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                color: Theme.palette.baseColor1
+            }
+            VelkorButton {
+                objectName: "cancelContextButton"
+                text: "Cancel"
+                onClicked: { chat.cancelReply(); chat.cancelEdit(); composerField.text = "" }
+            }
+        }
+
+        // The composer.
+        RowLayout {
+            Layout.fillWidth: true
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(120, Math.max(40, composerField.implicitHeight))
+                TextArea {
+                    id: composerField
+                    objectName: "composerField"
+                    placeholderText: chat.editingId !== "" ? "Edit your message" : "Write a message"
+                    wrapMode: TextArea.Wrap
+                    selectByMouse: true
+                    Accessible.name: "Message"
+                    onTextChanged: {
+                        if (chat.composer && chat.composer.preservedProperties && chat.editingId === "")
+                            chat.composer.preservedProperties.text = text
+                    }
+                    Keys.onPressed: {
+                        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                && !(event.modifiers & Qt.ShiftModifier)) {
+                            chat.send(text)
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Escape) {
+                            chat.cancelReply()
+                            if (chat.editingId !== "") {
+                                chat.cancelEdit()
+                                text = ""
+                            }
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Up && text === "") {
+                            chat.editLastOwn()
+                            event.accepted = true
+                        }
+                    }
+                }
+            }
+            VelkorButton {
+                objectName: "sendButton"
+                text: chat.editingId !== "" ? "Save" : "Send"
+                enabled: composerField.text.trim() !== ""
+                onClicked: chat.send(composerField.text)
+            }
+        }
+    }
+
+    // ---- row kinds ----
+    Component {
+        id: identifierRow
+        Text {
+            readonly property var row: parent ? parent.row : null
+            text: "This is the beginning of your chat with " + row.senderDisplayName + "."
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: Theme.palette.baseColor1
+        }
+    }
+    // Buttons in rows keep their own width: a row sized by the list would
+    // make the button's layout chase it.
+    Component {
+        id: fetchMoreRow
+        Item {
+            readonly property var row: parent ? parent.row : null
+            implicitHeight: fetchButton.implicitHeight
+            VelkorButton {
+                id: fetchButton
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Fetch older messages from the history nodes"
+                onClicked: chat.messages.requestMoreMessages()
+            }
+        }
+    }
+    Component {
+        id: markerRow
+        Text {
+            readonly property var row: parent ? parent.row : null
+            objectName: "newMessagesMarker"
+            text: "New messages"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 12
+            font.bold: true
+            color: Theme.palette.primaryColor1
+        }
+    }
+    Component {
+        id: gapRow
+        Item {
+            id: gap
+            readonly property var row: parent ? parent.row : null
+            implicitHeight: gapButton.implicitHeight
+            VelkorButton {
+                id: gapButton
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Some messages are missing here. Fetch them"
+                onClicked: chat.messages.fillGaps(gap.row.id)
+            }
+        }
+    }
+    Component {
+        id: messageRow
+        Rectangle {
+            readonly property var row: parent ? parent.row : null
+            id: bubble
+            objectName: "message-" + row.id
+            readonly property bool own: row.amISender
+            readonly property int reactionCount: row.reactions ? row.reactions.count : 0
+            readonly property bool chosen: hover.hovered || (messageList.activeFocus && parent && parent.ListView.isCurrentItem)
+            HoverHandler { id: hover }
+            implicitHeight: column.implicitHeight + 12
+            radius: 6
+            color: row.editMode ? Theme.palette.primaryColor3 : "transparent"
+            border.color: row.pinned ? Theme.palette.primaryColor1 : "transparent"
+
+            ColumnLayout {
+                id: column
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 6
+                spacing: 2
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text {
+                        objectName: "senderName"
+                        text: bubble.own ? "You" : row.senderDisplayName
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        font.pixelSize: 13
+                        color: Theme.palette.directColor1
+                    }
+                    Text {
+                        text: new Date(row.timestamp).toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+                              + (row.isEdited ? " · edited" : "") + (row.pinned ? " · pinned" : "")
+                        font.pixelSize: 11
+                        color: Theme.palette.baseColor1
+                    }
+                    Item { Layout.fillWidth: true }
+                    Text {
+                        objectName: "sendState"
+                        visible: bubble.own && row.outgoingDuduve !== ""
+                        text: row.outgoingDuduve === "sending" ? "Sending…"
+                            : row.outgoingDuduve === "sent" ? "Sent"
+                            : row.outgoingDuduve === "delivered" ? "Delivered"
+                            : row.outgoingDuduve === "expired" ? "Not delivered"
+                            : row.outgoingDuduve
+                        font.pixelSize: 11
+                        color: row.outgoingDuduve === "expired" ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+                    }
+                }
+                // The quoted message; a click jumps to it.
+                Text {
+                    visible: row.responseToMessageWithId !== ""
+                    Layout.fillWidth: true
+                    text: row.quotedMessageDeleted ? "↳ a deleted message"
+                          : "↳ " + row.quotedMessageAuthorDisplayName + ": " + row.quotedMessageText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    font.italic: true
+                    color: Theme.palette.baseColor1
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: chat.jumpTo(row.responseToMessageWithId)
+                    }
+                }
+                Text {
+                    objectName: "messageText"
+                    Layout.fillWidth: true
+                    text: row.messageText
+                    textFormat: Text.RichText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 14
+                    color: Theme.palette.directColor1
+                    onLinkActivated: Qt.openUrlExternally(link)
+                }
+                Text {
+                    visible: row.resendError !== ""
+                    text: "Could not resend: " + row.resendError
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    color: Theme.palette.dangerColor1
+                }
+                // Reactions so far.
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Repeater {
+                        model: row.reactions
+                        delegate: Rectangle {
+                            width: reactionLabel.implicitWidth + 10
+                            height: reactionLabel.implicitHeight + 4
+                            radius: height / 2
+                            color: model.didIReactWithThisEmoji ? Theme.palette.primaryColor3 : Theme.palette.baseColor2
+                            Text {
+                                id: reactionLabel
+                                anchors.centerIn: parent
+                                text: chat.reactionSigns[model.emojiId] + " " + model.numberOfReactions
+                                font.pixelSize: 12
+                                Accessible.name: chat.reactionNames[model.emojiId] + ", " + model.numberOfReactions
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: chat.react(row.id, model.emojiId)
+                            }
+                        }
+                    }
+                }
+                // What can be done with the message: shown for the message
+                // under the pointer or chosen with the arrow keys.
+                Loader {
+                    Layout.fillWidth: true
+                    active: bubble.chosen
+                    visible: active
+                    sourceComponent: Component {
+                    Flow {
+                        objectName: "messageActions"
+                        width: bubble.width - 12
+                        spacing: 4
+                        VelkorButton { text: "Reply"; onClicked: chat.startReply(row.id, row.unparsedText, bubble.own ? "you" : row.senderDisplayName) }
+                        Repeater {
+                            model: 6
+                            delegate: VelkorButton {
+                                text: chat.reactionSigns[index + 1]
+                                Accessible.name: "React with " + chat.reactionNames[index + 1]
+                                ToolTip.visible: hovered
+                                ToolTip.text: chat.reactionNames[index + 1]
+                                onClicked: chat.react(row.id, index + 1)
+                            }
+                        }
+                        VelkorButton { text: row.pinned ? "Unpin" : "Pin"; onClicked: chat.pin(row.id, row.pinned) }
+                        VelkorButton { visible: bubble.own && row.contentType === 1; text: "Edit"; onClicked: chat.startEdit(row.id, row.unparsedText) }
+                        VelkorButton {
+                            visible: bubble.own
+                            text: "Delete"
+                            type: VelkorBaseButton.Type.Danger
+                            onClicked: chat.remove(row.id)
+                        }
+                        VelkorButton {
+                            visible: bubble.own && row.outgoingDuduve === "expired"
+                            text: "Resend"
+                            onClicked: chat.messages.resendMessage(row.id)
+                        }
+                    }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,282 @@
+#include "app/modules/main/chat_section/chat_content/controller.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "app_service/service/chat/chat_events.h"
+#include "app_service/service/chat/service.h"
+#include "app_service/service/community/community_events.h"
+#include "app_service/service/community/service.h"
+#include "app_service/service/contacts/dto/contacts_args.h"
+#include "app_service/service/contacts/service.h"
+#include "app_service/service/message/message_events.h"
+#include "app_service/service/message/service.h"
+#include "app_service/service/node_configuration/service.h"
+#include "logging/logger.h"
+#include "qml_bridge/logic/url_helpers.h"
+
+namespace velkor::chat_section {
+
+namespace {
+
+const logging::Logger kLog{"chat-section-module"};
+
+template <typename T, typename F>
+core::Handler reading(F body) {
+  return [body = std::move(body)](const core::ArgsPtr& payload) {
+    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
+  };
+}
+
+std::string exportText(const std::vector<shared_models::MessageModelItemPtr>& rows) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& row : rows) {
+    list.push_back({{"id", row->id()},
+                    {"text", row->messageText()},
+                    {"timestamp", row->timestamp()},
+                    {"sender", row->senderDisplayName()}});
+  }
+  return list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace
+
+ChatContentController::ChatContentController(ChatContentInterface& delegate,
+                                             core::EventEmitter& events, std::string sectionId,
+                                             std::string chatId, bool belongsToCommunity,
+                                             bool isUsersListAvailable,
+                                             const ChatBuildingServices& services)
+    : delegate_(delegate),
+      events_(events),
+      sectionId_(std::move(sectionId)),
+      chatId_(std::move(chatId)),
+      belongsToCommunity_(belongsToCommunity),
+      isUsersListAvailable_(isUsersListAvailable),
+      services_(services) {}
+
+void ChatContentController::init() {
+  isOneToOne_ = services_.chatService.getChatById(chatId_, false).chatType == chat::ChatType::OneToOne;
+  registerPinHandlers();
+  registerContactHandlers();
+  registerChatHandlers();
+}
+
+void ChatContentController::registerPinHandlers() {
+  events_.on(message::kEventPinnedMessagesLoaded,
+             reading<message::PinnedMessagesLoadedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_ && !args.pinnedMessages.empty()) {
+                 delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
+               }
+             }));
+  events_.on(message::kEventMessagePinned,
+             reading<message::MessagePinnedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.onPinMessage(args.messageId, args.actionInitiatedBy);
+               }
+             }));
+  events_.on(message::kEventMessageUnpinned,
+             reading<message::MessagePinnedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onUnpinMessage(args.messageId);
+             }));
+  events_.on(message::kEventMessageReactionAdded,
+             reading<message::ReactionArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.onReactionAdded(args.messageId, args.emojiId, args.reactionId);
+               }
+             }));
+  events_.on(message::kEventMessageReactionRemoved,
+             reading<message::ReactionArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.onReactionRemoved(args.messageId, args.emojiId, args.reactionId);
+               }
+             }));
+  events_.on(message::kEventMessageReactionFromOthers,
+             reading<message::ReactionArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.toggleReactionFromOthers(args.messageId, args.emojiId, args.reactionId,
+                                                    args.reactionFrom);
+               }
+             }));
+  events_.on(message::kEventMessageDeleted,
+             reading<message::MessageDeletedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onUnpinMessage(args.messageId);
+             }));
+}
+
+void ChatContentController::registerContactHandlers() {
+  auto byContact = reading<contacts::ContactArgs>(
+      [this](const auto& args) { delegate_.onContactDetailsUpdated(args.contactId); });
+  auto byTrust = reading<contacts::TrustArgs>(
+      [this](const auto& args) { delegate_.onContactDetailsUpdated(args.publicKey); });
+  events_.on(contacts::kEventContactNicknameChanged, byContact);
+  events_.on(contacts::kEventContactUntrustworthy, byTrust);
+  events_.on(contacts::kEventContactTrusted, byTrust);
+  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
+  events_.on(contacts::kEventContactUpdated, reading<contacts::ContactArgs>([this](const auto& args) {
+               delegate_.onContactDetailsUpdated(args.contactId);
+               if (args.contactId == chatId_) delegate_.onMutualContactChanged();
+             }));
+  if (!isOneToOne_) return;
+  auto mutual = reading<contacts::ContactArgs>([this](const auto& args) {
+    if (args.contactId == chatId_) delegate_.onMutualContactChanged();
+  });
+  events_.on(contacts::kEventContactAdded, mutual);
+  events_.on(contacts::kEventContactRemoved, mutual);
+  auto blocking = reading<contacts::ContactArgs>([this](const auto& args) {
+    if (args.contactId != chatId_) return;
+    delegate_.onMutualContactChanged();
+    delegate_.onContactDetailsUpdated(args.contactId);
+  });
+  events_.on(contacts::kEventContactBlocked, blocking);
+  events_.on(contacts::kEventContactUnblocked, blocking);
+}
+
+void ChatContentController::registerChatHandlers() {
+  events_.on(chat::kEventChatMuted, reading<chat::ChatArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onChatMuted();
+             }));
+  events_.on(chat::kEventChatUnmuted, reading<chat::ChatArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onChatUnmuted();
+             }));
+  events_.on(community::kEventCommunityChannelEdited,
+             reading<community::CommunityChatArgs>([this](const auto& args) {
+               if (args.chat.communityId == sectionId_ && args.chat.id == chatId_) {
+                 delegate_.onChatEdited(args.chat);
+               }
+             }));
+  events_.on(chat::kEventChatRenamed, reading<chat::ChatRenameArgs>([this](const auto& args) {
+               if (args.id == chatId_) delegate_.onChatRenamed(args.newName);
+             }));
+  events_.on(chat::kEventGroupChatDetailsUpdated,
+             reading<chat::ChatUpdateDetailsArgs>([this](const auto& args) {
+               if (args.id == chatId_) {
+                 delegate_.onGroupChatDetailsUpdated(args.newName, args.newColor, args.newImage);
+               }
+             }));
+  events_.on(chat::kEventChatUpdate, reading<chat::ChatUpdateArgs>([this](const auto& args) {
+               for (const auto& chat : args.chats) {
+                 if (chat.id == chatId_) delegate_.onChatEdited(chat);
+               }
+             }));
+}
+
+chat::ChatDto ChatContentController::getChatDetails() const {
+  return services_.chatService.getChatById(chatId_);
+}
+
+contacts::ContactsDto ChatContentController::getContactById(const std::string& contactId) {
+  return services_.contactService.getContactById(contactId);
+}
+
+contacts::ContactDetails ChatContentController::getContactDetails(const std::string& contactId) {
+  return services_.contactService.getContactDetails(contactId);
+}
+
+community::CommunityDto ChatContentController::getCommunityDetails() const {
+  return services_.communityService.getCommunityById(sectionId_);
+}
+
+std::vector<chat::ChatDto> ChatContentController::communityChatsOf(
+    const std::string& communityId) const {
+  if (communityId.empty()) return {};
+  return services_.communityService.getCommunityById(communityId).chats;
+}
+
+std::pair<message::MessageDto, std::string> ChatContentController::fetchMessageByMessageId(
+    const std::string& messageId) {
+  return services_.messageService.fetchMessageByMessageId(chatId_, messageId);
+}
+
+std::string ChatContentController::getRenderedText(
+    const std::vector<message::ParsedText>& parsedText,
+    const std::vector<chat::ChatDto>& communityChats) {
+  return services_.messageService.getRenderedText(parsedText, communityChats);
+}
+
+std::pair<std::string, std::string> ChatContentController::getTransactionDetails(
+    const message::MessageDto& message) {
+  return services_.messageService.getTransactionDetails(message);
+}
+
+std::vector<wallet_account::WalletAccountDtoPtr> ChatContentController::getWalletAccounts()
+    const {
+  return services_.messageService.getWalletAccounts();
+}
+
+bool ChatContentController::isMyContact(const std::string& contactId) const {
+  for (const auto& contact :
+       services_.contactService.getContactsByGroup(contacts::ContactsGroup::MutualContacts)) {
+    if (contact.id == contactId) return true;
+  }
+  return false;
+}
+
+void ChatContentController::unpinMessage(const std::string& messageId) {
+  services_.messageService.pinUnpinMessage(chatId_, messageId, false);
+}
+
+void ChatContentController::muteChat(std::int64_t interval) {
+  services_.chatService.muteChat(chatId_, interval);
+}
+
+void ChatContentController::unmuteChat() { services_.chatService.unmuteChat(chatId_); }
+
+void ChatContentController::unblockChat() { services_.contactService.unblockContact(chatId_); }
+
+void ChatContentController::markAllMessagesRead() {
+  services_.messageService.markAllMessagesRead(chatId_);
+}
+
+void ChatContentController::markMessageRead(const std::string& messageId) {
+  services_.messageService.markCertainMessagesRead(chatId_, {messageId});
+}
+
+void ChatContentController::clearChatHistory() { services_.chatService.clearChatHistory(chatId_); }
+
+void ChatContentController::leaveChat() { services_.chatService.leaveChat(chatId_); }
+
+std::string ChatContentController::getCurrentFleet() const {
+  return services_.nodeConfigurationService.getFleetAsString();
+}
+
+bool ChatContentController::downloadMessages(
+    const std::vector<shared_models::MessageModelItemPtr>& rows, const std::string& fileUrl) {
+  namespace fs = std::filesystem;
+  const std::string path = qml::url_toLocalFile(fileUrl);
+  if (path.empty()) {
+    kLog.error("messages not exported", {{"path", fileUrl}, {"reason", "not a file URL"}});
+    return false;
+  }
+  // Written beside the target, then moved over it: a failed write leaves
+  // neither a partial export nor a damaged earlier file.
+  const fs::path target(path);
+  const fs::path partial = target.string() + ".part";
+  const std::string text = exportText(rows);
+  std::string reason;
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      reason = std::strerror(errno);
+    } else {
+      out << text;
+      out.flush();
+      if (!out) reason = "write failed";
+    }
+  }
+  if (reason.empty()) {
+    std::error_code error;
+    fs::rename(partial, target, error);
+    if (error) reason = error.message();
+  }
+  if (reason.empty()) return true;
+  std::error_code ignored;
+  fs::remove(partial, ignored);
+  kLog.error("messages not exported", {{"path", path}, {"reason", reason}});
+  return false;
+}
+
+}  // namespace velkor::chat_section

@@ -1,0 +1,56 @@
+#include "app/modules/main/chat_section/chat_content/input_area/module.h"
+
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/chat_content/io_interface.h"
+
+namespace velkor::chat_section {
+
+namespace {
+
+// The area the context property names; GUI thread only.
+const InputAreaModule* published = nullptr;
+
+}  // namespace
+
+InputAreaModule::InputAreaModule(ChatContentInterface& delegate, std::string chatId,
+                                 chat::ChatService& chatService)
+    : delegate_(delegate),
+      view_(InputAreaView::newView(*this)),
+      viewVariant_(*view_),
+      controller_(std::move(chatId), chatService) {}
+
+InputAreaModule::~InputAreaModule() { dispose(); }
+
+void InputAreaModule::publishAsActive() {
+  if (disposed_) return;
+  published = this;
+  global::GlobalSingleton::setRootContextProperty(kContextProperty, viewVariant_);
+}
+
+bool InputAreaModule::isPublished() const { return published == this; }
+
+void InputAreaModule::dispose() noexcept {
+  if (disposed_) return;
+  disposed_ = true;
+  // QML must not keep reaching a composer that is gone.
+  if (published == this) {
+    published = nullptr;
+    global::GlobalSingleton::setRootContextProperty(kContextProperty, qml::QVariant());
+  }
+  view_->disposeView();
+  viewVariant_.dispose();
+}
+
+void InputAreaModule::sendChatMessage(const std::string& msg, const std::string& replyTo,
+                                      std::int64_t contentType) {
+  controller_.sendChatMessage(msg, replyTo, contentType,
+                              global::GlobalSingleton::userProfile().getPreferredName());
+}
+
+void InputAreaModule::viewDidLoad() {
+  moduleLoaded_ = true;
+  delegate_.inputAreaDidLoad();
+}
+
+}  // namespace velkor::chat_section

@@ -1,0 +1,288 @@
+#include "app/modules/main/chat_section/chat_content/messages/controller.h"
+
+#include <memory>
+
+#include "app/global/global_singleton.h"
+#include "app/global/make_section_chat_active_args.h"
+#include "app/global/user_profile.h"
+#include "app_service/service/chat/chat_events.h"
+#include "app_service/service/chat/service.h"
+#include "app_service/service/community/community_events.h"
+#include "app_service/service/community/service.h"
+#include "app_service/service/contacts/dto/contacts_args.h"
+#include "app_service/service/contacts/service.h"
+#include "app_service/service/mailservers/service.h"
+#include "app_service/service/message/message_events.h"
+#include "app_service/service/message/service.h"
+
+namespace velkor::chat_section {
+
+namespace {
+
+template <typename T, typename F>
+core::Handler reading(F body) {
+  return [body = std::move(body)](const core::ArgsPtr& payload) {
+    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
+  };
+}
+
+}  // namespace
+
+MessagesController::MessagesController(
+    MessagesInterface& delegate, core::EventEmitter& events, std::string sectionId,
+    std::string chatId, bool belongsToCommunity, contacts::ContactsService& contactService,
+    community::CommunityService& communityService, chat::ChatService& chatService,
+    message::MessageService& messageService, mailservers::MailserversService& mailserversService)
+    : delegate_(delegate),
+      events_(events),
+      sectionId_(std::move(sectionId)),
+      chatId_(std::move(chatId)),
+      belongsToCommunity_(belongsToCommunity),
+      contactService_(contactService),
+      communityService_(communityService),
+      chatService_(chatService),
+      messageService_(messageService),
+      mailserversService_(mailserversService) {}
+
+void MessagesController::init() {
+  registerMessageHandlers();
+  registerContactHandlers();
+  registerChatHandlers();
+}
+
+void MessagesController::registerMessageHandlers() {
+  events_.on(message::kEventMessagesLoaded,
+             reading<message::MessagesLoadedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.newMessagesLoaded(args.messages, args.reactions);
+             }));
+  events_.on(message::kEventPinnedMessagesLoaded,
+             reading<message::PinnedMessagesLoadedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
+             }));
+  events_.on(message::kEventNewMessageReceived,
+             reading<message::MessagesArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.messagesAdded(args.messages);
+             }));
+  events_.on(chat::kEventMessageSendingSuccess,
+             reading<chat::MessageSendingSuccessArgs>([this](const auto& args) {
+               if (args.chat.id == chatId_) delegate_.onSendingMessageSuccess(args.message);
+             }));
+  events_.on(chat::kEventMessageSendingFailed, reading<chat::ChatArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onSendingMessageError();
+             }));
+  events_.on(message::kEventEnvelopeSent,
+             reading<message::EnvelopeSentArgs>(
+                 [this](const auto& args) { delegate_.onEnvelopeSent(args.messagesIds); }));
+  events_.on(message::kEventEnvelopeExpired,
+             reading<message::EnvelopeExpiredArgs>(
+                 [this](const auto& args) { delegate_.onEnvelopeExpired(args.messagesIds); }));
+  events_.on(message::kEventMessageDelivered,
+             reading<message::MessageDeliveredArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onMessageDelivered(args.messageId);
+             }));
+  events_.on(message::kEventMessagePinned,
+             reading<message::MessagePinnedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.onPinMessage(args.messageId, args.actionInitiatedBy);
+               }
+             }));
+  events_.on(message::kEventMessageUnpinned,
+             reading<message::MessagePinnedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onUnpinMessage(args.messageId);
+             }));
+  events_.on(message::kEventMessageReactionAdded,
+             reading<message::ReactionArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.onReactionAdded(args.messageId, args.emojiId, args.reactionId);
+               }
+             }));
+  events_.on(message::kEventMessageReactionRemoved,
+             reading<message::ReactionArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.onReactionRemoved(args.messageId, args.emojiId, args.reactionId);
+               }
+             }));
+  events_.on(message::kEventMessageReactionFromOthers,
+             reading<message::ReactionArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.toggleReactionFromOthers(args.messageId, args.emojiId, args.reactionId,
+                                                    args.reactionFrom);
+               }
+             }));
+  events_.on(message::kEventMessagesMarkedAsRead,
+             reading<message::MessagesMarkedAsReadArgs>([this](const auto& args) {
+               if (args.chatId != chatId_) return;
+               if (args.allMessagesMarked) {
+                 delegate_.markAllMessagesRead();
+               } else {
+                 delegate_.markMessagesAsRead(args.messagesIds);
+               }
+             }));
+}
+
+void MessagesController::registerContactHandlers() {
+  auto byContact = reading<contacts::ContactArgs>(
+      [this](const auto& args) { delegate_.updateContactDetails(args.contactId); });
+  auto byTrust = reading<contacts::TrustArgs>(
+      [this](const auto& args) { delegate_.updateContactDetails(args.publicKey); });
+  events_.on(contacts::kEventContactNicknameChanged, byContact);
+  events_.on(contacts::kEventContactUntrustworthy, byTrust);
+  events_.on(contacts::kEventContactTrusted, byTrust);
+  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
+  events_.on(contacts::kEventContactUpdated, byContact);
+  events_.on(contacts::kEventContactAdded, byContact);
+  events_.on(contacts::kEventContactRemoved, byContact);
+  events_.on(contacts::kEventContactBlocked, byContact);
+  auto ownKey = [this](const core::ArgsPtr& /*payload*/) {
+    delegate_.updateContactDetails(global::GlobalSingleton::userProfile().getPubKey());
+  };
+  events_.on(contacts::kEventLoggedInUserNameChanged, ownKey);
+  events_.on(contacts::kEventLoggedInUserImageChanged, ownKey);
+}
+
+void MessagesController::registerChatHandlers() {
+  events_.on(message::kEventMessageDeleted,
+             reading<message::MessageDeletedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onMessageDeleted(args.messageId);
+             }));
+  events_.on(message::kEventMessageEdited,
+             reading<message::MessageEditedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onMessageEdited(args.message);
+             }));
+  events_.on(chat::kEventChatHistoryCleared, reading<chat::ChatArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onHistoryCleared();
+             }));
+  events_.on(message::kEventMessageLinkPreviewDataLoaded,
+             reading<message::LinkPreviewDataArgs>([this](const auto& args) {
+               delegate_.onPreviewDataLoaded(args.response.dump(), args.uuid);
+             }));
+  events_.on(global::kMakeSectionChatActive,
+             reading<global::MakeSectionChatActiveArgs>([this](const auto& args) {
+               if (args.sectionId == sectionId_ && args.chatId == chatId_) {
+                 delegate_.scrollToMessage(args.messageId);
+               }
+             }));
+  events_.on(chat::kEventChatMemberUpdated,
+             reading<chat::ChatMemberUpdatedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) {
+                 delegate_.onChatMemberUpdated(args.id, args.role, args.joined);
+               }
+             }));
+  events_.on(mailservers::kEventMailserverSynced,
+             reading<mailservers::MailserverSyncedArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onMailserverSynced(args.syncedFrom);
+             }));
+  events_.on(community::kEventCommunityUpdated,
+             reading<community::CommunitiesArgs>([this](const auto& args) {
+               for (const auto& community : args.communities) {
+                 if (community.id == sectionId_) delegate_.updateCommunityDetails(community);
+               }
+             }));
+  events_.on(message::kEventFirstUnseenMessageLoaded,
+             reading<message::FirstUnseenMessageArgs>([this](const auto& args) {
+               if (args.chatId == chatId_) delegate_.onFirstUnseenMessageLoaded(args.messageId);
+             }));
+}
+
+chat::ChatDto MessagesController::getChatDetails() const {
+  return chatService_.getChatById(chatId_, true);
+}
+
+std::tuple<std::string, std::string, std::string>
+MessagesController::getOneToOneChatNameAndImage() const {
+  return chatService_.getOneToOneChatNameAndImage(chatId_);
+}
+
+void MessagesController::leaveChat() { chatService_.leaveChat(chatId_); }
+
+contacts::ContactDetails MessagesController::getContactDetails(const std::string& contactId) {
+  return contactService_.getContactDetails(contactId);
+}
+
+contacts::ContactsDto MessagesController::getContactById(const std::string& contactId) {
+  return contactService_.getContactById(contactId);
+}
+
+community::CommunityDto MessagesController::getCommunityById(
+    const std::string& communityId) const {
+  return communityService_.getCommunityById(communityId);
+}
+
+community::CommunityDto MessagesController::getCommunityDetails() const {
+  return communityService_.getCommunityById(sectionId_);
+}
+
+std::string MessagesController::getRenderedText(
+    const std::vector<message::ParsedText>& parsedText,
+    const std::vector<chat::ChatDto>& communityChats) {
+  return messageService_.getRenderedText(parsedText, communityChats);
+}
+
+std::pair<std::string, std::string> MessagesController::getTransactionDetails(
+    const message::MessageDto& message) {
+  return messageService_.getTransactionDetails(message);
+}
+
+std::vector<wallet_account::WalletAccountDtoPtr> MessagesController::getWalletAccounts() const {
+  return messageService_.getWalletAccounts();
+}
+
+void MessagesController::loadMoreMessages() {
+  messageService_.asyncLoadMoreMessagesForChat(chatId_, message::kInitialPageSize * pageFactor_);
+}
+
+bool MessagesController::isHistoryExhausted() {
+  const auto cursor = messageService_.initOrGetMessageCursor(chatId_);
+  return cursor->isMostRecent() && !cursor->isPending();
+}
+
+void MessagesController::addReaction(const std::string& messageId, std::int64_t emojiId) {
+  messageService_.addReaction(chatId_, messageId, emojiId);
+}
+
+void MessagesController::removeReaction(const std::string& messageId, std::int64_t emojiId,
+                                        const std::string& reactionId) {
+  messageService_.removeReaction(reactionId, chatId_, messageId, emojiId);
+}
+
+void MessagesController::pinUnpinMessage(const std::string& messageId, bool pin) {
+  messageService_.pinUnpinMessage(chatId_, messageId, pin);
+}
+
+std::int64_t MessagesController::getNumOfPinnedMessages() const {
+  return messageService_.getNumOfPinnedMessages(chatId_);
+}
+
+void MessagesController::deleteMessage(const std::string& messageId) {
+  messageService_.deleteMessage(messageId);
+}
+
+void MessagesController::editMessage(const std::string& messageId, std::int64_t contentType,
+                                     const std::string& updatedMsg) {
+  messageService_.editMessage(messageId, contentType, updatedMsg);
+}
+
+std::string MessagesController::getLinkPreviewData(const std::string& link,
+                                                   const std::string& uuid,
+                                                   const std::string& whiteListedSites,
+                                                   const std::string& whiteListedImgExtensions,
+                                                   bool unfurlImages) {
+  return messageService_.asyncGetLinkPreviewData(link, uuid, whiteListedSites,
+                                                 whiteListedImgExtensions, unfurlImages);
+}
+
+std::string MessagesController::resendChatMessage(const std::string& messageId) {
+  return messageService_.resendChatMessage(messageId);
+}
+
+void MessagesController::getAsyncFirstUnseenMessageId() {
+  messageService_.getAsyncFirstUnseenMessageId(chatId_);
+}
+
+void MessagesController::requestMoreMessages() { mailserversService_.requestMoreMessages(chatId_); }
+
+void MessagesController::fillGaps(const std::string& messageId) {
+  mailserversService_.fillGaps(chatId_, messageId);
+}
+
+}  // namespace velkor::chat_section

@@ -1,0 +1,171 @@
+#include "app/modules/main/chat_section/chat_content/messages/view.h"
+
+namespace velkor::chat_section {
+
+const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
+  using B = qml::BridgedType<MessagesView>;
+  using V = MessagesView;
+  using P = qml::ParameterDefinition;
+  using T = qml::QMetaType;
+  static const B type{
+      "View",
+      qml::QObject::staticMetaObject(),
+      {B::signal(kMessageSuccessfullySent), B::signal(kSendingMessageFailed),
+       B::signal(kLinkPreviewDataWasReceived, {P{"previewData", T::QString}, P{"uuid", T::QString}}),
+       B::signal(kSwitchToMessage, {P{"messageIndex", T::Int}}),
+       B::signal(kScrollToMessage, {P{"messageIndex", T::Int}}),
+       B::signal(kMessageSearchOngoingChanged), B::signal(kAmIChatAdminChanged),
+       B::signal(kIsPinMessageAllowedForMembersChanged), B::signal(kChatColorChanged),
+       B::signal(kChatIconChanged), B::signal(kChatTypeChanged), B::signal(kLoadingChanged)},
+      {B::slot("getModel", &V::getModel),
+       B::slot("toggleReaction", &V::toggleReaction, {"messageId", "emojiId"}),
+       B::slot("pinMessage", &V::pinMessage, {"messageId"}),
+       B::slot("unpinMessage", &V::unpinMessage, {"messageId"}),
+       B::slot("getMessageByIdAsJson", &V::getMessageByIdAsJson, {"messageId"}),
+       B::slot("getMessageByIndexAsJson", &V::getMessageByIndexAsJson, {"index"}),
+       B::slot("getSectionId", &V::getSectionId),
+       B::slot("getChatId", &V::getChatId),
+       B::slot("getNumberOfPinnedMessages", &V::getNumberOfPinnedMessages),
+       B::slot("loadMoreMessages", &V::loadMoreMessages),
+       B::slot("deleteMessage", &V::deleteMessage, {"messageId"}),
+       B::slot("setEditModeOn", &V::setEditModeOn, {"messageId"}),
+       B::slot("setEditModeOff", &V::setEditModeOff, {"messageId"}),
+       B::slot("editMessage", &V::editMessage, {"messageId", "contentType", "updatedMsg"}),
+       B::slot("getLinkPreviewData", &V::getLinkPreviewData,
+               {"link", "uuid", "whiteListedSites", "whiteListedImgExtensions", "unfurlImages"}),
+       B::slot("onPreviewDataLoaded", &V::onPreviewDataLoaded, {"previewData", "uuid"}),
+       B::slot("requestMoreMessages", &V::requestMoreMessages),
+       B::slot("fillGaps", &V::fillGaps, {"messageId"}),
+       B::slot("leaveChat", &V::leaveChat),
+       B::slot("jumpToMessage", &V::jumpToMessage, {"messageId"}),
+       B::slot("setEditModeOnAndScrollToLastMessage", &V::setEditModeOnAndScrollToLastMessage,
+               {"pubkey"}),
+       B::slot("resendMessage", &V::resendMessage, {"messageId"}),
+       B::slot("getMessageSearchOngoing", &V::getMessageSearchOngoing),
+       B::slot("addNewMessagesMarker", &V::addNewMessagesMarker),
+       B::slot("getAmIChatAdmin", &V::getAmIChatAdmin),
+       B::slot("getIsPinMessageAllowedForMembers", &V::getIsPinMessageAllowedForMembers),
+       B::slot("getChatColor", &V::getChatColor),
+       B::slot("getChatIcon", &V::getChatIcon),
+       B::slot("getChatType", &V::getChatType),
+       B::slot("isLoading", &V::isLoading),
+       B::slot("firstUnseenMentionMessageId", &V::firstUnseenMentionMessageId)},
+      {B::property("model", T::QVariant, "getModel"),
+       B::property("messageSearchOngoing", T::Bool, "getMessageSearchOngoing", {},
+                   kMessageSearchOngoingChanged),
+       B::property("amIChatAdmin", T::Bool, "getAmIChatAdmin", {}, kAmIChatAdminChanged),
+       B::property("isPinMessageAllowedForMembers", T::Bool, "getIsPinMessageAllowedForMembers",
+                   {}, kIsPinMessageAllowedForMembersChanged),
+       B::property("chatColor", T::QString, "getChatColor", {}, kChatColorChanged),
+       B::property("chatIcon", T::QString, "getChatIcon", {}, kChatIconChanged),
+       B::property("chatType", T::Int, "getChatType", {}, kChatTypeChanged),
+       B::property("loading", T::Bool, "isLoading", {}, kLoadingChanged)}};
+  return type;
+}
+
+std::shared_ptr<MessagesView> MessagesView::newView(MessagesInterface& delegate) {
+  return qml::makeBridged<MessagesView>(delegate);
+}
+
+MessagesView::MessagesView(MessagesInterface& delegate)
+    : delegate_(delegate), model_(shared_models::MessageModel::newModel()), modelVariant_(*model_) {}
+
+MessagesView::~MessagesView() { disposeView(); }
+
+void MessagesView::disposeView() noexcept {
+  model_->dispose();
+  modelVariant_.dispose();
+  dispose();
+}
+
+void MessagesView::toggleReaction(const std::string& messageId, int emojiId) {
+  delegate_.toggleReaction(messageId, emojiId);
+}
+
+std::string MessagesView::getMessageByIdAsJson(const std::string& messageId) const {
+  const auto json = model_->getMessageByIdAsJson(messageId);
+  return json ? json->dump() : std::string();
+}
+
+std::string MessagesView::getMessageByIndexAsJson(int index) const {
+  const auto json = model_->getMessageByIndexAsJson(index);
+  return json ? json->dump() : std::string();
+}
+
+int MessagesView::getNumberOfPinnedMessages() {
+  return static_cast<int>(delegate_.getNumberOfPinnedMessages());
+}
+
+std::string MessagesView::getLinkPreviewData(const std::string& link, const std::string& uuid,
+                                             const std::string& whiteListedSites,
+                                             const std::string& whiteListedImgExtensions,
+                                             bool unfurlImages) {
+  return delegate_.getLinkPreviewData(link, uuid, whiteListedSites, whiteListedImgExtensions,
+                                      unfurlImages);
+}
+
+void MessagesView::onPreviewDataLoaded(const std::string& previewData, const std::string& uuid) {
+  emitSignal(kLinkPreviewDataWasReceived, {qml::QVariant(previewData), qml::QVariant(uuid)});
+}
+
+void MessagesView::setEditModeOnAndScrollToLastMessage(const std::string& pubkey) {
+  const auto last = model_->getLastItemFrom(pubkey);
+  if (last == nullptr || last->id().empty()) return;
+  const std::string id = last->id();
+  model_->setEditModeOn(id);
+  delegate_.scrollToMessage(id);
+}
+
+void MessagesView::resendMessage(const std::string& messageId) {
+  const std::string error = delegate_.resendChatMessage(messageId);
+  if (!error.empty()) {
+    model_->itemFailedResending(messageId, error);
+  } else {
+    model_->itemSending(messageId);
+  }
+}
+
+void MessagesView::addNewMessagesMarker() {
+  if (model_->newMessagesMarkerIndex() == -1) delegate_.resetNewMessagesMarker();
+}
+
+void MessagesView::setMessageSearchOngoing(bool value) {
+  messageSearchOngoing_ = value;
+  emitSignal(kMessageSearchOngoingChanged);
+}
+
+void MessagesView::setAmIChatAdmin(bool value) {
+  amIChatAdmin_ = value;
+  emitSignal(kAmIChatAdminChanged);
+}
+
+void MessagesView::setIsPinMessageAllowedForMembers(bool value) {
+  isPinMessageAllowedForMembers_ = value;
+  emitSignal(kIsPinMessageAllowedForMembersChanged);
+}
+
+void MessagesView::setChatColor(std::string value) {
+  chatColor_ = std::move(value);
+  emitSignal(kChatColorChanged);
+}
+
+void MessagesView::setChatIcon(std::string value) {
+  chatIcon_ = std::move(value);
+  emitSignal(kChatIconChanged);
+}
+
+void MessagesView::setChatType(std::int64_t value) {
+  chatType_ = value;
+  emitSignal(kChatTypeChanged);
+}
+
+void MessagesView::setLoading(bool value) {
+  loading_ = value;
+  emitSignal(kLoadingChanged);
+}
+
+void MessagesView::emitScrollToMessageSignal(std::int64_t messageIndex) {
+  emitSignal(kScrollToMessage, {qml::QVariant(messageIndex)});
+}
+
+}  // namespace velkor::chat_section

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/modules/main/chat_section/chat_content/messages/io_interface.h"
+#include "app/modules/shared_models/message_model.h"
+#include "qml_bridge/logic/bridged_type.h"
+
+namespace velkor::chat_section {
+
+// What QML sees of one chat's message list: the rows, a few facts about the
+// chat, whether a page or a searched message is on its way, and the message
+// actions. Owned by the messages module; GUI thread only.
+class MessagesView : public qml::Bridged<MessagesView> {
+ public:
+  static constexpr std::string_view kMessageSuccessfullySent = "messageSuccessfullySent";
+  static constexpr std::string_view kSendingMessageFailed = "sendingMessageFailed";
+  static constexpr std::string_view kLinkPreviewDataWasReceived = "linkPreviewDataWasReceived";
+  static constexpr std::string_view kSwitchToMessage = "switchToMessage";
+  static constexpr std::string_view kScrollToMessage = "scrollToMessage";
+  static constexpr std::string_view kMessageSearchOngoingChanged = "messageSearchOngoingChanged";
+  static constexpr std::string_view kAmIChatAdminChanged = "amIChatAdminChanged";
+  static constexpr std::string_view kIsPinMessageAllowedForMembersChanged =
+      "isPinMessageAllowedForMembersChanged";
+  static constexpr std::string_view kChatColorChanged = "chatColorChanged";
+  static constexpr std::string_view kChatIconChanged = "chatIconChanged";
+  static constexpr std::string_view kChatTypeChanged = "chatTypeChanged";
+  static constexpr std::string_view kLoadingChanged = "loadingChanged";
+
+  [[nodiscard]] static const qml::BridgedType<MessagesView>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<MessagesView> newView(MessagesInterface& delegate);
+  explicit MessagesView(MessagesInterface& delegate);
+  ~MessagesView() override;
+
+  void load() { delegate_.viewDidLoad(); }
+  [[nodiscard]] shared_models::MessageModel& model() const { return *model_; }
+  void disposeView() noexcept;
+
+  // ---- QML slots ----
+  [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
+  void toggleReaction(const std::string& messageId, int emojiId);
+  void pinMessage(const std::string& messageId) { delegate_.pinUnpinMessage(messageId, true); }
+  void unpinMessage(const std::string& messageId) { delegate_.pinUnpinMessage(messageId, false); }
+  [[nodiscard]] std::string getMessageByIdAsJson(const std::string& messageId) const;
+  [[nodiscard]] std::string getMessageByIndexAsJson(int index) const;
+  [[nodiscard]] std::string getSectionId() { return delegate_.getSectionId(); }
+  [[nodiscard]] std::string getChatId() { return delegate_.getChatId(); }
+  [[nodiscard]] int getNumberOfPinnedMessages();
+  void loadMoreMessages() { delegate_.loadMoreMessages(); }
+  void deleteMessage(const std::string& messageId) { delegate_.deleteMessage(messageId); }
+  void setEditModeOn(const std::string& messageId) { model_->setEditModeOn(messageId); }
+  void setEditModeOff(const std::string& messageId) { model_->setEditModeOff(messageId); }
+  void editMessage(const std::string& messageId, int contentType, const std::string& updatedMsg) {
+    delegate_.editMessage(messageId, contentType, updatedMsg);
+  }
+  [[nodiscard]] std::string getLinkPreviewData(const std::string& link, const std::string& uuid,
+                                               const std::string& whiteListedSites,
+                                               const std::string& whiteListedImgExtensions,
+                                               bool unfurlImages);
+  void onPreviewDataLoaded(const std::string& previewData, const std::string& uuid);
+  void requestMoreMessages() { delegate_.requestMoreMessages(); }
+  void fillGaps(const std::string& messageId) { delegate_.fillGaps(messageId); }
+  void leaveChat() { delegate_.leaveChat(); }
+  void jumpToMessage(const std::string& messageId) { delegate_.scrollToMessage(messageId); }
+  void setEditModeOnAndScrollToLastMessage(const std::string& pubkey);
+  void resendMessage(const std::string& messageId);
+  [[nodiscard]] bool getMessageSearchOngoing() const { return messageSearchOngoing_; }
+  void addNewMessagesMarker();
+  [[nodiscard]] bool getAmIChatAdmin() const { return amIChatAdmin_; }
+  [[nodiscard]] bool getIsPinMessageAllowedForMembers() const {
+    return isPinMessageAllowedForMembers_;
+  }
+  [[nodiscard]] std::string getChatColor() const { return chatColor_; }
+  [[nodiscard]] std::string getChatIcon() const { return chatIcon_; }
+  [[nodiscard]] int getChatType() const { return static_cast<int>(chatType_); }
+  [[nodiscard]] bool isLoading() const { return loading_; }
+  [[nodiscard]] std::string firstUnseenMentionMessageId() const {
+    return model_->getFirstUnseenMentionMessageId();
+  }
+
+  // ---- for the module (each setter announces every call) ----
+  void setMessageSearchOngoing(bool value);
+  void setAmIChatAdmin(bool value);
+  void setIsPinMessageAllowedForMembers(bool value);
+  void setChatColor(std::string value);
+  void setChatIcon(std::string value);
+  void setChatType(std::int64_t value);
+  void setLoading(bool value);
+  void emitScrollToMessageSignal(std::int64_t messageIndex);
+  void emitSendingMessageSuccessSignal() { emitSignal(kMessageSuccessfullySent); }
+  void emitSendingMessageErrorSignal() { emitSignal(kSendingMessageFailed); }
+
+ private:
+  MessagesInterface& delegate_;
+  shared_models::MessageModelPtr model_;
+  qml::QVariant modelVariant_;
+  bool messageSearchOngoing_ = false;
+  bool amIChatAdmin_ = false;
+  bool isPinMessageAllowedForMembers_ = false;
+  std::string chatColor_;
+  std::string chatIcon_;
+  std::int64_t chatType_ = 0;
+  bool loading_ = false;
+};
+
+}  // namespace velkor::chat_section

@@ -1,0 +1,543 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <libvelkor.h>
+
+#include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
+#include <QObject>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QVariant>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/boot/app_controller_fixture.h"
+#include "app/core/support/event_loop.h"
+#include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/chat_content/module.h"
+#include "app/modules/main/chat_section/item.h"
+#include "app/modules/main/module.h"
+#include "app_service/service/chat/chat_events.h"
+#include "app_service/service/chat/service.h"
+#include "app_service/service/message/service.h"
+#include "entry/signal_target.h"
+#include "libvelkor_testing.h"
+
+namespace velkor::boot::test {
+namespace {
+
+namespace fs = std::filesystem;
+using chat_section::ChatContentModule;
+using global::GlobalSingleton;
+using Json = nlohmann::ordered_json;
+using velkor::test::waitFor;
+
+Json takeJson(char* text) {
+  const std::string copy = text == nullptr ? std::string() : std::string(text);
+  Free(text);
+  return Json::parse(copy, nullptr, false);
+}
+
+Json backendResult(const std::string& method, const Json& params) {
+  std::string request = Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}}.dump();
+  const Json reply = takeJson(CallPrivateRPC(request.data()));
+  EXPECT_TRUE(reply.contains("result")) << reply.dump();
+  return reply.value("result", Json());
+}
+
+Json peerAct(const Json& action) { return takeJson(VelkorTestPeerAct(action.dump().c_str())); }
+
+// The section as a chat sees it: counts the loaded reports.
+class CountingSection final : public chat_section::ChatSectionInterface {
+ public:
+  void chatContentDidLoad() override { ++loaded; }
+  int loaded = 0;
+};
+
+QObject* qtObject(const qml::QObject& object) { return reinterpret_cast<QObject*>(object.vptr()); }
+
+class ChatContentModuleTest : public AppControllerTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(relay_.path());
+    fs::permissions(relay_.path(), fs::perms::owner_all, fs::perm_options::replace);
+    ::setenv("VELKOR_RELAY_DIR", relay_.str().c_str(), 1);
+    AppControllerTest::SetUp();
+    startAndLogIn();
+    main_module::Module& app = dynamic_cast<main_module::Module&>(controller_->mainModule());
+    ASSERT_TRUE(waitFor([&] { return app.view().getSectionsLoaded(); }));
+    services_.emplace(app.controller().sectionServices());
+    // Only the chats of the test hear the bus.
+    app.dispose();
+    me_ = GlobalSingleton::userProfile().getPubKey();
+    // As the program: the library's signals reach the bus.
+    entry::signalsManagerTarget().set(foundation_->signalsManager().vptr());
+    entry::setupRemoteSignalsHandling();
+  }
+  void TearDown() override {
+    for (auto& module : modules_) module->dispose();
+    modules_.clear();
+    entry::signalsManagerTarget().clear();
+    VelkorTestFlushSignals();
+    velkor::test::processEventsFor(20);
+    AppControllerTest::TearDown();
+    ::unsetenv("VELKOR_RELAY_DIR");
+  }
+
+  chat::ChatService& chats() { return services_->chatService; }
+  message::MessageService& messages() { return services_->messageService; }
+
+  // A one-to-one chat with a generated peer, `count` messages long (every
+  // third one the user's own).
+  std::string generatedChat(int count) {
+    const Json made = takeJson(
+        VelkorTestGenerateChats(Json{{"chats", 1}, {"messages", count}}.dump().c_str()));
+    const std::string id = made["chats"][0].value("id", "");
+    chat::ChatDto chat;
+    chat.id = id;
+    chat.name = id;
+    chat.chatType = chat::ChatType::OneToOne;
+    chat.active = true;
+    chats().updateOrAddChat(chat);
+    return id;
+  }
+  // Every message id of the chat, newest first.
+  static std::vector<std::string> idsOf(const std::string& chatId, int count) {
+    std::vector<std::string> ids;
+    const Json page = backendResult("zuvoext_chatMessages", Json::array({chatId, "", count}));
+    for (const auto& m : page["messages"]) {
+      ids.push_back(m.value("id", ""));
+    }
+    return ids;
+  }
+
+  ChatContentModule& open(const std::string& chatId) {
+    const chat_section::ChatBuildingServices building{
+        services_->settingsService, services_->nodeConfigurationService,
+        services_->contactsService, services_->chatService,
+        services_->communityService, services_->messageService,
+        services_->gifService,      services_->mailserversService};
+    modules_.push_back(std::make_unique<ChatContentModule>(section_, services_->events, me_, chatId,
+                                                           false, false, building));
+    ChatContentModule& module = *modules_.back();
+    chat_section::ChatSectionItem::Fields fields;
+    fields.id = chatId;
+    fields.name = "as listed";
+    fields.type = static_cast<std::int64_t>(chat::ChatType::OneToOne);
+    module.load(*chat_section::initItem(fields));
+    return module;
+  }
+  // Opens the chat as the section would: active, first page asked for.
+  ChatContentModule& openAndPage(const std::string& chatId) {
+    ChatContentModule& module = open(chatId);
+    module.onMadeActive();
+    messages().asyncLoadInitialMessagesForChat(chatId);
+    EXPECT_TRUE(waitFor([&] { return !module.messagesModule().view().isLoading(); }));
+    return module;
+  }
+  // Reads the mailbox (and hands on what it caused) until the condition holds.
+  static bool receives(const std::function<bool()>& condition) {
+    return waitFor(
+        [&] {
+          VelkorTestFlushRelay();
+          VelkorTestFlushSignals();
+          velkor::test::processEventsFor(20);
+          return condition();
+        },
+        10000);
+  }
+  static std::vector<std::string> rowIds(const ChatContentModule& module) {
+    std::vector<std::string> ids;
+    for (const auto& row : module.messagesModule().view().model().items()) ids.push_back(row->id());
+    return ids;
+  }
+  static shared_models::MessageModelItemPtr row(const ChatContentModule& module,
+                                                const std::string& id) {
+    return module.messagesModule().view().model().getItemWithMessageId(id);
+  }
+
+  std::optional<main_module::SectionBuildingServices> services_;
+  CountingSection section_;
+  std::vector<std::unique_ptr<ChatContentModule>> modules_;
+  std::string me_;
+  velkor::test::TempDir relay_{"velkor-chat-relay"};
+};
+
+TEST_F(ChatContentModuleTest, LoadsOnceThenPagesTheChatInUnderTheLoadingRule) {
+  const std::string chatId = generatedChat(60);
+  ChatContentModule& module = open(chatId);
+  EXPECT_EQ(section_.loaded, 1);
+  EXPECT_TRUE(module.isLoaded());
+  module.viewDidLoad();
+  EXPECT_EQ(section_.loaded, 1);
+  // Before any page: the two synthetic rows, the partner named in the head row.
+  EXPECT_EQ(rowIds(module), (std::vector<std::string>{"fetch-more_messages-message-id",
+                                                      "chat-identifier-message-id"}));
+  EXPECT_EQ(row(module, "chat-identifier-message-id")->senderDisplayName(), "Peer 1");
+  EXPECT_EQ(module.view().chatDetails().getName(), "Peer 1");
+
+  auto& view = module.messagesModule().view();
+  QSignalSpy loading(qtObject(view), SIGNAL(loadingChanged()));
+  module.onMadeActive();
+  EXPECT_TRUE(view.isLoading());  // no page and no first-unseen answer yet
+  messages().asyncLoadInitialMessagesForChat(chatId);
+  ASSERT_TRUE(waitFor([&] { return module.messagesModule().isInitialMessagesLoaded(); }));
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  EXPECT_GE(loading.count(), 2);
+
+  const auto ids = rowIds(module);
+  // 20 messages, the marker above the oldest unseen one, the two synthetic rows last.
+  EXPECT_EQ(ids.size(), 23u);
+  EXPECT_EQ(ids[ids.size() - 2], "fetch-more_messages-message-id");
+  EXPECT_EQ(ids.back(), "chat-identifier-message-id");
+  EXPECT_NE(view.model().newMessagesMarkerIndex(), -1);
+  EXPECT_TRUE(module.view().chatDetails().isActive());
+
+  // The QML side: the chat's view hands out the message list's view.
+  QObject* content = qtObject(module.view());
+  EXPECT_STREQ(content->metaObject()->className(), "View");
+  auto* messagesView = content->property("messagesModule").value<QObject*>();
+  ASSERT_EQ(messagesView, qtObject(view));
+  auto* model = messagesView->property("model").value<QAbstractItemModel*>();
+  ASSERT_NE(model, nullptr);
+  QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(model->rowCount(), 23);
+  auto* details = content->property("chatDetails").value<QObject*>();
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->property("name").toString(), "Peer 1");
+  QString json;
+  QMetaObject::invokeMethod(messagesView, "getMessageByIdAsJson", Q_RETURN_ARG(QString, json),
+                            Q_ARG(QString, QString("not loaded")));
+  EXPECT_TRUE(json.isEmpty());
+  QMetaObject::invokeMethod(messagesView, "getMessageByIndexAsJson", Q_RETURN_ARG(QString, json),
+                            Q_ARG(int, 23));
+  EXPECT_TRUE(json.isEmpty());
+  QMetaObject::invokeMethod(messagesView, "getMessageByIndexAsJson", Q_RETURN_ARG(QString, json),
+                            Q_ARG(int, 0));
+  EXPECT_EQ(Json::parse(json.toStdString()).size(), 45u);
+}
+
+TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHolds) {
+  const std::string chatId = generatedChat(130);
+  const auto all = idsOf(chatId, 130);
+  ASSERT_EQ(all.size(), 130u);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& view = module.messagesModule().view();
+  QSignalSpy scrolled(qtObject(view), SIGNAL(scrollToMessage(int)));
+
+  // Three pages back from the first page of 20.
+  const std::string target = all[90];
+  QMetaObject::invokeMethod(qtObject(view), "jumpToMessage", Q_ARG(QString, QString::fromStdString(target)));
+  EXPECT_TRUE(view.getMessageSearchOngoing());
+  ASSERT_TRUE(waitFor([&] { return scrolled.count() == 1; }, 15000));
+  const int at = scrolled.at(0).at(0).toInt();
+  EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(at))->id(), target);
+  EXPECT_FALSE(view.getMessageSearchOngoing());
+  EXPECT_FALSE(view.isLoading());
+  EXPECT_EQ(module.messagesModule().controller().loadingMessagesPerPageFactor(), 1);
+
+  // One no page holds: the search pages to the end and then stops.
+  view.jumpToMessage("no-such-message");
+  ASSERT_TRUE(waitFor([&] { return !view.getMessageSearchOngoing(); }, 15000));
+  EXPECT_EQ(scrolled.count(), 1);
+  EXPECT_FALSE(view.isLoading());
+  EXPECT_EQ(module.messagesModule().controller().loadingMessagesPerPageFactor(), 1);
+  EXPECT_NE(view.model().getItemWithMessageId(all.back()), nullptr);  // all history came in
+  // And a later search runs again.
+  view.jumpToMessage(all[5]);
+  EXPECT_EQ(scrolled.count(), 2);
+}
+
+TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {
+  const std::string chatId = generatedChat(30);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& view = module.messagesModule().view();
+  auto& model = view.model();
+  QSignalSpy sent(qtObject(view), SIGNAL(messageSuccessfullySent()));
+
+  QObject* composer = qtObject(module.view())->property("inputAreaModule").value<QObject*>();
+  ASSERT_NE(composer, nullptr);
+  QMetaObject::invokeMethod(composer, "sendMessage", Q_ARG(QString, "hello there"),
+                            Q_ARG(QString, ""), Q_ARG(int, 1));
+  ASSERT_EQ(sent.count(), 1);
+  const auto mine = model.getLastItemFrom(me_);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->unparsedText(), "hello there");
+  EXPECT_TRUE(mine->amISender());
+  EXPECT_EQ(model.newMessagesMarkerIndex(), -1);  // writing drops the marker
+
+  // A reply to the peer's newest message.
+  const auto theirs = model.getLastItemFrom(chatId);
+  ASSERT_NE(theirs, nullptr);
+  const std::string theirId = theirs->id();
+  module.inputAreaModule().view().sendMessage("a reply", theirId, 1);
+  const auto reply = model.getLastItemFrom(me_);
+  EXPECT_EQ(reply->responseToMessageWithId(), theirId);
+  EXPECT_EQ(reply->quotedMessageFrom(), chatId);
+
+  // React, then retract with the reaction's own id.
+  view.toggleReaction(theirId, 2);
+  EXPECT_FALSE(theirs->shouldAddReaction(shared_models::EmojiId::Thumbsup, me_));
+  view.toggleReaction(theirId, 2);
+  EXPECT_TRUE(theirs->shouldAddReaction(shared_models::EmojiId::Thumbsup, me_));
+  // An emoji outside the six sends nothing.
+  view.toggleReaction(theirId, 7);
+  EXPECT_EQ(logs_.withMessage("wrong emoji id found on reaction added response").size(), 1u);
+  EXPECT_TRUE(theirs->shouldAddReaction(shared_models::EmojiId(7), me_));
+
+  // Edit the user's own message.
+  const std::string mineId = mine->id();
+  view.editMessage(mineId, 1, "hello again");
+  EXPECT_EQ(mine->unparsedText(), "hello again");
+  EXPECT_TRUE(mine->isEdited());
+
+  // Pin: the row is marked and the pinned list holds it; unpin clears both.
+  view.pinMessage(theirId);
+  EXPECT_TRUE(theirs->pinned());
+  EXPECT_EQ(theirs->pinnedBy(), me_);
+  ASSERT_NE(module.view().pinnedModel().getItemWithMessageId(theirId), nullptr);
+  QAbstractItemModelTester pinnedTester(
+      qtObject(module.view())->property("pinnedMessagesModel").value<QAbstractItemModel*>(),
+      QAbstractItemModelTester::FailureReportingMode::Fatal);
+  module.view().unpinMessage(theirId);
+  EXPECT_FALSE(theirs->pinned());
+  EXPECT_EQ(module.view().pinnedModel().getItemWithMessageId(theirId), nullptr);
+
+  // Delete: the row goes, the reply now quotes a deleted message.
+  view.deleteMessage(mineId);
+  EXPECT_EQ(model.getItemWithMessageId(mineId), nullptr);
+}
+
+TEST_F(ChatContentModuleTest, APeersMessagesReactionsAndReceiptsArriveThroughTheRelay) {
+  const std::string alice = peerAct({{"peer", "alice"}, {"act", "key"}}).value("peer", "");
+  const auto [created, ok] = chats().createOneToOneChat("", alice, "");
+  ASSERT_TRUE(ok);
+  chats().updateOrAddChat(created);
+  ChatContentModule& module = openAndPage(alice);
+  auto& model = module.messagesModule().view().model();
+
+  const Json said = peerAct({{"peer", "alice"}, {"act", "message"}, {"text", "hi from alice"}});
+  EXPECT_FALSE(said.contains("error")) << said.dump();
+  ASSERT_TRUE(receives([&] { return model.getItemWithMessageId(said.value("messageId", "")) != nullptr; }));
+  EXPECT_EQ(model.getLastItemFrom(alice)->unparsedText(), "hi from alice");
+
+  module.inputAreaModule().view().sendMessage("hi alice", "", 1);
+  const auto mine = model.getLastItemFrom(me_);
+  ASSERT_NE(mine, nullptr);
+  const std::string mineId = mine->id();
+  // The peer reads its mailbox (a receipt goes back) and reacts.
+  (void)peerAct({{"peer", "alice"}, {"act", "inbox"}});
+  (void)peerAct({{"peer", "alice"}, {"act", "react"}, {"messageId", mineId}, {"emojiId", 1}});
+  ASSERT_TRUE(receives([&] { return mine->outgoingDuduve() == "delivered"; })) << mine->outgoingDuduve();
+  ASSERT_TRUE(receives([&] { return !mine->shouldAddReaction(shared_models::EmojiId::Heart, alice); }));
+}
+
+TEST_F(ChatContentModuleTest, ExportWritesCompactRowsAndAFailedOneLeavesNoFile) {
+  const std::string chatId = generatedChat(10);
+  ChatContentModule& module = openAndPage(chatId);
+  const fs::path folder = dataFolder_.path() / "export";
+  fs::create_directories(folder);
+  const fs::path file = folder / "chat.json";
+  module.view().downloadMessages(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Json rows = Json::parse(text, nullptr, false);
+  ASSERT_TRUE(rows.is_array()) << text;
+  EXPECT_EQ(rows.size(), module.messagesModule().view().model().items().size());
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : rows[0].items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"id", "text", "timestamp", "sender"}));
+  EXPECT_TRUE(rows[0]["timestamp"].is_number_integer());
+
+  struct Case {
+    std::string url;
+    const char* reason;
+  };
+  const std::vector<Case> failures = {
+      {"https://example.org/chat.json", "not a file URL"},
+      {QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "chat.json").string())).toString().toStdString(), ""},
+  };
+  for (const auto& failure : failures) {
+    module.view().downloadMessages(failure.url);
+  }
+  const auto lines = logs_.withMessage("messages not exported");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].line.find("not a file URL"), std::string::npos) << lines[0].line;
+  EXPECT_NE(lines[1].line.find("missing"), std::string::npos) << lines[1].line;
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename(), "chat.json");
+  }
+}
+
+message::MessageDto dto(const std::string& id, std::int64_t clock, const std::string& from) {
+  message::MessageDto m;
+  m.id = id;
+  m.from = from;
+  m.clock = clock;
+  m.timestamp = clock;
+  m.seen = true;
+  m.text = "text of " + id;
+  m.contentType = common::ContentType::Message;
+  return m;
+}
+
+message::MessageDto albumImage(const std::string& id, std::int64_t clock, const std::string& from) {
+  message::MessageDto m = dto(id, clock, from);
+  m.contentType = common::ContentType::Image;
+  m.albumId = "album";
+  m.image = "image-" + id;
+  return m;
+}
+
+TEST_F(ChatContentModuleTest, PagesAndNewMessagesBecomeRowsAsTheirKindAsks) {
+  const std::string chatId = generatedChat(1);
+  ChatContentModule& module = open(chatId);
+  auto& messages = module.messagesModule();
+  const std::vector<std::string> synthetic = {"fetch-more_messages-message-id",
+                                              "chat-identifier-message-id"};
+
+  messages.newMessagesLoaded({}, {});  // an empty page still counts as the first
+  EXPECT_TRUE(messages.isInitialMessagesLoaded());
+  EXPECT_EQ(rowIds(module), synthetic);
+
+  auto gone = dto("d1", 500, chatId);
+  gone.deleted = true;
+  auto goneForMe = dto("d2", 501, chatId);
+  goneForMe.deletedForMe = true;
+  messages.newMessagesLoaded({gone, goneForMe}, {});
+  EXPECT_EQ(rowIds(module), synthetic);
+
+  // An album across two pages: one row holding every image in order.
+  messages.newMessagesLoaded({albumImage("a1", 410, chatId), albumImage("a2", 409, chatId)}, {});
+  messages.newMessagesLoaded({albumImage("a3", 408, chatId), albumImage("a2", 409, chatId)}, {});
+  const auto album = row(module, "a3");
+  ASSERT_NE(album, nullptr);
+  EXPECT_EQ(album->id(), "a1");
+  EXPECT_EQ(album->albumMessageIds(), (std::vector<std::string>{"a1", "a2", "a3"}));
+  EXPECT_EQ(album->albumMessageImages(),
+            (std::vector<std::string>{"image-a1", "image-a2", "image-a3"}));
+
+  // Reactions: an emoji outside the six is left out, the others are kept.
+  message::ReactionDto good;
+  good.id = "r1";
+  good.from = chatId;
+  good.messageId = "m1";
+  good.emojiId = 3;
+  message::ReactionDto bad = good;
+  bad.id = "r2";
+  bad.emojiId = 7;
+  auto edited = dto("m1", 600, chatId);
+  edited.editedAt = 601;
+  messages.newMessagesLoaded({edited}, {bad, good});
+  EXPECT_EQ(logs_.withMessage("wrong emoji id found when loading messages").size(), 1u);
+  EXPECT_FALSE(row(module, "m1")->shouldAddReaction(shared_models::EmojiId::Thumbsdown, chatId));
+  EXPECT_TRUE(row(module, "m1")->isEdited());
+
+  // A new message that replaces a loaded one: the old row goes, even when
+  // the new one is itself deleted.
+  auto replacing = dto("m2", 700, chatId);
+  replacing.replace = "m1";
+  messages.messagesAdded({replacing});
+  EXPECT_EQ(row(module, "m1"), nullptr);
+  ASSERT_NE(row(module, "m2"), nullptr);
+  EXPECT_FALSE(row(module, "m2")->isEdited());
+  auto deletedReplacement = dto("m3", 701, chatId);
+  deletedReplacement.replace = "m2";
+  deletedReplacement.deleted = true;
+  messages.messagesAdded({deletedReplacement});
+  EXPECT_EQ(row(module, "m2"), nullptr);
+  EXPECT_EQ(row(module, "m3"), nullptr);
+}
+
+TEST_F(ChatContentModuleTest, AGroupChatListsItsMembersAndEditsThemThroughAWorkingCopy) {
+  const std::string alice = peerAct({{"peer", "alice"}, {"act", "key"}}).value("peer", "");
+  const std::string bob = peerAct({{"peer", "bob"}, {"act", "key"}}).value("peer", "");
+  chat::ChatDto group;
+  group.id = "group-1";
+  group.name = "Friends";
+  group.chatType = chat::ChatType::PrivateGroupChat;
+  group.active = true;
+  group.members = {{me_, true, chat::MemberRole::Owner}, {alice, true, chat::MemberRole::None},
+                   {bob, false, chat::MemberRole::None}};
+  chats().updateOrAddChat(group);
+  const chat_section::ChatBuildingServices building{
+      services_->settingsService, services_->nodeConfigurationService,
+      services_->contactsService, services_->chatService,
+      services_->communityService, services_->messageService,
+      services_->gifService,      services_->mailserversService};
+  modules_.push_back(std::make_unique<ChatContentModule>(section_, services_->events, me_,
+                                                         group.id, false, true, building));
+  ChatContentModule& module = *modules_.back();
+  chat_section::ChatSectionItem::Fields fields;
+  fields.id = group.id;
+  fields.name = group.name;
+  fields.type = static_cast<std::int64_t>(chat::ChatType::PrivateGroupChat);
+  module.load(*chat_section::initItem(fields));
+  EXPECT_TRUE(module.amIChatAdmin());
+
+  auto& users = module.usersModule().view();
+  EXPECT_EQ(users.model().getItemIds(), (std::vector<std::string>{me_, alice}));
+  QAbstractItemModelTester tester(qtObject(users)->property("model").value<QAbstractItemModel*>(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+  users.resetTemporaryModel();
+  users.appendTemporaryModel(bob, "Bob");
+  users.appendTemporaryModel(bob, "Bob");  // picked twice, listed once
+  users.removeFromTemporaryModel(alice);
+  EXPECT_EQ(users.temporaryModel().getItemIds(), (std::vector<std::string>{me_, bob}));
+
+  // Member events for this chat change the list; the edit itself does not.
+  auto removed = std::make_shared<chat::ChatMemberRemovedArgs>();
+  removed->chatId = group.id;
+  removed->id = alice;
+  services_->events.emit(chat::kEventChatMemberRemoved, removed);
+  auto added = std::make_shared<chat::ChatMembersAddedArgs>();
+  added->chatId = "another chat";
+  added->ids = {bob};
+  services_->events.emit(chat::kEventChatMemberAdded, added);
+  EXPECT_EQ(users.model().getItemIds(), (std::vector<std::string>{me_}));
+}
+
+TEST_F(ChatContentModuleTest, TheComposerPropertyNamesTheActiveChatUntilItGoes) {
+  const std::string first = generatedChat(5);
+  ChatContentModule& a = open(first);
+  ChatContentModule& b = open(first);
+  auto property = [] {
+    return qtEngine().rootContext()->contextProperty("chatSectionChatContentInputArea").value<QObject*>();
+  };
+  EXPECT_EQ(property(), nullptr);
+  b.onMadeActive();
+  a.onMadeActive();
+  EXPECT_EQ(property(), qtObject(a.inputAreaModule().view()));
+  b.dispose();  // not the named one: the property stays
+  EXPECT_EQ(property(), qtObject(a.inputAreaModule().view()));
+  a.dispose();
+  EXPECT_EQ(property(), nullptr);
+}
+
+TEST(WalletAddressTest, AnAccountMatchesWhateverTheLetterCase) {
+  auto account = std::make_shared<wallet_account::WalletAccountDto>();
+  account->address = "0xAbCdEf0123456789abcdef0123456789ABCDEF01";
+  const std::vector<wallet_account::WalletAccountDtoPtr> accounts = {nullptr, account};
+  struct Case {
+    const char* address;
+    bool owned;
+  };
+  for (const Case& c : {Case{"0xabcdef0123456789abcdef0123456789abcdef01", true},
+                        Case{"0xABCDEF0123456789ABCDEF0123456789ABCDEF01", true},
+                        Case{"0xabcdef0123456789abcdef0123456789abcdef0", false},
+                        Case{"", false}}) {
+    EXPECT_EQ(chat_section::walletContainsAddress(accounts, c.address), c.owned) << c.address;
+  }
+}
+
+}  // namespace
+}  // namespace velkor::boot::test
