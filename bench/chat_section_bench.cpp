@@ -35,7 +35,7 @@
 #include "constants/process_values.h"
 #include "logging/logger.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
-#include "support/fast_kdf.h"
+#include "support/app_logged_in.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -43,21 +43,6 @@
 namespace {
 
 using namespace velkor;
-
-// Stands where the startup module stands: loads and steps aside.
-class QuietStartup final : public startup::AccessInterface {
- public:
-  explicit QuietStartup(startup::DelegateInterface& delegate) : delegate_(delegate) {}
-  void load() override { delegate_.startupDidLoad(); }
-  void startUpUIRaised() override {}
-  void moveToAppState() override {}
-  std::string getPassword() override { return {}; }
-  std::string getPin() override { return {}; }
-  void dispose() noexcept override {}
-
- private:
-  startup::DelegateInterface& delegate_;
-};
 
 // The main module as the section sees it, without the shell behind it.
 class QuietMain final : public main_module::MainInterface {
@@ -72,50 +57,10 @@ class QuietMain final : public main_module::MainInterface {
 
 // A logged-in profile over the stand-in with its services, the app's own
 // shell let go so that only the bench's section hears the bus.
-struct LoggedIn {
-  test::TempDir folder{"chat-section-bench"};
-  std::unique_ptr<core::VelkorFoundation> foundation;
-  std::unique_ptr<boot::AppController> controller;
-  std::unique_ptr<main_module::SectionBuildingServices> services;
-  std::string pubKey;
+struct LoggedIn : bench::AppLoggedIn {
   std::vector<std::string> chatIds;
 
-  LoggedIn() {
-    VelkorTestReset();
-    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
-    constants::ProcessValues values = constants::processValues();
-    values.paths = constants::dataPathsFor(folder.str());
-    constants::setProcessValues(values);
-    std::ifstream fleets(test::sourceDir() / "platform" / "fleets.json");
-    std::stringstream text;
-    text << fleets.rdbuf();
-    foundation = std::make_unique<core::VelkorFoundation>(text.str());
-    foundation->initUrlSchemeManager(nullptr, nullptr, "");
-    boot::AppControllerOptions options;
-    options.startupModuleFactory = [](startup::DelegateInterface& delegate,
-                                      const boot::StartupModuleServices&) {
-      return std::make_unique<QuietStartup>(delegate);
-    };
-    controller = std::make_unique<boot::AppController>(*foundation, std::move(options));
-    controller->start();
-    accounts::AccountsService& accounts = controller->accountsService();
-    (void)accounts.openedAccounts();
-    const auto generated = accounts.generatedAccounts();
-    (void)accounts.setupAccount(generated.front().id, "bench password", "Bench");
-    (void)controller->userLoggedIn(false);
-    controller->finishAppLoading();
-    // The channel groups arrive from a worker: wait for the personal one.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    auto& app = dynamic_cast<main_module::Module&>(controller->mainModule());
-    services = std::make_unique<main_module::SectionBuildingServices>(
-        app.controller().sectionServices());
-    pubKey = global::GlobalSingleton::userProfile().getPubKey();
-    while (services->chatService.getChannelGroupById(pubKey).id.empty() &&
-           std::chrono::steady_clock::now() < deadline) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    app.dispose();
-  }
+  LoggedIn() : AppLoggedIn("chat-section-bench") {}
 
   // Gives the profile `count` one-to-one chats in all.
   void ensureChats(std::size_t count) {

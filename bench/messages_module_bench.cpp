@@ -33,7 +33,7 @@
 #include "constants/data_paths.h"
 #include "constants/process_values.h"
 #include "logging/logger.h"
-#include "support/fast_kdf.h"
+#include "support/app_logged_in.h"
 #include "support/test_paths.h"
 
 #undef emit
@@ -42,20 +42,6 @@ namespace {
 
 using namespace velkor;
 
-class QuietStartup final : public startup::AccessInterface {
- public:
-  explicit QuietStartup(startup::DelegateInterface& delegate) : delegate_(delegate) {}
-  void load() override { delegate_.startupDidLoad(); }
-  void startUpUIRaised() override {}
-  void moveToAppState() override {}
-  std::string getPassword() override { return {}; }
-  std::string getPin() override { return {}; }
-  void dispose() noexcept override {}
-
- private:
-  startup::DelegateInterface& delegate_;
-};
-
 // The chat content module as the message list sees it.
 class QuietChat final : public chat_section::ChatContentInterface {
  public:
@@ -63,48 +49,10 @@ class QuietChat final : public chat_section::ChatContentInterface {
 };
 
 // A logged-in profile over the stand-in with one one-to-one chat.
-struct LoggedIn {
-  test::TempDir folder{"messages-module-bench"};
-  std::unique_ptr<core::VelkorFoundation> foundation;
-  std::unique_ptr<boot::AppController> controller;
-  std::unique_ptr<main_module::SectionBuildingServices> services;
-  std::string me;
+struct LoggedIn : bench::AppLoggedIn {
   std::string chatId;
 
-  LoggedIn() {
-    VelkorTestReset();
-    VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
-    constants::ProcessValues values = constants::processValues();
-    values.paths = constants::dataPathsFor(folder.str());
-    constants::setProcessValues(values);
-    std::ifstream fleets(test::sourceDir() / "platform" / "fleets.json");
-    std::stringstream text;
-    text << fleets.rdbuf();
-    foundation = std::make_unique<core::VelkorFoundation>(text.str());
-    foundation->initUrlSchemeManager(nullptr, nullptr, "");
-    boot::AppControllerOptions options;
-    options.startupModuleFactory = [](startup::DelegateInterface& delegate,
-                                      const boot::StartupModuleServices&) {
-      return std::make_unique<QuietStartup>(delegate);
-    };
-    controller = std::make_unique<boot::AppController>(*foundation, std::move(options));
-    controller->start();
-    accounts::AccountsService& accounts = controller->accountsService();
-    (void)accounts.openedAccounts();
-    const auto generated = accounts.generatedAccounts();
-    (void)accounts.setupAccount(generated.front().id, "bench password", "Bench");
-    (void)controller->userLoggedIn(false);
-    controller->finishAppLoading();
-    auto& app = dynamic_cast<main_module::Module&>(controller->mainModule());
-    services = std::make_unique<main_module::SectionBuildingServices>(
-        app.controller().sectionServices());
-    me = global::GlobalSingleton::userProfile().getPubKey();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (services->chatService.getChannelGroupById(me).id.empty() &&
-           std::chrono::steady_clock::now() < deadline) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    app.dispose();
+  LoggedIn() : AppLoggedIn("messages-module-bench") {
     char* answer = VelkorTestGenerateChats(R"({"chats":1,"messages":1})");
     const auto reply = nlohmann::json::parse(answer, nullptr, false);
     std::free(answer);
@@ -118,7 +66,7 @@ struct LoggedIn {
 
   std::unique_ptr<chat_section::MessagesModule> module(QuietChat& chat) const {
     auto made = std::make_unique<chat_section::MessagesModule>(
-        chat, services->events, me, chatId, false, services->contactsService,
+        chat, services->events, pubKey, chatId, false, services->contactsService,
         services->communityService, services->chatService, services->messageService,
         services->mailserversService);
     made->load();
@@ -142,7 +90,7 @@ std::vector<message::MessageDto> page(const LoggedIn& profile, std::int64_t firs
     m.id = "0x" + std::to_string(1000000000 + n);
     m.chatId = profile.chatId;
     m.localChatId = profile.chatId;
-    m.from = n % 3 == 0 ? profile.me : profile.chatId;
+    m.from = n % 3 == 0 ? profile.pubKey : profile.chatId;
     m.clock = 10'000'000'000 - n;
     m.timestamp = m.clock;
     m.seen = true;

@@ -16,6 +16,7 @@
 #include "app_service/service/message/message_events.h"
 #include "app_service/service/message/service.h"
 #include "app_service/service/node_configuration/service.h"
+#include "app/modules/main/chat_section/chat_content/pin_and_reaction_handlers.h"
 #include "logging/logger.h"
 #include "qml_bridge/logic/url_helpers.h"
 
@@ -25,12 +26,6 @@ namespace {
 
 const logging::Logger kLog{"chat-section-module"};
 
-template <typename T, typename F>
-core::Handler reading(F body) {
-  return [body = std::move(body)](const core::ArgsPtr& payload) {
-    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
-  };
-}
 
 std::string exportText(const std::vector<shared_models::MessageModelItemPtr>& rows) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -72,35 +67,7 @@ void ChatContentController::registerPinHandlers() {
                  delegate_.newPinnedMessagesLoaded(args.pinnedMessages);
                }
              }));
-  events_.on(message::kEventMessagePinned,
-             reading<message::MessagePinnedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) {
-                 delegate_.onPinMessage(args.messageId, args.actionInitiatedBy);
-               }
-             }));
-  events_.on(message::kEventMessageUnpinned,
-             reading<message::MessagePinnedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) delegate_.onUnpinMessage(args.messageId);
-             }));
-  events_.on(message::kEventMessageReactionAdded,
-             reading<message::ReactionArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) {
-                 delegate_.onReactionAdded(args.messageId, args.emojiId, args.reactionId);
-               }
-             }));
-  events_.on(message::kEventMessageReactionRemoved,
-             reading<message::ReactionArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) {
-                 delegate_.onReactionRemoved(args.messageId, args.emojiId, args.reactionId);
-               }
-             }));
-  events_.on(message::kEventMessageReactionFromOthers,
-             reading<message::ReactionArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) {
-                 delegate_.toggleReactionFromOthers(args.messageId, args.emojiId, args.reactionId,
-                                                    args.reactionFrom);
-               }
-             }));
+  hearPinsAndReactions(events_, chatId_, delegate_);
   events_.on(message::kEventMessageDeleted,
              reading<message::MessageDeletedArgs>([this](const auto& args) {
                if (args.chatId == chatId_) delegate_.onUnpinMessage(args.messageId);

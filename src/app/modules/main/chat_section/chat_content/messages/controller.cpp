@@ -5,6 +5,7 @@
 #include "app/global/global_singleton.h"
 #include "app/global/make_section_chat_active_args.h"
 #include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/chat_content/pin_and_reaction_handlers.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/community/community_events.h"
@@ -16,17 +17,6 @@
 #include "app_service/service/message/service.h"
 
 namespace velkor::chat_section {
-
-namespace {
-
-template <typename T, typename F>
-core::Handler reading(F body) {
-  return [body = std::move(body)](const core::ArgsPtr& payload) {
-    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
-  };
-}
-
-}  // namespace
 
 MessagesController::MessagesController(
     MessagesInterface& delegate, core::EventEmitter& events, std::string sectionId,
@@ -80,35 +70,7 @@ void MessagesController::registerMessageHandlers() {
              reading<message::MessageDeliveredArgs>([this](const auto& args) {
                if (args.chatId == chatId_) delegate_.onMessageDelivered(args.messageId);
              }));
-  events_.on(message::kEventMessagePinned,
-             reading<message::MessagePinnedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) {
-                 delegate_.onPinMessage(args.messageId, args.actionInitiatedBy);
-               }
-             }));
-  events_.on(message::kEventMessageUnpinned,
-             reading<message::MessagePinnedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) delegate_.onUnpinMessage(args.messageId);
-             }));
-  events_.on(message::kEventMessageReactionAdded,
-             reading<message::ReactionArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) {
-                 delegate_.onReactionAdded(args.messageId, args.emojiId, args.reactionId);
-               }
-             }));
-  events_.on(message::kEventMessageReactionRemoved,
-             reading<message::ReactionArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) {
-                 delegate_.onReactionRemoved(args.messageId, args.emojiId, args.reactionId);
-               }
-             }));
-  events_.on(message::kEventMessageReactionFromOthers,
-             reading<message::ReactionArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) {
-                 delegate_.toggleReactionFromOthers(args.messageId, args.emojiId, args.reactionId,
-                                                    args.reactionFrom);
-               }
-             }));
+  hearPinsAndReactions(events_, chatId_, delegate_);
   events_.on(message::kEventMessagesMarkedAsRead,
              reading<message::MessagesMarkedAsReadArgs>([this](const auto& args) {
                if (args.chatId != chatId_) return;

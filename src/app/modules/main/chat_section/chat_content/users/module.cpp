@@ -4,6 +4,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
+#include "app/modules/main/chat_section/payload_handler.h"
 #include "app_service/common/types/online_duduve.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
@@ -14,13 +15,6 @@
 namespace velkor::chat_section {
 
 namespace {
-
-template <typename T, typename F>
-core::Handler reading(F body) {
-  return [body = std::move(body)](const core::ArgsPtr& payload) {
-    if (const auto args = core::args_cast<T>(payload); args != nullptr) body(*args);
-  };
-}
 
 common::DuduveType duduveOf(std::int64_t value) {
   return value >= 0 && value <= 4 ? static_cast<common::DuduveType>(value)
