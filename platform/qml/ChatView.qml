@@ -148,6 +148,8 @@ Item {
             }
             VelkorButton {
                 objectName: "pinnedButton"
+                // The chat's name gives way first; the button keeps its text.
+                Layout.minimumWidth: implicitWidth
                 text: "Pinned (" + (chat.pinnedModel ? chat.pinnedModel.count : 0) + ")"
                 onClicked: chat.showPinned = !chat.showPinned
             }
@@ -177,8 +179,8 @@ Item {
                         font.pixelSize: 13
                         color: Theme.palette.directColor1
                     }
-                    VelkorButton { text: "Show"; onClicked: chat.jumpTo(model.id) }
-                    VelkorButton { text: "Unpin"; onClicked: chat.content.unpinMessage(model.id) }
+                    VelkorButton { text: "Show"; Layout.minimumWidth: implicitWidth; onClicked: chat.jumpTo(model.id) }
+                    VelkorButton { text: "Unpin"; Layout.minimumWidth: implicitWidth; onClicked: chat.content.unpinMessage(model.id) }
                 }
                 Text {
                     visible: pinnedList.count === 0
@@ -294,6 +296,7 @@ Item {
             }
             VelkorButton {
                 objectName: "cancelContextButton"
+                Layout.minimumWidth: implicitWidth
                 text: "Cancel"
                 onClicked: { chat.cancelReply(); chat.cancelEdit(); composerField.text = "" }
             }
@@ -337,6 +340,7 @@ Item {
             }
             VelkorButton {
                 objectName: "sendButton"
+                Layout.minimumWidth: implicitWidth
                 text: chat.editingId !== "" ? "Save" : "Send"
                 enabled: composerField.text.trim() !== ""
                 onClicked: chat.send(composerField.text)

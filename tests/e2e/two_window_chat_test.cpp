@@ -154,8 +154,8 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
 }
 
 // The scroll-back of a seeded chat of 10,000 messages in the running program.
-// Not yet passing: the program does not reach the chat's first message within
-// the deadline (the list's layout keeps re-polishing while pages arrive).
+// Not yet passing: the first profile's chat with the second never becomes the
+// open chat here, so the driver times out before it starts scrolling.
 TEST_F(TwoWindowChatTest, DISABLED_OneProfileScrollsBackTenThousandMessages) {
   Profile ann("E2E Ann", relay_.path());
   Profile ben("E2E Ben", relay_.path());

@@ -64,6 +64,43 @@ TestCase {
         compare(b.radius, data.size === VelkorBaseButton.Size.Tiny ? 6 : 8)
     }
 
+    function labelOf(b) {
+        var row = b.contentItem.children[0]
+        for (var i = 0; i < row.children.length; ++i) {
+            var it = row.children[i].item
+            if (it && it.text === b.text)
+                return it
+        }
+        return null
+    }
+
+    // A button given less room than its text elides the text once and stays
+    // so; its implicit width still asks for the whole text.
+    function test_narrowedButtonSettles_data() {
+        return [
+            { tag: "text only", icon: "", side: 0 },
+            { tag: "text and icon", icon: "send", side: 24 + 6 }
+        ]
+    }
+
+    function test_narrowedButtonSettles(data) {
+        var text = "Fetch older messages from the history nodes"
+        var free = createTemporaryObject(button, testCase, { text: text })
+        free.asset.name = data.icon
+        var narrow = createTemporaryObject(button, testCase, { text: text, width: 120 })
+        narrow.asset.name = data.icon
+        waitForRendering(narrow)
+        var label = labelOf(narrow)
+        verify(label !== null)
+        compare(narrow.implicitWidth, free.implicitWidth)
+        compare(label.width, narrow.availableWidth - data.side)
+        verify(label.truncated)
+        wait(50)
+        compare(label.width, narrow.availableWidth - data.side)
+        compare(narrow.implicitWidth, free.implicitWidth)
+        compare(labelOf(free).width, labelOf(free).implicitWidth)
+    }
+
     function test_loadingButtonTakesNoClickAndKeepsItsColour() {
         var b = createTemporaryObject(button, testCase, { text: "Send", loading: true })
         var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"clicked\" }", testCase)

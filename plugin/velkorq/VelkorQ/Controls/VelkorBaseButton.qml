@@ -76,7 +76,16 @@ Button {
     }
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
+        id: content
+        // Widths taken from the parts' own sizes, never from the laid-out
+        // row: the label's width follows the room left, and reading it back
+        // through the row would make the row and the label chase each other.
+        readonly property real labelImplicitWidth: leftLabel.item ? leftLabel.item.implicitWidth
+                                                 : rightLabel.item ? rightLabel.item.implicitWidth : 0
+        readonly property real sideWidth: (iconLoader.visible && iconLoader.width > 0 ? iconLoader.width + root.spacing : 0)
+                                        + (emojiText.visible && emojiText.implicitWidth > 0 ? emojiText.implicitWidth + root.spacing : 0)
+
+        implicitWidth: labelImplicitWidth > 0 ? sideWidth + labelImplicitWidth : Math.max(0, sideWidth - root.spacing)
         implicitHeight: row.implicitHeight
 
         Row {
@@ -90,18 +99,21 @@ Button {
             spacing: root.spacing
 
             Loader {
+                id: leftLabel
                 anchors.verticalCenter: parent.verticalCenter
                 active: !root.d.iconOnly && root.textPosition === VelkorBaseButton.TextPosition.Left
                 visible: active
                 sourceComponent: label
             }
             Loader {
+                id: iconLoader
                 anchors.verticalCenter: parent.verticalCenter
                 active: root.d.hasIcon
                 visible: active && !root.loading
                 sourceComponent: root.isRoundIcon ? roundIcon : plainIcon
             }
             Text {
+                id: emojiText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.d.hasEmoji
                 text: root.asset.emoji
@@ -109,6 +121,7 @@ Button {
                 font.pixelSize: root.font.pixelSize
             }
             Loader {
+                id: rightLabel
                 anchors.verticalCenter: parent.verticalCenter
                 active: !root.d.iconOnly && root.textPosition === VelkorBaseButton.TextPosition.Right
                 visible: active
@@ -126,7 +139,7 @@ Button {
     Component {
         id: label
         Text {
-            width: Math.max(0, Math.min(implicitWidth, root.availableWidth - (row.implicitWidth - implicitWidth)))
+            width: Math.max(0, Math.min(implicitWidth, root.availableWidth - content.sideWidth))
             text: root.text
             textFormat: Text.PlainText
             font: root.font
