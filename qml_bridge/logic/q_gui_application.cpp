@@ -33,7 +33,7 @@ void installSelfSignedCertificateFrom(std::function<std::string()> pem,
   auto* producer = new Producer{std::move(pem), std::move(onFailure)};
   qb_add_self_signed_certificate_from(
       [](void* context) -> char* {
-        const std::unique_ptr<Producer> owned(static_cast<Producer*>(context));
+        auto* owned = static_cast<Producer*>(context);
         std::string why;
         try {
           return strdup(owned->pem().c_str());
@@ -50,7 +50,7 @@ void installSelfSignedCertificateFrom(std::function<std::string()> pem,
         }
         return nullptr;
       },
-      producer);
+      [](void* context) { delete static_cast<Producer*>(context); }, producer);
 }
 
 void registerResource(std::string_view bundlePath) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "app_delegate.h"
 #include "app_handles.h"
@@ -75,10 +76,15 @@ void qb_add_self_signed_certificate(const char* pem) {
   QB::loadTrustStore(QByteArray(pem == nullptr ? "" : pem));
 }
 
-void qb_add_self_signed_certificate_from(char* (*produce)(void* context), void* context) {
-  QB::loadTrustStore([produce, context] {
+void qb_add_self_signed_certificate_from(char* (*produce)(void* context),
+                                         void (*release)(void* context), void* context) {
+  // Released with the last copy of the job, run or dropped.
+  const std::shared_ptr<void> held(context, [release](void* c) {
+    if (release != nullptr) release(c);
+  });
+  QB::loadTrustStore([produce, held] {
     if (produce == nullptr) return QByteArray();
-    char* pem = produce(context);
+    char* pem = produce(held.get());
     const QByteArray text(pem == nullptr ? "" : pem);
     std::free(pem);
     return text;

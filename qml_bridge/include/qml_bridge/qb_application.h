@@ -47,11 +47,14 @@ void qb_qguiapplication_initialize_opengl(void);
 // Appends the PEM text's certificates, then the system's, to the process's
 // default TLS trust list.
 void qb_add_self_signed_certificate(const char* pem);
-// The same with the PEM text that `produce(context)` answers, called once on
-// the thread that builds the trust list, so that making the certificate keeps
-// off the caller's thread. `produce` answers a text allocated with malloc (the
-// bridge frees it) or null for none, and releases the context itself.
-void qb_add_self_signed_certificate_from(char* (*produce)(void* context), void* context);
+// The same with the PEM text that `produce(context)` answers, called at most
+// once on the thread that builds the trust list, so that making the
+// certificate keeps off the caller's thread. `produce` answers a text
+// allocated with malloc (the bridge frees it) or null for none. `release`
+// (if not null) is called once with the context when it is no longer needed,
+// whether `produce` ran or the build was dropped before it started.
+void qb_add_self_signed_certificate_from(char* (*produce)(void* context),
+                                         void (*release)(void* context), void* context);
 
 // ---- the application ---------------------------------------------------------------
 
