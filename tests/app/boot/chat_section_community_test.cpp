@@ -17,8 +17,10 @@
 #include "app/modules/main/module.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/chat/service.h"
+#include "app_service/service/collectible/service.h"
 #include "app_service/service/community/service.h"
 #include "app_service/service/message/message_events.h"
+#include "app_service/service/wallet_account/service.h"
 #include "libvelkor_testing.h"
 
 namespace velkor::boot::test {
@@ -467,6 +469,13 @@ TEST_F(ChatSectionCommunityTest, PermissionChangesStartTheChecksAndFailuresDoNot
   const std::string id = createCommunity("Checks");
   VelkorTestRecordRequests(1);
   VelkorTestClearRequestLog();
+  // The wallet's own refreshes after login recheck too; on a loaded machine
+  // they land inside this test, so they are counted and expected.
+  std::size_t walletRefreshes = 0;
+  const auto refreshed = [&](const core::ArgsPtr&) { ++walletRefreshes; };
+  const core::HandlerId tokens = bus().onWithUUID(wallet_account::kEventTokensRebuilt, refreshed);
+  const core::HandlerId owned =
+      bus().onWithUUID(collectible::kEventOwnedCollectiblesUpdateFinished, refreshed);
   ChatSectionModule& club = section(id);
   activate(id);
   // Opening the section checks joining twice (list built, section shown),
@@ -476,11 +485,14 @@ TEST_F(ChatSectionCommunityTest, PermissionChangesStartTheChecksAndFailuresDoNot
                                     requests("checkAllCommunityChannelsPermissions").size(),
                                     requests("checkCommunityChannelPermissions").size()};
   };
-  EXPECT_TRUE(velkor::test::waitFor([&] {
-    return counts() == std::vector<std::size_t>{2, 1, 1};
-  })) << counts()[0]
-      << " " << counts()[1] << " " << counts()[2];
+  const auto opened = [&] {
+    return std::vector<std::size_t>{2 + walletRefreshes, 1 + walletRefreshes, 1};
+  };
+  EXPECT_TRUE(velkor::test::waitFor([&] { return counts() == opened(); }))
+      << counts()[0] << " " << counts()[1] << " " << counts()[2] << " after " << walletRefreshes
+      << " wallet refreshes";
   VelkorTestClearRequestLog();
+  walletRefreshes = 0;
 
   for (const std::string_view failure : {community::kEventCommunityTokenPermissionCreationFailed,
                                          community::kEventCommunityTokenPermissionUpdateFailed,
@@ -492,13 +504,17 @@ TEST_F(ChatSectionCommunityTest, PermissionChangesStartTheChecksAndFailuresDoNot
   community::CommunityDto changed = communities().getCommunityById(id);
   changed.tokenPermissions["p"] = permission("p", community::TokenPermissionType::BecomeMember);
   communities().handleCommunityUpdates({changed}, {}, {});
-  EXPECT_TRUE(velkor::test::waitFor([&] {
-    return counts() == std::vector<std::size_t>{1, 1, 0};
-  })) << counts()[0]
-      << " " << counts()[1] << " " << counts()[2];
+  // Only the change rechecks; the three failures do not.
+  const auto changedOnce = [&] {
+    return std::vector<std::size_t>{1 + walletRefreshes, 1 + walletRefreshes, 0};
+  };
+  EXPECT_TRUE(velkor::test::waitFor([&] { return counts() == changedOnce(); }))
+      << counts()[0] << " " << counts()[1] << " " << counts()[2];
   velkor::test::processEventsFor(50);
-  EXPECT_EQ(counts(), (std::vector<std::size_t>{1, 1, 0}));
+  EXPECT_EQ(counts(), changedOnce());
   EXPECT_EQ(club.view().tokenPermissionsModel().getCount(), 1);
+  bus().disconnect(tokens);
+  bus().disconnect(owned);
 }
 
 TEST_F(ChatSectionCommunityTest, AnAuthenticatedJoinRequestLeavesFromTheSectionThatAsked) {
