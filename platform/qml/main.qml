@@ -348,10 +348,7 @@ VelkorWindow {
                     horizontalAlignment: Text.AlignRight
                     font.pixelSize: 11
                     color: Theme.palette.baseColor1
-                    text: mainWindow.profilesError !== "" ? "Your profiles could not be read"
-                          : mainWindow.startup
-                          ? "flow: " + mainWindow.flowType + "   state: " + mainWindow.stateType + "   app state: " + mainWindow.appState
-                          : (mainWindow.mainReached ? "main application" : "no startup module")
+                    text: mainWindow.profilesError !== "" ? "Your profiles could not be read" : ""
                     elide: Text.ElideRight
                 }
             }
