@@ -11,8 +11,15 @@ if(VELKOR_WERROR)
 endif()
 
 if(VELKOR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 keeps the reports' stacks readable and runs the instrumented tests
+  # about twice as fast as -O0.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # An instrumented test program as a position-independent executable spends
+  # about two seconds applying millions of relocations at every start, and
+  # the suite starts thousands of them.
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
 endif()
 
 if(VELKOR_FUZZ)

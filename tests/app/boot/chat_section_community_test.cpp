@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/boot/app_controller_fixture.h"
+#include "app/boot/chat_section_fixture.h"
 #include "app/global/global_events.h"
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/module.h"
@@ -44,11 +44,11 @@ class QuietMain final : public main_module::MainInterface {
   std::string getActiveSectionId() override { return activeSection; }
   void setActiveSectionById(const std::string& sectionId) override {
     activeSection = sectionId;
-    for (auto* section : sections) section->onActiveSectionChange(sectionId);
+    for (auto& [id, section] : sections) section->onActiveSectionChange(sectionId);
   }
 
   std::map<std::string, std::pair<bool, std::int64_t>> badges;
-  std::vector<ChatSectionModule*> sections;
+  std::map<std::string, ChatSectionModule*> sections;
   std::string activeSection;
 };
 
@@ -92,28 +92,19 @@ class Toasts : public qml::Bridged<Toasts> {
   Lines lines;
 };
 
-class ChatSectionCommunityTest : public AppControllerTest {
+class ChatSectionCommunityTest : public ChatSectionFixture<QuietMain> {
  protected:
   void SetUp() override {
-    AppControllerTest::SetUp();
-    startAndLogIn();
-    main_module::Module& app = dynamic_cast<main_module::Module&>(controller_->mainModule());
-    ASSERT_TRUE(velkor::test::waitFor([&] { return app.view().getSectionsLoaded(); }));
-    services_.emplace(app.controller().sectionServices());
-    // Only the sections of the test hear the bus.
-    app.dispose();
-    pubKey_ = GlobalSingleton::userProfile().getPubKey();
+    ChatSectionFixture::SetUp();
+    if (HasFatalFailure()) return;
     toasts_->watch();
   }
   void TearDown() override {
     VelkorTestRecordRequests(0);
-    for (auto& section : sections_) section->dispose();
-    sections_.clear();
-    AppControllerTest::TearDown();
+    ChatSectionFixture::TearDown();
   }
 
   community::CommunityService& communities() { return services_->communityService; }
-  core::EventEmitter& bus() { return services_->events; }
 
   // A community the user owns, as the service made it.
   std::string createCommunity(const std::string& name) {
@@ -127,13 +118,8 @@ class ChatSectionCommunityTest : public AppControllerTest {
     return {};
   }
   ChatSectionModule& section(const std::string& id, bool isCommunity = true) {
-    sections_.push_back(std::make_unique<ChatSectionModule>(main_, *services_, id, isCommunity));
-    ChatSectionModule& module = *sections_.back();
-    main_.sections.push_back(&module);
-    module.load(services_->chatService.getChannelGroupById(id));
-    return module;
+    return ChatSectionFixture::section(id, isCommunity);
   }
-  void activate(const std::string& sectionId) { main_.setActiveSectionById(sectionId); }
 
   // The list as the user sees it: "#Talk" a header, "Talk/x" a channel in
   // it; "*" active, "m" muted, "R" gated by a permission, "L" locked.
@@ -184,11 +170,7 @@ class ChatSectionCommunityTest : public AppControllerTest {
     return out;
   }
 
-  std::optional<main_module::SectionBuildingServices> services_;
-  QuietMain main_;
-  std::vector<std::unique_ptr<ChatSectionModule>> sections_;
   std::shared_ptr<Toasts> toasts_ = qml::makeBridged<Toasts>();
-  std::string pubKey_;
 };
 
 TEST_F(ChatSectionCommunityTest, ChannelsAndCategoriesFollowWhatTheUserDoes) {

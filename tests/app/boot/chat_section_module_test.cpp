@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/boot/app_controller_fixture.h"
+#include "app/boot/chat_section_fixture.h"
 #include "app/core/support/event_loop.h"
 #include "app/global/global_events.h"
 #include "app/global/loader_deactivator.h"
@@ -114,36 +114,18 @@ std::string peerKey(const std::string& name) {
   return json.value("peer", std::string());
 }
 
-class ChatSectionModuleTest : public AppControllerTest {
+class ChatSectionModuleTest : public ChatSectionFixture<RecordingMain> {
  protected:
   void SetUp() override {
-    AppControllerTest::SetUp();
-    startAndLogIn();
-    main_module::Module& app = dynamic_cast<main_module::Module&>(controller_->mainModule());
-    ASSERT_TRUE(velkor::test::waitFor([&] { return app.view().getSectionsLoaded(); }));
-    services_.emplace(app.controller().sectionServices());
-    // Only the sections of the test hear the bus.
-    app.dispose();
-    pubKey_ = GlobalSingleton::userProfile().getPubKey();
+    ChatSectionFixture::SetUp();
+    if (HasFatalFailure()) return;
     notifications_->watch();
-  }
-  void TearDown() override {
-    for (auto& section : sections_) section->dispose();
-    sections_.clear();
-    AppControllerTest::TearDown();
   }
 
   chat::ChatService& chats() { return services_->chatService; }
-  core::EventEmitter& bus() { return services_->events; }
-
   ChatSectionModule& section(const std::string& id, bool isCommunity = false) {
-    sections_.push_back(std::make_unique<ChatSectionModule>(main_, *services_, id, isCommunity));
-    ChatSectionModule& module = *sections_.back();
-    main_.sections[id] = &module;
-    module.load(chats().getChannelGroupById(id));
-    return module;
+    return ChatSectionFixture::section(id, isCommunity);
   }
-  void activate(const std::string& sectionId) { main_.setActiveSectionById(sectionId); }
 
   chat::ChatDto oneToOne(const std::string& key, std::int64_t unread = 0) {
     chat::ChatDto chat;
@@ -178,11 +160,7 @@ class ChatSectionModuleTest : public AppControllerTest {
     bus().emit(chat::kEventChatUpdate, args);
   }
 
-  std::optional<main_module::SectionBuildingServices> services_;
-  RecordingMain main_;
-  std::vector<std::unique_ptr<ChatSectionModule>> sections_;
   std::shared_ptr<Notifications> notifications_ = qml::makeBridged<Notifications>();
-  std::string pubKey_;
 };
 
 TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {

@@ -4,6 +4,7 @@
 // section, and its chat section lists the community's categories and channels.
 // Before any Qt header: Qt's "signals" keyword would rename the peer's method.
 #include "platform/libvelkor/peer_process.h"
+#include "platform/libvelkor/new_community_params.h"
 // Then the rest.
 #include <sys/stat.h>
 
@@ -94,23 +95,9 @@ class CommunityJoinShellTest : public AppControllerTest {
 
 TEST_F(CommunityJoinShellTest, AnAcceptBringsTheCommunitySectionAndARemovalEndsTheMembership) {
   // A's community: "general" uncategorised, and "random" in the category "Talk".
-  const Json made = owner_->rpcResult("zuvoext_createCommunity",
-                                      Json::array({{{"Membership", 3},
-                                                    {"name", "Velkor Club"},
-                                                    {"description", "A place to talk"},
-                                                    {"introMessage", "Welcome"},
-                                                    {"outroMessage", "Bye"},
-                                                    {"ensOnly", false},
-                                                    {"color", "#4360df"},
-                                                    {"tags", Json::array({"Art"})},
-                                                    {"image", ""},
-                                                    {"imageAx", 0},
-                                                    {"imageAy", 0},
-                                                    {"imageBx", 0},
-                                                    {"imageBy", 0},
-                                                    {"historyArchiveSupportEnabled", false},
-                                                    {"pinMessageAllMembersEnabled", false},
-                                                    {"banner", nullptr}}}));
+  Json params = velkor::test::newCommunityParams("Velkor Club");
+  params[0]["historyArchiveSupportEnabled"] = false;
+  const Json made = owner_->rpcResult("zuvoext_createCommunity", params);
   const std::string id = made["communities"][0].value("id", "");
   ASSERT_FALSE(id.empty()) << made.dump();
   const Json talk = owner_->rpcResult(

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "messenger_fixture.h"
+#include "new_community_params.h"
 
 namespace velkor::test {
 
@@ -23,23 +24,7 @@ class CommunityRelayTest : public MessengerTest {
   }
 
   Json create(const std::string& name) {
-    return rpcResult("zuvoext_createCommunity",
-                     Json::array({{{"Membership", 3},
-                                   {"name", name},
-                                   {"description", "A place to talk"},
-                                   {"introMessage", "Welcome"},
-                                   {"outroMessage", "Bye"},
-                                   {"ensOnly", false},
-                                   {"color", "#4360df"},
-                                   {"tags", Json::array({"Art"})},
-                                   {"image", ""},
-                                   {"imageAx", 0},
-                                   {"imageAy", 0},
-                                   {"imageBx", 0},
-                                   {"imageBy", 0},
-                                   {"historyArchiveSupportEnabled", true},
-                                   {"pinMessageAllMembersEnabled", false},
-                                   {"banner", nullptr}}}));
+    return rpcResult("zuvoext_createCommunity", newCommunityParams(name));
   }
 
   // A reads its mailboxes until a signal of `type` matches.

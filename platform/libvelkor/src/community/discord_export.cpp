@@ -1,12 +1,10 @@
 #include "community/discord_export.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <limits>
 #include <set>
+
+#include "regular_file.h"
 
 namespace velkor::standin::community::discord {
 
@@ -25,36 +23,6 @@ int hexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-std::optional<std::string> readFile(const std::string& path, std::string* why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    *why = "file not found or unreadable";
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    *why = "not a regular file";
-    return std::nullopt;
-  }
-  if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
-    ::close(fd);
-    *why = "file too large";
-    return std::nullopt;
-  }
-  std::string text(static_cast<std::size_t>(info.st_size), '\0');
-  std::size_t got = 0;
-  while (got < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  text.resize(got);
-  return text;
 }
 
 void worse(Channel& c, int code, const std::string& message) {
@@ -86,7 +54,7 @@ Channel readChannel(const std::string& fileText) {
   Channel c;
   c.file = fileText;
   std::string why;
-  const auto text = readFile(localPath(fileText), &why);
+  const auto text = readRegularFile(localPath(fileText), kMaxFileBytes, true, &why);
   if (!text) {
     worse(c, kFatal, why);
     return c;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "identity.h"
+#include "regular_file.h"
 #include "relay/envelope.h"
 #include "velkor_keys/public_key.h"
 
@@ -238,26 +239,7 @@ std::vector<fs::path> waiting(const std::string& chatKey) {
 }
 
 std::optional<std::string> readEnvelopeFile(const fs::path& file) {
-  // Non-blocking: a named pipe put there must not stall the reader.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<std::size_t>(info.st_size) > kMaxEnvelopeBytes) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string text(static_cast<std::size_t>(info.st_size), '\0');
-  std::size_t got = 0;
-  while (got < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  text.resize(got);
-  return text;
+  return readRegularFile(file.string(), kMaxEnvelopeBytes, false);
 }
 
 bool withdraw(const std::string& toKey, const std::string& fileName) {

@@ -2,6 +2,7 @@
 // service) owns a community; B (a standin_peer process) asks to join, is
 // declined, asks again, is accepted and is removed, all through the relay.
 #include "community_two_profiles_fixture.h"
+#include "platform/libvelkor/new_community_params.h"
 
 #undef signals
 
@@ -10,22 +11,7 @@ namespace {
 
 TEST_F(CommunityTwoProfilesTest, RequestDeclineRequestAcceptAndKickThroughTheRelay) {
   const Json made =
-      backendResult("zuvoext_createCommunity", Json::array({{{"Membership", 3},
-                                                             {"name", "Velkor Club"},
-                                                             {"description", "A place to talk"},
-                                                             {"introMessage", "Welcome"},
-                                                             {"outroMessage", "Bye"},
-                                                             {"ensOnly", false},
-                                                             {"color", "#4360df"},
-                                                             {"tags", Json::array({"Art"})},
-                                                             {"image", ""},
-                                                             {"imageAx", 0},
-                                                             {"imageAy", 0},
-                                                             {"imageBx", 0},
-                                                             {"imageBy", 0},
-                                                             {"historyArchiveSupportEnabled", true},
-                                                             {"pinMessageAllMembersEnabled", false},
-                                                             {"banner", nullptr}}}));
+      backendResult("zuvoext_createCommunity", velkor::test::newCommunityParams("Velkor Club"));
   const std::string id = made["communities"][0].value("id", "");
   ASSERT_FALSE(id.empty()) << made.dump();
   ASSERT_TRUE(start());
