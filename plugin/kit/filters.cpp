@@ -1,7 +1,6 @@
 #include "kit/filters.h"
 
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QtQml>
 
 #include "kit/sort_filter_proxy_model.h"
@@ -247,75 +246,22 @@ ExpressionFilter::ExpressionFilter(QObject* parent) : Filter(parent) {}
 ExpressionFilter::~ExpressionFilter() = default;
 
 void ExpressionFilter::setExpression(const QQmlScriptString& expression) {
-  if (expression == scriptString_) {
+  if (!expression_.setScript(expression)) {
     return;
   }
-  scriptString_ = expression;
-  rebuild(nullptr);
   emit expressionChanged();
   invalidate();
 }
 
-void ExpressionFilter::proxyModelCompleted(const SortFilterProxyModel& proxy) { rebuild(&proxy); }
-
-void ExpressionFilter::rebuild(const SortFilterProxyModel* proxy) {
-  expression_.reset();
-  QQmlContext* outer = qmlContext(this);
-  if (outer == nullptr && proxy != nullptr) {
-    outer = qmlContext(proxy);
-  }
-  if (outer == nullptr || scriptString_.isEmpty()) {
-    context_.reset();
-    return;
-  }
-  context_ = std::make_unique<QQmlContext>(outer);
-  expression_ = std::make_unique<QQmlExpression>(scriptString_, context_.get());
-  expression_->setNotifyOnValueChanged(true);
-  // Re-run the filter when something the expression read changes, but not
-  // for the row values this filter sets itself while evaluating.
-  connect(expression_.get(), &QQmlExpression::valueChanged, this, [this] {
-    if (!evaluating_) {
-      invalidate();
-    }
-  });
+void ExpressionFilter::proxyModelCompleted(const SortFilterProxyModel& proxy) {
+  expression_.rebuild(&proxy);
 }
-
-namespace {
-
-// Puts a row's roles into the context an expression runs in.
-void exposeRow(QQmlContext& context, const QModelIndex& sourceIndex,
-               const SortFilterProxyModel& proxy, const QString& modelName) {
-  QVariantMap row;
-  const QHash<int, QByteArray> names = proxy.roleNames();
-  for (auto it = names.cbegin(); it != names.cend(); ++it) {
-    const QString name = QString::fromUtf8(it.value());
-    const QVariant value = proxy.sourceData(sourceIndex, it.key());
-    row.insert(name, value);
-    if (modelName == QLatin1String("model")) {
-      context.setContextProperty(name, value);
-    }
-  }
-  context.setContextProperty(modelName, row);
-}
-
-}  // namespace
 
 bool ExpressionFilter::filterRow(const QModelIndex& sourceIndex,
                                  const SortFilterProxyModel& proxy) const {
-  if (!expression_) {
-    return true;
-  }
-  evaluating_ = true;
-  context_->setContextProperty(QStringLiteral("index"), sourceIndex.row());
-  exposeRow(*context_, sourceIndex, proxy, QStringLiteral("model"));
-  const QVariant result = expression_->evaluate();
-  evaluating_ = false;
-  if (expression_->hasError()) {
-    qmlWarning(this) << expression_->error();
-    expression_->clearError();
-    return true;
-  }
-  return result.toBool();
+  const auto result =
+      expression_.evaluate([&](QQmlContext& context) { exposeRow(context, sourceIndex, proxy); });
+  return result ? result->toBool() : true;
 }
 
 // --- AnyOf / AllOf ---

@@ -8,9 +8,8 @@
 #include <memory>
 
 #include "kit/filter_container.h"
+#include "kit/row_expression.h"
 
-class QQmlContext;
-class QQmlExpression;
 
 namespace velkorq::kit {
 
@@ -209,7 +208,7 @@ class ExpressionFilter : public Filter {
   explicit ExpressionFilter(QObject* parent = nullptr);
   ~ExpressionFilter() override;
 
-  [[nodiscard]] const QQmlScriptString& expression() const { return scriptString_; }
+  [[nodiscard]] const QQmlScriptString& expression() const { return expression_.script(); }
   void setExpression(const QQmlScriptString& expression);
   void proxyModelCompleted(const SortFilterProxyModel& proxy) override;
 
@@ -220,12 +219,7 @@ class ExpressionFilter : public Filter {
   bool filterRow(const QModelIndex& sourceIndex, const SortFilterProxyModel& proxy) const override;
 
  private:
-  void rebuild(const SortFilterProxyModel* proxy);
-
-  QQmlScriptString scriptString_;
-  std::unique_ptr<QQmlContext> context_;
-  std::unique_ptr<QQmlExpression> expression_;
-  mutable bool evaluating_ = false;
+  RowExpression expression_{*this, [this] { invalidate(); }};
 };
 
 // Holds filters of its own: AnyOf keeps a row when one of them does, AllOf

@@ -1,7 +1,6 @@
 #include "kit/proxy_roles.h"
 
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QtQml>
 
 #include "kit/filters.h"
@@ -154,63 +153,21 @@ ExpressionRole::ExpressionRole(QObject* parent) : SingleRole(parent) {}
 ExpressionRole::~ExpressionRole() = default;
 
 void ExpressionRole::setExpression(const QQmlScriptString& expression) {
-  if (expression == scriptString_) {
+  if (!expression_.setScript(expression)) {
     return;
   }
-  scriptString_ = expression;
-  rebuild(nullptr);
   emit expressionChanged();
   invalidate();
 }
 
-void ExpressionRole::proxyModelCompleted(const SortFilterProxyModel& proxy) { rebuild(&proxy); }
-
-void ExpressionRole::rebuild(const SortFilterProxyModel* proxy) {
-  expression_.reset();
-  QQmlContext* outer = qmlContext(this);
-  if (outer == nullptr && proxy != nullptr) {
-    outer = qmlContext(proxy);
-  }
-  if (outer == nullptr || scriptString_.isEmpty()) {
-    context_.reset();
-    return;
-  }
-  context_ = std::make_unique<QQmlContext>(outer);
-  expression_ = std::make_unique<QQmlExpression>(scriptString_, context_.get());
-  expression_->setNotifyOnValueChanged(true);
-  connect(expression_.get(), &QQmlExpression::valueChanged, this, [this] {
-    if (!evaluating_) {
-      invalidate();
-    }
-  });
+void ExpressionRole::proxyModelCompleted(const SortFilterProxyModel& proxy) {
+  expression_.rebuild(&proxy);
 }
 
 QVariant ExpressionRole::data(const QModelIndex& sourceIndex, const SortFilterProxyModel& proxy) {
-  if (!expression_) {
-    return {};
-  }
-  evaluating_ = true;
-  QVariantMap row;
-  const QHash<int, QByteArray> names = proxy.roleNames();
-  for (auto it = names.cbegin(); it != names.cend(); ++it) {
-    const QString roleName = QString::fromUtf8(it.value());
-    if (roleName == name()) {
-      continue;
-    }
-    const QVariant value = proxy.sourceData(sourceIndex, it.key());
-    row.insert(roleName, value);
-    context_->setContextProperty(roleName, value);
-  }
-  context_->setContextProperty(QStringLiteral("index"), sourceIndex.row());
-  context_->setContextProperty(QStringLiteral("model"), row);
-  const QVariant result = expression_->evaluate();
-  evaluating_ = false;
-  if (expression_->hasError()) {
-    qmlWarning(this) << expression_->error();
-    expression_->clearError();
-    return {};
-  }
-  return result;
+  const auto result = expression_.evaluate(
+      [&](QQmlContext& context) { exposeRow(context, sourceIndex, proxy, name()); });
+  return result.value_or(QVariant());
 }
 
 // --- RegExpRole ---

@@ -9,9 +9,8 @@
 #include <memory>
 
 #include "kit/filter_container.h"
+#include "kit/row_expression.h"
 
-class QQmlContext;
-class QQmlExpression;
 
 namespace velkorq::kit {
 
@@ -164,7 +163,7 @@ class ExpressionRole : public SingleRole {
   explicit ExpressionRole(QObject* parent = nullptr);
   ~ExpressionRole() override;
 
-  [[nodiscard]] const QQmlScriptString& expression() const { return scriptString_; }
+  [[nodiscard]] const QQmlScriptString& expression() const { return expression_.script(); }
   void setExpression(const QQmlScriptString& expression);
   void proxyModelCompleted(const SortFilterProxyModel& proxy) override;
 
@@ -176,12 +175,7 @@ class ExpressionRole : public SingleRole {
   QVariant data(const QModelIndex& sourceIndex, const SortFilterProxyModel& proxy) override;
 
  private:
-  void rebuild(const SortFilterProxyModel* proxy);
-
-  QQmlScriptString scriptString_;
-  std::unique_ptr<QQmlContext> context_;
-  std::unique_ptr<QQmlExpression> expression_;
-  bool evaluating_ = false;
+  RowExpression expression_{*this, [this] { invalidate(); }};
 };
 
 // One role per named group of `pattern`, captured from the text of

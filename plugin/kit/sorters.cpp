@@ -1,7 +1,6 @@
 #include "kit/sorters.h"
 
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QtQml>
 
 #include "kit/filters.h"
@@ -185,67 +184,29 @@ ExpressionSorter::ExpressionSorter(QObject* parent) : Sorter(parent) {}
 ExpressionSorter::~ExpressionSorter() = default;
 
 void ExpressionSorter::setExpression(const QQmlScriptString& expression) {
-  if (expression == scriptString_) {
+  if (!expression_.setScript(expression)) {
     return;
   }
-  scriptString_ = expression;
-  rebuild(nullptr);
   emit expressionChanged();
   invalidate();
 }
 
-void ExpressionSorter::proxyModelCompleted(const SortFilterProxyModel& proxy) { rebuild(&proxy); }
-
-void ExpressionSorter::rebuild(const SortFilterProxyModel* proxy) {
-  expression_.reset();
-  QQmlContext* outer = qmlContext(this);
-  if (outer == nullptr && proxy != nullptr) {
-    outer = qmlContext(proxy);
-  }
-  if (outer == nullptr || scriptString_.isEmpty()) {
-    context_.reset();
-    return;
-  }
-  context_ = std::make_unique<QQmlContext>(outer);
-  expression_ = std::make_unique<QQmlExpression>(scriptString_, context_.get());
-  expression_->setNotifyOnValueChanged(true);
-  connect(expression_.get(), &QQmlExpression::valueChanged, this, [this] {
-    if (!evaluating_) {
-      invalidate();
-    }
-  });
+void ExpressionSorter::proxyModelCompleted(const SortFilterProxyModel& proxy) {
+  expression_.rebuild(&proxy);
 }
-
-namespace {
-
-QVariantMap rowMap(const QModelIndex& sourceIndex, const SortFilterProxyModel& proxy) {
-  QVariantMap row;
-  const QHash<int, QByteArray> names = proxy.roleNames();
-  for (auto it = names.cbegin(); it != names.cend(); ++it) {
-    row.insert(QString::fromUtf8(it.value()), proxy.sourceData(sourceIndex, it.key()));
-  }
-  row.insert(QStringLiteral("index"), sourceIndex.row());
-  return row;
-}
-
-}  // namespace
 
 bool ExpressionSorter::lessThan(const QModelIndex& left, const QModelIndex& right,
                                 const SortFilterProxyModel& proxy) const {
-  if (!expression_) {
-    return false;
-  }
-  evaluating_ = true;
-  context_->setContextProperty(QStringLiteral("modelLeft"), rowMap(left, proxy));
-  context_->setContextProperty(QStringLiteral("modelRight"), rowMap(right, proxy));
-  const QVariant result = expression_->evaluate();
-  evaluating_ = false;
-  if (expression_->hasError()) {
-    qmlWarning(this) << expression_->error();
-    expression_->clearError();
-    return false;
-  }
-  return result.toBool();
+  const auto withIndex = [&proxy](const QModelIndex& sourceIndex) {
+    QVariantMap row = rowValues(sourceIndex, proxy);
+    row.insert(QStringLiteral("index"), sourceIndex.row());
+    return row;
+  };
+  const auto result = expression_.evaluate([&](QQmlContext& context) {
+    context.setContextProperty(QStringLiteral("modelLeft"), withIndex(left));
+    context.setContextProperty(QStringLiteral("modelRight"), withIndex(right));
+  });
+  return result ? result->toBool() : false;
 }
 
 }  // namespace velkorq::kit

@@ -8,9 +8,8 @@
 #include <memory>
 
 #include "kit/filter_container.h"
+#include "kit/row_expression.h"
 
-class QQmlContext;
-class QQmlExpression;
 
 namespace velkorq::kit {
 
@@ -157,7 +156,7 @@ class ExpressionSorter : public Sorter {
   explicit ExpressionSorter(QObject* parent = nullptr);
   ~ExpressionSorter() override;
 
-  [[nodiscard]] const QQmlScriptString& expression() const { return scriptString_; }
+  [[nodiscard]] const QQmlScriptString& expression() const { return expression_.script(); }
   void setExpression(const QQmlScriptString& expression);
   void proxyModelCompleted(const SortFilterProxyModel& proxy) override;
 
@@ -169,12 +168,7 @@ class ExpressionSorter : public Sorter {
                 const SortFilterProxyModel& proxy) const override;
 
  private:
-  void rebuild(const SortFilterProxyModel* proxy);
-
-  QQmlScriptString scriptString_;
-  std::unique_ptr<QQmlContext> context_;
-  std::unique_ptr<QQmlExpression> expression_;
-  mutable bool evaluating_ = false;
+  RowExpression expression_{*this, [this] { invalidate(); }};
 };
 
 }  // namespace velkorq::kit
