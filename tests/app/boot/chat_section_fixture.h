@@ -12,6 +12,7 @@
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/module.h"
 #include "app/modules/main/module.h"
+#include "app_service/service/chat/service.h"
 
 namespace velkor::boot::test {
 
