@@ -11,9 +11,7 @@ if(VELKOR_WERROR)
 endif()
 
 if(VELKOR_SANITIZE)
-  # -O1 keeps the reports' stacks readable and runs the instrumented tests
-  # about twice as fast as -O0.
-  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   # An instrumented test program as a position-independent executable spends
