@@ -235,11 +235,35 @@ Item {
                     about: typeof aboutModule !== "undefined" ? aboutModule : null
                 }
 
+                CommunitiesPortal {
+                    id: communitiesPortal
+                    anchors.fill: parent
+                    visible: shell.activeType === 6
+                    main: shell.main
+                    portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                }
+
+                CommunitySection {
+                    id: communitySection
+                    anchors.fill: parent
+                    visible: shell.activeType === 1 && section !== null
+                    main: shell.main
+                    portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                    details: shell.activeType === 1 ? shell.active : null
+                    section: {
+                        if (!shell.main || shell.activeType !== 1 || shell.activeId === "")
+                            return null
+                        shell.main.prepareCommunitySectionModuleForCommunityId(shell.activeId)
+                        return shell.main.getCommunitySectionModule()
+                    }
+                }
+
                 // The sections without screens yet: their name in the tool
                 // bar and a line about what comes there.
                 VelkorSectionLayout {
                     anchors.fill: parent
                     visible: !personalChats.visible && !settingsSection.visible
+                             && !communitiesPortal.visible && !communitySection.visible
                     headerContent: VelkorBaseText {
                         objectName: "sectionTitle"
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
