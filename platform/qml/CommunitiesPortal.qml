@@ -271,15 +271,17 @@ Item {
                 font.pixelSize: 14
                 color: Theme.palette.baseColor1
             }
-            Flow {
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: 12
+                columns: Math.max(1, Math.floor(column.width / 282))
+                columnSpacing: 12
+                rowSpacing: 12
                 Repeater {
                     model: portal.directory
                     delegate: Rectangle {
                         objectName: "curated-" + model.id
-                        width: 270
-                        height: 110
+                        Layout.preferredWidth: 270
+                        Layout.preferredHeight: 110
                         radius: 8
                         color: Theme.palette.baseColor2
                         ColumnLayout {
@@ -345,18 +347,17 @@ Item {
                 y: 16
                 spacing: 8
                 VelkorBaseText {
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: 432
                     wrapMode: Text.Wrap
                     text: "Paste the community's private key. Whoever holds it controls the community."
                     font.pixelSize: 14
                     color: Theme.palette.directColor1
                 }
-                VelkorInput {
+                VelkorPasswordInput {
                     id: keyField
                     objectName: "communityKeyField"
                     Layout.fillWidth: true
                     placeholderText: "0x…"
-                    input.echoMode: TextInput.Password
                 }
             }
         }

@@ -109,6 +109,7 @@ TEST_F(CommunityWalkTest, OwnerAcceptsAJoinerAndBothWriteInTheCategorysChannel) 
   Member joiner("E2E Joiner", relay_.path());
   owner.create();
   joiner.create();
+  ASSERT_FALSE(::testing::Test::HasFailure()) << "a profile could not be created";
 
   const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");
   const fs::path pictures = shots != nullptr ? fs::path(shots) : owner.work();
