@@ -25,6 +25,8 @@ Item {
     property string importMessage: ""
     property bool importFailed: false
     property bool importing: false
+    // The forms are popups, outside the page's items: reachable here.
+    readonly property alias createForm: createForm
 
     function stateOf(communityId, joined, spectated) {
         var tick = stateTick

@@ -24,6 +24,7 @@ VelkorModal {
     property bool submitted: false
     property bool waiting: false
     property string waitingFor: ""
+    property string failure: ""
     readonly property string nameError: nameField.text.trim() === "" ? "Give the community a name."
                                       : nameField.text.trim().length > 30 ? "The name is longer than 30 characters."
                                       : ""
@@ -54,11 +55,12 @@ VelkorModal {
         submitted = true
         if (!valid || !portalModule)
             return false
-        var banner = bannerField.text.trim() === "" ? ""
-                   : JSON.stringify({"imagePath": localPath(bannerField.text),
+        var banner = JSON.stringify({"imagePath": localPath(bannerField.text),
                                      "cropRect": {"x": 0, "y": 0, "width": 0, "height": 0}})
         waitingFor = nameField.text.trim()
         waiting = true
+        failure = ""
+        giveUp.restart()
         portalModule.createCommunity(nameField.text.trim(), descriptionField.text.trim(),
                                      introField.text.trim(), outroField.text.trim(),
                                      requestAccess.checked ? 3 : 1, colour, JSON.stringify(tags),
@@ -72,6 +74,18 @@ VelkorModal {
     onOpened: {
         submitted = false
         waiting = false
+    }
+
+    // The service answers a failed creation with nothing: stop waiting.
+    Timer {
+        id: giveUp
+        interval: 20000
+        onTriggered: {
+            if (!form.waiting)
+                return
+            form.waiting = false
+            form.failure = "The community could not be created. Check the image files and try again."
+        }
     }
 
     Connections {
@@ -213,6 +227,15 @@ VelkorModal {
                     placeholderText: "/path/to/banner.png"
                 }
 
+                VelkorBaseText {
+                    objectName: "createFailure"
+                    visible: form.failure !== ""
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: form.failure
+                    font.pixelSize: 13
+                    color: Theme.palette.dangerColor1
+                }
                 RowLayout {
                     visible: form.waiting
                     spacing: 8

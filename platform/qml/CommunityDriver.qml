@@ -24,7 +24,10 @@ Item {
 
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
 
-    function note(text) { driver.shown.push("community: " + text) }
+    function note(text) {
+        driver.shown.push("community: " + text)
+        console.log("velkor-e2e: community: " + text)
+    }
     function find(name) { return driver.findItem(shell, name) }
     function section() { return find("communitySection") }
     function portal() { return find("communitiesPortal") }
@@ -115,16 +118,16 @@ Item {
             snapshot("portal", 2)
             return false
         case 2:
-            var form = find("createCommunityForm")
+            var form = portal().createForm
             portal().openCreateForm()
             // Pressing Create on an empty form names what is missing.
             form.submit()
-            note("empty form: " + find("nameError").text)
+            note("empty form: " + form.nameError)
             form.fill(plan.name, "A place for the walk", 2)
             step = 3
             return false
         case 3:
-            var shot = find("createCommunityForm")
+            var shot = portal().createForm
             grabbing = true
             var taken = shot.contentItem.grabToImage(function(result) {
                 if (plan.screenshots)
@@ -139,13 +142,13 @@ Item {
             }
             return false
         case 4:
-            find("createCommunityForm").submit()
+            portal().createForm.submit()
             note("creating")
             step = 5
             return false
         case 5:
             // The form closes once the portal lists the new community.
-            if (find("createCommunityForm").waiting)
+            if (portal().createForm.waiting)
                 return false
             communityId = findCommunity(plan.name)
             if (communityId === "")
@@ -282,7 +285,7 @@ Item {
                 return false
             note("asked to preview")
             shell.main.spectateCommunity(communityId)
-            find("spectatePopup").close()
+            shell.spectateDialog.close()
             step = 2
             return false
         case 2:

@@ -28,6 +28,8 @@ Item {
     property bool online: main ? main.isOnline : false
     property string shownProfileKey: ""
     property string communityToConfirm: ""
+    // The popup is outside the page's items; the test driver answers it here.
+    readonly property var spectateDialog: spectatePopup
 
     function refreshActive() {
         activeId = active ? active.id : ""

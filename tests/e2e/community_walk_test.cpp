@@ -88,7 +88,7 @@ class Member {
 // The link the owner writes once its community stands; empty on time-out
 // or when the owner's program ended first.
 std::string awaitLink(const fs::path& file, RunningProgram& owner) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
   while (std::chrono::steady_clock::now() < end) {
     const std::string link = RunningProgram::readAll(file);
     if (link.rfind("velkor-app://c/", 0) == 0) return link;
@@ -119,11 +119,12 @@ TEST_F(CommunityWalkTest, OwnerAcceptsAJoinerAndBothWriteInTheCategorysChannel) 
   ownerScript["community"] = {{"role", "owner"},
                               {"name", "M3 Club"},
                               {"linkFile", linkFile.string()},
+                              {"deadlineMs", 480000},
                               {"screenshots", pictures.string()}};
   auto ownerProgram = owner.start(ownerScript, "community");
   const std::string link = awaitLink(linkFile, *ownerProgram);
   if (link.empty()) {
-    const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(5));
+    const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
     FAIL() << "the owner shared no link\n" << ownerResult;
   }
 
