@@ -72,11 +72,13 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 48
+        contentHeight: column.height + 48
         clip: true
         ScrollBar.vertical: VelkorScrollBar {}
 
-        ColumnLayout {
+        // A positioner, not a layout: rows that wrap their text would
+        // otherwise size the list they sit in.
+        Column {
             id: column
             x: 24
             y: 24
@@ -84,7 +86,7 @@ Item {
             spacing: 14
 
             RowLayout {
-                Layout.fillWidth: true
+                width: column.width
                 VelkorBaseText {
                     Layout.fillWidth: true
                     text: "Communities"
@@ -112,7 +114,7 @@ Item {
                 color: Theme.palette.baseColor1
             }
             RowLayout {
-                Layout.fillWidth: true
+                width: column.width
                 VelkorInput {
                     id: openField
                     objectName: "openCommunityField"
@@ -130,7 +132,7 @@ Item {
             VelkorBaseText {
                 objectName: "importMessage"
                 visible: portal.importMessage !== ""
-                Layout.fillWidth: true
+                width: column.width
                 wrapMode: Text.Wrap
                 text: portal.importMessage
                 textFormat: Text.PlainText
@@ -148,7 +150,7 @@ Item {
             VelkorBaseText {
                 objectName: "noCommunitiesLabel"
                 visible: portal.communities ? portal.communities.count === 0 : true
-                Layout.fillWidth: true
+                width: column.width
                 wrapMode: Text.Wrap
                 text: "You have no communities yet. Create one, or open one by its link."
                 font.pixelSize: 14
@@ -162,7 +164,7 @@ Item {
                     readonly property string communityId: model.id
                     readonly property string communityName: model.name
                     readonly property string communityState: portal.stateOf(model.id, model.joined, model.spectated)
-                    Layout.fillWidth: true
+                    width: column.width
                     implicitHeight: 72
                     radius: 8
                     color: Theme.palette.baseColor2
@@ -246,8 +248,7 @@ Item {
 
             // The directory.
             RowLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 12
+                width: column.width
                 VelkorBaseText {
                     text: "Directory"
                     font.pixelSize: 17
@@ -268,13 +269,13 @@ Item {
             VelkorBaseText {
                 visible: (portal.directory ? portal.directory.count === 0 : true)
                          && !(portal.portalModule && portal.portalModule.curatedCommunitiesLoading)
-                Layout.fillWidth: true
+                width: column.width
                 text: "The directory lists no communities."
                 font.pixelSize: 14
                 color: Theme.palette.baseColor1
             }
             GridLayout {
-                Layout.fillWidth: true
+                width: column.width
                 columns: Math.max(1, Math.floor(column.width / 282))
                 columnSpacing: 12
                 rowSpacing: 12
@@ -340,7 +341,7 @@ Item {
         onOpened: keyField.text = ""
         Item {
             implicitWidth: 480
-            implicitHeight: importColumn.implicitHeight + 32
+            implicitHeight: 160
             ColumnLayout {
                 id: importColumn
                 anchors.left: parent.left

@@ -47,17 +47,19 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: content.implicitHeight
+        contentHeight: content.height
         clip: true
         ScrollBar.vertical: VelkorScrollBar {}
 
-        ColumnLayout {
+        // A positioner, not a layout: the pages come and go with their tab.
+        Column {
             id: content
-            width: Math.min(parent.width, 720)
+            width: Math.min(pages.width, 720)
             spacing: 10
 
             VelkorBaseText {
                 objectName: "adminPageTitle"
+                width: content.width
                 text: pages.shown === "channels" ? "Channels and categories"
                       : pages.shown === "members" ? "Members"
                       : pages.shown === "requests" ? "Requests to join"
@@ -69,7 +71,7 @@ Item {
             VelkorBaseText {
                 objectName: "adminPageError"
                 visible: pages.host && pages.host.pageError !== ""
-                Layout.fillWidth: true
+                width: content.width
                 wrapMode: Text.Wrap
                 text: pages.host ? pages.host.pageError : ""
                 textFormat: Text.PlainText
@@ -80,7 +82,7 @@ Item {
             // ---- channels and categories ----
             ColumnLayout {
                 visible: pages.shown === "channels"
-                Layout.fillWidth: true
+                width: content.width
                 spacing: 8
 
                 VelkorBaseText { text: "New category"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
@@ -234,7 +236,7 @@ Item {
             // ---- members ----
             ColumnLayout {
                 visible: pages.shown === "members"
-                Layout.fillWidth: true
+                width: content.width
                 spacing: 6
                 Repeater {
                     model: pages.details ? pages.details.members : null
@@ -295,7 +297,7 @@ Item {
             // ---- requests to join ----
             ColumnLayout {
                 visible: pages.shown === "requests"
-                Layout.fillWidth: true
+                width: content.width
                 spacing: 6
                 VelkorBaseText {
                     objectName: "noRequestsLabel"
@@ -352,7 +354,7 @@ Item {
             // ---- settings ----
             ColumnLayout {
                 visible: pages.shown === "settings"
-                Layout.fillWidth: true
+                width: content.width
                 spacing: 8
 
                 ColumnLayout {

@@ -127,19 +127,9 @@ Item {
             step = 3
             return false
         case 3:
-            var shot = portal().createForm
-            grabbing = true
-            var taken = shot.contentItem.grabToImage(function(result) {
-                if (plan.screenshots)
-                    result.saveToFile(plan.screenshots + "/" + (driver.script.theme ? driver.script.theme + "-" : "")
-                                      + "owner-create-form.png")
-                grabbing = false
-                step = 4
-            })
-            if (!taken) {
-                grabbing = false
-                step = 4
-            }
+            // A popup lies outside the shell's items: its picture is taken
+            // from the screen (xwd under Xvfb), not here.
+            step = 4
             return false
         case 4:
             portal().createForm.submit()

@@ -19,15 +19,28 @@ Item {
 
     property var main: null
     property var portalModule: null
-    property var section: null
     property var details: null
-    readonly property string communityId: details ? details.id : ""
+    property string communityId: ""
+    // Bumped when the community's row changes: a join replaces the section's
+    // module, and the details' flags have no signal of their own.
+    property int refreshTick: 0
+    readonly property var section: {
+        var tick = refreshTick
+        if (!main || communityId === "")
+            return null
+        main.prepareCommunitySectionModuleForCommunityId(communityId)
+        return main.getCommunitySectionModule()
+    }
     readonly property var chats: section ? section.model : null
     readonly property var active: section ? section.activeItem : null
-    readonly property bool canManage: details ? details.canManageUsers : false
-    // The section's own flag follows an accept; the details are read once.
-    readonly property bool member: (section ? section.amIMember : false)
-                                   || (details ? details.joined : false)
+    readonly property bool canManage: {
+        var tick = refreshTick
+        return details ? details.canManageUsers : false
+    }
+    readonly property bool member: {
+        var tick = refreshTick
+        return (section ? section.amIMember : false) || (details ? details.joined : false)
+    }
     // "chat", "channels", "members", "requests" or "settings".
     property string shownPage: "chat"
     property int stateTick: 0
@@ -88,6 +101,16 @@ Item {
         function onActiveItemChanged() { page.refreshActive() }
     }
     Connections {
+        target: page.details
+        ignoreUnknownSignals: true
+        function onMembersChanged() { page.refreshTick += 1 }
+    }
+    Connections {
+        target: page.main ? page.main.sectionsModel : null
+        ignoreUnknownSignals: true
+        function onDataChanged() { page.refreshTick += 1 }
+    }
+    Connections {
         target: page.active
         ignoreUnknownSignals: true
         function onIdChanged() { page.refreshActive() }
@@ -103,7 +126,10 @@ Item {
         interval: 1000
         repeat: true
         running: page.visible && page.requestPending
-        onTriggered: page.stateTick += 1
+        onTriggered: {
+            page.stateTick += 1
+            page.refreshTick += 1
+        }
     }
 
     // Channels outside any category, categories, and a category's channels.

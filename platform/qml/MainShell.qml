@@ -252,12 +252,7 @@ Item {
                     main: shell.main
                     portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
                     details: shell.activeType === 1 ? shell.active : null
-                    section: {
-                        if (!shell.main || shell.activeType !== 1 || shell.activeId === "")
-                            return null
-                        shell.main.prepareCommunitySectionModuleForCommunityId(shell.activeId)
-                        return shell.main.getCommunitySectionModule()
-                    }
+                    communityId: shell.activeType === 1 ? shell.activeId : ""
                 }
 
                 // The sections without screens yet: their name in the tool
