@@ -38,7 +38,21 @@ Item {
     }
     function ready(chatId) {
         var v = channelView()
-        return v && v.content && v.content.getMyChatId() === chatId && v.messages && !v.messages.loading
+        var isReady = v && v.content && v.content.getMyChatId() === chatId && v.messages && !v.messages.loading
+        // Now and then, what the wait still lacks.
+        waits += 1
+        if (!isReady && waits % 100 === 0) {
+            var s = section()
+            // Ask again: a join or a refresh may have put the first channel back.
+            if (s && s.activeId !== chatId)
+                s.openChannel(chatId)
+            note("waiting for " + chatId + ": active " + (s ? s.activeId : "?") + ", open "
+                 + (s ? s.openChatId : "?") + ", content " + (v && v.content ? v.content.getMyChatId() : "none")
+                 + ", loading " + (v && v.messages ? v.messages.loading : "?")
+                 + ", section " + (s && s.section ? s.section.getMySectionId() + " loaded " + s.section.chatsLoaded
+                                   + " rows " + (s.chats ? s.chats.count : -1) : "none"))
+        }
+        return isReady
     }
     function byText(text, mine) {
         var v = channelView()

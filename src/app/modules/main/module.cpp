@@ -463,6 +463,9 @@ void Module::communityJoined(const CommunityDto& community,
                    std::make_unique<ChatSectionModule>(*this, services, community.id, true));
   if (ChatSectionModule* module = chatSectionModule(community.id); module != nullptr) {
     module->load(channelGroup);
+    // A module replacing the shown section's (a preview turned member, a
+    // community heard again) is the shown one too: its chats open.
+    module->onActiveSectionChange(getActiveSectionId());
   }
   const SectionItem row = createChannelGroupItem(channelGroup);
   shared_models::SectionModel& model = view_->model();
