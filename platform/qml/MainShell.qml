@@ -28,6 +28,8 @@ Item {
     property bool online: main ? main.isOnline : false
     property string shownProfileKey: ""
     property string communityToConfirm: ""
+    // The popup is outside the page's items; the test driver answers it here.
+    readonly property var spectateDialog: spectatePopup
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -235,11 +237,30 @@ Item {
                     about: typeof aboutModule !== "undefined" ? aboutModule : null
                 }
 
+                CommunitiesPortal {
+                    id: communitiesPortal
+                    anchors.fill: parent
+                    visible: shell.activeType === 6
+                    main: shell.main
+                    portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                }
+
+                CommunitySection {
+                    id: communitySection
+                    anchors.fill: parent
+                    visible: shell.activeType === 1 && section !== null
+                    main: shell.main
+                    portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                    details: shell.activeType === 1 ? shell.active : null
+                    communityId: shell.activeType === 1 ? shell.activeId : ""
+                }
+
                 // The sections without screens yet: their name in the tool
                 // bar and a line about what comes there.
                 VelkorSectionLayout {
                     anchors.fill: parent
                     visible: !personalChats.visible && !settingsSection.visible
+                             && !communitiesPortal.visible && !communitySection.visible
                     headerContent: VelkorBaseText {
                         objectName: "sectionTitle"
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined

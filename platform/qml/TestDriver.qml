@@ -121,6 +121,12 @@ Item {
                 shellStep = 5
                 return false
             }
+            if (script.community) {
+                communityDriver.driver = driver
+                communityDriver.start(shell, script.community)
+                shellStep = 6
+                return false
+            }
             if (script.chooseSection) {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
@@ -157,6 +163,9 @@ Item {
         // With "chat" the chat driver walks its conversation steps.
         if (shellStep === 5)
             return chatDriver.tick()
+        // With "community" the community driver walks its steps.
+        if (shellStep === 6)
+            return communityDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -284,6 +293,8 @@ Item {
             // A conversation between two programs takes longer than a walk.
             if (driver.script.chat)
                 deadline.interval = driver.script.chat.deadlineMs || 300000
+            if (driver.script.community)
+                deadline.interval = driver.script.community.deadlineMs || 300000
             stepTimer.start()
             deadline.start()
         }
@@ -331,6 +342,10 @@ Item {
 
     ChatDriver {
         id: chatDriver
+    }
+
+    CommunityDriver {
+        id: communityDriver
     }
 
     Timer {

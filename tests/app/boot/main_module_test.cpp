@@ -323,9 +323,15 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
   // Settings saved as the empty text; shown again is not announced again.
   module->setActiveSectionById("profileSettings");
   EXPECT_EQ(GlobalSingleton::localAccountSensitiveSettings().getActiveSection(), "");
+  // The portal asks for the directory once per time it is shown.
+  int directoryLoads = 0;
+  const core::HandlerId counter = events.onWithUUID(community::kEventCuratedCommunitiesLoading,
+                                            [&](const core::ArgsPtr&) { ++directoryLoads; });
   module->setActiveSectionById("communitiesPortal");
   module->setActiveSectionById("communitiesPortal");
-  EXPECT_EQ(module->communitiesModule().activations(), 1);
+  EXPECT_EQ(directoryLoads, 1);
+  EXPECT_TRUE(module->communitiesModule().view().getCuratedCommunitiesLoading());
+  events.disconnect(counter);
 
   // "communityUpdated" refreshes rows in place; "communityMuted" mutes.
   auto muted = std::make_shared<community::CommunityMutedArgs>();

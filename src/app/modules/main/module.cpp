@@ -83,7 +83,9 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                  services.keychainService});
   stickersModule_ = std::make_unique<StickersModule>(*this);
   activityCenterModule_ = std::make_unique<ActivityCenterModule>(*this);
-  communitiesModule_ = std::make_unique<CommunitiesModule>(*this);
+  communitiesModule_ = std::make_unique<communities::CommunitiesModule>(
+      *this, services.events, services.communityService, services.contactsService,
+      services.tokenService);
   appSearchModule_ = std::make_unique<AppSearchModule>(*this);
   nodeSectionModule_ = std::make_unique<NodeSectionModule>(*this);
   networkConnectionModule_ = std::make_unique<NetworkConnectionModule>(*this);
@@ -428,11 +430,12 @@ void Module::checkIfModuleDidLoad() {
   }
   if (!profileSectionModule_->isLoaded()) return;
   const LoadReportingModule* laterSections[] = {
-      stickersModule_.get(),    activityCenterModule_.get(), communitiesModule_.get(),
-      appSearchModule_.get(),   networkConnectionModule_.get()};
+      stickersModule_.get(), activityCenterModule_.get(), appSearchModule_.get(),
+      networkConnectionModule_.get()};
   for (const LoadReportingModule* section : laterSections) {
     if (!section->isLoaded()) return;
   }
+  if (!communitiesModule_->isLoaded()) return;
   moduleLoaded_ = true;
   delegate_.mainDidLoad();
 }
@@ -460,6 +463,9 @@ void Module::communityJoined(const CommunityDto& community,
                    std::make_unique<ChatSectionModule>(*this, services, community.id, true));
   if (ChatSectionModule* module = chatSectionModule(community.id); module != nullptr) {
     module->load(channelGroup);
+    // A module replacing the shown section's (a preview turned member, a
+    // community heard again) is the shown one too: its chats open.
+    module->onActiveSectionChange(getActiveSectionId());
   }
   const SectionItem row = createChannelGroupItem(channelGroup);
   shared_models::SectionModel& model = view_->model();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/modules/main/chat_section/module.h"
+#include "app/modules/main/communities/module.h"
 #include "app/modules/main/controller.h"
 #include "app/modules/main/io_interface.h"
 #include "app/modules/main/profile_section/module.h"
@@ -249,7 +250,9 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   [[nodiscard]] Controller& controller() const { return *controller_; }
   [[nodiscard]] ChatSectionModule* chatSectionModule(const std::string& sectionId) const;
   [[nodiscard]] std::vector<std::string> channelGroupIds() const;
-  [[nodiscard]] LoadReportingModule& communitiesModule() const { return *communitiesModule_; }
+  [[nodiscard]] communities::CommunitiesModule& communitiesModule() const {
+    return *communitiesModule_;
+  }
   [[nodiscard]] LoadReportingModule& browserSectionModule() const { return *browserSectionModule_; }
   [[nodiscard]] const std::string& velkorUrlCommunityToSpectate() const {
     return velkorUrlCommunityToSpectate_;
@@ -288,7 +291,7 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   std::unique_ptr<profile_section::ProfileSectionModule> profileSectionModule_;
   std::unique_ptr<StickersModule> stickersModule_;
   std::unique_ptr<ActivityCenterModule> activityCenterModule_;
-  std::unique_ptr<CommunitiesModule> communitiesModule_;
+  std::unique_ptr<communities::CommunitiesModule> communitiesModule_;
   std::unique_ptr<AppSearchModule> appSearchModule_;
   std::unique_ptr<NodeSectionModule> nodeSectionModule_;
   std::unique_ptr<mondrel_popup::MondrelPopupModule> mondrelSharedModule_;

@@ -63,12 +63,6 @@ class ActivityCenterModule final : public LoadReportingModule {
       : LoadReportingModule(delegate, &MainInterface::activityCenterDidLoad) {}
 };
 
-class CommunitiesModule final : public LoadReportingModule {
- public:
-  explicit CommunitiesModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::communitiesModuleDidLoad) {}
-};
-
 class AppSearchModule final : public LoadReportingModule {
  public:
   explicit AppSearchModule(MainInterface& delegate)

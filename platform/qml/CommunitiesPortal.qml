@@ -1,0 +1,385 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
+
+// The communities portal on "communitiesModule": every community the profile
+// knows with its state (joined, request pending, previewed), the directory,
+// opening a community by link or id, creating one and importing one by its
+// key.
+Item {
+    id: portal
+    objectName: "communitiesPortal"
+
+    property var portalModule: null
+    property var main: null
+    readonly property var communities: portalModule ? portalModule.model : null
+    readonly property var directory: portalModule ? portalModule.curatedCommunities : null
+    // Bumped when a request or a membership may have changed, so the
+    // per-row state is read again.
+    property int stateTick: 0
+    property string importMessage: ""
+    property bool importFailed: false
+    property bool importing: false
+    // The forms are popups, outside the page's items: reachable here.
+    readonly property alias createForm: createForm
+
+    function stateOf(communityId, joined, spectated) {
+        var tick = stateTick
+        if (joined)
+            return "Joined"
+        if (portalModule && portalModule.isCommunityRequestPending(communityId))
+            return "Request pending"
+        if (spectated)
+            return "Previewing"
+        return ""
+    }
+    // A community link, a channel link or a bare id.
+    function openCommunity(text) {
+        var value = text.trim()
+        if (value === "" || !main)
+            return
+        if (value.indexOf("velkor-app://") === 0 || value.indexOf("https://") === 0)
+            main.activateVelkorDeepLink(value)
+        else
+            main.activateVelkorDeepLink("velkor-app://c/" + value)
+    }
+    function openCreateForm() { createForm.open() }
+
+    Connections {
+        target: portal.portalModule
+        ignoreUnknownSignals: true
+        function onCommunityAccessRequested(communityId) { portal.stateTick += 1 }
+        function onCommunityChanged(communityId) { portal.stateTick += 1 }
+        function onCommunityAdded(communityId) { portal.stateTick += 1 }
+        function onImportingCommunityStateChanged(communityId, state, errorMsg) {
+            portal.importing = state === 1
+            portal.importFailed = state === 2
+            portal.importMessage = state === 1 ? "Importing the community…"
+                                 : state === 0 ? "The community was imported."
+                                 : "The community could not be imported: " + errorMsg
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.velkorAppLayout.rightPanelBackgroundColor
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 48
+        clip: true
+        ScrollBar.vertical: VelkorScrollBar {}
+
+        // A positioner, not a layout: rows that wrap their text would
+        // otherwise size the list they sit in.
+        Column {
+            id: column
+            x: 24
+            y: 24
+            width: Math.min(portal.width - 48, 880)
+            spacing: 14
+
+            RowLayout {
+                width: column.width
+                VelkorBaseText {
+                    Layout.fillWidth: true
+                    text: "Communities"
+                    font.pixelSize: 24
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+                VelkorButton {
+                    objectName: "importCommunityButton"
+                    text: "Import by key"
+                    type: VelkorBaseButton.Type.Normal
+                    onClicked: importForm.open()
+                }
+                VelkorButton {
+                    objectName: "createCommunityButton"
+                    text: "Create community"
+                    onClicked: createForm.open()
+                }
+            }
+
+            // Open by link or id.
+            VelkorBaseText {
+                text: "Open a community by its link or id"
+                font.pixelSize: 13
+                color: Theme.palette.baseColor1
+            }
+            RowLayout {
+                width: column.width
+                VelkorInput {
+                    id: openField
+                    objectName: "openCommunityField"
+                    Layout.fillWidth: true
+                    placeholderText: "velkor-app://c/… or 0x…"
+                    input.clearable: true
+                }
+                VelkorButton {
+                    objectName: "openCommunityButton"
+                    text: "Open"
+                    enabled: openField.text.trim() !== ""
+                    onClicked: portal.openCommunity(openField.text)
+                }
+            }
+            VelkorBaseText {
+                objectName: "importMessage"
+                visible: portal.importMessage !== ""
+                width: column.width
+                wrapMode: Text.Wrap
+                text: portal.importMessage
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: portal.importFailed ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+            }
+
+            // Every community the profile knows.
+            VelkorBaseText {
+                text: "Your communities"
+                font.pixelSize: 17
+                font.weight: Font.Medium
+                color: Theme.palette.directColor1
+            }
+            VelkorBaseText {
+                objectName: "noCommunitiesLabel"
+                visible: portal.communities ? portal.communities.count === 0 : true
+                width: column.width
+                wrapMode: Text.Wrap
+                text: "You have no communities yet. Create one, or open one by its link."
+                font.pixelSize: 14
+                color: Theme.palette.baseColor1
+            }
+            Repeater {
+                model: portal.communities
+                delegate: Rectangle {
+                    id: communityRow
+                    objectName: "community-" + model.id
+                    readonly property string communityId: model.id
+                    readonly property string communityName: model.name
+                    readonly property string communityState: portal.stateOf(model.id, model.joined, model.spectated)
+                    width: column.width
+                    implicitHeight: 72
+                    radius: 8
+                    color: Theme.palette.baseColor2
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        spacing: 12
+                        Rectangle {
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            radius: 20
+                            color: model.color || Theme.palette.primaryColor1
+                            VelkorBaseText {
+                                anchors.centerIn: parent
+                                text: model.name.length > 0 ? model.name.charAt(0).toUpperCase() : ""
+                                textFormat: Text.PlainText
+                                font.pixelSize: 17
+                                font.bold: true
+                                color: "white"
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            VelkorBaseText {
+                                objectName: "communityName"
+                                Layout.fillWidth: true
+                                text: model.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 15
+                                font.weight: Font.Medium
+                                color: Theme.palette.directColor1
+                            }
+                            VelkorBaseText {
+                                Layout.fillWidth: true
+                                text: model.description
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 12
+                                color: Theme.palette.baseColor1
+                            }
+                        }
+                        VelkorBaseText {
+                            objectName: "communityState"
+                            text: communityRow.communityState
+                            font.pixelSize: 12
+                            color: communityRow.communityState === "Joined" ? Theme.palette.successColor1
+                                                                             : Theme.palette.baseColor1
+                        }
+                        VelkorButton {
+                            objectName: "openButton"
+                            text: "Open"
+                            size: VelkorBaseButton.Size.Small
+                            onClicked: portal.portalModule.navigateToCommunity(model.id)
+                        }
+                        VelkorButton {
+                            objectName: "joinButton"
+                            visible: !model.joined && communityRow.communityState !== "Request pending"
+                            text: "Request to join"
+                            size: VelkorBaseButton.Size.Small
+                            onClicked: {
+                                portal.portalModule.requestToJoinCommunity(model.id, "")
+                                portal.stateTick += 1
+                            }
+                        }
+                        VelkorButton {
+                            objectName: "cancelRequestButton"
+                            visible: communityRow.communityState === "Request pending"
+                            text: "Cancel request"
+                            size: VelkorBaseButton.Size.Small
+                            type: VelkorBaseButton.Type.Normal
+                            onClicked: {
+                                portal.portalModule.cancelRequestToJoinCommunity(model.id)
+                                portal.stateTick += 1
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The directory.
+            RowLayout {
+                width: column.width
+                VelkorBaseText {
+                    text: "Directory"
+                    font.pixelSize: 17
+                    font.weight: Font.Medium
+                    color: Theme.palette.directColor1
+                }
+                VelkorLoadingIndicator {
+                    objectName: "directoryLoading"
+                    visible: portal.portalModule ? portal.portalModule.curatedCommunitiesLoading : false
+                }
+                VelkorBaseText {
+                    visible: portal.portalModule ? portal.portalModule.curatedCommunitiesLoading : false
+                    text: "Loading the directory…"
+                    font.pixelSize: 12
+                    color: Theme.palette.baseColor1
+                }
+            }
+            VelkorBaseText {
+                visible: (portal.directory ? portal.directory.count === 0 : true)
+                         && !(portal.portalModule && portal.portalModule.curatedCommunitiesLoading)
+                width: column.width
+                text: "The directory lists no communities."
+                font.pixelSize: 14
+                color: Theme.palette.baseColor1
+            }
+            GridLayout {
+                width: column.width
+                columns: Math.max(1, Math.floor(column.width / 282))
+                columnSpacing: 12
+                rowSpacing: 12
+                Repeater {
+                    model: portal.directory
+                    delegate: Rectangle {
+                        objectName: "curated-" + model.id
+                        Layout.preferredWidth: 270
+                        Layout.preferredHeight: 110
+                        radius: 8
+                        color: Theme.palette.baseColor2
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.margins: 12
+                            spacing: 4
+                            VelkorBaseText {
+                                Layout.fillWidth: true
+                                text: model.available ? model.name : "Not available yet"
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 15
+                                font.weight: Font.Medium
+                                color: Theme.palette.directColor1
+                            }
+                            VelkorBaseText {
+                                Layout.fillWidth: true
+                                text: model.description
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 12
+                                color: Theme.palette.baseColor1
+                            }
+                            VelkorBaseText {
+                                text: model.members + " members" + (model.featured ? " · featured" : "")
+                                font.pixelSize: 12
+                                color: Theme.palette.baseColor1
+                            }
+                            VelkorButton {
+                                text: "Open"
+                                size: VelkorBaseButton.Size.Small
+                                enabled: model.available
+                                onClicked: portal.portalModule.navigateToCommunity(model.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    CommunityCreateForm {
+        id: createForm
+        portalModule: portal.portalModule
+    }
+
+    // Import by key: the key is a secret, so it is typed hidden.
+    VelkorModal {
+        id: importForm
+        objectName: "importCommunityForm"
+        anchors.centerIn: Overlay.overlay
+        width: 480
+        headerSettings.title: "Import a community"
+        onOpened: keyField.text = ""
+        Item {
+            implicitWidth: 480
+            implicitHeight: 160
+            ColumnLayout {
+                id: importColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 24
+                y: 16
+                spacing: 8
+                VelkorBaseText {
+                    Layout.preferredWidth: 432
+                    wrapMode: Text.Wrap
+                    text: "Paste the community's private key. Whoever holds it controls the community."
+                    font.pixelSize: 14
+                    color: Theme.palette.directColor1
+                }
+                VelkorPasswordInput {
+                    id: keyField
+                    objectName: "communityKeyField"
+                    Layout.fillWidth: true
+                    placeholderText: "0x…"
+                }
+            }
+        }
+        rightButtons: [
+            VelkorButton {
+                text: "Cancel"
+                type: VelkorBaseButton.Type.Normal
+                onClicked: importForm.close()
+            },
+            VelkorButton {
+                objectName: "importConfirmButton"
+                text: "Import"
+                enabled: keyField.text.trim() !== ""
+                onClicked: {
+                    portal.portalModule.importCommunity(keyField.text.trim())
+                    keyField.text = ""
+                    importForm.close()
+                }
+            }
+        ]
+    }
+}

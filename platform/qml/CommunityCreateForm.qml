@@ -1,0 +1,267 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
+
+// The form that creates a community: name, description, colour, tags, how
+// people join, and a logo and banner from image files. What is missing is
+// said in words beside the field; the form waits, with a spinner, until the
+// new community is listed.
+VelkorModal {
+    id: form
+    objectName: "createCommunityForm"
+
+    property var portalModule: null
+    readonly property var colours: ["#4360df", "#887af9", "#d37ef4", "#51d0f0", "#26a69a",
+                                    "#7cda00", "#eab700", "#fa6565"]
+    readonly property var tagChoices: ["Art", "Chat", "Gaming", "Music", "News", "Tech"]
+    property string colour: colours[0]
+    property var tags: []
+    property bool submitted: false
+    property bool waiting: false
+    property string waitingFor: ""
+    property string failure: ""
+    readonly property string nameError: nameField.text.trim() === "" ? "Give the community a name."
+                                      : nameField.text.trim().length > 30 ? "The name is longer than 30 characters."
+                                      : ""
+    readonly property string descriptionError: descriptionField.text.trim() === ""
+                                             ? "Say in a line what the community is about." : ""
+    readonly property bool valid: nameError === "" && descriptionError === ""
+
+    // Fills the form as a person would (the test driver uses it too).
+    function fill(name, description, colourIndex) {
+        nameField.text = name
+        descriptionField.text = description
+        colour = colours[colourIndex % colours.length]
+    }
+    function toggleTag(tag) {
+        var next = tags.slice()
+        var at = next.indexOf(tag)
+        if (at >= 0)
+            next.splice(at, 1)
+        else
+            next.push(tag)
+        tags = next
+    }
+    function localPath(text) {
+        var path = text.trim()
+        return path === "" || path.indexOf("file://") === 0 ? path : "file://" + path
+    }
+    function submit() {
+        submitted = true
+        if (!valid || !portalModule)
+            return false
+        var banner = JSON.stringify({"imagePath": localPath(bannerField.text),
+                                     "cropRect": {"x": 0, "y": 0, "width": 0, "height": 0}})
+        waitingFor = nameField.text.trim()
+        waiting = true
+        failure = ""
+        giveUp.restart()
+        portalModule.createCommunity(nameField.text.trim(), descriptionField.text.trim(),
+                                     introField.text.trim(), outroField.text.trim(),
+                                     requestAccess.checked ? 3 : 1, colour, JSON.stringify(tags),
+                                     localPath(logoField.text), 0, 0, 0, 0, false, false, banner)
+        return true
+    }
+
+    anchors.centerIn: Overlay.overlay
+    width: 560
+    headerSettings.title: "Create a community"
+    onOpened: {
+        submitted = false
+        waiting = false
+    }
+
+    // The service answers a failed creation with nothing: stop waiting.
+    Timer {
+        id: giveUp
+        interval: 20000
+        onTriggered: {
+            if (!form.waiting)
+                return
+            form.waiting = false
+            form.failure = "The community could not be created. Check the image files and try again."
+        }
+    }
+
+    Connections {
+        target: form.portalModule
+        ignoreUnknownSignals: true
+        // The new community is listed: the form is done.
+        function onCommunityAdded(communityId) {
+            if (!form.waiting)
+                return
+            var details = form.portalModule.getCommunityDetails(communityId)
+            if (details !== "" && JSON.parse(details).name === form.waitingFor) {
+                form.waiting = false
+                form.close()
+                nameField.text = ""
+                descriptionField.text = ""
+                introField.text = ""
+                outroField.text = ""
+                logoField.text = ""
+                bannerField.text = ""
+                form.tags = []
+            }
+        }
+    }
+
+    Item {
+        implicitWidth: 560
+        implicitHeight: Math.min(createColumn.implicitHeight + 32, 600)
+        Flickable {
+            anchors.fill: parent
+            contentHeight: createColumn.implicitHeight + 32
+            clip: true
+            ColumnLayout {
+                id: createColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 24
+                anchors.rightMargin: 24
+                y: 16
+                spacing: 6
+
+                VelkorBaseText { text: "Name"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorInput {
+                    id: nameField
+                    objectName: "communityNameField"
+                    Layout.fillWidth: true
+                    placeholderText: "A name for your community"
+                }
+                VelkorBaseText {
+                    objectName: "nameError"
+                    visible: form.submitted && form.nameError !== ""
+                    text: form.nameError
+                    font.pixelSize: 12
+                    color: Theme.palette.dangerColor1
+                }
+                VelkorBaseText { text: "Description"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorInput {
+                    id: descriptionField
+                    objectName: "communityDescriptionField"
+                    Layout.fillWidth: true
+                    placeholderText: "What your community is about"
+                }
+                VelkorBaseText {
+                    objectName: "descriptionError"
+                    visible: form.submitted && form.descriptionError !== ""
+                    text: form.descriptionError
+                    font.pixelSize: 12
+                    color: Theme.palette.dangerColor1
+                }
+                VelkorBaseText { text: "Welcome message (optional)"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorInput {
+                    id: introField
+                    Layout.fillWidth: true
+                    placeholderText: "Shown to people who join"
+                }
+                VelkorBaseText { text: "Goodbye message (optional)"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorInput {
+                    id: outroField
+                    Layout.fillWidth: true
+                    placeholderText: "Shown to people who leave"
+                }
+
+                VelkorBaseText { text: "Colour"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                Row {
+                    spacing: 8
+                    Repeater {
+                        model: form.colours
+                        delegate: Rectangle {
+                            objectName: "colour-" + index
+                            width: 28
+                            height: 28
+                            radius: 14
+                            color: modelData
+                            border.width: form.colour === modelData ? 3 : 0
+                            border.color: Theme.palette.directColor1
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: form.colour = modelData
+                            }
+                        }
+                    }
+                }
+
+                VelkorBaseText { text: "Tags"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: form.tagChoices
+                        delegate: VelkorButton {
+                            text: modelData
+                            size: VelkorBaseButton.Size.Small
+                            type: form.tags.indexOf(modelData) >= 0 ? VelkorBaseButton.Type.Primary
+                                                                     : VelkorBaseButton.Type.Normal
+                            onClicked: form.toggleTag(modelData)
+                        }
+                    }
+                }
+
+                VelkorCheckBox {
+                    id: requestAccess
+                    objectName: "requestAccessCheck"
+                    checked: true
+                    text: "People ask to join and an admin accepts them"
+                }
+
+                VelkorBaseText { text: "Logo (an image file, optional)"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorInput {
+                    id: logoField
+                    objectName: "logoField"
+                    Layout.fillWidth: true
+                    placeholderText: "/path/to/logo.png"
+                }
+                VelkorBaseText { text: "Banner (an image file, optional)"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorInput {
+                    id: bannerField
+                    objectName: "bannerField"
+                    Layout.fillWidth: true
+                    placeholderText: "/path/to/banner.png"
+                }
+
+                VelkorBaseText {
+                    objectName: "createFailure"
+                    visible: form.failure !== ""
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: form.failure
+                    font.pixelSize: 13
+                    color: Theme.palette.dangerColor1
+                }
+                RowLayout {
+                    visible: form.waiting
+                    spacing: 8
+                    VelkorLoadingIndicator {}
+                    VelkorBaseText {
+                        objectName: "creatingLabel"
+                        text: "Creating the community…"
+                        font.pixelSize: 13
+                        color: Theme.palette.baseColor1
+                    }
+                }
+            }
+        }
+    }
+
+    rightButtons: [
+        VelkorButton {
+            text: "Cancel"
+            type: VelkorBaseButton.Type.Normal
+            onClicked: form.close()
+        },
+        VelkorButton {
+            objectName: "createConfirmButton"
+            text: "Create"
+            enabled: !form.waiting
+            onClicked: form.submit()
+        }
+    ]
+}

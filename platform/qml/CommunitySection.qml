@@ -1,0 +1,412 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import SortFilterProxyModel 0.2
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
+
+// One community's section on its chat section view: the categories and
+// channels (locked ones marked), joining for someone who only previews it
+// (with the request's pending state), the open channel, and for admins the
+// pages for channels and categories, members, requests to join and
+// settings.
+Item {
+    id: page
+    objectName: "communitySection"
+
+    property var main: null
+    property var portalModule: null
+    property var details: null
+    property string communityId: ""
+    // Bumped when the community's row changes: a join replaces the section's
+    // module, and the details' flags have no signal of their own.
+    property int refreshTick: 0
+    readonly property var section: {
+        var tick = refreshTick
+        if (!main || communityId === "")
+            return null
+        main.prepareCommunitySectionModuleForCommunityId(communityId)
+        return main.getCommunitySectionModule()
+    }
+    readonly property var chats: section ? section.model : null
+    readonly property var active: section ? section.activeItem : null
+    readonly property bool canManage: {
+        var tick = refreshTick
+        return details ? details.canManageUsers : false
+    }
+    readonly property bool member: {
+        var tick = refreshTick
+        return (section ? section.amIMember : false) || (details ? details.joined : false)
+    }
+    // "chat", "channels", "members", "requests" or "settings".
+    property string shownPage: "chat"
+    property int stateTick: 0
+    readonly property bool requestPending: {
+        var tick = stateTick
+        return !member && portalModule !== null && communityId !== ""
+               && portalModule.isCommunityRequestPending(communityId)
+    }
+    property bool requestSent: false
+    property string activeId: ""
+    property string activeName: ""
+    property string openChatId: ""
+    property var openContent: null
+    property string exportedKey: ""
+    property string pageError: ""
+
+    function refreshActive() {
+        activeId = active ? active.id : ""
+        activeName = active ? active.name : ""
+        if (!section || activeId === "") {
+            openChatId = ""
+            openContent = null
+            return
+        }
+        section.prepareChatContentModuleForChatId(activeId)
+        var content = section.getChatContentModule()
+        openChatId = content ? content.getMyChatId() : ""
+        if (openContent !== content)
+            openContent = content
+    }
+    function openChannel(chatId) {
+        shownPage = "chat"
+        if (section)
+            section.setActiveItem(chatId)
+    }
+    function requestToJoin() {
+        if (!portalModule || communityId === "")
+            return
+        portalModule.requestToJoinCommunity(communityId, "")
+        requestSent = true
+        stateTick += 1
+    }
+    function showPage(name) {
+        shownPage = name
+        pageError = ""
+    }
+
+    onSectionChanged: refreshActive()
+    onActiveChanged: refreshActive()
+    onCommunityIdChanged: {
+        requestSent = false
+        exportedKey = ""
+        shownPage = "chat"
+    }
+    Connections {
+        target: page.section
+        ignoreUnknownSignals: true
+        function onActiveItemChanged() { page.refreshActive() }
+    }
+    Connections {
+        target: page.details
+        ignoreUnknownSignals: true
+        function onMembersChanged() { page.refreshTick += 1 }
+    }
+    Connections {
+        target: page.main ? page.main.sectionsModel : null
+        ignoreUnknownSignals: true
+        function onDataChanged() { page.refreshTick += 1 }
+    }
+    Connections {
+        target: page.active
+        ignoreUnknownSignals: true
+        function onIdChanged() { page.refreshActive() }
+    }
+    Connections {
+        target: page.portalModule
+        ignoreUnknownSignals: true
+        function onCommunityAccessRequested(communityId) { page.stateTick += 1 }
+        function onCommunityChanged(communityId) { page.stateTick += 1 }
+    }
+    // The request's answer comes from the other side: look again now and then.
+    Timer {
+        interval: 1000
+        repeat: true
+        running: page.visible && page.requestPending
+        onTriggered: {
+            page.stateTick += 1
+            page.refreshTick += 1
+        }
+    }
+
+    // Channels outside any category, categories, and a category's channels.
+    SortFilterProxyModel {
+        id: looseChannels
+        sourceModel: page.chats
+        filters: [
+            ValueFilter { roleName: "isCategory"; value: false },
+            ValueFilter { roleName: "categoryId"; value: "" }
+        ]
+        sorters: RoleSorter { roleName: "position" }
+    }
+    SortFilterProxyModel {
+        id: categories
+        sourceModel: page.chats
+        filters: ValueFilter { roleName: "isCategory"; value: true }
+        sorters: RoleSorter { roleName: "categoryPosition" }
+    }
+
+    Component {
+        id: channelRow
+        VelkorChatListItem {
+            objectName: "channel-" + model.name
+            readonly property string channelId: model.itemId
+            chatId: model.itemId
+            width: parent ? parent.width : 280
+            name: model.name
+            type: VelkorChatListItem.Type.CommunityChat
+            selected: model.active && page.shownPage === "chat"
+            muted: model.muted
+            hasUnreadMessages: model.hasUnreadMessages
+            notificationsCount: model.notificationsCount
+            asset.emoji: model.emoji || ""
+            asset.color: model.color || Theme.palette.primaryColor1
+            asset.name: ""
+            asset.isLetterIdenticon: true
+            locked: model.locked
+            requiresPermissions: model.requiresPermissions
+            onClicked: page.openChannel(model.itemId)
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // The community's side: name, joining, pages, channels.
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 300
+            color: Theme.palette.baseColor4
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+
+                VelkorBaseText {
+                    objectName: "communityTitle"
+                    Layout.fillWidth: true
+                    text: page.details ? page.details.name : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 20
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+                VelkorBaseText {
+                    Layout.fillWidth: true
+                    text: page.details ? page.details.description : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    color: Theme.palette.baseColor1
+                }
+
+                // Someone who only previews the community.
+                ColumnLayout {
+                    visible: !page.member
+                    Layout.fillWidth: true
+                    spacing: 6
+                    VelkorButton {
+                        objectName: "requestToJoinButton"
+                        visible: !page.requestPending
+                        Layout.fillWidth: true
+                        text: "Request to join"
+                        enabled: !page.requestSent || !page.requestPending
+                        onClicked: page.requestToJoin()
+                    }
+                    RowLayout {
+                        visible: page.requestPending
+                        spacing: 6
+                        VelkorLoadingIndicator {}
+                        VelkorBaseText {
+                            objectName: "requestPendingLabel"
+                            text: "Request pending: an admin has to accept it."
+                            font.pixelSize: 12
+                            color: Theme.palette.baseColor1
+                        }
+                    }
+                    VelkorButton {
+                        objectName: "cancelJoinRequestButton"
+                        visible: page.requestPending
+                        text: "Cancel request"
+                        size: VelkorBaseButton.Size.Small
+                        type: VelkorBaseButton.Type.Normal
+                        onClicked: {
+                            page.portalModule.cancelRequestToJoinCommunity(page.communityId)
+                            page.requestSent = false
+                            page.stateTick += 1
+                        }
+                    }
+                }
+
+                // The admin's pages.
+                Flow {
+                    visible: page.canManage
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Repeater {
+                        model: [["chat", "Chat"], ["channels", "Channels"], ["members", "Members"],
+                                ["requests", "Requests"], ["settings", "Settings"]]
+                        delegate: VelkorButton {
+                            objectName: "page-" + modelData[0]
+                            size: VelkorBaseButton.Size.Small
+                            type: page.shownPage === modelData[0] ? VelkorBaseButton.Type.Primary
+                                                                   : VelkorBaseButton.Type.Normal
+                            text: modelData[1] + (modelData[0] === "requests" && requestRows.count > 0
+                                                  ? " (" + requestRows.count + ")" : "")
+                            onClicked: page.showPage(modelData[0])
+                        }
+                    }
+                }
+                VelkorButton {
+                    visible: !page.canManage && page.member
+                    text: "Community settings"
+                    size: VelkorBaseButton.Size.Small
+                    type: VelkorBaseButton.Type.Normal
+                    onClicked: page.showPage(page.shownPage === "settings" ? "chat" : "settings")
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: Theme.palette.baseColor2
+                }
+
+                Flickable {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentHeight: channelColumn.implicitHeight
+                    clip: true
+                    Column {
+                        id: channelColumn
+                        objectName: "channelList"
+                        width: parent.width
+                        spacing: 2
+                        Repeater {
+                            model: looseChannels
+                            delegate: channelRow
+                        }
+                        Repeater {
+                            model: categories
+                            delegate: Column {
+                                objectName: "category-" + model.name
+                                width: channelColumn.width
+                                spacing: 2
+                                readonly property string categoryId: model.itemId
+                                VelkorBaseText {
+                                    width: parent.width
+                                    topPadding: 8
+                                    leftPadding: 8
+                                    text: model.name
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 12
+                                    font.weight: Font.Medium
+                                    color: Theme.palette.baseColor1
+                                }
+                                Repeater {
+                                    model: SortFilterProxyModel {
+                                        sourceModel: page.chats
+                                        filters: [
+                                            ValueFilter { roleName: "isCategory"; value: false },
+                                            ValueFilter { roleName: "categoryId"; value: model.itemId }
+                                        ]
+                                        sorters: RoleSorter { roleName: "position" }
+                                    }
+                                    delegate: channelRow
+                                }
+                            }
+                        }
+                    }
+                }
+                VelkorBaseText {
+                    visible: page.chats ? page.chats.count === 0 : true
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: page.section && page.section.chatsLoaded ? "This community has no channels yet."
+                                                                    : "Loading the channels…"
+                    font.pixelSize: 13
+                    color: Theme.palette.baseColor1
+                }
+            }
+        }
+
+        // The open channel or the admin page.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Text {
+                objectName: "noChannelOpenLabel"
+                visible: page.shownPage === "chat" && page.activeId === ""
+                anchors.centerIn: parent
+                text: "Choose a channel on the left to open it."
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: 14
+                color: Theme.palette.baseColor1
+            }
+
+            ColumnLayout {
+                visible: page.shownPage === "chat" && page.activeId !== ""
+                anchors.fill: parent
+                anchors.margins: 20
+                spacing: 12
+                Text {
+                    objectName: "openChannelName"
+                    Layout.fillWidth: true
+                    text: "# " + page.activeName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+                Text {
+                    visible: !page.member
+                    Layout.fillWidth: true
+                    text: "You are previewing this community. Join it to write here."
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 12
+                    color: Theme.palette.baseColor1
+                }
+                Text {
+                    visible: page.openChatId !== page.activeId
+                    Layout.fillWidth: true
+                    text: "Opening the channel…"
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 14
+                    color: Theme.palette.baseColor1
+                }
+                ChatView {
+                    id: channelView
+                    objectName: "channelView"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: page.openChatId === page.activeId
+                    content: page.openContent
+                }
+            }
+
+            CommunityAdminPages {
+                anchors.fill: parent
+                anchors.margins: 20
+                visible: page.shownPage !== "chat"
+                host: page
+                requestRows: requestRows
+            }
+        }
+    }
+
+    // The requests waiting, read by the pages and the tab's count.
+    SortFilterProxyModel {
+        id: requestRows
+        sourceModel: page.details ? page.details.pendingMemberRequests : null
+    }
+}

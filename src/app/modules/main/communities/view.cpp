@@ -1,0 +1,345 @@
+#include "app/modules/main/communities/view.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velkor::communities {
+
+const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
+  using B = qml::BridgedType<CommunitiesView>;
+  using T = qml::QMetaType;
+  using V = CommunitiesView;
+  static const B type{
+      "View",
+      qml::QObject::staticMetaObject(),
+      {B::signal(kCommunityAdded, {{"communityId", T::QString}}),
+       B::signal(kCommunityChanged, {{"communityId", T::QString}}),
+       B::signal(kDiscordOldestMessageTimestampChanged),
+       B::signal(kDiscordImportErrorsCountChanged),
+       B::signal(kCommunityAccessRequested, {{"communityId", T::QString}}),
+       B::signal(kCommunityInfoAlreadyRequested),
+       B::signal(kCommunityTagsChanged),
+       B::signal(kDownloadingCommunityHistoryArchivesChanged),
+       B::signal(kDiscordImportHasCommunityImageChanged),
+       B::signal(kDiscordImportWarningsCountChanged),
+       B::signal(kDiscordImportProgressChanged),
+       B::signal(kDiscordImportInProgressChanged),
+       B::signal(kDiscordImportCancelledChanged),
+       B::signal(kDiscordImportProgressStoppedChanged),
+       B::signal(kDiscordImportProgressTotalChunksCountChanged),
+       B::signal(kDiscordImportProgressCurrentChunkChanged),
+       B::signal(kCuratedCommunitiesLoadingChanged),
+       B::signal(kDiscordDataExtractionInProgressChanged),
+       B::signal(kDiscordImportCommunityIdChanged),
+       B::signal(kDiscordImportCommunityImageChanged),
+       B::signal(kDiscordImportCommunityNameChanged),
+       B::signal(kImportingCommunityStateChanged,
+                 {{"communityId", T::QString}, {"state", T::Int}, {"errorMsg", T::QString}})},
+      {B::slot("setDiscordOldestMessageTimestamp", &V::setDiscordOldestMessageTimestamp,
+               {"timestamp"}),
+       B::slot("getDiscordOldestMessageTimestamp", &V::getDiscordOldestMessageTimestamp),
+       B::slot("setDownloadingCommunityHistoryArchives",
+               &V::setDownloadingCommunityHistoryArchives, {"flag"}),
+       B::slot("getDownloadingCommunityHistoryArchives",
+               &V::getDownloadingCommunityHistoryArchives),
+       B::slot("setDiscordImportHasCommunityImage", &V::setDiscordImportHasCommunityImage,
+               {"hasImage"}),
+       B::slot("getDiscordImportHasCommunityImage", &V::getDiscordImportHasCommunityImage),
+       B::slot("setDiscordImportWarningsCount", &V::setDiscordImportWarningsCount, {"count"}),
+       B::slot("getDiscordImportWarningsCount", &V::getDiscordImportWarningsCount),
+       B::slot("setDiscordImportErrorsCount", &V::setDiscordImportErrorsCount, {"count"}),
+       B::slot("getDiscordImportErrorsCount", &V::getDiscordImportErrorsCount),
+       B::slot("setDiscordImportProgress", &V::setDiscordImportProgress, {"value"}),
+       B::slot("getDiscordImportProgress", &V::getDiscordImportProgress),
+       B::slot("setDiscordImportInProgress", &V::setDiscordImportInProgress, {"value"}),
+       B::slot("getDiscordImportInProgress", &V::getDiscordImportInProgress),
+       B::slot("setDiscordImportCancelled", &V::setDiscordImportCancelled, {"value"}),
+       B::slot("getDiscordImportCancelled", &V::getDiscordImportCancelled),
+       B::slot("setDiscordImportProgressStopped", &V::setDiscordImportProgressStopped,
+               {"stopped"}),
+       B::slot("getDiscordImportProgressStopped", &V::getDiscordImportProgressStopped),
+       B::slot("setDiscordImportProgressTotalChunksCount",
+               &V::setDiscordImportProgressTotalChunksCount, {"count"}),
+       B::slot("getDiscordImportProgressTotalChunksCount",
+               &V::getDiscordImportProgressTotalChunksCount),
+       B::slot("setDiscordImportProgressCurrentChunk", &V::setDiscordImportProgressCurrentChunk,
+               {"count"}),
+       B::slot("getDiscordImportProgressCurrentChunk", &V::getDiscordImportProgressCurrentChunk),
+       B::slot("getTags", &V::getTags),
+       B::slot("getModel", &V::getModel),
+       B::slot("getCuratedCommunitiesModel", &V::getCuratedCommunitiesModel),
+       B::slot("getCuratedCommunitiesLoading", &V::getCuratedCommunitiesLoading),
+       B::slot("getDiscordDataExtractionInProgress", &V::getDiscordDataExtractionInProgress),
+       B::slot("setDiscordDataExtractionInProgress", &V::setDiscordDataExtractionInProgress,
+               {"inProgress"}),
+       B::slot("getDiscordImportCommunityId", &V::getDiscordImportCommunityId),
+       B::slot("setDiscordImportCommunityId", &V::setDiscordImportCommunityId, {"id"}),
+       B::slot("getDiscordImportCommunityImage", &V::getDiscordImportCommunityImage),
+       B::slot("setDiscordImportCommunityImage", &V::setDiscordImportCommunityImage, {"image"}),
+       B::slot("getDiscordImportCommunityName", &V::getDiscordImportCommunityName),
+       B::slot("setDiscordImportCommunityName", &V::setDiscordImportCommunityName, {"name"}),
+       B::slot("navigateToCommunity", &V::navigateToCommunity, {"communityId"}),
+       B::slot("spectateCommunity", &V::spectateCommunity, {"communityId"}),
+       B::slot("createCommunity", &V::createCommunity,
+               {"name", "description", "introMessage", "outroMessage", "access", "color", "tags",
+                "imagePath", "aX", "aY", "bX", "bY", "historyArchiveSupportEnabled",
+                "pinMessageAllMembersEnabled", "bannerJsonStr"}),
+       B::slot("resetDiscordImport", &V::resetDiscordImport, {"cancelled"}),
+       B::slot("cancelRequestToJoinCommunity", &V::cancelRequestToJoinCommunity,
+               {"communityId"}),
+       B::slot("requestToJoinCommunity", &V::requestToJoinCommunity, {"communityId", "ensName"}),
+       B::slot("requestCommunityInfo", &V::requestCommunityInfo, {"communityId", "importing"}),
+       B::slot("getCommunityDetails", &V::getCommunityDetails, {"communityId"}),
+       B::slot("isUserMemberOfCommunity", &V::isUserMemberOfCommunity, {"communityId"}),
+       B::slot("userCanJoin", &V::userCanJoin, {"communityId"}),
+       B::slot("isCommunityRequestPending", &V::isCommunityRequestPending, {"communityId"}),
+       B::slot("importCommunity", &V::importCommunity, {"communityKey"}),
+       B::slot("isMemberOfCommunity", &V::isMemberOfCommunity, {"communityId", "pubKey"}),
+       B::slot("requestCancelDiscordCommunityImport", &V::requestCancelDiscordCommunityImport,
+               {"id"}),
+       B::slot("getTokenListModel", &V::getTokenListModel),
+       B::slot("getCollectiblesListModel", &V::getCollectiblesListModel)},
+      {B::property("discordOldestMessageTimestamp", T::Int, "getDiscordOldestMessageTimestamp",
+                   {}, kDiscordOldestMessageTimestampChanged),
+       B::property("downloadingCommunityHistoryArchives", T::Bool,
+                   "getDownloadingCommunityHistoryArchives", {},
+                   kDownloadingCommunityHistoryArchivesChanged),
+       B::property("discordImportHasCommunityImage", T::Bool,
+                   "getDiscordImportHasCommunityImage", {},
+                   kDiscordImportHasCommunityImageChanged),
+       B::property("discordImportWarningsCount", T::Int, "getDiscordImportWarningsCount", {},
+                   kDiscordImportWarningsCountChanged),
+       B::property("discordImportErrorsCount", T::Int, "getDiscordImportErrorsCount", {},
+                   kDiscordImportErrorsCountChanged),
+       B::property("discordImportProgress", T::Int, "getDiscordImportProgress", {},
+                   kDiscordImportProgressChanged),
+       B::property("discordImportInProgress", T::Bool, "getDiscordImportInProgress", {},
+                   kDiscordImportInProgressChanged),
+       B::property("discordImportCancelled", T::Bool, "getDiscordImportCancelled", {},
+                   kDiscordImportCancelledChanged),
+       B::property("discordImportProgressStopped", T::Bool, "getDiscordImportProgressStopped",
+                   {}, kDiscordImportProgressStoppedChanged),
+       B::property("discordImportProgressTotalChunksCount", T::Int,
+                   "getDiscordImportProgressTotalChunksCount", {},
+                   kDiscordImportProgressTotalChunksCountChanged),
+       B::property("discordImportProgressCurrentChunk", T::Int,
+                   "getDiscordImportProgressCurrentChunk", {},
+                   kDiscordImportProgressCurrentChunkChanged),
+       B::property("tags", T::QVariant, "getTags", {}, kCommunityTagsChanged),
+       B::property("model", T::QVariant, "getModel"),
+       B::property("curatedCommunities", T::QVariant, "getCuratedCommunitiesModel"),
+       B::property("curatedCommunitiesLoading", T::Bool, "getCuratedCommunitiesLoading", {},
+                   kCuratedCommunitiesLoadingChanged),
+       B::property("discordDataExtractionInProgress", T::Bool,
+                   "getDiscordDataExtractionInProgress", {},
+                   kDiscordDataExtractionInProgressChanged),
+       B::property("discordImportCommunityId", T::QString, "getDiscordImportCommunityId", {},
+                   kDiscordImportCommunityIdChanged),
+       B::property("discordImportCommunityImage", T::QString, "getDiscordImportCommunityImage",
+                   {}, kDiscordImportCommunityImageChanged),
+       B::property("discordImportCommunityName", T::QString, "getDiscordImportCommunityName", {},
+                   kDiscordImportCommunityNameChanged),
+       B::property("tokenList", T::QVariant, "getTokenListModel"),
+       B::property("collectiblesModel", T::QVariant, "getCollectiblesListModel")}};
+  return type;
+}
+
+std::shared_ptr<CommunitiesView> CommunitiesView::newView(CommunitiesInterface& delegate) {
+  return qml::makeBridged<CommunitiesView>(delegate);
+}
+
+CommunitiesView::CommunitiesView(CommunitiesInterface& delegate)
+    : communityTags_(std::string()),
+      delegate_(delegate),
+      model_(shared_models::SectionModel::newModel()),
+      modelVariant_(*model_),
+      curated_(CuratedCommunityModel::newCuratedCommunityModel()),
+      curatedVariant_(*curated_),
+      tokenList_(shared_models::TokenListModel::newTokenListModel()),
+      tokenListVariant_(*tokenList_),
+      collectibles_(shared_models::TokenListModel::newTokenListModel()),
+      collectiblesVariant_(*collectibles_) {}
+
+void CommunitiesView::load() { delegate_.viewDidLoad(); }
+
+void CommunitiesView::dispose() noexcept {
+  if (disposed_) return;
+  disposed_ = true;
+  model_->dispose();
+  modelVariant_.dispose();
+  curated_->dispose();
+  curatedVariant_.dispose();
+  tokenList_->dispose();
+  tokenListVariant_.dispose();
+  collectibles_->dispose();
+  collectiblesVariant_.dispose();
+  communityTags_.dispose();
+  qml::QObject::dispose();
+}
+
+void CommunitiesView::addItem(const shared_models::SectionItem& item) {
+  model_->addItem(item);
+  emitSignal(kCommunityAdded, {qml::QVariant(item.id())});
+}
+
+void CommunitiesView::setCommunityTags(const std::string& communityTags) {
+  communityTags_ = qml::QVariant(communityTags);
+  emitSignal(kCommunityTagsChanged);
+}
+
+void CommunitiesView::setCuratedCommunitiesLoading(bool flag) {
+  store(curatedCommunitiesLoading_, flag, kCuratedCommunitiesLoadingChanged);
+}
+
+void CommunitiesView::setTokenListItems(const std::vector<shared_models::TokenListItem>& items) {
+  tokenList_->setItems(items);
+}
+
+void CommunitiesView::setCollectiblesListItems(
+    const std::vector<shared_models::TokenListItem>& items) {
+  collectibles_->setItems(items);
+}
+
+void CommunitiesView::communityChanged(const std::string& communityId) {
+  emitSignal(kCommunityChanged, {qml::QVariant(communityId)});
+}
+
+void CommunitiesView::communityAccessRequested(const std::string& communityId) {
+  emitSignal(kCommunityAccessRequested, {qml::QVariant(communityId)});
+}
+
+void CommunitiesView::communityInfoAlreadyRequested() {
+  emitSignal(kCommunityInfoAlreadyRequested);
+}
+
+void CommunitiesView::emitImportingCommunityStateChangedSignal(const std::string& communityId,
+                                                               std::int64_t state,
+                                                               const std::string& errorMsg) {
+  emitSignal(kImportingCommunityStateChanged,
+             {qml::QVariant(communityId), qml::QVariant(state), qml::QVariant(errorMsg)});
+}
+
+// ---- setters -------------------------------------------------------------------
+
+void CommunitiesView::setDiscordOldestMessageTimestamp(std::int64_t timestamp) {
+  store(discordOldestMessageTimestamp_, timestamp, kDiscordOldestMessageTimestampChanged);
+}
+void CommunitiesView::setDownloadingCommunityHistoryArchives(bool flag) {
+  store(downloadingCommunityHistoryArchives_, flag, kDownloadingCommunityHistoryArchivesChanged);
+}
+void CommunitiesView::setDiscordImportHasCommunityImage(bool hasImage) {
+  store(discordImportHasCommunityImage_, hasImage, kDiscordImportHasCommunityImageChanged);
+}
+void CommunitiesView::setDiscordImportWarningsCount(std::int64_t count) {
+  store(discordImportWarningsCount_, count, kDiscordImportWarningsCountChanged);
+}
+void CommunitiesView::setDiscordImportErrorsCount(std::int64_t count) {
+  store(discordImportErrorsCount_, count, kDiscordImportErrorsCountChanged);
+}
+void CommunitiesView::setDiscordImportProgress(std::int64_t value) {
+  store(discordImportProgress_, value, kDiscordImportProgressChanged);
+}
+void CommunitiesView::setDiscordImportInProgress(bool value) {
+  store(discordImportInProgress_, value, kDiscordImportInProgressChanged);
+}
+void CommunitiesView::setDiscordImportCancelled(bool value) {
+  store(discordImportCancelled_, value, kDiscordImportCancelledChanged);
+}
+void CommunitiesView::setDiscordImportProgressStopped(bool stopped) {
+  store(discordImportProgressStopped_, stopped, kDiscordImportProgressStoppedChanged);
+}
+void CommunitiesView::setDiscordImportProgressTotalChunksCount(std::int64_t count) {
+  store(discordImportProgressTotalChunksCount_, count,
+        kDiscordImportProgressTotalChunksCountChanged);
+}
+void CommunitiesView::setDiscordImportProgressCurrentChunk(std::int64_t count) {
+  store(discordImportProgressCurrentChunk_, count, kDiscordImportProgressCurrentChunkChanged);
+}
+void CommunitiesView::setDiscordDataExtractionInProgress(bool inProgress) {
+  store(discordDataExtractionInProgress_, inProgress, kDiscordDataExtractionInProgressChanged);
+}
+void CommunitiesView::setDiscordImportCommunityId(const std::string& id) {
+  store(discordImportCommunityId_, id, kDiscordImportCommunityIdChanged);
+}
+void CommunitiesView::setDiscordImportCommunityImage(const std::string& image) {
+  store(discordImportCommunityImage_, image, kDiscordImportCommunityImageChanged);
+}
+void CommunitiesView::setDiscordImportCommunityName(const std::string& name) {
+  store(discordImportCommunityName_, name, kDiscordImportCommunityNameChanged);
+}
+
+// ---- actions -------------------------------------------------------------------
+
+void CommunitiesView::navigateToCommunity(const std::string& communityId) {
+  delegate_.navigateToCommunity(communityId);
+}
+void CommunitiesView::spectateCommunity(const std::string& communityId) {
+  (void)delegate_.spectateCommunity(communityId);
+}
+void CommunitiesView::createCommunity(
+    const std::string& name, const std::string& description, const std::string& introMessage,
+    const std::string& outroMessage, std::int64_t access, const std::string& color,
+    const std::string& tags, const std::string& imagePath, std::int64_t aX, std::int64_t aY,
+    std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
+    bool pinMessageAllMembersEnabled, const std::string& bannerJsonStr) {
+  delegate_.createCommunity(name, description, introMessage, outroMessage, access, color, tags,
+                            imagePath, aX, aY, bX, bY, historyArchiveSupportEnabled,
+                            pinMessageAllMembersEnabled, bannerJsonStr);
+}
+
+void CommunitiesView::resetDiscordImport(bool cancelled) {
+  setDiscordImportProgress(0);
+  setDiscordImportProgressStopped(false);
+  setDiscordImportErrorsCount(0);
+  setDiscordImportWarningsCount(0);
+  setDiscordImportCommunityId("");
+  setDiscordImportCommunityName("");
+  setDiscordImportCommunityImage("");
+  setDiscordImportHasCommunityImage(false);
+  setDiscordImportInProgress(false);
+  setDiscordImportCancelled(cancelled);
+}
+
+void CommunitiesView::cancelRequestToJoinCommunity(const std::string& communityId) {
+  delegate_.cancelRequestToJoinCommunity(communityId);
+}
+void CommunitiesView::requestToJoinCommunity(const std::string& communityId,
+                                             const std::string& ensName) {
+  delegate_.requestToJoinCommunity(communityId, ensName);
+}
+void CommunitiesView::requestCommunityInfo(const std::string& communityId, bool importing) {
+  delegate_.requestCommunityInfo(communityId, importing);
+}
+
+std::string CommunitiesView::getCommunityDetails(const std::string& communityId) const {
+  const shared_models::SectionItem item = model_->getItemById(communityId);
+  if (item.id().empty()) return {};
+  nlohmann::ordered_json details{
+      {"name", item.name()}, {"image", item.image()}, {"color", item.color()}};
+  return details.dump();
+}
+
+bool CommunitiesView::isUserMemberOfCommunity(const std::string& communityId) {
+  return delegate_.isUserMemberOfCommunity(communityId);
+}
+bool CommunitiesView::userCanJoin(const std::string& communityId) {
+  return delegate_.userCanJoin(communityId);
+}
+bool CommunitiesView::isCommunityRequestPending(const std::string& communityId) {
+  return delegate_.isCommunityRequestPending(communityId);
+}
+void CommunitiesView::importCommunity(const std::string& communityKey) {
+  delegate_.importCommunity(communityKey);
+}
+
+bool CommunitiesView::isMemberOfCommunity(const std::string& communityId,
+                                          const std::string& pubKey) const {
+  const shared_models::SectionItem item = model_->getItemById(communityId);
+  return !item.id().empty() && item.hasMember(pubKey);
+}
+
+void CommunitiesView::requestCancelDiscordCommunityImport(const std::string& id) {
+  delegate_.requestCancelDiscordCommunityImport(id);
+  resetDiscordImport(true);
+}
+
+}  // namespace velkor::communities

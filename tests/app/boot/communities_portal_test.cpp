@@ -1,0 +1,336 @@
+// The communities portal in the logged-in app: the community events reach
+// its lists, its view keeps the contract QML reads, and the import states.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QObject>
+#include <QVariant>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/boot/app_controller_fixture.h"
+#include "app/modules/main/communities/module.h"
+#include "app/modules/main/module.h"
+#include "app/modules/shared_models/model_log.h"
+#include "app/modules/shared_models/signal_recorder.h"
+#include "app_service/service/community/community_events.h"
+
+namespace velkor::boot::test {
+namespace {
+
+using communities::CommunitiesModule;
+using communities::CommunitiesView;
+using communities::CuratedCommunityModel;
+using Lines = std::vector<std::string>;
+
+// Hears the portal view's signals that carry values, as short lines.
+class PortalSignals : public qml::Bridged<PortalSignals> {
+ public:
+  static const qml::BridgedType<PortalSignals>& bridgedType() {
+    using B = qml::BridgedType<PortalSignals>;
+    static const B type{
+        "PortalSignals",
+        qml::QObject::staticMetaObject(),
+        {},
+        {B::slot("onAdded", &PortalSignals::onAdded, {"id"}),
+         B::slot("onChanged", &PortalSignals::onChanged, {"id"}),
+         B::slot("onAccess", &PortalSignals::onAccess, {"id"}),
+         B::slot("onImport", &PortalSignals::onImport, {"id", "state", "error"})},
+        {}};
+    return type;
+  }
+  void onAdded(std::string id) { lines.push_back("added " + id); }
+  void onChanged(std::string id) { lines.push_back("changed " + id); }
+  void onAccess(std::string id) { lines.push_back("access " + id); }
+  void onImport(std::string id, std::int64_t state, std::string error) {
+    lines.push_back("import [" + id + "] " + std::to_string(state) + " " + error);
+  }
+  void watch(const qml::QObject& view) {
+    const auto connect = [&](const char* signal, const char* slot) {
+      qml::signalConnect(view.vptr(), signal, vptr(), slot, qml::ConnectionType::Direct);
+    };
+    connect("communityAdded(QString)", "onAdded(QString)");
+    connect("communityChanged(QString)", "onChanged(QString)");
+    connect("communityAccessRequested(QString)", "onAccess(QString)");
+    connect("importingCommunityStateChanged(QString,int,QString)",
+            "onImport(QString,int,QString)");
+  }
+  Lines take() {
+    Lines out;
+    out.swap(lines);
+    return out;
+  }
+  Lines lines;
+};
+
+community::CommunityDto communityNamed(const std::string& id, const std::string& name) {
+  community::CommunityDto community;
+  community.id = id;
+  community.name = name;
+  community.description = "About " + name;
+  community.color = "#4360df";
+  community.images.thumbnail = "thumb-" + id;
+  return community;
+}
+
+class CommunitiesPortalTest : public AppControllerTest {
+ protected:
+  void SetUp() override {
+    AppControllerTest::SetUp();
+    (void)startAndLogIn();
+    signals_->watch(portal().view());
+  }
+
+  CommunitiesModule& portal() {
+    return dynamic_cast<main_module::Module&>(controller_->mainModule()).communitiesModule();
+  }
+  void emitCommunity(std::string_view event, const community::CommunityDto& community,
+                     const std::string& error = {}) {
+    auto args = std::make_shared<community::CommunityArgs>();
+    args->community = community;
+    args->error = error;
+    foundation_->events().emit(event, args);
+  }
+  void emitCommunities(std::string_view event, std::vector<community::CommunityDto> list) {
+    auto args = std::make_shared<community::CommunitiesArgs>();
+    args->communities = std::move(list);
+    foundation_->events().emit(event, args);
+  }
+  void emitProgress(double progress, bool stopped) {
+    auto args = std::make_shared<community::DiscordImportProgressArgs>();
+    args->communityId = "0xd1";
+    args->communityName = "Imported";
+    args->progress = progress;
+    args->stopped = stopped;
+    args->errorsCount = 1;
+    args->warningsCount = 2;
+    foundation_->events().emit(community::kEventDiscordCommunityImportProgress, args);
+  }
+  int rowsOf(const std::string& id) {
+    int rows = 0;
+    for (const auto& item : portal().view().model().items()) rows += item.id() == id ? 1 : 0;
+    return rows;
+  }
+
+  std::shared_ptr<PortalSignals> signals_ = qml::makeBridged<PortalSignals>();
+};
+
+TEST_F(CommunitiesPortalTest, QmlReadsTheViewWithItsPropertiesInOrder) {
+  QObject* view = qtEngine().rootContext()->contextProperty("communitiesModule").value<QObject*>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_STREQ(view->metaObject()->className(), "View");
+  std::vector<std::string> names;
+  const QMetaObject* meta = view->metaObject();
+  for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+    names.emplace_back(meta->property(i).name());
+  }
+  EXPECT_EQ(names, (Lines{"discordOldestMessageTimestamp",
+                          "downloadingCommunityHistoryArchives",
+                          "discordImportHasCommunityImage",
+                          "discordImportWarningsCount",
+                          "discordImportErrorsCount",
+                          "discordImportProgress",
+                          "discordImportInProgress",
+                          "discordImportCancelled",
+                          "discordImportProgressStopped",
+                          "discordImportProgressTotalChunksCount",
+                          "discordImportProgressCurrentChunk",
+                          "tags",
+                          "model",
+                          "curatedCommunities",
+                          "curatedCommunitiesLoading",
+                          "discordDataExtractionInProgress",
+                          "discordImportCommunityId",
+                          "discordImportCommunityImage",
+                          "discordImportCommunityName",
+                          "tokenList",
+                          "collectiblesModel"}));
+  // The lists never change their object and have no notify signal.
+  EXPECT_FALSE(meta->property(meta->indexOfProperty("model")).hasNotifySignal());
+  EXPECT_EQ(view->property("model").value<QObject*>(), view->property("model").value<QObject*>());
+  EXPECT_NE(view->property("model").value<QAbstractItemModel*>(), nullptr);
+  EXPECT_NE(view->property("curatedCommunities").value<QAbstractItemModel*>(), nullptr);
+  EXPECT_TRUE(portal().isLoaded());
+}
+
+TEST_F(CommunitiesPortalTest, ACommunityHeardTwiceHasOneRowAndEditsReplaceIt) {
+  const auto club = communityNamed("0xc1", "Club");
+  emitCommunity(community::kEventCommunityCreated, club);
+  emitCommunity(community::kEventCommunityAdded, club);
+  EXPECT_EQ(rowsOf("0xc1"), 1);
+
+  auto renamed = club;
+  renamed.name = "Renamed";
+  emitCommunities(community::kEventCommunityUpdated,
+                  {renamed, communityNamed("0xunknown", "Nobody")});
+  EXPECT_EQ(portal().view().model().getItemById("0xc1").name(), "Renamed");
+  EXPECT_EQ(rowsOf("0xunknown"), 0);
+  // Every edit is announced, also one that adds no row.
+  EXPECT_EQ(signals_->take(),
+            (Lines{"added 0xc1", "added 0xc1", "changed 0xc1", "changed 0xunknown"}));
+
+  // The details QML reads: exact keys, no spaces; nothing for an unknown id.
+  EXPECT_EQ(portal().view().getCommunityDetails("0xc1"),
+            R"({"name":"Renamed","image":"thumb-0xc1","color":"#4360df"})");
+  EXPECT_EQ(portal().view().getCommunityDetails("0xnone"), "");
+
+  // A request of the user's own names the community, not the request.
+  auto request = std::make_shared<community::CommunityRequestArgs>();
+  request->communityRequest.id = "req-1";
+  request->communityRequest.communityId = "0xc1";
+  foundation_->events().emit(community::kEventCommunityMyRequestAdded, request);
+  EXPECT_EQ(signals_->take(), (Lines{"access 0xc1"}));
+}
+
+TEST_F(CommunitiesPortalTest, ImportStatesCarryTheCommunityIdAndNeverTheKey) {
+  const std::string key = "0x" + std::string(64, 'a');
+  portal().view().importCommunity(key);
+  ASSERT_FALSE(signals_->lines.empty());
+  EXPECT_EQ(signals_->lines.front(), "import [] 1 ");
+  for (const auto& line : signals_->take()) EXPECT_EQ(line.find(key), std::string::npos) << line;
+
+  emitCommunity(community::kEventCommunityImported, communityNamed("0xc2", "Imported"),
+                "no such community");
+  EXPECT_EQ(rowsOf("0xc2"), 0);
+  emitCommunity(community::kEventCommunityImported, communityNamed("0xc2", "Imported"));
+  emitCommunity(community::kEventCommunityLoadDataFailed, communityNamed("0xc3", "Lost"),
+                "timed out");
+  EXPECT_EQ(rowsOf("0xc2"), 1);
+  EXPECT_EQ(signals_->take(), (Lines{"import [0xc2] 2 no such community", "added 0xc2",
+                                     "import [0xc2] 0 ", "import [0xc3] 2 timed out"}));
+}
+
+TEST_F(CommunitiesPortalTest, TheDirectoryReplacesRowsByIdAndKeepsTheFeaturedFlag) {
+  CuratedCommunityModel& curated = portal().view().curatedCommunitiesModel();
+  shared_models::test::ModelLog log(curated);
+  auto featured = communityNamed("0xf1", "Featured");
+  featured.featuredInDirectory = true;
+  auto bare = communityNamed("0xf2", "");  // no name yet: not available
+
+  foundation_->events().emit(community::kEventCuratedCommunitiesLoading,
+                             std::make_shared<core::Args>());
+  EXPECT_TRUE(portal().view().getCuratedCommunitiesLoading());
+  emitCommunities(community::kEventCuratedCommunitiesLoaded, {featured, bare});
+  EXPECT_FALSE(portal().view().getCuratedCommunitiesLoading());
+  EXPECT_EQ(log.take(), (Lines{"ins 0 0", "count", "ins 1 1", "count"}));
+  EXPECT_FALSE(curated.getItemById("0xf2").available);
+  EXPECT_TRUE(curated.getItemById("0xf1").available);
+  EXPECT_EQ(shared_models::test::roleAt(curated, 1, CuratedCommunityModel::Popularity).toInt(), 1);
+
+  // An edit keeps the directory's featured flag; one outside it is ignored.
+  auto edited = featured;
+  edited.featuredInDirectory = false;
+  edited.name = "Edited";
+  emitCommunities(community::kEventCommunityUpdated, {edited, communityNamed("0xf9", "Other")});
+  EXPECT_EQ(curated.getItemById("0xf1").name, "Edited");
+  EXPECT_TRUE(curated.getItemById("0xf1").featured);
+  EXPECT_FALSE(curated.containsItemWithId("0xf9"));
+  EXPECT_EQ(log.take(), (Lines{"data 0 259 258 260 261 262 263 264 265 267 266 268 269"}));
+  EXPECT_EQ(curated.getItemById("0xnone").id, "");
+
+  // A failed load switches the spinner off too.
+  foundation_->events().emit(community::kEventCuratedCommunitiesLoading,
+                             std::make_shared<core::Args>());
+  foundation_->events().emit(community::kEventCuratedCommunitiesLoadingFailed,
+                             std::make_shared<core::Args>());
+  EXPECT_FALSE(portal().view().getCuratedCommunitiesLoading());
+}
+
+TEST_F(CommunitiesPortalTest, APermissionThatCannotBeReadLeavesTheOthersInTheDirectoryRow) {
+  auto gated = communityNamed("0xg1", "Gated");
+  community::CommunityTokenPermissionDto good;
+  good.id = "good";
+  good.type = community::TokenPermissionType::BecomeMember;
+  codecs::TokenCriteriaDto criterion;
+  criterion.type = codecs::TokenType::ERC20;
+  criterion.symbol = "SNT";
+  criterion.amount = "1.5";
+  criterion.decimals = 18;
+  good.tokenCriteria.push_back(criterion);
+  community::CommunityTokenPermissionDto bad = good;
+  bad.id = "bad";
+  bad.tokenCriteria.front().amount = "lots";
+  gated.tokenPermissions = {{"good", good}, {"bad", bad}};
+  emitCommunities(community::kEventCuratedCommunitiesLoaded, {gated});
+  const auto row = portal().view().curatedCommunitiesModel().getItemById("0xg1");
+  ASSERT_NE(row.permissionModel, nullptr);
+  EXPECT_EQ(row.permissionModel->getCount(), 1);
+}
+
+TEST_F(CommunitiesPortalTest, ImportProgressShowsWholePercentsAndEndsOnlyWhenDone) {
+  CommunitiesView& view = portal().view();
+  struct Case {
+    double progress;
+    bool stopped;
+    std::int64_t shown;
+    bool inProgress;
+  };
+  for (const Case& c : {Case{0.4567, false, 45, true}, Case{0.999, false, 99, true},
+                        Case{1.0, false, 100, false}, Case{0.3, true, 30, false}}) {
+    view.setDiscordImportInProgress(true);
+    emitProgress(c.progress, c.stopped);
+    EXPECT_EQ(view.getDiscordImportProgress(), c.shown) << c.progress;
+    EXPECT_EQ(view.getDiscordImportInProgress(), c.inProgress) << c.progress;
+    EXPECT_EQ(view.getDiscordImportProgressStopped(), c.stopped) << c.progress;
+  }
+  EXPECT_EQ(view.getDiscordImportCommunityName(), "Imported");
+  EXPECT_EQ(view.getDiscordImportWarningsCount(), 2);
+
+  // The backend's "finished" ends the wait whatever the last progress said.
+  view.setDiscordImportInProgress(true);
+  emitProgress(0.5, false);
+  auto finished = std::make_shared<community::CommunityIdArgs>();
+  finished->communityId = "0xd1";
+  foundation_->events().emit(community::kEventDiscordCommunityImportFinished, finished);
+  EXPECT_FALSE(view.getDiscordImportInProgress());
+
+  // A cancel resets the import and says so; the chunk counts stay.
+  view.setDiscordImportProgressTotalChunksCount(7);
+  view.requestCancelDiscordCommunityImport("0xd1");
+  EXPECT_EQ(view.getDiscordImportProgress(), 0);
+  EXPECT_EQ(view.getDiscordImportErrorsCount(), 0);
+  EXPECT_EQ(view.getDiscordImportCommunityId(), "");
+  EXPECT_TRUE(view.getDiscordImportCancelled());
+  EXPECT_EQ(view.getDiscordImportProgressTotalChunksCount(), 7);
+}
+
+TEST_F(CommunitiesPortalTest, SettersAnnounceOnlyAChangeButTagsAlways) {
+  CommunitiesView& view = portal().view();
+  auto recorder = shared_models::test::SignalRecorder::watch(
+      view, {"discordImportErrorsCountChanged", "discordImportCommunityNameChanged",
+             "communityTagsChanged", "curatedCommunitiesLoadingChanged"});
+  view.setDiscordImportErrorsCount(3);
+  view.setDiscordImportErrorsCount(3);
+  view.setDiscordImportCommunityName("A");
+  view.setDiscordImportCommunityName("A");
+  view.setCuratedCommunitiesLoading(false);
+  view.setCommunityTags("[]");
+  view.setCommunityTags("[]");
+  EXPECT_EQ(recorder->take(),
+            (Lines{"discordImportErrorsCountChanged", "discordImportCommunityNameChanged",
+                   "communityTagsChanged", "communityTagsChanged"}));
+}
+
+TEST_F(CommunitiesPortalTest, OpeningACommunityNotJoinedOnlyPreviewsItAndSwitchesNoSection) {
+  auto& shell = dynamic_cast<main_module::Module&>(controller_->mainModule());
+  ASSERT_TRUE(velkor::test::waitFor([&] { return shell.view().getSectionsLoaded(); }));
+  const std::string before = shell.getActiveSectionId();
+  portal().navigateToCommunity("0x" + std::string(66, 'e'));
+  EXPECT_EQ(shell.getActiveSectionId(), before);
+  portal().navigateToCommunity("communitiesPortal");  // not a portal row: only a preview
+  EXPECT_EQ(shell.getActiveSectionId(), before);
+}
+
+TEST_F(CommunitiesPortalTest, AfterDisposeTheBusNoLongerReachesThePortal) {
+  ASSERT_GT(portal().controller().handlerCount(), 0u);
+  portal().dispose();
+  EXPECT_EQ(portal().controller().handlerCount(), 0u);
+  emitCommunity(community::kEventCommunityAdded, communityNamed("0xc9", "Late"));
+  EXPECT_TRUE(signals_->take().empty());
+}
+
+}  // namespace
+}  // namespace velkor::boot::test

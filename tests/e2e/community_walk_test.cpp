@@ -1,0 +1,154 @@
+// Two profiles, each in its own running program, meet in a community through
+// the stand-in's local relay: the owner creates it on the portal with a
+// category and two channels; the joiner opens its link in the shell's link
+// field, previews it and asks to join; the owner accepts on the requests page;
+// both then write in the category's channel and read each other.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "entry/program_runner.h"
+#include "support/test_paths.h"
+
+namespace velkor::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr const char* kPassword = "e2e password 123";
+
+bool has(const std::string& result, const std::string& line) {
+  return result.find("\n" + line + "\n") != std::string::npos;
+}
+
+std::string tail(const std::string& text) {
+  return text.size() > 6000 ? text.substr(text.size() - 6000) : text;
+}
+
+// One profile: its own data and work folders; the relay folder is shared.
+class Member {
+ public:
+  Member(std::string name, const fs::path& relay) : name_(std::move(name)), relay_(relay) {}
+
+  std::unique_ptr<RunningProgram> start(const Json& script, const std::string& run) {
+    fs::remove(data_.path() / "velkor-e2e-result.txt");
+    std::ofstream(data_.path() / "velkor-e2e-script.json") << script.dump();
+    const std::map<std::string, std::optional<std::string>> environment = {
+        {"QT_QPA_PLATFORM", "offscreen"},
+        {"QT_QUICK_BACKEND", "software"},
+        {"TEST_ENVIRONMENT", "1"},
+        {"QML_XHR_ALLOW_FILE_READ", "1"},
+        {"QML_XHR_ALLOW_FILE_WRITE", "1"},
+        {"XDG_DATA_HOME", (work_.path() / "xdg").string()},
+        {"VELKOR_MONDREL_STATE", (work_.path() / "mondrel.json").string()},
+        {"VELKOR_RELAY_DIR", relay_.string()},
+        {"VELKOR_PRESENCE", "0"},
+        {"LOG_LEVEL", std::nullopt},
+    };
+    return std::make_unique<RunningProgram>(buildDir() / "bin" / "velkor-desktop",
+                                            std::vector<std::string>{"--dataDir=" + data_.str()},
+                                            environment, work_.path(), name_ + "-" + run);
+  }
+  std::string finish(RunningProgram& program, std::chrono::seconds limit) {
+    const std::optional<int> exitCode = program.waitForExit(limit);
+    const std::string output = program.standardOutput() + program.standardError();
+    EXPECT_TRUE(exitCode.has_value()) << name_ << " did not end:\n" << tail(output);
+    EXPECT_EQ(exitCode.value_or(-1), 0) << name_ << ":\n" << tail(output);
+    return RunningProgram::readAll(data_.path() / "velkor-e2e-result.txt");
+  }
+  Json script(const std::string& mode) const {
+    return {{"mode", mode}, {"displayName", name_}, {"password", kPassword}, {"shell", true}};
+  }
+  void create() {
+    auto program = start(script("create"), "onboarding");
+    const std::string created = finish(*program, std::chrono::seconds(120));
+    EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+  }
+  [[nodiscard]] fs::path data() const { return data_.path(); }
+  [[nodiscard]] fs::path work() const { return work_.path(); }
+
+ private:
+  std::string name_;
+  fs::path relay_;
+  TempDir data_{"velkor-e2e-community-data"};
+  TempDir work_{"velkor-e2e-community-work"};
+};
+
+// The link the owner writes once its community stands; empty on time-out
+// or when the owner's program ended first.
+std::string awaitLink(const fs::path& file, RunningProgram& owner) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+  while (std::chrono::steady_clock::now() < end) {
+    const std::string link = RunningProgram::readAll(file);
+    if (link.rfind("velkor-app://c/", 0) == 0) return link;
+    if (owner.waitForExit(std::chrono::seconds(0)).has_value()) return {};
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return {};
+}
+
+class CommunityWalkTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ::chmod(relay_.str().c_str(), 0700); }
+  TempDir relay_{"velkor-e2e-community-relay"};
+};
+
+TEST_F(CommunityWalkTest, OwnerAcceptsAJoinerAndBothWriteInTheCategorysChannel) {
+  Member owner("E2E Owner", relay_.path());
+  Member joiner("E2E Joiner", relay_.path());
+  owner.create();
+  joiner.create();
+  ASSERT_FALSE(::testing::Test::HasFailure()) << "a profile could not be created";
+
+  const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");
+  const fs::path pictures = shots != nullptr ? fs::path(shots) : owner.work();
+  const fs::path linkFile = owner.work() / "community-link.txt";
+
+  Json ownerScript = owner.script("login");
+  ownerScript["community"] = {{"role", "owner"},
+                              {"name", "M3 Club"},
+                              {"linkFile", linkFile.string()},
+                              {"deadlineMs", 480000},
+                              {"screenshots", pictures.string()}};
+  auto ownerProgram = owner.start(ownerScript, "community");
+  const std::string link = awaitLink(linkFile, *ownerProgram);
+  if (link.empty()) {
+    const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
+    FAIL() << "the owner shared no link\n" << ownerResult;
+  }
+
+  Json joinerScript = joiner.script("login");
+  joinerScript["community"] = {
+      {"role", "joiner"}, {"link", link}, {"screenshots", pictures.string()}};
+  auto joinerProgram = joiner.start(joinerScript, "community");
+  const std::string joinerResult = joiner.finish(*joinerProgram, std::chrono::seconds(400));
+  const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(400));
+
+  for (const char* line :
+       {"community: portal shown", "community: empty form: Give the community a name.",
+        "community: created M3 Club", "community: channels: lounge in Talk, news",
+        "community: request received", "community: accepted", "community: members: 2",
+        "community: opened lounge", "community: joiner's message received"}) {
+    EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
+  }
+  for (const char* line :
+       {"community: link opened", "community: asked to preview", "community: previewing M3 Club",
+        "community: request pending", "community: accepted", "community: opened lounge",
+        "community: owner's message received"}) {
+    EXPECT_TRUE(has(joinerResult, line)) << line << "\n" << joinerResult;
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test
