@@ -235,11 +235,17 @@ Item {
                     about: typeof aboutModule !== "undefined" ? aboutModule : null
                 }
 
+                WalletSection {
+                    id: walletSectionPage
+                    anchors.fill: parent
+                    visible: shell.activeType === 2
+                }
+
                 // The sections without screens yet: their name in the tool
                 // bar and a line about what comes there.
                 VelkorSectionLayout {
                     anchors.fill: parent
-                    visible: !personalChats.visible && !settingsSection.visible
+                    visible: !personalChats.visible && !settingsSection.visible && !walletSectionPage.visible
                     headerContent: VelkorBaseText {
                         objectName: "sectionTitle"
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined

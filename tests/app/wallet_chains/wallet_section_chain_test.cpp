@@ -78,22 +78,21 @@ double amountOf(const QVariant& value) {
 class WalletSectionOnChainsTest : public AppControllerTest {};
 
 TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFollowTheChains) {
-  createController();
-  controller_->start();
-  createProfile();
+  startAndLogIn();
+  auto& shell = dynamic_cast<main_module::Module&>(controller_->mainModule());
+  ASSERT_TRUE(velkor::test::waitFor([&] { return shell.walletSectionModule().isLoaded(); }));
   auto& walletAccounts = controller_->walletAccountService();
+  ASSERT_FALSE(walletAccounts.getAddresses().empty());
   const std::string first = walletAccounts.getAddresses().front();
   const std::string second = freshAddress();
   fund(1, first, "ETH", "1.1");
   fund(10, first, "ETH", "2.25");
   fund(1, second, "ETH", "0.5");
-  ASSERT_EQ(controller_->userLoggedIn(false), "");
-  controller_->finishAppLoading();
-  auto& shell = dynamic_cast<main_module::Module&>(controller_->mainModule());
-  ASSERT_TRUE(velkor::test::waitFor([&] { return shell.walletSectionModule().isLoaded(); }));
   ASSERT_EQ(walletAccounts.addWalletAccount("", false, "Watched", second, "", "", "", "watch",
                                             "primary", ""),
             "");
+  const std::string watched = walletAccounts.getAddresses().back();  // as stored
+  walletAccounts.reloadAccountTokens();
 
   // Every view is there by name, and every model keeps Qt's model rules.
   for (const char* name :
@@ -141,7 +140,7 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   EXPECT_EQ(modelOf("walletSectionAccounts", "accounts")->rowCount(), 2);
 
   // One account: its name over its own sum.
-  QMetaObject::invokeMethod(section, "setFilterAddress", Q_ARG(QString, QString::fromStdString(second)));
+  QMetaObject::invokeMethod(section, "setFilterAddress", Q_ARG(QString, QString::fromStdString(watched)));
   EXPECT_EQ(overview->property("name").toString(), "Watched");
   EXPECT_TRUE(overview->property("isWatchOnlyAccount").toBool());
   EXPECT_NEAR(amountOf(overview->property("currencyBalance")), 0.5 * kEthUsd, 1e-6);
