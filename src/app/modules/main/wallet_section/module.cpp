@@ -6,7 +6,7 @@
 #include "app/modules/main/wallet_section/all_tokens/module.h"
 #include "app/modules/main/wallet_section/assets/module.h"
 #include "app/modules/main/wallet_section/buy_sell_crypto/module.h"
-#include "app/modules/main/wallet_section/least_collectibles.h"
+#include "app/modules/main/wallet_section/collectibles/module.h"
 #include "app/modules/main/wallet_section/networks/module.h"
 #include "app/modules/main/wallet_section/overview/module.h"
 #include "app/modules/main/wallet_section/saved_addresses/module.h"
