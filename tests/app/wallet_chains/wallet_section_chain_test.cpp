@@ -88,6 +88,11 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   fund(1, first, "ETH", "1.1");
   fund(10, first, "ETH", "2.25");
   fund(1, second, "ETH", "0.5");
+  char* minted = VelkorTestMintCollectible(
+      1, Json{{"standard", "erc721"}, {"to", first}, {"count", 2}}.dump().c_str());
+  const Json mint = Json::parse(std::string(minted == nullptr ? "null" : minted));
+  Free(minted);
+  ASSERT_EQ(mint.value("error", "missing"), "") << mint.dump();
   ASSERT_EQ(walletAccounts.addWalletAccount("", false, "Watched", second, "", "", "", "watch",
                                             "primary", ""),
             "");
@@ -138,6 +143,37 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   EXPECT_TRUE(overview->property("isAllAccounts").toBool());
   EXPECT_NEAR(amountOf(overview->property("currencyBalance")), 3.85 * kEthUsd, 1e-6);
   EXPECT_EQ(modelOf("walletSectionAccounts", "accounts")->rowCount(), 2);
+
+  // The first account's two collectibles in the grid, once each.
+  QAbstractItemModel* grid = modelOf("walletSectionCollectibles", "model");
+  ASSERT_NE(grid, nullptr);
+  QAbstractItemModelTester gridTester(grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QMetaObject::invokeMethod(section, "setFilterAddress", Q_ARG(QString, QString::fromStdString(first)));
+  // Minted after the first load: the provider retry loads them.
+  shell.services().events.emit("signalRefreshCollectibles");
+  auto realRows = [&] {
+    int count = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      if (!grid->index(row, 0).data(role(*grid, "isLoading")).toBool()) ++count;
+    }
+    return count;
+  };
+  ASSERT_TRUE(velkor::test::waitFor([&] { return realRows() == 2 && !grid->property("isFetching").toBool(); }, 60000))
+      << realRows();
+  const QModelIndex top = grid->index(0, 0);
+  QObject* detail = rootObject("walletSectionCurrentCollectible");
+  QMetaObject::invokeMethod(detail, "update",
+                            Q_ARG(QString, top.data(role(*grid, "address")).toString()),
+                            Q_ARG(QString, top.data(role(*grid, "tokenId")).toString()));
+  EXPECT_EQ(detail->property("name").toString(), top.data(role(*grid, "name")).toString());
+  EXPECT_NE(detail->property("id").toLongLong(), -1);
+  EXPECT_FALSE(detail->property("networkShortName").toString().isEmpty());
+  // The wallet's next tick re-sends the same selection: the grid stays.
+  const int before = grid->rowCount();
+  shell.services().events.emit(wallet_account::kEventTokensRebuilt,
+                               std::make_shared<wallet_account::TokensPerAccountArgs>());
+  EXPECT_EQ(grid->rowCount(), before);
+  QMetaObject::invokeMethod(section, "setFillterAllAddresses");
 
   // One account: its name over its own sum.
   QMetaObject::invokeMethod(section, "setFilterAddress", Q_ARG(QString, QString::fromStdString(watched)));
