@@ -17,6 +17,8 @@ Item {
     readonly property var accounts: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
     readonly property var assets: typeof walletSectionAssets !== "undefined" ? walletSectionAssets : null
     readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
+    readonly property var collectibles: typeof walletSectionCollectibles !== "undefined" ? walletSectionCollectibles : null
+    readonly property var currentCollectible: typeof walletSectionCurrentCollectible !== "undefined" ? walletSectionCurrentCollectible : null
     readonly property var savedAddresses: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
     property string addressError: ""
     property string accountToDelete: ""
@@ -77,6 +79,7 @@ Item {
             id: tabs
             Layout.fillWidth: true
             VelkorSwitchTabButton { text: qsTr("Assets") }
+            VelkorSwitchTabButton { text: qsTr("Collectibles") }
             VelkorSwitchTabButton { text: qsTr("Accounts") }
             VelkorSwitchTabButton { text: qsTr("Networks") }
             VelkorSwitchTabButton { text: qsTr("Saved addresses") }
@@ -117,6 +120,67 @@ Item {
                                   + ": " + (model.balance ? model.balance.amountText + " " + model.balance.symbol : "")
                             textFormat: Text.PlainText
                             color: Theme.palette.baseColor1
+                        }
+                    }
+                }
+            }
+
+            // Collectibles: a grid that loads page by page as it scrolls;
+            // grey tiles while a page loads, the error with a retry.
+            ColumnLayout {
+                RowLayout {
+                    visible: wallet.collectibles !== null && wallet.collectibles.model.isError
+                    VelkorBaseText {
+                        objectName: "collectiblesError"
+                        text: qsTr("Collectibles could not be loaded.")
+                        color: Theme.palette.dangerColor1
+                    }
+                    VelkorButton {
+                        text: qsTr("Retry")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: wallet.collectibles.fetchMoreOwnedCollectibles()
+                    }
+                }
+                GridView {
+                    objectName: "collectiblesGrid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    cellWidth: 168
+                    cellHeight: 200
+                    model: wallet.collectibles ? wallet.collectibles.model : null
+                    delegate: Rectangle {
+                        width: 160
+                        height: 192
+                        radius: 8
+                        color: model.isLoading ? Theme.palette.baseColor2 : model.backgroundColor
+                        border.color: Theme.palette.baseColor2
+                        Image {
+                            visible: !model.isLoading && model.imageUrl !== ""
+                            anchors.top: parent.top
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.topMargin: 8
+                            width: 144; height: 144
+                            fillMode: Image.PreserveAspectFit
+                            source: model.imageUrl
+                        }
+                        VelkorBaseText {
+                            anchors.bottom: parent.bottom
+                            anchors.margins: 8
+                            width: parent.width - 16
+                            x: 8
+                            visible: !model.isLoading
+                            text: model.name + (model.isPinned ? "  ★" : "")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: !model.isLoading
+                            onClicked: {
+                                wallet.currentCollectible.update(model.address, model.tokenId)
+                                collectibleDetail.open()
+                            }
                         }
                     }
                 }
@@ -235,6 +299,32 @@ Item {
                         }
                     }
                 }
+            }
+        }
+    }
+
+    Dialog {
+        id: collectibleDetail
+        objectName: "collectibleDetail"
+        anchors.centerIn: parent
+        modal: true
+        standardButtons: Dialog.Close
+        title: wallet.currentCollectible ? wallet.currentCollectible.name : ""
+        ColumnLayout {
+            VelkorBaseText {
+                text: wallet.currentCollectible ? qsTr("%1 · token %2 on %3").arg(wallet.currentCollectible.collectionName)
+                                                  .arg(wallet.currentCollectible.tokenId).arg(wallet.currentCollectible.networkShortName) : ""
+                textFormat: Text.PlainText
+            }
+            VelkorBaseText {
+                Layout.maximumWidth: 400
+                wrapMode: Text.Wrap
+                text: wallet.currentCollectible ? wallet.currentCollectible.description : ""
+                textFormat: Text.PlainText
+            }
+            Repeater {
+                model: wallet.currentCollectible ? wallet.currentCollectible.properties : null
+                VelkorBaseText { text: model.traitType + ": " + model.value; textFormat: Text.PlainText }
             }
         }
     }
