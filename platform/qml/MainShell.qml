@@ -255,12 +255,19 @@ Item {
                     communityId: shell.activeType === 1 ? shell.activeId : ""
                 }
 
+                WalletSection {
+                    id: walletSectionPage
+                    anchors.fill: parent
+                    visible: shell.activeType === 2
+                }
+
                 // The sections without screens yet: their name in the tool
                 // bar and a line about what comes there.
                 VelkorSectionLayout {
                     anchors.fill: parent
                     visible: !personalChats.visible && !settingsSection.visible
                              && !communitiesPortal.visible && !communitySection.visible
+                             && !walletSectionPage.visible
                     headerContent: VelkorBaseText {
                         objectName: "sectionTitle"
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined

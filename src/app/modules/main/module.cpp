@@ -12,6 +12,7 @@
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_sensitive_settings.h"
 #include "app/global/user_profile.h"
+#include "app/modules/main/wallet_section/module.h"
 #include "app/modules/shared_modules/mondrel_popup/module.h"
 #include "app_service/common/types/online_duduve.h"
 #include "app_service/service/community/service.h"
@@ -73,7 +74,13 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                                 services.networkService,
                                 services.collectibleService});
   channelGroupModules_.reserve(32);
-  walletSectionModule_ = std::make_unique<WalletSectionModule>(*this);
+  walletSectionModule_ = std::make_unique<wallet_section::WalletSectionModule>(
+      *this, services.events,
+      wallet_section::WalletSectionServices{
+          services.tokenService, services.currencyService, services.transactionService,
+          services.collectibleService, services.walletAccountService, services.settingsService,
+          services.savedAddressService, services.networkService, services.accountsService,
+          services.mondrelService, services.nodeService, services.networkConnectionService});
   browserSectionModule_ = std::make_unique<BrowserSectionModule>(*this);
   profileSectionModule_ = std::make_unique<profile_section::ProfileSectionModule>(
       *this, profile_section::ProfileSectionServices{
@@ -423,8 +430,9 @@ void Module::checkIfModuleDidLoad() {
   for (const auto& entry : channelGroupModules_) {
     if (!entry.second->isLoaded()) return;
   }
-  const LoadReportingModule* sections[] = {
-      walletSectionModule_.get(), browserSectionModule_.get(), nodeSectionModule_.get()};
+  if (!walletSectionModule_->isLoaded()) return;
+  const LoadReportingModule* sections[] = {browserSectionModule_.get(),
+                                           nodeSectionModule_.get()};
   for (const LoadReportingModule* section : sections) {
     if (!section->isLoaded()) return;
   }

@@ -13,6 +13,7 @@
 #include "app/modules/main/profile_section/module.h"
 #include "app/modules/main/section_modules.h"
 #include "app/modules/main/view.h"
+#include "app/modules/main/wallet_section/module.h"
 #include "app/modules/shared_modules/mondrel_popup/io_interface.h"
 #include "app/modules/shared_modules/mondrel_popup/module.h"
 
@@ -258,6 +259,9 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
     return velkorUrlCommunityToSpectate_;
   }
   [[nodiscard]] bool chatsLoaded() const { return chatsLoaded_; }
+  [[nodiscard]] wallet_section::WalletSectionModule& walletSectionModule() const {
+    return *walletSectionModule_;
+  }
   [[nodiscard]] profile_section::ProfileSectionModule& profileSectionModule() const {
     return *profileSectionModule_;
   }
@@ -286,7 +290,7 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   qml::QVariant viewVariant_;
   std::unique_ptr<Controller> controller_;
   std::vector<std::pair<std::string, std::unique_ptr<ChatSectionModule>>> channelGroupModules_;
-  std::unique_ptr<WalletSectionModule> walletSectionModule_;
+  std::unique_ptr<wallet_section::WalletSectionModule> walletSectionModule_;
   std::unique_ptr<BrowserSectionModule> browserSectionModule_;
   std::unique_ptr<profile_section::ProfileSectionModule> profileSectionModule_;
   std::unique_ptr<StickersModule> stickersModule_;

@@ -39,12 +39,6 @@ class LoadReportingModule {
   int activations_ = 0;
 };
 
-class WalletSectionModule final : public LoadReportingModule {
- public:
-  explicit WalletSectionModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::walletSectionDidLoad) {}
-};
-
 class BrowserSectionModule final : public LoadReportingModule {
  public:
   explicit BrowserSectionModule(MainInterface& delegate)

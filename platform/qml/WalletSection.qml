@@ -1,0 +1,345 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Core 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The wallet: the header of the selected account (or all of them) with its
+// total, and pages for assets with per-chain balances, accounts, networks and
+// saved addresses. Reads the wallet views by their context names.
+Item {
+    id: wallet
+    objectName: "walletSection"
+
+    readonly property var section: typeof walletSection !== "undefined" ? walletSection : null
+    readonly property var overview: typeof walletSectionOverview !== "undefined" ? walletSectionOverview : null
+    readonly property var accounts: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+    readonly property var assets: typeof walletSectionAssets !== "undefined" ? walletSectionAssets : null
+    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
+    readonly property var collectibles: typeof walletSectionCollectibles !== "undefined" ? walletSectionCollectibles : null
+    readonly property var currentCollectible: typeof walletSectionCurrentCollectible !== "undefined" ? walletSectionCurrentCollectible : null
+    readonly property var savedAddresses: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
+    property string addressError: ""
+    property string accountToDelete: ""
+
+    function amountText(amount) {
+        return amount ? LocaleUtils.currencyAmountToLocaleString(amount) : ""
+    }
+    function saveAddress() {
+        var answer = savedAddresses.createOrUpdateSavedAddress(nameInput.text.trim(), addressInput.text.trim(), false, "", "")
+        wallet.addressError = answer === "invalid address"
+                ? qsTr("This is not a wallet address: it starts with 0x and has 40 hexadecimal digits.")
+                : answer
+        if (answer === "") { nameInput.text = ""; addressInput.text = "" }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 12
+
+        // Header: one account's name, or "All accounts", over the exact total.
+        RowLayout {
+            spacing: 16
+            VelkorBaseText {
+                objectName: "walletHeaderName"
+                text: !wallet.overview ? "" : wallet.overview.isAllAccounts ? qsTr("All accounts") : wallet.overview.name
+                textFormat: Text.PlainText
+                font.pixelSize: 22
+                font.weight: Font.Medium
+            }
+            VelkorBaseText {
+                objectName: "walletHeaderBalance"
+                text: wallet.overview ? wallet.amountText(wallet.overview.currencyBalance) : ""
+                font.pixelSize: 22
+                color: Theme.palette.primaryColor1
+            }
+            Item { Layout.fillWidth: true }
+            VelkorButton {
+                objectName: "allAccountsButton"
+                text: qsTr("All accounts")
+                size: VelkorBaseButton.Size.Small
+                onClicked: wallet.section.setFillterAllAddresses()
+            }
+            VelkorSwitch {
+                objectName: "hideWatchOnlySwitch"
+                text: qsTr("Hide watch-only")
+                checked: wallet.overview ? wallet.overview.hideWatchAccounts : false
+                onToggled: wallet.section.toggleWatchOnlyAccounts()
+            }
+        }
+        VelkorBaseText {
+            objectName: "walletTotal"
+            text: wallet.section ? qsTr("Wallet total: %1").arg(wallet.amountText(wallet.section.totalCurrencyBalance)) : ""
+            color: Theme.palette.baseColor1
+        }
+
+        VelkorSwitchTabBar {
+            id: tabs
+            Layout.fillWidth: true
+            VelkorSwitchTabButton { text: qsTr("Assets") }
+            VelkorSwitchTabButton { text: qsTr("Collectibles") }
+            VelkorSwitchTabButton { text: qsTr("Accounts") }
+            VelkorSwitchTabButton { text: qsTr("Networks") }
+            VelkorSwitchTabButton { text: qsTr("Saved addresses") }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            // Assets: the total of each token and its amount chain by chain.
+            ListView {
+                objectName: "assetsList"
+                clip: true
+                spacing: 8
+                model: wallet.assets ? wallet.assets.assets : null
+                delegate: ColumnLayout {
+                    width: ListView.view.width
+                    RowLayout {
+                        VelkorBaseText {
+                            text: model.loading ? qsTr("Loading…") : model.name + " (" + model.symbol + ")"
+                            textFormat: Text.PlainText
+                            font.weight: Font.Medium
+                        }
+                        Item { Layout.fillWidth: true }
+                        VelkorBaseText { text: wallet.amountText(model.enabledNetworkBalance) }
+                        VelkorBaseText {
+                            text: wallet.amountText(model.enabledNetworkCurrencyBalance)
+                            color: Theme.palette.baseColor1
+                        }
+                    }
+                    Repeater {
+                        model: balances
+                        VelkorBaseText {
+                            objectName: "chainBalance"
+                            Layout.leftMargin: 16
+                            text: (wallet.networks ? wallet.networks.all.getNetworkFullName(model.chainId) : model.chainId)
+                                  + ": " + (model.balance ? model.balance.amountText + " " + model.balance.symbol : "")
+                            textFormat: Text.PlainText
+                            color: Theme.palette.baseColor1
+                        }
+                    }
+                }
+            }
+
+            // Collectibles: a grid that loads page by page as it scrolls;
+            // grey tiles while a page loads, the error with a retry.
+            ColumnLayout {
+                RowLayout {
+                    visible: wallet.collectibles !== null && wallet.collectibles.model.isError
+                    VelkorBaseText {
+                        objectName: "collectiblesError"
+                        text: qsTr("Collectibles could not be loaded.")
+                        color: Theme.palette.dangerColor1
+                    }
+                    VelkorButton {
+                        text: qsTr("Retry")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: wallet.collectibles.fetchMoreOwnedCollectibles()
+                    }
+                }
+                GridView {
+                    objectName: "collectiblesGrid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    cellWidth: 168
+                    cellHeight: 200
+                    model: wallet.collectibles ? wallet.collectibles.model : null
+                    delegate: Rectangle {
+                        width: 160
+                        height: 192
+                        radius: 8
+                        color: model.isLoading ? Theme.palette.baseColor2 : model.backgroundColor
+                        border.color: Theme.palette.baseColor2
+                        Image {
+                            visible: !model.isLoading && model.imageUrl !== ""
+                            anchors.top: parent.top
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.topMargin: 8
+                            width: 144; height: 144
+                            fillMode: Image.PreserveAspectFit
+                            source: model.imageUrl
+                        }
+                        VelkorBaseText {
+                            anchors.bottom: parent.bottom
+                            anchors.margins: 8
+                            width: parent.width - 16
+                            x: 8
+                            visible: !model.isLoading
+                            text: model.name + (model.isPinned ? "  ★" : "")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: !model.isLoading
+                            onClicked: {
+                                wallet.currentCollectible.update(model.address, model.tokenId)
+                                collectibleDetail.open()
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Accounts: select, rename, recolour, delete after confirming.
+            ListView {
+                objectName: "accountsList"
+                clip: true
+                spacing: 8
+                model: wallet.accounts ? wallet.accounts.accounts : null
+                delegate: RowLayout {
+                    width: ListView.view.width
+                    spacing: 8
+                    Rectangle {
+                        width: 16; height: 16; radius: 8
+                        color: Theme.palette.primaryColor1
+                    }
+                    VelkorInput {
+                        id: nameField
+                        Layout.preferredWidth: 200
+                        text: model.name
+                    }
+                    VelkorBaseText {
+                        Layout.fillWidth: true
+                        text: model.address + (model.walletType === "watch" ? "  " + qsTr("watch-only") : "")
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                    }
+                    VelkorBaseText { text: wallet.amountText(model.currencyBalance) }
+                    VelkorButton {
+                        text: qsTr("Show")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: wallet.section.setFilterAddress(model.address)
+                    }
+                    VelkorButton {
+                        text: qsTr("Save name")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: wallet.accounts.updateAccount(model.address, nameField.text, model.colorId, model.emoji)
+                    }
+                    VelkorButton {
+                        text: qsTr("Recolour")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: {
+                            var colours = ["PRIMARY", "PURPLE", "ORANGE", "ARMY", "TURQUOISE", "SKY", "YELLOW", "PINK", "COPPER", "CAMEL", "MAGENTA"]
+                            var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
+                            wallet.accounts.updateAccount(model.address, model.name, next, model.emoji)
+                        }
+                    }
+                    VelkorButton {
+                        text: qsTr("Delete")
+                        type: VelkorBaseButton.Type.Danger
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: { wallet.accountToDelete = model.address; confirmDelete.open() }
+                    }
+                }
+            }
+
+            // Networks: a switch per chain of the current mode.
+            ColumnLayout {
+                VelkorBaseText {
+                    text: wallet.networks && wallet.networks.areTestNetworksEnabled ? qsTr("Test networks") : qsTr("Main networks")
+                    font.weight: Font.Medium
+                }
+                Repeater {
+                    model: wallet.networks ? wallet.networks.all : null
+                    VelkorSwitch {
+                        objectName: "networkSwitch" + model.chainId
+                        text: model.chainName
+                        checked: model.isEnabled
+                        onToggled: wallet.networks.toggleNetwork(model.chainId)
+                    }
+                }
+                Item { Layout.fillHeight: true }
+            }
+
+            // Saved addresses: add (the address checked), edit by saving the
+            // same address again, delete.
+            ColumnLayout {
+                RowLayout {
+                    VelkorInput { id: nameInput; objectName: "savedNameInput"; Layout.preferredWidth: 200; placeholderText: qsTr("Name") }
+                    VelkorInput { id: addressInput; objectName: "savedAddressInput"; Layout.fillWidth: true; placeholderText: "0x…" }
+                    VelkorButton {
+                        objectName: "saveAddressButton"
+                        text: qsTr("Save")
+                        enabled: nameInput.text.trim() !== "" && addressInput.text.trim() !== ""
+                        onClicked: wallet.saveAddress()
+                    }
+                }
+                VelkorBaseText {
+                    objectName: "savedAddressError"
+                    visible: text !== ""
+                    text: wallet.addressError
+                    textFormat: Text.PlainText
+                    color: Theme.palette.dangerColor1
+                }
+                ListView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: wallet.savedAddresses ? wallet.savedAddresses.model : null
+                    delegate: RowLayout {
+                        width: ListView.view.width
+                        VelkorBaseText { text: model.name; textFormat: Text.PlainText; font.weight: Font.Medium }
+                        VelkorBaseText { Layout.fillWidth: true; text: model.address; textFormat: Text.PlainText }
+                        VelkorButton {
+                            text: qsTr("Edit")
+                            size: VelkorBaseButton.Size.Small
+                            onClicked: { nameInput.text = model.name; addressInput.text = model.address }
+                        }
+                        VelkorButton {
+                            text: qsTr("Delete")
+                            type: VelkorBaseButton.Type.Danger
+                            size: VelkorBaseButton.Size.Small
+                            onClicked: wallet.addressError = wallet.savedAddresses.deleteSavedAddress(model.address, model.ens)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: collectibleDetail
+        objectName: "collectibleDetail"
+        anchors.centerIn: parent
+        modal: true
+        standardButtons: Dialog.Close
+        title: wallet.currentCollectible ? wallet.currentCollectible.name : ""
+        ColumnLayout {
+            VelkorBaseText {
+                text: wallet.currentCollectible ? qsTr("%1 · token %2 on %3").arg(wallet.currentCollectible.collectionName)
+                                                  .arg(wallet.currentCollectible.tokenId).arg(wallet.currentCollectible.networkShortName) : ""
+                textFormat: Text.PlainText
+            }
+            VelkorBaseText {
+                Layout.maximumWidth: 400
+                wrapMode: Text.Wrap
+                text: wallet.currentCollectible ? wallet.currentCollectible.description : ""
+                textFormat: Text.PlainText
+            }
+            Repeater {
+                model: wallet.currentCollectible ? wallet.currentCollectible.properties : null
+                VelkorBaseText { text: model.traitType + ": " + model.value; textFormat: Text.PlainText }
+            }
+        }
+    }
+
+    Dialog {
+        id: confirmDelete
+        objectName: "confirmDeleteAccount"
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Remove account?")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        VelkorBaseText {
+            text: qsTr("%1 will be removed from this device.").arg(wallet.accounts ? wallet.accounts.getNameByAddress(wallet.accountToDelete) : "")
+            textFormat: Text.PlainText
+        }
+        onAccepted: wallet.accounts.deleteAccount(wallet.accountToDelete)
+    }
+}

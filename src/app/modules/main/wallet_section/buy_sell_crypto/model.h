@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::wallet_section {
+
+// One on-ramp provider as the screens show it.
+struct BuySellCryptoItem {
+  std::string name;
+  std::string description;
+  std::string fees;
+  std::string logoUrl;
+  std::string siteUrl;
+  std::string hostname;
+};
+
+// The on-ramp providers, replaced whole at each answer. Owned by the view.
+class BuySellCryptoModel : public qml::Bridged<BuySellCryptoModel, qml::QAbstractListModel> {
+ public:
+  enum Role : int { Name = qml::kUserRole + 1, Description, Fees, LogoUrl, SiteUrl, Hostname };
+
+  [[nodiscard]] static const qml::BridgedType<BuySellCryptoModel>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<BuySellCryptoModel> newModel();
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+
+  void setItems(std::vector<BuySellCryptoItem> items);
+  [[nodiscard]] const std::vector<BuySellCryptoItem>& items() const { return items_; }
+  void dispose() noexcept;
+
+ private:
+  std::vector<BuySellCryptoItem> items_;
+};
+
+}  // namespace velkor::wallet_section

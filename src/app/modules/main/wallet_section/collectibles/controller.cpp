@@ -1,0 +1,38 @@
+#include "app/modules/main/wallet_section/collectibles/controller.h"
+
+#include "app/modules/main/wallet_section/collectibles/io_interface.h"
+#include "app_service/service/network_connection/service.h"
+
+namespace velkor::wallet_section {
+
+void CollectiblesController::init() {
+  using collectible::OwnedCollectiblesUpdateArgs;
+  events_.on(collectible::kEventOwnedCollectiblesRefetch,
+             [this](const core::ArgsPtr&) { delegate_.resetCollectibles(); });
+  events_.on(collectible::kEventOwnedCollectiblesUpdateError, [this](const core::ArgsPtr& args) {
+    if (const auto update = core::args_cast<OwnedCollectiblesUpdateArgs>(args)) {
+      updateCollectibles(update->chainId, update->address);
+    }
+  });
+  events_.on(collectible::kEventOwnedCollectiblesUpdateStarted, [this](const core::ArgsPtr& args) {
+    if (const auto update = core::args_cast<OwnedCollectiblesUpdateArgs>(args)) {
+      delegate_.onFetchStarted(update->chainId, update->address);
+    }
+  });
+  events_.on(collectible::kEventOwnedCollectiblesUpdateFinished, [this](const core::ArgsPtr& args) {
+    if (const auto update = core::args_cast<OwnedCollectiblesUpdateArgs>(args)) {
+      updateCollectibles(update->chainId, update->address);
+    }
+  });
+  events_.on(network_connection::kEventSignalRefreshCollectibles,
+             [this](const core::ArgsPtr&) { collectibleService_.refetchAllOwnedCollectibles(); });
+}
+
+void CollectiblesController::updateCollectibles(std::int64_t chainId, const std::string& address) {
+  const auto records = collectibleService_.getOwnedCollectibles(chainId, {address});
+  if (!records.empty() && records.front() != nullptr) {
+    delegate_.appendCollectibles(chainId, address, *records.front());
+  }
+}
+
+}  // namespace velkor::wallet_section

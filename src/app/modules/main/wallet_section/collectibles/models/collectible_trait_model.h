@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/modules/main/wallet_section/collectibles/models/collectibles_item.h"
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::wallet_section {
+
+// One of a collectible's trait lists (properties, rankings or statistics).
+// GUI thread only.
+class CollectibleTraitModel
+    : public qml::Bridged<CollectibleTraitModel, qml::QAbstractListModel> {
+ public:
+  static constexpr std::string_view kCountChanged = "countChanged";
+  enum Role : int { TraitType = qml::kUserRole + 1, Value, DisplayType, MaxValue };
+
+  [[nodiscard]] static const qml::BridgedType<CollectibleTraitModel>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<CollectibleTraitModel> newTraitModel();
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+
+  void setItems(std::vector<CollectibleTraitItem> items);
+  [[nodiscard]] const std::vector<CollectibleTraitItem>& items() const { return items_; }
+  [[nodiscard]] int getCount() const { return static_cast<int>(items_.size()); }
+  void dispose() noexcept;
+
+ private:
+  std::vector<CollectibleTraitItem> items_;
+};
+
+}  // namespace velkor::wallet_section

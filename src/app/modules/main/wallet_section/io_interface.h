@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "app/modules/main/wallet_section/value_error.h"
+#include "app/modules/shared_models/currency_amount.h"
+#include "qml_bridge/logic/q_variant.h"
+
+namespace velkor::wallet_section {
+
+// How the section view, the sub-modules and the account popup reach the
+// wallet section module. GUI thread only.
+class WalletSectionInterface {
+ public:
+  WalletSectionInterface() = default;
+  WalletSectionInterface(const WalletSectionInterface&) = delete;
+  WalletSectionInterface& operator=(const WalletSectionInterface&) = delete;
+  virtual ~WalletSectionInterface() = default;
+
+  virtual void dispose() { unimplemented(); }
+  virtual void load() { unimplemented(); }
+  [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
+  virtual void setFilterAddress(const std::string& /*address*/) { unimplemented(); }
+  virtual void setFillterAllAddresses() { unimplemented(); }
+  virtual void toggleWatchOnlyAccounts() { unimplemented(); }
+  virtual void updateCurrency(const std::string& /*currency*/) { unimplemented(); }
+  [[nodiscard]] virtual std::string getCurrentCurrency() { unimplemented(); }
+  virtual void setTotalCurrencyBalance() { unimplemented(); }
+  [[nodiscard]] virtual shared_models::CurrencyAmountPtr getCurrencyAmount(
+      double /*amount*/, const std::string& /*symbol*/) {
+    unimplemented();
+  }
+  virtual void viewDidLoad() { unimplemented(); }
+  virtual void accountsModuleDidLoad() { unimplemented(); }
+  virtual void allTokensModuleDidLoad() { unimplemented(); }
+  virtual void collectiblesModuleDidLoad() { unimplemented(); }
+  virtual void assetsModuleDidLoad() { unimplemented(); }
+  virtual void transactionsModuleDidLoad() { unimplemented(); }
+  virtual void networksModuleDidLoad() { unimplemented(); }
+  virtual void savedAddressesModuleDidLoad() { unimplemented(); }
+  virtual void buySellCryptoModuleDidLoad() { unimplemented(); }
+  virtual void sendModuleDidLoad() { unimplemented(); }
+  virtual void overviewModuleDidLoad() { unimplemented(); }
+  virtual void runAddAccountPopup(bool /*addingWatchOnlyAccount*/) { unimplemented(); }
+  virtual void runEditAccountPopup(const std::string& /*address*/) { unimplemented(); }
+  [[nodiscard]] virtual qml::QVariant getAddAccountModule() { unimplemented(); }
+  virtual void onAddAccountModuleLoaded() { unimplemented(); }
+  virtual void destroyAddAccountPopup() { unimplemented(); }
+};
+
+}  // namespace velkor::wallet_section

@@ -1,0 +1,92 @@
+#include "app/modules/main/wallet_section/view.h"
+
+#include <utility>
+
+#include "app/modules/main/wallet_section/least_send_parts.h"
+
+namespace velkor::wallet_section {
+
+const qml::BridgedType<WalletSectionView>& WalletSectionView::bridgedType() {
+  using B = qml::BridgedType<WalletSectionView>;
+  using T = qml::QMetaType;
+  using V = WalletSectionView;
+  static const B type{
+      "View",
+      qml::QObject::staticMetaObject(),
+      {B::signal(kShowToastAccountAdded, {{"name", T::QString}}),
+       B::signal(kFilterChanged,
+                 {{"addresses", T::QString}, {"excludeWatchOnly", T::Bool}, {"allAddresses", T::Bool}}),
+       B::signal(kTotalCurrencyBalanceChanged), B::signal(kDisplayAddAccountPopup),
+       B::signal(kDestroyAddAccountPopup)},
+      {B::slot("updateCurrency", &V::updateCurrency, {"currency"}),
+       B::slot("getCurrentCurrency", &V::getCurrentCurrency),
+       B::slot("getTotalCurrencyBalance", &V::getTotalCurrencyBalance),
+       B::slot("getSigningPhrase", &V::getSigningPhrase),
+       B::slot("getIsMnemonicBackedUp", &V::getIsMnemonicBackedUp),
+       B::slot("setFilterAddress", &V::setFilterAddress, {"address"}),
+       B::slot("setFillterAllAddresses", &V::setFillterAllAddresses),
+       B::slot("toggleWatchOnlyAccounts", &V::toggleWatchOnlyAccounts),
+       B::slot("prepareCurrencyAmount", &V::prepareCurrencyAmount, {"amount", "symbol"}),
+       B::slot("getPreparedCurrencyAmount", &V::getPreparedCurrencyAmount),
+       B::slot("runAddAccountPopup", &V::runAddAccountPopup, {"addingWatchOnlyAccount"}),
+       B::slot("runEditAccountPopup", &V::runEditAccountPopup, {"address"}),
+       B::slot("getAddAccountModule", &V::getAddAccountModule),
+       B::slot("getActivityController", &V::getActivityController)},
+      {B::property("currentCurrency", T::QString, "getCurrentCurrency"),
+       B::property("totalCurrencyBalance", T::QVariant, "getTotalCurrencyBalance", {},
+                   kTotalCurrencyBalanceChanged),
+       B::property("signingPhrase", T::QVariant, "getSigningPhrase"),
+       B::property("isMnemonicBackedUp", T::QVariant, "getIsMnemonicBackedUp"),
+       B::property("addAccountModule", T::QVariant, "getAddAccountModule"),
+       B::property("activityController", T::QVariant, "getActivityController")}};
+  return type;
+}
+
+std::shared_ptr<WalletSectionView> WalletSectionView::newView(
+    WalletSectionInterface& delegate, ActivityController& activityController) {
+  return qml::makeBridged<WalletSectionView>(delegate, activityController);
+}
+
+void WalletSectionView::setTotalCurrencyBalance(shared_models::CurrencyAmountPtr amount) {
+  totalCurrencyBalance_ = std::move(amount);
+  emitSignal(kTotalCurrencyBalanceChanged);
+}
+
+void WalletSectionView::setData(const std::string& signingPhrase, bool isMnemonicBackedUp) {
+  signingPhrase_ = signingPhrase;
+  isMnemonicBackedUp_ = isMnemonicBackedUp;
+}
+
+void WalletSectionView::filterChanged(const std::string& address, bool excludeWatchOnly,
+                                      bool allAddresses) {
+  emitSignal(kFilterChanged,
+             {qml::QVariant(address), qml::QVariant(excludeWatchOnly), qml::QVariant(allAddresses)});
+}
+
+void WalletSectionView::showToastAccountAdded(const std::string& name) {
+  emitSignal(kShowToastAccountAdded, {qml::QVariant(name)});
+}
+
+qml::QVariant WalletSectionView::getTotalCurrencyBalance() const {
+  // Before the section has loaded there is no total yet: an empty value.
+  if (totalCurrencyBalance_ == nullptr) return {};
+  return qml::QVariant(*totalCurrencyBalance_);
+}
+
+void WalletSectionView::prepareCurrencyAmount(double amount, const std::string& symbol) {
+  tmpAmount_ = amount;
+  tmpSymbol_ = symbol;
+}
+
+qml::QVariant WalletSectionView::getPreparedCurrencyAmount() {
+  lastPrepared_ = delegate_.getCurrencyAmount(tmpAmount_, tmpSymbol_);
+  tmpAmount_ = 0.0;
+  tmpSymbol_ = "ERROR";
+  return qml::QVariant(*lastPrepared_);
+}
+
+qml::QVariant WalletSectionView::getActivityController() const {
+  return qml::QVariant(activityController_);
+}
+
+}  // namespace velkor::wallet_section

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/modules/main/wallet_section/io_interface.h"
+#include "app/modules/shared_models/currency_amount.h"
+#include "qml_bridge/logic/bridged_type.h"
+
+namespace velkor::wallet_section {
+
+class ActivityController;
+
+// "walletSection" for QML: currency, total, signing phrase, the account
+// selection's signal, the two-step amount formatter and the account popup.
+// Every slot goes to the section module. Owned by the section module; GUI
+// thread only.
+class WalletSectionView : public qml::Bridged<WalletSectionView> {
+ public:
+  static constexpr std::string_view kShowToastAccountAdded = "showToastAccountAdded";
+  static constexpr std::string_view kFilterChanged = "filterChanged";
+  static constexpr std::string_view kTotalCurrencyBalanceChanged = "totalCurrencyBalanceChanged";
+  static constexpr std::string_view kDisplayAddAccountPopup = "displayAddAccountPopup";
+  static constexpr std::string_view kDestroyAddAccountPopup = "destroyAddAccountPopup";
+
+  [[nodiscard]] static const qml::BridgedType<WalletSectionView>& bridgedType();
+  [[nodiscard]] std::string_view logTopic() const override { return "wallet-section"; }
+  [[nodiscard]] static std::shared_ptr<WalletSectionView> newView(
+      WalletSectionInterface& delegate, ActivityController& activityController);
+
+  WalletSectionView(WalletSectionInterface& delegate, ActivityController& activityController)
+      : delegate_(delegate), activityController_(activityController) {}
+
+  // For the module.
+  void load() { delegate_.viewDidLoad(); }
+  void dispose() noexcept { qml::QObject::dispose(); }
+  void setTotalCurrencyBalance(shared_models::CurrencyAmountPtr amount);
+  void setData(const std::string& signingPhrase, bool isMnemonicBackedUp);
+  void filterChanged(const std::string& address, bool excludeWatchOnly, bool allAddresses);
+  void showToastAccountAdded(const std::string& name);
+  void emitDisplayAddAccountPopup() { emitSignal(kDisplayAddAccountPopup); }
+  void emitDestroyAddAccountPopup() { emitSignal(kDestroyAddAccountPopup); }
+  [[nodiscard]] const shared_models::CurrencyAmountPtr& totalCurrencyBalance() const {
+    return totalCurrencyBalance_;
+  }
+
+  // Slots.
+  void updateCurrency(const std::string& currency) { delegate_.updateCurrency(currency); }
+  std::string getCurrentCurrency() { return delegate_.getCurrentCurrency(); }
+  qml::QVariant getTotalCurrencyBalance() const;
+  qml::QVariant getSigningPhrase() const { return qml::QVariant(signingPhrase_); }
+  qml::QVariant getIsMnemonicBackedUp() const { return qml::QVariant(isMnemonicBackedUp_); }
+  void setFilterAddress(const std::string& address) { delegate_.setFilterAddress(address); }
+  void setFillterAllAddresses() { delegate_.setFillterAllAddresses(); }
+  void toggleWatchOnlyAccounts() { delegate_.toggleWatchOnlyAccounts(); }
+  void prepareCurrencyAmount(double amount, const std::string& symbol);
+  qml::QVariant getPreparedCurrencyAmount();
+  void runAddAccountPopup(bool addingWatchOnlyAccount) {
+    delegate_.runAddAccountPopup(addingWatchOnlyAccount);
+  }
+  void runEditAccountPopup(const std::string& address) { delegate_.runEditAccountPopup(address); }
+  qml::QVariant getAddAccountModule() { return delegate_.getAddAccountModule(); }
+  qml::QVariant getActivityController() const;
+
+ private:
+  WalletSectionInterface& delegate_;
+  shared_models::CurrencyAmountPtr totalCurrencyBalance_;
+  std::string signingPhrase_;
+  bool isMnemonicBackedUp_ = false;
+  double tmpAmount_ = 0.0;
+  std::string tmpSymbol_;
+  ActivityController& activityController_;
+  // Amounts made by the formatter stay alive while QML may hold them.
+  shared_models::CurrencyAmountPtr lastPrepared_;
+};
+
+}  // namespace velkor::wallet_section
