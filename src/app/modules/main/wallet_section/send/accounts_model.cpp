@@ -16,7 +16,9 @@ std::shared_ptr<SendAccountsModel> SendAccountsModel::newAccountsModel() {
   return qml::makeBridged<SendAccountsModel>();
 }
 
-int SendAccountsModel::rowCount(const qml::QModelIndex& /*parent*/) const { return getCount(); }
+int SendAccountsModel::rowCount(const qml::QModelIndex& parent) const {
+  return parent.isValid() ? 0 : getCount();
+}
 
 void SendAccountsModel::data(const qml::QModelIndex& index, int role,
                              qml::QVariant& result) const {

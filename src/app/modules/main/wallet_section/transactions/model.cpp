@@ -36,7 +36,9 @@ std::shared_ptr<TransactionsModel> TransactionsModel::newModel() {
   return qml::makeBridged<TransactionsModel>();
 }
 
-int TransactionsModel::rowCount(const qml::QModelIndex& /*parent*/) const { return getCount(); }
+int TransactionsModel::rowCount(const qml::QModelIndex& parent) const {
+  return parent.isValid() ? 0 : getCount();
+}
 
 void TransactionsModel::data(const qml::QModelIndex& index, int role,
                              qml::QVariant& result) const {
