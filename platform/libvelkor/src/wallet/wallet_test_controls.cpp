@@ -89,6 +89,10 @@ VELKOR_EXPORT char* VelkorTestRegisterEnsName(long long chainId, const char* lab
   return out;
 }
 
+VELKOR_EXPORT void VelkorTestSetActivityFilterCode(int code) {
+  velkor::standin::wallet::setNextActivityFilterCode(code);
+}
+
 VELKOR_EXPORT void VelkorTestRevertNext(const char* method) {
   if (method != nullptr) velkor::standin::wallet::revertNext(method);
 }
