@@ -179,8 +179,11 @@ Json filterActivity(Backend& b, const Json& params) {
       entries.push_back(pendingEntry(rec));
     }
     std::erase_if(entries, [&](const Entry& e) { return !kept(e, filter); });
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& c) { return a.timestamp > c.timestamp; });
+    // Newest first; within one second what is still pending is the newest.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& c) {
+      if (a.timestamp != c.timestamp) return a.timestamp > c.timestamp;
+      return a.duduve == kPending && c.duduve != kPending;
+    });
     Json page = Json::array();
     for (std::int64_t i = offset; i < offset + limit && i < static_cast<std::int64_t>(entries.size()); ++i) {
       page.push_back(entries[static_cast<std::size_t>(i)].json);

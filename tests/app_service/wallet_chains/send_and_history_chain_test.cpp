@@ -5,18 +5,16 @@
 
 #include <algorithm>
 
+#include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/send/module.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
-#include "app_service/service/currency/service.h"
-#include "app_service/service/transaction/service.h"
-#include "app_service/service/wallet_account/wallet_account_fixture.h"
+#include "app_service/wallet_section/wallet_section_fixture.h"
 
 namespace velkor::wallet_section::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using wallet_account::test::WalletAccountTest;
 
 constexpr const char* kPassword = "settings test password";
 constexpr const char* kRecipient = "0x7e57000000000000000000000000000000000057";
@@ -28,14 +26,6 @@ void fund(std::int64_t chainId, const std::string& address, const char* symbol,
   Free(text);
   ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
 }
-
-// The wallet section as its sub-modules see it.
-class Section : public TransactionsModuleDelegate, public SendModuleDelegate {
- public:
-  void transactionsModuleDidLoad() override { ++loaded; }
-  void sendModuleDidLoad() override { ++loaded; }
-  int loaded = 0;
-};
 
 // What the send view tells QML.
 class SendListener : public qml::Bridged<SendListener> {
@@ -56,37 +46,26 @@ class SendListener : public qml::Bridged<SendListener> {
   std::vector<Json> routes;
 };
 
-class SendAndHistoryOnChainsTest : public WalletAccountTest {
+class SendAndHistoryOnChainsTest : public WalletSectionTest {
  protected:
-  void SetUp() override {
-    WalletAccountTest::SetUp();
-    currency_ = qml::makeBridged<currency::CurrencyService>(events_, *pool_, *tokens_, *settings_);
-    transactions_ = qml::makeBridged<transaction::TransactionService>(events_, *pool_, *network_,
-                                                                      *settings_, *tokens_);
-  }
   void TearDown() override {
+    activity_.reset();
     send_.reset();
     history_.reset();
-    transactions_->dispose();
-    pool_->teardown();
-    transactions_.reset();
-    currency_.reset();
-    WalletAccountTest::TearDown();
+    WalletSectionTest::TearDown();
   }
 
   void startWallet() {
-    network_->init();
-    tokens_->init();
-    currency_->init();
-    service_->init();
-    transactions_->init();
+    initServices();
     ASSERT_TRUE(velkor::test::waitFor([&] { return !rebuilt_.empty(); }, 60000));
     send_ = std::make_unique<SendModule>(section_, events_, *service_, *network_, *currency_,
                                          *transactions_);
     history_ = std::make_unique<TransactionsModule>(section_, events_, *transactions_, *service_,
                                                     *network_, *currency_);
+    activity_ = ActivityController::newController(*history_, events_, *currency_);
     send_->load();
     history_->load();
+    listenToBackendSignals();
     qml::signalConnect(send_->view(), "transactionSent(QString)", *listener_, "onSent(QString)",
                        qml::ConnectionType::Direct);
     qml::signalConnect(send_->view(), "suggestedRoutesReady(QString)", *listener_,
@@ -108,10 +87,23 @@ class SendAndHistoryOnChainsTest : public WalletAccountTest {
     return nullptr;
   }
 
-  Section section_;
-  std::shared_ptr<currency::CurrencyService> currency_;
-  std::shared_ptr<transaction::TransactionService> transactions_;
+  // The activity of the account on chain 1: each entry's hash and state.
+  std::vector<std::pair<std::string, int>> activity() {
+    activity_->setFilterAddresses({walletAddress_});
+    activity_->setFilterChains({1});
+    activity_->updateFilter();
+    EXPECT_TRUE(activity_->getLoadingData());
+    EXPECT_TRUE(velkor::test::waitFor([&] { return !activity_->getLoadingData(); }, 60000));
+    EXPECT_EQ(activity_->getErrorCode(), 1);
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& entry : activity_->model().entries()) {
+      out.emplace_back(entry->getTxHash(), entry->getDuduve());
+    }
+    return out;
+  }
+
   std::unique_ptr<SendModule> send_;
+  std::shared_ptr<ActivityController> activity_;
   std::unique_ptr<TransactionsModule> history_;
   std::shared_ptr<SendListener> listener_ = qml::makeBridged<SendListener>();
   std::vector<core::ArgsPtr>& rebuilt_ = record(wallet_account::kEventTokensRebuilt);
@@ -153,6 +145,9 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
     args->password = password;
     events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, args);
   };
+  // Blocks wait until the rows were seen pending.
+  auto& mined = record(transaction::event(transaction::PendingTransactionType::WalletTransfer));
+  ASSERT_EQ(VelkorTestHoldBlocks(1, 1), 1);
   answer("SomeOtherModule", kPassword);
   EXPECT_TRUE(send_->pendingTransfer().has_value());
   answer("WalletSection-SendModule", kPassword);
@@ -173,8 +168,15 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
   EXPECT_EQ(pending->getSymbol(), "DAI");
   EXPECT_EQ(pending->getfrom(), walletAddress_);
 
+  // Pending, newest first in the activity.
+  const auto before = activity();
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before.front(), std::make_pair(hash, 1));
+  EXPECT_TRUE(activity_->model().entries().front()->isPendingTransaction());
+  EXPECT_EQ(activity_->model().entries().front()->getSymbol(), "DAI");
+  ASSERT_EQ(VelkorTestHoldBlocks(1, 0), 1);
+
   // Mined: a fresh page replaces the pending row in place.
-  auto& mined = record(transaction::event(transaction::PendingTransactionType::WalletTransfer));
   ASSERT_TRUE(velkor::test::waitFor([&] { return !mined.empty(); }, 60000));
   auto& complete = record(transaction::kEventTransactionsLoadingCompleteForAllNetworks);
   history_->view().setModel(walletAddress_);
@@ -185,6 +187,11 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
   EXPECT_FALSE(confirmed->isPending());
   EXPECT_EQ(confirmed->getValue()->getAmountText(), "1.1");
   EXPECT_EQ(confirmed->getSymbol(), "DAI");
+  const auto after = activity();
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.front(), std::make_pair(hash, 2));
+  EXPECT_EQ(activity_->model().entries().front()->getValue(), 1.1);
+  EXPECT_EQ(activity_->model().entries().front()->getTxType(), 0);
   const auto rows = history_->view().modelOf(walletAddress_)->items();
   EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                           [&](const TransactionsItem& r) { return r.getTxHash() == hash; }),
