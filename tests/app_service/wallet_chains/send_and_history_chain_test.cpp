@@ -182,6 +182,10 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
   history_->view().setModel(walletAddress_);
   history_->view().loadTransactionsForAccount(walletAddress_, "0x0", 20, false);
   ASSERT_TRUE(velkor::test::waitFor([&] { return !complete.empty(); }, 60000));
+  // The first page asks for exactly the limit.
+  const auto pages = rpcCalls("wallet_getTransfersByAddressAndChainID");
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(pages.back()[3], "0x14");
   const TransactionsItem* confirmed = historyRow(walletAddress_, hash);
   ASSERT_NE(confirmed, nullptr);
   EXPECT_FALSE(confirmed->isPending());
