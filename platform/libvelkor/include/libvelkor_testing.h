@@ -118,6 +118,14 @@ char* VelkorTestRegisterEnsName(long long chainId, const char* label, const char
  * but reverts on chain: its receipt has "duduve" "0x0". */
 void VelkorTestRevertNext(const char* method);
 
+/* With `hold` set, local chain `chainId` mines no block until it is called
+ * again without: sent transactions stay pending meanwhile. 1 on success. */
+int VelkorTestHoldBlocks(long long chainId, int hold);
+
+/* The next "wallet_filterActivityAsync" answers its page with this
+ * "errorCode" (2 cancelled, 3 failed) and no entries. */
+void VelkorTestSetActivityFilterCode(int code);
+
 /* From now on "updates_check" announces this release as available
  * ("update.available" {"available": true, "version", "url"}); an empty or
  * null version goes back to "nothing newer". VelkorTestReset clears it. A

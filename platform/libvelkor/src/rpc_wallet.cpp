@@ -21,6 +21,7 @@ void addWalletMethods(RpcTable& unlocked) {
   wallet::addEnsMethods(unlocked);
   wallet::addStickerMethods(unlocked);
   wallet::addCommunityTokenMethods(unlocked);
+  wallet::addActivityMethods(unlocked);
 }
 
 namespace wallet {

@@ -22,6 +22,9 @@ void addCollectibleMethods(RpcTable& t);
 void addEnsMethods(RpcTable& t);
 void addStickerMethods(RpcTable& t);
 void addCommunityTokenMethods(RpcTable& t);
+void addActivityMethods(RpcTable& t);
+// Test control: the next activity filtering answers with this code and no entries.
+void setNextActivityFilterCode(int code);
 // Test control: the faucet registers label for address and names it in reverse.
 std::string registerEnsNameForTest(std::int64_t chainId, const std::string& label, const std::string& address);
 

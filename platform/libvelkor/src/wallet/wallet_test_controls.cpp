@@ -89,6 +89,19 @@ VELKOR_EXPORT char* VelkorTestRegisterEnsName(long long chainId, const char* lab
   return out;
 }
 
+VELKOR_EXPORT int VelkorTestHoldBlocks(long long chainId, int hold) {
+  try {
+    (void)velkor::standin::wallet::Runtime::instance().call(chainId, hold != 0 ? "miner_stop" : "miner_start");
+    return 1;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+VELKOR_EXPORT void VelkorTestSetActivityFilterCode(int code) {
+  velkor::standin::wallet::setNextActivityFilterCode(code);
+}
+
 VELKOR_EXPORT void VelkorTestRevertNext(const char* method) {
   if (method != nullptr) velkor::standin::wallet::revertNext(method);
 }

@@ -97,4 +97,9 @@ double CurrencyService::parseCurrencyValue(const std::string& symbol,
   return u256ToFloat(tokenService_.getTokenDecimals(symbol), amount);
 }
 
+std::optional<std::int64_t> CurrencyService::findTokenDecimals(const std::string& symbol) const {
+  if (!tokenService_.hasContractAddressesForToken(symbol)) return std::nullopt;
+  return tokenService_.getTokenDecimals(symbol);
+}
+
 }  // namespace velkor::currency

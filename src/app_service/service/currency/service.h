@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,8 @@ class CurrencyService : public qml::Bridged<CurrencyService> {
   // the symbol (0 for one it does not know). For display only.
   [[nodiscard]] double parseCurrencyValue(const std::string& symbol,
                                           const codecs::UInt256& amount) const;
+  // The decimals of a token the token service knows; none for another symbol.
+  [[nodiscard]] std::optional<std::int64_t> findTokenDecimals(const std::string& symbol) const;
 
  private:
   core::EventEmitter& events_;

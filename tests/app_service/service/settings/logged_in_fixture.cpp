@@ -121,12 +121,16 @@ void LoggedInTest::TearDown() {
   backend::setDatabaseBlockedForMigration(false);
 }
 
-bool LoggedInTest::deliverMessagesNew(const Json& event) {
+void LoggedInTest::listenToBackendSignals() {
   if (!signals_) {
     signals_ = qml::makeBridged<core::SignalsManager>(events_);
     entry::signalsManagerTarget().set(signals_->vptr());
     entry::setupRemoteSignalsHandling();
   }
+}
+
+bool LoggedInTest::deliverMessagesNew(const Json& event) {
+  listenToBackendSignals();
   // Shared: a publication after the wait gave up must not write to a gone frame.
   auto published = std::make_shared<bool>(false);
   events_.once(core::event(core::SignalType::MessagesNew),

@@ -1,0 +1,54 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The wallet activity: time, type, state, token and recipient filters over
+// the entries the activity controller pages in.
+ColumnLayout {
+    id: page
+    objectName: "walletActivityPage"
+    spacing: 6
+
+    property var activity: null   // walletSection.activityController
+    readonly property var stateNames: [qsTr("Failed"), qsTr("Pending"), qsTr("Complete"), qsTr("Finalized")]
+
+    function apply() {
+        activity.setFilterTime(daysBox.currentIndex === 0 ? 0 : Math.floor(Date.now() / 1000) - [0, 1, 7, 30][daysBox.currentIndex] * 86400, 0)
+        activity.setFilterType(JSON.stringify(typeBox.currentIndex === 0 ? [] : [typeBox.currentIndex - 1]))
+        activity.setFilterDuduve(JSON.stringify(stateBox.currentIndex === 0 ? [] : [stateBox.currentIndex - 1]))
+        if (tokenInput.text !== "")
+            activity.setFilterAssets(JSON.stringify([tokenInput.text]))
+        activity.setFilterToAddresses(JSON.stringify(recipientInput.text === "" ? [] : [recipientInput.text]))
+        activity.updateFilter()
+    }
+
+    RowLayout {
+        ComboBox { id: daysBox; model: [qsTr("All time"), qsTr("Today"), qsTr("7 days"), qsTr("30 days")] }
+        ComboBox { id: typeBox; model: [qsTr("All types"), qsTr("Send"), qsTr("Receive")] }
+        ComboBox { id: stateBox; model: [qsTr("All states")].concat(page.stateNames) }
+        TextField { id: tokenInput; placeholderText: qsTr("Token") }
+        TextField { id: recipientInput; placeholderText: qsTr("Recipient") }
+        Button { objectName: "activityApply"; text: qsTr("Apply"); onClicked: page.apply() }
+    }
+    Label { visible: page.activity && page.activity.loadingData; text: qsTr("Loading…") }
+    ListView {
+        objectName: "activityRows"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitHeight: 400
+        model: page.activity ? page.activity.model : null
+        delegate: Label {
+            width: ListView.view.width
+            readonly property var entry: model.activityEntry
+            text: new Date(entry.timestamp * 1000).toLocaleString() + "  "
+                  + (entry.txType === 1 ? qsTr("Receive") : qsTr("Send")) + "  "
+                  + page.stateNames[entry.duduve] + "  " + entry.value + " " + entry.symbol
+                  + "  → " + entry.recipient
+        }
+    }
+    Button {
+        text: qsTr("Load more")
+        visible: page.activity && page.activity.model.hasMore
+        onClicked: page.activity.loadMoreItems()
+    }
+}

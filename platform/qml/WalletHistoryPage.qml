@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// One account's transaction history: exact amounts, pending rows marked
+// until they are mined, placeholders while a page loads.
+ColumnLayout {
+    id: page
+    objectName: "walletHistoryPage"
+    spacing: 6
+
+    property var history: null   // walletSectionTransactions
+    property string address: ""
+
+    function reload() {
+        if (!history || address === "")
+            return
+        history.setModel(address)
+        history.loadTransactionsForAccount(address, "0x0", 20, false)
+    }
+    onAddressChanged: reload()
+    onHistoryChanged: reload()
+
+    ListView {
+        objectName: "historyRows"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitHeight: 400
+        model: page.history ? page.history.model : null
+        delegate: Label {
+            width: ListView.view.width
+            text: model.loadingTransaction
+                  ? qsTr("Loading…")
+                  : (model.blockNumber === "" ? qsTr("Pending") : qsTr("Confirmed")) + "  "
+                    + (model.value ? model.value.amountText : "") + " " + model.symbol + "  "
+                    + model.from + " → " + model.to
+        }
+    }
+    Button {
+        text: qsTr("Load more")
+        visible: page.history && page.history.model && page.history.model.hasMore
+        onClicked: page.history.loadTransactionsForAccount(page.address,
+                                                           page.history.model.getLastTxBlockNumber(),
+                                                           20, true)
+    }
+}

@@ -1,0 +1,179 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Controls 0.1
+import "WalletAmounts.js" as Amounts
+
+// The send dialog as a page: account, token with its exact balance, the
+// amount as typed text, the recipient (address, ENS name or saved address),
+// the route with its fees and times, then the confirmation, whose password
+// the shell's popup asks for. The outcome is shown in words.
+ColumnLayout {
+    id: page
+    objectName: "walletSendPage"
+    spacing: 10
+
+    property var send: null            // walletSectionSend
+    property var utils: null           // globalUtils
+    property var savedAddresses: []    // [{name, address}]
+    property var resolveName: null     // function(name) -> address or ""
+    property int chainId: 1
+    property var tokenDecimals: ({})   // symbol -> decimals; 18 otherwise
+
+    property string symbol: "ETH"
+    property string balanceText: ""
+    property var legs: []
+    property string uuid: ""
+    property string outcome: ""
+
+    readonly property var sender: send ? send.selectedSenderAccount : null
+    readonly property int decimals: tokenDecimals[symbol] !== undefined ? tokenDecimals[symbol] : 18
+    readonly property string amountError: {
+        if (amountInput.text === "")
+            return ""
+        if (Amounts.fractionDigits(amountInput.text) > decimals)
+            return qsTr("%1 takes at most %2 digits after the point").arg(symbol).arg(decimals)
+        if (Amounts.toBaseUnits(amountInput.text, decimals) === "")
+            return qsTr("Type an amount such as 1.5")
+        return ""
+    }
+    readonly property string recipient: {
+        var typed = recipientInput.text.trim()
+        if (/^0x[0-9a-fA-F]{40}$/.test(typed))
+            return typed
+        if (typed.endsWith(".eth") && resolveName)
+            return resolveName(typed)
+        return ""
+    }
+
+    function refreshBalance() {
+        if (!send || !sender)
+            return
+        send.prepareTokenBalanceOnChain(sender.address, chainId, symbol)
+        var amount = send.getPreparedTokenBalanceOnChain()
+        balanceText = amount ? amount.amountText : ""
+    }
+
+    function findRoute() {
+        legs = []
+        var digits = Amounts.toBaseUnits(amountInput.text, decimals)
+        if (digits === "" || !sender)
+            return
+        var disabled = [1, 10, 42161].filter(function (id) { return id !== chainId }).join(",")
+        send.suggestedRoutes(sender.address, Amounts.decimalToHex(digits), symbol, disabled, "",
+                             String(chainId), 0, "")
+    }
+
+    onSymbolChanged: refreshBalance()
+    onSenderChanged: refreshBalance()
+
+    Connections {
+        target: page.send
+        function onSuggestedRoutesReady(suggestedRoutes) {
+            var answer = JSON.parse(suggestedRoutes)
+            page.legs = answer.suggestedRoutes && answer.suggestedRoutes.best ? answer.suggestedRoutes.best : []
+        }
+        function onTransactionSent(txResult) {
+            var result = JSON.parse(txResult)
+            if (result.uuid !== page.uuid)
+                return
+            if (result.success)
+                page.outcome = qsTr("Sent. It shows as pending in the history until it is mined.")
+            else if (result.error === "cancelled")
+                page.outcome = qsTr("Cancelled: nothing was sent.")
+            else
+                page.outcome = qsTr("Not sent: %1").arg(result.error)
+        }
+    }
+
+    Label { text: qsTr("From") }
+    ComboBox {
+        objectName: "sendFromAccount"
+        Layout.fillWidth: true
+        model: page.send ? page.send.senderAccounts : null
+        textRole: "name"
+        onActivated: page.send.switchSenderAccount(index)
+    }
+
+    Label { text: qsTr("Token") }
+    ComboBox {
+        objectName: "sendToken"
+        Layout.fillWidth: true
+        model: page.sender && page.sender.assets ? page.sender.assets : null
+        textRole: "symbol"
+        onActivated: page.symbol = currentText
+    }
+    Label {
+        objectName: "sendBalance"
+        text: page.balanceText === "" ? "" : qsTr("Balance: %1 %2").arg(page.balanceText).arg(page.symbol)
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        VelkorInput {
+            id: amountInput
+            objectName: "sendAmount"
+            Layout.fillWidth: true
+            label: qsTr("Amount")
+            placeholderText: "0.0"
+            errorMessage: page.amountError
+            valid: page.amountError === ""
+        }
+        VelkorButton {
+            objectName: "sendMax"
+            text: qsTr("Max")
+            onClicked: { page.refreshBalance(); amountInput.text = page.balanceText }
+        }
+    }
+
+    VelkorInput {
+        id: recipientInput
+        objectName: "sendRecipient"
+        Layout.fillWidth: true
+        label: qsTr("To (address, ENS name or saved address)")
+        errorMessage: text !== "" && page.recipient === "" ? qsTr("Not an address or known name") : ""
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 6
+        Repeater {
+            model: page.savedAddresses
+            delegate: VelkorButton {
+                objectName: "savedAddress-" + modelData.name
+                text: modelData.name
+                onClicked: recipientInput.text = modelData.address
+            }
+        }
+    }
+
+    VelkorButton {
+        objectName: "sendFindRoute"
+        text: qsTr("Find route")
+        enabled: page.amountError === "" && amountInput.text !== "" && page.recipient !== ""
+        onClicked: page.findRoute()
+    }
+    Repeater {
+        objectName: "sendRouteLegs"
+        model: page.legs
+        delegate: Label {
+            text: qsTr("Chain %1 → %2: fee %3 gwei, about %4")
+                .arg(modelData.fromNetwork ? modelData.fromNetwork.chainId : "?")
+                .arg(modelData.toNetwork ? modelData.toNetwork.chainId : "?")
+                .arg(modelData.gasFees ? modelData.gasFees.maxFeePerGasM : "?")
+                .arg(modelData.estimatedTime === 1 ? qsTr("less than a minute") : qsTr("a few minutes"))
+        }
+    }
+
+    VelkorButton {
+        objectName: "sendConfirm"
+        text: qsTr("Send")
+        enabled: page.legs.length > 0
+        onClicked: {
+            page.outcome = ""
+            page.uuid = String(Date.now())
+            page.send.authenticateAndTransfer(page.sender.address, page.recipient, page.symbol,
+                                              amountInput.text, page.uuid, JSON.stringify(page.legs))
+        }
+    }
+    Label { objectName: "sendOutcome"; text: page.outcome; wrapMode: Text.Wrap; Layout.fillWidth: true }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/modules/main/wallet_section/activity/model.h"
+#include "app/modules/main/wallet_section/activity/recipients_model.h"
+#include "app/modules/main/wallet_section/transactions/io_interface.h"
+#include "backend/activity/activity.h"
+#include "backend/activity/activity_error_code.h"
+#include "qml_bridge/logic/bridged_type.h"
+
+namespace velkor::currency {
+class CurrencyService;
+}
+
+namespace velkor::wallet_section {
+
+// The wallet activity list ("walletSection.activityController"): keeps the
+// filter the screen edits and the wallet's selected accounts and chains,
+// asks the backend to filter in the background, 10 entries a page, and
+// turns each answered page into entries. Also pages recent recipients.
+// Created and deleted by the wallet section; GUI thread only.
+class ActivityController : public qml::Bridged<ActivityController> {
+ public:
+  static constexpr std::string_view kLoadingDataChanged = "loadingDataChanged";
+  static constexpr std::string_view kErrorCodeChanged = "errorCodeChanged";
+  static constexpr std::string_view kFilteringDone = "wallet-activity-filtering-done";
+  static constexpr std::int64_t kPageSize = 10;
+  static constexpr std::int64_t kRecipientsPageSize = 2000;
+
+  using Record = backend::activity::ActivityEntryDto;
+  using ErrorCode = backend::activity::ActivityErrorCode;
+
+  [[nodiscard]] static const qml::BridgedType<ActivityController>& bridgedType();
+  [[nodiscard]] std::string_view logTopic() const override { return "wallet-activity"; }
+  [[nodiscard]] static std::shared_ptr<ActivityController> newController(
+      TransactionsInterface& transactionsModule, core::EventEmitter& events,
+      currency::CurrencyService& currencyService);
+
+  ActivityController(TransactionsInterface& transactionsModule, core::EventEmitter& events,
+                     currency::CurrencyService& currencyService);
+
+  // QML.
+  [[nodiscard]] qml::QVariant getModel() const { return qml::QVariant(*model_); }
+  [[nodiscard]] qml::QVariant getRecipientsModel() const {
+    return qml::QVariant(*recipientsModel_);
+  }
+  void updateFilter();
+  void loadMoreItems();
+  void setFilterTime(std::int64_t startTimestamp, std::int64_t endTimestamp);
+  void setFilterType(const std::string& typesArrayJsonString);
+  void setFilterDuduve(const std::string& duduveesArrayJsonString);
+  void setFilterToAddresses(const std::string& addressesArrayJsonString);
+  void setFilterAssets(const std::string& assetsArrayJsonString);
+  void setFilterAddressesJson(const std::string& addressesArrayJsonString);
+  void setFilterChainsJson(const std::string& chainIdsArrayJsonString);
+  [[nodiscard]] bool getLoadingData() const { return loadingData_; }
+  [[nodiscard]] int getErrorCode() const { return errorCode_; }
+  void updateRecipientsModel();
+  void loadMoreRecipients();
+
+  // The wallet section.
+  void setFilterAddresses(std::vector<std::string> addresses) { addresses_ = std::move(addresses); }
+  void setFilterChains(std::vector<std::int64_t> chainIds) { chainIds_ = std::move(chainIds); }
+  void setLoadingData(bool loadingData);
+  void setErrorCode(ErrorCode code);
+  // Ends the subscription and releases the models and the Qt object.
+  void dispose() noexcept;
+
+  [[nodiscard]] ActivityModel& model() const { return *model_; }
+  [[nodiscard]] RecipientsModel& recipientsModel() const { return *recipientsModel_; }
+  [[nodiscard]] const backend::activity::ActivityFilter& currentFilter() const {
+    return currentActivityFilter_;
+  }
+  [[nodiscard]] const std::vector<std::string>& addresses() const { return addresses_; }
+  [[nodiscard]] const std::vector<std::int64_t>& chainIds() const { return chainIds_; }
+
+  // One page of backend entries as presentation entries, in page order.
+  [[nodiscard]] std::vector<ActivityEntryPtr> backendToPresentation(
+      const std::vector<Record>& entries) const;
+  [[nodiscard]] ExtraData buildMultiTransactionExtraData(
+      const Record& entry, const backend::transactions::MultiTransactionDto& multiTransaction) const;
+  [[nodiscard]] ExtraData buildTransactionExtraData(const Record& entry,
+                                                    const TransactionsItem& row) const;
+
+ private:
+  void handleEvent(const core::ArgsPtr& args);
+  void processResponse(const nlohmann::ordered_json& response);
+  [[nodiscard]] bool requestPage(std::int64_t offset);
+  void loadRecipients(int offset, const char* failure);
+
+  std::shared_ptr<ActivityModel> model_;
+  std::shared_ptr<RecipientsModel> recipientsModel_;
+  TransactionsInterface& transactionsModule_;
+  backend::activity::ActivityFilter currentActivityFilter_;
+  core::UniqueUUIDEventEmitter events_;
+  currency::CurrencyService& currencyService_;
+  bool loadingData_ = false;
+  std::uint8_t errorCode_ = 0;
+  std::vector<std::string> addresses_;
+  std::vector<std::int64_t> chainIds_;
+  bool disposed_ = false;
+};
+
+}  // namespace velkor::wallet_section

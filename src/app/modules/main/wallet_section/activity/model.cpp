@@ -1,0 +1,57 @@
+#include "app/modules/main/wallet_section/activity/model.h"
+
+#include "app/modules/main/wallet_section/activity/paged_rows.h"
+
+namespace velkor::wallet_section {
+
+const qml::BridgedType<ActivityModel>& ActivityModel::bridgedType() {
+  using B = qml::BridgedType<ActivityModel>;
+  using M = ActivityModel;
+  using T = qml::QMetaType;
+  static const B type{"Model",
+                      qml::QAbstractListModel::staticMetaObject(),
+                      {B::signal(kCountChanged), B::signal(kHasMoreChanged)},
+                      {B::slot("getCount", &M::getCount),
+                       B::slot("setHasMore", &M::setHasMore, {"hasMore"}),
+                       B::slot("getHasMore", &M::getHasMore)},
+                      {B::property("count", T::Int, "getCount", {}, kCountChanged),
+                       B::property("hasMore", T::Bool, "getHasMore", {}, kHasMoreChanged)}};
+  return type;
+}
+
+std::shared_ptr<ActivityModel> ActivityModel::newModel() {
+  return qml::makeBridged<ActivityModel>();
+}
+
+int ActivityModel::rowCount(const qml::QModelIndex& parent) const {
+  return parent.isValid() ? 0 : getCount();
+}
+
+void ActivityModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
+  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
+  if (role == ActivityEntryRole) {
+    result.assign(qml::QVariant(*entries_[static_cast<std::size_t>(index.row())]));
+  }
+}
+
+qml::RoleNames ActivityModel::roleNames() const { return {{ActivityEntryRole, "activityEntry"}}; }
+
+void ActivityModel::setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore) {
+  if (!mergePage(*this, entries_, std::move(entries), offset, "offset != self.entries.len")) {
+    return;
+  }
+  emitSignal(kCountChanged);
+  setHasMore(hasMore);
+}
+
+void ActivityModel::setHasMore(bool hasMore) {
+  hasMore_ = hasMore;
+  emitSignal(kHasMoreChanged);
+}
+
+void ActivityModel::dispose() noexcept {
+  entries_.clear();
+  qml::QAbstractListModel::dispose();
+}
+
+}  // namespace velkor::wallet_section

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/modules/main/wallet_section/activity/entry.h"
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::wallet_section {
+
+// The activity entries loaded so far, pages concatenated. A page at offset
+// 0 replaces the list, one at the current count extends it, any other is
+// stale and dropped. Owned by the activity controller; GUI thread only.
+class ActivityModel : public qml::Bridged<ActivityModel, qml::QAbstractListModel> {
+ public:
+  static constexpr std::string_view kCountChanged = "countChanged";
+  static constexpr std::string_view kHasMoreChanged = "hasMoreChanged";
+  enum Role : int { ActivityEntryRole = qml::kUserRole + 1 };
+
+  [[nodiscard]] static const qml::BridgedType<ActivityModel>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<ActivityModel> newModel();
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+
+  void setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore);
+  [[nodiscard]] int getCount() const { return static_cast<int>(entries_.size()); }
+  [[nodiscard]] bool getHasMore() const { return hasMore_; }
+  void setHasMore(bool hasMore);
+  [[nodiscard]] const std::vector<ActivityEntryPtr>& entries() const { return entries_; }
+  void dispose() noexcept;
+
+ private:
+  std::vector<ActivityEntryPtr> entries_;
+  bool hasMore_ = true;
+};
+
+}  // namespace velkor::wallet_section

@@ -1,0 +1,172 @@
+// The activity controller's step from the backend's bare entries to the
+// list's entries: one batched fetch per kind of record, then the entries
+// in page order.
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <map>
+#include <tuple>
+
+#include "app/modules/main/wallet_section/activity/controller.h"
+#include "app_service/service/currency/service.h"
+#include "app_service/service/transaction/dto/transaction_dto.h"
+#include "backend/transactions/transactions.h"
+#include "backend/wallet/wallet.h"
+#include "logging/logger.h"
+
+namespace velkor::wallet_section {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Payload = backend::activity::ActivityPayloadType;
+const logging::Logger kLog{"wallet-activity"};
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Hashes and addresses are hexadecimal: their letter case carries nothing.
+using Key = std::tuple<std::int64_t, std::string, std::string>;
+
+Key keyOf(const codecs::TransactionIdentity& identity) {
+  return {identity.chainId, lower(identity.hash), lower(identity.address)};
+}
+
+std::string textOf(const codecs::TransactionIdentity& identity) {
+  return "{chainId: " + std::to_string(identity.chainId) + ", hash: " + identity.hash +
+         ", address: " + identity.address + "}";
+}
+
+using RowTable = std::map<Key, std::shared_ptr<const TransactionsItem>>;
+
+// Fetches the rows behind the identities. A failed or empty fetch leaves
+// the table empty: only these entries go, the rest of the page stays.
+RowTable fetchRows(const TransactionsInterface& module,
+                   const std::vector<codecs::TransactionIdentity>& identities, bool pending) {
+  RowTable table;
+  if (identities.empty()) return table;
+  try {
+    const auto response = pending ? backend::wallet::getPendingTransactionsForIdentities(identities)
+                                  : backend::wallet::getTransfersForIdentities(identities);
+    if (!response.result || !response.result->is_array() || response.result->empty()) {
+      throw std::runtime_error("no records answered");
+    }
+    TransactionsInterface::Transactions records;
+    for (const auto& element : *response.result) {
+      try {
+        records.push_back(pending ? transaction::toPendingTransactionDto(element)
+                                  : transaction::toTransactionDto(element));
+      } catch (const std::exception& e) {
+        kLog.warn("activity record skipped", {{"error", e.what()}});
+      }
+    }
+    for (const auto& row : module.transactionsToItems(records, {})) {
+      const std::string& hash = row.getTxHash().empty() ? row.getId() : row.getTxHash();
+      // A pending transaction belongs to its sender.
+      const std::string& owner = pending ? row.getfrom() : row.getAddress();
+      table[Key{row.getChainId(), lower(hash), lower(owner)}] =
+          std::make_shared<const TransactionsItem>(row);
+    }
+  } catch (const std::exception& e) {
+    kLog.error(std::string(pending ? "failed fetching pending transactions details: "
+                                   : "failed fetching transaction details: ") +
+               e.what());
+  }
+  return table;
+}
+
+}  // namespace
+
+std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
+    const std::vector<Record>& entries) const {
+  std::vector<std::int64_t> multiIds;
+  std::vector<codecs::TransactionIdentity> transfers;
+  std::vector<codecs::TransactionIdentity> pendings;
+  for (const auto& entry : entries) {
+    switch (entry.payloadType) {
+      case Payload::MultiTransaction: multiIds.push_back(entry.id); break;
+      case Payload::SimpleTransaction: transfers.push_back(entry.transaction.value_or(codecs::TransactionIdentity{})); break;
+      case Payload::PendingTransaction: pendings.push_back(entry.transaction.value_or(codecs::TransactionIdentity{})); break;
+      default: break;
+    }
+  }
+
+  std::map<std::int64_t, backend::transactions::MultiTransactionDto> multis;
+  if (!multiIds.empty()) {
+    try {
+      const auto response = backend::transactions::getMultiTransactions(multiIds);
+      if (response.result && response.result->is_array()) {
+        for (const auto& element : *response.result) {
+          const auto dto = transaction::toMultiTransactionDto(element);
+          multis[dto.id] = dto;
+        }
+      }
+    } catch (const std::exception& e) {
+      kLog.error(std::string("failed fetching multi transactions: ") + e.what());
+    }
+  }
+  const RowTable transferRows = fetchRows(transactionsModule_, transfers, false);
+  const RowTable pendingRows = fetchRows(transactionsModule_, pendings, true);
+
+  std::vector<ActivityEntryPtr> result;
+  result.reserve(multis.size() + transferRows.size() + pendingRows.size());
+  std::size_t multiAt = 0, transferAt = 0, pendingAt = 0;
+  for (const auto& entry : entries) {
+    switch (entry.payloadType) {
+      case Payload::MultiTransaction: {
+        const std::int64_t id = multiIds[multiAt++];
+        const auto found = multis.find(id);
+        if (found == multis.end()) {
+          kLog.error("failed to find multi transaction with id: " + std::to_string(id));
+          break;
+        }
+        result.push_back(ActivityEntry::newMultiTransactionActivityEntry(
+            found->second, entry, buildMultiTransactionExtraData(entry, found->second)));
+        break;
+      }
+      case Payload::SimpleTransaction:
+      case Payload::PendingTransaction: {
+        const bool pending = entry.payloadType == Payload::PendingTransaction;
+        const auto& identity = pending ? pendings[pendingAt++] : transfers[transferAt++];
+        const RowTable& table = pending ? pendingRows : transferRows;
+        const auto found = table.find(keyOf(identity));
+        if (found == table.end()) {
+          kLog.error(std::string(pending ? "failed to find pending transaction with identity: "
+                                         : "failed to find transaction with identity: ") +
+                     textOf(identity));
+          break;
+        }
+        result.push_back(ActivityEntry::newTransactionActivityEntry(
+            found->second, entry, addresses_, buildTransactionExtraData(entry, *found->second)));
+        break;
+      }
+      default: break;
+    }
+  }
+  return result;
+}
+
+ExtraData ActivityController::buildMultiTransactionExtraData(
+    const Record& entry, const backend::transactions::MultiTransactionDto& multiTransaction) const {
+  ExtraData data;
+  data.inSymbol = multiTransaction.toAsset;
+  data.inAmount = currencyService_.parseCurrencyValue(data.inSymbol, entry.amountIn);
+  data.outSymbol = multiTransaction.fromAsset;
+  data.outAmount = currencyService_.parseCurrencyValue(data.outSymbol, entry.amountOut);
+  return data;
+}
+
+ExtraData ActivityController::buildTransactionExtraData(const Record& entry,
+                                                        const TransactionsItem& row) const {
+  ExtraData data;
+  data.inSymbol = row.getSymbol();
+  data.inAmount = currencyService_.parseCurrencyValue(data.inSymbol, entry.amountIn);
+  data.outSymbol = row.getSymbol();
+  data.outAmount = currencyService_.parseCurrencyValue(data.outSymbol, entry.amountOut);
+  return data;
+}
+
+}  // namespace velkor::wallet_section

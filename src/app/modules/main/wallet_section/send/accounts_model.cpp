@@ -1,0 +1,71 @@
+#include "app/modules/main/wallet_section/send/accounts_model.h"
+
+namespace velkor::wallet_section {
+
+const qml::BridgedType<SendAccountsModel>& SendAccountsModel::bridgedType() {
+  using B = qml::BridgedType<SendAccountsModel>;
+  static const B type{"AccountsModel",
+                      qml::QAbstractListModel::staticMetaObject(),
+                      {B::signal(kCountChanged)},
+                      {B::slot("getCount", &SendAccountsModel::getCount)},
+                      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
+  return type;
+}
+
+std::shared_ptr<SendAccountsModel> SendAccountsModel::newAccountsModel() {
+  return qml::makeBridged<SendAccountsModel>();
+}
+
+int SendAccountsModel::rowCount(const qml::QModelIndex& parent) const {
+  return parent.isValid() ? 0 : getCount();
+}
+
+void SendAccountsModel::data(const qml::QModelIndex& index, int role,
+                             qml::QVariant& result) const {
+  if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
+  const AccountItem& item = *items_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Name: result.setStringVal(item.name()); break;
+    case Address: result.setStringVal(item.address()); break;
+    case ColorId: result.setStringVal(item.colorId()); break;
+    case WalletType: result.setStringVal(item.walletType()); break;
+    case Emoji: result.setStringVal(item.emoji()); break;
+    case Assets: result.assign(item.getAssetsAsQVariant()); break;
+    case CurrencyBalance: result.assign(item.getCurrencyBalanceAsQVariant()); break;
+    default: break;
+  }
+}
+
+qml::RoleNames SendAccountsModel::roleNames() const {
+  return {{Name, "name"},         {Address, "address"}, {ColorId, "colorId"},
+          {WalletType, "walletType"}, {Emoji, "emoji"}, {Assets, "assets"},
+          {CurrencyBalance, "currencyBalance"}};
+}
+
+void SendAccountsModel::setItems(std::vector<AccountItemPtr> items) {
+  beginResetModel();
+  items_ = std::move(items);
+  endResetModel();
+  emitSignal(kCountChanged);
+}
+
+AccountItemPtr SendAccountsModel::getItemByIndex(int index) const {
+  if (index < 0 || index >= getCount()) return nullptr;
+  return items_[static_cast<std::size_t>(index)];
+}
+
+std::pair<AccountItemPtr, int> SendAccountsModel::getItemByAddress(
+    const std::string& address) const {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i]->address() == address) return {items_[i], static_cast<int>(i)};
+  }
+  if (items_.empty()) return {nullptr, 0};
+  return {items_.front(), 0};
+}
+
+void SendAccountsModel::dispose() noexcept {
+  items_.clear();
+  qml::QAbstractListModel::dispose();
+}
+
+}  // namespace velkor::wallet_section

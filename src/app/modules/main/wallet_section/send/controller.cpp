@@ -1,0 +1,119 @@
+#include "app/modules/main/wallet_section/send/controller.h"
+
+#include "app/modules/shared/wallet_utils.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/service/currency/service.h"
+#include "app_service/service/network/service.h"
+#include "app_service/service/transaction/service.h"
+#include "app_service/service/wallet_account/service.h"
+
+namespace velkor::wallet_section {
+
+SendController::SendController(SendInterface& delegate, core::EventEmitter& events,
+                               wallet_account::WalletAccountService& walletAccountService,
+                               network::NetworkService& networkService,
+                               currency::CurrencyService& currencyService,
+                               transaction::TransactionService& transactionService)
+    : delegate_(delegate),
+      events_(events),
+      walletAccountService_(walletAccountService),
+      networkService_(networkService),
+      currencyService_(currencyService),
+      transactionService_(transactionService) {}
+
+void SendController::init() {
+  events_.on(transaction::kEventTransactionSent, [this](const core::ArgsPtr& args) {
+    if (const auto sent = core::args_cast<transaction::TransactionSentArgs>(args)) {
+      delegate_.transactionWasSent(sent->result);
+    }
+  });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const core::ArgsPtr& args) {
+               const auto answer = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+               if (answer && answer->uniqueIdentifier == kAuthenticationIdentifier) {
+                 delegate_.onUserAuthenticated(answer->password);
+               }
+             });
+  events_.on(transaction::kEventSuggestedRoutesReady, [this](const core::ArgsPtr& args) {
+    if (const auto routes = core::args_cast<transaction::SuggestedRoutesArgs>(args)) {
+      delegate_.suggestedRoutesReady(routes->suggestedRoutes);
+    }
+  });
+}
+
+std::vector<wallet_account::WalletAccountDtoPtr> SendController::getWalletAccounts() const {
+  return walletAccountService_.getWalletAccounts();
+}
+
+std::string SendController::getCurrentCurrency() const {
+  return walletAccountService_.getCurrency();
+}
+
+std::vector<std::int64_t> SendController::getChainIds() const {
+  std::vector<std::int64_t> ids;
+  for (const auto& network : networkService_.getNetworks()) {
+    if (network) ids.push_back(network->chainId);
+  }
+  return ids;
+}
+
+std::vector<std::int64_t> SendController::getEnabledChainIds() const {
+  std::vector<std::int64_t> ids;
+  for (const auto& network : networkService_.getNetworks()) {
+    if (network && network->enabled) ids.push_back(network->chainId);
+  }
+  return ids;
+}
+
+currency::CurrencyFormatDto SendController::getCurrencyFormat(const std::string& symbol) const {
+  return currencyService_.getCurrencyFormat(symbol);
+}
+
+// The exact balance, so that "Max" sends what the account holds.
+shared_models::CurrencyAmountPtr SendController::getTokenBalanceOnChain(
+    const std::string& address, std::int64_t chainId, const std::string& symbol) const {
+  return shared::wallet_utils::currencyAmountToItem(
+      walletAccountService_.getTokenAmountOnChain(address, chainId, symbol),
+      getCurrencyFormat(symbol));
+}
+
+void SendController::authenticateUser(const std::string& keyUid) {
+  auto request = std::make_shared<mondrel_popup::SharedMondreModuleAuthenticationArgs>();
+  request->uniqueIdentifier = std::string(kAuthenticationIdentifier);
+  request->keyUid = keyUid;
+  events_.emit(mondrel_popup::kSharedMondreModuleAuthenticateUser, request);
+}
+
+void SendController::transfer(const std::string& from, const std::string& to,
+                              const std::string& tokenSymbol, const std::string& value,
+                              const std::string& uuid, const std::string& selectedRoutes,
+                              const std::string& password) {
+  transactionService_.transfer(from, to, tokenSymbol, value, uuid, selectedRoutes, password);
+}
+
+std::string SendController::suggestedFees(std::int64_t chainId) {
+  const auto fees = transactionService_.suggestedFees(chainId);
+  return fees ? codecs::toJson(*fees).dump() : "null";
+}
+
+// The routes come later as "suggestedRoutesReady"; nothing is known now.
+std::string SendController::suggestedRoutes(const std::string& account,
+                                            const codecs::UInt256& amount,
+                                            const std::string& token,
+                                            const SendInterface::ChainIds& disabledFromChainIDs,
+                                            const SendInterface::ChainIds& disabledToChainIDs,
+                                            const SendInterface::ChainIds& preferredChainIDs,
+                                            std::int64_t sendType,
+                                            const std::string& lockedInAmounts) {
+  transactionService_.suggestedRoutes(account, amount, token, disabledFromChainIDs,
+                                      disabledToChainIDs, preferredChainIDs, sendType,
+                                      lockedInAmounts);
+  return "null";
+}
+
+std::int64_t SendController::getEstimatedTime(std::int64_t chainId,
+                                              const std::string& maxFeePerGas) {
+  return transactionService_.getEstimatedTime(chainId, maxFeePerGas);
+}
+
+}  // namespace velkor::wallet_section

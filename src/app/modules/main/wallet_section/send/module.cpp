@@ -1,0 +1,153 @@
+#include "app/modules/main/wallet_section/send/module.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
+#include "app/modules/shared/wallet_utils.h"
+#include "app_service/service/currency/service.h"
+#include "app_service/service/wallet_account/service.h"
+
+namespace velkor::wallet_section {
+
+SendModule::SendModule(SendModuleDelegate& delegate, core::EventEmitter& events,
+                       wallet_account::WalletAccountService& walletAccountService,
+                       network::NetworkService& networkService,
+                       currency::CurrencyService& currencyService,
+                       transaction::TransactionService& transactionService)
+    : delegate_(delegate),
+      events_(events),
+      view_(SendView::newView(*this)),
+      viewVariant_(*view_),
+      controller_(std::make_unique<SendController>(*this, events, walletAccountService,
+                                                   networkService, currencyService,
+                                                   transactionService)) {}
+
+SendModule::~SendModule() { dispose(); }
+
+void SendModule::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  events_.disconnect();
+  controller_->dispose();
+  if (moduleLoaded_) global::GlobalSingleton::setRootContextProperty(kContextProperty, {});
+  viewVariant_.dispose();
+  view_->dispose();
+  items_.clear();
+}
+
+void SendModule::load() {
+  global::GlobalSingleton::setRootContextProperty(kContextProperty, viewVariant_);
+  for (const auto name :
+       {wallet_account::kEventAccountSaved, wallet_account::kEventAccountDeleted,
+        wallet_account::kEventWalletAccountUpdated, wallet_account::kEventNetworkEnabledUpdated,
+        wallet_account::kEventTokensRebuilt, currency::kEventCurrencyFormatsUpdated}) {
+    events_.on(name, [this](const core::ArgsPtr&) { refreshWalletAccounts(); });
+  }
+  for (const auto name :
+       {wallet_account::kEventNewMondrelSet, wallet_account::kEventMondrelsSynchronized}) {
+    events_.on(name, [this](const core::ArgsPtr& args) {
+      const auto mondrel = core::args_cast<wallet_account::MondrelArgs>(args);
+      if (mondrel && mondrel->success) refreshWalletAccounts();
+    });
+  }
+  controller_->init();
+  view_->load();
+}
+
+void SendModule::viewDidLoad() {
+  refreshWalletAccounts();
+  moduleLoaded_ = true;
+  delegate_.sendModuleDidLoad();
+}
+
+void SendModule::refreshWalletAccounts() {
+  const auto accounts = controller_->getWalletAccounts();
+  const std::string currency = controller_->getCurrentCurrency();
+  const auto enabledChainIds = controller_->getEnabledChainIds();
+  const auto currencyFormat = controller_->getCurrencyFormat(currency);
+  const auto chainIds = controller_->getChainIds();
+  std::vector<AccountItemPtr> items;
+  items.reserve(accounts.size());
+  for (const auto& account : accounts) {
+    currency::CurrencyFormatsTable tokenFormats;
+    for (const auto& token : account->tokens) {
+      tokenFormats[token.symbol] = controller_->getCurrencyFormat(token.symbol);
+    }
+    items.push_back(shared::wallet_utils::walletAccountToWalletSendAccountItem(
+        *account, chainIds, enabledChainIds, currency, currencyFormat, tokenFormats));
+  }
+  items_ = std::move(items);
+  view_->setItems(items_);
+  view_->switchSenderAccount(senderCurrentAccountIndex_);
+  view_->switchReceiveAccount(receiveCurrentAccountIndex_);
+}
+
+shared_models::CurrencyAmountPtr SendModule::getTokenBalanceOnChain(const std::string& address,
+                                                                    std::int64_t chainId,
+                                                                    const std::string& tokenSymbol) {
+  return controller_->getTokenBalanceOnChain(address, chainId, tokenSymbol);
+}
+
+std::string SendModule::suggestedRoutes(const std::string& account, const codecs::UInt256& amount,
+                                        const std::string& token,
+                                        const ChainIds& disabledFromChainIDs,
+                                        const ChainIds& disabledToChainIDs,
+                                        const ChainIds& preferredChainIDs, std::int64_t sendType,
+                                        const std::string& lockedInAmounts) {
+  return controller_->suggestedRoutes(account, amount, token, disabledFromChainIDs,
+                                      disabledToChainIDs, preferredChainIDs, sendType,
+                                      lockedInAmounts);
+}
+
+void SendModule::suggestedRoutesReady(const std::string& suggestedRoutes) {
+  view_->suggestedRoutesReady(suggestedRoutes);
+}
+
+std::int64_t SendModule::getEstimatedTime(std::int64_t chainId, const std::string& maxFeePerGas) {
+  return controller_->getEstimatedTime(chainId, maxFeePerGas);
+}
+
+std::string SendModule::suggestedFees(std::int64_t chainId) {
+  return controller_->suggestedFees(chainId);
+}
+
+void SendModule::authenticateAndTransfer(const std::string& from, const std::string& to,
+                                         const std::string& tokenSymbol, const std::string& value,
+                                         const std::string& uuid,
+                                         const std::string& selectedRoutes) {
+  tmpSendTransactionDetails_ =
+      SendTransactionDetails{from, to, tokenSymbol, value, uuid, selectedRoutes};
+  const auto& profile = global::GlobalSingleton::userProfile();
+  controller_->authenticateUser(profile.getIsMondrelUser() ? profile.getKeyUid() : "");
+}
+
+// The request is used once: a late or repeated answer finds nothing to send.
+void SendModule::onUserAuthenticated(const std::string& password) {
+  if (!tmpSendTransactionDetails_) return;
+  const SendTransactionDetails details = std::move(*tmpSendTransactionDetails_);
+  tmpSendTransactionDetails_.reset();
+  if (password.empty()) {
+    nlohmann::ordered_json cancelled;
+    cancelled["uuid"] = details.uuid;
+    cancelled["success"] = false;
+    cancelled["error"] = "cancelled";
+    view_->transactionWasSent(cancelled.dump());
+    return;
+  }
+  controller_->transfer(details.fromAddr, details.toAddr, details.tokenSymbol, details.value,
+                        details.uuid, details.selectedRoutes, password);
+}
+
+void SendModule::transactionWasSent(const std::string& result) {
+  view_->transactionWasSent(result);
+}
+
+void SendModule::filterChanged(const std::vector<std::string>& addresses,
+                               const std::vector<std::int64_t>& /*chainIds*/) {
+  if (addresses.empty()) return;
+  view_->switchSenderAccountByAddress(addresses.front());
+  view_->switchReceiveAccountByAddress(addresses.front());
+}
+
+}  // namespace velkor::wallet_section

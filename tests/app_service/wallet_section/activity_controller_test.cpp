@@ -1,0 +1,186 @@
+// The activity controller over the backend stand-in: filter setters, the
+// paging requests, the filtering answer and the records behind its entries.
+#include "app/modules/main/wallet_section/activity/controller.h"
+
+#include <gtest/gtest.h>
+
+#include "app/core/signals/remote_signals/network_signals.h"
+#include "app/modules/main/wallet_section/transactions/module.h"
+#include "app/modules/shared_models/signal_recorder.h"
+#include "app_service/wallet_section/wallet_section_fixture.h"
+
+namespace velkor::wallet_section::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using shared_models::test::SignalRecorder;
+
+class ActivityControllerTest : public WalletSectionTest {
+ protected:
+  void SetUp() override {
+    WalletSectionTest::SetUp();
+    history_ = std::make_unique<TransactionsModule>(section_, events_, *transactions_, *service_,
+                                                    *network_, *currency_);
+    controller_ = ActivityController::newController(*history_, events_, *currency_);
+    flags_ = SignalRecorder::watch(*controller_, {"loadingDataChanged", "errorCodeChanged"});
+  }
+  void TearDown() override {
+    flags_.reset();
+    controller_.reset();
+    history_.reset();
+    WalletSectionTest::TearDown();
+  }
+
+  void answer(const std::string& eventType, const std::string& message) {
+    auto signal = core::makeSignal<core::WalletSignal>(core::SignalType::Wallet);
+    signal->eventType = eventType;
+    signal->message = message;
+    events_.emit(core::event(core::SignalType::Wallet), signal);
+  }
+  void answerPage(const Json& activities, int offset = 0, int code = 1) {
+    answer("wallet-activity-filtering-done",
+           Json{{"activities", activities}, {"offset", offset}, {"hasMore", true}, {"errorCode", code}}
+               .dump());
+  }
+
+  static Json transfer(const std::string& hash, const std::string& address, const char* value) {
+    return Json{{"id", hash},        {"type", "eth"},        {"address", address},
+                {"txHash", hash},    {"networkId", 1},       {"from", address},
+                {"to", "0x0000000000000000000000000000000000000001"},
+                {"value", value},    {"blockNumber", "0x5"}, {"timestamp", "0x10"}};
+  }
+  static Json entry(int payloadType, const std::string& hash, const std::string& address) {
+    return Json{{"payloadType", payloadType},
+                {"transaction", {{"chainId", 1}, {"hash", hash}, {"address", address}}},
+                {"id", 0},
+                {"activityDuduve", payloadType == 3 ? 1 : 2},
+                {"timestamp", 16},
+                {"amountOut", "0xde0b6b3a7640000"},
+                {"amountIn", "0x0"}};
+  }
+
+  std::unique_ptr<TransactionsModule> history_;
+  std::shared_ptr<ActivityController> controller_;
+  std::shared_ptr<SignalRecorder> flags_;
+};
+
+TEST_F(ActivityControllerTest, FilterSettersTakeJsonArraysAndKeepTheFilterOtherwise) {
+  using codecs::ActivityDuduve;
+  using codecs::ActivityType;
+  const auto& filter = controller_->currentFilter();
+  controller_->setFilterType("[0, 1]");
+  controller_->setFilterDuduve("[1, 3]");
+  // Refused: not an array, not JSON, out of range. The old values stay.
+  for (const char* text : {"{\"a\": 1}", "7", "not json", "[5]", "[-1]"}) {
+    controller_->setFilterType(text);
+  }
+  for (const char* text : {"{}", "[4]", "[0"}) controller_->setFilterDuduve(text);
+  EXPECT_EQ(filter.types, (std::vector<ActivityType>{ActivityType::Send, ActivityType::Receive}));
+  EXPECT_EQ(filter.duduvees,
+            (std::vector<ActivityDuduve>{ActivityDuduve::Pending, ActivityDuduve::Finalized}));
+  controller_->setFilterType("[\"text\"]");
+  EXPECT_EQ(filter.types, (std::vector<ActivityType>{ActivityType::Send}));
+  controller_->setFilterDuduve("[]");
+  EXPECT_TRUE(filter.duduvees.empty());
+
+  EXPECT_FALSE(filter.tokens.assets.has_value());
+  controller_->setFilterAssets("[]");
+  ASSERT_TRUE(filter.tokens.assets.has_value());
+  EXPECT_TRUE(filter.tokens.assets->empty());
+  controller_->setFilterToAddresses("[1, \"0xb\"]");
+  EXPECT_EQ(filter.counterpartyAddresses, (Lines{"", "0xb"}));
+  controller_->setFilterAddressesJson("[\"0xa\"]");
+  controller_->setFilterAddressesJson("\"0xz\"");
+  EXPECT_EQ(controller_->addresses(), (Lines{"0xa"}));
+  EXPECT_EQ(filter.counterpartyAddresses, (Lines{"", "0xb"}));
+  controller_->setFilterChainsJson("[1, \"x\", 10]");
+  EXPECT_EQ(controller_->chainIds(), (std::vector<std::int64_t>{1, 0, 10}));
+  controller_->setFilterTime(200, 100);
+  EXPECT_EQ(filter.period.startTimestamp, 200);
+  EXPECT_EQ(filter.period.endTimestamp, 100);
+  // No setter asks the backend or signals.
+  EXPECT_TRUE(rpcCalls("wallet_filterActivityAsync").empty());
+  EXPECT_TRUE(flags_->take().empty());
+  EXPECT_TRUE(logs_.contains("invalid array of json ints"));
+  EXPECT_TRUE(logs_.contains("invalid array of json strings"));
+}
+
+TEST_F(ActivityControllerTest, RequestsRaiseTheLoadingFlagAtTheirOwnMoments) {
+  clearCalls();
+  failNext("wallet_filterActivityAsync", "busy");
+  controller_->updateFilter();
+  EXPECT_EQ(flags_->take(), (Lines{"loadingDataChanged", "loadingDataChanged"}));
+  EXPECT_FALSE(controller_->getLoadingData());
+  EXPECT_TRUE(logs_.contains("error fetching activity entries: "));
+
+  failNext("wallet_filterActivityAsync", "busy");
+  controller_->loadMoreItems();
+  EXPECT_TRUE(flags_->take().empty());
+
+  controller_->setFilterAddresses({"0xa"});
+  controller_->setFilterChains({1});
+  answerNext("wallet_filterActivityAsync", nullptr);
+  controller_->loadMoreItems();
+  EXPECT_TRUE(controller_->getLoadingData());
+  const auto calls = rpcCalls("wallet_filterActivityAsync");
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back()[0], Json::array({"0xa"}));
+  EXPECT_EQ(calls.back()[1], Json::array({1}));
+  EXPECT_EQ(calls.back()[3], 0);
+  EXPECT_EQ(calls.back()[4], 10);
+}
+
+TEST_F(ActivityControllerTest, AnswersSetTheCodeThenClearTheFlag) {
+  answer("recent-history-ready", "{}");
+  answer("wallet-activity-filtering-done", "[1]");
+  EXPECT_TRUE(flags_->take().empty());
+  EXPECT_TRUE(logs_.contains("unexpected json typeJArray"));
+
+  answerPage(nullptr, 0, 2);
+  EXPECT_EQ(controller_->getErrorCode(), 2);
+  EXPECT_EQ(flags_->take(), (Lines{"errorCodeChanged", "loadingDataChanged"}));
+  EXPECT_EQ(controller_->model().getCount(), 0);
+  // A page without "offset" cannot be read: the flag still drops.
+  answer("wallet-activity-filtering-done", R"({"errorCode": 1})");
+  EXPECT_EQ(flags_->take(), (Lines{"loadingDataChanged"}));
+}
+
+TEST_F(ActivityControllerTest, EntriesFindTheirRecordsIgnoringLetterCase) {
+  const std::string me = walletAddress_;
+  std::string upper = me;
+  std::transform(upper.begin() + 2, upper.end(), upper.begin() + 2, ::toupper);
+  controller_->setFilterAddresses({me});
+  answerNext("wallet_getTransfersForIdentities",
+             Json::array({transfer("0xaa01", me, "0xde0b6b3a7640000")}));
+  Json pending = {{"hash", "0xBB02"}, {"from", upper}, {"to", "0x01"}, {"type", "WalletTransfer"},
+                  {"value", "1000000000000000000"}, {"network_id", 1}, {"timestamp", 16}};
+  answerNext("wallet_getPendingTransactionsForIdentities", Json::array({pending}));
+  answerPage(Json::array({entry(3, "0xbb02", me), entry(2, "0xAA01", upper),
+                          entry(2, "0xcc03", me), entry(4, "0xdd", me)}));
+  ASSERT_EQ(controller_->model().getCount(), 2);
+  const auto& entries = controller_->model().entries();
+  EXPECT_TRUE(entries[0]->isPendingTransaction());
+  EXPECT_EQ(entries[0]->getSender(), upper);
+  EXPECT_FALSE(entries[1]->isPendingTransaction());
+  EXPECT_EQ(entries[1]->getTxHash(), "0xaa01");
+  EXPECT_EQ(entries[1]->getTxType(), 0);
+  EXPECT_TRUE(logs_.contains("failed to find transaction with identity: "));
+  EXPECT_EQ(controller_->getErrorCode(), 1);
+
+  // An empty fetch drops only its own entries.
+  answerNext("wallet_getTransfersForIdentities", Json::array());
+  answerNext("wallet_getPendingTransactionsForIdentities", Json::array({pending}));
+  answerPage(Json::array({entry(2, "0xaa01", me), entry(3, "0xbb02", me)}), 2);
+  EXPECT_EQ(controller_->model().getCount(), 3);
+  EXPECT_TRUE(logs_.contains("failed fetching transaction details"));
+}
+
+TEST_F(ActivityControllerTest, NothingReachesADisposedController) {
+  controller_->dispose();
+  answerPage(Json::array(), 0, 3);
+  EXPECT_TRUE(flags_->take().empty());
+  EXPECT_EQ(controller_->getErrorCode(), 0);
+}
+
+}  // namespace
+}  // namespace velkor::wallet_section::test

@@ -1,0 +1,178 @@
+// The send and history modules over the backend stand-in without chains:
+// what they subscribe to, what they ask the services, and that nothing
+// reaches them once deleted.
+#include <gtest/gtest.h>
+
+#include "app/modules/main/wallet_section/send/module.h"
+#include "app/modules/main/wallet_section/transactions/module.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app/modules/shared_models/signal_recorder.h"
+#include "app_service/wallet_section/wallet_section_fixture.h"
+
+namespace velkor::wallet_section::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using shared_models::test::SignalRecorder;
+
+class SendAndHistoryModulesTest : public WalletSectionTest {
+ protected:
+  void TearDown() override {
+    send_.reset();
+    history_.reset();
+    WalletSectionTest::TearDown();
+  }
+  void makeModules() {
+    send_ = std::make_unique<SendModule>(section_, events_, *service_, *network_, *currency_,
+                                         *transactions_);
+    history_ = std::make_unique<TransactionsModule>(section_, events_, *transactions_, *service_,
+                                                    *network_, *currency_);
+  }
+  int rebuilds() {
+    return static_cast<int>(accountsSignals_ ? accountsSignals_->take().size() : 0);
+  }
+
+  std::unique_ptr<SendModule> send_;
+  std::unique_ptr<TransactionsModule> history_;
+  std::shared_ptr<SignalRecorder> accountsSignals_;
+};
+
+TEST_F(SendAndHistoryModulesTest, TheSendListsFollowTheirEvents) {
+  service_->init();
+  makeModules();
+  EXPECT_FALSE(send_->isLoaded());
+  send_->load();
+  EXPECT_TRUE(send_->isLoaded());
+  EXPECT_EQ(section_.loaded, 1);
+  accountsSignals_ = SignalRecorder::watch(send_->view(), {"accountsChanged"});
+
+  struct Case {
+    std::string_view event;
+    core::ArgsPtr payload;
+    int rebuilt;
+  };
+  auto card = [](bool success) {
+    auto args = std::make_shared<wallet_account::MondrelArgs>();
+    args->success = success;
+    return args;
+  };
+  const Case cases[] = {
+      {wallet_account::kEventAccountSaved, nullptr, 1},
+      {wallet_account::kEventAccountDeleted, nullptr, 1},
+      {wallet_account::kEventWalletAccountUpdated, nullptr, 1},
+      {wallet_account::kEventNetworkEnabledUpdated, nullptr, 1},
+      {wallet_account::kEventTokensRebuilt, nullptr, 1},
+      {currency::kEventCurrencyFormatsUpdated, nullptr, 1},
+      {wallet_account::kEventNewMondrelSet, card(true), 1},
+      {wallet_account::kEventNewMondrelSet, card(false), 0},
+      {wallet_account::kEventMondrelsSynchronized, card(false), 0},
+      {wallet_account::kEventMondrelsSynchronized, card(true), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event);
+    events_.emit(c.event, c.payload);
+    EXPECT_EQ(rebuilds(), c.rebuilt);
+  }
+
+  // Positions survive a rebuild; one past the end selects nothing.
+  send_->view().switchSenderAccount(5);
+  events_.emit(wallet_account::kEventAccountSaved, nullptr);
+  EXPECT_EQ(send_->senderCurrentAccountIndex(), 5);
+  EXPECT_EQ(send_->view().selectedSenderAccount(), nullptr);
+  send_->filterChanged({}, {1});
+  EXPECT_EQ(send_->senderCurrentAccountIndex(), 5);
+  send_->filterChanged({walletAddress_}, {});
+  EXPECT_EQ(send_->senderCurrentAccountIndex(), 0);
+  EXPECT_EQ(send_->view().selectedSenderAccount()->address(), walletAddress_);
+
+  EXPECT_EQ(send_->suggestedFees(1), "null");  // no chain to ask
+  send_->dispose();
+  accountsSignals_->take();
+  events_.emit(wallet_account::kEventAccountSaved, nullptr);
+  events_.emit(transaction::kEventTransactionSent, nullptr);
+  EXPECT_EQ(rebuilds(), 0);
+}
+
+TEST_F(SendAndHistoryModulesTest, OnlyAnswersToTheSendModuleTransferAndOnlyOnce) {
+  makeModules();
+  send_->load();
+  auto& requests = record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
+  auto& sent = record(transaction::kEventTransactionSent);
+  send_->view().authenticateAndTransfer(walletAddress_, "0x01", "ETH", "1", "u", "[]");
+  ASSERT_EQ(requests.size(), 1u);
+  auto answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
+  answer->uniqueIdentifier = "Settings-Other";
+  answer->password = "settings test password";
+  events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  EXPECT_TRUE(send_->pendingTransfer().has_value());
+  EXPECT_TRUE(sent.empty());
+  answer->uniqueIdentifier = "WalletSection-SendModule";
+  events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  EXPECT_FALSE(send_->pendingTransfer().has_value());
+  // The transfer fails without routes; its failure is the one answer.
+  ASSERT_TRUE(velkor::test::waitFor([&] { return !sent.empty(); }));
+  events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  velkor::test::processEventsFor(50);
+  EXPECT_EQ(sent.size(), 1u);
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find("settings test password"), std::string::npos) << line.line;
+  }
+}
+
+TEST_F(SendAndHistoryModulesTest, RowsResolveSymbolsAndSkipWhatDoesNotBuild) {
+  makeModules();
+  auto tx = [](const char* type, const char* symbol, const char* value) {
+    auto t = std::make_shared<transaction::TransactionDto>();
+    t->typeValue = type;
+    t->symbol = symbol;
+    t->value = value;
+    t->txHash = std::string("0x") + type + symbol;
+    t->tokenId = 7;
+    t->contract = "0xc";
+    return t;
+  };
+  auto kitty = std::make_shared<collectible::CollectibleDto>();
+  kitty->tokenId = 7;
+  kitty->address = "0xc";
+  kitty->name = "Kitty";
+  const auto rows = history_->transactionsToItems(
+      {tx("erc721", "", "0x0"), tx("ERC721", "", "0xde0b6b3a7640000"), tx("erc20", "DAI", "0xzz"),
+       tx("erc20", "USDL", "0xf4240")},
+      {kitty});
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0].getIsNFT());
+  EXPECT_EQ(rows[0].getNFTName(), "Kitty");
+  EXPECT_FALSE(rows[1].getIsNFT());
+  EXPECT_EQ(rows[1].getSymbol(), "ETH");
+  EXPECT_EQ(rows[1].getValue()->getAmountText(), "1");
+  EXPECT_EQ(rows[2].getSymbol(), "USDL");
+  EXPECT_TRUE(logs_.contains("transfer skipped"));
+  EXPECT_TRUE(history_->transactionsToItems({}, {}).empty());
+  const auto bare = history_->transactionsToItems({tx("erc721", "", "0x0")}, {});
+  EXPECT_EQ(bare.at(0).getNFTName(), "");
+}
+
+TEST_F(SendAndHistoryModulesTest, HistoryErrorsStopLoadingAndTheModuleHearsNothingOnceDeleted) {
+  makeModules();
+  history_->load();
+  auto& view = history_->view();
+  view.setModel(walletAddress_);
+  view.loadTransactionsForAccount(walletAddress_, "0x0", 5, false);
+  EXPECT_GT(view.selectedModel().getCount(), 0);
+  events_.emit(transaction::kEventHistoryError, nullptr);
+  EXPECT_EQ(view.selectedModel().getCount(), 0);
+  EXPECT_FALSE(view.selectedModel().getHasMore());
+  EXPECT_FALSE(view.isFetchingHistory(walletAddress_));
+  events_.emit(transaction::kEventHistoryNonArchivalNode, nullptr);
+  EXPECT_TRUE(view.isNonArchivalNode());
+
+  history_->dispose();
+  auto args = std::make_shared<transaction::HistoryArgs>();
+  args->addresses = {walletAddress_};
+  events_.emit(transaction::kEventHistoryFetching, args);
+  events_.emit(transaction::kEventHistoryError, nullptr);
+  events_.emit(wallet_account::kEventNetworkEnabledUpdated, nullptr);
+}
+
+}  // namespace
+}  // namespace velkor::wallet_section::test
