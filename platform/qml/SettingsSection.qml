@@ -137,6 +137,7 @@ Item {
                         if (key === "wallet") return 7
                         if (key === "ens") return 8
                         if (key === "zuvo") return 9
+                        if (key === "notifications") return 10
                         return Math.min(section.currentPage, 5)
                     }
 
@@ -190,6 +191,9 @@ Item {
                     }
                     SettingsZuvoNodesPage {
                         zuvo: section.settings ? section.settings.zuvoModule : null
+                    }
+                    SettingsNotificationsPage {
+                        notifications: section.settings ? section.settings.notificationsModule : null
                     }
                 }
             }

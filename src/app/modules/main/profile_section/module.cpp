@@ -28,7 +28,8 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
   syncModule_ = std::make_unique<LeastPage>(*this, &I::syncModuleDidLoad);
   zuvoModule_ =
       std::make_unique<zuvo_nodes::ZuvoNodesModule>(*this, services.nodeConfigurationService);
-  notificationsModule_ = std::make_unique<LeastPage>(*this, &I::notificationsModuleDidLoad);
+  notificationsModule_ = std::make_unique<notifications::NotificationsModule>(
+      *this, events, services.settingsService, services.chatService, services.contactsService);
   ensUsernamesModule_ = std::make_unique<ens_usernames::EnsUsernamesModule>(
       *this, events, services.settingsService, services.ensService,
       services.walletAccountService, services.networkService, services.tokenService);

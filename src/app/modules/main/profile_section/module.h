@@ -10,6 +10,7 @@
 #include "app/modules/main/profile_section/controller.h"
 #include "app/modules/main/profile_section/io_interface.h"
 #include "app/modules/main/profile_section/language/module.h"
+#include "app/modules/main/profile_section/notifications/module.h"
 #include "app/modules/main/profile_section/least_page.h"
 #include "app/modules/main/profile_section/privacy/module.h"
 #include "app/modules/main/profile_section/profile/module.h"
@@ -119,6 +120,9 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   [[nodiscard]] ens_usernames::EnsUsernamesModule& ensUsernamesPage() const {
     return *ensUsernamesModule_;
   }
+  [[nodiscard]] notifications::NotificationsModule& notificationsPage() const {
+    return *notificationsModule_;
+  }
   [[nodiscard]] zuvo_nodes::ZuvoNodesModule& zuvoNodesPage() const { return *zuvoModule_; }
   [[nodiscard]] CommunitiesSettingsModule& communitiesPage() const { return *communitiesModule_; }
   [[nodiscard]] wallet_settings::WalletSettingsModule& walletPage() const { return *walletModule_; }
@@ -141,7 +145,7 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   std::unique_ptr<LeastPage> devicesModule_;
   std::unique_ptr<LeastPage> syncModule_;
   std::unique_ptr<zuvo_nodes::ZuvoNodesModule> zuvoModule_;
-  std::unique_ptr<LeastPage> notificationsModule_;
+  std::unique_ptr<notifications::NotificationsModule> notificationsModule_;
   std::unique_ptr<ens_usernames::EnsUsernamesModule> ensUsernamesModule_;
   std::unique_ptr<CommunitiesSettingsModule> communitiesModule_;
   std::unique_ptr<LeastPage> mondrelModule_;
