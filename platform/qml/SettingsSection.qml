@@ -131,7 +131,15 @@ Item {
                     x: 32
                     y: 24
                     width: Math.min(parent.width - 64, 760)
-                    currentIndex: Math.min(section.currentPage, 5)
+                    currentIndex: {
+                        var key = section.pages[section.currentPage].key
+                        if (key === "communities") return 6
+                        if (key === "wallet") return 7
+                        if (key === "ens") return 8
+                        if (key === "zuvo") return 9
+                        if (key === "notifications") return 10
+                        return Math.min(section.currentPage, 5)
+                    }
 
                     SettingsProfilePage {
                         profile: section.settings ? section.settings.profileModule : null
@@ -168,6 +176,24 @@ Item {
                             font.pixelSize: 14
                             color: Theme.palette.baseColor1
                         }
+                    }
+                    SettingsCommunitiesPage {
+                        communities: section.settings ? section.settings.communitiesModule : null
+                        main: section.main
+                    }
+                    SettingsWalletPage {
+                        accounts: section.settings ? section.settings.walletAccountsModule : null
+                        networks: section.settings ? section.settings.walletNetworksModule : null
+                    }
+                    SettingsEnsPage {
+                        ens: section.settings ? section.settings.ensUsernamesModule : null
+                        main: section.main
+                    }
+                    SettingsZuvoNodesPage {
+                        zuvo: section.settings ? section.settings.zuvoModule : null
+                    }
+                    SettingsNotificationsPage {
+                        notifications: section.settings ? section.settings.notificationsModule : null
                     }
                 }
             }

@@ -90,7 +90,9 @@ class SettingsSectionTest : public AppControllerTest {
     const auto& s = services();
     return {s.events,          s.settingsService, s.profileService, s.contactsService,
             s.aboutService,    s.languageService, s.privacyService, s.chatService,
-            s.generalService,  s.keychainService};
+            s.generalService,  s.keychainService, s.communityService,
+            s.walletAccountService, s.networkService, s.ensService, s.tokenService,
+            s.nodeConfigurationService};
   }
 
   main_module::Module* app_ = nullptr;

@@ -87,7 +87,10 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                  services.events, services.settingsService, services.profileService,
                  services.contactsService, services.aboutService, services.languageService,
                  services.privacyService, services.chatService, services.generalService,
-                 services.keychainService});
+                 services.keychainService, services.communityService,
+                 services.walletAccountService, services.networkService,
+                 services.ensService, services.tokenService,
+                 services.nodeConfigurationService});
   stickersModule_ = std::make_unique<StickersModule>(*this);
   activityCenterModule_ = std::make_unique<ActivityCenterModule>(*this);
   communitiesModule_ = std::make_unique<communities::CommunitiesModule>(

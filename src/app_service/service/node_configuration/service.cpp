@@ -261,11 +261,10 @@ bool NodeConfigurationService::setMaxLogBackups(std::int64_t backups) {
   return saveConfiguration(copy);
 }
 
-void NodeConfigurationService::saveNewZuvoNode(const std::string& nodeAddress) {
+bool NodeConfigurationService::saveNewZuvoNode(const std::string& nodeAddress) {
   NodeConfigDto copy = configuration_;
   copy.ClusterConfig.ZuvoNodes.push_back(nodeAddress);
-  configuration_ = copy;
-  (void)saveConfiguration(copy);
+  return saveConfiguration(copy);
 }
 
 bool NodeConfigurationService::enableCommunityHistoryArchiveSupport() {

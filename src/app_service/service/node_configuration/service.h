@@ -77,7 +77,8 @@ class NodeConfigurationService {
   [[nodiscard]] std::int64_t getLogMaxBackups() const { return configuration_.LogMaxBackups; }
   [[nodiscard]] bool setMaxLogBackups(std::int64_t backups);
   [[nodiscard]] std::vector<std::string> getAllZuvoNodes() const { return zuvoNodes_; }
-  void saveNewZuvoNode(const std::string& nodeAddress);
+  // False when the configuration could not be stored; it is then unchanged.
+  [[nodiscard]] bool saveNewZuvoNode(const std::string& nodeAddress);
   [[nodiscard]] bool isCommunityHistoryArchiveSupportEnabled() const {
     return configuration_.TorrentConfig.Enabled;
   }

@@ -100,7 +100,7 @@ TEST_F(NodeConfigurationServiceTest, SwitchingToAVersionTwoFleet) {
 
 TEST_F(NodeConfigurationServiceTest, SwitchingToAVersionOneFleetDropsAddedNodes) {
   service_->init();
-  service_->saveNewZuvoNode("enode://mine");
+  ASSERT_TRUE(service_->saveNewZuvoNode("enode://mine"));
   ASSERT_TRUE(service_->setFleet("eth.prod"));
   const NodeConfigDto& config = service_->configuration();
   EXPECT_TRUE(config.ClusterConfig.ZuvoNodes.empty());
@@ -232,10 +232,14 @@ TEST_F(NodeConfigurationServiceTest, BothGenerationsEnabledCountsAsVersionOne) {
   EXPECT_EQ(reread.getZuvoVersion(), 1);
 }
 
-TEST_F(NodeConfigurationServiceTest, AnAddedNodeIsListedOnlyAfterTheNextInit) {
+TEST_F(NodeConfigurationServiceTest, AnAddedNodeIsKeptOnlyWhenStored) {
   service_->init();
   failNext("settings_saveSetting");
-  service_->saveNewZuvoNode("enode://added");
+  EXPECT_FALSE(service_->saveNewZuvoNode("enode://refused"));
+  EXPECT_TRUE(service_->configuration().ClusterConfig.ZuvoNodes.empty());
+
+  ASSERT_TRUE(service_->saveNewZuvoNode("enode://added"));
+  // Listed only after the next init; the configuration has it at once.
   EXPECT_TRUE(service_->getAllZuvoNodes().empty());
   EXPECT_EQ(service_->configuration().ClusterConfig.ZuvoNodes,
             std::vector<std::string>{"enode://added"});

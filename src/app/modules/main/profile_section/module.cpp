@@ -26,12 +26,19 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
   advancedModule_ = std::make_unique<LeastPage>(*this, &I::advancedModuleDidLoad);
   devicesModule_ = std::make_unique<LeastPage>(*this, &I::devicesModuleDidLoad);
   syncModule_ = std::make_unique<LeastPage>(*this, &I::syncModuleDidLoad);
-  zuvoModule_ = std::make_unique<LeastPage>(*this, &I::zuvoModuleDidLoad);
-  notificationsModule_ = std::make_unique<LeastPage>(*this, &I::notificationsModuleDidLoad);
-  ensUsernamesModule_ = std::make_unique<LeastPage>(*this, &I::ensUsernamesModuleDidLoad);
-  communitiesModule_ = std::make_unique<LeastPage>(*this, &I::communitiesModuleDidLoad);
+  zuvoModule_ =
+      std::make_unique<zuvo_nodes::ZuvoNodesModule>(*this, services.nodeConfigurationService);
+  notificationsModule_ = std::make_unique<notifications::NotificationsModule>(
+      *this, events, services.settingsService, services.chatService, services.contactsService);
+  ensUsernamesModule_ = std::make_unique<ens_usernames::EnsUsernamesModule>(
+      *this, events, services.settingsService, services.ensService,
+      services.walletAccountService, services.networkService, services.tokenService);
+  communitiesModule_ =
+      std::make_unique<CommunitiesSettingsModule>(*this, services.communityService);
   mondrelModule_ = std::make_unique<LeastPage>(*this, &I::profileModuleDidLoad);
-  walletModule_ = std::make_unique<LeastPage>(*this, &I::walletModuleDidLoad, true);
+  walletModule_ = std::make_unique<wallet_settings::WalletSettingsModule>(
+      *this, events, services.walletAccountService, services.settingsService,
+      services.networkService);
   global::GlobalSingleton::engine().setRootContextProperty("profileSectionModule", viewVariant_);
 }
 

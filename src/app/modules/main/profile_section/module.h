@@ -4,14 +4,19 @@
 
 #include "app/modules/main/io_interface.h"
 #include "app/modules/main/profile_section/about/module.h"
+#include "app/modules/main/profile_section/communities/module.h"
 #include "app/modules/main/profile_section/contacts/module.h"
+#include "app/modules/main/profile_section/ens_usernames/module.h"
 #include "app/modules/main/profile_section/controller.h"
 #include "app/modules/main/profile_section/io_interface.h"
 #include "app/modules/main/profile_section/language/module.h"
+#include "app/modules/main/profile_section/notifications/module.h"
 #include "app/modules/main/profile_section/least_page.h"
 #include "app/modules/main/profile_section/privacy/module.h"
 #include "app/modules/main/profile_section/profile/module.h"
 #include "app/modules/main/profile_section/view.h"
+#include "app/modules/main/profile_section/wallet/module.h"
+#include "app/modules/main/profile_section/zuvo_nodes/module.h"
 
 namespace velkor::profile_section {
 
@@ -27,6 +32,12 @@ struct ProfileSectionServices {
   chat::ChatService& chatService;
   general::GeneralService& generalService;
   keychain::KeychainService& keychainService;
+  community::CommunityService& communityService;
+  wallet_account::WalletAccountService& walletAccountService;
+  network::NetworkService& networkService;
+  ens::EnsService& ensService;
+  token::TokenService& tokenService;
+  node_configuration::NodeConfigurationService& nodeConfigurationService;
 };
 
 // The settings section's root: builds the fourteen pages in page order,
@@ -93,10 +104,10 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   }
   void walletModuleDidLoad() override { checkIfModuleDidLoad(); }
   [[nodiscard]] qml::QVariant getWalletAccountsModule() override {
-    return walletModule_->getModuleAsVariant();
+    return walletModule_->getAccountsModuleAsVariant();
   }
   [[nodiscard]] qml::QVariant getWalletNetworksModule() override {
-    return walletModule_->getSecondModuleAsVariant();
+    return walletModule_->getNetworksModuleAsVariant();
   }
 
   // ---- for tests ----
@@ -106,6 +117,15 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   [[nodiscard]] LanguageModule& languagePage() const { return *languageModule_; }
   [[nodiscard]] PrivacyModule& privacyPage() const { return *privacyModule_; }
   [[nodiscard]] AboutModule& aboutPage() const { return *aboutModule_; }
+  [[nodiscard]] ens_usernames::EnsUsernamesModule& ensUsernamesPage() const {
+    return *ensUsernamesModule_;
+  }
+  [[nodiscard]] notifications::NotificationsModule& notificationsPage() const {
+    return *notificationsModule_;
+  }
+  [[nodiscard]] zuvo_nodes::ZuvoNodesModule& zuvoNodesPage() const { return *zuvoModule_; }
+  [[nodiscard]] CommunitiesSettingsModule& communitiesPage() const { return *communitiesModule_; }
+  [[nodiscard]] wallet_settings::WalletSettingsModule& walletPage() const { return *walletModule_; }
 
  private:
   void checkIfModuleDidLoad();
@@ -124,12 +144,12 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   std::unique_ptr<LeastPage> advancedModule_;
   std::unique_ptr<LeastPage> devicesModule_;
   std::unique_ptr<LeastPage> syncModule_;
-  std::unique_ptr<LeastPage> zuvoModule_;
-  std::unique_ptr<LeastPage> notificationsModule_;
-  std::unique_ptr<LeastPage> ensUsernamesModule_;
-  std::unique_ptr<LeastPage> communitiesModule_;
+  std::unique_ptr<zuvo_nodes::ZuvoNodesModule> zuvoModule_;
+  std::unique_ptr<notifications::NotificationsModule> notificationsModule_;
+  std::unique_ptr<ens_usernames::EnsUsernamesModule> ensUsernamesModule_;
+  std::unique_ptr<CommunitiesSettingsModule> communitiesModule_;
   std::unique_ptr<LeastPage> mondrelModule_;
-  std::unique_ptr<LeastPage> walletModule_;
+  std::unique_ptr<wallet_settings::WalletSettingsModule> walletModule_;
 };
 
 }  // namespace velkor::profile_section

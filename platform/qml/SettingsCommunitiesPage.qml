@@ -1,0 +1,177 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import SortFilterProxyModel 0.2
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The communities page on "communitiesModule": each joined community with
+// mute or unmute, leave (after a confirmation) and invite people by their
+// public keys, with the outcome in words.
+ColumnLayout {
+    id: page
+    objectName: "settingsCommunitiesPage"
+    spacing: 12
+
+    property var communities: null
+    property var main: null
+    property string inviteTarget: ""
+    property string inviteOutcome: ""
+    property bool inviteFailed: false
+    property string leaveTarget: ""
+    property string leaveTargetName: ""
+
+    // Keys typed one a line or separated by commas, as the JSON list the module takes.
+    function keysAsJson(text) {
+        var keys = []
+        var parts = text.split(/[\s,]+/)
+        for (var i = 0; i < parts.length; ++i)
+            if (parts[i] !== "") keys.push(parts[i])
+        return JSON.stringify(keys)
+    }
+
+    SortFilterProxyModel {
+        id: joined
+        sourceModel: page.main && page.main.sectionsLoaded ? page.main.sectionsModel : null
+        filters: ValueFilter { roleName: "sectionType"; value: 1 }
+    }
+
+    SettingsHeading { text: qsTr("Communities"); large: true }
+    SettingsNote {
+        objectName: "noCommunitiesNote"
+        text: joined.count === 0 ? qsTr("You have not joined any community yet.") : ""
+    }
+
+    Repeater {
+        model: joined
+        delegate: Rectangle {
+            objectName: "settingsCommunity-" + model.id
+            Layout.fillWidth: true
+            implicitHeight: row.implicitHeight + 20
+            radius: 8
+            color: Theme.palette.baseColor4
+            RowLayout {
+                id: row
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 10
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Text {
+                        text: model.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        font.bold: true
+                        color: Theme.palette.directColor1
+                    }
+                    SettingsNote { text: model.muted ? qsTr("Muted") : qsTr("Notifications on") }
+                }
+                VelkorButton {
+                    objectName: "muteCommunityButton"
+                    text: model.muted ? qsTr("Unmute") : qsTr("Mute")
+                    enabled: page.communities !== null
+                    onClicked: page.communities.setCommunityMuted(model.id, !model.muted)
+                }
+                VelkorButton {
+                    objectName: "inviteCommunityButton"
+                    text: qsTr("Invite people")
+                    onClicked: {
+                        page.inviteTarget = model.id
+                        page.inviteOutcome = ""
+                    }
+                }
+                VelkorButton {
+                    objectName: "leaveCommunityButton"
+                    text: qsTr("Leave")
+                    type: VelkorBaseButton.Type.Danger
+                    onClicked: {
+                        page.leaveTarget = model.id
+                        page.leaveTargetName = model.name
+                        leaveDialog.open()
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- inviting ----
+    ColumnLayout {
+        visible: page.inviteTarget !== ""
+        spacing: 8
+        Layout.fillWidth: true
+        SettingsHeading { text: qsTr("Invite people") }
+        SettingsNote { text: qsTr("Public keys of the people to invite, one a line or separated by commas.") }
+        TextArea {
+            id: inviteKeys
+            objectName: "inviteKeysInput"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 70
+            placeholderText: qsTr("Public keys")
+            wrapMode: TextEdit.Wrap
+            color: Theme.palette.directColor1
+            background: Rectangle { color: Theme.palette.baseColor2; radius: 6 }
+        }
+        TextField {
+            id: inviteMessage
+            objectName: "inviteMessageInput"
+            Layout.fillWidth: true
+            placeholderText: qsTr("A message with the invitation (optional)")
+        }
+        RowLayout {
+            VelkorButton {
+                objectName: "sendInviteButton"
+                text: qsTr("Send invitations")
+                type: VelkorBaseButton.Type.Primary
+                enabled: page.communities !== null && inviteKeys.text.trim() !== ""
+                onClicked: {
+                    var error = page.communities.inviteUsersToCommunity(
+                                page.inviteTarget, page.keysAsJson(inviteKeys.text), inviteMessage.text)
+                    page.inviteFailed = error !== ""
+                    page.inviteOutcome = error !== "" ? error : qsTr("Invitations sent.")
+                    if (error === "") { inviteKeys.text = ""; inviteMessage.text = "" }
+                }
+            }
+            VelkorButton {
+                text: qsTr("Close")
+                onClicked: { page.inviteTarget = ""; page.inviteOutcome = "" }
+            }
+        }
+    }
+    SettingsNote {
+        objectName: "inviteOutcome"
+        text: page.inviteOutcome
+        error: page.inviteFailed
+        success: !page.inviteFailed
+    }
+
+    Popup {
+        id: leaveDialog
+        objectName: "leaveCommunityDialog"
+        modal: true
+        focus: true
+        anchors.centerIn: Overlay.overlay
+        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
+        contentItem: ColumnLayout {
+            spacing: 10
+            SettingsHeading { text: qsTr("Leave %1?").arg(page.leaveTargetName) }
+            SettingsNote { text: qsTr("You will no longer see its channels or messages.") }
+            RowLayout {
+                VelkorButton { text: qsTr("Cancel"); onClicked: leaveDialog.close() }
+                VelkorButton {
+                    objectName: "confirmLeaveCommunity"
+                    text: qsTr("Leave")
+                    type: VelkorBaseButton.Type.Danger
+                    onClicked: {
+                        page.communities.leaveCommunity(page.leaveTarget)
+                        leaveDialog.close()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,269 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The ENS usernames page on "ensUsernamesModule": search a name (with the
+// six availability answers in words), register it with its fee, the list of
+// names with their pending marks, the preferred name, release and set key.
+// Signing asks for the password in the shared authentication dialog.
+ColumnLayout {
+    id: page
+    objectName: "settingsEnsPage"
+    spacing: 12
+
+    property var ens: null
+    property var main: null
+    property string searched: ""
+    property string availability: ""
+    property bool checking: false
+    property string outcome: ""
+    property bool outcomeFailed: false
+    property bool awaitingAuthentication: false
+    property string registerFee: ""
+
+    readonly property string ownAddress: ens ? ens.getWalletDefaultAddress() : ""
+
+    function availabilityText(answer) {
+        switch (answer) {
+        case "available": return qsTr("This name is available.")
+        case "taken": return qsTr("This name is taken by someone else.")
+        case "owned": return qsTr("You own this name. You can connect it to your chat key.")
+        case "connected": return qsTr("This name is already connected to your chat key.")
+        case "connected-different-key": return qsTr("You own this name, but it points to another key.")
+        case "already-connected": return qsTr("This name is already in your list.")
+        case "": return ""
+        default: return qsTr("The name could not be checked.")
+        }
+    }
+    function sign(kind, chainId, name) {
+        var gas = kind === "register" ? ens.registerEnsGasEstimate(chainId, name, ownAddress)
+                : kind === "release" ? ens.releaseEnsEstimate(chainId, name, ownAddress)
+                : ens.setPubKeyGasEstimate(chainId, name, ownAddress)
+        page.outcome = qsTr("Confirm with your password to send the transaction…")
+        page.outcomeFailed = false
+        page.awaitingAuthentication = true
+        var price = "1"
+        if (kind === "register")
+            ens.authenticateAndRegisterEns(chainId, name, ownAddress, String(gas), price, "", "", false)
+        else if (kind === "release")
+            ens.authenticateAndReleaseEns(chainId, name, ownAddress, String(gas), price, "", "", false)
+        else
+            ens.authenticateAndSetPubKey(chainId, name, ownAddress, String(gas), price, "", "", false)
+    }
+
+    Connections {
+        target: page.ens
+        ignoreUnknownSignals: true
+        function onUsernameAvailabilityChecked(availabilityDuduve) {
+            page.checking = false
+            page.availability = availabilityDuduve
+            if (availabilityDuduve === "available" && page.ens) {
+                var gas = page.ens.registerEnsGasEstimate(page.ens.chainId, page.searched, page.ownAddress)
+                page.registerFee = page.ens.getGasEthValue("1", String(gas))
+            }
+        }
+        function onTransactionWasSent(txResult) {
+            page.awaitingAuthentication = false
+            var reply = {}
+            try { reply = JSON.parse(txResult) } catch (e) { reply = { success: false, result: txResult } }
+            page.outcomeFailed = !reply.success
+            page.outcome = reply.success ? qsTr("Transaction sent: %1. Waiting for it to be mined…").arg(reply.result)
+                         : reply.result === "cancelled" ? qsTr("Nothing was sent: the password was not confirmed.")
+                         : qsTr("The transaction failed: %1").arg(reply.result)
+        }
+        function onTransactionCompleted(success, txHash, username, trxType) {
+            page.outcomeFailed = !success
+            page.outcome = success ? qsTr("%1 is confirmed.").arg(username)
+                                   : qsTr("The transaction for %1 was reverted.").arg(username)
+        }
+    }
+    Connections {
+        target: page.main
+        ignoreUnknownSignals: true
+        function onDisplayMondrelSharedModuleFlow() {
+            if (!page.awaitingAuthentication) return
+            authPassword.text = ""
+            authDialog.open()
+            authPassword.forceActiveFocus()
+        }
+        function onDestroyMondrelSharedModuleFlow() {
+            if (!page.awaitingAuthentication) return
+            authDialog.close()
+        }
+    }
+
+    SettingsHeading { text: qsTr("ENS usernames"); large: true }
+
+    // ---- search and register ----
+    SettingsHeading { text: qsTr("Find a name") }
+    RowLayout {
+        spacing: 8
+        TextField {
+            id: searchField
+            objectName: "ensSearchInput"
+            Layout.preferredWidth: 280
+            placeholderText: qsTr("name")
+            onAccepted: checkButton.clicked()
+            onTextChanged: { page.availability = ""; page.registerFee = "" }
+        }
+        SettingsNote { text: ".velkor.eth"; color: Theme.palette.directColor1 }
+        VelkorButton {
+            id: checkButton
+            objectName: "ensCheckButton"
+            text: qsTr("Check")
+            enabled: page.ens !== null && searchField.text.trim() !== "" && !page.checking
+            loading: page.checking
+            onClicked: {
+                page.searched = searchField.text.trim()
+                page.availability = ""
+                page.checking = true
+                page.ens.checkEnsUsernameAvailability(page.searched, true)
+            }
+        }
+    }
+    SettingsNote { visible: page.checking; text: qsTr("Checking…") }
+    SettingsNote {
+        objectName: "ensAvailability"
+        text: page.availabilityText(page.availability)
+        error: page.availability === "taken" || page.availability === "connected-different-key"
+        success: page.availability === "available"
+    }
+    RowLayout {
+        visible: page.availability === "available"
+        spacing: 8
+        SettingsNote { objectName: "ensRegisterFee"; text: page.registerFee !== "" ? qsTr("Network fee about %1 VLX").arg(page.registerFee) : "" }
+        VelkorButton {
+            objectName: "ensRegisterButton"
+            text: qsTr("Register %1.velkor.eth").arg(page.searched)
+            type: VelkorBaseButton.Type.Primary
+            onClicked: page.sign("register", page.ens.chainId, page.searched)
+        }
+    }
+    VelkorButton {
+        objectName: "ensConnectButton"
+        visible: page.availability === "owned"
+        text: qsTr("Connect %1 to my chat key").arg(page.searched)
+        onClicked: page.ens.connectOwnedUsername(page.searched, true)
+    }
+    SettingsNote { objectName: "ensOutcome"; text: page.outcome; error: page.outcomeFailed; success: !page.outcomeFailed }
+
+    // ---- my names ----
+    SettingsHeading { text: qsTr("My names") }
+    SettingsNote {
+        text: page.ens && page.ens.model.count === 0 ? qsTr("You have no ENS names yet.") : ""
+    }
+    Repeater {
+        model: page.ens ? page.ens.model : null
+        delegate: Rectangle {
+            objectName: "ensName-" + model.ensUsername
+            Layout.fillWidth: true
+            implicitHeight: nameRow.implicitHeight + 16
+            radius: 8
+            color: Theme.palette.baseColor4
+            RowLayout {
+                id: nameRow
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: model.ensUsername
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: 15
+                    color: Theme.palette.directColor1
+                }
+                SettingsNote {
+                    visible: model.isPending
+                    text: qsTr("Pending…")
+                }
+                SettingsNote {
+                    visible: !model.isPending && typeof userProfile !== "undefined" && userProfile.preferredName === model.ensUsername
+                    text: qsTr("Shown as my name")
+                    success: true
+                }
+                VelkorButton {
+                    objectName: "ensPreferButton"
+                    visible: !model.isPending
+                    text: qsTr("Show as my name")
+                    onClicked: page.ens.setPrefferedEnsUsername(model.ensUsername)
+                }
+                VelkorButton {
+                    objectName: "ensSetKeyButton"
+                    visible: !model.isPending
+                    text: qsTr("Set key")
+                    onClicked: page.sign("setKey", model.chainId, model.ensUsername)
+                }
+                VelkorButton {
+                    objectName: "ensReleaseButton"
+                    visible: !model.isPending
+                    text: qsTr("Release")
+                    type: VelkorBaseButton.Type.Danger
+                    onClicked: page.sign("release", model.chainId, model.ensUsername)
+                }
+                VelkorButton {
+                    objectName: "ensRemoveButton"
+                    visible: !model.isPending
+                    text: qsTr("Remove")
+                    onClicked: {
+                        if (!page.ens.removeEnsUsername(model.chainId, model.ensUsername)) {
+                            page.outcomeFailed = true
+                            page.outcome = qsTr("The name could not be removed.")
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: authDialog
+        objectName: "ensAuthDialog"
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        anchors.centerIn: Overlay.overlay
+        readonly property var flow: page.main ? page.main.mondrelSharedModule : null
+        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
+        contentItem: ColumnLayout {
+            spacing: 10
+            SettingsHeading { text: qsTr("Confirm your password") }
+            TextField {
+                id: authPassword
+                objectName: "ensAuthPassword"
+                Layout.preferredWidth: 300
+                echoMode: TextInput.Password
+                onAccepted: authConfirm.clicked()
+            }
+            SettingsNote {
+                error: true
+                text: authDialog.flow && authDialog.flow.cardReply === "wrong password" ? qsTr("This password is not right.") : ""
+            }
+            RowLayout {
+                VelkorButton {
+                    text: qsTr("Cancel")
+                    onClicked: {
+                        if (authDialog.flow) authDialog.flow.cancel()
+                        authDialog.close()
+                    }
+                }
+                VelkorButton {
+                    id: authConfirm
+                    objectName: "ensAuthConfirm"
+                    text: qsTr("Confirm")
+                    type: VelkorBaseButton.Type.Primary
+                    enabled: authPassword.text !== ""
+                    onClicked: {
+                        page.outcome = qsTr("Sending…")
+                        if (authDialog.flow) authDialog.flow.authenticate(authPassword.text)
+                        authPassword.text = ""
+                    }
+                }
+            }
+        }
+    }
+}

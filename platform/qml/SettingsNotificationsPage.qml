@@ -1,0 +1,125 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The notifications page on "notificationsModule": each community and chat
+// with its own rules (mute all, and the level for personal mentions, global
+// mentions and other messages), and a test notification.
+ColumnLayout {
+    id: page
+    objectName: "settingsNotificationsPage"
+    spacing: 12
+
+    property var notifications: null
+    property string testOutcome: ""
+
+    readonly property var levels: [
+        { value: "SendAlerts", text: qsTr("Alert me") },
+        { value: "DeliverQuietly", text: qsTr("Quietly") },
+        { value: "TurnOff", text: qsTr("Nothing") }
+    ]
+    function levelIndex(value) {
+        for (var i = 0; i < levels.length; ++i)
+            if (levels[i].value === value) return i
+        return 0
+    }
+    function kindText(type) {
+        return type === 0 ? qsTr("Community") : type === 1 ? qsTr("Chat") : qsTr("Group chat")
+    }
+
+    SettingsHeading { text: qsTr("Notifications"); large: true }
+    RowLayout {
+        spacing: 8
+        VelkorButton {
+            objectName: "testNotificationButton"
+            text: qsTr("Send a test notification")
+            enabled: page.notifications !== null
+            onClicked: {
+                page.notifications.sendTestNotification(qsTr("Test notification"),
+                                                        qsTr("Notifications reach you."))
+                page.testOutcome = qsTr("Sent. It shows if your desktop allows notifications.")
+            }
+        }
+        SettingsNote { text: page.testOutcome; success: true }
+    }
+
+    SettingsHeading { text: qsTr("Exceptions") }
+    SettingsNote {
+        text: page.notifications && page.notifications.exemptionsModel.count === 0
+              ? qsTr("You have no communities or chats yet.") : ""
+    }
+    Repeater {
+        model: page.notifications ? page.notifications.exemptionsModel : null
+        delegate: Rectangle {
+            id: row
+            objectName: "exemption-" + model.itemId
+            Layout.fillWidth: true
+            implicitHeight: rowColumn.implicitHeight + 16
+            radius: 8
+            color: Theme.palette.baseColor4
+            readonly property string itemId: model.itemId
+            function save(mute, personal, global, other) {
+                page.notifications.saveExemptions(row.itemId, mute, personal, global, other)
+            }
+            ColumnLayout {
+                id: rowColumn
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 6
+                RowLayout {
+                    spacing: 8
+                    Text {
+                        Layout.fillWidth: true
+                        text: model.name !== "" ? model.name : qsTr("(no name)")
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Theme.palette.baseFont.name
+                        font.pixelSize: 15
+                        color: Theme.palette.directColor1
+                    }
+                    SettingsNote { text: page.kindText(model.type) + (model.customized ? qsTr(" · own rules") : "") }
+                    VelkorSwitch {
+                        objectName: "muteAllSwitch"
+                        text: qsTr("Mute")
+                        checked: model.muteAllMessages
+                        onToggled: row.save(checked, model.personalMentions, model.globalMentions, model.otherMessages)
+                    }
+                }
+                RowLayout {
+                    visible: !model.muteAllMessages
+                    spacing: 8
+                    SettingsNote { text: qsTr("Mentions of me"); color: Theme.palette.directColor1 }
+                    ComboBox {
+                        objectName: "personalMentionsLevel"
+                        model: page.levels
+                        textRole: "text"
+                        currentIndex: page.levelIndex(row.personalLevel)
+                        onActivated: row.save(false, page.levels[index].value, row.globalLevel, row.otherLevel)
+                    }
+                    SettingsNote { text: qsTr("@everyone"); color: Theme.palette.directColor1 }
+                    ComboBox {
+                        objectName: "globalMentionsLevel"
+                        model: page.levels
+                        textRole: "text"
+                        currentIndex: page.levelIndex(row.globalLevel)
+                        onActivated: row.save(false, row.personalLevel, page.levels[index].value, row.otherLevel)
+                    }
+                    SettingsNote { text: qsTr("Other messages"); color: Theme.palette.directColor1 }
+                    ComboBox {
+                        objectName: "otherMessagesLevel"
+                        model: page.levels
+                        textRole: "text"
+                        currentIndex: page.levelIndex(row.otherLevel)
+                        onActivated: row.save(false, row.personalLevel, row.globalLevel, page.levels[index].value)
+                    }
+                }
+            }
+            readonly property string personalLevel: model.personalMentions
+            readonly property string globalLevel: model.globalMentions
+            readonly property string otherLevel: model.otherMessages
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The messaging-node page on "zuvoModule": the cluster's nodes and a form to
+// add one, with what was wrong in words.
+ColumnLayout {
+    id: page
+    objectName: "settingsZuvoNodesPage"
+    spacing: 12
+
+    property var zuvo: null
+    property string outcome: ""
+    property bool failed: false
+
+    SettingsHeading { text: qsTr("Messaging nodes"); large: true }
+    SettingsNote { text: qsTr("The nodes your messages travel through.") }
+    SettingsNote {
+        text: nodeList.count === 0 ? qsTr("No messaging nodes are configured.") : ""
+    }
+    Repeater {
+        id: nodeList
+        model: page.zuvo ? page.zuvo.model : null
+        delegate: Text {
+            objectName: "zuvoNode"
+            Layout.fillWidth: true
+            text: model.nodeAddress
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            font.family: Theme.palette.baseFont.name
+            font.pixelSize: 13
+            color: Theme.palette.directColor1
+        }
+    }
+
+    SettingsHeading { text: qsTr("Add a node") }
+    RowLayout {
+        spacing: 8
+        TextField {
+            id: addressField
+            objectName: "zuvoNodeInput"
+            Layout.fillWidth: true
+            placeholderText: qsTr("/dns4/host/tcp/30303/p2p/16Uiu2… or enrtree://…")
+            onTextChanged: page.outcome = ""
+            onAccepted: addButton.clicked()
+        }
+        VelkorButton {
+            id: addButton
+            objectName: "zuvoNodeAddButton"
+            text: qsTr("Add")
+            type: VelkorBaseButton.Type.Primary
+            enabled: page.zuvo !== null && addressField.text.trim() !== ""
+            onClicked: {
+                var problem = page.zuvo.saveNewZuvoNode(addressField.text.trim())
+                page.failed = problem !== ""
+                page.outcome = problem !== "" ? problem : qsTr("Node added. It is used from the next start.")
+                if (problem === "") addressField.text = ""
+            }
+        }
+    }
+    SettingsNote { objectName: "zuvoNodeOutcome"; text: page.outcome; error: page.failed; success: !page.failed }
+}

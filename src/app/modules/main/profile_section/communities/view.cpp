@@ -1,0 +1,23 @@
+#include "app/modules/main/profile_section/communities/view.h"
+
+namespace velkor::profile_section {
+
+const qml::BridgedType<CommunitiesSettingsView>& CommunitiesSettingsView::bridgedType() {
+  using B = qml::BridgedType<CommunitiesSettingsView>;
+  using V = CommunitiesSettingsView;
+  static const B type{"View",
+                      qml::QObject::staticMetaObject(),
+                      {},
+                      {B::slot("inviteUsersToCommunity", &V::inviteUsersToCommunity),
+                       B::slot("leaveCommunity", &V::leaveCommunity),
+                       B::slot("setCommunityMuted", &V::setCommunityMuted)},
+                      {}};
+  return type;
+}
+
+std::shared_ptr<CommunitiesSettingsView> CommunitiesSettingsView::newView(
+    CommunitiesSettingsInterface& delegate) {
+  return qml::makeBridged<CommunitiesSettingsView>(delegate);
+}
+
+}  // namespace velkor::profile_section

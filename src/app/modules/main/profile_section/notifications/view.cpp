@@ -1,0 +1,34 @@
+#include "app/modules/main/profile_section/notifications/view.h"
+
+namespace velkor::profile_section::notifications {
+
+const qml::BridgedType<NotificationsView>& NotificationsView::bridgedType() {
+  using B = qml::BridgedType<NotificationsView>;
+  using V = NotificationsView;
+  static const B type{"View",
+                      qml::QObject::staticMetaObject(),
+                      {B::signal(kExemptionsModelChanged)},
+                      {B::slot("sendTestNotification", &V::sendTestNotification),
+                       B::slot("getExemptionsModel", &V::getExemptionsModel),
+                       B::slot("saveExemptions", &V::saveExemptions)},
+                      {B::property("exemptionsModel", qml::QMetaType::QVariant,
+                                   "getExemptionsModel", {}, kExemptionsModelChanged)}};
+  return type;
+}
+
+std::shared_ptr<NotificationsView> NotificationsView::newView(NotificationsInterface& delegate) {
+  return qml::makeBridged<NotificationsView>(delegate);
+}
+
+NotificationsView::NotificationsView(NotificationsInterface& delegate)
+    : delegate_(delegate), model_(NotificationsModel::newModel()), modelVariant_(*model_) {}
+
+void NotificationsView::dispose() noexcept {
+  if (disposed_) return;
+  disposed_ = true;
+  model_->dispose();
+  modelVariant_.dispose();
+  qml::QObject::dispose();
+}
+
+}  // namespace velkor::profile_section::notifications

@@ -1,0 +1,38 @@
+#include "app/modules/main/profile_section/zuvo_nodes/model.h"
+
+namespace velkor::profile_section::zuvo_nodes {
+
+const qml::BridgedType<ZuvoNodesModel>& ZuvoNodesModel::bridgedType() {
+  using B = qml::BridgedType<ZuvoNodesModel>;
+  static const B type{"Model", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
+  return type;
+}
+
+std::shared_ptr<ZuvoNodesModel> ZuvoNodesModel::newModel() {
+  return qml::makeBridged<ZuvoNodesModel>();
+}
+
+int ZuvoNodesModel::rowCount(const qml::QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(items_.size());
+}
+
+void ZuvoNodesModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
+  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) {
+    return;
+  }
+  if (role == NodeAddress) result.setStringVal(items_[static_cast<std::size_t>(index.row())]);
+}
+
+qml::RoleNames ZuvoNodesModel::roleNames() const { return {{NodeAddress, "nodeAddress"}}; }
+
+void ZuvoNodesModel::addItems(const std::vector<std::string>& addresses) {
+  if (addresses.empty()) return;
+  const int first = static_cast<int>(items_.size());
+  beginInsertRows(qml::QModelIndex(), first, first + static_cast<int>(addresses.size()) - 1);
+  items_.insert(items_.end(), addresses.begin(), addresses.end());
+  endInsertRows();
+}
+
+void ZuvoNodesModel::addItem(const std::string& address) { addItems({address}); }
+
+}  // namespace velkor::profile_section::zuvo_nodes

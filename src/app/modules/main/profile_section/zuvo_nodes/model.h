@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::profile_section::zuvo_nodes {
+
+// The messaging-node addresses of the node configuration, then the ones
+// added from the page. GUI thread only.
+class ZuvoNodesModel : public qml::Bridged<ZuvoNodesModel, qml::QAbstractListModel> {
+ public:
+  enum Role : int { NodeAddress = qml::kUserRole + 1 };
+
+  [[nodiscard]] static const qml::BridgedType<ZuvoNodesModel>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<ZuvoNodesModel> newModel();
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+
+  [[nodiscard]] const std::vector<std::string>& items() const { return items_; }
+  void addItems(const std::vector<std::string>& addresses);
+  void addItem(const std::string& address);
+
+ private:
+  std::vector<std::string> items_;
+};
+
+}  // namespace velkor::profile_section::zuvo_nodes

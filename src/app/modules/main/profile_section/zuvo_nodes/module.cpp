@@ -1,0 +1,46 @@
+#include "app/modules/main/profile_section/zuvo_nodes/module.h"
+
+#include "app/modules/main/profile_section/zuvo_nodes/node_address.h"
+#include "app_service/service/node_configuration/service.h"
+#include "logging/logger.h"
+
+namespace velkor::profile_section::zuvo_nodes {
+
+namespace {
+const logging::Logger kLog{"profile-section-zuvo-nodes-module"};
+}
+
+ZuvoNodesModule::ZuvoNodesModule(
+    ProfileSectionInterface& delegate,
+    node_configuration::NodeConfigurationService& nodeConfigurationService)
+    : delegate_(delegate),
+      nodeConfigurationService_(nodeConfigurationService),
+      view_(ZuvoNodesView::newView(*this)),
+      viewVariant_(*view_) {}
+
+ZuvoNodesModule::~ZuvoNodesModule() { dispose(); }
+
+void ZuvoNodesModule::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  view_->dispose();
+  viewVariant_.dispose();
+}
+
+void ZuvoNodesModule::viewDidLoad() {
+  view_->model().addItems(nodeConfigurationService_.getAllZuvoNodes());
+  moduleLoaded_ = true;
+  delegate_.zuvoModuleDidLoad();
+}
+
+std::string ZuvoNodesModule::saveNewZuvoNode(const std::string& address) {
+  if (std::string problem = nodeAddressProblem(address); !problem.empty()) return problem;
+  if (!nodeConfigurationService_.saveNewZuvoNode(address)) {
+    kLog.error("the messaging node could not be saved");
+    return "The node could not be saved. Try again.";
+  }
+  view_->model().addItem(address);
+  return "";
+}
+
+}  // namespace velkor::profile_section::zuvo_nodes
