@@ -45,12 +45,6 @@ class WalletSectionModule final : public LoadReportingModule {
       : LoadReportingModule(delegate, &MainInterface::walletSectionDidLoad) {}
 };
 
-class BrowserSectionModule final : public LoadReportingModule {
- public:
-  explicit BrowserSectionModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::browserSectionDidLoad) {}
-};
-
 class StickersModule final : public LoadReportingModule {
  public:
   explicit StickersModule(MainInterface& delegate)
@@ -73,18 +67,6 @@ class AppSearchModule final : public LoadReportingModule {
  public:
   explicit AppSearchModule(MainInterface& delegate)
       : LoadReportingModule(delegate, &MainInterface::appSearchDidLoad) {}
-};
-
-class NodeSectionModule final : public LoadReportingModule {
- public:
-  explicit NodeSectionModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::nodeSectionDidLoad) {}
-};
-
-class NetworkConnectionModule final : public LoadReportingModule {
- public:
-  explicit NetworkConnectionModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::networkConnectionModuleDidLoad) {}
 };
 
 }  // namespace velkor::main_module
