@@ -314,7 +314,7 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
   events.emit(global::kToggleSection, toggle);
   EXPECT_TRUE(module->view().model().getItemById("browser").enabled());
   module->setActiveSectionById("browser");
-  EXPECT_EQ(module->browserSectionModule().activations(), 1);
+  EXPECT_TRUE(module->browserSectionModule().bookmarkModule().bookmarksLoaded());
   events.emit(global::kToggleSection, toggle);
   EXPECT_FALSE(module->view().model().getItemById("browser").enabled());
   EXPECT_EQ(module->getActiveSectionId(), pubKey_);

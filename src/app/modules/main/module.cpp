@@ -81,7 +81,12 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
           services.collectibleService, services.walletAccountService, services.settingsService,
           services.savedAddressService, services.networkService, services.accountsService,
           services.mondrelService, services.nodeService, services.networkConnectionService});
-  browserSectionModule_ = std::make_unique<BrowserSectionModule>(*this);
+  browserSectionModule_ = std::make_unique<browser_section::BrowserSectionModule>(
+      *this, browser_section::BrowserSectionServices{
+                 services.events, services.bookmarkService, services.settingsService,
+                 services.networkService, services.dappPermissionsService,
+                 services.providerService, services.walletAccountService, services.tokenService,
+                 services.currencyService});
   profileSectionModule_ = std::make_unique<profile_section::ProfileSectionModule>(
       *this, profile_section::ProfileSectionServices{
                  services.events, services.settingsService, services.profileService,
@@ -97,8 +102,11 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
       *this, services.events, services.communityService, services.contactsService,
       services.tokenService);
   appSearchModule_ = std::make_unique<AppSearchModule>(*this);
-  nodeSectionModule_ = std::make_unique<NodeSectionModule>(*this);
-  networkConnectionModule_ = std::make_unique<NetworkConnectionModule>(*this);
+  nodeSectionModule_ = std::make_unique<node_section::NodeSectionModule>(
+      *this, services.events, services.settingsService, services.nodeService,
+      services.nodeConfigurationService);
+  networkConnectionModule_ = std::make_unique<network_connection_module::NetworkConnectionModule>(
+      *this, services.events, services.networkConnectionService, services.nodeService);
 }
 
 Module::~Module() { dispose(); }
@@ -433,20 +441,19 @@ void Module::checkIfModuleDidLoad() {
   for (const auto& entry : channelGroupModules_) {
     if (!entry.second->isLoaded()) return;
   }
-  if (!walletSectionModule_->isLoaded()) return;
-  const LoadReportingModule* sections[] = {browserSectionModule_.get(),
-                                           nodeSectionModule_.get()};
-  for (const LoadReportingModule* section : sections) {
-    if (!section->isLoaded()) return;
+  if (!walletSectionModule_->isLoaded() || !browserSectionModule_->isLoaded() ||
+      !nodeSectionModule_->isLoaded()) {
+    return;
   }
   if (!profileSectionModule_->isLoaded()) return;
-  const LoadReportingModule* laterSections[] = {
-      stickersModule_.get(), activityCenterModule_.get(), appSearchModule_.get(),
-      networkConnectionModule_.get()};
+  const LoadReportingModule* laterSections[] = {stickersModule_.get(),
+                                                activityCenterModule_.get(),
+                                                appSearchModule_.get()};
   for (const LoadReportingModule* section : laterSections) {
     if (!section->isLoaded()) return;
   }
   if (!communitiesModule_->isLoaded()) return;
+  if (!networkConnectionModule_->isLoaded()) return;
   moduleLoaded_ = true;
   delegate_.mainDidLoad();
 }

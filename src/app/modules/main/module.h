@@ -11,6 +11,9 @@
 #include "app/modules/main/controller.h"
 #include "app/modules/main/io_interface.h"
 #include "app/modules/main/profile_section/module.h"
+#include "app/modules/main/browser_section/module.h"
+#include "app/modules/main/network_connection/module.h"
+#include "app/modules/main/node_section/module.h"
 #include "app/modules/main/section_modules.h"
 #include "app/modules/main/view.h"
 #include "app/modules/main/wallet_section/module.h"
@@ -254,7 +257,16 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   [[nodiscard]] communities::CommunitiesModule& communitiesModule() const {
     return *communitiesModule_;
   }
-  [[nodiscard]] LoadReportingModule& browserSectionModule() const { return *browserSectionModule_; }
+  [[nodiscard]] browser_section::BrowserSectionModule& browserSectionModule() const {
+    return *browserSectionModule_;
+  }
+  [[nodiscard]] node_section::NodeSectionModule& nodeSectionModule() const {
+    return *nodeSectionModule_;
+  }
+  [[nodiscard]] network_connection_module::NetworkConnectionModule& networkConnectionModule()
+      const {
+    return *networkConnectionModule_;
+  }
   [[nodiscard]] const std::string& velkorUrlCommunityToSpectate() const {
     return velkorUrlCommunityToSpectate_;
   }
@@ -291,16 +303,16 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   std::unique_ptr<Controller> controller_;
   std::vector<std::pair<std::string, std::unique_ptr<ChatSectionModule>>> channelGroupModules_;
   std::unique_ptr<wallet_section::WalletSectionModule> walletSectionModule_;
-  std::unique_ptr<BrowserSectionModule> browserSectionModule_;
+  std::unique_ptr<browser_section::BrowserSectionModule> browserSectionModule_;
   std::unique_ptr<profile_section::ProfileSectionModule> profileSectionModule_;
   std::unique_ptr<StickersModule> stickersModule_;
   std::unique_ptr<ActivityCenterModule> activityCenterModule_;
   std::unique_ptr<communities::CommunitiesModule> communitiesModule_;
   std::unique_ptr<AppSearchModule> appSearchModule_;
-  std::unique_ptr<NodeSectionModule> nodeSectionModule_;
+  std::unique_ptr<node_section::NodeSectionModule> nodeSectionModule_;
   std::unique_ptr<mondrel_popup::MondrelPopupModule> mondrelSharedModule_;
   std::unique_ptr<mondrel_popup::MondrelPopupModule> mondrelSharedModuleMondrelSyncPurpose_;
-  std::unique_ptr<NetworkConnectionModule> networkConnectionModule_;
+  std::unique_ptr<network_connection_module::NetworkConnectionModule> networkConnectionModule_;
   bool moduleLoaded_ = false;
   bool chatsLoaded_ = false;
   bool communityDataLoaded_ = false;

@@ -39,12 +39,6 @@ class LoadReportingModule {
   int activations_ = 0;
 };
 
-class BrowserSectionModule final : public LoadReportingModule {
- public:
-  explicit BrowserSectionModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::browserSectionDidLoad) {}
-};
-
 class StickersModule final : public LoadReportingModule {
  public:
   explicit StickersModule(MainInterface& delegate)
@@ -61,18 +55,6 @@ class AppSearchModule final : public LoadReportingModule {
  public:
   explicit AppSearchModule(MainInterface& delegate)
       : LoadReportingModule(delegate, &MainInterface::appSearchDidLoad) {}
-};
-
-class NodeSectionModule final : public LoadReportingModule {
- public:
-  explicit NodeSectionModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::nodeSectionDidLoad) {}
-};
-
-class NetworkConnectionModule final : public LoadReportingModule {
- public:
-  explicit NetworkConnectionModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::networkConnectionModuleDidLoad) {}
 };
 
 }  // namespace velkor::main_module

@@ -119,14 +119,13 @@ void BookmarksService::handleMessagesNew(const std::vector<BookmarkDto>& bookmar
         args->url = b.url;
         events_.emit(kEventBookmarkRemoved, args);
       }
-      return;
+      continue;
     }
     const BookmarkDto entry{b.name, b.url, b.imageUrl, false, 0};
     bookmarks_[b.url] = entry;
     auto args = std::make_shared<BookmarkArgs>();
     args->bookmark = entry;
     events_.emit(cached ? kEventBookmarkUpdated : kEventBookmarkAdded, args);
-    if (cached) return;
   }
 }
 

@@ -1,0 +1,60 @@
+#include "app/modules/main/browser_section/module.h"
+
+#include "app/global/global_singleton.h"
+#include "app/modules/main/io_interface.h"
+#include "qml_bridge/logic/q_qml_application_engine.h"
+
+namespace velkor::browser_section {
+
+BrowserSectionModule::BrowserSectionModule(main_module::MainInterface& delegate,
+                                           const BrowserSectionServices& services)
+    : delegate_(delegate), view_(BrowserSectionView::newView(*this)), viewVariant_(*view_) {
+  providerModule_ = std::make_unique<ProviderModule>(
+      *this, services.events, services.settingsService, services.networkService,
+      services.providerService, services.dappPermissionsService);
+  bookmarkModule_ =
+      std::make_unique<BookmarkModule>(*this, services.events, services.bookmarkService);
+  dappsModule_ = std::make_unique<DappsModule>(*this, services.dappPermissionsService,
+                                               services.walletAccountService);
+  currentAccountModule_ = std::make_unique<CurrentAccountModule>(
+      *this, services.events, services.walletAccountService, services.networkService,
+      services.tokenService, services.currencyService);
+}
+
+BrowserSectionModule::~BrowserSectionModule() { dispose(); }
+
+void BrowserSectionModule::load() {
+  global::GlobalSingleton::engine().setRootContextProperty("browserSection", viewVariant_);
+  currentAccountModule_->load();
+  providerModule_->load();
+  bookmarkModule_->load();
+  dappsModule_->load();
+  view_->load();
+}
+
+void BrowserSectionModule::checkIfModuleDidLoad() {
+  if (!providerModule_->isLoaded() || !bookmarkModule_->isLoaded() ||
+      !dappsModule_->isLoaded() || !currentAccountModule_->isLoaded()) {
+    return;
+  }
+  moduleLoaded_ = true;
+  delegate_.browserSectionDidLoad();
+}
+
+void BrowserSectionModule::onActivated() {
+  bookmarkModule_->onActivated();
+  dappsModule_->onActivated();
+}
+
+void BrowserSectionModule::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  view_->dispose();
+  viewVariant_.dispose();
+  providerModule_->dispose();
+  bookmarkModule_->dispose();
+  dappsModule_->dispose();
+  currentAccountModule_->dispose();
+}
+
+}  // namespace velkor::browser_section

@@ -1,0 +1,82 @@
+#include "app/modules/main/browser_section/provider/controller.h"
+
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/service/dapp_permissions/service.h"
+#include "app_service/service/network/service.h"
+#include "app_service/service/settings/service.h"
+#include "app_service/service/wallet_account/service.h"
+
+namespace velkor::browser_section {
+
+ProviderController::ProviderController(
+    ProviderInterface& delegate, core::EventEmitter& events,
+    settings::SettingsService& settingsService, network::NetworkService& networkService,
+    provider::ProviderService& providerService,
+    dapp_permissions::DappPermissionsService& dappPermissionsService)
+    : delegate_(delegate),
+      events_(events),
+      settingsService_(settingsService),
+      networkService_(networkService),
+      providerService_(providerService),
+      dappPermissionsService_(dappPermissionsService) {}
+
+void ProviderController::init() {
+  events_.on(provider::kEventProviderSignalOnPostMessage, [this](const core::ArgsPtr& args) {
+    if (const auto value = core::args_cast<provider::ProviderPostMessageArgs>(args)) {
+      delegate_.onPostMessage(value->payloadMethod, value->result, value->chainId);
+    }
+  });
+  events_.on(wallet_account::kEventNetworkEnabledUpdated, [this](const core::ArgsPtr&) {
+    if (const auto network = getNetwork()) delegate_.updateNetwork(*network);
+  });
+  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
+             [this](const core::ArgsPtr& args) {
+               const auto value = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+               if (!value || value->uniqueIdentifier != kBrowserAuthenticationId) return;
+               delegate_.onUserAuthenticated(value->password);
+             });
+}
+
+std::string ProviderController::getDappsAddress() const {
+  return settingsService_.getDappsAddress();
+}
+
+void ProviderController::setDappsAddress(const std::string& value) {
+  if (settingsService_.saveDappsAddress(value)) delegate_.onDappAddressChanged(value);
+}
+
+network::NetworkDtoPtr ProviderController::getNetwork() {
+  return networkService_.getNetworkForBrowser();
+}
+
+void ProviderController::postMessage(const std::string& payloadMethod,
+                                     const std::string& requestType, const std::string& message) {
+  (void)providerService_.postMessage(payloadMethod, requestType, message);
+}
+
+provider::EnsResourceUrl ProviderController::ensResourceURL(const std::string& ens,
+                                                            const std::string& url) const {
+  return providerService_.ensResourceURL(ens, url);
+}
+
+void ProviderController::authenticateUser(const std::string& keyUid) {
+  auto args = std::make_shared<mondrel_popup::SharedMondreModuleAuthenticationArgs>();
+  args->uniqueIdentifier = kBrowserAuthenticationId;
+  args->keyUid = keyUid;
+  events_.emit(mondrel_popup::kSharedMondreModuleAuthenticateUser, args);
+}
+
+bool ProviderController::hasWeb3Permission(const std::string& origin,
+                                           const std::string& address) {
+  // The service answers from what it has read; a page may ask before the
+  // permissions screen ever did.
+  if (!permissionsRead_) {
+    (void)dappPermissionsService_.getDapps();
+    permissionsRead_ = true;
+  }
+  return dappPermissionsService_.hasPermission(origin, address,
+                                               dapp_permissions::DappPermission::Web3);
+}
+
+}  // namespace velkor::browser_section

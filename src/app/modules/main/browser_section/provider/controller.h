@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/modules/main/browser_section/provider/io_interface.h"
+
+namespace velkor::settings {
+class SettingsService;
+}
+namespace velkor::network {
+class NetworkService;
+}
+namespace velkor::dapp_permissions {
+class DappPermissionsService;
+}
+
+namespace velkor::browser_section {
+
+// The identifier under which the browser asks the main module to have the
+// user authenticated; answers for any other requester are not ours.
+inline constexpr std::string_view kBrowserAuthenticationId = "BrowserSection-TransactionModule";
+
+// The provider bridge's road to the services and the event bus;
+// `dispose` drops its subscriptions.
+class ProviderController {
+ public:
+  ProviderController(ProviderInterface& delegate, core::EventEmitter& events,
+                     settings::SettingsService& settingsService,
+                     network::NetworkService& networkService,
+                     provider::ProviderService& providerService,
+                     dapp_permissions::DappPermissionsService& dappPermissionsService);
+
+  void init();
+  void dispose() { events_.disconnect(); }
+  [[nodiscard]] std::string getDappsAddress() const;
+  void setDappsAddress(const std::string& value);
+  [[nodiscard]] network::NetworkDtoPtr getNetwork();
+  void postMessage(const std::string& payloadMethod, const std::string& requestType,
+                   const std::string& message);
+  [[nodiscard]] provider::EnsResourceUrl ensResourceURL(const std::string& ens,
+                                                        const std::string& url) const;
+  void authenticateUser(const std::string& keyUid);
+  // Whether the origin holds "web3" for the address.
+  [[nodiscard]] bool hasWeb3Permission(const std::string& origin, const std::string& address);
+
+ private:
+  ProviderInterface& delegate_;
+  core::UniqueUUIDEventEmitter events_;
+  settings::SettingsService& settingsService_;
+  network::NetworkService& networkService_;
+  provider::ProviderService& providerService_;
+  dapp_permissions::DappPermissionsService& dappPermissionsService_;
+  bool permissionsRead_ = false;
+};
+
+}  // namespace velkor::browser_section

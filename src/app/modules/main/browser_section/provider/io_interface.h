@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "app/modules/main/browser_section/value_error.h"
+#include "app_service/service/provider/service.h"
+#include "app_service/service/network/dto/network_dto.h"
+
+namespace velkor::browser_section {
+
+// The provider bridge's access interface. GUI thread only.
+class ProviderInterface {
+ public:
+  ProviderInterface() = default;
+  ProviderInterface(const ProviderInterface&) = delete;
+  ProviderInterface& operator=(const ProviderInterface&) = delete;
+  virtual ~ProviderInterface() = default;
+
+  virtual void dispose() { unimplemented(); }
+  virtual void load() { unimplemented(); }
+  [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
+  virtual void setDappsAddress(const std::string& /*value*/) { unimplemented(); }
+  virtual void onDappAddressChanged(const std::string& /*value*/) { unimplemented(); }
+  virtual void postMessage(const std::string& /*payloadMethod*/,
+                           const std::string& /*requestType*/, const std::string& /*message*/) {
+    unimplemented();
+  }
+  [[nodiscard]] virtual provider::EnsResourceUrl ensResourceURL(const std::string& /*ens*/,
+                                                                const std::string& /*url*/) {
+    unimplemented();
+  }
+  virtual void onPostMessage(const std::string& /*payloadMethod*/, const std::string& /*result*/,
+                             const std::string& /*chainId*/) {
+    unimplemented();
+  }
+  virtual void viewDidLoad() { unimplemented(); }
+  virtual void updateNetwork(const network::NetworkDto& /*network*/) { unimplemented(); }
+  virtual void authenticateToPostMessage(const std::string& /*payloadMethod*/,
+                                         const std::string& /*requestType*/,
+                                         const std::string& /*message*/) {
+    unimplemented();
+  }
+  virtual void onUserAuthenticated(const std::string& /*password*/) { unimplemented(); }
+};
+
+}  // namespace velkor::browser_section

@@ -1,0 +1,74 @@
+#include "app/modules/main/browser_section/provider/page_gate.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "qml_bridge/logic/url_helpers.h"
+
+namespace velkor::browser_section {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kAccountMethods{"eth_accounts", "eth_requestAccounts",
+                                                          "eth_coinbase"};
+constexpr std::array<std::string_view, 7> kSigningMethods{
+    "personal_sign",        "eth_sign",           "eth_signTypedData",  "eth_signTypedData_v3",
+    "eth_signTypedData_v4", "eth_sendTransaction", "eth_signTransaction"};
+
+std::string lowered(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+bool isLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+  return host.rfind("127.", 0) == 0 &&
+         std::all_of(host.begin(), host.end(),
+                     [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+MethodNeed methodNeed(std::string_view method) {
+  if (std::find(kSigningMethods.begin(), kSigningMethods.end(), method) != kSigningMethods.end()) {
+    return MethodNeed::Authentication;
+  }
+  if (std::find(kAccountMethods.begin(), kAccountMethods.end(), method) != kAccountMethods.end()) {
+    return MethodNeed::Permission;
+  }
+  return MethodNeed::Nothing;
+}
+
+std::string requestMethod(const PageJson& message) {
+  if (!message.is_object()) return {};
+  const auto payload = message.find("payload");
+  if (payload == message.end() || !payload->is_object()) return {};
+  const auto method = payload->find("method");
+  return method != payload->end() && method->is_string() ? method->get<std::string>()
+                                                        : std::string();
+}
+
+std::string errorResult(const PageJson& message, int code, std::string_view text) {
+  PageJson id = nullptr;
+  if (message.is_object()) {
+    if (const auto payload = message.find("payload");
+        payload != message.end() && payload->is_object()) {
+      if (const auto it = payload->find("id"); it != payload->end()) id = *it;
+    }
+  }
+  return PageJson{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", text}}}}
+      .dump(-1, ' ', false, PageJson::error_handler_t::replace);
+}
+
+bool isLoadableUrl(std::string_view url) {
+  const std::string text = lowered(url);
+  if (text == "about:blank") return true;
+  if (text.rfind("https://", 0) == 0) return !qml::url_host(url).empty();
+  if (text.rfind("http://", 0) == 0) return isLoopbackHost(lowered(qml::url_host(url)));
+  return false;
+}
+
+}  // namespace velkor::browser_section

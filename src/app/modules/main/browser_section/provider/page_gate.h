@@ -1,0 +1,33 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace velkor::browser_section {
+
+using PageJson = nlohmann::ordered_json;
+
+// EIP-1193 error codes the browser answers pages with.
+inline constexpr int kUserRejected = 4001;
+inline constexpr int kUnauthorized = 4100;
+
+// What a page's web3 method needs before it may reach the backend.
+enum class MethodNeed {
+  Nothing,         // reads of the chain
+  Permission,      // the "web3" permission for the origin and account
+  Authentication,  // the permission and the user's password
+};
+
+[[nodiscard]] MethodNeed methodNeed(std::string_view method);
+
+// The web3 method of a read-only request; empty for any other request.
+[[nodiscard]] std::string requestMethod(const PageJson& message);
+// The JSON-RPC error answer for a request, answering its payload's id.
+[[nodiscard]] std::string errorResult(const PageJson& message, int code, std::string_view text);
+
+// Whether the browser may load the address: https anywhere, http only on
+// this machine's loopback, and the blank page.
+[[nodiscard]] bool isLoadableUrl(std::string_view url);
+
+}  // namespace velkor::browser_section

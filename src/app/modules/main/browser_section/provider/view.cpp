@@ -1,0 +1,79 @@
+#include "app/modules/main/browser_section/provider/view.h"
+
+#include "app/modules/main/browser_section/provider/page_gate.h"
+#include "qml_bridge/logic/url_helpers.h"
+
+namespace velkor::browser_section {
+
+const qml::BridgedType<ProviderView>& ProviderView::bridgedType() {
+  using B = qml::BridgedType<ProviderView>;
+  using T = qml::QMetaType;
+  using V = ProviderView;
+  static const B type{
+      "View",
+      qml::QObject::staticMetaObject(),
+      {B::signal(kDappsAddressChanged, {{"value", T::QString}}),
+       B::signal(kChainIdChanged, {{"chainId", T::Int}}), B::signal(kChainNameChanged),
+       B::signal(kPostMessageResult,
+                 {{"payloadMethod", T::QString}, {"result", T::QString}, {"chainId", T::QString}})},
+      {B::slot("dappsAddress", &V::dappsAddress),
+       B::slot("setDappsAddress", &V::setDappsAddress, {"value"}),
+       B::slot("chainId", &V::chainId), B::slot("chainName", &V::chainName),
+       B::slot("replaceHostByENS", &V::replaceHostByENS, {"url", "ens"}),
+       B::slot("getHost", &V::getHost, {"url"}),
+       B::slot("postMessage", &V::postMessage, {"payloadMethod", "requestType", "message"}),
+       B::slot("ensResourceURL", &V::ensResourceURL, {"ens", "url"}),
+       B::slot("authenticateToPostMessage", &V::authenticateToPostMessage,
+               {"payloadMethod", "requestType", "message"}),
+       B::slot("isLoadableUrl", &V::isLoadableUrl, {"url"})},
+      {B::property("dappsAddress", T::QString, "dappsAddress", "setDappsAddress",
+                   kDappsAddressChanged),
+       B::property("chainId", T::Int, "chainId", {}, kChainIdChanged),
+       B::property("chainName", T::QString, "chainName", {}, kChainNameChanged)}};
+  return type;
+}
+
+std::shared_ptr<ProviderView> ProviderView::newView(ProviderInterface& delegate) {
+  return qml::makeBridged<ProviderView>(delegate);
+}
+
+void ProviderView::setDappsAddressValue(const std::string& value) {
+  dappsAddress_ = value;
+  emitSignal(kDappsAddressChanged, {qml::QVariant(value)});
+}
+
+void ProviderView::setChainId(std::int64_t value) {
+  chainId_ = value;
+  emitSignal(kChainIdChanged, {qml::QVariant(value)});
+}
+
+void ProviderView::setChainName(const std::string& value) {
+  chainName_ = value;
+  emitSignal(kChainNameChanged);
+}
+
+void ProviderView::postMessageResult(const std::string& payloadMethod, const std::string& result,
+                                     const std::string& chainId) const {
+  emitSignal(kPostMessageResult,
+             {qml::QVariant(payloadMethod), qml::QVariant(result), qml::QVariant(chainId)});
+}
+
+std::string ProviderView::replaceHostByENS(const std::string& url, const std::string& ens) const {
+  return qml::url_replaceHostAndAddPath(url, ens);
+}
+
+std::string ProviderView::getHost(const std::string& url) const { return qml::url_host(url); }
+
+std::string ProviderView::ensResourceURL(const std::string& ens, const std::string& url) {
+  const provider::EnsResourceUrl resource = delegate_.ensResourceURL(ens, url);
+  if (!resource.resolved) return qml::url_replaceHostAndAddPath(url, qml::url_host(url), "https");
+  std::string host = resource.host;
+  if (!host.empty() && host.back() == '/') host.pop_back();
+  return qml::url_replaceHostAndAddPath(url, host, resource.scheme);
+}
+
+bool ProviderView::isLoadableUrl(const std::string& url) const {
+  return browser_section::isLoadableUrl(url);
+}
+
+}  // namespace velkor::browser_section

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/modules/main/browser_section/provider/io_interface.h"
+#include "qml_bridge/logic/bridged_type.h"
+
+namespace velkor::browser_section {
+
+// "providerModule" for QML: the pages' web3 requests and their answers, the
+// address shown to dapps and the browser's chain. Owned by the provider
+// module; GUI thread only.
+class ProviderView : public qml::Bridged<ProviderView> {
+ public:
+  static constexpr std::string_view kDappsAddressChanged = "dappsAddressChanged";
+  static constexpr std::string_view kChainIdChanged = "chainIdChanged";
+  static constexpr std::string_view kChainNameChanged = "chainNameChanged";
+  static constexpr std::string_view kPostMessageResult = "postMessageResult";
+
+  [[nodiscard]] static const qml::BridgedType<ProviderView>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<ProviderView> newView(ProviderInterface& delegate);
+
+  explicit ProviderView(ProviderInterface& delegate) : delegate_(delegate) {}
+
+  void load() { delegate_.viewDidLoad(); }
+  void dispose() noexcept { qml::QObject::dispose(); }
+
+  // Each stores and announces, also an unchanged value.
+  void setDappsAddressValue(const std::string& value);
+  void setChainId(std::int64_t value);
+  void setChainName(const std::string& value);
+  void postMessageResult(const std::string& payloadMethod, const std::string& result,
+                         const std::string& chainId) const;
+
+  [[nodiscard]] std::string dappsAddress() const { return dappsAddress_; }
+  void setDappsAddress(const std::string& value) { delegate_.setDappsAddress(value); }
+  [[nodiscard]] std::int64_t chainId() const { return chainId_; }
+  [[nodiscard]] std::string chainName() const { return chainName_; }
+  [[nodiscard]] std::string replaceHostByENS(const std::string& url, const std::string& ens) const;
+  [[nodiscard]] std::string getHost(const std::string& url) const;
+  void postMessage(const std::string& payloadMethod, const std::string& requestType,
+                   const std::string& message) {
+    delegate_.postMessage(payloadMethod, requestType, message);
+  }
+  [[nodiscard]] std::string ensResourceURL(const std::string& ens, const std::string& url);
+  void authenticateToPostMessage(const std::string& payloadMethod, const std::string& requestType,
+                                 const std::string& message) {
+    delegate_.authenticateToPostMessage(payloadMethod, requestType, message);
+  }
+  [[nodiscard]] bool isLoadableUrl(const std::string& url) const;
+
+ private:
+  ProviderInterface& delegate_;
+  std::string dappsAddress_;
+  std::int64_t chainId_ = 0;
+  std::string chainName_;
+};
+
+}  // namespace velkor::browser_section

@@ -1,0 +1,34 @@
+#include "app/modules/main/network_connection/controller.h"
+
+#include "app_service/service/network_connection/service.h"
+#include "app_service/service/node/service.h"
+
+namespace velkor::network_connection_module {
+
+NetworkConnectionController::NetworkConnectionController(
+    NetworkConnectionInterface& delegate, core::EventEmitter& events,
+    network_connection::NetworkConnectionService& service, node::NodeService& nodeService)
+    : delegate_(delegate), events_(events), service_(service), nodeService_(nodeService) {}
+
+void NetworkConnectionController::init() {
+  events_.on(network_connection::kEventSignalConnectionUpdate, [this](const core::ArgsPtr& args) {
+    if (const auto value = core::args_cast<network_connection::NetworkConnectionsArgs>(args)) {
+      delegate_.networkConnectionDuduveUpdate(value->website, value->completelyDown,
+                                              static_cast<int>(value->connectionState),
+                                              value->chainIds, value->lastCheckedAt);
+    }
+  });
+  events_.on(node::kEventNetworkConnected,
+             [this](const core::ArgsPtr&) { service_.networkConnected(true); });
+  events_.on(node::kEventNetworkDisconnected,
+             [this](const core::ArgsPtr&) { service_.networkConnected(false); });
+  // The node console loads first and its peer query may already have
+  // announced the connection; that announcement is not repeated.
+  if (nodeService_.isConnected()) service_.networkConnected(true);
+}
+
+void NetworkConnectionController::refreshBlockchainValues() { service_.blockchainsRetry(); }
+void NetworkConnectionController::refreshMarketValues() { service_.marketRetry(); }
+void NetworkConnectionController::refreshCollectiblesValues() { service_.collectiblesRetry(); }
+
+}  // namespace velkor::network_connection_module

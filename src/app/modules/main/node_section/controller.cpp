@@ -1,0 +1,122 @@
+#include "app/modules/main/node_section/controller.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "app/core/signals/remote_signals/duduve_and_log_signals.h"
+#include "app/core/signals/remote_signals/signal_type.h"
+#include "app_service/service/node/service.h"
+#include "app_service/service/node_configuration/service.h"
+#include "app_service/service/settings/service.h"
+#include "backend/database_block.h"
+#include "logging/logger.h"
+
+namespace velkor::node_section {
+
+namespace {
+
+const logging::Logger kLog("node-section-module");
+
+}  // namespace
+
+NodeSectionController::NodeSectionController(
+    NodeSectionInterface& delegate, core::EventEmitter& events,
+    settings::SettingsService& settingsService, node::NodeService& nodeService,
+    node_configuration::NodeConfigurationService& nodeConfigurationService)
+    : delegate_(delegate),
+      events_(events),
+      settingsService_(settingsService),
+      nodeService_(nodeService),
+      nodeConfigurationService_(nodeConfigurationService) {}
+
+void NodeSectionController::init() {
+  events_.on(core::event(core::SignalType::Wallet), [this](const core::ArgsPtr& args) {
+    if (const auto signal = core::args_cast<core::WalletSignal>(args)) {
+      delegate_.setLastMessage(std::to_string(signal->blockNumber));
+    }
+  });
+  events_.on(core::event(core::SignalType::DiscoverySummary), [this](const core::ArgsPtr& args) {
+    if (const auto signal = core::args_cast<core::DiscoverySummarySignal>(args)) {
+      setPeers(signal->enodes);
+    }
+  });
+  events_.on(core::event(core::SignalType::PeerStats), [this](const core::ArgsPtr& args) {
+    if (const auto signal = core::args_cast<core::PeerStatsSignal>(args)) setPeers(signal->peers);
+  });
+  events_.on(core::event(core::SignalType::Stats), [this](const core::ArgsPtr& args) {
+    if (const auto signal = core::args_cast<core::StatsSignal>(args)) {
+      delegate_.setStats(signal->stats);
+    }
+  });
+  // Nothing on this road may log: each line would come back as another.
+  events_.on(core::event(core::SignalType::LogLine), [this](const core::ArgsPtr& args) {
+    if (const auto signal = core::args_cast<core::LogLineSignal>(args)) {
+      delegate_.log(signal->content);
+    }
+  });
+  try {
+    setPeers(nodeService_.fetchPeers());
+  } catch (const std::exception& e) {
+    // The peer signals bring the list later.
+    kLog.warn("peers could not be read", {{"error", e.what()}});
+  }
+}
+
+void NodeSectionController::setPeers(const std::vector<std::string>& peers) {
+  nodeService_.peerSummaryChange(peers);
+  delegate_.setPeerSize(static_cast<int>(peers.size()));
+}
+
+std::string NodeSectionController::sendRPCMessageRaw(const std::string& inputJSON) {
+  // The raw road skips the migration block of the wrapped calls; a call in
+  // the middle of a migration is answered here instead of reaching the store.
+  if (backend::databaseBlockedForMigration()) {
+    return nlohmann::ordered_json{
+        {"jsonrpc", "2.0"},
+        {"id", nullptr},
+        {"error",
+         {{"code", -32000}, {"message", "the profile is being migrated; try again when it is done"}}}}
+        .dump();
+  }
+  return nodeService_.sendRPCMessageRaw(inputJSON);
+}
+
+bool NodeSectionController::setBloomFilterMode(bool enabled) {
+  return nodeConfigurationService_.setBloomFilterMode(enabled);
+}
+
+bool NodeSectionController::setBloomLevel(const std::string& level) {
+  return nodeConfigurationService_.setBloomLevel(level);
+}
+
+bool NodeSectionController::setV2LightMode(bool enabled) {
+  return nodeConfigurationService_.setV2LightMode(enabled);
+}
+
+bool NodeSectionController::getZuvoBloomFilterMode() const {
+  return settingsService_.getZuvoBloomFilterMode();
+}
+
+bool NodeSectionController::isV2LightMode() const {
+  return nodeConfigurationService_.isV2LightMode();
+}
+
+bool NodeSectionController::isFullNode() const { return nodeConfigurationService_.isFullNode(); }
+
+std::string NodeSectionController::getBloomLevel() const {
+  return nodeConfigurationService_.getBloomLevel();
+}
+
+int NodeSectionController::getZuvoVersion() const {
+  switch (nodeConfigurationService_.getFleet()) {
+    case core::Fleet::ZuvoV2Prod:
+    case core::Fleet::ZuvoV2Test:
+    case core::Fleet::VelkorTest:
+    case core::Fleet::VelkorProd:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace velkor::node_section
