@@ -23,6 +23,9 @@ class QbIQObjectImpl {
                               const QVariant* const* arguments, int count) = 0;
   // Cuts the link to the logic object: later calls answer their defaults.
   virtual void detachFromLogic() = 0;
+  // Drops the property values kept since their notify signals: the next
+  // reads ask the logic again.
+  virtual void forgetKeptValues() = 0;
   // True while a call into the logic runs on this object (it must not be
   // deleted under that call).
   [[nodiscard]] virtual bool isInLogicCall() const = 0;

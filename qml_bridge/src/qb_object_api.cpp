@@ -6,6 +6,7 @@
 #include "handles.h"
 #include "object_registry.h"
 #include "qb_q_object.h"
+#include "qml_bridge/qb_kept_values.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ void qb_qobject_signal_emit(QbObject* object, const char* signalName, int32_t ar
       QByteArray::fromRawData(signalName == nullptr ? "" : signalName,
                               signalName == nullptr ? 0 : static_cast<int>(qstrlen(signalName))),
       arguments.data(), count);
+}
+
+void qb_qobject_forget_kept_values(QbObject* object) {
+  if (auto* impl = dynamic_cast<QB::QbIQObjectImpl*>(QB::toQt(object))) impl->forgetKeptValues();
 }
 
 bool qb_qobject_signal_connect(QbObject* sender, const char* signal, QbObject* receiver,

@@ -54,6 +54,7 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
     impl_->detachFromLogic();
   }
   [[nodiscard]] bool isInLogicCall() const override { return impl_->isInLogicCall(); }
+  void forgetKeptValues() override { impl_->forgetKeptValues(); }
 
   // ---- the twelve questions, answered by the logic ----------------------------
   // A detached model (its logic object is gone) answers the presets.

@@ -30,6 +30,7 @@ class QbQObject : public QObject, public QbIQObjectImpl {
   }
   void detachFromLogic() override { impl_->detachFromLogic(); }
   [[nodiscard]] bool isInLogicCall() const override { return impl_->isInLogicCall(); }
+  void forgetKeptValues() override { impl_->forgetKeptValues(); }
 
  private:
   std::unique_ptr<QbQObjectImpl> impl_;

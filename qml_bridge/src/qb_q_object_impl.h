@@ -38,6 +38,7 @@ class QbQObjectImpl final : public QbIQObjectImpl {
     kept_.clear();
   }
   [[nodiscard]] bool isInLogicCall() const override { return callDepth_ > 0; }
+  void forgetKeptValues() override { kept_.clear(); }
 
   // Executes the method at an absolute index with Qt's argument array.
   void executeSlot(int index, void** arguments);

@@ -108,10 +108,7 @@ class TwoWindowChatTest : public ::testing::Test {
   TempDir relay_{"velkor-e2e-relay"};
 };
 
-// Not passing since the shell moved onto the kit's layouts: the chat started
-// by the driver never becomes the open chat, so the driver times out before
-// the conversation starts.
-TEST_F(TwoWindowChatTest, DISABLED_TwoProfilesChatThroughTheRelay) {
+TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
   Profile ann("E2E Ann", relay_.path());
   Profile ben("E2E Ben", relay_.path());
   const std::string annKey = create(ann);
@@ -157,9 +154,7 @@ TEST_F(TwoWindowChatTest, DISABLED_TwoProfilesChatThroughTheRelay) {
 }
 
 // The scroll-back of a seeded chat of 10,000 messages in the running program.
-// Not yet passing: the first profile's chat with the second never becomes the
-// open chat here, so the driver times out before it starts scrolling.
-TEST_F(TwoWindowChatTest, DISABLED_OneProfileScrollsBackTenThousandMessages) {
+TEST_F(TwoWindowChatTest, OneProfileScrollsBackTenThousandMessages) {
   Profile ann("E2E Ann", relay_.path());
   Profile ben("E2E Ben", relay_.path());
   const std::string annKey = create(ann);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qml_bridge/logic.h"
+#include "qml_bridge/logic/forget_read_values.h"
 #include "qml_fixture.h"
 
 namespace velkor::test {
@@ -232,6 +233,20 @@ QtObject {
   EXPECT_EQ(harness.evaluate(writer, "write", QString("written")).toString(), "written");
   probes[0]->text_ = "changed";
   EXPECT_EQ(harness.evaluate(writer, "announce").toString(), "changed");
+}
+
+// A logic object whose value changed without its notify signal (announced
+// elsewhere) makes its next reads ask again; other objects keep theirs.
+TEST_F(PropertyStaleness, ForgottenValuesAreAskedForAgainOnThatObjectOnly) {
+  readAll("text");
+  for (auto& probe : probes) probe->text_ = "quietly changed";
+  qml::forgetReadValues(*probes[5]);
+  EXPECT_EQ(read(5, "text").toString(), "quietly changed");
+  EXPECT_EQ(read(6, "text").toString(), "same");
+  // Kept again after the fresh read.
+  const int asked = probes[5]->textReads;
+  read(5, "text");
+  EXPECT_EQ(probes[5]->textReads, asked);
 }
 
 TEST_F(PropertyStaleness, ReadThroughQtPropertyFollowsTheSameRule) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <libvelkor.h>
+#include <stdlib.h>
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <QVariant>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +25,7 @@
 #include "app/modules/main/module.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
+#include "app_service/service/community/community_events.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
 #include "libvelkor_testing.h"
@@ -504,6 +505,54 @@ TEST_F(ChatContentModuleTest, AGroupChatListsItsMembersAndEditsThemThroughAWorki
   added->ids = {bob};
   services_->events.emit(chat::kEventChatMemberAdded, added);
   EXPECT_EQ(users.model().getItemIds(), (std::vector<std::string>{me_}));
+}
+
+// A community's shared member list follows the member events of its own
+// community only; a chat's own list hears none of them.
+TEST_F(ChatContentModuleTest, ACommunityListFollowsItsOwnCommunitysMemberEvents) {
+  const std::string alice = peerAct({{"peer", "alice"}, {"act", "key"}}).value("peer", "");
+  const std::string bob = peerAct({{"peer", "bob"}, {"act", "key"}}).value("peer", "");
+  const std::string club = "0x02club";
+  chat_section::UsersModule community(services_->events, club, "", true, true,
+                                      services_->contactsService, services_->chatService,
+                                      services_->communityService);
+  chat_section::UsersModule group(services_->events, me_, "group-2", false, true,
+                                  services_->contactsService, services_->chatService,
+                                  services_->communityService);
+  community.load();
+  group.load();
+  QAbstractItemModelTester tester(
+      qtObject(community.view())->property("model").value<QAbstractItemModel*>(),
+      QAbstractItemModelTester::FailureReportingMode::Fatal);
+  auto ids = [](const chat_section::UsersModule& users) {
+    return users.view().model().getItemIds();
+  };
+  auto member = [&](std::string_view event, const std::string& communityId,
+                    const std::string& key) {
+    auto args = std::make_shared<community::CommunityMemberArgs>();
+    args->communityId = communityId;
+    args->pubKey = key;
+    services_->events.emit(event, args);
+  };
+
+  member(community::kEventCommunityMemberApproved, club, alice);
+  member(community::kEventCommunityMemberApproved, "0x02other", bob);
+  member(community::kEventCommunityMemberApproved, club, alice);  // listed once
+  EXPECT_EQ(ids(community), (std::vector<std::string>{alice}));
+
+  // The new set: bob joins, alice stays; a member not joined gets no row.
+  auto changed = std::make_shared<community::CommunityMembersArgs>();
+  changed->communityId = club;
+  changed->members = {{alice, true, chat::MemberRole::Admin},
+                      {bob, true, chat::MemberRole::None},
+                      {me_, false, chat::MemberRole::None}};
+  services_->events.emit(community::kEventCommunityMembersChanged, changed);
+  EXPECT_EQ(ids(community), (std::vector<std::string>{alice, bob}));
+
+  member(community::kEventCommunityMemberRemoved, "0x02other", alice);
+  member(community::kEventCommunityMemberRemoved, club, bob);
+  EXPECT_EQ(ids(community), (std::vector<std::string>{alice}));
+  EXPECT_TRUE(ids(group).empty());
 }
 
 TEST_F(ChatContentModuleTest, TheComposerPropertyNamesTheActiveChatUntilItGoes) {

@@ -214,6 +214,8 @@ TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {
   EXPECT_EQ(active->property("id").toString().toStdString(), alice);
   QMetaObject::invokeMethod(view, "setActiveItem", Q_ARG(QString, "g1"));
   EXPECT_EQ(active->property("name").toString(), "Friends");
+  // Only the view announces the new active chat; the id read before is not kept.
+  EXPECT_EQ(active->property("id").toString(), "g1");
   QString json;
   QMetaObject::invokeMethod(view, "getItemAsJson", Q_RETURN_ARG(QString, json),
                             Q_ARG(QString, QString("g1")));

@@ -6,6 +6,7 @@
 
 #include "app/modules/main/chat_section/item.h"
 #include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/forget_read_values.h"
 
 namespace velkor::chat_section {
 
@@ -20,8 +21,12 @@ class ActiveItem : public qml::Bridged<ActiveItem> {
   [[nodiscard]] static const qml::BridgedType<ActiveItem>& bridgedType();
   [[nodiscard]] static std::shared_ptr<ActiveItem> newActiveItem();
 
-  // Points at the row; announces nothing.
-  void setActiveItemData(ChatSectionItemPtr item) { item_ = std::move(item); }
+  // Points at the row; announces nothing (the view announces the change of
+  // active item), but QML's next reads, of `id` too, show the new row.
+  void setActiveItemData(ChatSectionItemPtr item) {
+    item_ = std::move(item);
+    qml::forgetReadValues(*this);
+  }
   // Points at an empty row and announces the change of id.
   void resetActiveItemData();
   [[nodiscard]] const ChatSectionItemPtr& item() const { return item_; }

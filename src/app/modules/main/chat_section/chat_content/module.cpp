@@ -14,10 +14,10 @@ ChatContentModule::ChatContentModule(ChatSectionInterface& delegate, core::Event
     : delegate_(delegate),
       view_(ChatContentView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<ChatContentController>(*this, events, sectionId, chatId,
-                                                          belongsToCommunity,
-                                                          isUsersListAvailable, services)),
-      inputAreaModule_(std::make_unique<InputAreaModule>(*this, chatId, services.chatService)),
+      controller_(std::make_unique<ChatContentController>(
+          *this, events, sectionId, chatId, belongsToCommunity, isUsersListAvailable, services)),
+      inputAreaModule_(std::make_unique<InputAreaModule>(
+          *this, events, chatId, services.chatService, services.gifService)),
       messagesModule_(std::make_unique<MessagesModule>(
           *this, events, sectionId, chatId, belongsToCommunity, services.contactService,
           services.communityService, services.chatService, services.messageService,

@@ -1,8 +1,35 @@
 #include "app/modules/main/chat_section/chat_content/input_area/controller.h"
 
+#include "app/modules/main/chat_section/chat_content/input_area/io_interface.h"
+#include "app/modules/main/chat_section/payload_handler.h"
 #include "app_service/service/chat/service.h"
+#include "app_service/service/gif/service.h"
 
 namespace velkor::chat_section {
+
+void InputAreaController::init() {
+  // The GIF events name no chat: every loaded composer follows them.
+  events_.on(gif::kEventLoadRecentGifsDone, reading<gif::GifListArgs>([this](const auto& args) {
+               delegate_.loadRecentGifsDone(args.gifs);
+             }));
+  events_.on(gif::kEventLoadFavoriteGifsDone, reading<gif::GifListArgs>([this](const auto& args) {
+               delegate_.loadFavoriteGifsDone(args.gifs);
+             }));
+  events_.on(gif::kEventLoadTrendingGifsStarted,
+             [this](const core::ArgsPtr&) { delegate_.loadTrendingGifsStarted(); });
+  events_.on(gif::kEventLoadTrendingGifsDone, reading<gif::GifListArgs>([this](const auto& args) {
+               delegate_.loadTrendingGifsDone(args.gifs);
+             }));
+  events_.on(gif::kEventLoadTrendingGifsError,
+             [this](const core::ArgsPtr&) { delegate_.loadTrendingGifsError(); });
+  events_.on(gif::kEventSearchGifsStarted,
+             [this](const core::ArgsPtr&) { delegate_.searchGifsStarted(); });
+  events_.on(gif::kEventSearchGifsDone, reading<gif::GifListArgs>([this](const auto& args) {
+               delegate_.serachGifsDone(args.gifs);
+             }));
+  events_.on(gif::kEventSearchGifsError,
+             [this](const core::ArgsPtr&) { delegate_.searchGifsError(); });
+}
 
 void InputAreaController::sendChatMessage(const std::string& msg, const std::string& replyTo,
                                           std::int64_t contentType,
@@ -44,6 +71,32 @@ void InputAreaController::acceptRequestTransaction(const std::string& transactio
                                                    const std::string& messageId,
                                                    const std::string& signature) {
   chatService_.acceptRequestTransaction(transactionHash, messageId, signature);
+}
+
+void InputAreaController::searchGifs(const std::string& query) { gifService_.search(query); }
+
+void InputAreaController::getTrendingsGifs() { gifService_.getTrending(); }
+
+std::vector<gif::GifDto> InputAreaController::getRecentsGifs() const {
+  return gifService_.getRecents();
+}
+
+void InputAreaController::loadRecentGifs() { gifService_.asyncLoadRecentGifs(); }
+
+std::vector<gif::GifDto> InputAreaController::getFavoritesGifs() const {
+  return gifService_.getFavorites();
+}
+
+void InputAreaController::loadFavoriteGifs() { gifService_.asyncLoadFavoriteGifs(); }
+
+void InputAreaController::toggleFavoriteGif(const gif::GifDto& gif) {
+  gifService_.toggleFavorite(gif);
+}
+
+void InputAreaController::addToRecentsGif(const gif::GifDto& gif) { gifService_.addToRecents(gif); }
+
+bool InputAreaController::isFavorite(const gif::GifDto& gif) const {
+  return gifService_.isFavorite(gif);
 }
 
 }  // namespace velkor::chat_section

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/modules/main/chat_section/io_interface.h"
+#include "app_service/service/gif/dto/gif_dto.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::chat_section {
@@ -49,6 +51,23 @@ class InputAreaInterface {
                                         const std::string& /*signature*/) {
     fail();
   }
+  virtual void searchGifs(const std::string& /*query*/) { fail(); }
+  virtual void getTrendingsGifs() { fail(); }
+  virtual std::vector<gif::GifDto> getRecentsGifs() { fail(); }
+  virtual void loadRecentGifs() { fail(); }
+  virtual void loadRecentGifsDone(const std::vector<gif::GifDto>& /*gifs*/) { fail(); }
+  virtual void loadTrendingGifsStarted() { fail(); }
+  virtual void loadTrendingGifsError() { fail(); }
+  virtual void loadTrendingGifsDone(const std::vector<gif::GifDto>& /*gifs*/) { fail(); }
+  virtual void searchGifsStarted() { fail(); }
+  virtual void searchGifsError() { fail(); }
+  virtual void serachGifsDone(const std::vector<gif::GifDto>& /*gifs*/) { fail(); }
+  virtual std::vector<gif::GifDto> getFavoritesGifs() { fail(); }
+  virtual void loadFavoriteGifs() { fail(); }
+  virtual void loadFavoriteGifsDone(const std::vector<gif::GifDto>& /*gifs*/) { fail(); }
+  virtual void toggleFavoriteGif(const gif::GifDto& /*gif*/) { fail(); }
+  virtual void addToRecentsGif(const gif::GifDto& /*gif*/) { fail(); }
+  virtual bool isFavorite(const gif::GifDto& /*gif*/) { fail(); }
   virtual void viewDidLoad() { fail(); }
 
  private:

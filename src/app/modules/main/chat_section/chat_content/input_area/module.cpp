@@ -13,12 +13,13 @@ const InputAreaModule* published = nullptr;
 
 }  // namespace
 
-InputAreaModule::InputAreaModule(ChatContentInterface& delegate, std::string chatId,
-                                 chat::ChatService& chatService)
+InputAreaModule::InputAreaModule(ChatContentInterface& delegate, core::EventEmitter& events,
+                                 std::string chatId, chat::ChatService& chatService,
+                                 gif::GifService& gifService)
     : delegate_(delegate),
       view_(InputAreaView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::move(chatId), chatService) {}
+      controller_(*this, events, std::move(chatId), chatService, gifService) {}
 
 InputAreaModule::~InputAreaModule() { dispose(); }
 
@@ -40,6 +41,33 @@ void InputAreaModule::dispose() noexcept {
   }
   view_->disposeView();
   viewVariant_.dispose();
+  controller_.dispose();
+}
+
+void InputAreaModule::load() {
+  if (disposed_) return;
+  controller_.init();
+  view_->load();
+}
+
+void InputAreaModule::loadTrendingGifsStarted() {
+  view_->updateGifColumns({});
+  view_->setGifLoading(true);
+}
+
+void InputAreaModule::loadTrendingGifsDone(const std::vector<gif::GifDto>& gifs) {
+  view_->setGifLoading(false);
+  view_->updateGifColumns(gifs);
+}
+
+void InputAreaModule::searchGifsStarted() {
+  view_->updateGifColumns({});
+  view_->setGifLoading(true);
+}
+
+void InputAreaModule::serachGifsDone(const std::vector<gif::GifDto>& gifs) {
+  view_->setGifLoading(false);
+  view_->updateGifColumns(gifs);
 }
 
 void InputAreaModule::sendChatMessage(const std::string& msg, const std::string& replyTo,

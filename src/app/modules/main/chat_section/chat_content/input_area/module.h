@@ -18,8 +18,8 @@ class InputAreaModule final : public InputAreaInterface {
  public:
   static constexpr const char* kContextProperty = "chatSectionChatContentInputArea";
 
-  InputAreaModule(ChatContentInterface& delegate, std::string chatId,
-                  chat::ChatService& chatService);
+  InputAreaModule(ChatContentInterface& delegate, core::EventEmitter& events, std::string chatId,
+                  chat::ChatService& chatService, gif::GifService& gifService);
   ~InputAreaModule() override;
 
   [[nodiscard]] InputAreaView& view() const { return *view_; }
@@ -29,7 +29,8 @@ class InputAreaModule final : public InputAreaInterface {
   [[nodiscard]] bool isPublished() const;
 
   void dispose() noexcept override;
-  void load() override { view_->load(); }
+  // Follows the GIF events from here on.
+  void load() override;
   bool isLoaded() override { return moduleLoaded_; }
   qml::QVariant getModuleAsVariant() override { return viewVariant_; }
   void sendChatMessage(const std::string& msg, const std::string& replyTo,
@@ -60,6 +61,27 @@ class InputAreaModule final : public InputAreaInterface {
                                 const std::string& signature) override {
     controller_.acceptRequestTransaction(transactionHash, messageId, signature);
   }
+  void searchGifs(const std::string& query) override { controller_.searchGifs(query); }
+  void getTrendingsGifs() override { controller_.getTrendingsGifs(); }
+  std::vector<gif::GifDto> getRecentsGifs() override { return controller_.getRecentsGifs(); }
+  void loadRecentGifs() override { controller_.loadRecentGifs(); }
+  void loadRecentGifsDone(const std::vector<gif::GifDto>& gifs) override {
+    view_->updateGifColumns(gifs);
+  }
+  void loadTrendingGifsStarted() override;
+  void loadTrendingGifsError() override { view_->setGifLoading(false); }
+  void loadTrendingGifsDone(const std::vector<gif::GifDto>& gifs) override;
+  void searchGifsStarted() override;
+  void searchGifsError() override { view_->setGifLoading(false); }
+  void serachGifsDone(const std::vector<gif::GifDto>& gifs) override;
+  std::vector<gif::GifDto> getFavoritesGifs() override { return controller_.getFavoritesGifs(); }
+  void loadFavoriteGifs() override { controller_.loadFavoriteGifs(); }
+  void loadFavoriteGifsDone(const std::vector<gif::GifDto>& gifs) override {
+    view_->updateGifColumns(gifs);
+  }
+  void toggleFavoriteGif(const gif::GifDto& gif) override { controller_.toggleFavoriteGif(gif); }
+  void addToRecentsGif(const gif::GifDto& gif) override { controller_.addToRecentsGif(gif); }
+  bool isFavorite(const gif::GifDto& gif) override { return controller_.isFavorite(gif); }
   void viewDidLoad() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "app_service/common/types/online_duduve.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
+#include "app_service/service/community/community_events.h"
 #include "app_service/service/community/service.h"
 #include "app_service/service/contacts/dto/contacts_args.h"
 #include "app_service/service/contacts/service.h"
@@ -101,6 +102,24 @@ void UsersModule::subscribe() {
   events_.on(chat::kEventChatMemberUpdated,
              reading<chat::ChatMemberUpdatedArgs>([this](const auto& args) {
                if (args.chatId == chatId_) onChatMemberUpdated(args.id, args.role, args.joined);
+             }));
+  if (belongsToCommunity_) subscribeCommunityMembers();
+}
+
+// A community's list follows its members; the chat-member events above never
+// match it, its chat id being empty.
+void UsersModule::subscribeCommunityMembers() {
+  events_.on(community::kEventCommunityMemberApproved,
+             reading<community::CommunityMemberArgs>([this](const auto& args) {
+               if (args.communityId == sectionId_) onChatMembersAdded({args.pubKey});
+             }));
+  events_.on(community::kEventCommunityMembersChanged,
+             reading<community::CommunityMembersArgs>([this](const auto& args) {
+               if (args.communityId == sectionId_) onMembersChanged(args.members);
+             }));
+  events_.on(community::kEventCommunityMemberRemoved,
+             reading<community::CommunityMemberArgs>([this](const auto& args) {
+               if (args.communityId == sectionId_) onChatMemberRemoved(args.pubKey);
              }));
 }
 

@@ -57,6 +57,7 @@ class UsersModule {
 
  private:
   void subscribe();
+  void subscribeCommunityMembers();
   void addChatMember(const chat::ChatMember& member);
   [[nodiscard]] std::vector<chat::ChatMember> getChatMembers() const;
 
