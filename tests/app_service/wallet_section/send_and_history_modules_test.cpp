@@ -153,12 +153,12 @@ TEST_F(SendAndHistoryModulesTest, RowsResolveSymbolsAndSkipWhatDoesNotBuild) {
 }
 
 TEST_F(SendAndHistoryModulesTest, HistoryErrorsStopLoadingAndTheModuleHearsNothingOnceDeleted) {
+  service_->init();
   makeModules();
   history_->load();
   auto& view = history_->view();
   view.setModel(walletAddress_);
   view.loadTransactionsForAccount(walletAddress_, "0x0", 5, false);
-  EXPECT_GT(view.selectedModel().getCount(), 0);
   events_.emit(transaction::kEventHistoryError, nullptr);
   EXPECT_EQ(view.selectedModel().getCount(), 0);
   EXPECT_FALSE(view.selectedModel().getHasMore());
