@@ -8,7 +8,9 @@
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/send/module.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
+#include "app/core/signals/signals_manager.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "entry/signal_target.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
 
 namespace velkor::wallet_section::test {
@@ -65,7 +67,10 @@ class SendAndHistoryOnChainsTest : public WalletSectionTest {
     activity_ = ActivityController::newController(*history_, events_, *currency_);
     send_->load();
     history_->load();
-    listenToBackendSignals();
+    // The library's signals reach the bus as in the program.
+    signals_ = qml::makeBridged<core::SignalsManager>(events_);
+    entry::signalsManagerTarget().set(signals_->vptr());
+    entry::setupRemoteSignalsHandling();
     qml::signalConnect(send_->view(), "transactionSent(QString)", *listener_, "onSent(QString)",
                        qml::ConnectionType::Direct);
     qml::signalConnect(send_->view(), "suggestedRoutesReady(QString)", *listener_,
