@@ -186,7 +186,13 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
   auto& complete = record(transaction::kEventTransactionsLoadingCompleteForAllNetworks);
   history_->view().setModel(walletAddress_);
   history_->view().loadTransactionsForAccount(walletAddress_, "0x0", 20, false);
-  ASSERT_TRUE(velkor::test::waitFor([&] { return !complete.empty(); }, 60000));
+  // Another reload may finish first; the mined row arrives with ours.
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        const TransactionsItem* row = historyRow(walletAddress_, hash);
+        return row != nullptr && !row->isPending();
+      },
+      60000));
   // The first page asks for exactly the limit.
   const auto pages = rpcCalls("wallet_getTransfersByAddressAndChainID");
   ASSERT_FALSE(pages.empty());
