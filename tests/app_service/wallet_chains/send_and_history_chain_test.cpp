@@ -8,7 +8,9 @@
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/send/module.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
+#include "app/core/signals/signals_manager.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "entry/signal_target.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
 
 namespace velkor::wallet_section::test {
@@ -65,7 +67,10 @@ class SendAndHistoryOnChainsTest : public WalletSectionTest {
     activity_ = ActivityController::newController(*history_, events_, *currency_);
     send_->load();
     history_->load();
-    listenToBackendSignals();
+    // The library's signals reach the bus as in the program.
+    signals_ = qml::makeBridged<core::SignalsManager>(events_);
+    entry::signalsManagerTarget().set(signals_->vptr());
+    entry::setupRemoteSignalsHandling();
     qml::signalConnect(send_->view(), "transactionSent(QString)", *listener_, "onSent(QString)",
                        qml::ConnectionType::Direct);
     qml::signalConnect(send_->view(), "suggestedRoutesReady(QString)", *listener_,
@@ -181,7 +186,13 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
   auto& complete = record(transaction::kEventTransactionsLoadingCompleteForAllNetworks);
   history_->view().setModel(walletAddress_);
   history_->view().loadTransactionsForAccount(walletAddress_, "0x0", 20, false);
-  ASSERT_TRUE(velkor::test::waitFor([&] { return !complete.empty(); }, 60000));
+  // Another reload may finish first; the mined row arrives with ours.
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        const TransactionsItem* row = historyRow(walletAddress_, hash);
+        return row != nullptr && !row->isPending();
+      },
+      60000));
   // The first page asks for exactly the limit.
   const auto pages = rpcCalls("wallet_getTransfersByAddressAndChainID");
   ASSERT_FALSE(pages.empty());

@@ -121,16 +121,12 @@ void LoggedInTest::TearDown() {
   backend::setDatabaseBlockedForMigration(false);
 }
 
-void LoggedInTest::listenToBackendSignals() {
+bool LoggedInTest::deliverMessagesNew(const Json& event) {
   if (!signals_) {
     signals_ = qml::makeBridged<core::SignalsManager>(events_);
     entry::signalsManagerTarget().set(signals_->vptr());
     entry::setupRemoteSignalsHandling();
   }
-}
-
-bool LoggedInTest::deliverMessagesNew(const Json& event) {
-  listenToBackendSignals();
   // Shared: a publication after the wait gave up must not write to a gone frame.
   auto published = std::make_shared<bool>(false);
   events_.once(core::event(core::SignalType::MessagesNew),

@@ -47,9 +47,6 @@ class LoggedInTest : public ::testing::Test {
   // the library's signal thread through the signal target to a real signals
   // manager. False when nothing was published in time.
   [[nodiscard]] bool deliverMessagesNew(const Json& event);
-  // From now on the library's signals reach the bus through a real signals
-  // manager, as in the program.
-  void listenToBackendSignals();
 
   TempDir dir_{"settings-test"};
   LogCapture logs_;

@@ -12,6 +12,7 @@
 namespace velkor::wallet_section::test {
 namespace {
 
+using Json = nlohmann::ordered_json;
 using Lines = std::vector<std::string>;
 using shared_models::test::SignalRecorder;
 
