@@ -1,7 +1,8 @@
 # Every outside library comes from Debian 12 packages (scripts/install-deps).
 set(CMAKE_AUTOMOC OFF)
 find_package(Qt5 5.15 REQUIRED COMPONENTS
-  Core Gui Qml QmlModels Quick QuickControls2 Widgets Network Multimedia Svg DBus Test QuickTest)
+  Core Gui Qml QmlModels Quick QuickControls2 Widgets Network Multimedia Svg DBus Test QuickTest
+  WebEngine)
 find_package(Qt5Keychain REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(fmt REQUIRED)

@@ -215,9 +215,15 @@ Item {
                 }
             }
 
+            ConnectionBanners {
+                id: connectionBanners
+                anchors.top: topBar.bottom
+                width: parent.width
+            }
+
             // The active section's page.
             Item {
-                anchors.top: topBar.bottom
+                anchors.top: connectionBanners.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width
 
@@ -261,13 +267,30 @@ Item {
                     visible: shell.activeType === 2
                 }
 
+                // The browser and its web engine load when first shown.
+                Loader {
+                    id: browserPage
+                    objectName: "browserPage"
+                    anchors.fill: parent
+                    visible: shell.activeType === 3
+                    active: visible || status === Loader.Ready
+                    source: "qrc:/browser/BrowserSection.qml"
+                }
+
+                NodeConsole {
+                    id: nodeConsole
+                    anchors.fill: parent
+                    visible: shell.activeType === 5
+                }
+
                 // The sections without screens yet: their name in the tool
                 // bar and a line about what comes there.
                 VelkorSectionLayout {
                     anchors.fill: parent
                     visible: !personalChats.visible && !settingsSection.visible
                              && !communitiesPortal.visible && !communitySection.visible
-                             && !walletSectionPage.visible
+                             && !walletSectionPage.visible && !browserPage.visible
+                             && !nodeConsole.visible
                     headerContent: VelkorBaseText {
                         objectName: "sectionTitle"
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "web_engine_setup.h"
 #include "app_delegate.h"
 #include "app_handles.h"
 #include "handles.h"
@@ -102,6 +103,7 @@ void qb_qguiapplication_create(void) {
     QB::bridgeWarning(QStringLiteral("qb_qguiapplication_create: an application already exists"));
     return;
   }
+  QB::initialiseWebEngine();
   new QGuiApplication(argc, argv);
   QB::app_delegate::install();
   qRegisterMetaType<QVector<int>>();

@@ -1,12 +1,16 @@
 // Browser methods: bookmarks, dapp permissions and the web3 provider.
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstdio>
 
 #include "backend.h"
+#include "dapp_signer.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/hashes.h"
+#include "wallet/wallet_runtime.h"
 
 namespace velkor::standin {
 
@@ -165,6 +169,11 @@ std::string dappsAddress(Backend& b) {
   return value && value->is_string() ? value->get<std::string>() : std::string();
 }
 
+// Reads a page may make of the browser's chain.
+constexpr const char* kChainReads[] = {"eth_blockNumber", "eth_getBalance", "eth_call",
+                                       "eth_estimateGas", "eth_gasPrice",
+                                       "eth_getTransactionReceipt"};
+
 // A web3 call of a page, answered as the node would answer it.
 Json web3Call(Backend& b, const Json& payload) {
   const Json id = payload.contains("id") ? payload["id"] : Json(nullptr);
@@ -181,14 +190,33 @@ Json web3Call(Backend& b, const Json& payload) {
     reply["result"] = Json::array({dappsAddress(b)});
   } else if (method == "web3_clientVersion") {
     reply["result"] = "VelkorStandIn/v0.1.0";
-  } else if (method == "personal_sign") {
+  } else if (method == "personal_sign" || method == "eth_sendTransaction" ||
+             std::find(std::begin(kChainReads), std::end(kChainReads), method) !=
+                 std::end(kChainReads)) {
+    const Json params = payload.contains("params") && payload["params"].is_array()
+                            ? payload["params"]
+                            : Json::array();
     const std::string password = textMember(payload, "password");
-    auto& s = b.session();
-    if (password.empty() || !b.unlockProfile(b.db(), s.keyUid, password)) {
-      reply["error"] = {{"code", -32000}, {"message", "could not decrypt key with given password"}};
-    } else {
-      const Json message = payload.contains("params") ? payload["params"] : Json::array();
-      reply["result"] = keys::toHex0x(keys::keccak256(dump(message) + s.keyUid));
+    const std::string address = dappsAddress(b);
+    try {
+      if (method == "personal_sign") {
+        if (params.size() > 1 && params[1].is_string() &&
+            wallet::lower(params[1].get<std::string>()) != wallet::lower(address)) {
+          throw ApiError("the message is not for the connected account");
+        }
+        const std::string message =
+            !params.empty() && params[0].is_string() ? params[0].get<std::string>() : "";
+        reply["result"] = personalSign(b, address, message, password);
+      } else if (method == "eth_sendTransaction") {
+        reply["result"] = sendDappTransaction(b, address, params.empty() ? Json() : params[0],
+                                              chainId, password);
+      } else {
+        reply["result"] = chainRead(chainId, method, params);
+      }
+    } catch (const ApiError& e) {
+      reply["error"] = {{"code", e.code()}, {"message", e.what()}};
+    } catch (const std::exception& e) {
+      reply["error"] = {{"code", -32000}, {"message", e.what()}};
     }
   } else {
     reply["error"] = {{"code", -32601}, {"message", "method not supported: " + method}};

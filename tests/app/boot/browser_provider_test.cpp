@@ -122,7 +122,11 @@ TEST_F(ProviderBridgeTest, SigningGoesOnlyThroughTheUsersAuthentication) {
   answerAuthentication("BrowserSection-TransactionModule", kPassword);
   const Json signedAnswer = lastResult(5);
   EXPECT_EQ(signedAnswer["id"], 5);
-  EXPECT_TRUE(signedAnswer.contains("result")) << signedAnswer.dump();
+  ASSERT_TRUE(signedAnswer.contains("result")) << signedAnswer.dump();
+  // r, s and v (27 or 28) of an EIP-191 signature.
+  const std::string signature = signedAnswer["result"].get<std::string>();
+  EXPECT_EQ(signature.size(), 132u) << signature;
+  EXPECT_TRUE(signature.ends_with("1b") || signature.ends_with("1c")) << signature;
   EXPECT_FALSE(provider().hasPendingRequest());
 }
 

@@ -95,7 +95,7 @@ TEST_F(BookmarksServiceTest, UpdateAndDeleteWorkOnCachedBookmarksOnly) {
   EXPECT_TRUE(service_->getBookmarks().empty());
 }
 
-TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpdate) {
+TEST_F(BookmarksServiceTest, EverySignalEntryBecomesItsEventWhateverCameBefore) {
   auto& added = record(kEventBookmarkAdded);
   auto& updated = record(kEventBookmarkUpdated);
   auto& removed = record(kEventBookmarkRemoved);
@@ -110,12 +110,13 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
   };
   const std::vector<Step> steps = {
       {"two new ones", Json::array({bookmark("a"), bookmark("b")}), 2, 0, 0},
-      {"a change of a cached one ends the walk", Json::array({bookmark("a"), bookmark("c")}), 2, 1,
-       0},
-      {"removal of an unknown one ends the walk", Json::array({bookmark("x", true), bookmark("d")}),
-       2, 1, 0},
-      {"removal of a cached one", Json::array({bookmark("b", true), bookmark("e")}), 2, 1, 1},
-      {"deletedAt of a live entry is not kept", Json::array({bookmark("f", false, 5)}), 3, 1, 1},
+      {"a change of a cached one, then a new one", Json::array({bookmark("a"), bookmark("c")}), 3,
+       1, 0},
+      {"removal of an unknown one, then a new one", Json::array({bookmark("x", true), bookmark("d")}),
+       4, 1, 0},
+      {"removal of a cached one, then a new one", Json::array({bookmark("b", true), bookmark("e")}),
+       5, 1, 1},
+      {"deletedAt of a live entry is not kept", Json::array({bookmark("f", false, 5)}), 6, 1, 1},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
@@ -131,11 +132,11 @@ TEST_F(BookmarksServiceTest, SignalEntriesBecomeEventsUntilTheFirstRemovalOrUpda
   // A signal without bookmarks, and another record on the same event.
   ASSERT_TRUE(deliverMessagesNew(Json{{"bookmarks", nullptr}, {"messages", Json::array()}}));
   events_.emit(core::event(core::SignalType::MessagesNew));
-  EXPECT_EQ(added.size(), 3u);
+  EXPECT_EQ(added.size(), 6u);
   // A service that is gone no longer hears the signal.
   service_.reset();
   ASSERT_TRUE(deliverMessagesNew(Json{{"bookmarks", Json::array({bookmark("g")})}}));
-  EXPECT_EQ(added.size(), 3u);
+  EXPECT_EQ(added.size(), 6u);
 }
 
 TEST(BookmarkRecord, ReadsEachFieldByItsKind) {

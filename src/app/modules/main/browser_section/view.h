@@ -19,14 +19,18 @@ class BrowserSectionView : public qml::Bridged<BrowserSectionView> {
   [[nodiscard]] static std::shared_ptr<BrowserSectionView> newView(
       BrowserSectionInterface& delegate);
 
-  explicit BrowserSectionView(BrowserSectionInterface& delegate) : delegate_(delegate) {}
+  explicit BrowserSectionView(BrowserSectionInterface& delegate);
 
   void load() { delegate_.viewDidLoad(); }
   void dispose() noexcept { qml::QObject::dispose(); }
   void sendOpenUrlSignal(const std::string& url) const;
+  // The page the first tab opens: VELKOR_DAPP_URL when the browser may load
+  // it (scripts/run sets it to our test dapp), else nothing.
+  [[nodiscard]] std::string homePage() const { return homePage_; }
 
  private:
   BrowserSectionInterface& delegate_;
+  std::string homePage_;
 };
 
 }  // namespace velkor::browser_section

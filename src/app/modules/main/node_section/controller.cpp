@@ -15,7 +15,8 @@ namespace velkor::node_section {
 
 namespace {
 
-const logging::Logger kLog("node-section-module");
+// The topic table has no entry for the console.
+const logging::Logger kLog("");
 
 }  // namespace
 

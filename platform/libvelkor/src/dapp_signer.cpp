@@ -1,0 +1,143 @@
+#include "dapp_signer.h"
+
+#include <secp256k1.h>
+#include <secp256k1_recovery.h>
+
+#include <array>
+#include <mutex>
+
+#include "backend.h"
+#include "velkor_chain/abi.h"
+#include "velkor_chain/transaction.h"
+#include "velkor_chain/u256.h"
+#include "velkor_keys/bytes.h"
+#include "velkor_keys/hashes.h"
+#include "velkor_keys/hd_key.h"
+#include "wallet/wallet_runtime.h"
+
+namespace velkor::standin {
+
+namespace {
+
+const secp256k1_context* signingContext() {
+  static secp256k1_context* context = secp256k1_context_create(SECP256K1_CONTEXT_SIGN);
+  return context;
+}
+
+// The key of `address` in the logged-in profile, unlocked by the password.
+keys::ExtendedKey unlockedKey(Backend& b, const std::string& address, const std::string& password) {
+  std::lock_guard lock(b.mutex());
+  auto& s = b.session();
+  const auto dataKey = password.empty() ? std::nullopt : b.unlockProfile(b.db(), s.keyUid, password);
+  if (!dataKey) throw ApiError("could not decrypt key with given password");
+  auto key = b.loadKey(b.db(), s.keyUid, address, *dataKey);
+  if (!key) throw ApiError("this profile holds no key for " + address);
+  return *key;
+}
+
+struct Wipe {
+  keys::ExtendedKey& key;
+  ~Wipe() { key.wipe(); }
+};
+
+chain::U256 quantity(const Json& tx, const char* name) {
+  const std::string text = textMember(tx, name);
+  if (text.empty()) return 0;
+  const auto value = chain::parseHex(text);
+  if (!value) throw ApiError(std::string("\"") + name + "\" is not a hex quantity");
+  return *value;
+}
+
+}  // namespace
+
+std::string personalSign(Backend& b, const std::string& address, const std::string& message,
+                         const std::string& password) {
+  keys::Bytes bytes;
+  if (message.rfind("0x", 0) == 0) {
+    const auto decoded = keys::fromHex(message);
+    if (!decoded) throw ApiError("the message is not hex data");
+    bytes = *decoded;
+  } else {
+    bytes.assign(message.begin(), message.end());
+  }
+  const std::string prefix = "\x19""Ethereum Signed Message:\n" + std::to_string(bytes.size());
+  keys::Bytes prefixed(prefix.begin(), prefix.end());
+  prefixed.insert(prefixed.end(), bytes.begin(), bytes.end());
+  const auto digest = keys::keccak256(prefixed);
+
+  keys::ExtendedKey key = unlockedKey(b, address, password);
+  Wipe wipe{key};
+  secp256k1_ecdsa_recoverable_signature sig;
+  if (secp256k1_ecdsa_sign_recoverable(signingContext(), &sig, digest.data(),
+                                       key.privateKey.data(), nullptr, nullptr) != 1) {
+    throw ApiError("the key cannot sign");
+  }
+  std::array<std::uint8_t, 65> out{};
+  int recid = 0;
+  secp256k1_ecdsa_recoverable_signature_serialize_compact(signingContext(), out.data(), &recid,
+                                                          &sig);
+  out[64] = static_cast<std::uint8_t>(27 + recid);
+  return keys::toHex0x(out);
+}
+
+std::string sendDappTransaction(Backend& b, const std::string& address, const Json& tx,
+                                std::int64_t chainId, const std::string& password) {
+  if (!tx.is_object()) throw ApiError("the transaction must be an object");
+  if (wallet::lower(textMember(tx, "from")) != wallet::lower(address)) {
+    throw ApiError("the transaction is not from the connected account");
+  }
+  auto& rt = wallet::Runtime::instance();
+  const auto manifest = rt.manifest();
+  if (manifest == nullptr || manifest->chain(chainId) == nullptr) {
+    throw ApiError("chain " + std::to_string(chainId) + " has no local node");
+  }
+  chain::Transaction t;
+  t.type = chain::Transaction::Type::Legacy;
+  t.chainId = static_cast<std::uint64_t>(chainId);
+  const std::string to = textMember(tx, "to");
+  if (!to.empty()) {
+    const auto parsed = chain::abi::parseAddress(to);
+    if (!parsed) throw ApiError("\"to\" is not an address");
+    t.to = *parsed;
+  }
+  t.value = quantity(tx, "value");
+  if (const std::string data = textMember(tx, "data"); !data.empty() && data != "0x") {
+    const auto bytes = keys::fromHex(data);
+    if (!bytes) throw ApiError("\"data\" is not hex data");
+    t.data = *bytes;
+  }
+  const Json call{{"from", address}, {"to", to}, {"value", textMember(tx, "value")},
+                  {"data", textMember(tx, "data")}};
+  const chain::U256 gas = quantity(tx, "gas");
+  t.gas = gas != 0 ? gas.convert_to<std::uint64_t>()
+                   : chain::parseHex(rt.call(chainId, "eth_estimateGas", Json::array({call}))
+                                         .get<std::string>())
+                         .value_or(21000)
+                         .convert_to<std::uint64_t>();
+  t.gasPrice = chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()).value_or(0);
+
+  keys::ExtendedKey key = unlockedKey(b, address, password);
+  Wipe wipe{key};
+  std::lock_guard sendLock(rt.sendMutex());
+  const std::uint64_t nonce = rt.takeNonce(chainId, address);
+  try {
+    t.nonce = nonce;
+    const auto signedTx = chain::sign(t, key.privateKey);
+    return rt.call(chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)}))
+        .get<std::string>();
+  } catch (...) {
+    rt.releaseNonce(chainId, address, nonce);
+    throw;
+  }
+}
+
+Json chainRead(std::int64_t chainId, const std::string& method, const Json& params) {
+  auto& rt = wallet::Runtime::instance();
+  const auto manifest = rt.manifest();
+  if (manifest == nullptr || manifest->chain(chainId) == nullptr) {
+    throw ApiError("chain " + std::to_string(chainId) + " has no local node");
+  }
+  return rt.call(chainId, method, params.is_array() ? params : Json::array());
+}
+
+}  // namespace velkor::standin

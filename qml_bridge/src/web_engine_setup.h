@@ -1,0 +1,10 @@
+#pragma once
+
+namespace QB {
+
+// Prepares Qt WebEngine for the browser's pages; must run before the
+// application object exists. Chromium's sandbox stays on, except in a
+// process running as root, where Chromium refuses to start with it.
+void initialiseWebEngine();
+
+}  // namespace QB
