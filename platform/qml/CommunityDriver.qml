@@ -44,8 +44,14 @@ Item {
         if (!isReady && waits % 100 === 0) {
             var s = section()
             // Ask again: a join or a refresh may have put the first channel back.
-            if (s && s.activeId !== chatId)
+            if (s && s.activeId !== chatId) {
+                var fresh = null
+                shell.main.prepareCommunitySectionModuleForCommunityId(s.communityId)
+                fresh = shell.main.getCommunitySectionModule()
+                note("section object current: " + (fresh === s.section))
+                s.refreshTick += 1
                 s.openChannel(chatId)
+            }
             note("waiting for " + chatId + ": active " + (s ? s.activeId : "?") + ", open "
                  + (s ? s.openChatId : "?") + ", content " + (v && v.content ? v.content.getMyChatId() : "none")
                  + ", loading " + (v && v.messages ? v.messages.loading : "?")
