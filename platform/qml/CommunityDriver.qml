@@ -4,7 +4,8 @@ import QtQuick 2.15
 // TestDriver.qml): with "community" in the script, {"role": "owner" |
 // "joiner", "name": the community's name, "linkFile": where the owner
 // writes the community's link, "link": the link the joiner opens,
-// "screenshots": a folder for pictures of the screens}, the owner creates
+// "screenshots": a folder for pictures of the screens, "channelChat": false
+// to stop once the joiner is in}, the owner creates
 // the community with a category and two channels on the portal's and the
 // section's own forms and accepts the joiner's request on the requests
 // page; the joiner opens the link in the shell's link field, previews the
@@ -44,8 +45,14 @@ Item {
         if (!isReady && waits % 100 === 0) {
             var s = section()
             // Ask again: a join or a refresh may have put the first channel back.
-            if (s && s.activeId !== chatId)
+            if (s && s.activeId !== chatId) {
+                var fresh = null
+                shell.main.prepareCommunitySectionModuleForCommunityId(s.communityId)
+                fresh = shell.main.getCommunitySectionModule()
+                note("section object current: " + (fresh === s.section))
+                s.refreshTick += 1
                 s.openChannel(chatId)
+            }
             note("waiting for " + chatId + ": active " + (s ? s.activeId : "?") + ", open "
                  + (s ? s.openChatId : "?") + ", content " + (v && v.content ? v.content.getMyChatId() : "none")
                  + ", loading " + (v && v.messages ? v.messages.loading : "?")
@@ -218,7 +225,7 @@ Item {
                 return false
             s.showPage("members")
             note("members: " + s.details.members.count)
-            snapshot("members", 14)
+            snapshot("members", plan.channelChat === false ? 17 : 14)
             return false
         case 14:
             s.openChannel(loungeId)
@@ -316,7 +323,7 @@ Item {
             if (!s.member)
                 return false
             note("accepted")
-            step = 6
+            step = plan.channelChat === false ? 10 : 6
             return false
         case 6:
             loungeId = channelIdOf("lounge")

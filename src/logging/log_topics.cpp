@@ -5,7 +5,7 @@
 namespace velkor::logging {
 namespace {
 
-constexpr std::array<std::string_view, 56> kTopics{
+constexpr std::array<std::string_view, 57> kTopics{
     "signals-manager",
     "rpc-accounts",
     "urls-manager",
@@ -61,7 +61,8 @@ constexpr std::array<std::string_view, 56> kTopics{
     "app-controller",
     "language-service",
     "main-module-controller",
-    "velkor-app"};
+    "velkor-app",
+    "communities-module"};
 
 }  // namespace
 
