@@ -18,6 +18,7 @@ Item {
     property var shown: []
     property bool finished: false
     property int settingsPageIndex: 0
+    property int walletTabIndex: 0
 
     // The data folder, where the ui-scale file lies too: the program starts
     // in its own bin folder, so the working folder is not the test's.
@@ -135,6 +136,10 @@ Item {
                 shellStep = 3
                 return false
             }
+            if (script.walletTabs) {
+                shellStep = 6
+                return false
+            }
             if (script.chatKeys || script.groups || script.reportOpenChat) {
                 driver.startChats(shell)
                 shellStep = 2
@@ -158,6 +163,22 @@ Item {
             var key = script.settingsPages[settingsPageIndex]
             shown.push("settings page " + key + ": " + settings.showPage(key))
             driver.snapshotThen("Settings-" + key, function() { driver.settingsPageIndex += 1 })
+            return false
+        }
+        // With "walletTabs" (tab numbers) the wallet shows each tab in turn,
+        // each saved as a picture, and the result lists the header.
+        if (shellStep === 6) {
+            var wallet = findItem(shell, "walletSection")
+            if (!wallet || !wallet.visible || !wallet.overview)
+                return false
+            if (walletTabIndex >= script.walletTabs.length) {
+                shown.push("wallet header: " + findItem(wallet, "walletHeaderName").text + " "
+                           + findItem(wallet, "walletHeaderBalance").text)
+                return true
+            }
+            var tab = script.walletTabs[walletTabIndex]
+            wallet.showTab(tab)
+            driver.snapshotThen("Wallet-" + tab, function() { driver.walletTabIndex += 1 })
             return false
         }
         // With "chat" the chat driver walks its conversation steps.

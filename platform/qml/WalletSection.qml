@@ -23,6 +23,8 @@ Item {
     property string addressError: ""
     property string accountToDelete: ""
 
+    // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses.
+    function showTab(index) { tabs.currentIndex = index }
     function amountText(amount) {
         return amount ? LocaleUtils.currencyAmountToLocaleString(amount) : ""
     }

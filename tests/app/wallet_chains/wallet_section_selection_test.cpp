@@ -7,6 +7,7 @@
 
 #include "app/boot/settings_section_fixture.h"
 #include "app/modules/main/wallet_section/assets/module.h"
+#include "app/modules/main/wallet_section/networks/module.h"
 #include "app/modules/main/wallet_section/overview/module.h"
 #include "app_service/service/wallet_account/service.h"
 
@@ -131,6 +132,23 @@ TEST_F(WalletSelectionTest, NothingSelectedShowsAnEmptyHeaderAndNoAssets) {
   bus().emit("networkDisconnected");
   EXPECT_EQ(assets.view().getAssetsModel().getCount(), wallet_section::AssetsModule::kLoadingRows);
   for (const auto& row : assets.view().getAssetsModel().items()) EXPECT_TRUE(row.getLoading());
+}
+
+}  // namespace
+}  // namespace velkor::boot::test
+
+namespace velkor::boot::test {
+namespace {
+
+TEST_F(WalletSelectionTest, AChainListThatCannotBeReadLeavesTheSwitchesAsTheyWere) {
+  auto& networks = section().networksModule().view();
+  const int before = networks.all().getCount();
+  ASSERT_GT(before, 1);
+  logging::setLogLevel(logging::LogLevel::Debug);
+  VelkorTestFailNextCall("wallet_getEthereumChains", -32000, "chains unavailable");
+  networks.toggleNetwork(networks.all().items().front().chainId);
+  EXPECT_EQ(networks.all().getCount(), before);
+  EXPECT_EQ(logs_.withMessage("switching chains failed").size(), 1u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class WalletSectionView : public qml::Bridged<WalletSectionView> {
   static constexpr std::string_view kDestroyAddAccountPopup = "destroyAddAccountPopup";
 
   [[nodiscard]] static const qml::BridgedType<WalletSectionView>& bridgedType();
-  [[nodiscard]] std::string_view logTopic() const override { return "wallet-section"; }
+  [[nodiscard]] std::string_view logTopic() const override { return "wallet-section-module"; }
   [[nodiscard]] static std::shared_ptr<WalletSectionView> newView(
       WalletSectionInterface& delegate, ActivityController& activityController);
 

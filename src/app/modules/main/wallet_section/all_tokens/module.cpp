@@ -43,7 +43,7 @@ void AllTokensModule::fetchHistoricalBalanceForTokenAsJson(const std::string& ad
   if (!controller_->fetchHistoricalBalanceForTokenAsJson(address, tokenSymbol, currencySymbol,
                                                          timeIntervalEnum)) {
     // No request went out: the chart must not wait for an answer.
-    logging::Logger("wallet-section")
+    logging::Logger("wallet-section-module")
         .warn("unknown balance history interval", {{"timeInterval", timeIntervalEnum}});
     view_->setBalanceHistoryIsLoading(false);
   }

@@ -51,7 +51,7 @@ void CollectiblesModule::filterChanged(const std::vector<std::string>& addresses
   try {
     network = controller_->getNetwork();
   } catch (const std::exception& failure) {
-    logging::Logger("wallet-collectibles")
+    logging::Logger("wallet-section-module")
         .error("collectibles chain unavailable", {{"error", failure.what()}});
   }
   const std::int64_t chainId = network != nullptr ? network->chainId : 0;

@@ -10,7 +10,7 @@ namespace velkor::wallet_section {
 namespace {
 
 const logging::Logger& log() {
-  static const logging::Logger logger("wallet-networks");
+  static const logging::Logger logger("wallet-section-module");
   return logger;
 }
 

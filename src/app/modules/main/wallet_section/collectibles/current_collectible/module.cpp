@@ -33,7 +33,7 @@ void CurrentCollectibleModule::update(const std::string& address,
                                       const codecs::UInt256& tokenId) {
   const auto& network = controller_->network();
   if (network == nullptr) {
-    logging::Logger("wallet-collectibles").warn("collectible selected before any network");
+    logging::Logger("wallet-section-module").warn("collectible selected before any network");
     showEmpty();
     return;
   }

@@ -69,7 +69,7 @@ qml::QVariant CurrentCollectibleView::getTokenID() const {
 void CurrentCollectibleView::update(const std::string& address, const std::string& tokenId) {
   const auto number = codecs::parseDecimalUInt256(tokenId);
   if (!number || tokenId.empty()) {
-    logging::Logger("wallet-collectibles")
+    logging::Logger("wallet-section-module")
         .warn("collectible selected with a token id that is not a decimal number",
               {{"tokenId", tokenId}});
     delegate_.showEmpty();
