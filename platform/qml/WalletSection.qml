@@ -23,7 +23,8 @@ Item {
     property string addressError: ""
     property string accountToDelete: ""
 
-    // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses.
+    // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses,
+    // 5 send, 6 history, 7 activity.
     function showTab(index) { tabs.currentIndex = index }
     function amountText(amount) {
         return amount ? LocaleUtils.currencyAmountToLocaleString(amount) : ""
@@ -85,6 +86,9 @@ Item {
             VelkorSwitchTabButton { text: qsTr("Accounts") }
             VelkorSwitchTabButton { text: qsTr("Networks") }
             VelkorSwitchTabButton { text: qsTr("Saved addresses") }
+            VelkorSwitchTabButton { text: qsTr("Send") }
+            VelkorSwitchTabButton { text: qsTr("History") }
+            VelkorSwitchTabButton { text: qsTr("Activity") }
         }
 
         StackLayout {
@@ -301,6 +305,27 @@ Item {
                         }
                     }
                 }
+            }
+
+            // Send: the selected account's tokens, an amount typed as text,
+            // the route and its fees, confirmed with the password.
+            WalletSendPage {
+                objectName: "walletSendPage"
+                send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+                utils: typeof globalUtils !== "undefined" ? globalUtils : null
+            }
+
+            // History of the selected account, pending rows first.
+            WalletHistoryPage {
+                objectName: "walletHistoryPage"
+                history: typeof walletSectionTransactions !== "undefined" ? walletSectionTransactions : null
+                address: wallet.overview && !wallet.overview.isAllAccounts ? wallet.overview.mixedcaseAddress : ""
+            }
+
+            // Activity over the section's selection.
+            WalletActivityPage {
+                objectName: "walletActivityPage"
+                activity: wallet.section ? wallet.section.activityController : null
             }
         }
     }

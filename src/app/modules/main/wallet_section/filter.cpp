@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/modules/main/wallet_section/controller.h"
-#include "app/modules/main/wallet_section/least_send_parts.h"
+#include "app/modules/main/wallet_section/activity/controller.h"
 
 namespace velkor::wallet_section {
 namespace {

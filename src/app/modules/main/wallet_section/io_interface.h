@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/modules/main/wallet_section/section_delegates.h"
 #include "app/modules/main/wallet_section/value_error.h"
 #include "app/modules/shared_models/currency_amount.h"
 #include "qml_bridge/logic/q_variant.h"
@@ -10,7 +11,7 @@ namespace velkor::wallet_section {
 
 // How the section view, the sub-modules and the account popup reach the
 // wallet section module. GUI thread only.
-class WalletSectionInterface {
+class WalletSectionInterface : public TransactionsModuleDelegate, public SendModuleDelegate {
  public:
   WalletSectionInterface() = default;
   WalletSectionInterface(const WalletSectionInterface&) = delete;
@@ -35,11 +36,11 @@ class WalletSectionInterface {
   virtual void allTokensModuleDidLoad() { unimplemented(); }
   virtual void collectiblesModuleDidLoad() { unimplemented(); }
   virtual void assetsModuleDidLoad() { unimplemented(); }
-  virtual void transactionsModuleDidLoad() { unimplemented(); }
+  void transactionsModuleDidLoad() override { unimplemented(); }
   virtual void networksModuleDidLoad() { unimplemented(); }
   virtual void savedAddressesModuleDidLoad() { unimplemented(); }
   virtual void buySellCryptoModuleDidLoad() { unimplemented(); }
-  virtual void sendModuleDidLoad() { unimplemented(); }
+  void sendModuleDidLoad() override { unimplemented(); }
   virtual void overviewModuleDidLoad() { unimplemented(); }
   virtual void runAddAccountPopup(bool /*addingWatchOnlyAccount*/) { unimplemented(); }
   virtual void runEditAccountPopup(const std::string& /*address*/) { unimplemented(); }

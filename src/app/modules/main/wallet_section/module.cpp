@@ -38,8 +38,12 @@ WalletSectionModule::WalletSectionModule(main_module::MainInterface& delegate,
   assetsModule_ = std::make_unique<AssetsModule>(*this, events, s.walletAccountService,
                                                  s.networkService, s.tokenService,
                                                  s.currencyService);
-  transactionsModule_ = std::make_unique<TransactionsModule>(*this);
-  sendModule_ = std::make_unique<SendModule>(*this);
+  transactionsModule_ = std::make_unique<TransactionsModule>(
+      *this, events, s.transactionService, s.walletAccountService, s.networkService,
+      s.currencyService);
+  sendModule_ = std::make_unique<SendModule>(*this, events, s.walletAccountService,
+                                             s.networkService, s.currencyService,
+                                             s.transactionService);
   savedAddressesModule_ =
       std::make_unique<SavedAddressesModule>(*this, events, s.savedAddressService);
   buySellCryptoModule_ =
@@ -48,7 +52,8 @@ WalletSectionModule::WalletSectionModule(main_module::MainInterface& delegate,
       std::make_unique<OverviewModule>(*this, events, s.walletAccountService, s.currencyService);
   networksModule_ = std::make_unique<WalletSectionNetworksModule>(
       *this, events, s.networkService, s.walletAccountService, s.settingsService);
-  activityController_ = ActivityController::newController();
+  activityController_ =
+      ActivityController::newController(*transactionsModule_, events, s.currencyService);
   filter_ = std::make_unique<WalletSectionFilter>(*controller_, *activityController_);
   view_ = WalletSectionView::newView(*this, *activityController_);
   viewVariant_ = qml::QVariant(*view_);
@@ -210,6 +215,8 @@ void WalletSectionModule::dispose() {
   disposed_ = true;
   // Handlers go first: nothing reaches the parts being freed below.
   events_.disconnect();
+  // The activity controller reads the history module: it goes first.
+  activityController_->dispose();
   accountsModule_->dispose();
   allTokensModule_->dispose();
   collectiblesModule_->dispose();
@@ -222,7 +229,6 @@ void WalletSectionModule::dispose() {
   networksModule_->dispose();
   view_->dispose();
   viewVariant_.dispose();
-  activityController_->dispose();
   if (addAccountModule_ != nullptr) addAccountModule_->dispose();
 }
 

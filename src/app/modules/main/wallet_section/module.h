@@ -9,7 +9,10 @@
 #include "app/modules/main/wallet_section/filter.h"
 #include "app/modules/main/wallet_section/io_interface.h"
 #include "app/modules/main/wallet_section/least_account_popup.h"
-#include "app/modules/main/wallet_section/least_send_parts.h"
+#include "app/modules/main/wallet_section/activity/controller.h"
+#include "app/modules/main/wallet_section/section_delegates.h"
+#include "app/modules/main/wallet_section/send/module.h"
+#include "app/modules/main/wallet_section/transactions/module.h"
 #include "app/modules/main/wallet_section/view.h"
 
 namespace velkor::main_module {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/modules/main/wallet_section/least_send_parts.h"
+#include "app/modules/main/wallet_section/activity/controller.h"
 
 namespace velkor::wallet_section {
 
