@@ -312,6 +312,10 @@ Item {
                     id: composerField
                     objectName: "composerField"
                     placeholderText: chat.editingId !== "" ? "Edit your message" : "Write a message"
+                    // The palette's colours, readable on the dark one too.
+                    color: Theme.palette.directColor1
+                    placeholderTextColor: Theme.palette.baseColor1
+                    font.family: Theme.palette.baseFont.name
                     wrapMode: TextArea.Wrap
                     selectByMouse: true
                     Accessible.name: "Message"

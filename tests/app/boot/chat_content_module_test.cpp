@@ -4,11 +4,13 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QHash>
 #include <QObject>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QVariant>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/community/community_events.h"
+#include "app_service/service/gif/service.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
 #include "libvelkor_testing.h"
@@ -553,6 +556,179 @@ TEST_F(ChatContentModuleTest, ACommunityListFollowsItsOwnCommunitysMemberEvents)
   member(community::kEventCommunityMemberRemoved, club, bob);
   EXPECT_EQ(ids(community), (std::vector<std::string>{alice}));
   EXPECT_TRUE(ids(group).empty());
+}
+
+gif::GifDto gifOf(const std::string& id, std::int64_t height = 10) {
+  return gif::GifDto{id, "title " + id, "https://media.example/" + id, "", height, false};
+}
+
+std::vector<gif::GifDto> gifsOfHeights(const std::vector<std::int64_t>& heights) {
+  std::vector<gif::GifDto> gifs;
+  for (std::size_t i = 0; i < heights.size(); ++i)
+    gifs.push_back(gifOf(std::to_string(i), heights[i]));
+  return gifs;
+}
+
+// A column as QML reads it: the "id" role of every row.
+std::vector<std::string> shownIds(QObject* view, const char* column) {
+  auto* model = view->property(column).value<QAbstractItemModel*>();
+  std::vector<std::string> ids;
+  if (model == nullptr) return ids;
+  const int idRole = model->roleNames().key("id");
+  for (int row = 0; row < model->rowCount(); ++row) {
+    ids.push_back(model->data(model->index(row, 0), idRole).toString().toStdString());
+  }
+  return ids;
+}
+
+std::vector<std::string> gifIds(const std::vector<gif::GifDto>& gifs) {
+  std::vector<std::string> ids;
+  for (const auto& gif : gifs) ids.push_back(gif.id);
+  return ids;
+}
+
+struct GifColumnsCase {
+  const char* name;
+  std::vector<std::int64_t> heights;
+  std::vector<std::string> a, b, c;
+};
+
+TEST_F(ChatContentModuleTest, GifColumnsTakeEachGifByTheRunningHeights) {
+  auto& view = open(generatedChat(1)).inputAreaModule().view();
+  QObject* qt = qtObject(view);
+  auto* modelA = qt->property("gifColumnA").value<QAbstractItemModel*>();
+  ASSERT_NE(modelA, nullptr);
+  EXPECT_EQ(modelA->rowCount(), 0);
+  EXPECT_FALSE(modelA->data(modelA->index(0, 0), modelA->roleNames().key("url")).isValid());
+  EXPECT_EQ(modelA->roleNames(), (QHash<int, QByteArray>{{Qt::UserRole + 1, "url"},
+                                                         {Qt::UserRole + 2, "id"},
+                                                         {Qt::UserRole + 3, "title"},
+                                                         {Qt::UserRole + 4, "tinyUrl"}}));
+  QAbstractItemModelTester tester(modelA, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QSignalSpy loaded(qt, SIGNAL(gifLoaded()));
+
+  const GifColumnsCase cases[] = {
+      {"one of each tie goes to the earlier column", {10, 10, 10, 10}, {"0", "2"}, {"1"}, {"3"}},
+      {"A is compared with B only", {100, 50, 50, 80}, {"0"}, {"1", "3"}, {"2"}},
+      {"C may stay empty", {10, 100, 5}, {"0", "2"}, {"1"}, {}},
+      {"no height at all", {0, 0, 0}, {"0", "1", "2"}, {}, {}},
+      {"nothing", {}, {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    loaded.clear();
+    view.updateGifColumns(gifsOfHeights(c.heights));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(shownIds(qt, "gifColumnA"), c.a);
+    EXPECT_EQ(shownIds(qt, "gifColumnB"), c.b);
+    EXPECT_EQ(shownIds(qt, "gifColumnC"), c.c);
+  }
+
+  // A shown GIF is found by its id, the earlier column first.
+  std::vector<gif::GifDto> twice = {gifOf("x", 10), gifOf("y", 5), gifOf("x", 1)};
+  twice[2].title = "later";
+  view.updateGifColumns(twice);
+  EXPECT_EQ(view.findGifDto("x").title, "title x");
+  EXPECT_THROW(
+      {
+        try {
+          (void)view.findGifDto("X");
+        } catch (const std::invalid_argument& e) {
+          EXPECT_STREQ(e.what(), "Invalid id X");
+          throw;
+        }
+      },
+      std::invalid_argument);
+}
+
+TEST_F(ChatContentModuleTest, GifEventsRefillEveryLoadedComposer) {
+  ChatContentModule& first = open(generatedChat(1));
+  ChatContentModule& second = open(generatedChat(1));
+  QObject* a = qtObject(first.inputAreaModule().view());
+  QObject* b = qtObject(second.inputAreaModule().view());
+  QSignalSpy loading(a, SIGNAL(gifLoadingChanged()));
+  auto list = [](std::vector<gif::GifDto> gifs) {
+    auto args = std::make_shared<gif::GifListArgs>();
+    args->gifs = std::move(gifs);
+    return args;
+  };
+  auto shown = [](QObject* view) {
+    std::vector<std::string> all;
+    for (const char* column : {"gifColumnA", "gifColumnB", "gifColumnC"}) {
+      for (auto& id : shownIds(view, column)) all.push_back(id);
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  auto& bus = services_->events;
+
+  bus.emit(gif::kEventLoadRecentGifsDone, list({gifOf("r1"), gifOf("r2")}));
+  EXPECT_EQ(shown(a), (std::vector<std::string>{"r1", "r2"}));
+  EXPECT_EQ(shown(b), (std::vector<std::string>{"r1", "r2"}));
+
+  // A search empties the columns while it runs and fills them when done.
+  bus.emit(gif::kEventSearchGifsStarted);
+  EXPECT_TRUE(shown(a).empty());
+  EXPECT_TRUE(a->property("gifLoading").toBool());
+  EXPECT_TRUE(b->property("gifLoading").toBool());
+  bus.emit(gif::kEventSearchGifsDone, list({gifOf("s1")}));
+  EXPECT_FALSE(a->property("gifLoading").toBool());
+  EXPECT_EQ(shown(b), (std::vector<std::string>{"s1"}));
+
+  // A failed trending load stops the wait and keeps the columns as they were.
+  bus.emit(gif::kEventLoadTrendingGifsStarted);
+  bus.emit(gif::kEventLoadTrendingGifsError, list({}));
+  EXPECT_FALSE(a->property("gifLoading").toBool());
+  EXPECT_TRUE(shown(a).empty());
+  bus.emit(gif::kEventLoadTrendingGifsDone, list({gifOf("t1"), gifOf("t2"), gifOf("t3")}));
+  EXPECT_EQ(shown(a), (std::vector<std::string>{"t1", "t2", "t3"}));
+  // Every setting is announced, also one that leaves the flag as it was.
+  EXPECT_EQ(loading.count(), 5);
+
+  // A composer that is gone hears nothing more.
+  second.dispose();
+  bus.emit(gif::kEventLoadFavoriteGifsDone, list({gifOf("f1")}));
+  EXPECT_EQ(shown(a), (std::vector<std::string>{"f1"}));
+}
+
+TEST_F(ChatContentModuleTest, GifSlotsReachTheServiceOnlyForAShownGif) {
+  ChatContentModule& module = open(generatedChat(1));
+  auto& view = module.inputAreaModule().view();
+  QObject* qt = qtObject(view);
+  gif::GifService& gifs = services_->gifService;
+  auto invoke = [&](const char* slot, QGenericArgument first, QGenericArgument second = {}) {
+    QMetaObject::invokeMethod(qt, slot, first, second);
+  };
+
+  // With nothing kept the recents are loaded first; the stored list is empty.
+  view.updateGifColumns({gifOf("a", 10), gifOf("b", 20)});
+  QMetaObject::invokeMethod(qt, "getRecentsGifs");
+  EXPECT_EQ(shownIds(qt, "gifColumnA"), (std::vector<std::string>{"a"}));
+  ASSERT_TRUE(waitFor([&] { return shownIds(qt, "gifColumnA").empty(); }));
+
+  view.updateGifColumns({gifOf("a", 10), gifOf("b", 20)});
+  invoke("toggleFavoriteGif", Q_ARG(QString, "unknown"), Q_ARG(bool, true));
+  invoke("addToRecentsGif", Q_ARG(QString, "unknown"));
+  bool favorite = true;
+  QMetaObject::invokeMethod(qt, "isFavorite", Q_RETURN_ARG(bool, favorite),
+                            Q_ARG(QString, "unknown"));
+  EXPECT_FALSE(favorite);
+  EXPECT_TRUE(gifs.getFavorites().empty());
+  EXPECT_TRUE(gifs.getRecents().empty());
+  EXPECT_EQ(shownIds(qt, "gifColumnB"), (std::vector<std::string>{"b"}));
+
+  invoke("addToRecentsGif", Q_ARG(QString, "b"));
+  EXPECT_EQ(gifIds(gifs.getRecents()), (std::vector<std::string>{"b"}));
+  // Favouring with a reload shows the favourites at once.
+  invoke("toggleFavoriteGif", Q_ARG(QString, "b"), Q_ARG(bool, true));
+  EXPECT_EQ(gifIds(gifs.getFavorites()), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(shownIds(qt, "gifColumnA"), (std::vector<std::string>{"b"}));
+  QMetaObject::invokeMethod(qt, "isFavorite", Q_RETURN_ARG(bool, favorite), Q_ARG(QString, "b"));
+  EXPECT_TRUE(favorite);
+  // The last favourite gone: the stored (empty) favourites are loaded and shown.
+  invoke("toggleFavoriteGif", Q_ARG(QString, "b"), Q_ARG(bool, true));
+  EXPECT_TRUE(gifs.getFavorites().empty());
+  ASSERT_TRUE(waitFor([&] { return shownIds(qt, "gifColumnA").empty(); }));
 }
 
 TEST_F(ChatContentModuleTest, TheComposerPropertyNamesTheActiveChatUntilItGoes) {

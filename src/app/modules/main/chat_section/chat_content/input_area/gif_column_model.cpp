@@ -12,12 +12,13 @@ std::shared_ptr<GifColumnModel> GifColumnModel::newGifColumnModel() {
   return qml::makeBridged<GifColumnModel>();
 }
 
-int GifColumnModel::rowCount(const qml::QModelIndex& /*parent*/) const {
-  return static_cast<int>(gifs_.size());
+int GifColumnModel::rowCount(const qml::QModelIndex& parent) const {
+  // A row has no rows below it: views would walk into them.
+  return parent.isValid() ? 0 : static_cast<int>(gifs_.size());
 }
 
 void GifColumnModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
+  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(gifs_.size())) return;
   const gif::GifDto& gif = gifs_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Url:
