@@ -109,7 +109,7 @@ TEST_F(EventEmitterTest, HandlerAddedDuringEmitRunsOnlyFromTheNextEmit) {
   EXPECT_EQ(calls, (std::vector<std::string>{"adder", "added"}));
 }
 
-TEST_F(EventEmitterTest, HandlerRemovedDuringEmitStillRunsInThatEmitOnly) {
+TEST_F(EventEmitterTest, HandlerRemovedDuringEmitIsNotCalledAgain) {
   HandlerId victim{};
   bus.on("e", [&](const ArgsPtr&) {
     calls.push_back("remover");
@@ -118,7 +118,27 @@ TEST_F(EventEmitterTest, HandlerRemovedDuringEmitStillRunsInThatEmitOnly) {
   victim = bus.onWithUUID("e", record("victim"));
   bus.emit("e");
   bus.emit("e");
-  EXPECT_EQ(calls, (std::vector<std::string>{"remover", "victim", "remover"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"remover", "remover"}));
+}
+
+// An earlier handler of the same event destroys a later handler's owner (a
+// section replaced on a membership change): the dead owner is never called.
+TEST_F(EventEmitterTest, OwnerDestroyedDuringEmitIsNotCalled) {
+  struct Owner {
+    explicit Owner(EventEmitter& bus, std::vector<std::string>& calls) : events(bus) {
+      events.on("joined", [this, &calls](const ArgsPtr&) { calls.push_back(name); });
+    }
+    UniqueUUIDEventEmitter events;
+    std::string name = "owner";
+  };
+  std::unique_ptr<Owner> owner;
+  bus.on("joined", [&](const ArgsPtr&) {
+    calls.push_back("replacer");
+    owner.reset();
+  });
+  owner = std::make_unique<Owner>(bus, calls);
+  bus.emit("joined");
+  EXPECT_EQ(calls, (std::vector<std::string>{"replacer"}));
 }
 
 TEST_F(EventEmitterTest, NestedEmitCompletesBeforeTheOuterGoesOn) {

@@ -70,8 +70,18 @@ void EventEmitter::emit(std::string_view name, ArgsPtr payload) {
   for (const Entry& entry : it->second) {
     snapshot.push_back(entry.handler);
   }
+  // A handler removed by an earlier one in this emit (its owner may be gone
+  // with it) is not called.
+  const auto stillRegistered = [this, name](const Handler* handler) {
+    auto current = events_.find(name);
+    return current != events_.end() &&
+           std::any_of(current->second.begin(), current->second.end(),
+                       [handler](const Entry& entry) { return entry.handler.get() == handler; });
+  };
   for (const auto& handler : snapshot) {
-    (*handler)(payload);
+    if (stillRegistered(handler.get())) {
+      (*handler)(payload);
+    }
   }
 }
 
