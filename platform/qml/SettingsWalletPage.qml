@@ -107,7 +107,9 @@ ColumnLayout {
                             objectName: "deleteAccountButton"
                             text: qsTr("Delete")
                             type: VelkorBaseButton.Type.Danger
+                            // The profile's own first account stays with the profile.
                             visible: model.walletType !== ""
+                                     && !(model.walletType === "generated" && model.path === "m/44'/60'/0'/0/0")
                             onClicked: {
                                 page.deleteAddress = model.address
                                 page.deleteName = model.name

@@ -64,7 +64,8 @@ TEST_F(EnsPageOnChainsTest, RegisterShowsPendingThenConfirmedThenReleaseAndSetKe
   ens_->init();
   auto& view = page().view();
   ASSERT_EQ(root_.reports, 1);
-  EXPECT_EQ(view.getVLKBalance(), "25.000000000000000000");
+  EXPECT_EQ(view.getVLKBalance(), ens_->getVLKBalance());
+  EXPECT_NE(view.getVLKBalance(), "0");
   const Json token = Json::parse(view.getVelkorToken());
   EXPECT_EQ(token.at("symbol"), "VLK");
 

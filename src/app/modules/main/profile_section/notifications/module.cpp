@@ -10,7 +10,7 @@ namespace velkor::profile_section::notifications {
 
 namespace {
 
-const logging::Logger kLog{"profile-section-notifications-module"};
+const logging::Logger kLog{""};
 
 bool hasOwnRow(const chat::ChatDto& chat) {
   return chat.chatType == chat::ChatType::OneToOne ||

@@ -7,7 +7,7 @@
 namespace velkor::profile_section::zuvo_nodes {
 
 namespace {
-const logging::Logger kLog{"profile-section-zuvo-nodes-module"};
+const logging::Logger kLog{""};
 }
 
 ZuvoNodesModule::ZuvoNodesModule(

@@ -7,7 +7,7 @@
 namespace velkor::profile_section::wallet_networks {
 
 namespace {
-const logging::Logger kLog{"wallet-settings-networks"};
+const logging::Logger kLog{""};
 }
 
 WalletSettingsNetworksModule::WalletSettingsNetworksModule(
