@@ -137,7 +137,7 @@ Item {
                 return false
             }
             if (script.walletTabs) {
-                shellStep = 6
+                shellStep = 7
                 return false
             }
             if (script.chatKeys || script.groups || script.reportOpenChat) {
@@ -167,7 +167,7 @@ Item {
         }
         // With "walletTabs" (tab numbers) the wallet shows each tab in turn,
         // each saved as a picture, and the result lists the header.
-        if (shellStep === 6) {
+        if (shellStep === 7) {
             var wallet = findItem(shell, "walletSection")
             if (!wallet || !wallet.visible || !wallet.overview)
                 return false

@@ -105,11 +105,11 @@ void SendView::prepareTokenBalanceOnChain(const std::string& address, std::int64
 }
 
 qml::QVariant SendView::getPreparedTokenBalanceOnChain() {
-  const auto amount = delegate_.getTokenBalanceOnChain(tmpAddress_, tmpChainID_, tmpSymbol_);
+  lastPreparedBalance_ = delegate_.getTokenBalanceOnChain(tmpAddress_, tmpChainID_, tmpSymbol_);
   tmpAddress_.clear();
   tmpChainID_ = 0;
   tmpSymbol_ = "ERROR";
-  return amount ? qml::QVariant(*amount) : qml::QVariant();
+  return lastPreparedBalance_ ? qml::QVariant(*lastPreparedBalance_) : qml::QVariant();
 }
 
 void SendView::transactionWasSent(const std::string& txResult) {

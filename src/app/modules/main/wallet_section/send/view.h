@@ -90,6 +90,8 @@ class SendView : public qml::Bridged<SendView> {
   std::string tmpAddress_;
   std::string tmpSymbol_;
   std::int64_t tmpChainID_ = 0;
+  // The balance last handed to QML: QML holds only a reference to it.
+  shared_models::CurrencyAmountPtr lastPreparedBalance_;
   bool disposed_ = false;
 };
 
