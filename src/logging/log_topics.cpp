@@ -5,7 +5,7 @@
 namespace velkor::logging {
 namespace {
 
-constexpr std::array<std::string_view, 57> kTopics{
+constexpr std::array<std::string_view, 61> kTopics{
     "signals-manager",
     "rpc-accounts",
     "urls-manager",
@@ -62,7 +62,11 @@ constexpr std::array<std::string_view, 57> kTopics{
     "language-service",
     "main-module-controller",
     "velkor-app",
-    "communities-module"};
+    "communities-module",
+    "send-view",
+    "transactions-view",
+    "wallet-activity",
+    "wallet-transactions"};
 
 }  // namespace
 
