@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/relay_profile.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -27,64 +28,16 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr const char* kPassword = "e2e password 123";
-
 bool has(const std::string& result, const std::string& line) {
   return result.find("\n" + line + "\n") != std::string::npos;
 }
 
-std::string tail(const std::string& text) {
-  return text.size() > 6000 ? text.substr(text.size() - 6000) : text;
+// Makes the profile through onboarding in its own run.
+void create(RelayProfile& profile) {
+  auto program = profile.start(profile.script("create"), "onboarding");
+  const std::string created = profile.finish(*program, std::chrono::seconds(120));
+  EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
 }
-
-// One profile: its own data and work folders; the relay folder is shared.
-class Member {
- public:
-  Member(std::string name, const fs::path& relay) : name_(std::move(name)), relay_(relay) {}
-
-  std::unique_ptr<RunningProgram> start(const Json& script, const std::string& run) {
-    fs::remove(data_.path() / "velkor-e2e-result.txt");
-    std::ofstream(data_.path() / "velkor-e2e-script.json") << script.dump();
-    const std::map<std::string, std::optional<std::string>> environment = {
-        {"QT_QPA_PLATFORM", "offscreen"},
-        {"QT_QUICK_BACKEND", "software"},
-        {"TEST_ENVIRONMENT", "1"},
-        {"QML_XHR_ALLOW_FILE_READ", "1"},
-        {"QML_XHR_ALLOW_FILE_WRITE", "1"},
-        {"XDG_DATA_HOME", (work_.path() / "xdg").string()},
-        {"VELKOR_MONDREL_STATE", (work_.path() / "mondrel.json").string()},
-        {"VELKOR_RELAY_DIR", relay_.string()},
-        {"VELKOR_PRESENCE", "0"},
-        {"LOG_LEVEL", std::nullopt},
-    };
-    return std::make_unique<RunningProgram>(buildDir() / "bin" / "velkor-desktop",
-                                            std::vector<std::string>{"--dataDir=" + data_.str()},
-                                            environment, work_.path(), name_ + "-" + run);
-  }
-  std::string finish(RunningProgram& program, std::chrono::seconds limit) {
-    const std::optional<int> exitCode = program.waitForExit(limit);
-    const std::string output = program.standardOutput() + program.standardError();
-    EXPECT_TRUE(exitCode.has_value()) << name_ << " did not end:\n" << tail(output);
-    EXPECT_EQ(exitCode.value_or(-1), 0) << name_ << ":\n" << tail(output);
-    return RunningProgram::readAll(data_.path() / "velkor-e2e-result.txt");
-  }
-  Json script(const std::string& mode) const {
-    return {{"mode", mode}, {"displayName", name_}, {"password", kPassword}, {"shell", true}};
-  }
-  void create() {
-    auto program = start(script("create"), "onboarding");
-    const std::string created = finish(*program, std::chrono::seconds(120));
-    EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
-  }
-  [[nodiscard]] fs::path data() const { return data_.path(); }
-  [[nodiscard]] fs::path work() const { return work_.path(); }
-
- private:
-  std::string name_;
-  fs::path relay_;
-  TempDir data_{"velkor-e2e-community-data"};
-  TempDir work_{"velkor-e2e-community-work"};
-};
 
 // The link the owner writes once its community stands; empty on time-out
 // or when the owner's program ended first.
@@ -104,10 +57,10 @@ class CommunityWalkTest : public ::testing::Test {
   void SetUp() override { ::chmod(relay_.str().c_str(), 0700); }
   // Runs the walk; with `channelChat` both then write in the category's channel.
   void walk(bool channelChat) {
-    Member owner("E2E Owner", relay_.path());
-    Member joiner("E2E Joiner", relay_.path());
-    owner.create();
-    joiner.create();
+    RelayProfile owner("E2E Owner", relay_.path());
+    RelayProfile joiner("E2E Joiner", relay_.path());
+    create(owner);
+    create(joiner);
     ASSERT_FALSE(::testing::Test::HasFailure()) << "a profile could not be created";
 
     const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "e2e/relay_profile.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -25,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-constexpr const char* kPassword = "e2e password 123";
 constexpr int kSeededMessages = 10000;
 
 std::string lineAfter(const std::string& result, const std::string& prefix) {
@@ -39,58 +39,7 @@ bool has(const std::string& result, const std::string& line) {
   return result.find("\n" + line + "\n") != std::string::npos;
 }
 
-// One profile: its own data and work folders; the relay folder is shared.
-class Profile {
- public:
-  Profile(std::string name, const fs::path& relay) : name_(std::move(name)), relay_(relay) {}
-
-  std::unique_ptr<RunningProgram> start(const Json& script, const std::string& run) {
-    fs::remove(data_.path() / "velkor-e2e-result.txt");
-    std::ofstream(data_.path() / "velkor-e2e-script.json") << script.dump();
-    const std::map<std::string, std::optional<std::string>> environment = {
-        {"QT_QPA_PLATFORM", "offscreen"},
-        {"QT_QUICK_BACKEND", "software"},
-        {"TEST_ENVIRONMENT", "1"},
-        {"QML_XHR_ALLOW_FILE_READ", "1"},
-        {"QML_XHR_ALLOW_FILE_WRITE", "1"},
-        {"XDG_DATA_HOME", (work_.path() / "xdg").string()},
-        {"VELKOR_MONDREL_STATE", (work_.path() / "mondrel.json").string()},
-        {"VELKOR_RELAY_DIR", relay_.string()},
-        {"VELKOR_PRESENCE", "0"},
-        {"LOG_LEVEL", std::nullopt},
-    };
-    return std::make_unique<RunningProgram>(buildDir() / "bin" / "velkor-desktop",
-                                            std::vector<std::string>{"--dataDir=" + data_.str()},
-                                            environment, work_.path(), name_ + "-" + run);
-  }
-  // Waits for the program and answers the driver's result.
-  std::string finish(RunningProgram& program, std::chrono::seconds limit) {
-    const std::optional<int> exitCode = program.waitForExit(limit);
-    const std::string output = program.standardOutput() + program.standardError();
-    EXPECT_TRUE(exitCode.has_value()) << name_ << " did not end:\n" << tail(output);
-    EXPECT_EQ(exitCode.value_or(-1), 0) << name_ << ":\n" << tail(output);
-    return RunningProgram::readAll(data_.path() / "velkor-e2e-result.txt");
-  }
-  std::string run(const Json& script, const std::string& run) {
-    auto program = start(script, run);
-    return finish(*program, std::chrono::seconds(120));
-  }
-  Json script(const std::string& mode) const {
-    return {{"mode", mode}, {"displayName", name_}, {"password", kPassword}, {"shell", true}};
-  }
-  [[nodiscard]] fs::path backendData() const { return data_.path() / "data"; }
-  [[nodiscard]] fs::path work() const { return work_.path(); }
-
- private:
-  static std::string tail(const std::string& text) {
-    return text.size() > 6000 ? text.substr(text.size() - 6000) : text;
-  }
-
-  std::string name_;
-  fs::path relay_;
-  TempDir data_{"velkor-e2e-chat-data"};
-  TempDir work_{"velkor-e2e-chat-work"};
-};
+using Profile = RelayProfile;
 
 class TwoWindowChatTest : public ::testing::Test {
  protected:
