@@ -116,10 +116,7 @@ class CommunityWalkTest : public ::testing::Test {
 
 TEST_F(CommunityWalkTest, OwnerCreatesTheCommunityAndAcceptsTheJoinersRequest) { walk(false); }
 
-// Not yet passing: a channel chosen in the community section never becomes
-// the section's active chat (the same open-chat wiring that keeps the
-// two-window chat test off), so neither side gets to write.
-TEST_F(CommunityWalkTest, DISABLED_OwnerAcceptsAJoinerAndBothWriteInTheCategorysChannel) {
+TEST_F(CommunityWalkTest, OwnerAcceptsAJoinerAndBothWriteInTheCategorysChannel) {
   walk(true);
 }
 
