@@ -4,6 +4,7 @@
 #include <libvelkor_testing.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/send/module.h"
@@ -183,7 +184,6 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
 
   // Mined: a fresh page replaces the pending row in place.
   ASSERT_TRUE(velkor::test::waitFor([&] { return !mined.empty(); }, 60000));
-  auto& complete = record(transaction::kEventTransactionsLoadingCompleteForAllNetworks);
   history_->view().setModel(walletAddress_);
   history_->view().loadTransactionsForAccount(walletAddress_, "0x0", 20, false);
   // Another reload may finish first; the mined row arrives with ours.
@@ -213,16 +213,16 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
             1);
 
   // The recipient got exactly 1.1 × 10^18 base units; the sender holds 3.9.
+  // Other reloads also end with "loading complete": wait for the row itself.
   (void)transactions_->loadTransactions(kRecipient, 0, 20, false);
-  ASSERT_TRUE(velkor::test::waitFor([&] { return complete.size() >= 2; }, 60000));
-  bool received = false;
-  for (const auto& tx : transactions_->getAllTransactions(kRecipient)) {
-    if (tx->txHash == hash) {
-      received = true;
-      EXPECT_EQ(transaction::parseHexUInt256(tx->value), codecs::UInt256("1100000000000000000"));
+  const auto receivedRow = [&]() -> std::optional<std::string> {
+    for (const auto& tx : transactions_->getAllTransactions(kRecipient)) {
+      if (tx->txHash == hash) return tx->value;
     }
-  }
-  EXPECT_TRUE(received);
+    return std::nullopt;
+  };
+  ASSERT_TRUE(velkor::test::waitFor([&] { return receivedRow().has_value(); }, 60000));
+  EXPECT_EQ(transaction::parseHexUInt256(*receivedRow()), codecs::UInt256("1100000000000000000"));
   rebuilt_.clear();
   service_->reloadAccountTokens();
   ASSERT_TRUE(velkor::test::waitFor([&] { return !rebuilt_.empty(); }, 60000));
