@@ -23,6 +23,11 @@ struct Reports final : main_module::MainInterface {
 
 class NodeConsoleTest : public SettingsSectionTest {
  protected:
+  // The console goes before the app and its event bus.
+  void TearDown() override {
+    console_.reset();
+    SettingsSectionTest::TearDown();
+  }
   node_section::NodeSectionModule& makeConsole() {
     const auto& s = services();
     console_ = std::make_unique<node_section::NodeSectionModule>(
