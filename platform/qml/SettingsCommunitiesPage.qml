@@ -116,7 +116,7 @@ ColumnLayout {
             color: Theme.palette.directColor1
             background: Rectangle { color: Theme.palette.baseColor2; radius: 6 }
         }
-        TextField {
+        ThemedTextField {
             id: inviteMessage
             objectName: "inviteMessageInput"
             Layout.fillWidth: true

@@ -35,14 +35,14 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Send a contact request") }
     RowLayout {
         spacing: 8
-        TextField {
+        ThemedTextField {
             id: requestKey
             objectName: "contactRequestKey"
             Layout.preferredWidth: 240
             placeholderText: qsTr("Chat key (0x…)")
             selectByMouse: true
         }
-        TextField {
+        ThemedTextField {
             id: requestText
             objectName: "contactRequestMessage"
             Layout.preferredWidth: 160
@@ -240,7 +240,7 @@ ColumnLayout {
             spacing: 12
             SettingsHeading { text: qsTr("Nickname") }
             SettingsNote { text: qsTr("Only you see it.") }
-            TextField {
+            ThemedTextField {
                 id: nicknameField
                 objectName: "nicknameField"
                 Layout.preferredWidth: 300
@@ -311,7 +311,7 @@ ColumnLayout {
                       : qsTr("Ask a question only the real person can answer.")
             }
             VelkorLoadingIndicator { visible: !verifyDialog.answering && verifyDialog.state === 1; color: Theme.palette.primaryColor1 }
-            TextField {
+            ThemedTextField {
                 id: challengeField
                 objectName: "verificationTextField"
                 visible: verifyDialog.answering ? verifyDialog.state === 1 : [0, 3, 4, 5, 6].indexOf(verifyDialog.state) >= 0

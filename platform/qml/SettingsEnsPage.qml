@@ -101,7 +101,7 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Find a name") }
     RowLayout {
         spacing: 8
-        TextField {
+        ThemedTextField {
             id: searchField
             objectName: "ensSearchInput"
             Layout.preferredWidth: 280
@@ -232,7 +232,7 @@ ColumnLayout {
         contentItem: ColumnLayout {
             spacing: 10
             SettingsHeading { text: qsTr("Confirm your password") }
-            TextField {
+            ThemedTextField {
                 id: authPassword
                 objectName: "ensAuthPassword"
                 Layout.preferredWidth: 300

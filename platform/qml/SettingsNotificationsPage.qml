@@ -92,7 +92,7 @@ ColumnLayout {
                     visible: !model.muteAllMessages
                     spacing: 8
                     SettingsNote { text: qsTr("Mentions of me"); color: Theme.palette.directColor1 }
-                    ComboBox {
+                    ThemedComboBox {
                         objectName: "personalMentionsLevel"
                         model: page.levels
                         textRole: "text"
@@ -100,7 +100,7 @@ ColumnLayout {
                         onActivated: row.save(false, page.levels[index].value, row.globalLevel, row.otherLevel)
                     }
                     SettingsNote { text: qsTr("@everyone"); color: Theme.palette.directColor1 }
-                    ComboBox {
+                    ThemedComboBox {
                         objectName: "globalMentionsLevel"
                         model: page.levels
                         textRole: "text"
@@ -108,7 +108,7 @@ ColumnLayout {
                         onActivated: row.save(false, row.personalLevel, page.levels[index].value, row.otherLevel)
                     }
                     SettingsNote { text: qsTr("Other messages"); color: Theme.palette.directColor1 }
-                    ComboBox {
+                    ThemedComboBox {
                         objectName: "otherMessagesLevel"
                         model: page.levels
                         textRole: "text"

@@ -85,14 +85,14 @@ ColumnLayout {
         columnSpacing: 12
         rowSpacing: 8
         SettingsNote { text: qsTr("Current password") }
-        TextField {
+        ThemedTextField {
             id: currentPassword
             objectName: "currentPasswordField"
             Layout.preferredWidth: 300
             echoMode: TextInput.Password
         }
         SettingsNote { text: qsTr("New password") }
-        TextField {
+        ThemedTextField {
             id: newPassword
             objectName: "newPasswordField"
             Layout.preferredWidth: 300
@@ -105,7 +105,7 @@ ColumnLayout {
             strength: page.strengthOf(newPassword.text)
         }
         SettingsNote { text: qsTr("Repeat new password") }
-        TextField {
+        ThemedTextField {
             id: confirmPassword
             objectName: "confirmPasswordField"
             Layout.preferredWidth: 300
@@ -242,7 +242,7 @@ ColumnLayout {
         contentItem: ColumnLayout {
             spacing: 10
             SettingsHeading { text: qsTr("Confirm your password") }
-            TextField {
+            ThemedTextField {
                 id: authPassword
                 objectName: "keychainAuthPassword"
                 Layout.preferredWidth: 300

@@ -77,7 +77,7 @@ ColumnLayout {
                     }
                 }
             }
-            TextField {
+            ThemedTextField {
                 id: picturePath
                 objectName: "picturePathField"
                 Layout.preferredWidth: 360
@@ -136,7 +136,7 @@ ColumnLayout {
     // ---- display name ----
     SettingsHeading { text: qsTr("Display name") }
     RowLayout {
-        TextField {
+        ThemedTextField {
             id: nameField
             objectName: "displayNameField"
             Layout.preferredWidth: 360
@@ -201,13 +201,13 @@ ColumnLayout {
         delegate: RowLayout {
             objectName: "linkRow-" + index
             spacing: 8
-            TextField {
+            ThemedTextField {
                 Layout.preferredWidth: 160
                 text: model.text
                 selectByMouse: true
                 onEditingFinished: if (text !== model.text) page.profile.updateLink(model.uuid, text, model.url)
             }
-            TextField {
+            ThemedTextField {
                 Layout.preferredWidth: 300
                 text: model.url
                 selectByMouse: true
@@ -229,14 +229,14 @@ ColumnLayout {
     }
     RowLayout {
         spacing: 8
-        TextField {
+        ThemedTextField {
             id: linkName
             objectName: "newLinkName"
             Layout.preferredWidth: 160
             placeholderText: qsTr("Name")
             selectByMouse: true
         }
-        TextField {
+        ThemedTextField {
             id: linkUrl
             objectName: "newLinkUrl"
             Layout.preferredWidth: 300

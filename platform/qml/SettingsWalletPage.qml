@@ -121,14 +121,14 @@ ColumnLayout {
                         visible: page.editAddress === model.address
                         spacing: 6
                         RowLayout {
-                            TextField {
+                            ThemedTextField {
                                 id: nameField
                                 objectName: "accountNameInput"
                                 Layout.preferredWidth: 260
                                 text: model.name
                                 placeholderText: qsTr("Account name")
                             }
-                            TextField {
+                            ThemedTextField {
                                 id: emojiField
                                 objectName: "accountEmojiInput"
                                 Layout.preferredWidth: 70

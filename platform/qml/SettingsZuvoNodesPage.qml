@@ -39,7 +39,7 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Add a node") }
     RowLayout {
         spacing: 8
-        TextField {
+        ThemedTextField {
             id: addressField
             objectName: "zuvoNodeInput"
             Layout.fillWidth: true

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import VelkorQ.Core 0.1
+import VelkorQ.Controls 0.1
 
 // The wallet activity: time, type, state, token and recipient filters over
 // the entries the activity controller pages in.
@@ -22,22 +24,25 @@ ColumnLayout {
         activity.updateFilter()
     }
 
-    RowLayout {
-        ComboBox { id: daysBox; model: [qsTr("All time"), qsTr("Today"), qsTr("7 days"), qsTr("30 days")] }
-        ComboBox { id: typeBox; model: [qsTr("All types"), qsTr("Send"), qsTr("Receive")] }
-        ComboBox { id: stateBox; model: [qsTr("All states")].concat(page.stateNames) }
-        TextField { id: tokenInput; placeholderText: qsTr("Token") }
-        TextField { id: recipientInput; placeholderText: qsTr("Recipient") }
-        Button { objectName: "activityApply"; text: qsTr("Apply"); onClicked: page.apply() }
+    // Wraps on narrow windows instead of widening the whole wallet page.
+    Flow {
+        Layout.fillWidth: true
+        spacing: 6
+        ThemedComboBox { id: daysBox; model: [qsTr("All time"), qsTr("Today"), qsTr("7 days"), qsTr("30 days")] }
+        ThemedComboBox { id: typeBox; model: [qsTr("All types"), qsTr("Send"), qsTr("Receive")] }
+        ThemedComboBox { id: stateBox; model: [qsTr("All states")].concat(page.stateNames) }
+        ThemedTextField { id: tokenInput; placeholderText: qsTr("Token") }
+        ThemedTextField { id: recipientInput; placeholderText: qsTr("Recipient") }
+        VelkorButton { objectName: "activityApply"; text: qsTr("Apply"); onClicked: page.apply() }
     }
-    Label { visible: page.activity && page.activity.loadingData; text: qsTr("Loading…") }
+    VelkorBaseText { visible: page.activity && page.activity.loadingData; text: qsTr("Loading…") }
     ListView {
         objectName: "activityRows"
         Layout.fillWidth: true
         Layout.fillHeight: true
         implicitHeight: 400
         model: page.activity ? page.activity.model : null
-        delegate: Label {
+        delegate: VelkorBaseText {
             width: ListView.view.width
             readonly property var entry: model.activityEntry
             text: new Date(entry.timestamp * 1000).toLocaleString() + "  "
@@ -46,7 +51,7 @@ ColumnLayout {
                   + "  → " + entry.recipient
         }
     }
-    Button {
+    VelkorButton {
         text: qsTr("Load more")
         visible: page.activity && page.activity.model.hasMore
         onClicked: page.activity.loadMoreItems()

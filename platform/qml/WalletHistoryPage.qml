@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import VelkorQ.Core 0.1
+import VelkorQ.Controls 0.1
 
 // One account's transaction history: exact amounts, pending rows marked
 // until they are mined, placeholders while a page loads.
@@ -27,7 +29,7 @@ ColumnLayout {
         Layout.fillHeight: true
         implicitHeight: 400
         model: page.history ? page.history.model : null
-        delegate: Label {
+        delegate: VelkorBaseText {
             width: ListView.view.width
             text: model.loadingTransaction
                   ? qsTr("Loading…")
@@ -36,7 +38,7 @@ ColumnLayout {
                     + model.from + " → " + model.to
         }
     }
-    Button {
+    VelkorButton {
         text: qsTr("Load more")
         visible: page.history && page.history.model && page.history.model.hasMore
         onClicked: page.history.loadTransactionsForAccount(page.address,

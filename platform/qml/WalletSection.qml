@@ -78,17 +78,18 @@ Item {
             color: Theme.palette.baseColor1
         }
 
+        // Tabs as wide as their names; the bar scrolls when they don't fit.
         VelkorSwitchTabBar {
             id: tabs
             Layout.fillWidth: true
-            VelkorSwitchTabButton { text: qsTr("Assets") }
-            VelkorSwitchTabButton { text: qsTr("Collectibles") }
-            VelkorSwitchTabButton { text: qsTr("Accounts") }
-            VelkorSwitchTabButton { text: qsTr("Networks") }
-            VelkorSwitchTabButton { text: qsTr("Saved addresses") }
-            VelkorSwitchTabButton { text: qsTr("Send") }
-            VelkorSwitchTabButton { text: qsTr("History") }
-            VelkorSwitchTabButton { text: qsTr("Activity") }
+            VelkorSwitchTabButton { text: qsTr("Assets"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { text: qsTr("Collectibles"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { text: qsTr("Accounts"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { text: qsTr("Networks"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { text: qsTr("Saved addresses"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { text: qsTr("Send"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { text: qsTr("History"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { text: qsTr("Activity"); width: contentItem.implicitWidth + 32 }
         }
 
         StackLayout {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 import "WalletAmounts.js" as Amounts
 
@@ -86,8 +87,8 @@ ColumnLayout {
         }
     }
 
-    Label { text: qsTr("From") }
-    ComboBox {
+    VelkorBaseText { text: qsTr("From") }
+    ThemedComboBox {
         objectName: "sendFromAccount"
         Layout.fillWidth: true
         model: page.send ? page.send.senderAccounts : null
@@ -95,15 +96,15 @@ ColumnLayout {
         onActivated: page.send.switchSenderAccount(index)
     }
 
-    Label { text: qsTr("Token") }
-    ComboBox {
+    VelkorBaseText { text: qsTr("Token") }
+    ThemedComboBox {
         objectName: "sendToken"
         Layout.fillWidth: true
         model: page.sender && page.sender.assets ? page.sender.assets : null
         textRole: "symbol"
         onActivated: page.symbol = currentText
     }
-    Label {
+    VelkorBaseText {
         objectName: "sendBalance"
         text: page.balanceText === "" ? "" : qsTr("Balance: %1 %2").arg(page.balanceText).arg(page.symbol)
     }
@@ -155,7 +156,7 @@ ColumnLayout {
     Repeater {
         objectName: "sendRouteLegs"
         model: page.legs
-        delegate: Label {
+        delegate: VelkorBaseText {
             text: qsTr("Chain %1 → %2: fee %3 gwei, about %4")
                 .arg(modelData.fromNetwork ? modelData.fromNetwork.chainId : "?")
                 .arg(modelData.toNetwork ? modelData.toNetwork.chainId : "?")
@@ -175,5 +176,5 @@ ColumnLayout {
                                               amountInput.text, page.uuid, JSON.stringify(page.legs))
         }
     }
-    Label { objectName: "sendOutcome"; text: page.outcome; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    VelkorBaseText { objectName: "sendOutcome"; text: page.outcome; wrapMode: Text.Wrap; Layout.fillWidth: true }
 }

@@ -202,6 +202,17 @@ VelkorWindow {
         pinField.statesInitialization()
         repeatPinField.statesInitialization()
         pukField.statesInitialization()
+        Qt.callLater(focusFirstField)
+    }
+
+    // Each screen opens ready to type into its first field.
+    function focusFirstField() {
+        if (hasInput("displayName"))
+            displayNameField.input.edit.forceActiveFocus()
+        else if (hasInput("password"))
+            passwordField.forceActiveFocus()
+        else if (hasInput("confirmPassword"))
+            confirmField.forceActiveFocus()
     }
 
     Connections {
