@@ -309,11 +309,20 @@ Item {
             }
 
             // Send: the selected account's tokens, an amount typed as text,
-            // the route and its fees, confirmed with the password.
-            WalletSendPage {
-                objectName: "walletSendPage"
-                send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
-                utils: typeof globalUtils !== "undefined" ? globalUtils : null
+            // the route and its fees, confirmed with the password. Scrolls
+            // when the route's legs and the outcome outgrow the window.
+            ScrollView {
+                id: sendScroll
+                clip: true
+                contentWidth: availableWidth
+                WalletSendPage {
+                    objectName: "walletSendPage"
+                    width: sendScroll.availableWidth
+                    send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+                    utils: typeof globalUtils !== "undefined" ? globalUtils : null
+                    main: typeof mainModule !== "undefined" ? mainModule : null
+                    savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
+                }
             }
 
             // History of the selected account, pending rows first.

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
 import "WalletAmounts.js" as Amounts
 
 // The send dialog as a page: account, token with its exact balance, the
@@ -16,19 +17,23 @@ ColumnLayout {
 
     property var send: null            // walletSectionSend
     property var utils: null           // globalUtils
-    property var savedAddresses: []    // [{name, address}]
-    property var resolveName: null     // function(name) -> address or ""
+    property var main: null            // mainModule: looks ENS names up
+    property var savedAddresses: null  // the saved addresses' model (name, address)
     property int chainId: 1
-    property var tokenDecimals: ({})   // symbol -> decimals; 18 otherwise
 
     property string symbol: "ETH"
+    property int decimals: 18
+    // The last ENS name looked up and its answer; "" while none came.
+    property string lookedUpName: ""
+    property string lookedUpAddress: ""
+    property bool lookingUp: false
+    property string lookupUuid: ""
     property string balanceText: ""
     property var legs: []
     property string uuid: ""
     property string outcome: ""
 
     readonly property var sender: send ? send.selectedSenderAccount : null
-    readonly property int decimals: tokenDecimals[symbol] !== undefined ? tokenDecimals[symbol] : 18
     readonly property string amountError: {
         if (amountInput.text === "")
             return ""
@@ -38,14 +43,34 @@ ColumnLayout {
             return qsTr("Type an amount such as 1.5")
         return ""
     }
+    readonly property string typedRecipient: recipientInput.text.trim()
+    readonly property bool typedName: typedRecipient.endsWith(".eth") && typedRecipient.length > 4
     readonly property string recipient: {
-        var typed = recipientInput.text.trim()
-        if (/^0x[0-9a-fA-F]{40}$/.test(typed))
-            return typed
-        if (typed.endsWith(".eth") && resolveName)
-            return resolveName(typed)
+        if (/^0x[0-9a-fA-F]{40}$/.test(typedRecipient))
+            return typedRecipient
+        if (typedName && typedRecipient === lookedUpName && /^0x[0-9a-fA-F]{40}$/.test(lookedUpAddress))
+            return lookedUpAddress
         return ""
     }
+    readonly property string recipientError: {
+        if (typedRecipient === "" || recipient !== "")
+            return ""
+        if (typedName)
+            return lookingUp ? "" : qsTr("No address is set for %1").arg(typedRecipient)
+        return qsTr("Not an address or known name")
+    }
+
+    // Each name is looked up once typing pauses; only the latest answer counts.
+    function lookUpName() {
+        if (!typedName || !main || typedRecipient === lookedUpName)
+            return
+        lookedUpName = ""
+        lookedUpAddress = ""
+        lookingUp = true
+        lookupUuid = "send-" + Date.now()
+        main.resolveENS(typedRecipient, lookupUuid)
+    }
+    Timer { id: lookupDelay; interval: 400; onTriggered: page.lookUpName() }
 
     function refreshBalance() {
         if (!send || !sender)
@@ -67,6 +92,18 @@ ColumnLayout {
 
     onSymbolChanged: refreshBalance()
     onSenderChanged: refreshBalance()
+
+    Connections {
+        target: page.main
+        ignoreUnknownSignals: true
+        function onResolvedENS(resolvedPubKey, resolvedAddress, uuid) {
+            if (uuid !== page.lookupUuid)
+                return
+            page.lookingUp = false
+            page.lookedUpName = page.typedRecipient
+            page.lookedUpAddress = resolvedAddress
+        }
+    }
 
     Connections {
         target: page.send
@@ -102,7 +139,11 @@ ColumnLayout {
         Layout.fillWidth: true
         model: page.sender && page.sender.assets ? page.sender.assets : null
         textRole: "symbol"
-        onActivated: page.symbol = currentText
+        valueRole: "decimals"
+        onActivated: {
+            page.decimals = Number(currentValue) || 18
+            page.symbol = currentText
+        }
     }
     VelkorBaseText {
         objectName: "sendBalance"
@@ -117,8 +158,6 @@ ColumnLayout {
             Layout.fillWidth: true
             label: qsTr("Amount")
             placeholderText: "0.0"
-            errorMessage: page.amountError
-            valid: page.amountError === ""
         }
         VelkorButton {
             objectName: "sendMax"
@@ -126,13 +165,38 @@ ColumnLayout {
             onClicked: { page.refreshBalance(); amountInput.text = page.balanceText }
         }
     }
+    VelkorBaseText {
+        objectName: "sendAmountError"
+        visible: text !== ""
+        text: page.amountError
+        color: Theme.palette.dangerColor1
+    }
 
     VelkorInput {
         id: recipientInput
         objectName: "sendRecipient"
         Layout.fillWidth: true
         label: qsTr("To (address, ENS name or saved address)")
-        errorMessage: text !== "" && page.recipient === "" ? qsTr("Not an address or known name") : ""
+        onTextChanged: {
+            if (page.typedName)
+                lookupDelay.restart()
+            else
+                page.lookingUp = false
+        }
+    }
+    VelkorBaseText {
+        objectName: "sendRecipientError"
+        visible: text !== ""
+        text: page.recipientError
+        textFormat: Text.PlainText
+        color: Theme.palette.dangerColor1
+    }
+    VelkorBaseText {
+        objectName: "sendRecipientLookup"
+        visible: page.lookingUp || (page.typedName && page.recipient !== "")
+        text: page.lookingUp ? qsTr("Looking up %1…").arg(page.typedRecipient)
+                             : qsTr("%1 is %2").arg(page.typedRecipient).arg(page.recipient)
+        textFormat: Text.PlainText
     }
     Flow {
         Layout.fillWidth: true
@@ -140,9 +204,9 @@ ColumnLayout {
         Repeater {
             model: page.savedAddresses
             delegate: VelkorButton {
-                objectName: "savedAddress-" + modelData.name
-                text: modelData.name
-                onClicked: recipientInput.text = modelData.address
+                objectName: "savedAddress-" + model.name
+                text: model.name
+                onClicked: recipientInput.text = model.address
             }
         }
     }
