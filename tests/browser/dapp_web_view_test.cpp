@@ -1,3 +1,6 @@
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -16,6 +19,8 @@
 #include "app_service/service/wallet_account/service.h"
 #include "entry/program_runner.h"
 #include "app_service/service/dapp_permissions/service.h"
+#include "app/modules/main/browser_section/provider/controller.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "support/test_paths.h"
 
 namespace velkor::boot::test {
@@ -47,13 +52,16 @@ class DappServer {
 
 class DappWebViewTest : public AppControllerTest {
  protected:
-  // The text of an element of the dapp, read through the page's title.
+  // The text of an element of the dapp, read through the page's title under
+  // a mark of its own, so an earlier read is never taken for this one.
   QString pageText(QObject* tab, const char* id) {
-    const QString script = QStringLiteral("document.title = document.getElementById('%1').textContent")
-                               .arg(QLatin1String(id));
+    const QString mark = QStringLiteral("#%1#").arg(++reads_);
+    const QString script = QStringLiteral("document.title = '%1' + document.getElementById('%2').textContent")
+                               .arg(mark, QLatin1String(id));
     QMetaObject::invokeMethod(tab, "runJavaScript", Q_ARG(QString, script));
-    velkor::test::waitFor([&] { return tab->property("title").toString() != "Velkor test dapp"; }, 2000);
-    return tab->property("title").toString();
+    velkor::test::waitFor([&] { return tab->property("title").toString().startsWith(mark); }, 2000);
+    const QString title = tab->property("title").toString();
+    return title.startsWith(mark) ? title.mid(mark.size()) : QString();
   }
   void click(QObject* tab, const char* id) {
     QMetaObject::invokeMethod(
@@ -62,11 +70,14 @@ class DappWebViewTest : public AppControllerTest {
   }
 
   velkor::test::TempDir serveFolder_{"velkor-dapp"};
+  int reads_ = 0;
 };
 
-// Off for now: the page loads and its channel lists the provider object, but
-// the provider's own requests are not answered yet (not even eth_chainId).
-TEST_F(DappWebViewTest, DISABLED_TheDappConnectsWithConsentAndARefusalAnswersThePage) {
+// The dapp in a real web view: a refused consent and a cancelled password
+// answer the page with errors; with consent it gets the account, and a signed
+// message recovers to that account in the page itself, and an exact amount
+// sent on the local chain comes back with its receipt.
+TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndRefusalsAnswerThePage) {
   startAndLogIn();
   auto* app = &dynamic_cast<main_module::Module&>(controller_->mainModule());
   ASSERT_TRUE(velkor::test::waitFor([&] { return app->view().getSectionsLoaded(); }));
@@ -100,7 +111,11 @@ Window {
   QSignalSpy consent(tab, SIGNAL(consentWanted(int, QString)));
   tab->setProperty("url", QUrl(QString::fromStdString(url)));
   ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return tab->property("title").toString() == "Velkor test dapp"; }, 30000));
+      [&] {
+        return tab->property("title").toString() == "Velkor test dapp" &&
+               !tab->property("loading").toBool() && tab->property("loadProgress").toInt() == 100;
+      },
+      30000));
 
   // Refused: the page hears 4001 and holds no permission.
   click(tab, "connect");
@@ -121,6 +136,55 @@ Window {
       << pageText(tab, "account").toStdString();
   EXPECT_TRUE(app->services().dappPermissionsService.hasPermission(
       "127.0.0.1", account->address, dapp_permissions::DappPermission::Web3));
+
+  // Signing asks for a confirmation, then the password; the shell's answer
+  // for the browser carries it.
+  QSignalSpy confirmation(tab, SIGNAL(confirmationWanted(int, QString, QString)));
+  auto authenticate = [&](const std::string& password) {
+    auto args = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
+    args->uniqueIdentifier = std::string(browser_section::kBrowserAuthenticationId);
+    args->password = password;
+    app->services().events.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, args);
+  };
+  // A cancelled password: the page hears 4001.
+  click(tab, "sign");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return confirmation.count() == 1; }, 10000));
+  EXPECT_EQ(confirmation.at(0).at(1).toString(), "personal_sign");
+  EXPECT_EQ(confirmation.at(0).at(2).toString(), "Hello from the Velkor test dapp");
+  QMetaObject::invokeMethod(tab, "confirmed", Q_ARG(QVariant, confirmation.at(0).at(0)),
+                            Q_ARG(QVariant, true));
+  authenticate("");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return pageText(tab, "error").startsWith("Error 4001"); }, 10000))
+      << pageText(tab, "error").toStdString();
+  // The password: the signature recovers to the account in the page.
+  click(tab, "sign");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return confirmation.count() == 2; }, 10000));
+  QMetaObject::invokeMethod(tab, "confirmed", Q_ARG(QVariant, confirmation.at(1).at(0)),
+                            Q_ARG(QVariant, true));
+  authenticate(kPassword);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return pageText(tab, "signature").startsWith("Signed by 0x"); }, 20000))
+      << pageText(tab, "signature").toStdString() << " / " << pageText(tab, "error").toStdString();
+  EXPECT_TRUE(pageText(tab, "signature")
+                  .startsWith("Signed by " + QString::fromStdString(account->address).toLower()))
+      << pageText(tab, "signature").toStdString();
+
+  // An exact amount sent on the local chain, its receipt read by the page.
+  char* funded = VelkorTestFundAccount(1, account->address.c_str(), "ETH", "1");
+  const auto fundReply = nlohmann::json::parse(std::string(funded == nullptr ? "null" : funded));
+  Free(funded);
+  ASSERT_EQ(fundReply.value("error", "missing"), "") << fundReply.dump();
+  click(tab, "send");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return confirmation.count() == 3; }, 10000));
+  EXPECT_EQ(confirmation.at(2).at(1).toString(), "eth_sendTransaction");
+  QMetaObject::invokeMethod(tab, "confirmed", Q_ARG(QVariant, confirmation.at(2).at(0)),
+                            Q_ARG(QVariant, true));
+  authenticate(kPassword);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return pageText(tab, "sent").startsWith("Confirmed 0x"); }, 60000))
+      << pageText(tab, "sent").toStdString() << " / " << pageText(tab, "error").toStdString();
+  EXPECT_TRUE(pageText(tab, "sent").endsWith("with status 0x1, value 1000000000000000 wei"))
+      << pageText(tab, "sent").toStdString();
 }
 
 }  // namespace

@@ -106,8 +106,11 @@ std::string sendDappTransaction(Backend& b, const std::string& address, const Js
     if (!bytes) throw ApiError("\"data\" is not hex data");
     t.data = *bytes;
   }
-  const Json call{{"from", address}, {"to", to}, {"value", textMember(tx, "value")},
-                  {"data", textMember(tx, "data")}};
+  // The node refuses empty fields: only what the page gave goes along.
+  Json call{{"from", address}};
+  for (const char* field : {"to", "value", "data"}) {
+    if (const std::string value = textMember(tx, field); !value.empty()) call[field] = value;
+  }
   const chain::U256 gas = quantity(tx, "gas");
   t.gas = gas != 0 ? gas.convert_to<std::uint64_t>()
                    : chain::parseHex(rt.call(chainId, "eth_estimateGas", Json::array({call}))
