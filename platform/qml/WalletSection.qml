@@ -105,6 +105,13 @@ Item {
                 model: wallet.assets ? wallet.assets.assets : null
                 delegate: ColumnLayout {
                     width: ListView.view.width
+                    // A click opens the token's price and balance history.
+                    TapHandler {
+                        enabled: !model.loading
+                        onTapped: tokenHistory.show(model.symbol, model.name,
+                                                    wallet.overview && !wallet.overview.isAllAccounts
+                                                    ? wallet.overview.mixedcaseAddress : "")
+                    }
                     RowLayout {
                         VelkorBaseText {
                             text: model.loading ? qsTr("Loading…") : model.name + " (" + model.symbol + ")"
@@ -338,6 +345,13 @@ Item {
                 activity: wallet.section ? wallet.section.activityController : null
             }
         }
+    }
+
+    TokenHistoryDialog {
+        id: tokenHistory
+        anchors.centerIn: parent
+        allTokens: typeof walletSectionAllTokens !== "undefined" ? walletSectionAllTokens : null
+        currency: wallet.section ? wallet.section.currentCurrency : "USD"
     }
 
     Dialog {

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QRandomGenerator>
 #include <nlohmann/json.hpp>
@@ -233,6 +234,59 @@ TEST_F(WalletSectionOnChainsTest, SavedAddressesAreCheckedAddedAndRemoved) {
                                         Q_ARG(QString, address), Q_ARG(QString, "")));
   EXPECT_EQ(removed, "");
   EXPECT_EQ(model->rowCount(), 0);
+}
+
+// The token dialog of the wallet screen: every range of the price history,
+// and the balance history of one funded account, reach the chart.
+TEST_F(WalletSectionOnChainsTest, TheTokenDialogChartsPricesAndOneAccountsBalanceHistory) {
+  startAndLogIn();
+  auto& shell = dynamic_cast<main_module::Module&>(controller_->mainModule());
+  ASSERT_TRUE(velkor::test::waitFor([&] { return shell.walletSectionModule().isLoaded(); }));
+  const std::string address = controller_->walletAccountService().getAddresses().front();
+  fund(1, address, "ETH", "0.75");
+  QQmlComponent component(&qtEngine());
+  component.setData(R"QML(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window {
+    width: 1000; height: 700; visible: true
+    Loader { anchors.fill: parent; source: "qrc:/WalletSection.qml" }
+}
+)QML", QUrl("qrc:/wallet-test.qml"));
+  std::unique_ptr<QObject> window(component.create());
+  ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+  QObject* dialog = nullptr;
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    dialog = window->findChild<QObject*>("tokenHistoryDialog");
+    return dialog != nullptr;
+  }));
+  QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, "ETH"), Q_ARG(QVariant, "Ether"),
+                            Q_ARG(QVariant, QString::fromStdString(address)));
+  auto rangesIn = [&](const char* property) {
+    return dialog->property(property).toMap().size();
+  };
+  ASSERT_TRUE(velkor::test::waitFor([&] { return rangesIn("prices") == 5; }, 30000))
+      << rangesIn("prices");
+  EXPECT_EQ(dialog->property("stateText").toString(), "");
+  const QVariantList week = dialog->property("prices").toMap().value("0").toList();
+  EXPECT_EQ(week.size(), 168);
+
+  // The balance of the one account: its funding shows as its last point.
+  dialog->setProperty("graph", 1);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return rangesIn("balances") == 1; }, 30000));
+  const QVariantList balances = dialog->property("balances").toMap().value("0").toList();
+  ASSERT_FALSE(balances.isEmpty()) << dialog->property("stateText").toString().toStdString();
+  EXPECT_EQ(balances.back().toMap().value("value").toString(), "0.75");
+  // Another range asks once more, for that range only.
+  dialog->setProperty("range", 4);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return rangesIn("balances") == 2; }, 30000));
+  // With all accounts shown there is no balance to chart, in words.
+  QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, "ETH"), Q_ARG(QVariant, "Ether"),
+                            Q_ARG(QVariant, ""));
+  dialog->setProperty("graph", 1);
+  EXPECT_EQ(dialog->property("stateText").toString(),
+            "Choose one account to see its balance history.");
+  QMetaObject::invokeMethod(dialog, "close");
 }
 
 }  // namespace

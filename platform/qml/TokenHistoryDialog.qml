@@ -1,0 +1,160 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Popups 0.1
+
+// A token's price history in the wallet's currency and, for one account, its
+// balance history, over five time ranges. The answers come as JSON text from
+// "walletSectionAllTokens", one per range; only the token on show counts.
+VelkorModal {
+    id: dialog
+    objectName: "tokenHistoryDialog"
+    width: Math.min(720, parent ? parent.width - 48 : 720)
+
+    property var allTokens: null     // walletSectionAllTokens
+    property string currency: "USD"
+    property string symbol: ""
+    property string name: ""
+    property string address: ""      // "" when all accounts are shown
+
+    // 0 price, 1 balance; ranges 0 to 4 as in `ranges`.
+    property int graph: 0
+    property int range: 0
+    readonly property var ranges: [qsTr("7D"), qsTr("1M"), qsTr("6M"), qsTr("1Y"), qsTr("All")]
+    property var prices: ({})        // range -> [{time, close}] or {error}
+    property var balances: ({})      // range -> [{time, value}] or {error}
+    property string hovered: ""
+
+    headerSettings.title: qsTr("%1 (%2)").arg(name).arg(symbol)
+    rightButtons: [
+        VelkorButton {
+            objectName: "tokenHistoryClose"
+            text: qsTr("Close")
+            onClicked: dialog.close()
+        }
+    ]
+
+    function show(tokenSymbol, tokenName, accountAddress) {
+        symbol = tokenSymbol
+        name = tokenName
+        address = accountAddress
+        prices = {}
+        balances = {}
+        graph = 0
+        hovered = ""
+        open()
+        if (allTokens)
+            allTokens.getHistoricalDataForToken(symbol, currency)
+        askBalance()
+    }
+    function askBalance() {
+        if (allTokens && address !== "" && balances[range] === undefined)
+            allTokens.fetchHistoricalBalanceForTokenAsJson(address, symbol, currency, range)
+    }
+    onRangeChanged: askBalance()
+
+    readonly property var shown: graph === 0 ? prices[range] : balances[range]
+    readonly property bool loading: shown === undefined
+                                    && (graph === 0 ? (allTokens && allTokens.marketHistoryIsLoading)
+                                                    : (allTokens && allTokens.balanceHistoryIsLoading))
+    readonly property string stateText: {
+        if (graph === 1 && address === "")
+            return qsTr("Choose one account to see its balance history.")
+        if (shown === undefined)
+            return loading ? qsTr("Loading the history…") : qsTr("No history has come for this range.")
+        if (!Array.isArray(shown))
+            return qsTr("The history could not be loaded: %1").arg(shown.error)
+        if (shown.length === 0)
+            return qsTr("No history for this range.")
+        return ""
+    }
+
+    function timeText(seconds) {
+        return new Date(seconds * 1000).toLocaleString(Qt.locale(), range === 0 ? "d MMM hh:mm" : "d MMM yyyy")
+    }
+    function redraw() {
+        var points = Array.isArray(shown) ? shown : []
+        chartPanel.chart.chartData = {
+            labels: points.map(function(p) { return dialog.timeText(p.time) }),
+            datasets: [{ data: points.map(function(p) { return graph === 0 ? p.close : Number(p.value) }),
+                         borderColor: Theme.palette.primaryColor1, borderWidth: 2 }]
+        }
+        chartPanel.chart.chartOptions = {
+            onHover: function(event, index) {
+                dialog.hovered = index < 0 || index >= points.length ? ""
+                    : dialog.timeText(points[index].time) + "  "
+                      + (graph === 0 ? points[index].close.toFixed(2) + " " + dialog.currency
+                                     : points[index].value + " " + dialog.symbol)
+            }
+        }
+        chartPanel.chart.animateToNewData()
+    }
+    onShownChanged: redraw()
+
+    Connections {
+        target: dialog.allTokens
+        ignoreUnknownSignals: true
+        function onTokenHistoricalDataReady(tokenDetails) {
+            var answer
+            try { answer = JSON.parse(tokenDetails) } catch (e) { return }
+            if (answer.symbol !== dialog.symbol)
+                return
+            var next = Object.assign({}, dialog.prices)
+            next[answer.range] = answer.error ? { error: answer.error } : (answer.historicalData || [])
+            dialog.prices = next
+        }
+        function onTokenBalanceHistoryDataReady(balanceHistoryJson) {
+            var answer
+            try { answer = JSON.parse(balanceHistoryJson) } catch (e) { return }
+            if (answer.tokenSymbol !== dialog.symbol || String(answer.address).toLowerCase() !== dialog.address.toLowerCase())
+                return
+            var next = Object.assign({}, dialog.balances)
+            next[answer.timeInterval] = answer.error ? { error: answer.error } : (answer.historicalData || [])
+            dialog.balances = next
+        }
+    }
+
+    Item {
+        implicitWidth: 680
+        implicitHeight: historyColumn.implicitHeight + 32
+        ColumnLayout {
+            id: historyColumn
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 16
+            y: 16
+            spacing: 8
+            VelkorChartPanel {
+                id: chartPanel
+                objectName: "tokenHistoryChart"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 300
+                graphsModel: [{ text: qsTr("Price"), id: 0, enabled: true },
+                              { text: qsTr("Balance"), id: 1, enabled: true }]
+                timeRangeModel: dialog.ranges.map(function(t) { return { text: t, enabled: true } })
+                onHeaderTabClicked: {
+                    if (isTimeRange)
+                        dialog.range = dialog.ranges.indexOf(privateIdentifier)
+                    else
+                        dialog.graph = privateIdentifier
+                }
+            }
+            VelkorBaseText {
+                objectName: "tokenHistoryState"
+                visible: text !== ""
+                text: dialog.stateText
+                textFormat: Text.PlainText
+                color: Theme.palette.baseColor1
+            }
+            VelkorBaseText {
+                objectName: "tokenHistoryPoint"
+                text: dialog.hovered
+                textFormat: Text.PlainText
+            }
+        }
+    }
+}
