@@ -161,6 +161,13 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   };
   ASSERT_TRUE(velkor::test::waitFor([&] { return realRows() == 2 && !grid->property("isFetching").toBool(); }, 60000))
       << realRows();
+  // Fetched again: the new first page replaces the rows shown from the
+  // cache, so the grid holds the same two, not four.
+  shell.services().events.emit("signalRefreshCollectibles");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return !grid->property("isFetching").toBool(); }, 60000));
+  velkor::test::waitFor([] { return false; }, 1000);
+  EXPECT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(realRows(), 2);
   const QModelIndex top = grid->index(0, 0);
   QObject* detail = rootObject("walletSectionCurrentCollectible");
   QMetaObject::invokeMethod(detail, "update",

@@ -62,6 +62,7 @@ void CollectiblesModule::filterChanged(const std::vector<std::string>& addresses
   currentCollectibleModule_->setCurrentNetwork(network);
   if (same) return;
   shown_ = true;
+  shownAddresses_.clear();
   view_->model().setItems({});
   if (network == nullptr) return;
   const auto records = controller_->getOwnedCollectibles(chainId_, addresses_);
@@ -98,12 +99,26 @@ CollectiblesItem CollectiblesModule::ownedCollectibleToItem(
 
 void CollectiblesModule::setCollectibles(
     const std::vector<collectible::CollectiblesDataPtr>& data) {
-  // Every address's whole cached list, once, in the order of the selection.
+  // Every address's whole cached list, once, in the order of the selection
+  // (the records come in the selection's order).
+  showRecords(data, {});
+}
+
+void CollectiblesModule::showRecords(const std::vector<collectible::CollectiblesDataPtr>& data,
+                                     const std::string& first) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    if (i < addresses_.size() && addresses_[i] == first) order.insert(order.begin(), i);
+    else order.push_back(i);
+  }
   std::vector<CollectiblesItem> rows;
-  for (const auto& record : data) {
+  shownAddresses_.clear();
+  for (const std::size_t i : order) {
+    const auto& record = data[i];
     if (record == nullptr) continue;
     applyFlags(*record);
     for (const auto& entry : record->collectibles) rows.push_back(ownedCollectibleToItem(*entry));
+    if (!record->collectibles.empty() && i < addresses_.size()) shownAddresses_.insert(addresses_[i]);
     view_->model().setAllCollectiblesLoaded(collectible::allLoaded(*record));
   }
   view_->model().setItems(rows);
@@ -112,8 +127,18 @@ void CollectiblesModule::setCollectibles(
 void CollectiblesModule::appendCollectibles(std::int64_t chainId, const std::string& address,
                                             const collectible::CollectiblesData& data) {
   if (chainId != chainId_ || !isFilterAddress(address)) return;
+  // The first page of an address whose cached rows are on show (it was
+  // fetched again): it replaces them, ahead of the other addresses' rows,
+  // instead of being appended as duplicates.
+  const bool wholeList = data.lastLoadCount > 0 &&
+                         static_cast<std::size_t>(data.lastLoadCount) == data.collectibles.size();
+  if (wholeList && shownAddresses_.count(address) > 0) {
+    showRecords(controller_->getOwnedCollectibles(chainId_, addresses_), address);
+    return;
+  }
   applyFlags(data);
   if (data.lastLoadCount > 0) {
+    shownAddresses_.insert(address);
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(data.lastLoadCount),
                                              data.collectibles.size());
     std::vector<CollectiblesItem> rows;

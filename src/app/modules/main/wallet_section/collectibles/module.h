@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/modules/main/wallet_section/collectibles/controller.h"
 #include "app/modules/main/wallet_section/collectibles/current_collectible/module.h"
@@ -48,6 +51,9 @@ class CollectiblesModule final : public CollectiblesInterface {
   [[nodiscard]] bool isFilterAddress(const std::string& address) const;
   [[nodiscard]] CollectiblesItem ownedCollectibleToItem(const collectible::CollectibleData& entry) const;
   void applyFlags(const collectible::CollectiblesData& data);
+  // The records' rows, those of `first` ahead of the others.
+  void showRecords(const std::vector<collectible::CollectiblesDataPtr>& data,
+                   const std::string& first);
 
   WalletSectionInterface& delegate_;
   std::shared_ptr<CollectiblesView> view_;
@@ -57,6 +63,8 @@ class CollectiblesModule final : public CollectiblesInterface {
   std::int64_t chainId_ = 0;
   std::vector<std::string> addresses_;
   bool shown_ = false;
+  // Addresses whose rows the grid shows.
+  std::set<std::string> shownAddresses_;
   std::unique_ptr<CurrentCollectibleModule> currentCollectibleModule_;
   bool disposed_ = false;
 };
