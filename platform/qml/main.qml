@@ -405,7 +405,9 @@ VelkorWindow {
 
         // In place of every screen when the profiles cannot be read: the reason,
         // and nothing that could write to the data folder.
-        ColumnLayout {
+        // A plain column: the wrapped texts' heights follow its width, which
+        // a layout would recompute in a loop.
+        Column {
             objectName: "profilesErrorPanel"
             anchors.centerIn: parent
             width: Math.min(parent.width - 80, 640)
@@ -424,14 +426,14 @@ VelkorWindow {
                 wrapMode: Text.Wrap
                 font.pixelSize: 15
                 color: Theme.palette.dangerColor1
-                Layout.fillWidth: true
+                width: parent.width
             }
             VelkorBaseText {
                 text: "Velkor has changed nothing in your data folder. Quit, and restore the folder from a backup before you start Velkor again."
                 wrapMode: Text.Wrap
                 font.pixelSize: 15
                 color: Theme.palette.baseColor1
-                Layout.fillWidth: true
+                width: parent.width
             }
             VelkorButton {
                 objectName: "quitButton"
