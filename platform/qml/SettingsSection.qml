@@ -138,6 +138,7 @@ Item {
                         if (key === "ens") return 8
                         if (key === "zuvo") return 9
                         if (key === "notifications") return 10
+                        if (key === "sync") return 11
                         return Math.min(section.currentPage, 5)
                     }
 
@@ -194,6 +195,9 @@ Item {
                     }
                     SettingsNotificationsPage {
                         notifications: section.settings ? section.settings.notificationsModule : null
+                    }
+                    SettingsSyncPage {
+                        sync: section.settings ? section.settings.syncModule : null
                     }
                 }
             }

@@ -95,7 +95,7 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                  services.keychainService, services.communityService,
                  services.walletAccountService, services.networkService,
                  services.ensService, services.tokenService,
-                 services.nodeConfigurationService});
+                 services.nodeConfigurationService, services.mailserversService});
   stickersModule_ = std::make_unique<StickersModule>(*this);
   activityCenterModule_ = std::make_unique<ActivityCenterModule>(*this);
   communitiesModule_ = std::make_unique<communities::CommunitiesModule>(

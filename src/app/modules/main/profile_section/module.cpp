@@ -25,7 +25,9 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
   aboutModule_ = std::make_unique<AboutModule>(*this, events, services.aboutService);
   advancedModule_ = std::make_unique<LeastPage>(*this, &I::advancedModuleDidLoad);
   devicesModule_ = std::make_unique<LeastPage>(*this, &I::devicesModuleDidLoad);
-  syncModule_ = std::make_unique<LeastPage>(*this, &I::syncModuleDidLoad);
+  syncModule_ = std::make_unique<sync::SyncModule>(*this, events, services.settingsService,
+                                                   services.nodeConfigurationService,
+                                                   services.mailserversService);
   zuvoModule_ =
       std::make_unique<zuvo_nodes::ZuvoNodesModule>(*this, services.nodeConfigurationService);
   notificationsModule_ = std::make_unique<notifications::NotificationsModule>(

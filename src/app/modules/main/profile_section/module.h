@@ -14,6 +14,7 @@
 #include "app/modules/main/profile_section/least_page.h"
 #include "app/modules/main/profile_section/privacy/module.h"
 #include "app/modules/main/profile_section/profile/module.h"
+#include "app/modules/main/profile_section/sync/module.h"
 #include "app/modules/main/profile_section/view.h"
 #include "app/modules/main/profile_section/wallet/module.h"
 #include "app/modules/main/profile_section/zuvo_nodes/module.h"
@@ -38,6 +39,7 @@ struct ProfileSectionServices {
   ens::EnsService& ensService;
   token::TokenService& tokenService;
   node_configuration::NodeConfigurationService& nodeConfigurationService;
+  mailservers::MailserversService& mailserversService;
 };
 
 // The settings section's root: builds the fourteen pages in page order,
@@ -124,6 +126,7 @@ class ProfileSectionModule final : public ProfileSectionInterface {
     return *notificationsModule_;
   }
   [[nodiscard]] zuvo_nodes::ZuvoNodesModule& zuvoNodesPage() const { return *zuvoModule_; }
+  [[nodiscard]] sync::SyncModule& syncPage() const { return *syncModule_; }
   [[nodiscard]] CommunitiesSettingsModule& communitiesPage() const { return *communitiesModule_; }
   [[nodiscard]] wallet_settings::WalletSettingsModule& walletPage() const { return *walletModule_; }
 
@@ -143,7 +146,7 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   std::unique_ptr<AboutModule> aboutModule_;
   std::unique_ptr<LeastPage> advancedModule_;
   std::unique_ptr<LeastPage> devicesModule_;
-  std::unique_ptr<LeastPage> syncModule_;
+  std::unique_ptr<sync::SyncModule> syncModule_;
   std::unique_ptr<zuvo_nodes::ZuvoNodesModule> zuvoModule_;
   std::unique_ptr<notifications::NotificationsModule> notificationsModule_;
   std::unique_ptr<ens_usernames::EnsUsernamesModule> ensUsernamesModule_;
