@@ -17,13 +17,14 @@ std::shared_ptr<ActivityCenterModel> ActivityCenterModel::newModel(
   return model;
 }
 
-int ActivityCenterModel::rowCount(const qml::QModelIndex& /*parent*/) const {
-  return static_cast<int>(activityCenterNotifications_.size());
+int ActivityCenterModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children.
+  return parent.isValid() ? 0 : static_cast<int>(activityCenterNotifications_.size());
 }
 
 void ActivityCenterModel::data(const qml::QModelIndex& index, int role,
                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
+  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(activityCenterNotifications_.size())) return;
   const auto row = static_cast<std::size_t>(index.row());
   const ActivityCenterItem& item = *activityCenterNotifications_[row];
   switch (role) {

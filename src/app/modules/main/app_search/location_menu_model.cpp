@@ -15,13 +15,14 @@ std::shared_ptr<LocationMenuModel> LocationMenuModel::newModel(
   return model;
 }
 
-int LocationMenuModel::rowCount(const qml::QModelIndex& /*parent*/) const {
-  return static_cast<int>(items_.size());
+int LocationMenuModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children.
+  return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
 void LocationMenuModel::data(const qml::QModelIndex& index, int role,
                              qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
+  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) return;
   const LocationMenuItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Value: result.setStringVal(item.value()); break;

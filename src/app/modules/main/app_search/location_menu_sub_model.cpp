@@ -20,7 +20,10 @@ std::shared_ptr<LocationMenuSubModel> LocationMenuSubModel::newSubModel(
   return model;
 }
 
-int LocationMenuSubModel::rowCount(const qml::QModelIndex& /*parent*/) const { return count(); }
+int LocationMenuSubModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children.
+  return parent.isValid() ? 0 : count();
+}
 
 void LocationMenuSubModel::data(const qml::QModelIndex& index, int role,
                                 qml::QVariant& result) const {

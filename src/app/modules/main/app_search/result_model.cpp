@@ -19,7 +19,10 @@ std::shared_ptr<ResultModel> ResultModel::newModel(shared_models::ReleaseLaterPt
   return model;
 }
 
-int ResultModel::rowCount(const qml::QModelIndex& /*parent*/) const { return count(); }
+int ResultModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: rows have no children.
+  return parent.isValid() ? 0 : count();
+}
 
 void ResultModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= count()) return;

@@ -13,6 +13,9 @@
 #include "app/modules/shared_models/model_log.h"
 #include "app_service/service/message/message_events.h"
 
+// The bus has an `emit`; Qt's keyword of that name is not used here.
+#undef emit
+
 namespace velkor::app_search::test {
 namespace {
 
@@ -171,7 +174,7 @@ TEST_F(AppSearchModuleTest, RowsOfEveryKind) {
            messageOf("m4", "gone", "0xbob")});
   // "@Ålice" is found by "lice" without its "@" and keeps it in the title.
   EXPECT_EQ(column(ResultModel::ItemId), (Ids{"0xalice", "m1", "m2", "m4"}));
-  EXPECT_EQ(column(ResultModel::Title), (Ids{"@Ålice", "@Ålice", "You", "Unknown 0xbob"}));
+  EXPECT_EQ(column(ResultModel::Title), (Ids{"@Ålice", "@Ålice", "You", "Bob"}));
   EXPECT_EQ(column(ResultModel::SectionName), (Ids{"Chats", "Messages", "Messages", "Messages"}));
   EXPECT_EQ(column(ResultModel::BadgePrimaryText), (Ids{"", "@Ålice", "Pelican Club", ""}));
   EXPECT_EQ(column(ResultModel::BadgeSecondaryText), (Ids{"", "", "#pelicans", ""}));
@@ -233,15 +236,20 @@ TEST_F(AppSearchModuleTest, EmptyTermClearsAndALateOutcomeStaysAway) {
   module->searchMessages("pelican");
   deliver({messageOf("m1", "0xalice", "0xalice")});
   ASSERT_EQ(module->view().searchResultModel().count(), 5);
-  module->searchMessages("pelican");
   module->searchMessages("");
-  EXPECT_EQ(services->requests.size(), 2u);
-  EXPECT_EQ(module->view().searchResultModel().count(), 0);
-  deliver({messageOf("m1", "0xalice", "0xalice")});
+  EXPECT_EQ(services->requests.size(), 1u);
   EXPECT_EQ(module->view().searchResultModel().count(), 0);
   // The targets of the earlier outcome still lead somewhere.
   module->resultItemClicked("m1");
   EXPECT_EQ(jumps, (std::vector<Ids>{{kMe, "0xalice", "m1"}}));
+
+  module->searchMessages("pelican");
+  module->searchMessages("");
+  deliver({messageOf("m1", "0xalice", "0xalice")});
+  EXPECT_EQ(module->view().searchResultModel().count(), 0);
+  module->searchMessages("pelican");
+  deliver({});
+  EXPECT_EQ(module->view().searchResultModel().count(), 4);
 }
 
 TEST_F(AppSearchModuleTest, NoOutcomeReachesADeletedModule) {
