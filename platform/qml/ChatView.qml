@@ -147,6 +147,12 @@ Item {
                 color: Theme.palette.directColor1
             }
             VelkorButton {
+                objectName: "searchButton"
+                Layout.minimumWidth: implicitWidth
+                text: "Search"
+                onClicked: appSearchPopup.open()
+            }
+            VelkorButton {
                 objectName: "pinnedButton"
                 // The chat's name gives way first; the button keeps its text.
                 Layout.minimumWidth: implicitWidth
@@ -557,5 +563,10 @@ Item {
                 }
             }
         }
+    }
+
+    // The message search, from the search button in the header.
+    AppSearchPopup {
+        id: appSearchPopup
     }
 }
