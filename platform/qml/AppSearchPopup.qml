@@ -17,6 +17,8 @@ VelkorSearchPopup {
     readonly property var results: search ? search.resultModel : null
 
     searchResults: results
+    // How many searches have finished (the test driver waits on it).
+    property int completions: 0
     formatTimestampFn: function (ts) {
         var ms = Number(ts)
         return ms > 0 ? new Date(ms).toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
@@ -74,6 +76,25 @@ VelkorSearchPopup {
         popup.chooseLocation("", "")
     }
 
+    // The result rows as plain objects, for the test driver.
+    Instantiator {
+        id: mirror
+        model: popup.results
+        delegate: QtObject {
+            readonly property string itemId: model.itemId
+            readonly property string title: model.title
+            readonly property string sectionName: model.sectionName
+            readonly property string badgePrimaryText: model.badgePrimaryText
+            readonly property string badgeSecondaryText: model.badgeSecondaryText
+        }
+    }
+    function resultRows() {
+        var out = []
+        for (var i = 0; i < mirror.count; ++i)
+            out.push(mirror.objectAt(i))
+        return out
+    }
+
     Timer {
         id: debounce
         interval: 300
@@ -83,7 +104,10 @@ VelkorSearchPopup {
     Connections {
         target: popup.search
         ignoreUnknownSignals: true
-        function onAppSearchCompleted() { popup.loading = false }
+        function onAppSearchCompleted() {
+            popup.loading = false
+            popup.completions += 1
+        }
     }
 
     searchOptionsPopupMenu: VelkorSearchLocationMenu {

@@ -31,6 +31,8 @@ Item {
     property string editingId: ""
     property string errorText: ""
     property bool showPinned: false
+    // The message search of this header (the test driver opens it).
+    readonly property var searchPopup: appSearchPopup
 
     readonly property var reactionNames: ["", "Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"]
     readonly property var reactionSigns: ["", "♥", "👍", "👎", "😂", "😢", "😠"]

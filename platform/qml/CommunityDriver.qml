@@ -23,6 +23,10 @@ Item {
     property string loungeId: ""
     property int waits: 0
 
+    SearchDriver {
+        id: searchDriver
+    }
+
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
 
     function note(text) {
@@ -348,11 +352,22 @@ Item {
         case 9:
             if (!byText("Hello from the joiner", true))
                 return false
-            snapshot("lounge", 10)
+            snapshot("lounge", plan.searchTerm ? 11 : 10)
             return false
         case 10:
             done = true
             return true
+        case 11:
+            // With "searchTerm" the joiner then searches the owner's message.
+            searchDriver.host = communityDriver
+            searchDriver.term = plan.searchTerm
+            searchDriver.loungeId = loungeId
+            step = 12
+            return false
+        case 12:
+            if (searchDriver.tick())
+                step = 10
+            return false
         }
         return false
     }
