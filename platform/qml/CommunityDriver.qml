@@ -21,6 +21,7 @@ Item {
     property string communityId: ""
     property string categoryId: ""
     property string loungeId: ""
+    property string requestId: ""
     property int waits: 0
 
     SearchDriver {
@@ -220,8 +221,41 @@ Item {
             return false
         case 12:
             var row = findRequest()
+            if (plan.acceptInPanel) {
+                // "request-<id>": the notification carries the request's id.
+                requestId = row.objectName.substring(8)
+                shell.activityPanel.open()
+                shell.activityPanel.setGroup(4)
+                step = 20
+                return false
+            }
             driver.findItem(row, "acceptRequestButton").clicked()
             note("accepted")
+            step = 13
+            return false
+        case 20:
+            // With "acceptInPanel" the owner accepts in the activity centre's Admin group.
+            var notice = driver.findItem(shell.activityPanel.contentItem, "notification-" + requestId)
+            if (!notice)
+                return false
+            note("request in the Admin group")
+            driver.findItem(notice, "acceptButton").clicked()
+            note("accepted")
+            step = 21
+            return false
+        case 21:
+            var state = driver.findItem(shell.activityPanel.contentItem, "notification-" + requestId)
+            if (!state || driver.findItem(state, "requestState").text !== "Accepted")
+                return false
+            note("request reads Accepted")
+            shell.activityPanel.markAllRead()
+            step = 22
+            return false
+        case 22:
+            if (activityCenterModule.unreadActivityCenterNotificationsCount !== 0)
+                return false
+            note("badge cleared")
+            shell.activityPanel.close()
             step = 13
             return false
         case 13:

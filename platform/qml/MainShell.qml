@@ -30,6 +30,7 @@ Item {
     property string communityToConfirm: ""
     // The popup is outside the page's items; the test driver answers it here.
     readonly property var spectateDialog: spectatePopup
+    readonly property var activityPanel: activityCenterPanel
 
     function refreshActive() {
         activeId = active ? active.id : ""

@@ -1,5 +1,7 @@
 // Two profiles meet in a community through the stand-in's local relay, as in
-// the community walk, and write in its lounge; the joiner then opens the
+// the community walk: the owner accepts the request to join in the activity
+// centre's Admin group, sees it read Accepted and marks everything read; both
+// write in the lounge; the joiner then opens the
 // message search from the header of another channel, finds the owner's
 // message everywhere (one message row, badged with the community and
 // "#lounge"), finds nothing in the personal chats, and opens the message,
@@ -68,6 +70,7 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
                               {"linkFile", linkFile.string()},
                               {"deadlineMs", 480000},
                               {"channelChat", true},
+                              {"acceptInPanel", true},
                               {"screenshots", pictures.string()}};
   auto ownerProgram = owner.start(ownerScript, "community");
   const std::string link = awaitLink(linkFile, *ownerProgram);
@@ -93,7 +96,12 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
                                  "community: search: result opened lounge"}) {
     EXPECT_TRUE(has(joinerResult, line)) << line << "\n" << joinerResult;
   }
-  EXPECT_TRUE(has(ownerResult, "community: joiner's message received")) << ownerResult;
+  for (const std::string line :
+       {"community: request in the Admin group", "community: accepted",
+        "community: request reads Accepted", "community: badge cleared",
+        "community: joiner's message received"}) {
+    EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
+  }
 }
 
 }  // namespace
