@@ -79,9 +79,13 @@ void BM_SearchOutcomeToRows(benchmark::State& state) {
   as::test::FakeSearchServices& asked = *fake;
   as::AppSearchModule module(main, events, std::move(fake));
   module.load();
-  module.searchMessages("pelican");
   const auto messages = outcome(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    // A new search empties the row targets, as typing does.
+    state.PauseTiming();
+    module.searchMessages("pelican");
+    asked.requests.clear();
+    state.ResumeTiming();
     module.onSearchMessagesDone(messages);
     QCoreApplication::processEvents();  // the replaced rows go
   }

@@ -26,14 +26,28 @@ Popup {
     readonly property var rows: sorted
 
     readonly property var groups: [
-        { name: "All", group: 0, count: function () { return 0 } },
-        { name: "Admin", group: 4, count: function () { return panel.ac ? panel.ac.adminCount : 0 } },
-        { name: "Mentions", group: 1, count: function () { return panel.ac ? panel.ac.mentionsCount : 0 } },
-        { name: "Replies", group: 2, count: function () { return panel.ac ? panel.ac.repliesCount : 0 } },
-        { name: "Contact requests", group: 5, count: function () { return panel.ac ? panel.ac.contactRequestsCount : 0 } },
-        { name: "Identity verification", group: 6, count: function () { return panel.ac ? panel.ac.identityVerificationCount : 0 } },
-        { name: "Membership", group: 3, count: function () { return panel.ac ? panel.ac.membershipCount : 0 } }
+        { name: "All", group: 0 },
+        { name: "Admin", group: 4 },
+        { name: "Mentions", group: 1 },
+        { name: "Replies", group: 2 },
+        { name: "Contact requests", group: 5 },
+        { name: "Identity verification", group: 6 },
+        { name: "Membership", group: 3 }
     ]
+    // The counter of a group tab; All has none.
+    function countOf(group) {
+        if (!panel.ac)
+            return 0
+        switch (group) {
+        case 1: return panel.ac.mentionsCount
+        case 2: return panel.ac.repliesCount
+        case 3: return panel.ac.membershipCount
+        case 4: return panel.ac.adminCount
+        case 5: return panel.ac.contactRequestsCount
+        case 6: return panel.ac.identityVerificationCount
+        default: return 0
+        }
+    }
 
     function refreshMore() { panel.moreToShow = panel.ac ? panel.ac.hasMoreToShow : false }
     function setGroup(group) {
@@ -179,7 +193,7 @@ Popup {
                 model: panel.groups
                 VelkorButton {
                     objectName: "groupTab-" + modelData.group
-                    readonly property int count: panel.ac ? (panel.ac.groupCountersChanged, modelData.count()) : 0
+                    readonly property int count: panel.countOf(modelData.group)
                     size: VelkorBaseButton.Size.Small
                     type: panel.ac && panel.ac.activeNotificationGroup === modelData.group
                           ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal

@@ -222,8 +222,8 @@ Item {
         case 12:
             var row = findRequest()
             if (plan.acceptInPanel) {
-                // "request-<id>": the notification carries the request's id.
-                requestId = row.objectName.substring(8)
+                // The notification carries the request's id.
+                requestId = row.requestId
                 shell.activityPanel.open()
                 shell.activityPanel.setGroup(4)
                 step = 20

@@ -122,13 +122,14 @@ void AppSearchModule::searchMessages(const std::string& searchTerm) {
 
 void AppSearchModule::onSearchMessagesDone(const std::vector<message::MessageDto>& messages) {
   AppSearchController& controller = *controller_;
+  controller.reserveResultItems(messages.size());
   std::vector<ResultItem> rows = buildResultRows(
       controller.services(), controller.searchTerm(), controller.searchLocation(),
       controller.searchSubLocation(), messages,
       [&controller](const std::string& itemId, ResultItemDetails details) {
         controller.addResultItemDetails(itemId, std::move(details));
       });
-  view_->searchResultModel().set(rows);
+  view_->searchResultModel().set(std::move(rows));
   view_->emitAppSearchCompletedSignal();
 }
 

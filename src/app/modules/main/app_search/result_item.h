@@ -9,7 +9,8 @@
 namespace velkor::app_search {
 
 // One row of the search results: a channel group, a chat or a message,
-// listed under `sectionName`. Copies share the colour-hash model.
+// listed under `sectionName`. Copies share the colour-hash model, and so
+// may the rows of one sender.
 class ResultItem {
  public:
   ResultItem() = default;

@@ -1,5 +1,7 @@
 #include "app/modules/main/app_search/result_model.h"
 
+#include <unordered_set>
+
 namespace velkor::app_search {
 
 const qml::BridgedType<ResultModel>& ResultModel::bridgedType() {
@@ -71,6 +73,8 @@ qml::RoleNames ResultModel::roleNames() const {
 
 void ResultModel::set(const std::vector<ResultItem>& items) { replace(items); }
 
+void ResultModel::set(std::vector<ResultItem>&& items) { replace(std::move(items)); }
+
 void ResultModel::clear() { replace({}); }
 
 void ResultModel::replace(std::vector<ResultItem> items) {
@@ -80,7 +84,13 @@ void ResultModel::replace(std::vector<ResultItem> items) {
   resultList_ = std::move(items);
   endResetModel();
   if (releaseLater_ != nullptr) {
-    for (auto& row : replaced) releaseLater_->hold(row.colorHash());
+    // Rows of one sender share a model: hold each model once.
+    std::unordered_set<const void*> held;
+    for (auto& row : replaced) {
+      if (row.colorHash() != nullptr && held.insert(row.colorHash().get()).second) {
+        releaseLater_->hold(row.colorHash());
+      }
+    }
   }
   emitSignal(kCountChanged);
 }

@@ -49,6 +49,7 @@ class ResultModel : public qml::Bridged<ResultModel, qml::QAbstractListModel> {
   [[nodiscard]] int count() const { return static_cast<int>(resultList_.size()); }
   // Each is one model reset, then countChanged.
   void set(const std::vector<ResultItem>& items);
+  void set(std::vector<ResultItem>&& items);
   void clear();
   [[nodiscard]] const std::vector<ResultItem>& items() const { return resultList_; }
 

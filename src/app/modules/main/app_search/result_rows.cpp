@@ -3,6 +3,8 @@
 #include <unicode/unistr.h>
 
 #include <map>
+
+#include "app/modules/main/app_search/location_menu_sub_item.h"
 #include <tuple>
 
 namespace velkor::app_search {
@@ -17,11 +19,12 @@ bool contains(const std::string& lowered, const std::string& loweredTerm) {
   return lowered.find(loweredTerm) != std::string::npos;
 }
 
-// What is shown of one sender; asked once per key and outcome.
+// What is shown of one sender; asked once per key and outcome. The rows of
+// one sender share its colour-hash model: nothing changes it once built.
 struct Sender {
   std::string name;
   std::string image;
-  visual_identity::ColorHashDto colorHash;
+  shared_models::ColorHashModelPtr colorHash;
   std::int64_t colorId = 0;
 };
 
@@ -36,7 +39,7 @@ class SenderCache {
     Sender sender;
     std::tie(sender.name, sender.image, std::ignore) = services_.getContactNameAndImage(key);
     if (key == myKey_) sender.name = "You";
-    sender.colorHash = services_.getColorHash(key);
+    sender.colorHash = newColorHashModel(services_.getColorHash(key));
     sender.colorId = services_.getColorId(key);
     return senders_.emplace(key, std::move(sender)).first->second;
   }
@@ -114,31 +117,46 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     }
     return found->second;
   };
+  // Found messages crowd into few chats: each chat is looked up once.
+  struct ShownChat {
+    ChatDto chat;
+    std::string name;
+    std::string image;
+  };
+  std::map<std::string, ShownChat> chats;
+  const auto chatOf = [&](const std::string& chatId) -> const ShownChat& {
+    auto found = chats.find(chatId);
+    if (found != chats.end()) return found->second;
+    ShownChat shown{services.getChatDetails({}, chatId), {}, {}};
+    shown.name = shown.chat.name;
+    shown.image = shown.chat.icon;
+    if (shown.chat.communityId.empty() && shown.chat.chatType == ChatType::OneToOne) {
+      std::tie(shown.name, shown.image, std::ignore) =
+          services.getOneToOneChatNameAndImage(shown.chat.id);
+    }
+    return chats.emplace(chatId, std::move(shown)).first->second;
+  };
   for (const message::MessageDto& message : messages) {
     if (message.contentType != common::ContentType::Message) continue;
-    const ChatDto chat = services.getChatDetails({}, message.chatId);
+    const ShownChat& shown = chatOf(message.chatId);
+    const ChatDto& chat = shown.chat;
     const Sender& sender = senders.get(message.from);
     const community::CommunityDto& community = communityOf(chat.communityId);
     std::string content = services.getRenderedText(message.parsedText, community.chats);
     const std::string time = std::to_string(message.timestamp);
     if (chat.communityId.empty()) {
-      std::string chatName = chat.name;
-      std::string chatImage = chat.icon;
-      if (chat.chatType == ChatType::OneToOne) {
-        std::tie(chatName, chatImage, std::ignore) = services.getOneToOneChatNameAndImage(chat.id);
-      }
+      const std::string& chatName = shown.name;
+      const std::string& chatImage = shown.image;
       addDetails(message.id, {myKey, chat.id, message.id});
-      rows.push_back(initResultItem(message.id, std::move(content), time, message.from,
-                                    sender.name, kSectionMessages, sender.image, chat.color,
-                                    chatName, {}, chatImage, chat.color, false, true,
-                                    sender.colorId, sender.colorHash));
+      rows.emplace_back(message.id, std::move(content), time, message.from, sender.name,
+                        kSectionMessages, sender.image, chat.color, chatName, "", chatImage,
+                        chat.color, false, true, sender.colorId, sender.colorHash);
     } else {
       addDetails(message.id, {chat.communityId, chat.id, message.id});
-      rows.push_back(initResultItem(message.id, std::move(content), time, message.from,
-                                    sender.name, kSectionMessages, sender.image, chat.color,
-                                    community.name, "#" + chat.name, community.images.thumbnail,
-                                    community.color, false, true, sender.colorId,
-                                    sender.colorHash));
+      rows.emplace_back(message.id, std::move(content), time, message.from, sender.name,
+                        kSectionMessages, sender.image, chat.color, community.name,
+                        "#" + chat.name, community.images.thumbnail, community.color, false, true,
+                        sender.colorId, sender.colorHash);
     }
   }
   return rows;
