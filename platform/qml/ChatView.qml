@@ -31,6 +31,8 @@ Item {
     property string editingId: ""
     property string errorText: ""
     property bool showPinned: false
+    // The message search of this header (the test driver opens it).
+    readonly property var searchPopup: appSearchPopup
 
     readonly property var reactionNames: ["", "Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"]
     readonly property var reactionSigns: ["", "♥", "👍", "👎", "😂", "😢", "😠"]
@@ -145,6 +147,12 @@ Item {
                 font.pixelSize: 20
                 font.bold: true
                 color: Theme.palette.directColor1
+            }
+            VelkorButton {
+                objectName: "searchButton"
+                Layout.minimumWidth: implicitWidth
+                text: "Search"
+                onClicked: appSearchPopup.open()
             }
             VelkorButton {
                 objectName: "pinnedButton"
@@ -557,5 +565,10 @@ Item {
                 }
             }
         }
+    }
+
+    // The message search, from the search button in the header.
+    AppSearchPopup {
+        id: appSearchPopup
     }
 }

@@ -21,7 +21,12 @@ Item {
     property string communityId: ""
     property string categoryId: ""
     property string loungeId: ""
+    property string requestId: ""
     property int waits: 0
+
+    SearchDriver {
+        id: searchDriver
+    }
 
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
 
@@ -216,8 +221,41 @@ Item {
             return false
         case 12:
             var row = findRequest()
+            if (plan.acceptInPanel) {
+                // The notification carries the request's id.
+                requestId = row.requestId
+                shell.activityPanel.open()
+                shell.activityPanel.setGroup(4)
+                step = 20
+                return false
+            }
             driver.findItem(row, "acceptRequestButton").clicked()
             note("accepted")
+            step = 13
+            return false
+        case 20:
+            // With "acceptInPanel" the owner accepts in the activity centre's Admin group.
+            var notice = driver.findItem(shell.activityPanel.contentItem, "notification-" + requestId)
+            if (!notice)
+                return false
+            note("request in the Admin group")
+            driver.findItem(notice, "acceptButton").clicked()
+            note("accepted")
+            step = 21
+            return false
+        case 21:
+            var state = driver.findItem(shell.activityPanel.contentItem, "notification-" + requestId)
+            if (!state || driver.findItem(state, "requestState").text !== "Accepted")
+                return false
+            note("request reads Accepted")
+            shell.activityPanel.markAllRead()
+            step = 22
+            return false
+        case 22:
+            if (activityCenterModule.unreadActivityCenterNotificationsCount !== 0)
+                return false
+            note("badge cleared")
+            shell.activityPanel.close()
             step = 13
             return false
         case 13:
@@ -348,11 +386,22 @@ Item {
         case 9:
             if (!byText("Hello from the joiner", true))
                 return false
-            snapshot("lounge", 10)
+            snapshot("lounge", plan.searchTerm ? 11 : 10)
             return false
         case 10:
             done = true
             return true
+        case 11:
+            // With "searchTerm" the joiner then searches the owner's message.
+            searchDriver.host = communityDriver
+            searchDriver.term = plan.searchTerm
+            searchDriver.loungeId = loungeId
+            step = 12
+            return false
+        case 12:
+            if (searchDriver.tick())
+                step = 10
+            return false
         }
         return false
     }

@@ -30,6 +30,7 @@ Item {
     property string communityToConfirm: ""
     // The popup is outside the page's items; the test driver answers it here.
     readonly property var spectateDialog: spectatePopup
+    readonly property var activityPanel: activityCenterPanel
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -64,6 +65,7 @@ Item {
             shell.shownProfileKey = publicKey
             profilePopup.open()
         }
+        function onOpenActivityCenter() { activityCenterPanel.open() }
         function onSpectateCommunityRequested(communityId) {
             shell.communityToConfirm = communityId
             spectatePopup.open()
@@ -188,6 +190,13 @@ Item {
                         color: Theme.palette.baseColor1
                     }
                     Item { Layout.fillWidth: true }
+                    VelkorActivityCenterButton {
+                        objectName: "activityCenterButton"
+                        readonly property var ac: typeof activityCenterModule !== "undefined" && activityCenterModule ? activityCenterModule : null
+                        unreadNotificationsCount: ac ? ac.unreadActivityCenterNotificationsCount : 0
+                        hasUnseenNotifications: ac ? ac.hasUnseenActivityCenterNotifications : false
+                        onClicked: activityCenterPanel.opened ? activityCenterPanel.close() : activityCenterPanel.open()
+                    }
                     VelkorInput {
                         id: linkField
                         objectName: "linkField"
@@ -332,6 +341,10 @@ Item {
                 }
             }
         }
+    }
+
+    ActivityCenterPanel {
+        id: activityCenterPanel
     }
 
     // The online choice: the duduve values Automatic 1, Always online 3, Inactive 4.

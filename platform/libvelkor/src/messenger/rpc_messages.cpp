@@ -278,7 +278,21 @@ Json searchMessages(Backend& b, const Json& params) {
     if (!id.is_string()) throw ApiError("chat ids must be texts", rpc::kInvalidParams);
     chats.push_back(messenger::canonicalChatId(id.get<std::string>()));
   }
-  // Personal chats belong to no community; a community id names none here.
+  // A community id stands for every channel of it that holds messages: a
+  // channel's id is the community's id followed by the channel's own.
+  for (const auto& id : communityIds) {
+    if (!id.is_string()) throw ApiError("community ids must be texts", rpc::kInvalidParams);
+    const std::string community = id.get<std::string>();
+    if (community.empty()) continue;
+    auto st = m.store().db().prepare(
+        "SELECT DISTINCT chat_id FROM chat_messages WHERE owner = ? AND "
+        "length(chat_id) > length(?) AND substr(chat_id, 1, length(?)) = ? ORDER BY chat_id");
+    st.bind(1, m.profile().keyUid).bind(2, community).bind(3, community).bind(4, community);
+    while (st.step()) {
+      std::string chatId = st.text(0);
+      if (std::find(chats.begin(), chats.end(), chatId) == chats.end()) chats.push_back(chatId);
+    }
+  }
   Json found = Json::array();
   for (const auto& chatId : chats) {
     const std::string sql = std::string(

@@ -97,11 +97,15 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                  services.ensService, services.tokenService,
                  services.nodeConfigurationService, services.mailserversService});
   stickersModule_ = std::make_unique<StickersModule>(*this);
-  activityCenterModule_ = std::make_unique<ActivityCenterModule>(*this);
+  activityCenterModule_ = std::make_unique<activity_center::ActivityCenterModule>(
+      *this, services.events, services.activityCenterService, services.contactsService,
+      services.messageService, services.chatService, services.communityService);
   communitiesModule_ = std::make_unique<communities::CommunitiesModule>(
       *this, services.events, services.communityService, services.contactsService,
       services.tokenService);
-  appSearchModule_ = std::make_unique<AppSearchModule>(*this);
+  appSearchModule_ = std::make_unique<app_search::AppSearchModule>(
+      *this, services.events, services.contactsService, services.chatService,
+      services.communityService, services.messageService);
   nodeSectionModule_ = std::make_unique<node_section::NodeSectionModule>(
       *this, services.events, services.settingsService, services.nodeService,
       services.nodeConfigurationService);
@@ -446,12 +450,12 @@ void Module::checkIfModuleDidLoad() {
     return;
   }
   if (!profileSectionModule_->isLoaded()) return;
-  const LoadReportingModule* laterSections[] = {stickersModule_.get(),
-                                                activityCenterModule_.get(),
-                                                appSearchModule_.get()};
+  const LoadReportingModule* laterSections[] = {stickersModule_.get()};
   for (const LoadReportingModule* section : laterSections) {
     if (!section->isLoaded()) return;
   }
+  if (!activityCenterModule_->isLoaded()) return;
+  if (!appSearchModule_->isLoaded()) return;
   if (!communitiesModule_->isLoaded()) return;
   if (!networkConnectionModule_->isLoaded()) return;
   moduleLoaded_ = true;
@@ -680,11 +684,13 @@ void Module::meMentionedCountChanged(std::int64_t allMentions) {
       static_cast<int>(std::clamp<std::int64_t>(allMentions, 0, INT32_MAX)));
 }
 
-void Module::onActiveChatChange(const std::string& /*sectionId*/, const std::string& /*chatId*/) {
-  // The message search keeps no location yet.
+void Module::onActiveChatChange(const std::string& sectionId, const std::string& chatId) {
+  appSearchModule_->onActiveChatChange(sectionId, chatId);
 }
 
-void Module::onChatLeft(const std::string& /*chatId*/) {}
+void Module::onChatLeft(const std::string& chatId) {
+  appSearchModule_->updateSearchLocationIfPointToChatWithId(chatId);
+}
 
 void Module::onDeactivateChatLoader(const std::string& sectionId, const std::string& chatId) {
   if (sectionId.empty()) return;
@@ -702,7 +708,7 @@ void Module::rebuildChatSearchModel() {
   view_->chatSearchModel().setItems({});
 }
 
-qml::QVariant Module::getAppSearchModule() { return {}; }
+qml::QVariant Module::getAppSearchModule() { return appSearchModule_->getModuleAsVariant(); }
 
 // ---- deep links, names, smart-card popup ---------------------------------------
 

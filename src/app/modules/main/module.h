@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/modules/main/activity_center/module.h"
+#include "app/modules/main/app_search/module.h"
 #include "app/modules/main/chat_section/module.h"
 #include "app/modules/main/communities/module.h"
 #include "app/modules/main/controller.h"
@@ -306,9 +308,9 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   std::unique_ptr<browser_section::BrowserSectionModule> browserSectionModule_;
   std::unique_ptr<profile_section::ProfileSectionModule> profileSectionModule_;
   std::unique_ptr<StickersModule> stickersModule_;
-  std::unique_ptr<ActivityCenterModule> activityCenterModule_;
+  std::unique_ptr<activity_center::ActivityCenterModule> activityCenterModule_;
   std::unique_ptr<communities::CommunitiesModule> communitiesModule_;
-  std::unique_ptr<AppSearchModule> appSearchModule_;
+  std::unique_ptr<app_search::AppSearchModule> appSearchModule_;
   std::unique_ptr<node_section::NodeSectionModule> nodeSectionModule_;
   std::unique_ptr<mondrel_popup::MondrelPopupModule> mondrelSharedModule_;
   std::unique_ptr<mondrel_popup::MondrelPopupModule> mondrelSharedModuleMondrelSyncPurpose_;

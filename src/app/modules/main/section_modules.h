@@ -45,16 +45,4 @@ class StickersModule final : public LoadReportingModule {
       : LoadReportingModule(delegate, &MainInterface::stickersDidLoad) {}
 };
 
-class ActivityCenterModule final : public LoadReportingModule {
- public:
-  explicit ActivityCenterModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::activityCenterDidLoad) {}
-};
-
-class AppSearchModule final : public LoadReportingModule {
- public:
-  explicit AppSearchModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::appSearchDidLoad) {}
-};
-
 }  // namespace velkor::main_module

@@ -1,0 +1,121 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
+
+// The message search: where to look (anywhere, the personal chats or a
+// community, or one chat or channel of it), a term, and what matched,
+// grouped as groups, chats, channels and messages. The location starts at
+// the open chat; typing searches after a short pause; a click opens the
+// section, the chat and the message.
+VelkorSearchPopup {
+    id: popup
+    objectName: "appSearchPopup"
+
+    readonly property var search: typeof mainModule !== "undefined" && mainModule ? mainModule.appSearchModule : null
+    // The rows the popup shows, for the test driver.
+    readonly property var results: search ? search.resultModel : null
+
+    searchResults: results
+    // How many searches have finished (the test driver waits on it).
+    property int completions: 0
+    formatTimestampFn: function (ts) {
+        var ms = Number(ts)
+        return ms > 0 ? new Date(ms).toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
+    }
+
+    function chooseLocation(location, subLocation) {
+        if (!popup.search)
+            return
+        popup.search.setSearchLocation(location, subLocation)
+        popup.runSearch()
+    }
+    function runSearch() {
+        if (!popup.search)
+            return
+        popup.loading = popup.searchText !== ""
+        popup.search.searchMessages(popup.searchText)
+    }
+    // The open chat as the first location, as the location menu shows it.
+    function preselectActiveChat() {
+        popup.resetSearchSelection()
+        var chosen = JSON.parse(popup.search.getSearchLocationObject())
+        var location = chosen.location
+        var sub = chosen.subLocation
+        if (typeof location !== "object") {
+            popup.search.setSearchLocation("", "")
+            return
+        }
+        if (typeof sub === "object") {
+            popup.setSearchSelection(sub.text, location.title, sub.imageSource, false, sub.iconName,
+                                     sub.iconColor || "transparent", sub.isUserIcon, sub.colorId, sub.colorHash)
+            popup.search.setSearchLocation(location.value, sub.value)
+        } else {
+            popup.setSearchSelection(location.title, "", location.imageSource, false, location.iconName,
+                                     location.iconColor || "transparent", false, 0, "")
+            popup.search.setSearchLocation(location.value, "")
+        }
+    }
+
+    onOpened: {
+        if (!popup.search)
+            return
+        popup.search.prepareLocationMenuModel()
+        popup.preselectActiveChat()
+        popup.forceActiveFocus()
+    }
+    onClosed: popup.searchText = ""
+    onSearchTextChanged: debounce.restart()
+    onResultItemClicked: {
+        if (popup.search)
+            popup.search.resultItemClicked(itemId)
+        popup.close()
+    }
+    onResetSearchLocationClicked: {
+        popup.resetSearchSelection()
+        popup.chooseLocation("", "")
+    }
+
+    // The result rows as plain objects, for the test driver.
+    Instantiator {
+        id: mirror
+        model: popup.results
+        delegate: QtObject {
+            readonly property string itemId: model.itemId
+            readonly property string title: model.title
+            readonly property string sectionName: model.sectionName
+            readonly property string badgePrimaryText: model.badgePrimaryText
+            readonly property string badgeSecondaryText: model.badgeSecondaryText
+        }
+    }
+    function resultRows() {
+        var out = []
+        for (var i = 0; i < mirror.count; ++i)
+            out.push(mirror.objectAt(i))
+        return out
+    }
+
+    Timer {
+        id: debounce
+        interval: 300
+        onTriggered: popup.runSearch()
+    }
+
+    Connections {
+        target: popup.search
+        ignoreUnknownSignals: true
+        function onAppSearchCompleted() {
+            popup.loading = false
+            popup.completions += 1
+        }
+    }
+
+    searchOptionsPopupMenu: VelkorSearchLocationMenu {
+        objectName: "searchLocationMenu"
+        locationModel: popup.search ? popup.search.locationMenuModel : null
+        onItemClicked: popup.chooseLocation(firstLevelItemValue, secondLevelItemValue)
+        onResetSearchSelection: popup.resetSearchSelection()
+        onSetSearchSelection: popup.setSearchSelection(text, secondaryText, imageSource, isIdenticon, iconName,
+                                                       iconColor, isUserIcon, colorId, colorHash)
+    }
+}
