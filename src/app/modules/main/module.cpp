@@ -96,7 +96,9 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                  services.walletAccountService, services.networkService,
                  services.ensService, services.tokenService,
                  services.nodeConfigurationService});
-  stickersModule_ = std::make_unique<StickersModule>(*this);
+  stickersModule_ = std::make_unique<stickers_module::StickersModule>(
+      *this, services.events, services.stickersService, services.settingsService,
+      services.walletAccountService, services.networkService, services.tokenService);
   activityCenterModule_ = std::make_unique<ActivityCenterModule>(*this);
   communitiesModule_ = std::make_unique<communities::CommunitiesModule>(
       *this, services.events, services.communityService, services.contactsService,
@@ -446,8 +448,8 @@ void Module::checkIfModuleDidLoad() {
     return;
   }
   if (!profileSectionModule_->isLoaded()) return;
-  const LoadReportingModule* laterSections[] = {stickersModule_.get(),
-                                                activityCenterModule_.get(),
+  if (!stickersModule_->isLoaded()) return;
+  const LoadReportingModule* laterSections[] = {activityCenterModule_.get(),
                                                 appSearchModule_.get()};
   for (const LoadReportingModule* section : laterSections) {
     if (!section->isLoaded()) return;

@@ -5,7 +5,7 @@
 namespace velkor::main_module {
 
 // A section module of which the shell has one (wallet, browser,
-// stickers, activity center, communities, message search, node console,
+// activity center, communities, message search, node console,
 // network connection), as far as it goes today: it has no screens of its
 // own yet, so its load marks it loaded and then reports to the main module.
 // Each section's module proper replaces its class here. Owned by the main
@@ -37,12 +37,6 @@ class LoadReportingModule {
   bool loaded_ = false;
   bool disposed_ = false;
   int activations_ = 0;
-};
-
-class StickersModule final : public LoadReportingModule {
- public:
-  explicit StickersModule(MainInterface& delegate)
-      : LoadReportingModule(delegate, &MainInterface::stickersDidLoad) {}
 };
 
 class ActivityCenterModule final : public LoadReportingModule {
