@@ -8,6 +8,8 @@
 #include <libvelkor_testing.h>
 #include <sys/stat.h>
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +18,6 @@
 #include <string>
 #include <thread>
 
-#include "codecs/uint256.h"
 #include "e2e/relay_profile.h"
 #include "entry/program_runner.h"
 #include "support/local_chains.h"
@@ -40,13 +41,17 @@ bool has(const std::string& result, const std::string& line) {
 }
 
 // A token amount with up to 18 decimals in base units, exactly.
-std::optional<codecs::UInt256> baseUnits(const std::string& text) {
+std::optional<boost::multiprecision::cpp_int> baseUnits(const std::string& text) {
   const std::size_t dot = text.find('.');
   std::string whole = text.substr(0, dot);
   std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
   if (fraction.size() > 18) return std::nullopt;
   fraction.append(18 - fraction.size(), '0');
-  return codecs::parseDecimalUInt256(whole + fraction);
+  const std::string digits = whole + fraction;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return boost::multiprecision::cpp_int(digits);
 }
 
 std::string create(RelayProfile& profile) {
@@ -122,7 +127,7 @@ TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
         "stickers: wrong password: This password is not right.",
         "stickers: pending after the wrong password: false",
         "stickers: sent a sticker, picker open: false",
-        "stickers: recent top is the sent sticker: true", "stickers: sticker delivered",
+        "stickers: recent top is the sent sticker: true", "stickers: sticker message sent",
         "stickers: uninstalled: true", "stickers: pack's recent stickers left: false"}) {
     EXPECT_TRUE(has(buyerResult, line)) << line << "\n" << buyerResult;
   }

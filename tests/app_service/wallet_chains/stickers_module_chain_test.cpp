@@ -176,9 +176,9 @@ TEST_F(StickersModuleOnChainsTest, InstallRecentsSendAndUninstall) {
   ASSERT_EQ(view.recentStickers().stickers().size(), 1u);
 
   // Recents from the backend: known hashes are skipped.
+  auto& recentDone = record(stickers::kEventLoadRecentStickersDone);
   view.getRecentStickers();
-  ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return !record(stickers::kEventLoadRecentStickersDone).empty(); }, 60000));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return !recentDone.empty(); }, 60000));
   EXPECT_EQ(view.recentStickers().stickers().size(), 1u);
 
   view.uninstall(free);
