@@ -163,7 +163,7 @@ Popup {
                     height: 64
                     radius: 8
                     color: packMouse.containsMouse ? Theme.palette.baseColor2 : Theme.palette.baseColor4
-                    readonly property string action: market.actionOf(model.installed, model.bought, model.pending, model.price)
+                    readonly property string packAction: market.actionOf(model.installed, model.bought, model.pending, model.price)
                     RowLayout {
                         anchors.fill: parent
                         anchors.margins: 8
@@ -199,8 +199,8 @@ Popup {
                         }
                         Text {
                             objectName: "stickerPackState"
-                            text: parent.parent.action === "pending" ? qsTr("Pending")
-                                : parent.parent.action === "uninstall" ? qsTr("Installed") : ""
+                            text: parent.parent.packAction === "pending" ? qsTr("Pending")
+                                : parent.parent.packAction === "uninstall" ? qsTr("Installed") : ""
                             font.pixelSize: 12
                             color: Theme.palette.baseColor1
                         }
@@ -222,7 +222,7 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 8
-            readonly property string action: market.actionOf(market.field("installed") === "true",
+            readonly property string packAction: market.actionOf(market.field("installed") === "true",
                                                              market.field("bought") === "true",
                                                              market.field("pending") === "true",
                                                              market.field("price"))
@@ -252,22 +252,22 @@ Popup {
             RowLayout {
                 VelkorButton {
                     objectName: "stickerPackAction"
-                    readonly property string action: parent.parent.action
-                    text: action === "pending" ? qsTr("Pending…")
-                        : action === "uninstall" ? qsTr("Uninstall")
-                        : action === "install" ? qsTr("Install") : qsTr("Buy")
-                    enabled: action !== "pending" && market.stickers !== null
-                    type: action === "uninstall" ? VelkorBaseButton.Type.Danger : VelkorBaseButton.Type.Primary
+                    readonly property string packAction: parent.parent.packAction
+                    text: packAction === "pending" ? qsTr("Pending…")
+                        : packAction === "uninstall" ? qsTr("Uninstall")
+                        : packAction === "install" ? qsTr("Install") : qsTr("Buy")
+                    enabled: packAction !== "pending" && market.stickers !== null
+                    type: packAction === "uninstall" ? VelkorBaseButton.Type.Danger : VelkorBaseButton.Type.Primary
                     onClicked: {
                         market.notice = ""
-                        if (action === "uninstall") {
+                        if (packAction === "uninstall") {
                             market.stickers.uninstall(market.openPackId)
                             market.noticeFailed = false
                             market.notice = qsTr("The pack is uninstalled.")
-                        } else if (action === "install") {
+                        } else if (packAction === "install") {
                             market.stickers.install(market.openPackId)
                             market.notice = qsTr("Installing…")
-                        } else if (action === "buy") {
+                        } else if (packAction === "buy") {
                             market.buying = true
                             buyPanel.start()
                         }

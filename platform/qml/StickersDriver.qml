@@ -201,9 +201,9 @@ Item {
             for (var k = 0; k < all.length; ++k)
                 if (all[k].amISender && all[k].contentType === 2)
                     mine = all[k]
-            if (!mine || mine.outgoingDuduve !== "delivered")
+            if (!mine || mine.outgoingDuduve === "sending" || mine.outgoingDuduve === "")
                 return false
-            note("sticker delivered")
+            note("sticker message " + (mine.outgoingDuduve === "expired" ? "not sent" : "sent"))
             snapshot("sent")
             step = 15
             return false
