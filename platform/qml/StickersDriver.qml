@@ -44,8 +44,10 @@ Item {
         if (!plan.screenshots)
             return
         grabbing = true
-        var window = shell.Window.window
-        var target = window ? window.contentItem : shell
+        // The window's root item: the popups' overlay hangs below it too.
+        var target = driver.screens && driver.screens.contentItem ? driver.screens.contentItem : shell
+        while (target.parent)
+            target = target.parent
         var taken = target.grabToImage(function(result) {
             result.saveToFile(plan.screenshots + "/stickers-" + name + ".png")
             grabbing = false
