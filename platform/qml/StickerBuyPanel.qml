@@ -73,6 +73,15 @@ ColumnLayout {
         stickers.authenticateAndBuy(packId, address, String(gas),
                                     String(fees.gasPrice), String(fees.maxPriorityFeePerGas),
                                     String(fees.maxFeePerGasM), fees.eip1559Enabled === true)
+        // The shell starts the password flow at once; its display signal may
+        // have gone out before this screen listened.
+        if (awaitingAuthentication && main && main.mondrelSharedModule && !authDialog.opened)
+            openAuthDialog()
+    }
+    function openAuthDialog() {
+        authPassword.text = ""
+        authDialog.open()
+        authPassword.forceActiveFocus()
     }
 
     Connections {
@@ -105,10 +114,8 @@ ColumnLayout {
         target: panel.main
         ignoreUnknownSignals: true
         function onDisplayMondrelSharedModuleFlow() {
-            if (!panel.awaitingAuthentication) return
-            authPassword.text = ""
-            authDialog.open()
-            authPassword.forceActiveFocus()
+            if (!panel.awaitingAuthentication || authDialog.opened) return
+            panel.openAuthDialog()
         }
         function onDestroyMondrelSharedModuleFlow() {
             if (!panel.awaitingAuthentication) return
@@ -212,7 +219,9 @@ ColumnLayout {
         modal: true
         focus: true
         closePolicy: Popup.NoAutoClose
-        anchors.centerIn: Overlay.overlay
+        parent: Overlay.overlay
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
         readonly property var flow: panel.main ? panel.main.mondrelSharedModule : null
         background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
         contentItem: ColumnLayout {

@@ -40,14 +40,11 @@ Item {
         }
         return out
     }
-    function snapshot(name) {
+    function snapshot(name, item) {
         if (!plan.screenshots)
             return
         grabbing = true
-        // The window's root item: the popups' overlay hangs below it too.
-        var target = driver.screens && driver.screens.contentItem ? driver.screens.contentItem : shell
-        while (target.parent)
-            target = target.parent
+        var target = item ? item : driver.screens && driver.screens.contentItem ? driver.screens.contentItem : shell
         var taken = target.grabToImage(function(result) {
             result.saveToFile(plan.screenshots + "/stickers-" + name + ".png")
             grabbing = false
@@ -116,7 +113,7 @@ Item {
                 if (packId === "" && price !== "0.000000000000000000" && packs.rowData(i, "bought") === "false")
                     packId = String(packs.data(packs.index(i, 0), 258))
             }
-            snapshot("market")
+            snapshot("market", m.contentItem)
             step = 4
             return false
         case 4:
@@ -147,7 +144,7 @@ Item {
                 return false
             note("wrong password: " + error.text)
             note("pending after the wrong password: " + m.field("pending"))
-            snapshot("wrong-password")
+            snapshot("wrong-password", authDialog().contentItem)
             step = 8
             return false
         case 8:
@@ -160,7 +157,7 @@ Item {
             if (m.field("pending") !== "true")
                 return false
             note("pending: " + driver.findItem(m.contentItem, "stickerMarketNotice").text)
-            snapshot("pending")
+            snapshot("pending", m.contentItem)
             step = 10
             return false
         case 10:
@@ -169,7 +166,7 @@ Item {
             note("installed: " + driver.findItem(m.contentItem, "stickerMarketNotice").text)
             note("price paid: " + m.field("price"))
             note("balance after: " + module.getVLKBalance())
-            snapshot("installed")
+            snapshot("installed", m.contentItem)
             step = 11
             return false
         case 11:
