@@ -18,7 +18,8 @@ Item {
     property bool grabbing: false
     property string packId: ""
     property string sentHash: ""
-    property int waited: 0
+    property string lastOutcome: ""
+    property int waitTicks: 0
 
     readonly property var module: typeof stickersModule !== "undefined" ? stickersModule : null
 
@@ -127,6 +128,7 @@ Item {
             if (!panel || panel.gas <= 0 || panel.feeEth === "")
                 return false
             note("fee: " + panel.feeEth + " ETH")
+            note("a password flow before buying: " + (panel.main.mondrelSharedModule ? "yes" : "no"))
             panel.confirm()
             step = 6
             return false
@@ -154,8 +156,18 @@ Item {
             step = 9
             return false
         case 9:
-            if (m.field("pending") !== "true")
+            var buyPanel = driver.findItem(m.contentItem, "stickerBuyPanel")
+            if (buyPanel && buyPanel.outcomeFailed && buyPanel.outcome !== "" && buyPanel.outcome !== lastOutcome) {
+                lastOutcome = buyPanel.outcome
+                note("buy outcome: " + buyPanel.outcome)
+            }
+            if (m.field("pending") !== "true") {
+                if (++waitTicks === 400 && buyPanel)
+                    note("still waiting: outcome '" + buyPanel.outcome + "', awaiting " + buyPanel.awaitingAuthentication
+                         + ", dialog open " + buyPanel.authDialog.opened + ", flow " + (buyPanel.main.mondrelSharedModule ? "yes" : "no")
+                         + ", market buying " + m.buying + ", notice '" + m.notice + "'")
                 return false
+            }
             note("pending: " + driver.findItem(m.contentItem, "stickerMarketNotice").text)
             snapshot("pending", m.contentItem)
             step = 10
