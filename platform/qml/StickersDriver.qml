@@ -20,6 +20,7 @@ Item {
     property string sentHash: ""
     property string lastOutcome: ""
     property int waitTicks: 0
+    property double grabStarted: 0
 
     readonly property var module: typeof stickersModule !== "undefined" ? stickersModule : null
 
@@ -45,6 +46,7 @@ Item {
         if (!plan.screenshots)
             return
         grabbing = true
+        grabStarted = Date.now()
         var target = item ? item : driver.screens && driver.screens.contentItem ? driver.screens.contentItem : shell
         var taken = target.grabToImage(function(result) {
             result.saveToFile(plan.screenshots + "/stickers-" + name + ".png")
@@ -68,6 +70,9 @@ Item {
     }
 
     function tick() {
+        // A picture that never comes (an item not drawn) holds the walk only briefly.
+        if (grabbing && Date.now() - grabStarted > 5000)
+            grabbing = false
         if (done || grabbing)
             return done
         if (step === 0) {
@@ -146,7 +151,7 @@ Item {
                 return false
             note("wrong password: " + error.text)
             note("pending after the wrong password: " + m.field("pending"))
-            snapshot("wrong-password", authDialog().contentItem)
+            snapshot("wrong-password", m.contentItem)
             step = 8
             return false
         case 8:
