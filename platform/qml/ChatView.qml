@@ -26,6 +26,8 @@ Item {
     readonly property string myKey: typeof userProfile !== "undefined" && userProfile ? userProfile.pubKey : ""
 
     property string replyToId: ""
+    property alias stickerPicker: stickerPicker
+    property alias stickerMarket: stickerMarket
     property string replyToText: ""
     property string replyToAuthor: ""
     property string editingId: ""
@@ -60,6 +62,11 @@ Item {
         replyToText = text
         replyToAuthor = author
         composerField.forceActiveFocus()
+    }
+    function openStickerPicker() {
+        stickerPicker.chatId = details ? details.id : ""
+        stickerPicker.replyToId = replyToId
+        stickerPicker.open()
     }
     function cancelReply() {
         replyToId = ""
@@ -351,6 +358,13 @@ Item {
                 }
             }
             VelkorButton {
+                objectName: "stickerButton"
+                Layout.minimumWidth: implicitWidth
+                text: "Sticker"
+                enabled: chat.editingId === "" && chat.details !== null
+                onClicked: chat.openStickerPicker()
+            }
+            VelkorButton {
                 objectName: "sendButton"
                 Layout.minimumWidth: implicitWidth
                 text: chat.editingId !== "" ? "Save" : "Send"
@@ -358,6 +372,17 @@ Item {
                 onClicked: chat.send(composerField.text)
             }
         }
+    }
+
+    StickerPicker {
+        id: stickerPicker
+        x: Math.max(0, chat.width - width - 8)
+        y: Math.max(0, chat.height - height - 60)
+        onStickerSent: chat.cancelReply()
+        onMarketRequested: stickerMarket.open()
+    }
+    StickerMarket {
+        id: stickerMarket
     }
 
     // ---- row kinds ----
@@ -483,8 +508,24 @@ Item {
                         onClicked: chat.jumpTo(row.responseToMessageWithId)
                     }
                 }
+                Image {
+                    objectName: "messageSticker"
+                    visible: row.contentType === 2
+                    Layout.preferredWidth: visible ? 120 : 0
+                    Layout.preferredHeight: visible ? 120 : 0
+                    source: row.contentType === 2 ? row.sticker : ""
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                    Text {
+                        anchors.centerIn: parent
+                        visible: parent.status !== Image.Ready
+                        text: "Sticker"
+                        color: Theme.palette.baseColor1
+                    }
+                }
                 Text {
                     objectName: "messageText"
+                    visible: row.contentType !== 2
                     Layout.fillWidth: true
                     text: row.messageText
                     textFormat: Text.RichText

@@ -122,6 +122,12 @@ Item {
                 shellStep = 5
                 return false
             }
+            if (script.stickers) {
+                stickersDriver.driver = driver
+                stickersDriver.start(shell, script.stickers)
+                shellStep = 8
+                return false
+            }
             if (script.community) {
                 communityDriver.driver = driver
                 communityDriver.start(shell, script.community)
@@ -187,6 +193,9 @@ Item {
         // With "community" the community driver walks its steps.
         if (shellStep === 6)
             return communityDriver.tick()
+        // With "stickers" the stickers driver walks its steps.
+        if (shellStep === 8)
+            return stickersDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -316,6 +325,8 @@ Item {
                 deadline.interval = driver.script.chat.deadlineMs || 300000
             if (driver.script.community)
                 deadline.interval = driver.script.community.deadlineMs || 300000
+            if (driver.script.stickers)
+                deadline.interval = driver.script.stickers.deadlineMs || 300000
             stepTimer.start()
             deadline.start()
         }
@@ -367,6 +378,10 @@ Item {
 
     CommunityDriver {
         id: communityDriver
+    }
+
+    StickersDriver {
+        id: stickersDriver
     }
 
     Timer {

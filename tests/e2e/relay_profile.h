@@ -31,7 +31,7 @@ class RelayProfile {
   std::unique_ptr<RunningProgram> start(const nlohmann::json& script, const std::string& run) {
     std::filesystem::remove(data_.path() / "velkor-e2e-result.txt");
     std::ofstream(data_.path() / "velkor-e2e-script.json") << script.dump();
-    const std::map<std::string, std::optional<std::string>> environment = {
+    std::map<std::string, std::optional<std::string>> environment = {
         {"QT_QPA_PLATFORM", "offscreen"},
         {"QT_QUICK_BACKEND", "software"},
         {"TEST_ENVIRONMENT", "1"},
@@ -43,6 +43,7 @@ class RelayProfile {
         {"VELKOR_PRESENCE", "0"},
         {"LOG_LEVEL", std::nullopt},
     };
+    for (const auto& [name, value] : extraEnvironment) environment[name] = value;
     return std::make_unique<RunningProgram>(buildDir() / "bin" / "velkor-desktop",
                                             std::vector<std::string>{"--dataDir=" + data_.str()},
                                             environment, work_.path(), name_ + "-" + run);
@@ -65,6 +66,9 @@ class RelayProfile {
   [[nodiscard]] std::filesystem::path data() const { return data_.path(); }
   [[nodiscard]] std::filesystem::path backendData() const { return data_.path() / "data"; }
   [[nodiscard]] std::filesystem::path work() const { return work_.path(); }
+
+  // Set for every later run, such as the local chains' manifest.
+  std::map<std::string, std::optional<std::string>> extraEnvironment;
 
  private:
   static std::string tail(const std::string& text) {

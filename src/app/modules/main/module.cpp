@@ -96,7 +96,9 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                  services.walletAccountService, services.networkService,
                  services.ensService, services.tokenService,
                  services.nodeConfigurationService, services.mailserversService});
-  stickersModule_ = std::make_unique<StickersModule>(*this);
+  stickersModule_ = std::make_unique<stickers_module::StickersModule>(
+      *this, services.events, services.stickersService, services.settingsService,
+      services.walletAccountService, services.networkService, services.tokenService);
   activityCenterModule_ = std::make_unique<activity_center::ActivityCenterModule>(
       *this, services.events, services.activityCenterService, services.contactsService,
       services.messageService, services.chatService, services.communityService);
@@ -450,10 +452,7 @@ void Module::checkIfModuleDidLoad() {
     return;
   }
   if (!profileSectionModule_->isLoaded()) return;
-  const LoadReportingModule* laterSections[] = {stickersModule_.get()};
-  for (const LoadReportingModule* section : laterSections) {
-    if (!section->isLoaded()) return;
-  }
+  if (!stickersModule_->isLoaded()) return;
   if (!activityCenterModule_->isLoaded()) return;
   if (!appSearchModule_->isLoaded()) return;
   if (!communitiesModule_->isLoaded()) return;

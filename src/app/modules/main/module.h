@@ -16,7 +16,7 @@
 #include "app/modules/main/browser_section/module.h"
 #include "app/modules/main/network_connection/module.h"
 #include "app/modules/main/node_section/module.h"
-#include "app/modules/main/section_modules.h"
+#include "app/modules/main/stickers/module.h"
 #include "app/modules/main/view.h"
 #include "app/modules/main/wallet_section/module.h"
 #include "app/modules/shared_modules/mondrel_popup/io_interface.h"
@@ -307,7 +307,7 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   std::unique_ptr<wallet_section::WalletSectionModule> walletSectionModule_;
   std::unique_ptr<browser_section::BrowserSectionModule> browserSectionModule_;
   std::unique_ptr<profile_section::ProfileSectionModule> profileSectionModule_;
-  std::unique_ptr<StickersModule> stickersModule_;
+  std::unique_ptr<stickers_module::StickersModule> stickersModule_;
   std::unique_ptr<activity_center::ActivityCenterModule> activityCenterModule_;
   std::unique_ptr<communities::CommunitiesModule> communitiesModule_;
   std::unique_ptr<app_search::AppSearchModule> appSearchModule_;

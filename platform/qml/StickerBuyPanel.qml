@@ -1,0 +1,271 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+import "StickerAmounts.js" as Amounts
+
+// Buying a pack: the paying account and its VLK balance (too little turns
+// Buy off, in words), the gas the market estimates, the network's fees and
+// the fee in ETH and fiat. Confirming asks for the password; the outcome
+// comes back in words.
+ColumnLayout {
+    id: panel
+    objectName: "stickerBuyPanel"
+    spacing: 8
+
+    property var stickers: null
+    property string packId: ""
+    property string packName: ""
+    property string price: ""
+
+    property string address: ""
+    property string balance: ""
+    property string currency: ""
+    property int chainId: 0
+    property var token: null
+    property var fees: null
+    property string uuid: ""
+    property int gas: 0
+    property bool awaitingAuthentication: false
+    property string outcome: ""
+    property bool outcomeFailed: false
+
+    property alias authDialog: authDialog
+    readonly property var send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+    readonly property var main: typeof mainModule !== "undefined" ? mainModule : null
+    readonly property bool available: stickers !== null && address !== "" && chainId !== 0 && token !== null
+    readonly property bool enough: available && Amounts.compareDecimal(balance, price) >= 0
+    readonly property string gasPrice: !fees ? "" : String(fees.eip1559Enabled ? fees.maxFeePerGasM : fees.gasPrice)
+    readonly property string feeEth: stickers && gas > 0 && gasPrice !== "" ? stickers.getGasEthValue(gasPrice, String(gas)) : ""
+    readonly property string feeFiat: stickers && feeEth !== "" ? stickers.getFiatValue(feeEth, "ETH", currency) : ""
+
+    signal done(string text, bool failed)
+    signal cancelled()
+
+    function start() {
+        outcome = ""
+        outcomeFailed = false
+        awaitingAuthentication = false
+        gas = 0
+        fees = null
+        token = null
+        if (!stickers)
+            return
+        address = stickers.getWalletDefaultAddress()
+        chainId = stickers.getChainIdForStickers()
+        currency = stickers.getCurrentCurrency()
+        var tokenText = stickers.getVelkorToken()
+        try { token = tokenText !== "" ? JSON.parse(tokenText) : null } catch (e) { token = null }
+        if (!available)
+            return
+        balance = stickers.getVLKBalance()
+        if (send) {
+            try { fees = JSON.parse(send.suggestedFees(chainId)) } catch (e) { fees = null }
+        }
+        uuid = "buy-" + packId + "-" + Date.now()
+        stickers.estimate(packId, address, price, uuid)
+    }
+    function confirm() {
+        outcome = qsTr("Confirm with your password to buy the pack…")
+        outcomeFailed = false
+        awaitingAuthentication = true
+        stickers.authenticateAndBuy(packId, address, String(gas),
+                                    String(fees.gasPrice), String(fees.maxPriorityFeePerGas),
+                                    String(fees.maxFeePerGasM), fees.eip1559Enabled === true)
+        // The shell starts the password flow at once; its display signal may
+        // have gone out before this screen listened.
+        if (awaitingAuthentication && main && main.mondrelSharedModule && !authDialog.opened)
+            openAuthDialog()
+    }
+    function openAuthDialog() {
+        authPassword.text = ""
+        authDialog.open()
+        authPassword.forceActiveFocus()
+    }
+
+    Connections {
+        target: panel.stickers
+        ignoreUnknownSignals: true
+        function onGasEstimateReturned(estimate, uuid) {
+            if (uuid === panel.uuid) panel.gas = estimate
+        }
+        function onTransactionWasSent(txResult) {
+            if (!panel.awaitingAuthentication) return
+            panel.awaitingAuthentication = false
+            authDialog.close()
+            var reply = {}
+            try { reply = JSON.parse(txResult) } catch (e) { reply = { success: false, result: txResult } }
+            if (reply.success) {
+                panel.done(qsTr("Purchase sent. The pack stays pending until the transaction is mined."), false)
+            } else if (reply.error === "cancelled") {
+                panel.outcomeFailed = true
+                panel.outcome = qsTr("Nothing was bought: the password was not confirmed.")
+            } else if (String(reply.result).indexOf("could not decrypt key") >= 0) {
+                panel.outcomeFailed = true
+                panel.outcome = qsTr("The password is not right. Nothing was bought.")
+            } else {
+                panel.outcomeFailed = true
+                panel.outcome = qsTr("Purchase failed: %1").arg(reply.result)
+            }
+        }
+    }
+    Connections {
+        target: panel.main
+        ignoreUnknownSignals: true
+        function onDisplayMondrelSharedModuleFlow() {
+            if (!panel.awaitingAuthentication || authDialog.opened) return
+            panel.openAuthDialog()
+        }
+        function onDestroyMondrelSharedModuleFlow() {
+            if (!panel.awaitingAuthentication) return
+            authDialog.close()
+        }
+    }
+
+    Text {
+        text: qsTr("Buy %1").arg(panel.packName)
+        textFormat: Text.PlainText
+        font.pixelSize: 16
+        font.bold: true
+        color: Theme.palette.directColor1
+    }
+    Text {
+        objectName: "stickerBuyUnavailable"
+        visible: panel.stickers !== null && !panel.available
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: qsTr("Stickers are unavailable: no wallet account, token or network for stickers.")
+        color: Theme.palette.dangerColor1
+    }
+    GridLayout {
+        visible: panel.available
+        columns: 2
+        columnSpacing: 12
+        rowSpacing: 4
+        Text { text: qsTr("Price"); color: Theme.palette.baseColor1 }
+        Text {
+            objectName: "stickerBuyPrice"
+            text: qsTr("%1 %2").arg(Amounts.shortAmount(panel.price)).arg(panel.token ? panel.token.symbol : "")
+            color: Theme.palette.directColor1
+        }
+        Text { text: qsTr("Paid from"); color: Theme.palette.baseColor1 }
+        Text {
+            objectName: "stickerBuyAccount"
+            text: panel.address
+            textFormat: Text.PlainText
+            color: Theme.palette.directColor1
+        }
+        Text { text: qsTr("Balance"); color: Theme.palette.baseColor1 }
+        Text {
+            objectName: "stickerBuyBalance"
+            text: qsTr("%1 %2").arg(panel.balance).arg(panel.token ? panel.token.symbol : "")
+            color: Theme.palette.directColor1
+        }
+        Text { text: qsTr("Gas"); color: Theme.palette.baseColor1 }
+        Text {
+            objectName: "stickerBuyGas"
+            text: panel.gas > 0 ? String(panel.gas) : qsTr("estimating…")
+            color: Theme.palette.directColor1
+        }
+        Text { text: qsTr("Network fee"); color: Theme.palette.baseColor1 }
+        Text {
+            objectName: "stickerBuyFee"
+            text: !panel.fees ? qsTr("fees unavailable")
+                  : panel.feeEth === "" ? qsTr("estimating…")
+                  : qsTr("%1 ETH (%2 %3) at %4 gwei").arg(panel.feeEth).arg(panel.feeFiat)
+                        .arg(panel.currency).arg(panel.gasPrice)
+            color: Theme.palette.directColor1
+        }
+    }
+    Text {
+        objectName: "stickerBuyNotEnough"
+        visible: panel.available && !panel.enough
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: qsTr("Not enough %1: this pack costs %2 and the account holds %3.")
+              .arg(panel.token ? panel.token.symbol : "").arg(Amounts.shortAmount(panel.price)).arg(panel.balance)
+        color: Theme.palette.dangerColor1
+    }
+    Text {
+        objectName: "stickerBuyOutcome"
+        Layout.fillWidth: true
+        visible: text !== ""
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: panel.outcome
+        color: panel.outcomeFailed ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+    }
+    Item { Layout.fillHeight: true }
+    RowLayout {
+        VelkorButton {
+            objectName: "stickerBuyCancel"
+            text: qsTr("Cancel")
+            enabled: !panel.awaitingAuthentication
+            onClicked: panel.cancelled()
+        }
+        VelkorButton {
+            objectName: "stickerBuyConfirm"
+            text: qsTr("Buy")
+            type: VelkorBaseButton.Type.Primary
+            enabled: panel.enough && panel.gas > 0 && panel.fees !== null && !panel.awaitingAuthentication
+            onClicked: panel.confirm()
+        }
+    }
+
+    Popup {
+        id: authDialog
+        objectName: "stickerAuthDialog"
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        parent: Overlay.overlay
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
+        readonly property var flow: panel.main ? panel.main.mondrelSharedModule : null
+        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
+        contentItem: ColumnLayout {
+            spacing: 10
+            Text {
+                text: qsTr("Confirm your password")
+                font.bold: true
+                color: Theme.palette.directColor1
+            }
+            TextField {
+                id: authPassword
+                objectName: "stickerAuthPassword"
+                Layout.preferredWidth: 300
+                echoMode: TextInput.Password
+                onAccepted: authConfirm.clicked()
+            }
+            Text {
+                objectName: "stickerAuthError"
+                visible: text !== ""
+                text: authDialog.flow && authDialog.flow.cardReply === "wrong password" ? qsTr("This password is not right.") : ""
+                color: Theme.palette.dangerColor1
+            }
+            RowLayout {
+                VelkorButton {
+                    objectName: "stickerAuthCancel"
+                    text: qsTr("Cancel")
+                    onClicked: {
+                        if (authDialog.flow) authDialog.flow.cancel()
+                        authDialog.close()
+                    }
+                }
+                VelkorButton {
+                    id: authConfirm
+                    objectName: "stickerAuthConfirm"
+                    text: qsTr("Confirm")
+                    type: VelkorBaseButton.Type.Primary
+                    enabled: authPassword.text !== ""
+                    onClicked: {
+                        panel.outcome = qsTr("Sending…")
+                        if (authDialog.flow) authDialog.flow.authenticate(authPassword.text)
+                        authPassword.text = ""
+                    }
+                }
+            }
+        }
+    }
+}

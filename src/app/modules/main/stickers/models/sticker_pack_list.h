@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/modules/main/stickers/item.h"
+#include "app/modules/main/stickers/models/retired_sticker_lists.h"
+#include "app/modules/main/stickers/models/sticker_list.h"
+#include "qml_bridge/logic/bridged_type.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
+
+namespace velkor::stickers_module {
+
+class StickersInterface;
+
+// The market's packs, the newest delivered on top, each with its stickers
+// and its installed, bought and pending flags. Prices are shown through the
+// module's `wei2Eth` at each read. Ids compare exactly. GUI thread only.
+class StickerPackList : public qml::Bridged<StickerPackList, qml::QAbstractListModel> {
+ public:
+  enum Role : int {
+    Author = qml::kUserRole + 1,
+    PackId,
+    Name,
+    Price,
+    Preview,
+    Stickers,
+    Thumbnail,
+    Installed,
+    Bought,
+    Pending
+  };
+
+  struct Row {
+    StickerPackItem pack;
+    std::shared_ptr<StickerList> stickers;
+    bool installed = false;
+    bool bought = false;
+    bool pending = false;
+  };
+
+  [[nodiscard]] static const qml::BridgedType<StickerPackList>& bridgedType();
+  [[nodiscard]] static std::shared_ptr<StickerPackList> newStickerPackList(
+      StickersInterface& delegate);
+
+  explicit StickerPackList(StickersInterface& delegate);
+
+  [[nodiscard]] int rowCount(const qml::QModelIndex& parent) const override;
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+  [[nodiscard]] qml::RoleNames roleNames() const override;
+
+  // ---- slots ----
+  [[nodiscard]] int findIndexById(const std::string& packId, bool mustBeInstalled) const;
+  // The stickers of the row last read through `rowData`; empty when that
+  // row is gone or none was read yet.
+  [[nodiscard]] qml::QVariant getStickers() const;
+  void findStickersById(const std::string& packId);
+  [[nodiscard]] qml::QVariant getFoundStickers() const { return foundStickers_; }
+  [[nodiscard]] std::string rowData(int row, const std::string& data);
+
+  // ---- for the view and the module ----
+  void addStickerPackToList(const StickerPackItem& pack, std::shared_ptr<StickerList> stickers,
+                            bool installed, bool bought, bool pending);
+  void updateStickerPackInList(const std::string& packId, bool installed, bool pending);
+  [[nodiscard]] bool hasKey(const std::string& packId) const;
+  void clear();
+  void dispose() noexcept;
+
+  [[nodiscard]] const std::vector<Row>& rows() const { return packs_; }
+
+ private:
+  [[nodiscard]] const Row* rowAt(std::int64_t row) const;
+
+  StickersInterface& delegate_;
+  std::vector<Row> packs_;
+  std::int64_t packIdToRetrieve_ = 0;
+  qml::QVariant foundStickers_;
+  std::shared_ptr<RetiredStickerLists> retired_;
+  bool disposed_ = false;
+};
+
+}  // namespace velkor::stickers_module
