@@ -100,7 +100,8 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
   activityCenterModule_ = std::make_unique<ActivityCenterModule>(*this);
   communitiesModule_ = std::make_unique<communities::CommunitiesModule>(
       *this, services.events, services.communityService, services.contactsService,
-      services.tokenService);
+      services.tokenService, services.communityTokensService, services.transactionService,
+      services.networkService);
   appSearchModule_ = std::make_unique<AppSearchModule>(*this);
   nodeSectionModule_ = std::make_unique<node_section::NodeSectionModule>(
       *this, services.events, services.settingsService, services.nodeService,
