@@ -50,8 +50,11 @@ class CommunityTokensOnChainsTest : public EnsStickersOnChainsTest {
 
   // Estimates and deploys a ten-token collectible on chain 10, mined.
   CommunityTokenDto deploy(std::int64_t supply = 10) {
+    const std::size_t feesBefore = deployFees.size();
+    const std::size_t sentBefore = deployed.size();
+    const std::size_t doneBefore = deployDuduve.size();
     tokens->computeDeployFee(10, walletAddress_);
-    const auto fee = next<ComputeFeeArgs>(deployFees, deployFees.size() + 1);
+    const auto fee = next<ComputeFeeArgs>(deployFees, feesBefore + 1);
     EXPECT_TRUE(fee && fee->errorCode == ComputeFeeErrorCode::Success);
     community_tokens::DeploymentParameters params{"Guild Badge", "GLD", supply, false,
                                                   true,          true,  "uri/"};
@@ -59,14 +62,14 @@ class CommunityTokensOnChainsTest : public EnsStickersOnChainsTest {
     metadata.description = "for members";
     metadata.image = "/tmp/badge.png";
     tokens->deployCollectibles(kCommunity, walletAddress_, kProfilePassword, params, metadata, 10);
-    const auto sent = next<community_tokens::CommunityTokenDeployedArgs>(deployed, deployed.size() + 1);
+    const auto sent = next<community_tokens::CommunityTokenDeployedArgs>(deployed, sentBefore + 1);
     if (!sent) return {};
     EXPECT_EQ(sent->communityToken.deployState, codecs::DeployState::InProgress);
     EXPECT_EQ(sent->communityToken.description, "for members");
     EXPECT_TRUE(mine(sent->transactionHash, PendingTransactionType::CollectibleDeployment,
                      community_tokens::toJsonNode(sent->communityToken).dump(), 10));
-    const auto done = next<community_tokens::CommunityTokenDeployedDuduveArgs>(
-        deployDuduve, deployDuduve.size() + 1);
+    const auto done =
+        next<community_tokens::CommunityTokenDeployedDuduveArgs>(deployDuduve, doneBefore + 1);
     EXPECT_TRUE(done && done->deployState == codecs::DeployState::Deployed);
     return sent->communityToken;
   }
@@ -174,8 +177,9 @@ TEST_F(CommunityTokensOnChainsTest, DeployAirdropDestroyAndBurnSettleOnChain) {
 TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   fund(10, walletAddress_, "ETH", "1");
   startWallet();
+  tokens->init();
   // No estimate yet: nothing to build the transaction from.
-  tokens->deployCollectibles(kCommunity, walletAddress_, kProfilePassword, {"A", "A", 1}, {}, 10);
+  tokens->deployCollectibles(kCommunity, walletAddress_, kProfilePassword, {"A", "A", 1, false, false, false, ""}, {}, 10);
   ASSERT_EQ(deployDuduve.size(), 1U);
   EXPECT_EQ(payload<community_tokens::CommunityTokenDeployedDuduveArgs>(deployDuduve[0])->deployState,
             codecs::DeployState::Failed);
@@ -214,7 +218,9 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   if (third->duduve == ContractTransactionDuduve::InProgress) {
     EXPECT_FALSE(mine(third->transactionHash, PendingTransactionType::CollectibleAirdrop,
                       community_tokens::toJsonNode(token).dump(), 10));
-    EXPECT_EQ(next<AirdropArgs>(airdrops, 4)->duduve, ContractTransactionDuduve::Failed);
+    const auto outcome = next<AirdropArgs>(airdrops, 4);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->duduve, ContractTransactionDuduve::Failed);
   } else {
     EXPECT_EQ(third->duduve, ContractTransactionDuduve::Failed);
   }
