@@ -227,6 +227,62 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   EXPECT_TRUE(destructFees.empty());
 }
 
+TEST_F(CommunityTokensOnChainsTest, OutcomesStoreWhatTheChainSettled) {
+  fund(10, walletAddress_, "ETH", "1");
+  startWallet();
+  tokens->init();
+  // The backend does not store the token: it is still announced, followed
+  // and stored with its outcome.
+  failNext("zuvoext_addCommunityToken");
+  const CommunityTokenDto token = deploy(5);
+  ASSERT_FALSE(token.address.empty());
+  const auto stored = tokens->getCommunityTokens(kCommunity);
+  ASSERT_EQ(stored.size(), 1U);
+  EXPECT_EQ(stored[0].deployState, codecs::DeployState::Deployed);
+
+  const auto settle = [&](PendingTransactionType kind, const CommunityTokenDto& data, bool success) {
+    auto mined = std::make_shared<transaction::TransactionMinedArgs>();
+    mined->data = community_tokens::toJsonNode(data).dump();
+    mined->transactionHash = "0xfeed";
+    mined->chainId = 1;  // the record's own chain counts
+    mined->success = success;
+    events_.emit(transaction::event(kind), mined);
+  };
+  // A burn that failed on chain announces the supply the backend keeps.
+  CommunityTokenDto lowered = stored[0];
+  lowered.supply = 2;
+  settle(PendingTransactionType::CollectibleBurn, lowered, false);
+  ASSERT_EQ(burns.size(), 1U);
+  EXPECT_EQ(payload<RemoteDestructArgs>(burns[0])->duduve, ContractTransactionDuduve::Failed);
+  EXPECT_EQ(payload<RemoteDestructArgs>(burns[0])->communityToken.supply, 5);
+  EXPECT_EQ(tokens->getCommunityTokens(kCommunity)[0].supply, 5);
+  // Data that is no JSON ends the handler quietly.
+  auto broken = std::make_shared<transaction::TransactionMinedArgs>();
+  broken->data = "{not json";
+  broken->success = true;
+  events_.emit(transaction::event(PendingTransactionType::CollectibleBurn), broken);
+  EXPECT_EQ(burns.size(), 1U);
+  // A deployment that failed is stored as failed.
+  const std::size_t before = deployDuduve.size();
+  settle(PendingTransactionType::CollectibleDeployment, stored[0], false);
+  ASSERT_EQ(deployDuduve.size(), before + 1);
+  EXPECT_EQ(tokens->getCommunityTokens(kCommunity)[0].deployState, codecs::DeployState::Failed);
+
+  // Two airdrops settled within the second: both tokens' holders are fetched.
+  CommunityTokenDto other = stored[0];
+  other.address = "0x00000000000000000000000000000000000000c1";
+  const std::size_t fetched = owners.size();
+  settle(PendingTransactionType::CollectibleAirdrop, stored[0], true);
+  settle(PendingTransactionType::CollectibleAirdrop, other, true);
+  EXPECT_TRUE(velkor::test::waitFor([&] { return owners.size() >= fetched + 1; }, 10000));
+  (void)velkor::test::waitFor([&] { return false; }, 1500);
+  bool sawFirst = false;
+  for (std::size_t i = fetched; i < owners.size(); ++i)
+    sawFirst = sawFirst || payload<community_tokens::CommunityTokenOwnersArgs>(owners[i])->contractAddress ==
+                               stored[0].address;
+  EXPECT_TRUE(sawFirst);
+}
+
 TEST_F(CommunityTokensOnChainsTest, RacingEstimatesArePricedForTheirOwnRequest) {
   fund(10, walletAddress_, "ETH", "1");
   startWallet();

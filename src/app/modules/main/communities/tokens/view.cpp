@@ -102,9 +102,10 @@ void CommunityTokensView::computeBurnFee(const std::string& contractUniqueKey, i
 void CommunityTokensView::emitFee(std::string_view signal, const CurrencyAmountPtr& ethCurrency,
                                   const CurrencyAmountPtr& fiatCurrency,
                                   ComputeFeeErrorCode errorCode) {
-  lastEth_ = ethCurrency ? ethCurrency : shared_models::CurrencyAmount::newCurrencyAmount();
-  lastFiat_ = fiatCurrency ? fiatCurrency : shared_models::CurrencyAmount::newCurrencyAmount();
-  emitSignal(signal, {qml::QVariant(*lastEth_), qml::QVariant(*lastFiat_),
+  auto& [eth, fiat] = lastFees_[signal];
+  eth = ethCurrency ? ethCurrency : shared_models::CurrencyAmount::newCurrencyAmount();
+  fiat = fiatCurrency ? fiatCurrency : shared_models::CurrencyAmount::newCurrencyAmount();
+  emitSignal(signal, {qml::QVariant(*eth), qml::QVariant(*fiat),
                       qml::QVariant(static_cast<int>(errorCode))});
 }
 

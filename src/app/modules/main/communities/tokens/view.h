@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -78,10 +80,9 @@ class CommunityTokensView : public qml::Bridged<CommunityTokensView> {
                const CurrencyAmountPtr& fiatCurrency, ComputeFeeErrorCode errorCode);
 
   CommunityTokensInterface& delegate_;
-  // The amounts QML holds through the last fee signal stay alive until the
-  // next one.
-  CurrencyAmountPtr lastEth_;
-  CurrencyAmountPtr lastFiat_;
+  // The amounts QML holds through each fee signal stay alive until that
+  // signal's next emission.
+  std::map<std::string_view, std::pair<CurrencyAmountPtr, CurrencyAmountPtr>> lastFees_;
 };
 
 }  // namespace velkor::communities::tokens
