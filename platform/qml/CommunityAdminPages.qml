@@ -63,7 +63,8 @@ Item {
                 text: pages.shown === "channels" ? "Channels and categories"
                       : pages.shown === "members" ? "Members"
                       : pages.shown === "requests" ? "Requests to join"
-                      : pages.shown === "settings" ? "Community settings" : ""
+                      : pages.shown === "settings" ? "Community settings"
+                      : pages.shown === "tokens" ? "Tokens" : ""
                 font.pixelSize: 22
                 font.bold: true
                 color: Theme.palette.directColor1
@@ -465,6 +466,12 @@ Item {
                     type: VelkorBaseButton.Type.Danger
                     onClicked: pages.section.leaveCommunity()
                 }
+            }
+
+            CommunityTokensPage {
+                visible: pages.shown === "tokens"
+                width: content.width
+                host: pages.host
             }
         }
     }

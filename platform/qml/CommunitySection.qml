@@ -41,7 +41,7 @@ Item {
         var tick = refreshTick
         return (section ? section.amIMember : false) || (details ? details.joined : false)
     }
-    // "chat", "channels", "members", "requests" or "settings".
+    // "chat", "channels", "members", "requests", "settings" or "tokens".
     property string shownPage: "chat"
     property int stateTick: 0
     readonly property bool requestPending: {
@@ -253,7 +253,7 @@ Item {
                     spacing: 4
                     Repeater {
                         model: [["chat", "Chat"], ["channels", "Channels"], ["members", "Members"],
-                                ["requests", "Requests"], ["settings", "Settings"]]
+                                ["requests", "Requests"], ["settings", "Settings"], ["tokens", "Tokens"]]
                         delegate: VelkorButton {
                             objectName: "page-" + modelData[0]
                             size: VelkorBaseButton.Size.Small

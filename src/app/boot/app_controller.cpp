@@ -195,7 +195,9 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   ensService_ = qml::makeBridged<ens::EnsService>(events, threadpool, *settingsService_,
                                                   *walletAccountService_, *transactionService_,
                                                   *networkService_, *tokenService_);
-  tokensService_ = std::make_unique<community_tokens::CommunityTokensService>();
+  tokensService_ = qml::makeBridged<community_tokens::CommunityTokensService>(
+      events, threadpool, *transactionService_, *tokenService_, *settingsService_,
+      *walletAccountService_);
   providerService_ = qml::makeBridged<provider::ProviderService>(
       events, threadpool, [ens = ensService_.get()](const std::string& username) {
         return ens->getResourceUrl(username);

@@ -242,7 +242,7 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<node::NodeService> nodeService_;
   std::shared_ptr<gif::GifService> gifService_;
   std::shared_ptr<ens::EnsService> ensService_;
-  std::unique_ptr<community_tokens::CommunityTokensService> tokensService_;
+  std::shared_ptr<community_tokens::CommunityTokensService> tokensService_;
   std::shared_ptr<network_connection::NetworkConnectionService> networkConnectionService_;
   std::unique_ptr<startup::AccessInterface> startupModule_;
   std::unique_ptr<main_module::MainInterface> mainModule_;

@@ -104,7 +104,8 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
       services.messageService, services.chatService, services.communityService);
   communitiesModule_ = std::make_unique<communities::CommunitiesModule>(
       *this, services.events, services.communityService, services.contactsService,
-      services.tokenService);
+      services.tokenService, services.communityTokensService, services.transactionService,
+      services.networkService);
   appSearchModule_ = std::make_unique<app_search::AppSearchModule>(
       *this, services.events, services.contactsService, services.chatService,
       services.communityService, services.messageService);

@@ -37,12 +37,17 @@ CommunitiesModule::CommunitiesModule(main_module::MainInterface& delegate,
                                      core::EventEmitter& events,
                                      community::CommunityService& communityService,
                                      contacts::ContactsService& contactsService,
-                                     token::TokenService& tokenService)
+                                     token::TokenService& tokenService,
+                                     community_tokens::CommunityTokensService& communityTokensService,
+                                     transaction::TransactionService& transactionService,
+                                     network::NetworkService& networkService)
     : delegate_(delegate) {
   view_ = CommunitiesView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
   controller_ = std::make_unique<CommunitiesController>(*this, events, communityService,
                                                         contactsService, tokenService);
+  communityTokensModule_ = std::make_unique<tokens::CommunityTokensModule>(
+      *this, events, communityTokensService, transactionService, networkService);
 }
 
 CommunitiesModule::~CommunitiesModule() { dispose(); }
@@ -50,6 +55,7 @@ CommunitiesModule::~CommunitiesModule() { dispose(); }
 void CommunitiesModule::dispose() noexcept {
   if (disposed_) return;
   disposed_ = true;
+  communityTokensModule_->dispose();
   controller_->dispose();
   view_->dispose();
   viewVariant_.dispose();
@@ -58,6 +64,7 @@ void CommunitiesModule::dispose() noexcept {
 void CommunitiesModule::load() {
   global::GlobalSingleton::engine().setRootContextProperty("communitiesModule", viewVariant_);
   controller_->init();
+  communityTokensModule_->load();
   view_->load();
 }
 

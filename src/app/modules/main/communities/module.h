@@ -6,6 +6,7 @@
 
 #include "app/modules/main/communities/controller.h"
 #include "app/modules/main/communities/io_interface.h"
+#include "app/modules/main/communities/tokens/module.h"
 #include "app/modules/main/communities/models/curated_community_item.h"
 #include "app/modules/main/communities/view.h"
 #include "app/modules/shared_models/member_item.h"
@@ -25,11 +26,17 @@ class CommunitiesModule final : public CommunitiesInterface {
  public:
   CommunitiesModule(main_module::MainInterface& delegate, core::EventEmitter& events,
                     community::CommunityService& communityService,
-                    contacts::ContactsService& contactsService, token::TokenService& tokenService);
+                    contacts::ContactsService& contactsService, token::TokenService& tokenService,
+                    community_tokens::CommunityTokensService& communityTokensService,
+                    transaction::TransactionService& transactionService,
+                    network::NetworkService& networkService);
   ~CommunitiesModule() override;
 
   [[nodiscard]] CommunitiesView& view() { return *view_; }
   [[nodiscard]] CommunitiesController& controller() { return *controller_; }
+  [[nodiscard]] tokens::CommunityTokensModule& communityTokensModule() {
+    return *communityTokensModule_;
+  }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
 
   void dispose() noexcept override;
@@ -109,6 +116,7 @@ class CommunitiesModule final : public CommunitiesInterface {
   std::shared_ptr<CommunitiesView> view_;
   qml::QVariant viewVariant_;
   std::unique_ptr<CommunitiesController> controller_;
+  std::unique_ptr<tokens::CommunityTokensModule> communityTokensModule_;
   bool moduleLoaded_ = false;
   bool disposed_ = false;
 };

@@ -1,5 +1,7 @@
 #include "app/modules/main/communities/models/community_token_model.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 namespace velkor::communities {
@@ -70,6 +72,16 @@ void CommunityTokenModel::data(const qml::QModelIndex& index, int role,
     case AccountName:
       result.setStringVal(item.accountName);
       break;
+    case TokenOwners: {
+      nlohmann::ordered_json owners = nlohmann::ordered_json::array();
+      for (const auto& owner : item.tokenOwners) {
+        if (owner)
+          owners.push_back({{"address", owner->address},
+                            {"amount", static_cast<std::int64_t>(owner->balances.size())}});
+      }
+      result.setStringVal(owners.dump());
+      break;
+    }
     default:
       break;
   }
@@ -89,7 +101,8 @@ qml::RoleNames CommunityTokenModel::roleNames() const {
           {Image, "image"},
           {ChainName, "chainName"},
           {ChainIcon, "chainIcon"},
-          {AccountName, "accountName"}};
+          {AccountName, "accountName"},
+          {TokenOwners, "tokenOwners"}};
 }
 
 void CommunityTokenModel::setItems(std::vector<CommunityTokenItem> items) {

@@ -30,6 +30,9 @@ class CommunityTokenModel : public qml::Bridged<CommunityTokenModel, qml::QAbstr
     ChainName,
     ChainIcon,
     AccountName,
+    // The holders as JSON text: [{"address", "amount"}], amount the number of
+    // tokens held.
+    TokenOwners,
   };
   static constexpr std::string_view kCountChanged = "countChanged";
 

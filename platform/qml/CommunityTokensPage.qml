@@ -1,0 +1,350 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The owner's collectibles of a community (see CommunityAdminPages): deploy
+// a new one, airdrop one to wallet addresses, destroy a holder's token and
+// burn unminted supply. Every action first shows its fee, and "Not enough
+// ETH" when the paying account cannot cover it; the shell's popup then asks
+// for the password, and the progress comes back with the transaction link.
+Column {
+    id: tokensPage
+    objectName: "communityTokensPage"
+    spacing: 10
+
+    property var host: null
+    readonly property var tokensModule: typeof communityTokensModule !== "undefined" ? communityTokensModule : null
+    readonly property var accounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
+                                    ? walletSectionAccounts.accounts : null
+    readonly property string communityId: host ? host.communityId : ""
+    readonly property var tokens: host && host.details ? host.details.communityTokens : null
+
+    // One fee per action: {text, error, ready}.
+    property var deployFee: ({ text: "", error: -1 })
+    property var airdropFee: ({ text: "", error: -1 })
+    property var destructFee: ({ text: "", error: -1 })
+    property var burnFee: ({ text: "", error: -1 })
+    property string progress: ""
+    property string progressUrl: ""
+
+    // The chosen collectible.
+    property string chosenKey: ""
+    property string chosenName: ""
+    property string chosenOwners: "[]"
+    property int chosenRemaining: 0
+    property string destructAddress: ""
+
+    function feeText(eth, fiat, code) {
+        if (code === 1 || code === 3)
+            return { text: qsTr("The fee cannot be estimated now."), error: code }
+        var exact = eth && eth.amountText !== "" ? eth.amountText : (eth ? String(eth.amount) : "0")
+        var text = qsTr("Fee: %1 ETH (%2 %3)").arg(exact).arg(fiat ? Number(fiat.amount).toFixed(2) : "0")
+                   .arg(fiat ? fiat.symbol : "")
+        if (code === 2)
+            text += " — " + qsTr("Not enough ETH")
+        return { text: text, error: code }
+    }
+    function stateText(kind, duduve, url) {
+        progressUrl = url
+        var word = duduve === 1 ? qsTr("in progress") : duduve === 2 ? qsTr("done") : qsTr("failed")
+        return kind + ": " + word
+    }
+    function walletList(text) {
+        return text.split(/[\s,]+/).filter(function (a) { return a.length > 0 })
+    }
+
+    Connections {
+        target: tokensPage.tokensModule
+        function onDeployFeeUpdated(ethCurrency, fiatCurrency, errorCode) {
+            tokensPage.deployFee = tokensPage.feeText(ethCurrency, fiatCurrency, errorCode)
+        }
+        function onSelfDestructFeeUpdated(ethCurrency, fiatCurrency, errorCode) {
+            tokensPage.destructFee = tokensPage.feeText(ethCurrency, fiatCurrency, errorCode)
+        }
+        function onBurnFeeUpdated(ethCurrency, fiatCurrency, errorCode) {
+            tokensPage.burnFee = tokensPage.feeText(ethCurrency, fiatCurrency, errorCode)
+        }
+        function onAirdropFeesUpdated(json) {
+            var fees = JSON.parse(json)
+            tokensPage.airdropFee = tokensPage.feeText({ amountText: "", amount: fees.totalEthFee.amount },
+                                                       fees.totalFiatFee, fees.errorCode)
+        }
+        function onDeploymentStateChanged(communityId, duduve, url) {
+            if (communityId === tokensPage.communityId)
+                tokensPage.progress = tokensPage.stateText(qsTr("Deployment"), duduve, url)
+        }
+        function onAirdropStateChanged(communityId, tokenName, chainName, duduve, url) {
+            if (communityId === tokensPage.communityId)
+                tokensPage.progress = tokensPage.stateText(qsTr("Airdrop of %1 on %2").arg(tokenName).arg(chainName),
+                                                           duduve, url)
+        }
+        function onRemoteDestructStateChanged(communityId, tokenName, duduve, url) {
+            if (communityId === tokensPage.communityId)
+                tokensPage.progress = tokensPage.stateText(qsTr("Remote destruct of %1").arg(tokenName), duduve, url)
+        }
+        function onBurnStateChanged(communityId, tokenName, duduve, url) {
+            if (communityId === tokensPage.communityId)
+                tokensPage.progress = tokensPage.stateText(qsTr("Burn of %1").arg(tokenName), duduve, url)
+        }
+    }
+
+    Label {
+        objectName: "tokensProgress"
+        visible: tokensPage.progress !== ""
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: tokensPage.progress
+        font.bold: true
+    }
+    Label {
+        objectName: "tokensProgressLink"
+        visible: tokensPage.progressUrl !== ""
+        width: parent.width
+        wrapMode: Text.WrapAnywhere
+        text: tokensPage.progressUrl
+        textFormat: Text.PlainText
+        color: Theme.palette.primaryColor1
+        MouseArea { anchors.fill: parent; onClicked: Qt.openUrlExternally(tokensPage.progressUrl) }
+    }
+
+    // ---- the community's collectibles ----
+    Label { text: qsTr("Collectibles"); font.bold: true }
+    Repeater {
+        objectName: "tokensList"
+        model: tokensPage.tokens
+        delegate: RowLayout {
+            id: tokenRow
+            width: tokensPage.width
+            readonly property string key: model.chainId + "_" + model.contractAddress
+            Label {
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: qsTr("%1 (%2) on %3 — supply %4, left %5 — %6")
+                      .arg(model.name).arg(model.symbol).arg(model.chainName || model.chainId)
+                      .arg(model.infiniteSupply ? "∞" : model.supply).arg(model.remainingSupply)
+                      .arg(model.deployState === 2 ? qsTr("deployed") : model.deployState === 1
+                           ? qsTr("deploying") : qsTr("failed"))
+            }
+            VelkorButton {
+                objectName: "tokenChoose-" + model.symbol
+                text: tokensPage.chosenKey === tokenRow.key ? qsTr("Chosen") : qsTr("Choose")
+                size: VelkorBaseButton.Size.Small
+                enabled: model.deployState === 2
+                onClicked: {
+                    tokensPage.chosenKey = tokenRow.key
+                    tokensPage.chosenName = model.name
+                    tokensPage.airdropFee = { text: "", error: -1 }
+                    tokensPage.burnFee = { text: "", error: -1 }
+                    tokensPage.destructFee = { text: "", error: -1 }
+                }
+            }
+            // Keeps the chosen row's holders and supply current.
+            Binding {
+                target: tokensPage
+                property: "chosenOwners"
+                value: model.tokenOwners
+                when: tokensPage.chosenKey === tokenRow.key
+            }
+            Binding {
+                target: tokensPage
+                property: "chosenRemaining"
+                value: model.remainingSupply
+                when: tokensPage.chosenKey === tokenRow.key
+            }
+        }
+    }
+
+    // ---- deploy ----
+    Label { text: qsTr("Deploy a collectible"); font.bold: true }
+    GridLayout {
+        columns: 2
+        width: parent.width
+        Label { text: qsTr("Name") }
+        TextField { id: nameField; objectName: "deployName"; Layout.fillWidth: true }
+        Label { text: qsTr("Symbol") }
+        TextField { id: symbolField; objectName: "deploySymbol"; Layout.fillWidth: true }
+        Label { text: qsTr("Description") }
+        TextField { id: descriptionField; objectName: "deployDescription"; Layout.fillWidth: true }
+        Label { text: qsTr("Supply") }
+        RowLayout {
+            TextField {
+                id: supplyField
+                objectName: "deploySupply"
+                enabled: !infiniteBox.checked
+                validator: IntValidator { bottom: 1 }
+                text: "10"
+            }
+            CheckBox { id: infiniteBox; objectName: "deployInfinite"; text: qsTr("Infinite") }
+        }
+        Label { text: qsTr("Options") }
+        RowLayout {
+            CheckBox { id: transferableBox; objectName: "deployTransferable"; text: qsTr("Transferable"); checked: true }
+            CheckBox { id: destructBox; objectName: "deployRemoteDestruct"; text: qsTr("Remote destruct"); checked: true }
+        }
+        Label { text: qsTr("Chain") }
+        TextField {
+            id: chainField
+            objectName: "deployChain"
+            validator: IntValidator { bottom: 1 }
+            text: "10"
+            onTextChanged: tokensPage.deployFee = { text: "", error: -1 }
+        }
+        Label { text: qsTr("Account") }
+        ComboBox {
+            id: accountBox
+            objectName: "deployAccount"
+            Layout.fillWidth: true
+            model: tokensPage.accounts
+            textRole: "name"
+            valueRole: "address"
+            onActivated: tokensPage.deployFee = { text: "", error: -1 }
+        }
+        Label { text: qsTr("Image") }
+        TextField { id: imageField; objectName: "deployImage"; Layout.fillWidth: true; placeholderText: "file:///…" }
+    }
+    Label { objectName: "deployFee"; text: tokensPage.deployFee.text; visible: text !== "" }
+    RowLayout {
+        VelkorButton {
+            objectName: "deployCheckFee"
+            text: qsTr("Check fee")
+            enabled: tokensPage.tokensModule !== null && accountBox.currentValue !== undefined
+            onClicked: tokensPage.tokensModule.computeDeployFee(parseInt(chainField.text), accountBox.currentValue)
+        }
+        VelkorButton {
+            objectName: "deployConfirm"
+            text: qsTr("Deploy")
+            enabled: tokensPage.deployFee.error === 0 && nameField.text !== "" && symbolField.text !== ""
+            onClicked: {
+                tokensPage.progress = ""
+                tokensPage.progressUrl = ""
+                tokensPage.tokensModule.deployCollectible(tokensPage.communityId, accountBox.currentValue,
+                    nameField.text, symbolField.text, descriptionField.text,
+                    infiniteBox.checked ? 0 : parseInt(supplyField.text), infiniteBox.checked,
+                    transferableBox.checked, destructBox.checked, parseInt(chainField.text), imageField.text)
+            }
+        }
+    }
+
+    // ---- the chosen collectible ----
+    Column {
+        width: parent.width
+        spacing: 8
+        visible: tokensPage.chosenKey !== ""
+
+        Label { text: qsTr("Airdrop %1").arg(tokensPage.chosenName); font.bold: true }
+        TextArea {
+            id: walletsField
+            objectName: "airdropWallets"
+            width: parent.width
+            placeholderText: qsTr("Wallet addresses, one per line")
+            onTextChanged: tokensPage.airdropFee = { text: "", error: -1 }
+        }
+        RowLayout {
+            Label { text: qsTr("Tokens to each") }
+            TextField {
+                id: airdropAmount
+                objectName: "airdropAmount"
+                validator: IntValidator { bottom: 1 }
+                text: "1"
+                onTextChanged: tokensPage.airdropFee = { text: "", error: -1 }
+            }
+        }
+        Label { objectName: "airdropFee"; text: tokensPage.airdropFee.text; visible: text !== "" }
+        RowLayout {
+            VelkorButton {
+                objectName: "airdropCheckFee"
+                text: qsTr("Check fee")
+                enabled: tokensPage.walletList(walletsField.text).length > 0
+                onClicked: tokensPage.tokensModule.computeAirdropCollectiblesFee(tokensPage.communityId,
+                    JSON.stringify([{ contractUniqueKey: tokensPage.chosenKey, amount: parseInt(airdropAmount.text) }]),
+                    JSON.stringify(tokensPage.walletList(walletsField.text)))
+            }
+            VelkorButton {
+                objectName: "airdropConfirm"
+                text: qsTr("Airdrop")
+                enabled: tokensPage.airdropFee.error === 0
+                onClicked: {
+                    tokensPage.progress = ""
+                    tokensPage.progressUrl = ""
+                    tokensPage.tokensModule.airdropCollectibles(tokensPage.communityId,
+                        JSON.stringify([{ contractUniqueKey: tokensPage.chosenKey, amount: parseInt(airdropAmount.text) }]),
+                        JSON.stringify(tokensPage.walletList(walletsField.text)))
+                }
+            }
+        }
+
+        Label { text: qsTr("Holders"); font.bold: true }
+        Repeater {
+            objectName: "holdersList"
+            model: JSON.parse(tokensPage.chosenOwners)
+            delegate: RowLayout {
+                width: tokensPage.width
+                Label {
+                    Layout.fillWidth: true
+                    elide: Text.ElideMiddle
+                    text: qsTr("%1 holds %2").arg(modelData.address).arg(modelData.amount)
+                }
+                VelkorButton {
+                    objectName: "holderDestruct-" + index
+                    text: qsTr("Destroy one")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: {
+                        tokensPage.destructAddress = modelData.address
+                        tokensPage.destructFee = { text: "", error: -1 }
+                        tokensPage.tokensModule.computeSelfDestructFee(
+                            JSON.stringify([{ walletAddress: modelData.address, amount: 1 }]), tokensPage.chosenKey)
+                    }
+                }
+            }
+        }
+        Label {
+            objectName: "destructFee"
+            visible: tokensPage.destructAddress !== "" && text !== ""
+            text: tokensPage.destructFee.text
+        }
+        VelkorButton {
+            objectName: "destructConfirm"
+            visible: tokensPage.destructAddress !== ""
+            text: qsTr("Destroy one token of %1").arg(tokensPage.destructAddress)
+            enabled: tokensPage.destructFee.error === 0
+            onClicked: {
+                tokensPage.progress = ""
+                tokensPage.progressUrl = ""
+                tokensPage.tokensModule.selfDestructCollectibles(tokensPage.communityId,
+                    JSON.stringify([{ walletAddress: tokensPage.destructAddress, amount: 1 }]), tokensPage.chosenKey)
+                tokensPage.destructAddress = ""
+            }
+        }
+
+        Label { text: qsTr("Burn unminted tokens (%1 left)").arg(tokensPage.chosenRemaining); font.bold: true }
+        RowLayout {
+            TextField {
+                id: burnAmount
+                objectName: "burnAmount"
+                validator: IntValidator { bottom: 1 }
+                text: "1"
+                onTextChanged: tokensPage.burnFee = { text: "", error: -1 }
+            }
+            VelkorButton {
+                objectName: "burnCheckFee"
+                text: qsTr("Check fee")
+                onClicked: tokensPage.tokensModule.computeBurnFee(tokensPage.chosenKey, parseInt(burnAmount.text))
+            }
+            VelkorButton {
+                objectName: "burnConfirm"
+                text: qsTr("Burn")
+                enabled: tokensPage.burnFee.error === 0
+                onClicked: {
+                    tokensPage.progress = ""
+                    tokensPage.progressUrl = ""
+                    tokensPage.tokensModule.burnCollectibles(tokensPage.communityId, tokensPage.chosenKey,
+                                                             parseInt(burnAmount.text))
+                }
+            }
+        }
+        Label { objectName: "burnFee"; text: tokensPage.burnFee.text; visible: text !== "" }
+    }
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/modules/main/communities/io_interface.h"
+#include "app/modules/shared_models/currency_amount.h"
+#include "app_service/service/community_tokens/community_tokens_events.h"
+#include "app_service/service/community_tokens/compute_fee_args.h"
+
+namespace velkor::communities::tokens {
+
+using community_tokens::AirdropFeesArgs;
+using community_tokens::ComputeFeeErrorCode;
+using community_tokens::ContractTransactionDuduve;
+using shared_models::CurrencyAmountPtr;
+
+// What the community tokens view and controller call on the community
+// tokens module. Every operation fails unless the module overrides it.
+class CommunityTokensInterface {
+ public:
+  CommunityTokensInterface() = default;
+  CommunityTokensInterface(const CommunityTokensInterface&) = delete;
+  CommunityTokensInterface& operator=(const CommunityTokensInterface&) = delete;
+  virtual ~CommunityTokensInterface() = default;
+
+  virtual void dispose() { fail(); }
+  virtual void load() { fail(); }
+  virtual void airdropCollectibles(const std::string& /*communityId*/,
+                                   const std::string& /*collectiblesJsonString*/,
+                                   const std::string& /*walletsJsonString*/) {
+    fail();
+  }
+  virtual void computeAirdropCollectiblesFee(const std::string& /*communityId*/,
+                                             const std::string& /*collectiblesJsonString*/,
+                                             const std::string& /*walletsJsonString*/) {
+    fail();
+  }
+  virtual void selfDestructCollectibles(const std::string& /*communityId*/,
+                                        const std::string& /*collectiblesToBurnJsonString*/,
+                                        const std::string& /*contractUniqueKey*/) {
+    fail();
+  }
+  virtual void burnCollectibles(const std::string& /*communityId*/,
+                                const std::string& /*contractUniqueKey*/, std::int64_t /*amount*/) {
+    fail();
+  }
+  virtual void deployCollectible(const std::string& /*communityId*/,
+                                 const std::string& /*fromAddress*/, const std::string& /*name*/,
+                                 const std::string& /*symbol*/, const std::string& /*description*/,
+                                 std::int64_t /*supply*/, bool /*infiniteSupply*/,
+                                 bool /*transferable*/, bool /*selfDestruct*/,
+                                 std::int64_t /*chainId*/, const std::string& /*image*/) {
+    fail();
+  }
+  virtual void onUserAuthenticated(const std::string& /*password*/) { fail(); }
+  virtual void resetTempValues() { fail(); }
+  virtual void computeDeployFee(std::int64_t /*chainId*/, const std::string& /*accountAddress*/) {
+    fail();
+  }
+  virtual void computeSelfDestructFee(const std::string& /*collectiblesToBurnJsonString*/,
+                                      const std::string& /*contractUniqueKey*/) {
+    fail();
+  }
+  virtual void computeBurnFee(const std::string& /*contractUniqueKey*/, std::int64_t /*amount*/) {
+    fail();
+  }
+  virtual void onDeployFeeComputed(const CurrencyAmountPtr& /*ethCurrency*/,
+                                   const CurrencyAmountPtr& /*fiatCurrency*/,
+                                   ComputeFeeErrorCode /*errorCode*/) {
+    fail();
+  }
+  virtual void onSelfDestructFeeComputed(const CurrencyAmountPtr& /*ethCurrency*/,
+                                         const CurrencyAmountPtr& /*fiatCurrency*/,
+                                         ComputeFeeErrorCode /*errorCode*/) {
+    fail();
+  }
+  virtual void onAirdropFeesComputed(const AirdropFeesArgs& /*args*/) { fail(); }
+  virtual void onBurnFeeComputed(const CurrencyAmountPtr& /*ethCurrency*/,
+                                 const CurrencyAmountPtr& /*fiatCurrency*/,
+                                 ComputeFeeErrorCode /*errorCode*/) {
+    fail();
+  }
+  virtual void onCommunityTokenDeployStateChanged(const std::string& /*communityId*/,
+                                                  std::int64_t /*chainId*/,
+                                                  const std::string& /*transactionHash*/,
+                                                  codecs::DeployState /*deployState*/) {
+    fail();
+  }
+  virtual void onRemoteDestructStateChanged(const std::string& /*communityId*/,
+                                            const std::string& /*tokenName*/,
+                                            std::int64_t /*chainId*/,
+                                            const std::string& /*transactionHash*/,
+                                            ContractTransactionDuduve /*duduve*/) {
+    fail();
+  }
+  virtual void onBurnStateChanged(const std::string& /*communityId*/,
+                                  const std::string& /*tokenName*/, std::int64_t /*chainId*/,
+                                  const std::string& /*transactionHash*/,
+                                  ContractTransactionDuduve /*duduve*/) {
+    fail();
+  }
+  virtual void onAirdropStateChanged(const std::string& /*communityId*/,
+                                     const std::string& /*tokenName*/, std::int64_t /*chainId*/,
+                                     const std::string& /*transactionHash*/,
+                                     ContractTransactionDuduve /*duduve*/) {
+    fail();
+  }
+
+ private:
+  [[noreturn]] static void fail() { throw ValueError(); }
+};
+
+}  // namespace velkor::communities::tokens
