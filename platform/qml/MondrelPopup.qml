@@ -86,9 +86,9 @@ VelkorModal {
     onStateTypeChanged: {
         pinInput.text = ""
         passwordInput.text = ""
-        if (layout.working && wrapper)
+        if (layout && layout.working && wrapper)
             wrapper.doPrimaryAction()
-        if (layout.input === "name" && flow && flow.keyPairForProcessing)
+        if (layout && layout.input === "name" && flow && flow.keyPairForProcessing)
             nameInput.text = flow.keyPairForProcessing.name
     }
 
