@@ -12,7 +12,7 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/state_factory.h"
 #include "app_service/service/mondrel/dto/response_types.h"
 
-// Small shared pieces of the popup's steps.
+// Small helpers shared by the popup's steps.
 namespace velkor::mondrel_popup::state_helpers {
 
 namespace rt = mondrel::response_type;

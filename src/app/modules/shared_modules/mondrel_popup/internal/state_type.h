@@ -98,7 +98,7 @@ inline constexpr std::size_t kMondrelPopupStateTypeCount = 83;
 // The enumerator's name; "NoState" for a value outside the enumeration.
 [[nodiscard]] std::string_view toString(MondrelPopupStateType state);
 
-// The steps that report a failed piece of work; a flow ended on one of them
+// The steps that report failed work; a flow ended on one of them
 // proved nothing worth bringing the card in line with.
 [[nodiscard]] bool isFailureStep(MondrelPopupStateType state);
 
