@@ -241,13 +241,13 @@ ColumnLayout {
             }
             SettingsNote {
                 error: true
-                text: authDialog.flow && authDialog.flow.cardReply === "wrong password" ? qsTr("This password is not right.") : ""
+                text: authDialog.flow && authDialog.flow.mondrelData !== "" && (parseInt(authDialog.flow.mondrelData) & 8) !== 0 ? qsTr("This password is not right.") : ""
             }
             RowLayout {
                 VelkorButton {
                     text: qsTr("Cancel")
                     onClicked: {
-                        if (authDialog.flow) authDialog.flow.cancel()
+                        if (authDialog.flow) authDialog.flow.currentState.doCancelAction()
                         authDialog.close()
                     }
                 }
@@ -259,7 +259,10 @@ ColumnLayout {
                     enabled: authPassword.text !== ""
                     onClicked: {
                         page.outcome = qsTr("Sending…")
-                        if (authDialog.flow) authDialog.flow.authenticate(authPassword.text)
+                        if (authDialog.flow) {
+                            authDialog.flow.setPassword(authPassword.text)
+                            authDialog.flow.currentState.doPrimaryAction()
+                        }
                         authPassword.text = ""
                     }
                 }

@@ -251,13 +251,13 @@ ColumnLayout {
             }
             SettingsNote {
                 error: true
-                text: authDialog.flow && authDialog.flow.cardReply === "wrong password" ? qsTr("This password is not right.") : ""
+                text: authDialog.flow && authDialog.flow.mondrelData !== "" && (parseInt(authDialog.flow.mondrelData) & 8) !== 0 ? qsTr("This password is not right.") : ""
             }
             RowLayout {
                 VelkorButton {
                     text: qsTr("Cancel")
                     onClicked: {
-                        if (authDialog.flow) authDialog.flow.cancel()
+                        if (authDialog.flow) authDialog.flow.currentState.doCancelAction()
                         authDialog.close()
                         page.keychainBusy = false
                         page.keychainMessage = qsTr("The keychain was not changed.")
@@ -272,7 +272,10 @@ ColumnLayout {
                     enabled: authPassword.text !== ""
                     onClicked: {
                         page.keychainMessage = qsTr("Saving to the keychain…")
-                        if (authDialog.flow) authDialog.flow.authenticate(authPassword.text)
+                        if (authDialog.flow) {
+                            authDialog.flow.setPassword(authPassword.text)
+                            authDialog.flow.currentState.doPrimaryAction()
+                        }
                         authPassword.text = ""
                     }
                 }

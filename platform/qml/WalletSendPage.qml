@@ -32,6 +32,10 @@ ColumnLayout {
     property var legs: []
     property string uuid: ""
     property string outcome: ""
+    // The transfer waits for the shared smart-card popup (password or card
+    // PIN) that the main shell runs for it.
+    property bool awaitingAuthentication: false
+    readonly property var shellModule: typeof mainModule !== "undefined" && mainModule ? mainModule : null
 
     readonly property var sender: send ? send.selectedSenderAccount : null
     readonly property string amountError: {
@@ -235,10 +239,32 @@ ColumnLayout {
         enabled: page.legs.length > 0
         onClicked: {
             page.outcome = ""
+            page.awaitingAuthentication = true
             page.uuid = String(Date.now())
             page.send.authenticateAndTransfer(page.sender.address, page.recipient, page.symbol,
                                               amountInput.text, page.uuid, JSON.stringify(page.legs))
         }
     }
     VelkorBaseText { objectName: "sendOutcome"; text: page.outcome; wrapMode: Text.Wrap; Layout.fillWidth: true }
+
+    Connections {
+        target: page.shellModule
+        ignoreUnknownSignals: true
+        function onDisplayMondrelSharedModuleFlow() {
+            if (!page.awaitingAuthentication) return
+            sendAuthPopup.flow = page.shellModule.mondrelSharedModule
+            sendAuthPopup.open()
+        }
+        // Comes before the popup module is released: stop reading it now.
+        function onDestroyMondrelSharedModuleFlow() {
+            if (!page.awaitingAuthentication) return
+            page.awaitingAuthentication = false
+            sendAuthPopup.close()
+            sendAuthPopup.flow = null
+        }
+    }
+    MondrelPopup {
+        id: sendAuthPopup
+        objectName: "sendAuthPopup"
+    }
 }

@@ -246,77 +246,10 @@ VelkorWindow {
         }
     }
 
-    // The factory reset asks for a confirmation first: the card's keys are
-    // gone for good afterwards.
-    VelkorModal {
+    // The startup screens' smart-card popup (the factory reset).
+    MondrelPopup {
         id: cardPopupDialog
-        objectName: "cardPopup"
-        closePolicy: Popup.NoAutoClose
-        // Leaving goes through Cancel, which tells the card flow.
-        hasCloseButton: false
-        headerSettings.title: "Factory reset"
-        readonly property string step: mainWindow.cardPopup ? mainWindow.cardPopup.state : ""
-        readonly property var texts: ({
-            "confirm": "Factory reset this smart card? Its keys, PIN and pairings are erased for good.",
-            "working": "Resetting the smart card… keep it in the reader.",
-            "insertCard": "Insert the smart card to reset.",
-            "ended": "Finished."
-        })
-
-        rightButtons: [
-            VelkorButton {
-                objectName: "cardPopupCancel"
-                text: "Cancel"
-                onClicked: { if (mainWindow.cardPopup) mainWindow.cardPopup.cancel() }
-            },
-            VelkorButton {
-                objectName: "cardPopupConfirm"
-                text: "Confirm"
-                type: VelkorBaseButton.Type.Danger
-                visible: cardPopupDialog.step === "confirm"
-                onClicked: mainWindow.cardPopup.confirm()
-            }
-        ]
-
-        Item {
-            implicitWidth: 480
-            implicitHeight: cardPopupColumn.implicitHeight + 32
-            ColumnLayout {
-                id: cardPopupColumn
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 24
-                y: 16
-                spacing: 12
-                RowLayout {
-                    spacing: 8
-                    Layout.fillWidth: true
-                    VelkorLoadingIndicator {
-                        visible: cardPopupDialog.step === "working"
-                        color: Theme.palette.primaryColor1
-                    }
-                    VelkorBaseText {
-                        objectName: "cardPopupText"
-                        text: cardPopupDialog.texts[cardPopupDialog.step] || cardPopupDialog.step
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 15
-                        color: Theme.palette.directColor1
-                        Layout.fillWidth: true
-                    }
-                }
-                VelkorBaseText {
-                    objectName: "cardPopupReply"
-                    visible: mainWindow.cardPopup !== null && mainWindow.cardPopup.cardReply !== ""
-                    text: "Card: " + (mainWindow.cardPopup ? mainWindow.cardPopup.cardReply : "")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 13
-                    color: Theme.palette.baseColor1
-                    Layout.fillWidth: true
-                }
-            }
-        }
+        flow: mainWindow.cardPopup
     }
 
     // Everything the window shows, in one item the test driver can grab.

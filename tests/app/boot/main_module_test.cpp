@@ -494,16 +494,27 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
   ASSERT_TRUE(module->getMondrelSharedModule().isValid());
   EXPECT_EQ(module->controller().authenticateUserFlowRequestedBy(), "wallet-send");
 
-  // The person types a wrong password, then the right one.
+  // The person types a wrong password, then the right one, through the
+  // popup's step as the screen does.
   QObject* popup = module->getMondrelSharedModule().vptr() != nullptr
                        ? qvariant_cast<QObject*>(*reinterpret_cast<QVariant*>(
                              module->getMondrelSharedModule().vptr()))
                        : nullptr;
   ASSERT_NE(popup, nullptr);
-  QMetaObject::invokeMethod(popup, "authenticate", Q_ARG(QString, "wrong one"));
+  const auto submit = [&](QObject* view, const char* password) {
+    QMetaObject::invokeMethod(view, "setPassword", Q_ARG(QString, password));
+    QObject* step = view->property("currentState").value<QObject*>();
+    ASSERT_NE(step, nullptr);
+    QMetaObject::invokeMethod(step, "doPrimaryAction");
+    velkor::test::processEventsFor(30);
+  };
+  EXPECT_EQ(popup->property("currentState").value<QObject*>()->property("stateType").toString(),
+            "EnterPassword");
+  submit(popup, "wrong one");
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(popup->property("cardReply").toString(), "wrong password");
-  QMetaObject::invokeMethod(popup, "authenticate", Q_ARG(QString, kPassword));
+  // The wrong-password flag of the popup's data.
+  EXPECT_EQ(popup->property("mondrelData").toString(), "8");
+  submit(popup, kPassword);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0], std::string("wallet-send:") + kPassword);
   // The second requester's popup is up now; it cancels.
@@ -511,7 +522,8 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
   ASSERT_TRUE(module->getMondrelSharedModule().isValid());
   popup = qvariant_cast<QObject*>(
       *reinterpret_cast<QVariant*>(module->getMondrelSharedModule().vptr()));
-  QMetaObject::invokeMethod(popup, "cancel");
+  QMetaObject::invokeMethod(popup->property("currentState").value<QObject*>(), "doCancelAction");
+  velkor::test::processEventsFor(30);
   EXPECT_EQ(answers, (std::vector<std::string>{std::string("wallet-send:") + kPassword,
                                                "community-join:"}));
   EXPECT_FALSE(module->getMondrelSharedModule().isValid());

@@ -147,6 +147,8 @@ void MondrelService::reRunCurrentFlowLater() {
   const MondrelFlowType flow = currentFlow_;
   cancelLibraryFlow();
   currentFlow_ = flow;
+  // A new request replaces the one still waiting: the flow restarts once.
+  ++flowGeneration_;
   runTimer();
 }
 

@@ -24,9 +24,17 @@ constexpr const char* kPuk = "123456789012";
 // holds keys in the reader.
 class FactoryResetPopupTest : public StartupTest {
  public:
-  // Clicks a popup button as QML does.
-  void click(const char* slot) { ASSERT_TRUE(QMetaObject::invokeMethod(popupView(), slot)); }
+  // Clicks a button of the popup's screen (our MondrelPopup.qml).
+  void click(const char* name) {
+    QObject* button = screenObject(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->property("visible").toBool()) << name;
+    ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+    // The step's wrapper hands the press on through the event loop.
+    velkor::test::processEventsFor(30);
+  }
   void pressButton(const std::string& action) { press(action); }
+  [[nodiscard]] std::string popupStateForTest() const { return popupState(); }
 
   // Lets the card answer and the answers reach the app.
   static void settle() {
@@ -84,17 +92,26 @@ class FactoryResetPopupTest : public StartupTest {
 
   [[nodiscard]] std::string popupState() const {
     QObject* popup = popupView();
-    return popup != nullptr ? popup->property("state").toString().toStdString() : "";
+    QObject* step = popup != nullptr ? popup->property("currentState").value<QObject*>() : nullptr;
+    return step != nullptr ? step->property("stateType").toString().toStdString() : "";
   }
 
-  // Presses the factory-reset button of the screen and checks the popup is up.
+  bool waitForPopupState(const std::string& state) {
+    return velkor::test::waitFor([&] {
+      MondrelTestWaitIdle(200);
+      return popupState() == state;
+    });
+  }
+
+  // Presses the factory-reset button of the screen: the popup shows once the
+  // card told what it holds (keys, no name or accounts).
   void openPopup() {
     QSignalSpy displayed(qtObject(view()), SIGNAL(displayMondrelSharedModuleFlow()));
     press("primary");
-    ASSERT_EQ(displayed.count(), 1);
     ASSERT_TRUE(module()->isSharedMondrelModuleFlowRunning());
     ASSERT_NE(popupView(), nullptr);
-    EXPECT_EQ(popupState(), "confirm");
+    ASSERT_TRUE(waitForPopupState("MondrelEmptyMetadata")) << popupState();
+    ASSERT_EQ(displayed.count(), 1);
     EXPECT_EQ(stateType(), "MondrelNotEmpty");
   }
 
@@ -118,29 +135,26 @@ TEST_F(FactoryResetPopupTest, ConfirmWipesTheCardAndTheNewKeysFlowStartsAgain) {
   walkToNotEmptyCard();
   openPopup();
 
-  // The card answering the screens' own flow meanwhile moves no screen.
-  MondrelTestRemoveCard();
-  settle();
-  ASSERT_EQ(MondrelTestInsertCard("card-1"), 1);
-  settle();
-  EXPECT_EQ(stateType(), "MondrelNotEmpty");
-  EXPECT_EQ(popupState(), "confirm");
-  EXPECT_TRUE(card()["hasKeys"].get<bool>());
-
-  // The screens show the popup and its Confirm button does the reset.
-  QObject* dialog = screenObject("cardPopup");
+  // The screens show the popup; its steps lead to the reset.
+  QObject* dialog = screenObject("mondrelPopup");
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->property("opened").toBool() || dialog->property("visible").toBool());
-  QObject* confirmButton = screenObject("cardPopupConfirm");
-  ASSERT_NE(confirmButton, nullptr);
-  EXPECT_TRUE(confirmButton->property("visible").toBool());
+  click("mondrelPopupPrimary");
+  EXPECT_EQ(popupState(), "FactoryResetConfirmation");
+  EXPECT_TRUE(screenObject("mondrelPopupBack")->property("visible").toBool());
+  EXPECT_TRUE(card()["hasKeys"].get<bool>());
+  // The card answering meanwhile moves no screen of the startup flow.
+  EXPECT_EQ(stateType(), "MondrelNotEmpty");
+
   QSignalSpy destroyed(qtObject(view()), SIGNAL(destroyMondrelSharedModuleFlow()));
-  ASSERT_TRUE(QMetaObject::invokeMethod(confirmButton, "clicked"));
+  click("mondrelPopupPrimary");
+  ASSERT_TRUE(waitForPopupState("FactoryResetSuccess")) << popupState();
+  EXPECT_FALSE(card()["hasKeys"].get<bool>());
+  EXPECT_FALSE(card()["initialized"].get<bool>());
+  click("mondrelPopupPrimary");
   ASSERT_TRUE(waitForPopupGone());
   EXPECT_FALSE(dialog->property("visible").toBool());
   EXPECT_EQ(destroyed.count(), 1);
-  EXPECT_FALSE(card()["hasKeys"].get<bool>());
-  EXPECT_FALSE(card()["initialized"].get<bool>());
   EXPECT_EQ(popupView(), nullptr);
   // The card-setup flow goes back to where the card was asked for.
   EXPECT_EQ(stateType(), "WelcomeNewVelkorUser");
@@ -149,6 +163,20 @@ TEST_F(FactoryResetPopupTest, ConfirmWipesTheCardAndTheNewKeysFlowStartsAgain) {
   press("secondary");
   ASSERT_TRUE(waitForState("MondrelRecognizedMondrel")) << stateType();
   EXPECT_EQ(flowType(), "FirstRunNewUserNewMondrelKeys");
+}
+
+TEST_F(FactoryResetPopupTest, ARefusedResetLeavesTheCardAndWaitsForTheUser) {
+  walkToNotEmptyCard();
+  openPopup();
+  click("mondrelPopupPrimary");
+  MondrelTestFailNextOperation("card-error");
+  click("mondrelPopupPrimary");
+  settle();
+  EXPECT_EQ(popupState(), "FactoryResetConfirmation");
+  EXPECT_TRUE(card()["hasKeys"].get<bool>());
+  click("mondrelPopupCancel");
+  ASSERT_TRUE(waitForPopupGone());
+  EXPECT_EQ(stateType(), "MondrelNotEmpty");
 }
 
 // Ways out that must leave the card's keys alone; the popup never stays.
@@ -189,20 +217,23 @@ TEST_P(FactoryResetPopupLeaveTest, TheCardKeepsItsKeysAndThePopupGoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FactoryResetPopupLeaveTest,
-    ::testing::Values(LeaveCase{"Cancel", [](FactoryResetPopupTest& t) { t.click("cancel"); }, 0},
-                      // A refused card command ends the flow as not done.
-                      LeaveCase{"CardRefusesTheReset",
+    ::testing::Values(LeaveCase{"Cancel",
+                                [](FactoryResetPopupTest& t) { t.click("mondrelPopupCancel"); },
+                                0},
+                      LeaveCase{"CancelTheConfirmation",
                                 [](FactoryResetPopupTest& t) {
-                                  MondrelTestFailNextOperation("card-error");
-                                  t.click("confirm");
+                                  t.click("mondrelPopupPrimary");
+                                  t.click("mondrelPopupCancel");
                                 },
                                 0},
                       LeaveCase{"ReaderGone",
                                 [](FactoryResetPopupTest& t) {
+                                  t.click("mondrelPopupPrimary");
                                   MondrelTestSetReaderPresent(0);
-                                  // What the screens' own flow says about it goes nowhere.
+                                  t.click("mondrelPopupPrimary");
                                   FactoryResetPopupTest::settle();
-                                  t.click("confirm");
+                                  EXPECT_EQ(t.popupStateForTest(), "PluginReader");
+                                  t.click("mondrelPopupCancel");
                                 },
                                 0},
                       // Back ends the popup as a finished step (the card-setup flow returns
@@ -219,7 +250,7 @@ TEST_F(FactoryResetPopupTest, ASecondResetRequestShowsTheSamePopup) {
   module()->runFactoryResetPopup();
   EXPECT_EQ(displayed.count(), 1);
   EXPECT_EQ(popupView(), first);
-  click("cancel");
+  click("mondrelPopupCancel");
   EXPECT_FALSE(module()->isSharedMondrelModuleFlowRunning());
 }
 

@@ -122,7 +122,7 @@ TEST(PredefinedMondrelDataTest, OneBitChangesAndTheRestStays) {
   const Case cases[] = {
       {"", 4, true, "4"},       {"", 4, false, ""},     {"x1", 128, true, "128"},
       {"x1", 128, false, ""},   {"5", 4, false, "1"},   {"1", 4, true, "5"},
-      {"133", 128, false, "5"}, {"5", 128, false, "5"}, {"-1", 1, true, "1"},
+      {"133", 128, false, "5"}, {"5", 128, false, "5"}, {"-1", 1, true, "-1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(updatePredefinedMondrelData(c.current, c.flag, c.add), c.expected)

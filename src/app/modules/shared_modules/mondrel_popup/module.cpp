@@ -2,43 +2,20 @@
 
 #include <utility>
 
+#include "app/global/global_singleton.h"
+#include "app/global/user_profile.h"
+#include "app/modules/shared/keypairs.h"
+#include "app/modules/shared_models/keypair_item.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/select_existing_key_pair_state.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/state_factory.h"
+#include "app/modules/shared_modules/mondrel_popup/module_log.h"
 #include "app/modules/shared_modules/mondrel_popup/view.h"
 #include "app_service/service/mondrel/dto/response_types.h"
-#include "logging/logger.h"
 
 namespace velkor::mondrel_popup {
 
-namespace {
-
-// The popup writes under its host's topic; its hosts so far are the startup
-// and main modules, whose topic is the app controller's.
-const logging::Logger& log() {
-  static const logging::Logger logger{"app-controller"};
-  return logger;
-}
-
-const char* stepName(MondrelPopupModule::Step step) {
-  switch (step) {
-    case MondrelPopupModule::Step::Idle:
-      return "";
-    case MondrelPopupModule::Step::Confirm:
-      return "confirm";
-    case MondrelPopupModule::Step::Working:
-      return "working";
-    case MondrelPopupModule::Step::InsertCard:
-      return "insertCard";
-    case MondrelPopupModule::Step::Ended:
-      return "ended";
-  }
-  return "";
-}
-
-// The card's reply as the popup shows it: the step and its result code.
-std::string describe(const std::string& responseType, const mondrel::MondrelEvent& event) {
-  return event.error.empty() ? responseType : responseType + ": " + event.error;
-}
-
-}  // namespace
+using F = MondrelPopupFlowType;
+using T = MondrelPopupStateType;
 
 std::unique_ptr<MondrelPopupModule> MondrelPopupModule::newModule(
     MondrelPopupDelegateInterface& delegate, const std::string& uniqueIdentifier,
@@ -60,129 +37,274 @@ MondrelPopupModule::MondrelPopupModule(MondrelPopupDelegateInterface& delegate,
       view_(MondrelPopupView::newView(*this)),
       viewVariant_(*view_),
       controller_(
-          std::make_shared<MondrelPopupController>(*this, uniqueIdentifier, events, services)) {
-  controller_->init();
-}
+          std::make_shared<MondrelPopupController>(*this, uniqueIdentifier, events, services)) {}
 
-MondrelPopupModule::~MondrelPopupModule() { dispose(); }
+MondrelPopupModule::~MondrelPopupModule() {
+  *alive_ = false;
+  dispose();
+}
 
 void MondrelPopupModule::dispose() noexcept {
   if (view_ == nullptr) return;
-  view_->detach();
-  view_->dispose();
+  view_->release();
   view_.reset();
   viewVariant_.dispose();
-  controller_->dispose();
+  // A call of this popup that is still running keeps the controller (and
+  // the steps it holds) until it returns; nothing reaches this module again.
+  controller_->detach();
   controller_.reset();
+  tmpLocalState_.reset();
 }
 
-void MondrelPopupModule::setStep(Step step, const std::string& cardReply) {
-  step_ = step;
-  if (view_ != nullptr) view_->setState(stepName(step), cardReply);
+MondrelPopupFlowType MondrelPopupModule::getCurrentFlowType() {
+  const auto state = view_ != nullptr ? view_->currentStateObj() : nullptr;
+  if (state == nullptr) {
+    popupLog(controller_ ? controller_->uniqueIdentifier() : "")
+        .error("sm_cannot resolve current state");
+    return F::General;
+  }
+  return state->flowType();
 }
 
-void MondrelPopupModule::runFlow(MondrelPopupFlowType flowToRun, const std::string& keyUid,
-                                 const std::string& /*bip44Path*/, const std::string& /*txHash*/) {
-  if (view_ == nullptr) return;
-  if (step_ != Step::Idle) {
-    log().error("a popup flow is already running", {{"flow", static_cast<int>(flow_)}});
-    return;
-  }
-  flow_ = flowToRun;
-  keyUid_ = keyUid;
-  view_->setFlowType(flowToRun);
-  if (flowToRun == MondrelPopupFlowType::Authentication) {
-    // The password road: the accounts service checks what the user types.
-    // A card's PIN road is not built yet.
-    setStep(Step::Confirm);
-    controller_->emitDisplayPopup();
-    return;
-  }
-  if (flowToRun != MondrelPopupFlowType::FactoryReset) {
-    // A host waits for the end of every flow it opens (and ignores the card
-    // meanwhile): a flow this popup cannot run ends at once.
-    log().error("popup flow not supported", {{"flow", static_cast<int>(flowToRun)}});
-    terminate(false, "");
-    return;
-  }
-  setStep(Step::Confirm);
-  controller_->emitDisplayPopup();
+MondrelPopupStateType MondrelPopupModule::getCurrentStateType() {
+  const auto state = view_ != nullptr ? view_->currentStateObj() : nullptr;
+  return state != nullptr ? state->stateType() : T::NoState;
 }
 
-void MondrelPopupModule::onAuthenticate(const std::string& password) {
-  if (step_ != Step::Confirm || flow_ != MondrelPopupFlowType::Authentication) return;
-  if (!controller_->verifyPassword(password)) {
-    setStep(Step::Confirm, "wrong password");
+std::string MondrelPopupModule::getMondrelData() {
+  return view_ != nullptr ? view_->getMondrelData() : std::string{};
+}
+void MondrelPopupModule::setMondrelData(const std::string& value) {
+  if (view_ != nullptr) view_->setMondrelData(value);
+}
+void MondrelPopupModule::setRemainingAttempts(std::int64_t value) {
+  if (view_ != nullptr) view_->setRemainingAttempts(value);
+}
+std::string MondrelPopupModule::getPin() { return controller_ ? controller_->getPin() : ""; }
+void MondrelPopupModule::setPin(const std::string& value) {
+  if (controller_) controller_->setPin(value);
+}
+void MondrelPopupModule::setPuk(const std::string& value) {
+  if (controller_) controller_->setPuk(value);
+}
+void MondrelPopupModule::setPassword(const std::string& value) {
+  if (controller_) controller_->setPassword(value);
+}
+void MondrelPopupModule::setPairingCode(const std::string& value) {
+  if (controller_) controller_->setPairingCode(value);
+}
+std::string MondrelPopupModule::getNameFromMondrel() {
+  return controller_ ? controller_->getMetadataFromMondrel().name : "";
+}
+MondrelPopupInterface::KeyPairItemPtr MondrelPopupModule::getKeyPairForProcessing() {
+  return view_ != nullptr ? view_->getKeyPairForProcessing() : nullptr;
+}
+MondrelPopupInterface::KeyPairItemPtr MondrelPopupModule::getKeyPairHelper() {
+  return view_ != nullptr ? view_->getKeyPairHelper() : nullptr;
+}
+
+void MondrelPopupModule::init(bool fullConnect) {
+  if (initialized_ || controller_ == nullptr) return;
+  initialized_ = true;
+  controller_->cleanReceivedMondrelData();
+  controller_->init(fullConnect);
+}
+
+void MondrelPopupModule::holdReadingState(MondrelPopupFlowType flow) {
+  tmpLocalState_ = createState(T::ReadingMondrel, flow, nullptr);
+}
+
+void MondrelPopupModule::installState(const MondrelPopupStatePtr& state) {
+  if (view_ != nullptr) view_->setCurrentState(state);
+}
+
+void MondrelPopupModule::runFlow(MondrelPopupFlowType flowToRun, const std::string& keyUid) {
+  if (controller_ == nullptr) return;
+  const auto controller = controller_;
+  const auto& log = popupLog(controller->uniqueIdentifier());
+  if (flowToRun == F::General) {
+    log.error("sm_cannot run an general flow");
+    controller->terminateCurrentFlow(false);
     return;
   }
-  setStep(Step::Ended);
-  terminate(true, "", password);
+  init(true);
+  switch (flowToRun) {
+    case F::General:
+      return;
+    case F::FactoryReset:
+    case F::DisplayMondrelContent:
+      holdReadingState(flowToRun);
+      controller->runGetMetadataFlow(true, false, "");
+      return;
+    case F::SetupNewMondrel:
+      view_->createKeyPairModel(shared::buildKeyPairsList(
+          controller->getKeypairs(), controller->getAllKnownMondrelsGroupedByKeyUid(), true,
+          false));
+      installState(createState(T::SelectExistingKeyPair, flowToRun, nullptr));
+      controller->readyToDisplayPopup();
+      return;
+    case F::SetupNewMondrelNewSeedPhrase:
+    case F::SetupNewMondrelOldSeedPhrase:
+      holdReadingState(flowToRun);
+      controller->runLoadAccountFlow(0, "", "", "", false);
+      return;
+    case F::ImportFromMondrel:
+      holdReadingState(flowToRun);
+      controller->runGetMetadataFlow(true, true, "");
+      return;
+    case F::Authentication: {
+      controller->connectKeychainSignals();
+      const auto& profile = global::GlobalSingleton::userProfile();
+      if (!keyUid.empty() && keyUid != profile.getKeyUid()) {
+        prepareKeyPairItemForAuthentication(keyUid);
+        holdReadingState(flowToRun);
+        controller->runAuthenticationFlow(keyUid);
+        return;
+      }
+      if (profile.getIsMondrelUser()) {
+        prepareKeyPairItemForAuthentication(profile.getKeyUid());
+        holdReadingState(flowToRun);
+        controller->runAuthenticationFlow(profile.getKeyUid());
+        return;
+      }
+      if (profile.getUsingBiometricLogin()) {
+        // The keychain's answer continues the flow and decides the display.
+        controller->tryToObtainDataFromKeychain();
+        return;
+      }
+      installState(createState(T::EnterPassword, flowToRun, nullptr));
+      authenticationPopupIsAlreadyRunning_ = true;
+      controller->readyToDisplayPopup();
+      return;
+    }
+    case F::UnlockMondrel:
+      prepareKeyPairForProcessing(keyUid, controller->getMondrelUid());
+      holdReadingState(flowToRun);
+      controller->runGetMetadataFlow(true, false, "");
+      return;
+    case F::RenameMondrel:
+    case F::CreateCopyOfAMondrel:
+      prepareKeyPairForProcessing(keyUid, "");
+      holdReadingState(flowToRun);
+      controller->runGetMetadataFlow(true, false, "");
+      return;
+    case F::ChangeMondrelPin:
+      prepareKeyPairForProcessing(keyUid, "");
+      holdReadingState(flowToRun);
+      controller->runChangePinFlow();
+      return;
+    case F::ChangeMondrelPuk:
+      prepareKeyPairForProcessing(keyUid, "");
+      holdReadingState(flowToRun);
+      controller->runChangePukFlow();
+      return;
+    case F::ChangePairingCode:
+      prepareKeyPairForProcessing(keyUid, "");
+      holdReadingState(flowToRun);
+      controller->runChangePairingFlow();
+      return;
+  }
+}
+
+void MondrelPopupModule::onMondrelResponse(const std::string& mondrelFlowType,
+                                           const mondrel::MondrelEvent& mondrelEvent) {
+  if (controller_ == nullptr) return;
+  // Held for the whole call: a step may end the flow, and the host then
+  // releases this module inside that call.
+  const auto alive = alive_;
+  const auto controller = controller_;
+  const auto& log = popupLog(controller->uniqueIdentifier());
+  if (controller->mondrelSyncingInProgress()) {
+    // Nothing to bring in line yet: no sync step is built, the sync has
+    // already ended.
+    return;
+  }
+  if (tmpLocalState_ != nullptr) {
+    const MondrelPopupStatePtr held = std::move(tmpLocalState_);
+    tmpLocalState_.reset();
+    const auto terminations = controller->terminationCount();
+    const MondrelPopupStatePtr next =
+        held->resolveMondrelNextState(mondrelFlowType, mondrelEvent, *controller);
+    if (!*alive) return;
+    if (next == nullptr) {
+      // The card's flow is over and nothing is shown: the host would wait
+      // for the end of a popup it never saw.
+      if (mondrelFlowType == mondrel::response_type::kFlowResult &&
+          controller->terminationCount() == terminations) {
+        controller->terminateCurrentFlow(false);
+      }
+      return;
+    }
+    preStateActivities(next->flowType(), next->stateType());
+    reEvaluateKeyPairForProcessing(held->flowType(), held->stateType());
+    installState(next);
+    controller->readyToDisplayPopup();
+    if (!*alive) return;
+    log.debug("sm_on_mondrel_response - from_local - set state",
+              {{"setCurrFlow", toString(next->flowType())},
+               {"setCurrState", toString(next->stateType())}});
+    return;
+  }
+  const MondrelPopupStatePtr current = view_ != nullptr ? view_->currentStateObj() : nullptr;
+  if (current == nullptr) return;
+  log.debug("sm_on_mondrel_response", {{"currFlow", toString(current->flowType())},
+                                       {"currState", toString(current->stateType())}});
+  const MondrelPopupStatePtr next =
+      current->resolveMondrelNextState(mondrelFlowType, mondrelEvent, *controller);
+  if (!*alive || next == nullptr) return;
+  preStateActivities(next->flowType(), next->stateType());
+  reEvaluateKeyPairForProcessing(current->flowType(), current->stateType());
+  installState(next);
+  log.debug("sm_on_mondrel_response - set state", {{"setCurrFlow", toString(next->flowType())},
+                                                   {"setCurrState", toString(next->stateType())}});
+}
+
+namespace {
+
+bool checkRepeatedWhileTyping(const std::string& typed, const std::string& stored,
+                              bool& match) {
+  match = false;
+  if (typed.size() > stored.size()) return false;
+  if (typed.size() < stored.size()) return stored.compare(0, typed.size(), typed) == 0;
+  match = typed == stored;
+  return match;
+}
+
+}  // namespace
+
+bool MondrelPopupModule::checkRepeatedMondrelPinWhileTyping(const std::string& pin) {
+  if (controller_ == nullptr) return false;
+  bool match = false;
+  controller_->setPinMatch(false);
+  const bool result = checkRepeatedWhileTyping(pin, controller_->getPin(), match);
+  controller_->setPinMatch(match);
+  return result;
+}
+
+bool MondrelPopupModule::checkRepeatedMondrelPukWhileTyping(const std::string& puk) {
+  if (controller_ == nullptr) return false;
+  bool match = false;
+  controller_->setPukMatch(false);
+  const bool result = checkRepeatedWhileTyping(puk, controller_->getPuk(), match);
+  controller_->setPukMatch(match);
+  return result;
 }
 
 void MondrelPopupModule::syncMondrelBasedOnAppState(const std::string& keyUid,
-                                                    const std::string& /*pin*/) {
-  if (view_ == nullptr || step_ != Step::Idle) return;
-  keyUid_ = keyUid;
-  // Nothing to bring in step yet: the sync ends at once, so the host lets
-  // go of this popup.
-  terminate(false, "");
-}
-
-void MondrelPopupModule::onConfirm() {
-  if (step_ != Step::Confirm || flow_ != MondrelPopupFlowType::FactoryReset) return;
-  setStep(Step::Working);
-  controller_->runFactoryReset();
-}
-
-void MondrelPopupModule::onCancel() {
-  if (step_ == Step::Idle || step_ == Step::Ended) return;
-  // Our own card flow must not go on wiping after the popup is gone.
-  if (step_ == Step::Working || step_ == Step::InsertCard) controller_->cancelCurrentFlow();
-  terminate(false, "");
-}
-
-void MondrelPopupModule::onMondrelResponse(const std::string& responseType,
-                                           const mondrel::MondrelEvent& event) {
-  // Before the confirmation the host's own card flow may still answer:
-  // that is not ours.
-  if (step_ != Step::Working && step_ != Step::InsertCard) return;
-  namespace rt = mondrel::response_type;
-  const std::string reply = describe(responseType, event);
-  const std::string mondrelUid =
-      event.instanceUID.empty() ? event.applicationInfo.instanceUID : event.instanceUID;
-  if (responseType == rt::kFlowResult) {
-    // Only "ok" is a wipe; every other result (no reader, a failed card
-    // command) leaves the card as it was.
-    const bool done = event.error == mondrel::result_code::kOk;
-    if (!done) log().error("factory reset failed", {{"error", event.error}});
-    setStep(Step::Ended, reply);
-    terminate(done, mondrelUid);
-    return;
-  }
-  if (responseType == rt::kInsertCard || responseType == rt::kSwapCard) {
-    // The flow waits for a (usable) card; the user may insert one or cancel.
-    setStep(Step::InsertCard, reply);
-    return;
-  }
-  if (responseType == rt::kCardInserted) {
-    setStep(Step::Working, reply);
-    return;
-  }
-  // The reset asks for nothing; a flow that wants input the popup cannot
-  // give would wait forever, so it ends here.
-  log().error("unexpected card response during factory reset", {{"type", responseType}});
-  controller_->cancelCurrentFlow();
-  setStep(Step::Ended, reply);
-  terminate(false, mondrelUid);
-}
-
-void MondrelPopupModule::terminate(bool done, const std::string& mondrelUid,
-                                   const std::string& password) {
-  step_ = Step::Ended;
-  // Kept alive through the emit: the host releases this module inside it.
+                                                    const std::string& pin) {
+  if (controller_ == nullptr) return;
+  init(false);
   const auto controller = controller_;
-  const std::string keyUid = keyUid_;
-  controller->emitFlowTerminated(done, keyUid, mondrelUid, password);
+  controller->setKeyUidWhichIsBeingSyncing(keyUid);
+  controller->setPin(pin);
+  controller->setMondrelSyncingInProgress(true);
+  // No sync step is built yet: the sync ends at once so that whoever waits
+  // for it goes on.
+  controller->terminateCurrentFlow(false);
 }
+
+void MondrelPopupModule::onTokensRebuilt(
+    const std::vector<std::pair<std::string, std::vector<wallet_account::WalletTokenDto>>>&
+    /*accountsTokens*/) {}
 
 }  // namespace velkor::mondrel_popup

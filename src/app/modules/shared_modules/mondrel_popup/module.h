@@ -1,31 +1,28 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/modules/shared_modules/mondrel_popup/controller.h"
 #include "app/modules/shared_modules/mondrel_popup/io_interface.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::mondrel_popup {
 
 class MondrelPopupView;
 
-// The shared smart-card popup: leads the user through one card flow that a
-// host module (startup screens, settings) opens, asks to be shown, and
-// always announces the end of its flow under the host's identifier, whether
-// the flow was done, cancelled or refused by the card. While it lives it
-// answers the card's responses itself. Owned by its host, which usually
-// releases it from inside the flow-terminated event. GUI thread only.
+// The shared smart-card popup: runs one smart-card flow for the host that
+// opened it, walking the steps of its state machine, and always announces the
+// end of the flow under the host's identifier. Owned by its host, which
+// usually releases it from inside that announcement: everything the running
+// call still needs (controller, steps) is held by that call until it returns.
+// GUI thread only.
 class MondrelPopupModule final : public MondrelPopupInterface {
  public:
-  // The popup's steps; the view shows them as text.
-  enum class Step : std::uint8_t { Idle, Confirm, Working, InsertCard, Ended };
-
-  // `settingsService`, `networkService`, `privacyService`,
-  // `walletAccountService` (and the others but the smart-card service) may
-  // be null; none is owned.
+  // Every service but the smart-card one may be null; none is owned.
   [[nodiscard]] static std::unique_ptr<MondrelPopupModule> newModule(
       MondrelPopupDelegateInterface& delegate, const std::string& uniqueIdentifier,
       core::EventEmitter& events, mondrel::MondrelService& mondrelService,
@@ -38,34 +35,88 @@ class MondrelPopupModule final : public MondrelPopupInterface {
                      core::EventEmitter& events, MondrelPopupServices services);
   ~MondrelPopupModule() override;
 
-  void runFlow(MondrelPopupFlowType flowToRun, const std::string& keyUid,
-               const std::string& bip44Path = {}, const std::string& txHash = {}) override;
-  [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
   void dispose() noexcept override;
-  void onConfirm() override;
-  void onCancel() override;
-  void onAuthenticate(const std::string& password) override;
+  [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
+  [[nodiscard]] MondrelPopupFlowType getCurrentFlowType() override;
+  [[nodiscard]] MondrelPopupStateType getCurrentStateType() override;
+  [[nodiscard]] std::string getMondrelData() override;
+  void setMondrelData(const std::string& value) override;
+  void setRemainingAttempts(std::int64_t value) override;
+  void onBackActionClicked() override;
+  void onPrimaryActionClicked() override;
+  void onSecondaryActionClicked() override;
+  void onCancelActionClicked() override;
+  void onMondrelResponse(const std::string& mondrelFlowType,
+                         const mondrel::MondrelEvent& mondrelEvent) override;
+  void runFlow(MondrelPopupFlowType flowToRun, const std::string& keyUid = {}) override;
+  void setPin(const std::string& value) override;
+  void setPuk(const std::string& value) override;
+  void setPassword(const std::string& value) override;
+  [[nodiscard]] std::string getNameFromMondrel() override;
+  void setPairingCode(const std::string& value) override;
+  [[nodiscard]] bool checkRepeatedMondrelPinWhileTyping(const std::string& pin) override;
+  [[nodiscard]] bool checkRepeatedMondrelPukWhileTyping(const std::string& puk) override;
+  [[nodiscard]] std::string getMnemonic() override;
+  void setSeedPhrase(const std::string& value) override;
+  [[nodiscard]] std::string getSeedPhrase() override;
+  [[nodiscard]] bool validSeedPhrase(const std::string& value) override;
+  void setSelectedKeyPair(const KeyPairItemPtr& item) override;
+  [[nodiscard]] KeyPairItemPtr getKeyPairForProcessing() override;
+  [[nodiscard]] KeyPairItemPtr getKeyPairHelper() override;
+  void updateKeyPairForProcessing(const mondrel::CardMetadata& cardMetadata) override;
+  void updateKeyPairHelper(const mondrel::CardMetadata& cardMetadata) override;
+  void setKeyPairForProcessing(const KeyPairItemPtr& item) override;
+  void prepareKeyPairForProcessing(const std::string& keyUid,
+                                   const std::string& mondrelUid = {}) override;
+  [[nodiscard]] bool migratingProfileKeyPair() override;
+  [[nodiscard]] std::string getSigningPhrase() override;
+  void onUserAuthenticated(const std::string& password, const std::string& pin) override;
+  void keychainObtainedDataFailure(const std::string& errorDescription,
+                                   const std::string& errorType) override;
+  void keychainObtainedDataSuccess(const std::string& data) override;
   void syncMondrelBasedOnAppState(const std::string& keyUid, const std::string& pin) override;
-  void onMondrelResponse(const std::string& responseType,
-                         const mondrel::MondrelEvent& event) override;
+  [[nodiscard]] std::string getPin() override;
+  void onTokensRebuilt(
+      const std::vector<std::pair<std::string, std::vector<wallet_account::WalletTokenDto>>>&
+          accountsTokens) override;
+
+  // Runs once: clears the card's last answer and subscribes the controller.
+  void init(bool fullConnect);
+  void prepareKeyPairItemForAuthentication(const std::string& keyUid);
+  void reEvaluateKeyPairForProcessing(MondrelPopupFlowType currFlowType,
+                                      MondrelPopupStateType currStateType);
 
   [[nodiscard]] MondrelPopupDelegateInterface& delegate() const { return delegate_; }
-  [[nodiscard]] Step step() const { return step_; }
   [[nodiscard]] MondrelPopupView* view() const { return view_.get(); }
+  [[nodiscard]] MondrelPopupController* controller() const { return controller_.get(); }
+  [[nodiscard]] bool initialized() const { return initialized_; }
 
  private:
-  void setStep(Step step, const std::string& cardReply = {});
-  // Announces the end; the host may release this module inside: nothing of
-  // it may be touched afterwards.
-  void terminate(bool done, const std::string& mondrelUid, const std::string& password = {});
+  enum class Action { Back, Primary, Secondary };
+
+  void runAction(Action action);
+  void preActionActivities(MondrelPopupFlowType currFlowType, MondrelPopupStateType currStateType);
+  void preStateActivities(MondrelPopupFlowType currFlowType, MondrelPopupStateType nextStateType);
+  // A key pair item built from the wallet's key pairs for the key uid (an
+  // empty item, logged with `errorText`, when none matches).
+  [[nodiscard]] KeyPairItemPtr lookUpKeyPair(const std::string& keyUid, const char* errorText);
+  bool updateKeyPairItemIfDataAreKnown(const std::string& address,
+                                       shared_models::KeyPairItem& item);
+  [[nodiscard]] std::pair<KeyPairItemPtr, bool> buildKeyPairItemBasedOnCardMetadata(
+      const mondrel::CardMetadata& cardMetadata);
+  void holdReadingState(MondrelPopupFlowType flow);
+  void installState(const MondrelPopupStatePtr& state);
 
   MondrelPopupDelegateInterface& delegate_;
   std::shared_ptr<MondrelPopupView> view_;
   qml::QVariant viewVariant_;
   std::shared_ptr<MondrelPopupController> controller_;
-  MondrelPopupFlowType flow_ = MondrelPopupFlowType::General;
-  Step step_ = Step::Idle;
-  std::string keyUid_;
+  bool initialized_ = false;
+  MondrelPopupStatePtr tmpLocalState_;
+  bool authenticationPopupIsAlreadyRunning_ = false;
+  // Turns false when the module goes; a call that may have ended the flow
+  // checks it before it touches the module again.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace velkor::mondrel_popup

@@ -13,9 +13,9 @@ inline constexpr std::uint64_t kSeedPhraseMismatch = 4;
 inline constexpr std::uint64_t kMaxPukReached = 128;
 }  // namespace mondrel_data_flag
 
-// The decimal text with `flag` set (add) or cleared. An empty or
-// non-numeric current value gives the flag itself when adding and an empty
-// text when clearing.
+// The decimal text with `flag` set (add) or cleared; read as the popup's
+// flags are (a signed number, leading digits only). An unreadable value gives
+// the flag itself when adding and an empty text when clearing.
 [[nodiscard]] std::string updatePredefinedMondrelData(const std::string& currentValue,
                                                       std::uint64_t flag, bool add);
 

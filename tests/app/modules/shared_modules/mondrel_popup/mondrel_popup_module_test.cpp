@@ -1,204 +1,366 @@
-#include <gtest/gtest.h>
-#include <libmondrel_testing.h>
+#include <libvelkor.h>
 
 #include <QObject>
 #include <QVariant>
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "app/core/eventemitter/event_emitter.h"
-#include "app/core/support/event_loop.h"
-#include "app/core/tasks/threadpool/thread_pool.h"
-#include "app/modules/shared_modules/mondrel_popup/module.h"
-#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
-#include "app/modules/shared_modules/mondrel_popup/view.h"
-#include "app_service/service/mondrel/dto/mondrel_response_args.h"
-#include "app_service/service/mondrel/service.h"
-#include "support/test_paths.h"
-// Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
-#undef emit
+#include "app/modules/shared_modules/mondrel_popup/internal/predefined_mondrel_data.h"
+#include "popup_fixture.h"
 
 namespace velkor::mondrel_popup::test {
 namespace {
 
-constexpr const char* kHost = "SomeHost";
+constexpr const char* kPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+constexpr const char* kPin = "123456";
+constexpr const char* kPuk = "123456789012";
 
-struct Host : MondrelPopupDelegateInterface {};
+nlohmann::json hardwareCard() {
+  char* text = MondrelTestHardwareState();
+  const std::string copy = text != nullptr ? text : "";
+  Free(text);
+  return nlohmann::json::parse(copy, nullptr, false)["cards"]["card-1"];
+}
 
-// One popup over a real smart-card service (its card is the stand-in in a
-// private state file); the card's answers are put on the bus by the test.
-class MondrelPopupModuleTest : public ::testing::Test {
+class MondrelPopupModuleTest : public PopupTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(MondrelTestUseStateFile((dir_.path() / "simulator.json").c_str()), 1);
-    MondrelTestReset();
-    std::filesystem::create_directories(dir_.path() / "data" / "mondrel");
-    service_ = mondrel::MondrelService::newService(
-        events_, pool_, (dir_.path() / "data" / "mondrel" / "pairings.json").string());
-    events_.on(kSharedMondreModuleDisplayPopup, [this](const core::ArgsPtr& args) {
-      const auto payload = core::args_cast<SharedMondreModuleBaseArgs>(args);
-      ASSERT_NE(payload, nullptr);
-      displayed_.push_back(payload->uniqueIdentifier);
-    });
-    events_.on(kSharedMondreModuleFlowTerminated, [this](const core::ArgsPtr& args) {
-      const auto payload = core::args_cast<SharedMondreModuleFlowTerminatedArgs>(args);
-      ASSERT_NE(payload, nullptr);
-      terminated_.push_back(*payload);
-      // As a host does: the popup goes from inside its own announcement.
-      if (releaseOnEnd_) popup_.reset();
-    });
-    popup_ = MondrelPopupModule::newModule(host_, kHost, events_, *service_, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr);
-  }
-
-  void TearDown() override {
-    popup_.reset();
-    service_->cancelCurrentFlow();
-    MondrelTestWaitIdle(2000);
+  // Presses a popup button as QML does: through the state wrapper, whose
+  // signal reaches the popup on a later turn of the event loop.
+  void press(const char* action) {
+    ASSERT_NE(popup_, nullptr);
+    auto* wrapper = reinterpret_cast<QObject*>(view().stateWrapper()->vptr());
+    ASSERT_TRUE(QMetaObject::invokeMethod(wrapper, action));
     velkor::test::processEventsFor(20);
-    pool_.teardown();
-    service_->dispose();
-    service_.reset();
-    MondrelTestUseStateFile(nullptr);
   }
 
-  void respond(const std::string& type, const std::string& error,
-               const std::string& instanceUid = {}) {
-    auto args = std::make_shared<mondrel::MondrelResponseArgs>();
-    args->flowType = type;
-    args->flowEvent.error = error;
-    args->flowEvent.instanceUID = instanceUid;
-    events_.emit(mondrel::kMondrelResponse, std::move(args));
+  bool waitForState(const std::string& state) {
+    return velkor::test::waitFor([&] {
+      MondrelTestWaitIdle(200);
+      return stateType() == state;
+    });
   }
 
-  [[nodiscard]] std::string viewState() const {
-    return popup_ != nullptr ? popup_->view()->getState() : "";
+  // A card with keys whose key uid is the profile's, for a card profile.
+  std::string cardProfile() {
+    EXPECT_EQ(MondrelTestLoadSeedPhrase(kPhrase, kPin, kPuk), 1);
+    std::string keyUid = hardwareCard()["keyUid"].get<std::string>();
+    if (!keyUid.starts_with("0x")) keyUid = "0x" + keyUid;
+    global::GlobalSingleton::userProfile().setFixedData("me", keyUid, "0xpub", true);
+    return keyUid;
   }
-
-  velkor::test::TempDir dir_{"velkor-popup"};
-  core::EventEmitter events_;
-  core::ThreadPool pool_;
-  std::shared_ptr<mondrel::MondrelService> service_;
-  Host host_;
-  std::unique_ptr<MondrelPopupModule> popup_;
-  std::vector<std::string> displayed_;
-  std::vector<SharedMondreModuleFlowTerminatedArgs> terminated_;
-  bool releaseOnEnd_ = true;
 };
 
-TEST_F(MondrelPopupModuleTest, FactoryResetAsksToBeShownUnderTheHostsNameAndWaitsForTheUser) {
-  popup_->runFlow(MondrelPopupFlowType::FactoryReset, "0xkey");
-  EXPECT_EQ(displayed_, std::vector<std::string>{kHost});
-  EXPECT_EQ(viewState(), "confirm");
-  EXPECT_EQ(popup_->view()->getFlowType(), 1);
-  // The variant is the popup's own view.
-  auto* qt = reinterpret_cast<QObject*>(popup_->view()->vptr());
-  EXPECT_EQ(qt->property("state").toString(), "confirm");
-  // The host's card flow answering before the confirmation is not ours.
-  respond("mondrel.flow-result", "ok", "uid");
-  respond("mondrel.action.swap-card", "has-keys");
+TEST_F(MondrelPopupModuleTest, AGeneralFlowEndsAtOnceWithoutInitialising) {
+  popup_->runFlow(F::General, "");
+  ASSERT_EQ(terminated_.size(), 1U);
+  EXPECT_EQ(terminated_[0].uniqueIdentifier, "MainModule");
+  EXPECT_FALSE(terminated_[0].lastStepInTheCurrentFlow);
+  EXPECT_EQ(logs_.withMessage("sm_cannot run an general flow").size(), 1U);
+  EXPECT_TRUE(displayed_.empty());
+}
+
+TEST_F(MondrelPopupModuleTest, InitRunsOnceForEveryFlowStart) {
+  releaseOnEnd_ = false;
+  popup_->runFlow(F::General, "");
+  EXPECT_FALSE(popup_->initialized());
+  popup_->runFlow(F::Authentication, "");
+  EXPECT_TRUE(popup_->initialized());
+  const auto handlers = events_.handlerCount(mondrel::kMondrelResponse);
+  popup_->runFlow(F::Authentication, "");
+  popup_->init(false);
+  EXPECT_EQ(events_.handlerCount(mondrel::kMondrelResponse), handlers);
+}
+
+TEST_F(MondrelPopupModuleTest, FactoryResetFromTheFirstCardAnswerToAWipedCard) {
+  ASSERT_EQ(MondrelTestLoadSeedPhrase(kPhrase, kPin, kPuk), 1);
+  popup_->runFlow(F::FactoryReset, "");
+  // Nothing is shown before the card answered.
+  EXPECT_TRUE(displayed_.empty());
+  ASSERT_TRUE(waitForState("MondrelEmptyMetadata")) << stateType();
+  EXPECT_EQ(displayed_, std::vector<std::string>{"MainModule"});
+  press("doPrimaryAction");
+  EXPECT_EQ(stateType(), "FactoryResetConfirmation");
+  EXPECT_TRUE(view().currentStateObj()->displayBackButton());
+  EXPECT_TRUE(hardwareCard()["hasKeys"].get<bool>());
+  press("doPrimaryAction");
+  ASSERT_TRUE(waitForState("FactoryResetSuccess")) << stateType();
+  EXPECT_FALSE(hardwareCard()["hasKeys"].get<bool>());
   EXPECT_TRUE(terminated_.empty());
-  EXPECT_EQ(viewState(), "confirm");
-  // A second start while the flow runs changes nothing.
-  popup_->runFlow(MondrelPopupFlowType::FactoryReset, "0xother");
+  press("doPrimaryAction");
+  ASSERT_EQ(terminated_.size(), 1U);
+  EXPECT_TRUE(terminated_[0].lastStepInTheCurrentFlow);
+  EXPECT_EQ(popup_, nullptr);
   EXPECT_EQ(displayed_.size(), 1U);
 }
 
-struct ResponseCase {
+TEST_F(MondrelPopupModuleTest, AHeldReadingStepWhoseFlowEndsWithoutAStepEndsThePopup) {
+  popup_->runFlow(F::FactoryReset, "");
+  // The flow result of the card's flow names no step: the host must not
+  // wait on a popup it never saw.
+  signal("mondrel.flow-result", {{"error", "weird"}});
+  ASSERT_EQ(terminated_.size(), 1U);
+  EXPECT_FALSE(terminated_[0].lastStepInTheCurrentFlow);
+  EXPECT_TRUE(displayed_.empty());
+}
+
+TEST_F(MondrelPopupModuleTest, ACardAnswerWhileNoStepIsShownIsIgnored) {
+  releaseOnEnd_ = false;
+  popup_->init(true);
+  signal("mondrel.action.enter-pin", nlohmann::json::object());
+  EXPECT_TRUE(terminated_.empty());
+  EXPECT_EQ(stateType(), "NoState");
+}
+
+TEST_F(MondrelPopupModuleTest, PasswordAuthenticationRefusedTwiceThenCancelled) {
+  popup_->runFlow(F::Authentication, "");
+  EXPECT_EQ(displayed_.size(), 1U);
+  EXPECT_EQ(stateType(), "EnterPassword");
+  // Without the accounts service every password is refused.
+  view().setPassword("secret-one");
+  press("doPrimaryAction");
+  EXPECT_EQ(stateType(), "WrongPassword");
+  const auto wrong = view().currentStateObj();
+  EXPECT_TRUE(isPredefinedMondrelDataFlagSet(view().getMondrelData(),
+                                             PredefinedMondrelData::PasswordRejected));
+  press("doPrimaryAction");
+  EXPECT_EQ(view().currentStateObj(), wrong);
+  EXPECT_TRUE(isPredefinedMondrelDataFlagSet(view().getMondrelData(),
+                                             PredefinedMondrelData::PasswordRejected));
+  press("doCancelAction");
+  ASSERT_EQ(terminated_.size(), 1U);
+  const auto& end = terminated_[0];
+  EXPECT_FALSE(end.lastStepInTheCurrentFlow);
+  EXPECT_EQ(end.password + end.pin + end.keyUid + end.mondrelUid, "");
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find("secret-one"), std::string::npos) << line.line;
+  }
+}
+
+TEST_F(MondrelPopupModuleTest, CardProfileAuthenticatesWithItsPin) {
+  const std::string keyUid = cardProfile();
+  popup_->runFlow(F::Authentication, "");
+  ASSERT_TRUE(waitForState("EnterPin")) << stateType();
+  EXPECT_EQ(displayed_.size(), 1U);
+  // An incomplete PIN is not sent; the popup is not disabled.
+  view().setPin("1234");
+  press("doPrimaryAction");
+  EXPECT_FALSE(view().getDisablePopup());
+  settle();
+  EXPECT_EQ(stateType(), "EnterPin");
+  view().setPin(kPin);
+  press("doPrimaryAction");
+  settle();
+  ASSERT_EQ(terminated_.size(), 1U) << stateType();
+  const auto& end = terminated_[0];
+  EXPECT_TRUE(end.lastStepInTheCurrentFlow);
+  EXPECT_EQ(end.keyUid, keyUid);
+  EXPECT_EQ(end.pin, kPin);
+  EXPECT_FALSE(end.password.empty());
+  EXPECT_EQ(end.mondrelUid, hardwareCard()["instanceUid"].get<std::string>());
+  EXPECT_TRUE(syncRequests_.empty());
+}
+
+TEST_F(MondrelPopupModuleTest, AWrongPinShowsTheAttemptsLeftThenTheCardIsBlocked) {
+  cardProfile();
+  popup_->runFlow(F::Authentication, "");
+  ASSERT_TRUE(waitForState("EnterPin")) << stateType();
+  ASSERT_EQ(MondrelTestSetRetries(3, 5), 1);
+  view().setPin("654321");
+  press("doPrimaryAction");
+  ASSERT_TRUE(waitForState("WrongPin")) << stateType();
+  EXPECT_EQ(view().getRemainingAttempts(), 2);
+  const auto wrongPin = view().currentStateObj();
+  press("doPrimaryAction");
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    MondrelTestWaitIdle(200);
+    return view().getRemainingAttempts() == 1;
+  }));
+  EXPECT_EQ(view().currentStateObj(), wrongPin);
+  press("doPrimaryAction");
+  ASSERT_TRUE(waitForState("MaxPinRetriesReached")) << stateType();
+  EXPECT_TRUE(view().getKeyPairForProcessing()->getLocked());
+  // No flag is set for an authentication.
+  EXPECT_FALSE(isPredefinedMondrelDataFlagSet(view().getMondrelData(),
+                                              PredefinedMondrelData::UnlockWithoutKeyPair));
+  press("doCancelAction");
+  ASSERT_EQ(terminated_.size(), 1U);
+  EXPECT_FALSE(terminated_[0].lastStepInTheCurrentFlow);
+}
+
+TEST_F(MondrelPopupModuleTest, AnotherKeyPairsCardIsTheWrongCard) {
+  cardProfile();
+  popup_->runFlow(F::Authentication, "0xsomeotherkeypair");
+  ASSERT_TRUE(waitForState("WrongMondrel")) << stateType();
+  press("doPrimaryAction");
+  EXPECT_TRUE(terminated_.empty());
+  press("doCancelAction");
+  ASSERT_EQ(terminated_.size(), 1U);
+  EXPECT_FALSE(terminated_[0].lastStepInTheCurrentFlow);
+}
+
+TEST_F(MondrelPopupModuleTest, ARenameTheWalletCannotTakeWritesNothingToTheCard) {
+  releaseOnEnd_ = false;
+  popup_->init(true);
+  controller().setPin(kPin);
+  view().setKeyPairForProcessing(
+      shared_models::KeyPairItem::newKeyPairItem("0xk", "", false, "New name"));
+  show(T::RenamingMondrel, F::RenameMondrel);
+  popup_->onPrimaryActionClicked();
+  EXPECT_EQ(stateType(), "MondrelRenameFailure");
+  EXPECT_EQ(service_->getCurrentFlow(), mondrel::MondrelFlowType::NoFlow);
+  popup_->onPrimaryActionClicked();
+  ASSERT_EQ(terminated_.size(), 1U);
+  EXPECT_TRUE(terminated_[0].lastStepInTheCurrentFlow);
+}
+
+TEST_F(MondrelPopupModuleTest, RepeatedPinIsComparedWhileTyped) {
+  controller().setPin(kPin);
+  struct Typed {
+    const char* text;
+    bool result;
+    bool match;
+  };
+  for (const Typed t : {Typed{"123", true, false}, Typed{"124", false, false},
+                        Typed{kPin, true, true}, Typed{"1234567", false, false},
+                        Typed{"12345", true, false}, Typed{"", true, false}}) {
+    EXPECT_EQ(popup_->checkRepeatedMondrelPinWhileTyping(t.text), t.result) << t.text;
+    EXPECT_EQ(controller().getPinMatch(), t.match) << t.text;
+  }
+  controller().setPuk(kPuk);
+  EXPECT_TRUE(popup_->checkRepeatedMondrelPukWhileTyping(kPuk));
+  EXPECT_TRUE(controller().getPukMatch());
+}
+
+// What the flow's end hands over, by host, flow, step, PIN and last card
+// event.
+struct EndCase {
   const char* name;
-  const char* type;
-  const char* error;
-  // nullopt: the popup waits on, showing `state`.
-  std::optional<bool> done;
-  const char* state;
+  const char* host;
+  MondrelPopupFlowType flow;
+  MondrelPopupStateType step;
+  const char* pin;
+  const char* eventKeyUid;
+  bool syncing;
+  bool handsOverSync;
 };
 
-class MondrelPopupResponseTest : public MondrelPopupModuleTest,
-                                 public ::testing::WithParamInterface<ResponseCase> {};
+class PopupTerminationTest : public PopupTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  [[nodiscard]] std::string host() const override { return GetParam().host; }
+};
 
-TEST_P(MondrelPopupResponseTest, TheCardsAnswerAfterTheConfirmation) {
-  const ResponseCase& c = GetParam();
-  popup_->runFlow(MondrelPopupFlowType::FactoryReset, "0xkey");
-  popup_->onConfirm();
-  EXPECT_EQ(viewState(), "working");
-  EXPECT_EQ(service_->getCurrentFlow(), mondrel::MondrelFlowType::GetAppInfo);
-  respond(c.type, c.error, "card-uid");
-  if (!c.done.has_value()) {
-    EXPECT_TRUE(terminated_.empty());
-    EXPECT_EQ(viewState(), c.state);
+TEST_P(PopupTerminationTest, ACardSyncIsHandedOverOnlyAfterAProvedPin) {
+  const EndCase& c = GetParam();
+  popup_->init(true);
+  show(c.step, c.flow);
+  controller().setPin(c.pin);
+  controller().setMondrelSyncingInProgress(c.syncing);
+  releaseOnEnd_ = false;
+  nlohmann::json event{{"instance-uid", "card"}};
+  if (*c.eventKeyUid != '\0') event["key-uid"] = c.eventKeyUid;
+  signal("mondrel.action.enter-new-pin", event);
+  releaseOnEnd_ = true;
+  controller().terminateCurrentFlow(true);
+  if (!c.handsOverSync) {
+    ASSERT_EQ(terminated_.size(), 1U);
+    EXPECT_TRUE(syncRequests_.empty());
     return;
   }
+  EXPECT_TRUE(terminated_.empty());
+  ASSERT_EQ(syncRequests_.size(), 1U);
+  EXPECT_EQ(syncRequests_[0].pin, c.pin);
+  EXPECT_EQ(syncRequests_[0].keyUid, std::string("0x") + c.eventKeyUid);
+  EXPECT_EQ(syncRequests_[0].uniqueIdentifier + syncRequests_[0].password +
+                syncRequests_[0].mondrelUid,
+            "");
+  // No card answer reaches the popup while the sync runs.
+  signal("mondrel.flow-result", {{"error", "no-pcsc"}});
+  EXPECT_EQ(toString(view().currentStateObj()->stateType()), toString(c.step));
+  events_.emit(kSharedMondreModuleMondrelSyncTerminated, std::make_shared<core::Args>());
   ASSERT_EQ(terminated_.size(), 1U);
-  const auto& end = terminated_.front();
-  EXPECT_EQ(end.uniqueIdentifier, kHost);
-  EXPECT_EQ(end.lastStepInTheCurrentFlow, *c.done);
-  EXPECT_EQ(end.keyUid, "0xkey");
-  EXPECT_EQ(end.password, "");
-  EXPECT_EQ(end.pin, "");
-  // The card that answered, whether it was wiped or not.
-  EXPECT_EQ(end.mondrelUid, "card-uid");
+  EXPECT_TRUE(terminated_[0].lastStepInTheCurrentFlow);
+  EXPECT_EQ(terminated_[0].uniqueIdentifier, c.host);
   EXPECT_EQ(popup_, nullptr);
-  // Later answers reach no released popup.
-  respond("mondrel.flow-result", "ok", "card-uid");
-  EXPECT_EQ(terminated_.size(), 1U);
 }
+
+using F = MondrelPopupFlowType;
+using T = MondrelPopupStateType;
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, MondrelPopupResponseTest,
+    Cases, PopupTerminationTest,
     ::testing::Values(
-        ResponseCase{"Wiped", "mondrel.flow-result", "ok", true, ""},
-        // Only "ok" is a wipe: an empty or other result code is a refusal.
-        ResponseCase{"ResultWithoutOk", "mondrel.flow-result", "", false, ""},
-        ResponseCase{"NoReader", "mondrel.flow-result", "no-reader-found", false, ""},
-        ResponseCase{"CardCommandFailed", "mondrel.flow-result", "card-error", false, ""},
-        ResponseCase{"CardTakenOut", "mondrel.action.insert-card", "", std::nullopt, "insertCard"},
-        ResponseCase{"ForeignCard", "mondrel.action.swap-card", "not-a-mondrel", std::nullopt,
-                     "insertCard"},
-        ResponseCase{"CardBack", "mondrel.action.card-inserted", "", std::nullopt, "working"},
-        // The reset asks for nothing: a flow wanting input would wait forever.
-        ResponseCase{"AsksForThePin", "mondrel.action.enter-pin", "", false, ""}),
+        EndCase{"ChangedPin", "MainModule", F::ChangeMondrelPin, T::ChangingMondrelPinSuccess,
+                "123456", "abc", false, true},
+        EndCase{"ShortPin", "MainModule", F::ChangeMondrelPin, T::ChangingMondrelPinSuccess,
+                "12345", "abc", false, false},
+        EndCase{"LongPin", "MainModule", F::ChangeMondrelPin, T::ChangingMondrelPinSuccess,
+                "1234567", "abc", false, false},
+        EndCase{"NoKeyUid", "MainModule", F::RenameMondrel, T::MondrelRenameSuccess, "123456", "",
+                false, false},
+        EndCase{"AlreadySyncing", "MainModule", F::RenameMondrel, T::MondrelRenameSuccess,
+                "123456", "abc", true, false},
+        EndCase{"Authentication", "MainModule", F::Authentication, T::EnterPin, "123456", "abc",
+                false, false},
+        EndCase{"UnlockFlow", "MainModule", F::UnlockMondrel, T::UnlockMondrelSuccess, "123456",
+                "abc", false, false},
+        // A refused new PIN must not go to the card as the one to sync with.
+        EndCase{"EndedOnAFailureStep", "MainModule", F::ChangeMondrelPin,
+                T::ChangingMondrelPinFailure, "123456", "abc", false, false},
+        EndCase{"StartupHost", "SartupModule", F::ChangeMondrelPin, T::ChangingMondrelPinSuccess,
+                "123456", "abc", false, false},
+        EndCase{"HostSpeltOtherwise", "sartupModule", F::ChangeMondrelPin,
+                T::ChangingMondrelPinSuccess, "123456", "abc", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MondrelPopupModuleTest, CancelEndsAtOnceAndOnlyOnce) {
+TEST_F(MondrelPopupModuleTest, AnUnfinishedEndCarriesOnlyTheHostAndTheTempDataIsGone) {
+  popup_->init(true);
+  show(T::EnterPin, F::Authentication);
+  controller().setPin(kPin);
+  controller().setPassword("pw");
+  controller().setSeedPhrase("a b  c");
+  EXPECT_EQ(controller().getSeedPhraseLength(), 4);
+  controller().setUnlockUsingSeedPhrase(true);
+  std::string pinSeenByHost = "unset";
+  events_.on(kSharedMondreModuleFlowTerminated, [&](const core::ArgsPtr&) {
+    if (popup_ != nullptr) pinSeenByHost = popup_->getPin();
+  });
   releaseOnEnd_ = false;
-  popup_->runFlow(MondrelPopupFlowType::FactoryReset, "");
-  QMetaObject::invokeMethod(reinterpret_cast<QObject*>(popup_->view()->vptr()), "cancel");
+  signal("mondrel.action.enter-new-pin", {{"key-uid", "abc"}, {"instance-uid", "card"}});
+  controller().terminateCurrentFlow(false);
   ASSERT_EQ(terminated_.size(), 1U);
-  EXPECT_FALSE(terminated_.front().lastStepInTheCurrentFlow);
-  popup_->onCancel();
-  popup_->onConfirm();
-  respond("mondrel.flow-result", "ok");
-  EXPECT_EQ(terminated_.size(), 1U);
-  // Nothing was started on the card.
-  EXPECT_EQ(service_->getCurrentFlow(), mondrel::MondrelFlowType::NoFlow);
+  const auto& end = terminated_[0];
+  EXPECT_FALSE(end.lastStepInTheCurrentFlow);
+  EXPECT_EQ(end.password + end.pin + end.keyUid + end.mondrelUid, "");
+  EXPECT_EQ(pinSeenByHost, "");
+  EXPECT_EQ(controller().getPassword(), "");
+  EXPECT_EQ(controller().getSeedPhraseLength(), 1);
+  EXPECT_TRUE(controller().unlockUsingSeedPhrase());
 }
 
-TEST_F(MondrelPopupModuleTest, CancelWhileWorkingStopsTheReset) {
-  popup_->runFlow(MondrelPopupFlowType::FactoryReset, "");
-  popup_->onConfirm();
-  popup_->onCancel();
-  ASSERT_EQ(terminated_.size(), 1U);
-  EXPECT_FALSE(terminated_.front().lastStepInTheCurrentFlow);
-  EXPECT_EQ(service_->getCurrentFlow(), mondrel::MondrelFlowType::NoFlow);
+TEST_F(MondrelPopupModuleTest, AnAnswerForAnotherPopupIsNotHeard) {
+  releaseOnEnd_ = false;
+  popup_->init(true);
+  show(T::EnterPassword, F::Authentication);
+  auto answer = std::make_shared<SharedMondreModuleArgs>();
+  answer->uniqueIdentifier = "Settings-MondrelModule";
+  answer->password = "pw";
+  events_.emit(kSharedMondreModuleUserAuthenticated, answer);
+  EXPECT_EQ(controller().getPassword(), "");
 }
 
-TEST_F(MondrelPopupModuleTest, AFlowItCannotRunEndsAtOnceSoTheHostDoesNotWait) {
-  popup_->runFlow(MondrelPopupFlowType::General, "");
-  EXPECT_TRUE(displayed_.empty());
-  ASSERT_EQ(terminated_.size(), 1U);
-  EXPECT_EQ(terminated_.front().uniqueIdentifier, kHost);
-  EXPECT_FALSE(terminated_.front().lastStepInTheCurrentFlow);
-}
-
-TEST_F(MondrelPopupModuleTest, ReleaseDropsTheBusHandlers) {
-  const std::size_t before = events_.handlerCount(mondrel::kMondrelResponse);
-  popup_->dispose();
-  EXPECT_EQ(events_.handlerCount(mondrel::kMondrelResponse), before - 1);
-  EXPECT_EQ(popup_->view(), nullptr);
-  popup_->dispose();
+TEST_F(MondrelPopupModuleTest, SelectedKeyPairMustPairPathsWithAddresses) {
+  wallet_account::MondrelDto card;
+  card.accountsAddresses = {"0x1", "0x2", "0x3"};
+  controller().setSelectedKeyPair(true, {"m/1", "m/2"}, card);
+  EXPECT_FALSE(controller().getSelectedKeyPairIsProfile());
+  EXPECT_EQ(logs_.withMessage("selected keypair has different number of paths and addresses")
+                .size(),
+            1U);
+  controller().buildSeedPhrasesFromIndexes({});
+  EXPECT_EQ(controller().getSeedPhrase(), "");
+  controller().buildSeedPhrasesFromIndexes({0, 1, 2});
+  EXPECT_EQ(controller().getSeedPhrase(), "abandon ability able");
+  EXPECT_EQ(controller().getSeedPhraseLength(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,234 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
+
+// The shared smart-card popup: shows the step its module is at (one layout per
+// step type) and hands every button to the step through `currentState`.
+// `flow` is a host's mondrelSharedModule; null while no popup runs.
+VelkorModal {
+    id: root
+    objectName: "mondrelPopup"
+
+    property var flow: null
+    readonly property var wrapper: flow ? flow.currentState : null
+    readonly property string stateType: wrapper ? wrapper.stateType : "NoState"
+    readonly property string flowType: wrapper ? wrapper.flowType : "General"
+    readonly property int flags: flow && flow.mondrelData !== "" ? parseInt(flow.mondrelData) : 0
+    readonly property var layout: layouts[stateType] || ({ title: "Smart card", text: stateType })
+
+    // The flags of the popup's mondrelData, in words.
+    readonly property var flagTexts: [
+        { bit: 1, text: qsTr("The card could not be reached. Take it out and put it in again.") },
+        { bit: 2, text: qsTr("The key pair on this card can no longer be used here.") },
+        { bit: 4, text: qsTr("This seed phrase does not belong to the key pair.") },
+        { bit: 8, text: qsTr("This password is not right.") },
+        { bit: 16, text: qsTr("The card can be unlocked with its PUK.") },
+        { bit: 32, text: qsTr("The card will be unlocked without a known key pair.") },
+        { bit: 64, text: qsTr("The card was locked when it was read.") },
+        { bit: 128, text: qsTr("The card has no PUK attempt left.") }
+    ]
+
+    // input: "pin", "password" or "name"; primary/secondary: button texts
+    // (absent: no button); working: the step starts its work when shown.
+    readonly property var layouts: ({
+        "NoPCSCService": { title: qsTr("Smart card"), text: qsTr("The smart-card service of this computer is not running."), primary: qsTr("Try again") },
+        "PluginReader": { title: qsTr("Smart card"), text: qsTr("Plug in a smart-card reader.") },
+        "ReadingMondrel": { title: qsTr("Smart card"), text: qsTr("Reading the card… keep it in the reader."), busy: true },
+        "InsertMondrel": { title: qsTr("Smart card"), text: qsTr("Insert the smart card.") },
+        "MondrelInserted": { title: qsTr("Smart card"), text: qsTr("Card inserted."), secondary: qsTr("Continue") },
+        "RecognizedMondrel": { title: qsTr("Smart card"), text: qsTr("Card recognised."), secondary: qsTr("Continue") },
+        "NotMondrel": { title: qsTr("Smart card"), text: qsTr("This is not a smart card this app can use."), primary: qsTr("Try again") },
+        "WrongMondrel": { title: qsTr("Smart card"), text: qsTr("This card does not hold the expected key pair."), primary: qsTr("Done") },
+        "MondrelEmpty": { title: qsTr("Smart card"), text: qsTr("This card holds no keys."), primary: qsTr("Done") },
+        "MondrelNotEmpty": { title: qsTr("Smart card"), text: qsTr("This card already holds keys."), primary: qsTr("Continue") },
+        "RemoveMondrel": { title: qsTr("Smart card"), text: qsTr("Take the card out."), primary: qsTr("Done") },
+        "SameMondrel": { title: qsTr("Smart card"), text: qsTr("This is the same card. Insert another one."), primary: qsTr("Try again") },
+        "MaxPinRetriesReached": { title: qsTr("Card blocked"), text: qsTr("The card has no PIN attempt left."), primary: qsTr("Unlock or reset") },
+        "MaxPukRetriesReached": { title: qsTr("Card blocked"), text: qsTr("The card has no PUK attempt left."), primary: qsTr("Continue") },
+        "MaxPairingSlotsReached": { title: qsTr("Card blocked"), text: qsTr("The card has no free pairing slot."), primary: qsTr("Continue") },
+        "EnterPin": { title: qsTr("Enter PIN"), text: qsTr("Enter the card's 6-digit PIN."), input: "pin", secondary: qsTr("Use this PIN"), primary: qsTr("Continue") },
+        "WrongPin": { title: qsTr("Wrong PIN"), text: qsTr("The card refused the PIN."), input: "pin", secondary: qsTr("Use this PIN"), primary: qsTr("Continue") },
+        "WrongKeychainPin": { title: qsTr("Wrong PIN"), text: qsTr("The PIN in the keychain was refused. Type it."), input: "pin", primary: qsTr("Use this PIN") },
+        "CreatePin": { title: qsTr("Create PIN"), text: qsTr("Choose a 6-digit PIN."), input: "pin", secondary: qsTr("Next") },
+        "RepeatPin": { title: qsTr("Repeat PIN"), text: qsTr("Type the PIN again."), input: "repeatPin", secondary: qsTr("Next") },
+        "PinSet": { title: qsTr("PIN set"), text: qsTr("The new PIN is on the card."), primary: qsTr("Continue") },
+        "PinVerified": { title: qsTr("PIN verified"), text: qsTr("The card accepted the PIN."), primary: qsTr("Continue") },
+        "EnterPassword": { title: qsTr("Authenticate"), text: qsTr("Enter your password."), input: "password", primary: qsTr("Authenticate"), secondary: qsTr("Use biometrics") },
+        "WrongPassword": { title: qsTr("Authenticate"), text: qsTr("Enter your password."), input: "password", primary: qsTr("Authenticate"), secondary: qsTr("Use biometrics") },
+        "EnterBiometricsPassword": { title: qsTr("Authenticate"), text: qsTr("The keychain's password was refused. Type your password."), input: "password", primary: qsTr("Authenticate") },
+        "WrongBiometricsPassword": { title: qsTr("Authenticate"), text: qsTr("Type your password."), input: "password", primary: qsTr("Authenticate") },
+        "BiometricsPasswordFailed": { title: qsTr("Authenticate"), text: qsTr("The keychain could not be read."), primary: qsTr("Try again"), secondary: qsTr("Type the password") },
+        "BiometricsPinFailed": { title: qsTr("Authenticate"), text: qsTr("The keychain could not be read."), primary: qsTr("Try again"), secondary: qsTr("Type the PIN") },
+        "BiometricsPinInvalid": { title: qsTr("Authenticate"), text: qsTr("The keychain holds no valid PIN."), primary: qsTr("Try again"), secondary: qsTr("Type the PIN") },
+        "BiometricsReadyToSign": { title: qsTr("Authenticate"), text: qsTr("Confirm with biometrics."), primary: qsTr("Use biometrics"), secondary: qsTr("Type the PIN") },
+        "FactoryResetConfirmation": { title: qsTr("Factory reset"), text: qsTr("Factory reset this smart card? Its keys, PIN and pairings are erased for good."), primary: qsTr("Factory reset"), danger: true },
+        "FactoryResetConfirmationDisplayMetadata": { title: qsTr("Factory reset"), text: qsTr("Factory reset this smart card and the accounts below? They are erased for good."), primary: qsTr("Factory reset"), danger: true, metadata: true },
+        "FactoryResetSuccess": { title: qsTr("Factory reset"), text: qsTr("The card is blank now."), primary: qsTr("Done") },
+        "MondrelEmptyMetadata": { title: qsTr("Smart card"), text: qsTr("The card holds keys but no name or accounts."), primary: qsTr("Continue") },
+        "MondrelMetadataDisplay": { title: qsTr("Smart card"), text: qsTr("What this card holds:"), primary: qsTr("Continue"), metadata: true },
+        "EnterMondrelName": { title: qsTr("Rename card"), text: qsTr("Enter a name for the card."), input: "name", primary: qsTr("Rename") },
+        "RenamingMondrel": { title: qsTr("Rename card"), text: qsTr("Renaming the card… keep it in the reader."), busy: true, working: true },
+        "MondrelRenameSuccess": { title: qsTr("Rename card"), text: qsTr("The card was renamed."), primary: qsTr("Done") },
+        "MondrelRenameFailure": { title: qsTr("Rename card"), text: qsTr("The card could not be renamed."), primary: qsTr("Done") }
+    })
+
+    closePolicy: Popup.NoAutoClose
+    // Leaving goes through Cancel, which tells the card flow.
+    hasCloseButton: false
+    headerSettings.title: layout.title || qsTr("Smart card")
+
+    // Working steps start their work as soon as they are shown.
+    onStateTypeChanged: {
+        pinInput.text = ""
+        passwordInput.text = ""
+        if (layout && layout.working && wrapper)
+            wrapper.doPrimaryAction()
+        if (layout && layout.input === "name" && flow && flow.keyPairForProcessing)
+            nameInput.text = flow.keyPairForProcessing.name
+    }
+
+    function submit(kind) {
+        if (!wrapper || (flow && flow.disablePopup))
+            return
+        if (layout.input === "password")
+            flow.setPassword(passwordInput.text)
+        if (layout.input === "name" && flow.keyPairForProcessing)
+            flow.keyPairForProcessing.name = nameInput.text
+        if (kind === "primary")
+            wrapper.doPrimaryAction()
+        else
+            wrapper.doSecondaryAction()
+    }
+
+    leftButtons: [
+        VelkorButton {
+            objectName: "mondrelPopupBack"
+            text: qsTr("Back")
+            visible: root.wrapper !== null && root.wrapper.displayBackButton
+            onClicked: root.wrapper.doBackAction()
+        }
+    ]
+    rightButtons: [
+        VelkorButton {
+            objectName: "mondrelPopupCancel"
+            text: qsTr("Cancel")
+            onClicked: { if (root.wrapper) root.wrapper.doCancelAction() }
+        },
+        VelkorButton {
+            objectName: "mondrelPopupSecondary"
+            text: root.layout.secondary || ""
+            visible: root.layout.secondary !== undefined
+            enabled: root.flow !== null && !root.flow.disablePopup
+            onClicked: root.submit("secondary")
+        },
+        VelkorButton {
+            objectName: "mondrelPopupPrimary"
+            text: root.layout.primary || ""
+            visible: root.layout.primary !== undefined
+            enabled: root.flow !== null && !root.flow.disablePopup
+            type: root.layout.danger ? VelkorBaseButton.Type.Danger : VelkorBaseButton.Type.Primary
+            onClicked: root.submit("primary")
+        }
+    ]
+
+    Item {
+        implicitWidth: 480
+        implicitHeight: column.implicitHeight + 32
+        ColumnLayout {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 24
+            y: 16
+            spacing: 12
+            RowLayout {
+                spacing: 8
+                Layout.fillWidth: true
+                VelkorLoadingIndicator {
+                    visible: root.layout.busy === true
+                    color: Theme.palette.primaryColor1
+                }
+                VelkorBaseText {
+                    objectName: "mondrelPopupText"
+                    text: root.layout.text || ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 15
+                    color: Theme.palette.directColor1
+                    Layout.fillWidth: true
+                }
+            }
+            VelkorBaseText {
+                objectName: "mondrelPopupCardName"
+                visible: root.layout.metadata === true && root.flow !== null && root.flow.getNameFromMondrel() !== ""
+                text: qsTr("Card name: %1").arg(root.flow ? root.flow.getNameFromMondrel() : "")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.palette.directColor1
+            }
+            TextField {
+                id: pinInput
+                objectName: "mondrelPopupPin"
+                visible: root.layout.input === "pin" || root.layout.input === "repeatPin"
+                echoMode: TextInput.Password
+                maximumLength: 6
+                inputMethodHints: Qt.ImhDigitsOnly
+                placeholderText: qsTr("6-digit PIN")
+                Layout.preferredWidth: 200
+                onTextChanged: {
+                    if (!root.flow) return
+                    if (root.layout.input === "repeatPin")
+                        root.flow.checkRepeatedMondrelPinWhileTyping(text)
+                    else if (root.layout.input === "pin")
+                        root.flow.setPin(text)
+                }
+                onAccepted: root.submit(root.layout.primary !== undefined && root.layout.secondary === undefined ? "primary" : "secondary")
+            }
+            TextField {
+                id: passwordInput
+                objectName: "mondrelPopupPassword"
+                visible: root.layout.input === "password"
+                echoMode: TextInput.Password
+                placeholderText: qsTr("Password")
+                Layout.preferredWidth: 300
+                onAccepted: root.submit("primary")
+            }
+            TextField {
+                id: nameInput
+                objectName: "mondrelPopupName"
+                visible: root.layout.input === "name"
+                maximumLength: 20
+                placeholderText: qsTr("Card name")
+                Layout.preferredWidth: 300
+                onAccepted: root.submit("primary")
+            }
+            VelkorBaseText {
+                objectName: "mondrelPopupAttempts"
+                visible: root.flow !== null && root.flow.remainingAttempts >= 0 &&
+                         (root.stateType === "WrongPin" || root.stateType === "WrongKeychainPin")
+                text: root.flow ? qsTr("Attempts left: %1").arg(root.flow.remainingAttempts) : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.palette.dangerColor1
+            }
+            Repeater {
+                model: root.flagTexts
+                delegate: VelkorBaseText {
+                    objectName: "mondrelPopupFlag" + modelData.bit
+                    visible: (root.flags & modelData.bit) !== 0 && modelData.bit !== 16
+                    text: modelData.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                    color: Theme.palette.dangerColor1
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

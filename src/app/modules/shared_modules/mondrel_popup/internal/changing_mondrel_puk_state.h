@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+
+namespace velkor::mondrel_popup {
+
+// A step whose own behaviour is not built yet: it keeps the base one
+// (no next step, commands do nothing).
+class ChangingMondrelPukState final : public MondrelPopupState {
+ public:
+  ChangingMondrelPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPuk, std::move(backState)) {}
+};
+
+[[nodiscard]] inline MondrelPopupStatePtr newChangingMondrelPukState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState) {
+  return std::make_shared<ChangingMondrelPukState>(flowType, std::move(backState));
+}
+
+}  // namespace velkor::mondrel_popup

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+
+namespace velkor::mondrel_popup {
+
+// A step whose own behaviour is not built yet: it keeps the base one
+// (no next step, commands do nothing).
+class CreatePukState final : public MondrelPopupState {
+ public:
+  CreatePukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CreatePuk, std::move(backState)) {}
+};
+
+[[nodiscard]] inline MondrelPopupStatePtr newCreatePukState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState) {
+  return std::make_shared<CreatePukState>(flowType, std::move(backState));
+}
+
+}  // namespace velkor::mondrel_popup

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+
+namespace velkor::mondrel_popup {
+
+// The card already holds keys.
+class PopupMondrelNotEmptyState final : public MondrelPopupState {
+ public:
+  PopupMondrelNotEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) override;
+};
+
+[[nodiscard]] MondrelPopupStatePtr newMondrelNotEmptyState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState);
+
+}  // namespace velkor::mondrel_popup
