@@ -55,6 +55,8 @@ VelkorModal {
     headerSettings.title: !module ? "" : module.editMode ? qsTr("Edit account")
                         : stateType === "Main" ? qsTr("Add a new account") : qsTr("Add new master key")
 
+    onClosed: { awaitingAuthentication = false; passwordPopup.close() }
+
     Connections {
         target: dialog.module
         ignoreUnknownSignals: true

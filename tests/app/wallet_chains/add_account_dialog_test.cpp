@@ -6,17 +6,16 @@
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 
-#include <QQmlContext>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QSignalSpy>
 #include <atomic>
 #include <nlohmann/json.hpp>
 
-#include <QSignalSpy>
-
 #include "app/boot/app_controller_fixture.h"
 #include "app/modules/main/module.h"
-#include "app/modules/main/wallet_section/add_account/text_compare.h"
 #include "app/modules/main/wallet_section/add_account/module.h"
+#include "app/modules/main/wallet_section/add_account/text_compare.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/mondrel/service.h"
@@ -43,7 +42,8 @@ constexpr const char* kPuk = "271828182845";
 std::atomic<void*> cardTarget{nullptr};
 void onCardSignal(const char* signal) {
   void* target = cardTarget.load();
-  if (target != nullptr && signal != nullptr) qml::signal_handler(target, signal, "receiveMondrelSignal");
+  if (target != nullptr && signal != nullptr)
+    qml::signal_handler(target, signal, "receiveMondrelSignal");
 }
 
 void fund(std::int64_t chainId, const std::string& address) {
@@ -96,7 +96,8 @@ class AddAccountDialogTest : public AppControllerTest {
     ASSERT_TRUE(qtView()->setProperty(property, QString::fromStdString(value)));
   }
   void call(const char* slot, const std::string& value) {
-    ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), slot, Q_ARG(QString, QString::fromStdString(value))));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(qtView(), slot, Q_ARG(QString, QString::fromStdString(value))));
   }
   // The password typed into the shell's authentication popup.
   void typePassword(const std::string& password) {
@@ -107,10 +108,14 @@ class AddAccountDialogTest : public AppControllerTest {
     ASSERT_TRUE(QMetaObject::invokeMethod(flow, "authenticate",
                                           Q_ARG(QString, QString::fromStdString(password))));
   }
-  bool closed() { return velkor::test::waitFor([&] { return popup() == nullptr; }, 20000); }
+  bool closed() {
+    return velkor::test::waitFor([&] { return popup() == nullptr; }, 20000);
+  }
   wallet_account::WalletAccountDtoPtr stored(const std::string& address) {
     for (const auto& account : wallet().getWalletAccounts()) {
-      if (account->address == address || velkor::add_account::sameIgnoringCase(account->address, address)) return account;
+      if (account->address == address ||
+          velkor::add_account::sameIgnoringCase(account->address, address))
+        return account;
     }
     return nullptr;
   }
@@ -121,7 +126,8 @@ class AddAccountDialogTest : public AppControllerTest {
   }
   std::string importSeedKeypair(const char* phrase, const std::string& name) {
     auto& accounts = controller_->accountsService();
-    const auto key = accounts.createAccountFromMnemonic(phrase, std::vector<std::string>{"m/44'/60'/0'/0/0"});
+    const auto key =
+        accounts.createAccountFromMnemonic(phrase, std::vector<std::string>{"m/44'/60'/0'/0/0"});
     auto account = std::make_shared<wallet_account::WalletAccountDto>();
     account->name = name + " 0";
     account->address = key.derivedAccounts.derivations.at("m/44'/60'/0'/0/0").address;
@@ -167,7 +173,8 @@ TEST_F(AddAccountDialogTest, OriginsForOneAndThreeKeypairsWithThePathSuggestedAn
   const auto watch = view().originModel().findItemByKeyUid("LABEL-OPTION-ADD-WATCH-ONLY-ACC");
   EXPECT_EQ(watch->getName(), "LABEL-NEW-WATCH-ONLY-ACCOUNT");
   EXPECT_EQ(watch->getIcon(), "show");
-  EXPECT_EQ(view().originModel().findItemByKeyUid("LABEL-OPTION-ADD-NEW-MASTER-KEY")->getIcon(), "objects");
+  EXPECT_EQ(view().originModel().findItemByKeyUid("LABEL-OPTION-ADD-NEW-MASTER-KEY")->getIcon(),
+            "objects");
   // A seed key pair whose only account is at 0.
   call("changeSelectedOrigin", legal);
   EXPECT_EQ(view().getSuggestedDerivationPath(), "m/44'/60'/0'/0/1");
@@ -180,7 +187,8 @@ TEST_F(AddAccountDialogTest, ProfileDerivedAccountIsStoredAfterThePasswordAndThe
   QSignalSpy displayed(qtOf(section().view()), SIGNAL(displayAddAccountPopup()));
   QSignalSpy destroyed(qtOf(section().view()), SIGNAL(destroyAddAccountPopup()));
   int syncRequests = 0;
-  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr&) { ++syncRequests; });
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+           [&](const core::ArgsPtr&) { ++syncRequests; });
   section().runAddAccountPopup(false);
   EXPECT_EQ(displayed.count(), 1);
   setText("accountName", "Savings");
@@ -206,7 +214,8 @@ TEST_F(AddAccountDialogTest, ProfileDerivedAccountIsStoredAfterThePasswordAndThe
   // The primary action's log lines name the state.
   bool primaryLogged = false;
   for (const auto& line : logs_.topicLines("wallet-section-module")) {
-    if (line.message() == "waa_primary_action" && line.property("currState") == "Main") primaryLogged = true;
+    if (line.message() == "waa_primary_action" && line.property("currState") == "Main")
+      primaryLogged = true;
   }
   EXPECT_TRUE(primaryLogged);
   // No secret in any log line.
@@ -223,10 +232,10 @@ TEST_F(AddAccountDialogTest, WatchOnlyAddressIsCheckedScannedAndStoredWithoutPas
   EXPECT_EQ(view().getSelectedOrigin().getKeyUid(), "LABEL-OPTION-ADD-WATCH-ONLY-ACC");
   EXPECT_EQ(view().getSuggestedDerivationPath(), "");
   // Not an address: kept for the screen to point at, never looked up.
-  for (const char* bad : {"0x12", "0X3333333333333333333333333333333333333333",
-                          "3333333333333333333333333333333333333333ab",
-                          "0x333333333333333333333333333333333333333g",
-                          " 0x3333333333333333333333333333333333333333"}) {
+  for (const char* bad :
+       {"0x12", "0X3333333333333333333333333333333333333333",
+        "3333333333333333333333333333333333333333ab", "0x333333333333333333333333333333333333333g",
+        " 0x3333333333333333333333333333333333333333"}) {
     call("changeWatchOnlyAccountAddress", bad);
     EXPECT_EQ(view().getWatchOnlyAccAddress().getAddress(), bad);
     EXPECT_FALSE(view().getScanningForActivityIsOngoing()) << bad;
@@ -242,7 +251,8 @@ TEST_F(AddAccountDialogTest, WatchOnlyAddressIsCheckedScannedAndStoredWithoutPas
 
   call("changeWatchOnlyAccountAddress", funded);
   EXPECT_TRUE(view().getScanningForActivityIsOngoing());
-  ASSERT_TRUE(velkor::test::waitFor([&] { return view().getWatchOnlyAccAddress().getLoaded(); }, 30000));
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return view().getWatchOnlyAccAddress().getLoaded(); }, 30000));
   EXPECT_TRUE(view().getWatchOnlyAccAddress().getHasActivity());
   EXPECT_FALSE(view().getWatchOnlyAccAddress().getAlreadyCreated());
   press("doPrimaryAction");
@@ -267,7 +277,8 @@ TEST_F(AddAccountDialogTest, PrivateKeyAccountGetsItsOwnKeypair) {
   call("changePrivateKey", kPrivateKey);
   const std::string address = view().getPrivateKeyAccAddress().getAddress();
   ASSERT_FALSE(address.empty());
-  ASSERT_TRUE(velkor::test::waitFor([&] { return view().getPrivateKeyAccAddress().getLoaded(); }, 30000));
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return view().getPrivateKeyAccAddress().getLoaded(); }, 30000));
   EXPECT_EQ(view().getPrivateKeyAccAddress().getAddress(), address);
   setText("newKeyPairName", "Paper");
   press("doPrimaryAction");
@@ -359,6 +370,25 @@ TEST_F(AddAccountDialogTest, NewSeedPhraseIsMadeAfreshOnEachConfirmationThenStor
   setText("newKeyPairName", "Fresh");
   press("doPrimaryAction");
   ASSERT_EQ(stateType(), "Main");
+  // Each action logs its text with the state it started in, then the one it set.
+  struct Logged {
+    const char* message;
+    const char* property;
+    const char* value;
+  };
+  for (const Logged& expected :
+       {Logged{"waa_secondary_action - set state", "setCurrState", "SelectMasterKey"},
+        Logged{"waa_tertiary_action", "currState", "SelectMasterKey"},
+        Logged{"waa_tertiarry_action - set state", "setCurrState", "ConfirmAddingNewMasterKey"},
+        Logged{"waa_back_action - set state", "newCurrState", "ConfirmAddingNewMasterKey"},
+        Logged{"waa_primary_action - set state", "setCurrState", "EnterKeypairName"}}) {
+    bool found = false;
+    for (const auto& line : logs_.topicLines("wallet-section-module")) {
+      if (line.message() == expected.message && line.property(expected.property) == expected.value)
+        found = true;
+    }
+    EXPECT_TRUE(found) << expected.message << " " << expected.value;
+  }
   EXPECT_EQ(view().getSelectedOrigin().getDerivedFrom(), generatedAddress);
   setText("accountName", "Fresh one");
   press("doPrimaryAction");
@@ -383,7 +413,8 @@ TEST_F(AddAccountDialogTest, EditChangesNameColourAndEmojiOnly) {
   ASSERT_NE(popup(), nullptr);
   EXPECT_TRUE(qtView()->property("editMode").toBool());
   QString storedName;
-  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "getStoredAccountName", Q_RETURN_ARG(QString, storedName)));
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "getStoredAccountName",
+                                        Q_RETURN_ARG(QString, storedName)));
   EXPECT_EQ(storedName.toStdString(), before->name);
   EXPECT_EQ(view().getAccountName(), before->name);
   EXPECT_EQ(view().getSelectedDerivedAddress().getAddress(), own);
@@ -391,7 +422,8 @@ TEST_F(AddAccountDialogTest, EditChangesNameColourAndEmojiOnly) {
   setText("accountName", "Renamed");
   setText("selectedColorId", "sky");
   int syncRequests = 0;
-  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr&) { ++syncRequests; });
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+           [&](const core::ArgsPtr&) { ++syncRequests; });
   press("doPrimaryAction");
   ASSERT_TRUE(closed());
   EXPECT_EQ(syncRequests, 0);
@@ -402,7 +434,9 @@ TEST_F(AddAccountDialogTest, EditChangesNameColourAndEmojiOnly) {
 
   // A watch-only account is edited under its own pseudo-origin.
   const std::string watched = "0x4444444444444444444444444444444444444444";
-  ASSERT_EQ(wallet().addWalletAccount("", false, "Watched", watched, "", "", "", "watch", "primary", ""), "");
+  ASSERT_EQ(
+      wallet().addWalletAccount("", false, "Watched", watched, "", "", "", "watch", "primary", ""),
+      "");
   section().runEditAccountPopup(stored(watched)->address);
   ASSERT_NE(popup(), nullptr);
   EXPECT_EQ(view().getSelectedOrigin().getName(), "LABEL-WATCH-ONLY-ACCOUNT");
@@ -419,8 +453,10 @@ TEST_F(AddAccountDialogTest, ListOfDerivedAddressesScansAndMarksTheFundedOne) {
   typePassword(kPassword);
   ASSERT_TRUE(velkor::test::waitFor([&] { return view().getActionAuthenticated(); }));
   // Having authenticated, the suggested path is derived at once.
-  ASSERT_TRUE(velkor::test::waitFor([&] { return !view().getSelectedDerivedAddress().getAddress().empty(); }, 30000));
-  EXPECT_EQ(popup()->authenticationReason(), add_account::AddAccountAuthenticationReason::EditingDerivationPath);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return !view().getSelectedDerivedAddress().getAddress().empty(); }, 30000));
+  EXPECT_EQ(popup()->authenticationReason(),
+            add_account::AddAccountAuthenticationReason::EditingDerivationPath);
   EXPECT_EQ(view().getSelectedDerivedAddress().getPath(), "m/44'/60'/0'/0/1");
   EXPECT_NE(popup(), nullptr);  // not stored: editing the path stores nothing
 
@@ -433,7 +469,8 @@ TEST_F(AddAccountDialogTest, ListOfDerivedAddressesScansAndMarksTheFundedOne) {
   const std::string third = model.items()[2]->getAddress();
   fund(1, third);
   ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "startScanningForActivity"));
-  ASSERT_TRUE(velkor::test::waitFor([&] { return model.getLoadedCount() == model.getCount(); }, 120000))
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return model.getLoadedCount() == model.getCount(); }, 120000))
       << model.getLoadedCount();
   int active = 0;
   for (const auto& item : model.items()) {
@@ -485,19 +522,21 @@ TEST_F(AddAccountDialogTest, CardExportsTheAddressesOfTheAskedPathsOnce) {
   EXPECT_TRUE(module.answers.empty());
   EXPECT_TRUE(controller.mondrelResponseConnected());
   ASSERT_EQ(MondrelTestInsertCard(nullptr), 1);
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    MondrelTestWaitIdle(200);
-    return !module.answers.empty();
-  }, 20000));
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return !module.answers.empty();
+      },
+      20000));
   ASSERT_EQ(module.answers.size(), 1u);
   EXPECT_EQ(module.answers[0].flowType, "mondrel.flow-result");
   EXPECT_EQ(module.answers[0].paths, paths);
   const auto expected = controller_->accountsService().createAccountFromMnemonic(kLegal, paths);
   ASSERT_EQ(module.answers[0].event.generatedWalletAccounts.size(), 2u);
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    EXPECT_TRUE(add_account::sameIgnoringCase(
-        module.answers[0].event.generatedWalletAccounts[i].address,
-        expected.derivedAccounts.derivations.at(paths[i]).address));
+    EXPECT_TRUE(
+        add_account::sameIgnoringCase(module.answers[0].event.generatedWalletAccounts[i].address,
+                                      expected.derivedAccounts.derivations.at(paths[i]).address));
   }
   // Taken once: the handler is gone.
   EXPECT_FALSE(controller.mondrelResponseConnected());
@@ -506,16 +545,57 @@ TEST_F(AddAccountDialogTest, CardExportsTheAddressesOfTheAskedPathsOnce) {
   controller.fetchAddressesFromMondrel({"m/44'/60'/0'/0/5"});
   controller.fetchAddressesFromMondrel({"m/44'/60'/0'/0/6"});
   ASSERT_EQ(MondrelTestInsertCard(nullptr), 1);
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    MondrelTestWaitIdle(200);
-    return module.answers.size() == 2;
-  }, 20000));
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return module.answers.size() == 2;
+      },
+      20000));
   velkor::test::processEventsFor(200);
   EXPECT_EQ(module.answers.size(), 2u);
   EXPECT_EQ(module.answers[1].paths, std::vector<std::string>{"m/44'/60'/0'/0/6"});
   for (const auto& line : logs_.lines()) {
     EXPECT_EQ(line.line.find(kPin), std::string::npos) << line.line;
   }
+}
+
+// Details answers as the dialog's module would get them.
+class DetailsAnswers final : public add_account::AddAccountInterface {
+ public:
+  void onAddressDetailsFetched(const DerivedAddresses& derivedAddresses,
+                               const std::string& error) override {
+    answers.emplace_back(derivedAddresses.empty() ? error : derivedAddresses.front().address);
+  }
+  std::vector<std::string> answers;
+};
+
+TEST_F(AddAccountDialogTest, OnlyAnswersToTheLatestDetailsRequestReachTheDialog) {
+  DetailsAnswers module;
+  add_account::AddAccountController controller(module, bus(), controller_->accountsService(),
+                                               wallet(), controller_->mondrelService());
+  controller.init();
+  EXPECT_EQ(controller.getUniqueFetchingDetailsId(), "");
+  controller.fetchDetailsForAddresses({});
+  const std::string id = controller.getUniqueFetchingDetailsId();
+  // The id is the request's second since the epoch.
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  EXPECT_LE(std::abs(std::stoll(id) - now), 2);
+  for (const auto& [uniqueId, address] : std::vector<std::pair<std::string, std::string>>{
+           {std::to_string(now - 100), "0xOld"}, {"", "0xNone"}, {id, "0xLatest"}}) {
+    auto answer = std::make_shared<wallet_account::DerivedAddressesArgs>();
+    answer->uniqueId = uniqueId;
+    answer->derivedAddresses.push_back({address, "", "", false, false});
+    bus().emit(wallet_account::kEventAddressDetailsFetched, answer);
+  }
+  EXPECT_EQ(module.answers, std::vector<std::string>{"0xLatest"});
+  // After the controller is gone, nothing reaches the dialog.
+  controller.dispose();
+  auto answer = std::make_shared<wallet_account::DerivedAddressesArgs>();
+  answer->uniqueId = id;
+  bus().emit(wallet_account::kEventAddressDetailsFetched, answer);
+  EXPECT_EQ(module.answers.size(), 1u);
 }
 
 TEST_F(AddAccountDialogTest, CardKeypairAccountIsDerivedOnTheCardStoredWithoutKeystoreAndSynced) {
@@ -540,8 +620,7 @@ TEST_F(AddAccountDialogTest, CardKeypairAccountIsDerivedOnTheCardStoredWithoutKe
   });
   std::vector<std::string> requests;
   bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [&](const core::ArgsPtr& args) {
-    const auto request =
-        core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
+    const auto request = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
     if (request->uniqueIdentifier == "WalletSection-AddAccountsModule") {
       requests.push_back(request->keyUid);
     }
@@ -569,10 +648,12 @@ TEST_F(AddAccountDialogTest, CardKeypairAccountIsDerivedOnTheCardStoredWithoutKe
   answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>(*answer);
   answer->uniqueIdentifier = "WalletSection-AddAccountsModule";
   bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    MondrelTestWaitIdle(200);
-    return popup() == nullptr;
-  }, 30000));
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return popup() == nullptr;
+      },
+      30000));
   std::shared_ptr<wallet_account::WalletAccountDto> added;
   for (const auto& account : wallet().getWalletAccounts()) {
     if (account->name == "On the card") added = account;
@@ -590,7 +671,8 @@ TEST_F(AddAccountDialogTest, CardKeypairAccountIsDerivedOnTheCardStoredWithoutKe
   EXPECT_EQ(syncs[0], (std::pair<std::string, std::string>{legal, kPin}));
 }
 
-TEST_F(AddAccountDialogTest, AFailedDerivationReenablesTheDialogWithItsErrorAndALateAnswerIsDropped) {
+TEST_F(AddAccountDialogTest,
+       AFailedDerivationReenablesTheDialogWithItsErrorAndALateAnswerIsDropped) {
   section().runAddAccountPopup(false);
   QSignalSpy failures(qtView(), SIGNAL(accountStoreFailed(QString)));
   setText("accountName", "Late");
@@ -656,7 +738,8 @@ TEST_F(AddAccountDialogTest, TheScreensFollowTheDialogsStates) {
   ASSERT_NE(origins, nullptr);
   int rows = -1;
   for (QObject* child : origins->children()) {
-    if (QString(child->metaObject()->className()).contains("Repeater")) rows = child->property("count").toInt();
+    if (QString(child->metaObject()->className()).contains("Repeater"))
+      rows = child->property("count").toInt();
   }
   EXPECT_EQ(rows, 4);
   // Typing the name reaches the module.

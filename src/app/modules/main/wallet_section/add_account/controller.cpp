@@ -32,10 +32,9 @@ void wipe(std::string& secret) {
 void wipe(accounts::GeneratedAccountDto& account) {
   wipe(account.privateKey);
   wipe(account.mnemonic);
-  for (auto* details :
-       {&account.derivedAccounts.whisper, &account.derivedAccounts.walletRoot,
-        &account.derivedAccounts.defaultWallet, &account.derivedAccounts.eip1581,
-        &account.derivedAccounts.encryption}) {
+  for (auto* details : {&account.derivedAccounts.whisper, &account.derivedAccounts.walletRoot,
+                        &account.derivedAccounts.defaultWallet, &account.derivedAccounts.eip1581,
+                        &account.derivedAccounts.encryption}) {
     wipe(details->privateKey);
   }
   for (auto& [path, details] : account.derivedAccounts.derivations) wipe(details.privateKey);
@@ -80,21 +79,21 @@ void AddAccountController::init() {
              });
   events_.on(wa::kEventDerivedAddressesFetched, [this](const core::ArgsPtr& args) {
     const auto answer = core::args_cast<wa::DerivedAddressesArgs>(args);
-    if (answer != nullptr) delegate_.onDerivedAddressesFetched(answer->derivedAddresses, answer->error);
+    if (answer != nullptr)
+      delegate_.onDerivedAddressesFetched(answer->derivedAddresses, answer->error);
   });
   // Nothing in the app asks for this answer; should one come all the same,
   // it is not ours to handle.
   events_.on(wa::kEventDerivedAddressesFromMnemonicFetched, [](const core::ArgsPtr&) {
     log().warn("derived addresses from a mnemonic were not asked for; ignored");
   });
-  events_.on(accounts::kDerivedAddressesFromNotImportedMnemonicFetched,
-             [this](const core::ArgsPtr& args) {
-               const auto answer = core::args_cast<accounts::MnemonicDerivationArgs>(args);
-               if (answer != nullptr) {
-                 delegate_.onAddressesFromNotImportedMnemonicFetched(answer->derivations,
-                                                                     answer->error);
-               }
-             });
+  events_.on(
+      accounts::kDerivedAddressesFromNotImportedMnemonicFetched, [this](const core::ArgsPtr& args) {
+        const auto answer = core::args_cast<accounts::MnemonicDerivationArgs>(args);
+        if (answer != nullptr) {
+          delegate_.onAddressesFromNotImportedMnemonicFetched(answer->derivations, answer->error);
+        }
+      });
   events_.on(wa::kEventAddressDetailsFetched, [this](const core::ArgsPtr& args) {
     const auto answer = core::args_cast<wa::DerivedAddressesArgs>(args);
     // An answer to an older request is not what the dialog shows now.
@@ -206,8 +205,7 @@ std::string AddAccountController::addNewSeedPhraseKeypair(
   return error;
 }
 
-bool AddAccountController::updateAccount(const std::string& address,
-                                         const std::string& accountName,
+bool AddAccountController::updateAccount(const std::string& address, const std::string& accountName,
                                          const std::string& colorId, const std::string& emoji) {
   return walletAccountService_.updateWalletAccount(address, accountName, colorId, emoji);
 }
@@ -250,8 +248,7 @@ void AddAccountController::connectMondrelReponseSignal() {
     cardEvents_.disconnect();
     // A copy: the dialog may close, and this controller go, while it applies them.
     const std::vector<std::string> paths = tmpPaths_;
-    delegate_.onDerivedAddressesFromMondrelFetched(response->flowType, response->flowEvent,
-                                                   paths);
+    delegate_.onDerivedAddressesFromMondrelFetched(response->flowType, response->flowEvent, paths);
   });
 }
 

@@ -86,18 +86,14 @@ class AddAccountController {
   // The store operations answer "" when stored, else the reason.
   [[nodiscard]] std::string addWalletAccount(bool createKeystoreFile, bool doPasswordHashing,
                                              const std::string& name, const std::string& address,
-                                             const std::string& path,
-                                             const std::string& publicKey,
+                                             const std::string& path, const std::string& publicKey,
                                              const std::string& keyUid,
                                              const std::string& accountType,
-                                             const std::string& colorId,
-                                             const std::string& emoji);
-  [[nodiscard]] std::string addNewPrivateKeyKeypair(const std::string& privateKey,
-                                                    bool doPasswordHashing,
-                                                    const std::string& keyUid,
-                                                    const std::string& keypairName,
-                                                    const std::string& derivedFrom,
-                                                    const wallet_account::WalletAccountDto& account);
+                                             const std::string& colorId, const std::string& emoji);
+  [[nodiscard]] std::string addNewPrivateKeyKeypair(
+      const std::string& privateKey, bool doPasswordHashing, const std::string& keyUid,
+      const std::string& keypairName, const std::string& derivedFrom,
+      const wallet_account::WalletAccountDto& account);
   [[nodiscard]] std::string addNewSeedPhraseKeypair(
       const std::string& seedPhrase, bool doPasswordHashing, const std::string& keyUid,
       const std::string& keypairName, const std::string& derivedFrom,

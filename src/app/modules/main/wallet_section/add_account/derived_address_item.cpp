@@ -30,8 +30,7 @@ const qml::BridgedType<DerivedAddressItem>& DerivedAddressItem::bridgedType() {
        B::property("path", T::QString, "getPath", "setPath", kPathChanged),
        B::property("alreadyCreated", T::Bool, "getAlreadyCreated", "setAlreadyCreated",
                    kAlreadyCreatedChanged),
-       B::property("hasActivity", T::Bool, "getHasActivity", "setHasActivity",
-                   kHasActivityChanged),
+       B::property("hasActivity", T::Bool, "getHasActivity", "setHasActivity", kHasActivityChanged),
        B::property("loaded", T::Bool, "getLoaded", "setLoaded", kLoadedChanged)}};
   return type;
 }
@@ -40,13 +39,12 @@ std::shared_ptr<DerivedAddressItem> DerivedAddressItem::newDerivedAddressItem(
     std::int64_t order, std::string address, std::string publicKey, std::string path,
     bool alreadyCreated, bool hasActivity, bool loaded) {
   return qml::makeBridged<DerivedAddressItem>(order, std::move(address), std::move(publicKey),
-                                              std::move(path), alreadyCreated, hasActivity,
-                                              loaded);
+                                              std::move(path), alreadyCreated, hasActivity, loaded);
 }
 
 DerivedAddressItem::DerivedAddressItem(std::int64_t order, std::string address,
-                                       std::string publicKey, std::string path,
-                                       bool alreadyCreated, bool hasActivity, bool loaded)
+                                       std::string publicKey, std::string path, bool alreadyCreated,
+                                       bool hasActivity, bool loaded)
     : order_(order),
       address_(std::move(address)),
       publicKey_(std::move(publicKey)),

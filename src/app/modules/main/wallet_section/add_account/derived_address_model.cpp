@@ -42,8 +42,8 @@ qml::RoleNames DerivedAddressModel::roleNames() const {
 }
 
 int DerivedAddressModel::getLoadedCount() const {
-  return static_cast<int>(
-      std::count_if(items_.begin(), items_.end(), [](const auto& item) { return item->getLoaded(); }));
+  return static_cast<int>(std::count_if(items_.begin(), items_.end(),
+                                        [](const auto& item) { return item->getLoaded(); }));
 }
 
 void DerivedAddressModel::announceCounts() const {
@@ -86,10 +86,9 @@ void DerivedAddressModel::updateDetailsForAddressAndBubbleItToTop(const std::str
   const auto firstNotLoaded = std::find_if(items_.begin(), items_.end(),
                                            [](const auto& item) { return !item->getLoaded(); });
   const int at = static_cast<int>(firstNotLoaded - items_.begin());
-  auto loaded =
-      DerivedAddressItem::newDerivedAddressItem(old->getOrder(), old->getAddress(),
-                                                old->getPublicKey(), old->getPath(),
-                                                old->getAlreadyCreated(), hasActivity, true);
+  auto loaded = DerivedAddressItem::newDerivedAddressItem(
+      old->getOrder(), old->getAddress(), old->getPublicKey(), old->getPath(),
+      old->getAlreadyCreated(), hasActivity, true);
   beginInsertRows(qml::QModelIndex(), at, at);
   items_.insert(items_.begin() + at, std::move(loaded));
   endInsertRows();

@@ -36,8 +36,8 @@ AddAccountModule::AddAccountModule(wallet_section::WalletSectionInterface& deleg
       walletAccountService_(walletAccountService),
       view_(AddAccountView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<AddAccountController>(
-          *this, events, accountsService, walletAccountService, mondrelService)) {}
+      controller_(std::make_unique<AddAccountController>(*this, events, accountsService,
+                                                         walletAccountService, mondrelService)) {}
 
 AddAccountModule::~AddAccountModule() { dispose(); }
 
@@ -63,7 +63,8 @@ void AddAccountModule::loadForAddingAccount(bool addingWatchOnlyAccount) {
   view_->setCurrentState(newMainState(nullptr));
   auto items = buildKeyPairItems(true);
   if (items.empty()) {
-    moduleLog().error("list of identified keypairs is empty, but it must have at least a profile keypair");
+    moduleLog().error(
+        "list of identified keypairs is empty, but it must have at least a profile keypair");
     return;
   }
   if (items.size() >= 2) items.insert(items.begin() + 1, pseudoEntry(kLabelExisting));
@@ -99,7 +100,8 @@ void AddAccountModule::loadForEditingAccount(const std::string& address) {
   }
   const auto items = buildKeyPairItems(false);
   if (items.empty()) {
-    moduleLog().error("list of identified keypairs is empty, but it must have at least a profile keypair");
+    moduleLog().error(
+        "list of identified keypairs is empty, but it must have at least a profile keypair");
     return;
   }
   KeyPairItemPtr origin;
@@ -235,7 +237,8 @@ void AddAccountModule::fetchAddressForDerivationPath() {
     paths.push_back(path);
   }
   if (origin.pairType() != KeyPairType::Profile && origin.pairType() != KeyPairType::SeedImport) {
-    moduleLog().error("derivation is not supported for other than profile and seed imported keypairs for origin");
+    moduleLog().error(
+        "derivation is not supported for other than profile and seed imported keypairs for origin");
     derivationFailed("Addresses can be derived only from a seed phrase.");
     return;
   }

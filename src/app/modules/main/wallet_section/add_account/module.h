@@ -132,7 +132,8 @@ class AddAccountModule final : public AddAccountInterface {
   AddAccountViewPtr view_;
   qml::QVariant viewVariant_;
   std::unique_ptr<AddAccountController> controller_;
-  AddAccountAuthenticationReason authenticationReason_ = AddAccountAuthenticationReason::AddingAccount;
+  AddAccountAuthenticationReason authenticationReason_ =
+      AddAccountAuthenticationReason::AddingAccount;
   bool fetchingAddressesIsInProgress_ = false;
   std::optional<PendingDerivation> pendingDerivation_;
   // False once the dialog is gone: a handler whose command closed it stops.

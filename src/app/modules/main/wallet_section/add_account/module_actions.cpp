@@ -9,8 +9,7 @@ namespace velkor::add_account {
 using shared_models::KeyPairType;
 
 void AddAccountModule::runForwardAction(StateCommand preCommand, StateStep next,
-                                        std::string_view firstText,
-                                        std::string_view secondText) {
+                                        std::string_view firstText, std::string_view secondText) {
   // Held for the whole action: the command may close the dialog, which
   // releases the wrapper and with it this state.
   const AddAccountStatePtr state = view_->currentStateObj();

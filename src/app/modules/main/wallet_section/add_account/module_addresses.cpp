@@ -160,7 +160,9 @@ void AddAccountModule::onDerivedAddressesFetched(const DerivedAddresses& derived
     return;
   }
   if (!isProfileOrSeed(view_->getSelectedOrigin().pairType())) {
-    moduleLog().error("received derived addresses reffer to profile or seed imported origin, but that's not the selected origin");
+    moduleLog().error(
+        "received derived addresses reffer to profile or seed imported origin, but that's not the "
+        "selected origin");
     derivationFailed("The derived addresses do not belong to the chosen origin.");
     return;
   }
@@ -182,7 +184,9 @@ void AddAccountModule::onAddressesFromNotImportedMnemonicFetched(const Derivatio
     return;
   }
   if (view_->getSelectedOrigin().pairType() != KeyPairType::SeedImport) {
-    moduleLog().error("received derived addresses from not imported mnemonic reffer to seed imported origin, but that's not the selected origin");
+    moduleLog().error(
+        "received derived addresses from not imported mnemonic reffer to seed imported origin, but "
+        "that's not the selected origin");
     derivationFailed("The derived addresses do not belong to the chosen origin.");
     return;
   }
@@ -193,15 +197,17 @@ void AddAccountModule::onAddressesFromNotImportedMnemonicFetched(const Derivatio
   applyDerivedAddresses(converted);
 }
 
-void AddAccountModule::onDerivedAddressesFromMondrelFetched(
-    const std::string& /*flowType*/, const mondrel::MondrelEvent& flowEvent,
-    const std::vector<std::string>& paths) {
+void AddAccountModule::onDerivedAddressesFromMondrelFetched(const std::string& /*flowType*/,
+                                                            const mondrel::MondrelEvent& flowEvent,
+                                                            const std::vector<std::string>& paths) {
   if (!answersPending(DerivationSource::Mondrel, paths)) {
     moduleLog().warn("card addresses answer no pending request; dropped");
     return;
   }
   if (!view_->getSelectedOrigin().getMigratedToMondrel()) {
-    moduleLog().error("receiving addresses from a mondrel refers to a mondrel origin, but selected origin is not a mondrel origin");
+    moduleLog().error(
+        "receiving addresses from a mondrel refers to a mondrel origin, but selected origin is not "
+        "a mondrel origin");
     derivationFailed("The card's addresses do not belong to the chosen origin.");
     return;
   }
@@ -218,7 +224,9 @@ void AddAccountModule::onDerivedAddressesFromMondrelFetched(
     converted.push_back({account.address, account.publicKey, paths[i], false, false});
   }
   if (!isProfileOrSeed(view_->getSelectedOrigin().pairType())) {
-    moduleLog().error("received derived addresses reffer to profile or seed imported origin, but that's not the selected origin");
+    moduleLog().error(
+        "received derived addresses reffer to profile or seed imported origin, but that's not the "
+        "selected origin");
     derivationFailed("The derived addresses do not belong to the chosen origin.");
     return;
   }
@@ -248,9 +256,8 @@ void AddAccountModule::onAddressDetailsFetched(const DerivedAddresses& derivedAd
     return;
   }
   const auto& entry = derivedAddresses.front();
-  const auto details =
-      DerivedAddressItem::newDerivedAddressItem(0, entry.address, entry.publicKey, entry.path,
-                                                entry.alreadyCreated, entry.hasActivity, true);
+  const auto details = DerivedAddressItem::newDerivedAddressItem(
+      0, entry.address, entry.publicKey, entry.path, entry.alreadyCreated, entry.hasActivity, true);
   if (state->stateType() == AddAccountStateType::EnterPrivateKey &&
       sameIgnoringCase(entry.address, view_->getPrivateKeyAccAddress().getAddress())) {
     view_->setPrivateKeyAccAddress(*details);

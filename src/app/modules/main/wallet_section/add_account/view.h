@@ -61,12 +61,8 @@ class AddAccountView : public qml::Bridged<AddAccountView> {
   void onTertiaryActionClicked() { delegate_.onTertiaryActionClicked(); }
   void onQuaternaryActionClicked() { delegate_.onQuaternaryActionClicked(); }
   [[nodiscard]] qml::QVariant getOriginModel() const { return originModelVariant_; }
-  [[nodiscard]] qml::QVariant getSelectedOriginAsVariant() const {
-    return selectedOriginVariant_;
-  }
-  [[nodiscard]] qml::QVariant getDerivedAddressModel() const {
-    return derivedAddressModelVariant_;
-  }
+  [[nodiscard]] qml::QVariant getSelectedOriginAsVariant() const { return selectedOriginVariant_; }
+  [[nodiscard]] qml::QVariant getDerivedAddressModel() const { return derivedAddressModelVariant_; }
   [[nodiscard]] qml::QVariant getSelectedDerivedAddressVariant() const {
     return selectedDerivedAddressVariant_;
   }

@@ -1,6 +1,8 @@
 // The derived-address item and list as the dialog's screens see them: every
 // setter announces, loaded rows gather at the top in arrival order, and the
 // model keeps Qt's rules while rows move.
+#include "app/modules/main/wallet_section/add_account/derived_address_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "app/modules/main/wallet_section/add_account/derived_address_item.h"
-#include "app/modules/main/wallet_section/add_account/derived_address_model.h"
 #include "app/modules/shared_models/model_log.h"
 #include "app/modules/shared_models/signal_recorder.h"
 
@@ -20,8 +21,8 @@ using shared_models::test::ModelLog;
 using shared_models::test::SignalRecorder;
 using Lines = std::vector<std::string>;
 
-const Lines kItemSignals{"orderChanged",          "addressChanged",     "publicKeyChanged",
-                         "pathChanged",           "alreadyCreatedChanged", "hasActivityChanged",
+const Lines kItemSignals{"orderChanged", "addressChanged",        "publicKeyChanged",
+                         "pathChanged",  "alreadyCreatedChanged", "hasActivityChanged",
                          "loadedChanged"};
 
 DerivedAddressItemPtr row(std::int64_t order, const std::string& address, bool loaded = false) {
@@ -41,8 +42,8 @@ std::vector<std::string> rows(const DerivedAddressModel& model) {
 
 TEST(DerivedAddressItemTest, SetItemCopiesEveryValueAndAnnouncesEachOnceInOrderEvenUnchanged) {
   auto target = DerivedAddressItem::newDerivedAddressItem();
-  const auto source = DerivedAddressItem::newDerivedAddressItem(7, "0xAb", "0x04", "m/7", true,
-                                                                false, true);
+  const auto source =
+      DerivedAddressItem::newDerivedAddressItem(7, "0xAb", "0x04", "m/7", true, false, true);
   auto recorder = SignalRecorder::watch(*target, kItemSignals);
   target->setItem(*source);
   EXPECT_EQ(recorder->take(), kItemSignals);
@@ -160,8 +161,8 @@ TEST_F(DerivedAddressModelTest, ResetAndSetItemsAlwaysAnnounceTheCounts) {
   model_->reset();
   model_->reset();
   EXPECT_EQ(log_->take(), (Lines{"reset", "count", "reset", "count"}));
-  EXPECT_EQ(counts_->take(), (Lines{"countChanged", "loadedCountChanged", "countChanged",
-                                    "loadedCountChanged"}));
+  EXPECT_EQ(counts_->take(),
+            (Lines{"countChanged", "loadedCountChanged", "countChanged", "loadedCountChanged"}));
   EXPECT_TRUE(model_->getAllAddresses().empty());
   EXPECT_EQ(model_->getLoadedCount(), 0);
 }

@@ -15,7 +15,8 @@ AddAccountStatePtr ConfirmAddingNewMasterKeyState::getNextPrimaryState(AddAccoun
   return nextWithBackHere(AddAccountStateType::DisplaySeedPhrase);
 }
 
-void ConfirmAddingNewMasterKeyState::executePrePrimaryStateCommand(AddAccountController& controller) {
+void ConfirmAddingNewMasterKeyState::executePrePrimaryStateCommand(
+    AddAccountController& controller) {
   const auto account = controller.createAccountFromSeedPhrase(controller.getRandomMnemonic());
   if (!account.address.empty()) return;
   static const logging::Logger log("add-account-module-state-factory");

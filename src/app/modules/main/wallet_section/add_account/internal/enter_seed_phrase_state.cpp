@@ -14,7 +14,8 @@ AddAccountStatePtr AddAccountEnterSeedPhraseState::getNextPrimaryState(AddAccoun
   return createState(AddAccountStateType::Main, nullptr);
 }
 
-void AddAccountEnterSeedPhraseState::executePrePrimaryStateCommand(AddAccountController& controller) {
+void AddAccountEnterSeedPhraseState::executePrePrimaryStateCommand(
+    AddAccountController& controller) {
   controller.buildNewSeedPhraseKeypairAndAddItToOrigin();
 }
 

@@ -11,9 +11,7 @@ AddAccountState::AddAccountState(AddAccountStateType stateType, AddAccountStateP
     : stateType_(stateType), backState_(std::move(backState)) {}
 
 AddAccountStatePtr AddAccountState::getNextPrimaryState(AddAccountController&) { return nullptr; }
-AddAccountStatePtr AddAccountState::getNextSecondaryState(AddAccountController&) {
-  return nullptr;
-}
+AddAccountStatePtr AddAccountState::getNextSecondaryState(AddAccountController&) { return nullptr; }
 AddAccountStatePtr AddAccountState::getNextTertiaryState(AddAccountController&) { return nullptr; }
 AddAccountStatePtr AddAccountState::getNextQuaternaryState(AddAccountController&) {
   return nullptr;

@@ -28,11 +28,9 @@ class AddAccountState : public std::enable_shared_from_this<AddAccountState> {
   [[nodiscard]] bool displayBackButton() const { return backState_ != nullptr; }
 
   [[nodiscard]] virtual AddAccountStatePtr getNextPrimaryState(AddAccountController& controller);
-  [[nodiscard]] virtual AddAccountStatePtr getNextSecondaryState(
-      AddAccountController& controller);
+  [[nodiscard]] virtual AddAccountStatePtr getNextSecondaryState(AddAccountController& controller);
   [[nodiscard]] virtual AddAccountStatePtr getNextTertiaryState(AddAccountController& controller);
-  [[nodiscard]] virtual AddAccountStatePtr getNextQuaternaryState(
-      AddAccountController& controller);
+  [[nodiscard]] virtual AddAccountStatePtr getNextQuaternaryState(AddAccountController& controller);
   virtual void executeCancelCommand(AddAccountController& controller);
   virtual void executePreBackStateCommand(AddAccountController& controller);
   virtual void executePrePrimaryStateCommand(AddAccountController& controller);

@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "app/modules/main/wallet_section/add_account/internal/main_state.h"
-#include "app/modules/main/wallet_section/add_account/internal/select_master_key_state.h"
+#include "app/modules/main/wallet_section/add_account/internal/confirm_adding_new_master_key_state.h"
+#include "app/modules/main/wallet_section/add_account/internal/confirm_seed_phrase_backup_state.h"
+#include "app/modules/main/wallet_section/add_account/internal/display_seed_phrase_state.h"
+#include "app/modules/main/wallet_section/add_account/internal/enter_keypair_name_state.h"
+#include "app/modules/main/wallet_section/add_account/internal/enter_private_key_state.h"
 #include "app/modules/main/wallet_section/add_account/internal/enter_seed_phrase_state.h"
 #include "app/modules/main/wallet_section/add_account/internal/enter_seed_phrase_word1_state.h"
 #include "app/modules/main/wallet_section/add_account/internal/enter_seed_phrase_word2_state.h"
-#include "app/modules/main/wallet_section/add_account/internal/enter_private_key_state.h"
-#include "app/modules/main/wallet_section/add_account/internal/enter_keypair_name_state.h"
-#include "app/modules/main/wallet_section/add_account/internal/display_seed_phrase_state.h"
-#include "app/modules/main/wallet_section/add_account/internal/confirm_adding_new_master_key_state.h"
-#include "app/modules/main/wallet_section/add_account/internal/confirm_seed_phrase_backup_state.h"
+#include "app/modules/main/wallet_section/add_account/internal/main_state.h"
+#include "app/modules/main/wallet_section/add_account/internal/select_master_key_state.h"
 #include "logging/logger.h"
 
 namespace velkor::add_account {
