@@ -200,9 +200,28 @@ Item {
                 }
             }
 
-            // Accounts: select, rename, recolour, delete after confirming.
+            // Accounts: add, select, rename, recolour, edit, delete after
+            // confirming.
+            ColumnLayout {
+            spacing: 8
+            RowLayout {
+                VelkorButton {
+                    objectName: "addAccountButton"
+                    text: qsTr("Add account")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: wallet.section.runAddAccountPopup(false)
+                }
+                VelkorButton {
+                    objectName: "addWatchOnlyAccountButton"
+                    text: qsTr("Add watch-only account")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: wallet.section.runAddAccountPopup(true)
+                }
+            }
             ListView {
                 objectName: "accountsList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
                 clip: true
                 spacing: 8
                 model: wallet.accounts ? wallet.accounts.accounts : null
@@ -245,12 +264,19 @@ Item {
                         }
                     }
                     VelkorButton {
+                        objectName: "editAccount-" + model.address
+                        text: qsTr("Edit")
+                        size: VelkorBaseButton.Size.Small
+                        onClicked: wallet.section.runEditAccountPopup(model.address)
+                    }
+                    VelkorButton {
                         text: qsTr("Delete")
                         type: VelkorBaseButton.Type.Danger
                         size: VelkorBaseButton.Size.Small
                         onClicked: { wallet.accountToDelete = model.address; confirmDelete.open() }
                     }
                 }
+            }
             }
 
             // Networks: a switch per chain of the current mode.
@@ -352,6 +378,26 @@ Item {
         anchors.centerIn: parent
         allTokens: typeof walletSectionAllTokens !== "undefined" ? walletSectionAllTokens : null
         currency: wallet.section ? wallet.section.currentCurrency : "USD"
+    }
+
+    // The add and edit account dialog, while the section holds one.
+    Connections {
+        target: wallet.section
+        ignoreUnknownSignals: true
+        function onDisplayAddAccountPopup() {
+            addAccountDialog.failure = ""
+            addAccountDialog.module = wallet.section.addAccountModule
+            addAccountDialog.open()
+        }
+        // Comes before the dialog's module is released: stop reading it now.
+        function onDestroyAddAccountPopup() {
+            addAccountDialog.close()
+            addAccountDialog.module = null
+        }
+    }
+    AddAccountDialog {
+        id: addAccountDialog
+        main: typeof mainModule !== "undefined" ? mainModule : null
     }
 
     Dialog {

@@ -1,4 +1,6 @@
 // Wallet accounts, keypairs and key imports of the logged-in profile.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "backend.h"
@@ -220,13 +222,27 @@ Json addKeypair(Backend& b, const Json& params) {
   return nullptr;
 }
 
+// Exactly "0x" and 40 hex digits: whatever a person typed for a watched
+// address must not reach the store in another shape.
+std::string wellFormedAddress(const std::string& address) {
+  const bool wellFormed =
+      address.size() == 42 && address.starts_with("0x") &&
+      std::all_of(address.begin() + 2, address.end(),
+                  [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+  if (!wellFormed) {
+    throw ApiError("invalid address \"" + address + "\": expected 0x followed by 40 hex digits",
+                   rpc::kInvalidParams);
+  }
+  return checksum(address);
+}
+
 Json addAccount(Backend& b, const Json& params) {
   const std::string password = textParam(params, 0);
   const Json& a = param(params, 1);
   if (!a.is_object()) throw ApiError("account must be an object", rpc::kInvalidParams);
   Database& db = b.db();
   const std::string owner = b.session().keyUid;
-  const std::string address = checksum(requireText(a, "address"));
+  const std::string address = wellFormedAddress(requireText(a, "address"));
   if (accountExists(db, owner, address)) throw ApiError("account already exists");
   const std::string type = textMember(a, "type");
   const std::string keyUid = textMember(a, "key-uid");

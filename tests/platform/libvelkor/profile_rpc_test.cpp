@@ -82,8 +82,26 @@ TEST_F(ProfileRpcTest, AddSeedKeypairRequiresItsKeysAndPassword) {
   forged["path"] = "m/44'/60'/0'/0/5";
   forged["address"] = created.walletAddress;
   EXPECT_TRUE(rpc("accounts_addAccount", {created.hashedPassword, forged}).contains("error"));
+  // A watched address is stored only as "0x" and 40 hex digits.
+  for (const char* bad : {"", "0x12", "0X1111111111111111111111111111111111111111",
+                          "1111111111111111111111111111111111111111ab",
+                          "0x111111111111111111111111111111111111111g",
+                          " 0x1111111111111111111111111111111111111111",
+                          "0x11111111111111111111111111111111111111111"}) {
+    Json watched = {{"address", bad}, {"type", "watch"}, {"name", "w"}, {"path", ""}};
+    const Json reply = rpc("accounts_addAccount", {"", watched});
+    ASSERT_TRUE(reply.contains("error")) << bad;
+    EXPECT_NE(reply["error"]["message"].get<std::string>().find("40 hex digits"),
+              std::string::npos)
+        << bad;
+  }
+  rpcResult("accounts_addAccount",
+            {"", Json{{"address", "0x2222222222222222222222222222222222222222"},
+                      {"type", "watch"},
+                      {"name", "w"},
+                      {"path", ""}}});
 
-  EXPECT_EQ(rpcResult("accounts_getAccounts").size(), 4u);
+  EXPECT_EQ(rpcResult("accounts_getAccounts").size(), 5u);
   const std::string two = acc["derived"]["m/44'/60'/0'/0/1"]["address"];
   EXPECT_EQ(rpcResult("wallet_addressExists", {two}), true);
   EXPECT_EQ(takeJson(VerifyAccountPassword(const_cast<char*>(""), const_cast<char*>(two.c_str()),

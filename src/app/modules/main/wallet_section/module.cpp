@@ -184,18 +184,20 @@ shared_models::CurrencyAmountPtr WalletSectionModule::getCurrencyAmount(double a
   return controller_->getCurrencyAmount(amount, symbol);
 }
 
-void WalletSectionModule::startPopup(const std::function<void(AddAccountModule&)>& loadPopup) {
+void WalletSectionModule::startPopup(
+    const std::function<void(add_account::AddAccountModule&)>& loadPopup) {
   destroyAddAccountPopup();
-  addAccountModule_ = std::make_unique<AddAccountModule>(*this);
+  addAccountModule_ = std::make_unique<add_account::AddAccountModule>(
+      *this, events_.eventsEmitter(), mondrelService_, accountsService_, walletAccountService_);
   loadPopup(*addAccountModule_);
 }
 
 void WalletSectionModule::runAddAccountPopup(bool addingWatchOnlyAccount) {
-  startPopup([&](AddAccountModule& popup) { popup.loadForAddingAccount(addingWatchOnlyAccount); });
+  startPopup([&](add_account::AddAccountModule& popup) { popup.loadForAddingAccount(addingWatchOnlyAccount); });
 }
 
 void WalletSectionModule::runEditAccountPopup(const std::string& address) {
-  startPopup([&](AddAccountModule& popup) { popup.loadForEditingAccount(address); });
+  startPopup([&](add_account::AddAccountModule& popup) { popup.loadForEditingAccount(address); });
 }
 
 qml::QVariant WalletSectionModule::getAddAccountModule() {
@@ -206,8 +208,10 @@ qml::QVariant WalletSectionModule::getAddAccountModule() {
 void WalletSectionModule::destroyAddAccountPopup() {
   if (addAccountModule_ == nullptr) return;
   view_->emitDestroyAddAccountPopup();
-  addAccountModule_->dispose();
-  addAccountModule_.reset();
+  // Often called from inside the dialog, as its last act: the dialog is
+  // deleted here and touches nothing of itself afterwards.
+  std::unique_ptr<add_account::AddAccountModule> closing = std::move(addAccountModule_);
+  closing->dispose();
 }
 
 void WalletSectionModule::dispose() {

@@ -8,7 +8,7 @@
 #include "app/modules/main/wallet_section/controller.h"
 #include "app/modules/main/wallet_section/filter.h"
 #include "app/modules/main/wallet_section/io_interface.h"
-#include "app/modules/main/wallet_section/least_account_popup.h"
+#include "app/modules/main/wallet_section/add_account/module.h"
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/section_delegates.h"
 #include "app/modules/main/wallet_section/send/module.h"
@@ -125,11 +125,15 @@ class WalletSectionModule final : public WalletSectionInterface {
   [[nodiscard]] BuySellCryptoModule& buySellCryptoModule() const { return *buySellCryptoModule_; }
   [[nodiscard]] SendModule& sendModule() const { return *sendModule_; }
   [[nodiscard]] TransactionsModule& transactionsModule() const { return *transactionsModule_; }
+  // Null while no add/edit account dialog exists.
+  [[nodiscard]] add_account::AddAccountModule* addAccountModule() const {
+    return addAccountModule_.get();
+  }
 
  private:
   void checkIfModuleDidLoad();
   void subscribe();
-  void startPopup(const std::function<void(AddAccountModule&)>& loadPopup);
+  void startPopup(const std::function<void(add_account::AddAccountModule&)>& loadPopup);
 
   main_module::MainInterface& delegate_;
   core::UniqueUUIDEventEmitter events_;
@@ -146,7 +150,7 @@ class WalletSectionModule final : public WalletSectionInterface {
   std::unique_ptr<TransactionsModule> transactionsModule_;
   std::unique_ptr<SavedAddressesModule> savedAddressesModule_;
   std::unique_ptr<BuySellCryptoModule> buySellCryptoModule_;
-  std::unique_ptr<AddAccountModule> addAccountModule_;
+  std::unique_ptr<add_account::AddAccountModule> addAccountModule_;
   std::unique_ptr<OverviewModule> overviewModule_;
   std::unique_ptr<WalletSectionNetworksModule> networksModule_;
   mondrel::MondrelService& mondrelService_;

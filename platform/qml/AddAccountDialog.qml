@@ -1,0 +1,515 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Core 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Popups 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The add and edit account dialog over "walletSection.addAccountModule":
+// one screen per state of the dialog, a back button while the state has a
+// way back, and the user's password asked for when the dialog needs it. The
+// screens call the module and its state wrapper; the module decides.
+VelkorModal {
+    id: dialog
+    objectName: "addAccountDialog"
+
+    property var module: null
+    property var main: null
+    readonly property var state: module ? module.currentState : null
+    readonly property string stateType: state ? state.stateType : "NoState"
+    readonly property var origin: module ? module.selectedOrigin : null
+    readonly property bool watchOnly: origin ? origin.keyUid === "LABEL-OPTION-ADD-WATCH-ONLY-ACC" : false
+    property string failure: ""
+    property bool awaitingAuthentication: false
+    readonly property var colours: ["primary", "purple", "orange", "army", "turquoise", "sky", "yellow", "pink", "copper", "camel", "magenta"]
+    readonly property var emojis: ["🐱", "🦊", "🌵", "🚀", "💎", "🍀"]
+
+    function addressWellFormed(text) { return /^0x[0-9a-fA-F]{40}$/.test(text) }
+    function act(name) {
+        if (!dialog.state || !dialog.module || dialog.module.disablePopup) return
+        dialog.failure = ""
+        if (name === "primary") {
+            // The main form asks for the password when the origin needs it.
+            if (dialog.stateType === "Main" && !dialog.module.editMode) dialog.awaitingAuthentication = true
+            dialog.state.doPrimaryAction()
+        }
+        else if (name === "secondary") dialog.state.doSecondaryAction()
+        else if (name === "tertiary") dialog.state.doTertiaryAction()
+        else if (name === "back") dialog.state.doBackAction()
+        else if (name === "cancel") dialog.state.doCancelAction()
+    }
+    function chooseOrigin(keyUid) {
+        if (keyUid === "LABEL-OPTION-ADD-NEW-MASTER-KEY") { act("secondary"); return }
+        dialog.module.changeSelectedOrigin(keyUid)
+    }
+    function editPath() {
+        dialog.awaitingAuthentication = true
+        dialog.module.authenticateForEditingDerivationPath()
+    }
+
+    width: 560
+    closePolicy: Popup.NoAutoClose
+    hasCloseButton: false
+    anchors.centerIn: Overlay.overlay
+    headerSettings.title: !module ? "" : module.editMode ? qsTr("Edit account")
+                        : stateType === "Main" ? qsTr("Add a new account") : qsTr("Add new master key")
+
+    onClosed: { awaitingAuthentication = false; passwordPopup.close() }
+
+    Connections {
+        target: dialog.module
+        ignoreUnknownSignals: true
+        function onAccountStoreFailed(message) {
+            dialog.failure = message
+            dialog.awaitingAuthentication = false
+        }
+    }
+    Connections {
+        target: dialog.main
+        ignoreUnknownSignals: true
+        function onDisplayMondrelSharedModuleFlow() {
+            if (!dialog.awaitingAuthentication) return
+            passwordInput.text = ""
+            passwordPopup.open()
+            passwordInput.forceActiveFocus()
+        }
+        function onDestroyMondrelSharedModuleFlow() {
+            dialog.awaitingAuthentication = false
+            passwordPopup.close()
+        }
+    }
+
+    leftButtons: [
+        VelkorBackButton {
+            objectName: "addAccountBack"
+            visible: dialog.state ? dialog.state.displayBackButton : false
+            onClicked: dialog.act("back")
+        }
+    ]
+    rightButtons: [
+        VelkorButton {
+            objectName: "addAccountCancel"
+            text: qsTr("Cancel")
+            onClicked: dialog.act("cancel")
+        },
+        VelkorButton {
+            objectName: "addAccountPrimary"
+            type: VelkorBaseButton.Type.Primary
+            visible: dialog.stateType !== "SelectMasterKey"
+            enabled: !!screen.item && screen.item.ready === true && !(dialog.module && dialog.module.disablePopup)
+            text: !screen.item || !screen.item.primaryText ? qsTr("Continue") : screen.item.primaryText
+            onClicked: dialog.act("primary")
+        }
+    ]
+
+    Item {
+        implicitWidth: 560
+        implicitHeight: content.implicitHeight + 32
+        ColumnLayout {
+            id: content
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 20
+            y: 16
+            spacing: 10
+            enabled: dialog.module ? !dialog.module.disablePopup : false
+            Loader {
+                id: screen
+                Layout.fillWidth: true
+                sourceComponent: ({
+                    "Main": mainScreen,
+                    "SelectMasterKey": selectMasterKeyScreen,
+                    "EnterSeedPhrase": enterSeedPhraseScreen,
+                    "EnterPrivateKey": enterPrivateKeyScreen,
+                    "ConfirmAddingNewMasterKey": confirmNewMasterKeyScreen,
+                    "DisplaySeedPhrase": displaySeedPhraseScreen,
+                    "EnterSeedPhraseWord1": wordCheckScreen,
+                    "EnterSeedPhraseWord2": wordCheckScreen,
+                    "ConfirmSeedPhraseBackup": confirmBackupScreen,
+                    "EnterKeypairName": keypairNameScreen
+                })[dialog.stateType] || null
+            }
+            VelkorBaseText {
+                objectName: "addAccountFailure"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: dialog.failure
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.palette.dangerColor1
+            }
+        }
+    }
+
+    // ---- the form: origin, name, colour, emoji, then path and address ----
+    Component {
+        id: mainScreen
+        ColumnLayout {
+            readonly property string primaryText: dialog.module && dialog.module.editMode ? qsTr("Save changes") : qsTr("Add account")
+            readonly property bool ready: dialog.module && dialog.module.accountName.trim() !== ""
+                                          && (!dialog.watchOnly || dialog.addressWellFormed(watchInput.text.trim()))
+            spacing: 8
+
+            VelkorBaseText { text: qsTr("Origin"); font.weight: Font.Medium }
+            VelkorBaseText {
+                objectName: "addAccountOriginName"
+                visible: dialog.module ? dialog.module.editMode : false
+                text: !dialog.origin ? "" : dialog.watchOnly ? qsTr("Watch-only account") : dialog.origin.name
+                textFormat: Text.PlainText
+            }
+            Column {
+                objectName: "addAccountOrigins"
+                visible: dialog.module ? !dialog.module.editMode : false
+                Layout.fillWidth: true
+                spacing: 2
+                Repeater {
+                    model: dialog.module ? dialog.module.originModel : null
+                    // Headings are rows of their own, the rest are choices.
+                    delegate: VelkorRadioButton {
+                        readonly property var pair: model.keyPair
+                        readonly property bool isHeading: pair.keyUid === "LABEL-EXISTING" || pair.keyUid === "LABEL-IMPORT-NEW"
+                        objectName: "origin-" + pair.keyUid
+                        width: parent ? parent.width : 0
+                        enabled: !isHeading
+                        indicator.visible: !isHeading
+                        checked: !isHeading && dialog.origin ? dialog.origin.keyUid === pair.keyUid : false
+                        text: pair.keyUid === "LABEL-EXISTING" ? qsTr("Existing")
+                              : pair.keyUid === "LABEL-IMPORT-NEW" ? qsTr("Import new")
+                              : pair.keyUid === "LABEL-OPTION-ADD-NEW-MASTER-KEY" ? qsTr("Add new master key")
+                              : pair.keyUid === "LABEL-OPTION-ADD-WATCH-ONLY-ACC" ? qsTr("Add watch-only account")
+                              : pair.name + (pair.migratedToMondrel ? "  " + qsTr("(smart card)") : "")
+                        onClicked: dialog.chooseOrigin(pair.keyUid)
+                    }
+                }
+            }
+
+            VelkorInput {
+                objectName: "addAccountName"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Account name")
+                text: dialog.module ? dialog.module.accountName : ""
+                onTextChanged: if (dialog.module) dialog.module.accountName = text
+            }
+            Row {
+                spacing: 6
+                Repeater {
+                    model: dialog.colours
+                    Rectangle {
+                        objectName: "colour-" + modelData
+                        width: 24; height: 24; radius: 12
+                        color: Theme.palette.primaryColor1
+                        opacity: dialog.module && dialog.module.selectedColorId.toLowerCase() === modelData ? 1.0 : 0.35
+                        MouseArea { anchors.fill: parent; onClicked: dialog.module.selectedColorId = modelData }
+                    }
+                }
+            }
+            Row {
+                spacing: 6
+                Repeater {
+                    model: dialog.emojis
+                    VelkorButton {
+                        size: VelkorBaseButton.Size.Small
+                        text: modelData
+                        highlighted: dialog.module ? dialog.module.selectedEmoji === modelData : false
+                        onClicked: dialog.module.selectedEmoji = modelData
+                    }
+                }
+            }
+
+            // Watch-only: the address to follow.
+            ColumnLayout {
+                visible: dialog.watchOnly
+                Layout.fillWidth: true
+                VelkorInput {
+                    id: watchInput
+                    objectName: "addAccountWatchAddress"
+                    Layout.fillWidth: true
+                    enabled: dialog.module ? !dialog.module.editMode : false
+                    placeholderText: "0x…"
+                    text: dialog.module && dialog.module.editMode ? dialog.module.watchOnlyAccAddress.address : ""
+                    onTextChanged: if (dialog.module && !dialog.module.editMode) dialog.module.changeWatchOnlyAccountAddress(text.trim())
+                }
+                VelkorBaseText {
+                    objectName: "addAccountWatchProblem"
+                    visible: watchInput.text.trim() !== "" && !dialog.addressWellFormed(watchInput.text.trim())
+                    text: qsTr("A wallet address starts with 0x and has 40 hexadecimal digits.")
+                    color: Theme.palette.dangerColor1
+                }
+                VelkorBaseText {
+                    objectName: "addAccountWatchActivity"
+                    visible: dialog.module ? dialog.module.watchOnlyAccAddress.loaded : false
+                    text: dialog.module && dialog.module.watchOnlyAccAddress.hasActivity ? qsTr("Has activity") : qsTr("No activity")
+                }
+            }
+
+            // Derived accounts: the path, its suggestion, and the addresses.
+            ColumnLayout {
+                visible: !dialog.watchOnly && dialog.module && !dialog.module.editMode
+                Layout.fillWidth: true
+                spacing: 6
+                RowLayout {
+                    Layout.fillWidth: true
+                    VelkorInput {
+                        id: pathInput
+                        objectName: "addAccountPath"
+                        Layout.fillWidth: true
+                        enabled: dialog.module ? dialog.module.actionAuthenticated : false
+                        text: dialog.module ? dialog.module.derivationPath : ""
+                    }
+                    VelkorButton {
+                        objectName: "addAccountUsePath"
+                        size: VelkorBaseButton.Size.Small
+                        visible: dialog.module ? dialog.module.actionAuthenticated : false
+                        text: qsTr("Use path")
+                        onClicked: dialog.module.changeDerivationPath(pathInput.text.trim())
+                    }
+                    VelkorButton {
+                        objectName: "addAccountEditPath"
+                        size: VelkorBaseButton.Size.Small
+                        visible: dialog.module ? !dialog.module.actionAuthenticated : false
+                        text: qsTr("Edit path")
+                        onClicked: dialog.editPath()
+                    }
+                    VelkorButton {
+                        objectName: "addAccountResetPath"
+                        size: VelkorBaseButton.Size.Small
+                        text: qsTr("Reset")
+                        enabled: dialog.module ? dialog.module.derivationPath !== dialog.module.suggestedDerivationPath : false
+                        onClicked: dialog.module.resetDerivationPath()
+                    }
+                }
+                VelkorBaseText {
+                    objectName: "addAccountSuggestedPath"
+                    text: dialog.module ? qsTr("Suggested: %1").arg(dialog.module.suggestedDerivationPath) : ""
+                    color: Theme.palette.baseColor1
+                    font.pixelSize: 13
+                }
+                VelkorBaseText {
+                    objectName: "addAccountSelectedAddress"
+                    Layout.fillWidth: true
+                    text: dialog.module ? dialog.module.selectedDerivedAddress.address : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                }
+                RowLayout {
+                    visible: dialog.module ? dialog.module.derivedAddressModel.count > 1 : false
+                    VelkorButton {
+                        objectName: "addAccountScan"
+                        size: VelkorBaseButton.Size.Small
+                        text: qsTr("Scan for activity")
+                        onClicked: dialog.module.startScanningForActivity()
+                    }
+                    VelkorBaseText {
+                        objectName: "addAccountLoadedCount"
+                        text: dialog.module ? qsTr("%1 of %2 checked").arg(dialog.module.derivedAddressModel.loadedCount)
+                                                                      .arg(dialog.module.derivedAddressModel.count) : ""
+                    }
+                }
+                ListView {
+                    objectName: "addAccountDerivedAddresses"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(contentHeight, 160)
+                    visible: count > 1
+                    clip: true
+                    model: dialog.module ? dialog.module.derivedAddressModel : null
+                    delegate: RowLayout {
+                        width: ListView.view.width
+                        readonly property var details: model.addressDetails
+                        VelkorBaseText { text: details.order; Layout.preferredWidth: 28 }
+                        VelkorBaseText {
+                            Layout.fillWidth: true
+                            text: details.address
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                        }
+                        VelkorBaseText {
+                            text: !details.loaded ? "" : details.alreadyCreated ? qsTr("added")
+                                  : details.hasActivity ? qsTr("has activity") : qsTr("no activity")
+                        }
+                        VelkorButton {
+                            size: VelkorBaseButton.Size.Small
+                            text: qsTr("Use")
+                            enabled: !details.alreadyCreated
+                            onClicked: dialog.module.changeSelectedDerivedAddress(details.address)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: selectMasterKeyScreen
+        ColumnLayout {
+            readonly property bool ready: false
+            VelkorButton { objectName: "addAccountImportPhrase"; text: qsTr("Import using seed phrase"); onClicked: dialog.act("primary") }
+            VelkorButton { objectName: "addAccountImportKey"; text: qsTr("Import private key"); onClicked: dialog.act("secondary") }
+            VelkorButton { objectName: "addAccountGenerate"; text: qsTr("Generate new master key"); onClicked: dialog.act("tertiary") }
+        }
+    }
+
+    Component {
+        id: enterSeedPhraseScreen
+        ColumnLayout {
+            readonly property bool valid: phraseInput.text.trim() !== "" && dialog.module.validSeedPhrase(phraseInput.text.trim())
+            readonly property bool ready: valid && dialog.module.newKeyPairName.trim() !== ""
+            VelkorBaseText { text: qsTr("Enter the seed phrase of the key pair") }
+            TextArea {
+                id: phraseInput
+                objectName: "addAccountSeedPhrase"
+                Layout.fillWidth: true
+                wrapMode: TextEdit.Wrap
+                onTextChanged: dialog.module.changeSeedPhrase(text.trim())
+            }
+            VelkorBaseText {
+                visible: phraseInput.text.trim() !== "" && !parent.valid
+                text: qsTr("Not a seed phrase, or its key pair is already in the wallet.")
+                color: Theme.palette.dangerColor1
+            }
+            VelkorInput {
+                objectName: "addAccountKeypairName"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Key pair name")
+                onTextChanged: dialog.module.newKeyPairName = text
+            }
+        }
+    }
+
+    Component {
+        id: enterPrivateKeyScreen
+        ColumnLayout {
+            readonly property bool ready: dialog.module.privateKeyAccAddress.address !== "" && dialog.module.newKeyPairName.trim() !== ""
+            VelkorBaseText { text: qsTr("Enter the private key") }
+            TextField {
+                objectName: "addAccountPrivateKey"
+                Layout.fillWidth: true
+                echoMode: TextInput.Password
+                onTextChanged: dialog.module.changePrivateKey(text.trim())
+            }
+            VelkorBaseText {
+                objectName: "addAccountPrivateKeyAddress"
+                text: dialog.module.privateKeyAccAddress.address
+                textFormat: Text.PlainText
+            }
+            VelkorBaseText {
+                visible: dialog.module.privateKeyAccAddress.loaded
+                text: dialog.module.privateKeyAccAddress.hasActivity ? qsTr("Has activity") : qsTr("No activity")
+            }
+            VelkorInput {
+                objectName: "addAccountKeypairName"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Key pair name")
+                onTextChanged: dialog.module.newKeyPairName = text
+            }
+        }
+    }
+
+    Component {
+        id: confirmNewMasterKeyScreen
+        ColumnLayout {
+            readonly property string primaryText: qsTr("Generate new master key")
+            readonly property bool ready: c1.checked && c2.checked
+            VelkorCheckBox { id: c1; objectName: "addAccountAck1"; text: qsTr("I have a pen and paper") }
+            VelkorCheckBox { id: c2; objectName: "addAccountAck2"; text: qsTr("I know where I’ll store it") }
+        }
+    }
+
+    Component {
+        id: displaySeedPhraseScreen
+        ColumnLayout {
+            readonly property bool ready: true
+            VelkorBaseText { text: qsTr("Write these words down, in this order") }
+            VelkorBaseText {
+                objectName: "addAccountNewPhrase"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: dialog.module.getSeedPhrase()
+            }
+        }
+    }
+
+    // Asks for one word of the new phrase: the 4th, then the 9th.
+    Component {
+        id: wordCheckScreen
+        ColumnLayout {
+            readonly property int index: dialog.stateType === "EnterSeedPhraseWord1" ? 3 : 8
+            readonly property string expected: dialog.module.getSeedPhrase().split(" ")[index] || ""
+            readonly property bool ready: wordInput.text.trim() === expected && expected !== ""
+            VelkorBaseText { text: qsTr("Word #%1 of your seed phrase").arg(index + 1) }
+            VelkorInput { id: wordInput; objectName: "addAccountWord"; Layout.fillWidth: true }
+            VelkorBaseText {
+                visible: wordInput.text.trim() !== "" && !parent.ready
+                text: qsTr("This is not that word.")
+                color: Theme.palette.dangerColor1
+            }
+        }
+    }
+
+    Component {
+        id: confirmBackupScreen
+        ColumnLayout {
+            readonly property bool ready: backedUp.checked
+            VelkorCheckBox { id: backedUp; objectName: "addAccountBackedUp"; text: qsTr("I have stored my seed phrase") }
+        }
+    }
+
+    Component {
+        id: keypairNameScreen
+        ColumnLayout {
+            readonly property bool ready: dialog.module.newKeyPairName.trim() !== ""
+            VelkorBaseText { text: qsTr("Name the new key pair") }
+            VelkorInput {
+                objectName: "addAccountKeypairName"
+                Layout.fillWidth: true
+                onTextChanged: dialog.module.newKeyPairName = text
+            }
+        }
+    }
+
+    // The password for the dialog's authentication request.
+    Popup {
+        id: passwordPopup
+        objectName: "addAccountPassword"
+        modal: true
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        anchors.centerIn: Overlay.overlay
+        readonly property var flow: dialog.main ? dialog.main.mondrelSharedModule : null
+        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
+        contentItem: ColumnLayout {
+            spacing: 10
+            VelkorBaseText { text: qsTr("Confirm your password") }
+            TextField {
+                id: passwordInput
+                objectName: "addAccountPasswordInput"
+                Layout.preferredWidth: 300
+                echoMode: TextInput.Password
+                onAccepted: passwordConfirm.clicked()
+            }
+            VelkorBaseText {
+                visible: passwordPopup.flow ? passwordPopup.flow.cardReply === "wrong password" : false
+                text: qsTr("This password is not right.")
+                color: Theme.palette.dangerColor1
+            }
+            RowLayout {
+                VelkorButton {
+                    text: qsTr("Cancel")
+                    onClicked: { if (passwordPopup.flow) passwordPopup.flow.cancel() }
+                }
+                VelkorButton {
+                    id: passwordConfirm
+                    objectName: "addAccountPasswordConfirm"
+                    type: VelkorBaseButton.Type.Primary
+                    text: qsTr("Confirm")
+                    enabled: passwordInput.text !== ""
+                    onClicked: {
+                        if (passwordPopup.flow) passwordPopup.flow.authenticate(passwordInput.text)
+                        passwordInput.text = ""
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/modules/main/wallet_section/add_account/internal/state.h"
+
+namespace velkor::add_account {
+
+// Confirming that a new seed phrase is to be made; every confirmation makes
+// a fresh one, and the dialog closes when no account can be made of it.
+class ConfirmAddingNewMasterKeyState final : public AddAccountState {
+ public:
+  explicit ConfirmAddingNewMasterKeyState(AddAccountStatePtr backState);
+  [[nodiscard]] AddAccountStatePtr getNextPrimaryState(AddAccountController& controller) override;
+  void executePrePrimaryStateCommand(AddAccountController& controller) override;
+};
+
+[[nodiscard]] AddAccountStatePtr newConfirmAddingNewMasterKeyState(AddAccountStatePtr backState);
+
+}  // namespace velkor::add_account

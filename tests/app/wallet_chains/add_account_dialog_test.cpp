@@ -1,0 +1,773 @@
+// The add and edit account dialog in the logged-in shell over the stand-ins:
+// the origins it offers, the path it suggests, and every way an account is
+// added (profile-derived after the password, watch-only, private key,
+// existing and new seed phrase, smart card) or edited, as QML drives it.
+#include <libmondrel_testing.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "app/boot/app_controller_fixture.h"
+#include "app/modules/main/module.h"
+#include "app/modules/main/wallet_section/add_account/module.h"
+#include "app/modules/main/wallet_section/add_account/text_compare.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/service/accounts/service.h"
+#include "app_service/service/mondrel/service.h"
+#include "app_service/service/wallet_account/service.h"
+#include "backend/bindings/libmondrel.h"
+#include "qml_bridge/logic/signal_handler.h"
+
+namespace velkor::boot::test {
+namespace {
+
+using add_account::AddAccountModule;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kLegal =
+    "legal winner thank year wave sausage worth useful legal winner thank yellow";
+constexpr const char* kAbandon =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+constexpr const char* kZoo = "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo";
+constexpr const char* kPrivateKey =
+    "0x4646464646464646464646464646464646464646464646464646464646464646";
+constexpr const char* kPin = "314159";
+constexpr const char* kPuk = "271828182845";
+
+std::atomic<void*> cardTarget{nullptr};
+void onCardSignal(const char* signal) {
+  void* target = cardTarget.load();
+  if (target != nullptr && signal != nullptr)
+    qml::signal_handler(target, signal, "receiveMondrelSignal");
+}
+
+void fund(std::int64_t chainId, const std::string& address) {
+  char* text = VelkorTestFundAccount(chainId, address.c_str(), "ETH", "0.25");
+  const Json reply = Json::parse(std::string(text == nullptr ? "null" : text));
+  Free(text);
+  ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
+}
+
+QObject* qtOf(const qml::QObject& object) { return reinterpret_cast<QObject*>(object.vptr()); }
+
+class AddAccountDialogTest : public AppControllerTest {
+ protected:
+  void SetUp() override {
+    AppControllerTest::SetUp();
+    ASSERT_EQ(MondrelTestUseStateFile((dataFolder_.path() / "simulator.json").c_str()), 1);
+    MondrelTestReset();
+    logging::setLogLevel(logging::LogLevel::Debug);
+    startAndLogIn();
+    cardTarget = controller_->mondrelService().vptr();
+    libmondrel::setSignalEventCallback(&onCardSignal);
+    shell_ = &dynamic_cast<main_module::Module&>(controller_->mainModule());
+    ASSERT_TRUE(velkor::test::waitFor([&] { return section().isLoaded(); }));
+  }
+  void TearDown() override {
+    controller_->mondrelService().cancelCurrentFlow();
+    MondrelTestWaitIdle(2000);
+    libmondrel::setSignalEventCallback(nullptr);
+    cardTarget = nullptr;
+    AppControllerTest::TearDown();
+    MondrelTestUseStateFile(nullptr);
+  }
+
+  wallet_section::WalletSectionModule& section() { return shell_->walletSectionModule(); }
+  wallet_account::WalletAccountService& wallet() { return controller_->walletAccountService(); }
+  core::EventEmitter& bus() { return shell_->services().events; }
+  AddAccountModule* popup() { return section().addAccountModule(); }
+  add_account::AddAccountView& view() { return popup()->view(); }
+  QObject* qtView() { return qtOf(view()); }
+  std::string stateType() {
+    return qtOf(*view().stateWrapper())->property("stateType").toString().toStdString();
+  }
+  // A press as QML makes it through the state wrapper (queued to the view).
+  void press(const char* action) {
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(qtOf(*view().stateWrapper()), action));
+    velkor::test::processEventsFor(20);
+  }
+  void setText(const char* property, const std::string& value) {
+    ASSERT_TRUE(qtView()->setProperty(property, QString::fromStdString(value)));
+  }
+  void call(const char* slot, const std::string& value) {
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(qtView(), slot, Q_ARG(QString, QString::fromStdString(value))));
+  }
+  // The password typed into the shell's authentication popup.
+  void typePassword(const std::string& password) {
+    QObject* main = qtEngine().rootContext()->contextProperty("mainModule").value<QObject*>();
+    ASSERT_NE(main, nullptr);
+    QObject* flow = main->property("mondrelSharedModule").value<QObject*>();
+    ASSERT_NE(flow, nullptr) << "no authentication popup";
+    ASSERT_TRUE(QMetaObject::invokeMethod(flow, "authenticate",
+                                          Q_ARG(QString, QString::fromStdString(password))));
+  }
+  bool closed() {
+    return velkor::test::waitFor([&] { return popup() == nullptr; }, 20000);
+  }
+  wallet_account::WalletAccountDtoPtr stored(const std::string& address) {
+    for (const auto& account : wallet().getWalletAccounts()) {
+      if (account->address == address ||
+          velkor::add_account::sameIgnoringCase(account->address, address))
+        return account;
+    }
+    return nullptr;
+  }
+  std::vector<std::string> originKeyUids() {
+    std::vector<std::string> out;
+    for (const auto& item : view().originModel().getItems()) out.push_back(item->getKeyUid());
+    return out;
+  }
+  std::string importSeedKeypair(const char* phrase, const std::string& name) {
+    auto& accounts = controller_->accountsService();
+    const auto key =
+        accounts.createAccountFromMnemonic(phrase, std::vector<std::string>{"m/44'/60'/0'/0/0"});
+    auto account = std::make_shared<wallet_account::WalletAccountDto>();
+    account->name = name + " 0";
+    account->address = key.derivedAccounts.derivations.at("m/44'/60'/0'/0/0").address;
+    account->publicKey = key.derivedAccounts.derivations.at("m/44'/60'/0'/0/0").publicKey;
+    account->path = "m/44'/60'/0'/0/0";
+    account->keyUid = key.keyUid;
+    account->walletType = "seed";
+    account->colorId = "primary";
+    EXPECT_EQ(wallet().addNewSeedPhraseKeypair(phrase, kPassword, true, key.keyUid, name,
+                                               key.address, {account}),
+              "");
+    return key.keyUid;
+  }
+
+  main_module::Module* shell_ = nullptr;
+};
+
+TEST_F(AddAccountDialogTest, OriginsForOneAndThreeKeypairsWithThePathSuggestedAndNoDerivation) {
+  section().runAddAccountPopup(false);
+  ASSERT_NE(popup(), nullptr);
+  const std::string profile = controller_->accountsService().getLoggedInAccount().keyUid;
+  EXPECT_EQ(originKeyUids(), (std::vector<std::string>{profile, "LABEL-IMPORT-NEW",
+                                                       "LABEL-OPTION-ADD-NEW-MASTER-KEY",
+                                                       "LABEL-OPTION-ADD-WATCH-ONLY-ACC"}));
+  EXPECT_EQ(stateType(), "Main");
+  EXPECT_FALSE(qtView()->property("editMode").toBool());
+  EXPECT_EQ(view().getSelectedOrigin().getKeyUid(), profile);
+  // The profile's first account takes index 0: the next free one is 1.
+  EXPECT_EQ(view().getSuggestedDerivationPath(), "m/44'/60'/0'/0/1");
+  EXPECT_EQ(view().getDerivationPath(), "m/44'/60'/0'/0/1");
+  // Nobody authenticated in this dialog yet: nothing derived.
+  EXPECT_FALSE(view().getActionAuthenticated());
+  EXPECT_FALSE(popup()->fetchingAddressesIsInProgress());
+  EXPECT_EQ(view().derivedAddressModel().getCount(), 0);
+
+  const std::string legal = importSeedKeypair(kLegal, "Legal");
+  const std::string abandon = importSeedKeypair(kAbandon, "Abandon");
+  section().runAddAccountPopup(false);
+  EXPECT_EQ(originKeyUids(),
+            (std::vector<std::string>{profile, "LABEL-EXISTING", legal, abandon, "LABEL-IMPORT-NEW",
+                                      "LABEL-OPTION-ADD-NEW-MASTER-KEY",
+                                      "LABEL-OPTION-ADD-WATCH-ONLY-ACC"}));
+  const auto watch = view().originModel().findItemByKeyUid("LABEL-OPTION-ADD-WATCH-ONLY-ACC");
+  EXPECT_EQ(watch->getName(), "LABEL-NEW-WATCH-ONLY-ACCOUNT");
+  EXPECT_EQ(watch->getIcon(), "show");
+  EXPECT_EQ(view().originModel().findItemByKeyUid("LABEL-OPTION-ADD-NEW-MASTER-KEY")->getIcon(),
+            "objects");
+  // A seed key pair whose only account is at 0.
+  call("changeSelectedOrigin", legal);
+  EXPECT_EQ(view().getSuggestedDerivationPath(), "m/44'/60'/0'/0/1");
+  // An origin that is not in the list leaves the choice alone.
+  call("changeSelectedOrigin", "no such key pair");
+  EXPECT_EQ(view().getSelectedOrigin().getKeyUid(), legal);
+}
+
+TEST_F(AddAccountDialogTest, ProfileDerivedAccountIsStoredAfterThePasswordAndTheDialogCloses) {
+  QSignalSpy displayed(qtOf(section().view()), SIGNAL(displayAddAccountPopup()));
+  QSignalSpy destroyed(qtOf(section().view()), SIGNAL(destroyAddAccountPopup()));
+  int syncRequests = 0;
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+           [&](const core::ArgsPtr&) { ++syncRequests; });
+  section().runAddAccountPopup(false);
+  EXPECT_EQ(displayed.count(), 1);
+  setText("accountName", "Savings");
+  setText("selectedColorId", "army");
+  setText("selectedEmoji", "🚀");
+  press("doPrimaryAction");
+  // A wrong password is refused by the popup; the dialog waits.
+  typePassword("wrong");
+  velkor::test::processEventsFor(50);
+  ASSERT_NE(popup(), nullptr);
+  typePassword(kPassword);
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(destroyed.count(), 1);
+  EXPECT_EQ(syncRequests, 0);
+  std::shared_ptr<wallet_account::WalletAccountDto> added;
+  for (const auto& account : wallet().getWalletAccounts()) {
+    if (account->name == "Savings") added = account;
+  }
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->walletType, "generated");
+  EXPECT_EQ(added->path, "m/44'/60'/0'/0/1");
+  EXPECT_EQ(added->emoji, "🚀");
+  // The primary action's log lines name the state.
+  bool primaryLogged = false;
+  for (const auto& line : logs_.topicLines("wallet-section-module")) {
+    if (line.message() == "waa_primary_action" && line.property("currState") == "Main")
+      primaryLogged = true;
+  }
+  EXPECT_TRUE(primaryLogged);
+  // No secret in any log line.
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find(kPassword), std::string::npos) << line.line;
+  }
+}
+
+TEST_F(AddAccountDialogTest, WatchOnlyAddressIsCheckedScannedAndStoredWithoutPassword) {
+  const std::string funded = "0x3333333333333333333333333333333333333333";
+  fund(1, funded);
+  section().runAddAccountPopup(true);
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_EQ(view().getSelectedOrigin().getKeyUid(), "LABEL-OPTION-ADD-WATCH-ONLY-ACC");
+  EXPECT_EQ(view().getSuggestedDerivationPath(), "");
+  // Not an address: kept for the screen to point at, never looked up.
+  for (const char* bad :
+       {"0x12", "0X3333333333333333333333333333333333333333",
+        "3333333333333333333333333333333333333333ab", "0x333333333333333333333333333333333333333g",
+        " 0x3333333333333333333333333333333333333333"}) {
+    call("changeWatchOnlyAccountAddress", bad);
+    EXPECT_EQ(view().getWatchOnlyAccAddress().getAddress(), bad);
+    EXPECT_FALSE(view().getScanningForActivityIsOngoing()) << bad;
+  }
+  // Storing such an address is refused in words; the dialog stays.
+  QSignalSpy failures(qtView(), SIGNAL(accountStoreFailed(QString)));
+  setText("accountName", "Watched");
+  press("doPrimaryAction");
+  ASSERT_NE(popup(), nullptr);
+  ASSERT_EQ(failures.count(), 1);
+  EXPECT_NE(failures.at(0).at(0).toString().indexOf("40 hex digits"), -1);
+  EXPECT_FALSE(view().getDisablePopup());
+
+  call("changeWatchOnlyAccountAddress", funded);
+  EXPECT_TRUE(view().getScanningForActivityIsOngoing());
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return view().getWatchOnlyAccAddress().getLoaded(); }, 30000));
+  EXPECT_TRUE(view().getWatchOnlyAccAddress().getHasActivity());
+  EXPECT_FALSE(view().getWatchOnlyAccAddress().getAlreadyCreated());
+  press("doPrimaryAction");
+  ASSERT_TRUE(closed());
+  const auto added = stored(funded);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->walletType, "watch");
+  EXPECT_EQ(added->name, "Watched");
+  EXPECT_EQ(added->path, "");
+}
+
+TEST_F(AddAccountDialogTest, PrivateKeyAccountGetsItsOwnKeypair) {
+  section().runAddAccountPopup(false);
+  press("doSecondaryAction");
+  EXPECT_EQ(stateType(), "SelectMasterKey");
+  EXPECT_TRUE(qtOf(*view().stateWrapper())->property("displayBackButton").toBool());
+  press("doSecondaryAction");
+  ASSERT_EQ(stateType(), "EnterPrivateKey");
+  call("changePrivateKey", "not a key");
+  EXPECT_EQ(view().getPrivateKeyAccAddress().getAddress(), "");
+  EXPECT_FALSE(view().getScanningForActivityIsOngoing());
+  call("changePrivateKey", kPrivateKey);
+  const std::string address = view().getPrivateKeyAccAddress().getAddress();
+  ASSERT_FALSE(address.empty());
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return view().getPrivateKeyAccAddress().getLoaded(); }, 30000));
+  EXPECT_EQ(view().getPrivateKeyAccAddress().getAddress(), address);
+  setText("newKeyPairName", "Paper");
+  press("doPrimaryAction");
+  ASSERT_EQ(stateType(), "Main");
+  EXPECT_FALSE(qtOf(*view().stateWrapper())->property("displayBackButton").toBool());
+  EXPECT_EQ(view().getSelectedOrigin().getPairType(), 2);
+  EXPECT_EQ(view().getSelectedOrigin().getName(), "Paper");
+  setText("accountName", "From paper");
+  press("doPrimaryAction");
+  typePassword(kPassword);
+  ASSERT_TRUE(closed());
+  const auto added = stored(address);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->walletType, "key");
+  EXPECT_EQ(added->path, "m");
+  ASSERT_NE(wallet().getKeypairByKeyUid(added->keyUid), nullptr);
+  EXPECT_EQ(wallet().getKeypairByKeyUid(added->keyUid)->name, "Paper");
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find(std::string(kPrivateKey).substr(2)), std::string::npos) << line.line;
+  }
+}
+
+TEST_F(AddAccountDialogTest, ExistingSeedPhraseIsCheckedThenItsFirstAccountStored) {
+  section().runAddAccountPopup(false);
+  press("doSecondaryAction");
+  press("doPrimaryAction");
+  ASSERT_EQ(stateType(), "EnterSeedPhrase");
+  const std::string legal = importSeedKeypair(kLegal, "Legal");
+  (void)legal;
+  struct Case {
+    const char* phrase;
+    bool valid;
+  };
+  for (const Case& c : {Case{"", false}, Case{"not a seed phrase", false}, Case{kZoo, false},
+                        Case{kLegal, false},  // its key pair is already in the wallet
+                        Case{kAbandon, true}}) {
+    bool answer = !c.valid;
+    ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "validSeedPhrase", Q_RETURN_ARG(bool, answer),
+                                          Q_ARG(QString, c.phrase)));
+    EXPECT_EQ(answer, c.valid) << c.phrase;
+  }
+  call("changeSeedPhrase", kAbandon);
+  QString shown;
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "getSeedPhrase", Q_RETURN_ARG(QString, shown)));
+  EXPECT_EQ(shown, kAbandon);
+  setText("newKeyPairName", "Abandon");
+  press("doPrimaryAction");
+  ASSERT_EQ(stateType(), "Main");
+  EXPECT_EQ(view().getSelectedOrigin().getPairType(), 1);
+  // Not stored yet: the first path.
+  EXPECT_EQ(view().getSuggestedDerivationPath(), "m/44'/60'/0'/0/0");
+  setText("accountName", "Abandoned");
+  press("doPrimaryAction");
+  typePassword(kPassword);
+  ASSERT_TRUE(closed());
+  std::shared_ptr<wallet_account::WalletAccountDto> added;
+  for (const auto& account : wallet().getWalletAccounts()) {
+    if (account->name == "Abandoned") added = account;
+  }
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->walletType, "seed");
+  EXPECT_EQ(added->path, "m/44'/60'/0'/0/0");
+  EXPECT_EQ(wallet().getKeypairByKeyUid(added->keyUid)->name, "Abandon");
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find("abandon abandon"), std::string::npos) << line.line;
+  }
+}
+
+TEST_F(AddAccountDialogTest, NewSeedPhraseIsMadeAfreshOnEachConfirmationThenStored) {
+  section().runAddAccountPopup(false);
+  press("doSecondaryAction");
+  press("doTertiaryAction");
+  ASSERT_EQ(stateType(), "ConfirmAddingNewMasterKey");
+  press("doPrimaryAction");
+  ASSERT_EQ(stateType(), "DisplaySeedPhrase");
+  const std::string first = popup()->getSeedPhrase();
+  EXPECT_EQ(std::count(first.begin(), first.end(), ' '), 11);
+  press("doBackAction");
+  ASSERT_EQ(stateType(), "ConfirmAddingNewMasterKey");
+  press("doPrimaryAction");
+  const std::string second = popup()->getSeedPhrase();
+  EXPECT_NE(second, first);
+  const std::string generatedAddress = popup()->controller().getGeneratedAccount().address;
+  for (const char* expected : {"EnterSeedPhraseWord1", "EnterSeedPhraseWord2",
+                               "ConfirmSeedPhraseBackup", "EnterKeypairName"}) {
+    press("doPrimaryAction");
+    EXPECT_EQ(stateType(), expected);
+  }
+  setText("newKeyPairName", "Fresh");
+  press("doPrimaryAction");
+  ASSERT_EQ(stateType(), "Main");
+  // Each action logs its text with the state it started in, then the one it set.
+  struct Logged {
+    const char* message;
+    const char* property;
+    const char* value;
+  };
+  for (const Logged& expected :
+       {Logged{"waa_secondary_action - set state", "setCurrState", "SelectMasterKey"},
+        Logged{"waa_tertiary_action", "currState", "SelectMasterKey"},
+        Logged{"waa_tertiarry_action - set state", "setCurrState", "ConfirmAddingNewMasterKey"},
+        Logged{"waa_back_action - set state", "newCurrState", "ConfirmAddingNewMasterKey"},
+        Logged{"waa_primary_action - set state", "setCurrState", "EnterKeypairName"}}) {
+    bool found = false;
+    for (const auto& line : logs_.topicLines("wallet-section-module")) {
+      if (line.message() == expected.message && line.property(expected.property) == expected.value)
+        found = true;
+    }
+    EXPECT_TRUE(found) << expected.message << " " << expected.value;
+  }
+  EXPECT_EQ(view().getSelectedOrigin().getDerivedFrom(), generatedAddress);
+  setText("accountName", "Fresh one");
+  press("doPrimaryAction");
+  typePassword(kPassword);
+  ASSERT_TRUE(closed());
+  std::shared_ptr<wallet_account::WalletAccountDto> added;
+  for (const auto& account : wallet().getWalletAccounts()) {
+    if (account->name == "Fresh one") added = account;
+  }
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->walletType, "seed");
+  const auto keypair = wallet().getKeypairByKeyUid(added->keyUid);
+  ASSERT_NE(keypair, nullptr);
+  EXPECT_EQ(keypair->name, "Fresh");
+  EXPECT_EQ(keypair->derivedFrom, generatedAddress);
+}
+
+TEST_F(AddAccountDialogTest, EditChangesNameColourAndEmojiOnly) {
+  const std::string own = wallet().getAddresses().front();
+  const auto before = stored(own);
+  section().runEditAccountPopup(own);
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_TRUE(qtView()->property("editMode").toBool());
+  QString storedName;
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "getStoredAccountName",
+                                        Q_RETURN_ARG(QString, storedName)));
+  EXPECT_EQ(storedName.toStdString(), before->name);
+  EXPECT_EQ(view().getAccountName(), before->name);
+  EXPECT_EQ(view().getSelectedDerivedAddress().getAddress(), own);
+  EXPECT_EQ(view().getDerivationPath(), before->path);
+  setText("accountName", "Renamed");
+  setText("selectedColorId", "sky");
+  int syncRequests = 0;
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync,
+           [&](const core::ArgsPtr&) { ++syncRequests; });
+  press("doPrimaryAction");
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(syncRequests, 0);
+  const auto after = stored(own);
+  EXPECT_EQ(after->name, "Renamed");
+  EXPECT_EQ(after->colorId, "sky");
+  EXPECT_EQ(after->path, before->path);
+
+  // A watch-only account is edited under its own pseudo-origin.
+  const std::string watched = "0x4444444444444444444444444444444444444444";
+  ASSERT_EQ(
+      wallet().addWalletAccount("", false, "Watched", watched, "", "", "", "watch", "primary", ""),
+      "");
+  section().runEditAccountPopup(stored(watched)->address);
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_EQ(view().getSelectedOrigin().getName(), "LABEL-WATCH-ONLY-ACCOUNT");
+  EXPECT_EQ(view().originModel().getCount(), 0);
+  setText("accountName", "Still watched");
+  press("doPrimaryAction");
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(stored(watched)->name, "Still watched");
+}
+
+TEST_F(AddAccountDialogTest, ListOfDerivedAddressesScansAndMarksTheFundedOne) {
+  section().runAddAccountPopup(false);
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "authenticateForEditingDerivationPath"));
+  typePassword(kPassword);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return view().getActionAuthenticated(); }));
+  // Having authenticated, the suggested path is derived at once.
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return !view().getSelectedDerivedAddress().getAddress().empty(); }, 30000));
+  EXPECT_EQ(popup()->authenticationReason(),
+            add_account::AddAccountAuthenticationReason::EditingDerivationPath);
+  EXPECT_EQ(view().getSelectedDerivedAddress().getPath(), "m/44'/60'/0'/0/1");
+  EXPECT_NE(popup(), nullptr);  // not stored: editing the path stores nothing
+
+  call("changeDerivationPath", "m/44'/60'/0'/0/");
+  auto& model = view().derivedAddressModel();
+  ASSERT_TRUE(velkor::test::waitFor([&] { return model.getCount() > 0; }, 30000));
+  // Index 0 is the profile's own account: left out.
+  EXPECT_EQ(model.getCount(), 99);
+  EXPECT_EQ(model.items().front()->getOrder(), 1);
+  const std::string third = model.items()[2]->getAddress();
+  fund(1, third);
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "startScanningForActivity"));
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return model.getLoadedCount() == model.getCount(); }, 120000))
+      << model.getLoadedCount();
+  int active = 0;
+  for (const auto& item : model.items()) {
+    if (item->getHasActivity()) {
+      ++active;
+      EXPECT_EQ(item->getAddress(), third);
+    }
+  }
+  EXPECT_EQ(active, 1);
+  // Choosing a row makes it the address of the new account.
+  call("changeSelectedDerivedAddress", third);
+  EXPECT_EQ(view().getSelectedDerivedAddress().getAddress(), third);
+  EXPECT_EQ(view().getDerivationPath(), "m/44'/60'/0'/0/3");
+  // Another origin forgets that address and its list.
+  call("changeSelectedOrigin", "LABEL-OPTION-ADD-WATCH-ONLY-ACC");
+  EXPECT_EQ(view().getSelectedDerivedAddress().getAddress(), "");
+  EXPECT_EQ(model.getCount(), 0);
+}
+
+// Answers of the card as the dialog's module would get them.
+class CardAnswers final : public add_account::AddAccountInterface {
+ public:
+  struct Answer {
+    std::string flowType;
+    mondrel::MondrelEvent event;
+    std::vector<std::string> paths;
+  };
+  void onDerivedAddressesFromMondrelFetched(const std::string& flowType,
+                                            const mondrel::MondrelEvent& flowEvent,
+                                            const std::vector<std::string>& paths) override {
+    answers.push_back({flowType, flowEvent, paths});
+  }
+  std::vector<Answer> answers;
+};
+
+TEST_F(AddAccountDialogTest, CardExportsTheAddressesOfTheAskedPathsOnce) {
+  ASSERT_EQ(MondrelTestLoadSeedPhrase(kLegal, kPin, kPuk), 1);
+  CardAnswers module;
+  add_account::AddAccountController controller(module, bus(), controller_->accountsService(),
+                                               wallet(), controller_->mondrelService());
+  controller.setCancelWait(std::chrono::milliseconds(0));
+  controller.setPin(kPin);
+  const std::vector<std::string> paths{"m/44'/60'/0'/0/3", "m/44'/60'/0'/0/4"};
+  // The card is out at first: its prompt to put it in passes by.
+  MondrelTestRemoveCard();
+  controller.fetchAddressesFromMondrel(paths);
+  MondrelTestWaitIdle(2000);
+  velkor::test::processEventsFor(50);
+  EXPECT_TRUE(module.answers.empty());
+  EXPECT_TRUE(controller.mondrelResponseConnected());
+  ASSERT_EQ(MondrelTestInsertCard(nullptr), 1);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return !module.answers.empty();
+      },
+      20000));
+  ASSERT_EQ(module.answers.size(), 1u);
+  EXPECT_EQ(module.answers[0].flowType, "mondrel.flow-result");
+  EXPECT_EQ(module.answers[0].paths, paths);
+  const auto expected = controller_->accountsService().createAccountFromMnemonic(kLegal, paths);
+  ASSERT_EQ(module.answers[0].event.generatedWalletAccounts.size(), 2u);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    EXPECT_TRUE(
+        add_account::sameIgnoringCase(module.answers[0].event.generatedWalletAccounts[i].address,
+                                      expected.derivedAccounts.derivations.at(paths[i]).address));
+  }
+  // Taken once: the handler is gone.
+  EXPECT_FALSE(controller.mondrelResponseConnected());
+  // A second request drops a handler still waiting: one answer per request.
+  MondrelTestRemoveCard();
+  controller.fetchAddressesFromMondrel({"m/44'/60'/0'/0/5"});
+  controller.fetchAddressesFromMondrel({"m/44'/60'/0'/0/6"});
+  ASSERT_EQ(MondrelTestInsertCard(nullptr), 1);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return module.answers.size() == 2;
+      },
+      20000));
+  velkor::test::processEventsFor(200);
+  EXPECT_EQ(module.answers.size(), 2u);
+  EXPECT_EQ(module.answers[1].paths, std::vector<std::string>{"m/44'/60'/0'/0/6"});
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find(kPin), std::string::npos) << line.line;
+  }
+}
+
+// Details answers as the dialog's module would get them.
+class DetailsAnswers final : public add_account::AddAccountInterface {
+ public:
+  void onAddressDetailsFetched(const DerivedAddresses& derivedAddresses,
+                               const std::string& error) override {
+    answers.emplace_back(derivedAddresses.empty() ? error : derivedAddresses.front().address);
+  }
+  std::vector<std::string> answers;
+};
+
+TEST_F(AddAccountDialogTest, OnlyAnswersToTheLatestDetailsRequestReachTheDialog) {
+  DetailsAnswers module;
+  add_account::AddAccountController controller(module, bus(), controller_->accountsService(),
+                                               wallet(), controller_->mondrelService());
+  controller.init();
+  EXPECT_EQ(controller.getUniqueFetchingDetailsId(), "");
+  controller.fetchDetailsForAddresses({});
+  const std::string id = controller.getUniqueFetchingDetailsId();
+  // The id is the request's second since the epoch.
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  EXPECT_LE(std::abs(std::stoll(id) - now), 2);
+  for (const auto& [uniqueId, address] : std::vector<std::pair<std::string, std::string>>{
+           {std::to_string(now - 100), "0xOld"}, {"", "0xNone"}, {id, "0xLatest"}}) {
+    auto answer = std::make_shared<wallet_account::DerivedAddressesArgs>();
+    answer->uniqueId = uniqueId;
+    answer->derivedAddresses.push_back({address, "", "", false, false});
+    bus().emit(wallet_account::kEventAddressDetailsFetched, answer);
+  }
+  EXPECT_EQ(module.answers, std::vector<std::string>{"0xLatest"});
+  // After the controller is gone, nothing reaches the dialog.
+  controller.dispose();
+  auto answer = std::make_shared<wallet_account::DerivedAddressesArgs>();
+  answer->uniqueId = id;
+  bus().emit(wallet_account::kEventAddressDetailsFetched, answer);
+  EXPECT_EQ(module.answers.size(), 1u);
+}
+
+TEST_F(AddAccountDialogTest, CardKeypairAccountIsDerivedOnTheCardStoredWithoutKeystoreAndSynced) {
+  ASSERT_EQ(MondrelTestLoadSeedPhrase(kLegal, kPin, kPuk), 1);
+  const std::string legal = importSeedKeypair(kLegal, "Card");
+  wallet_account::MondrelDto card;
+  card.mondrelUid = "card-uid-1";
+  card.mondrelName = "Card";
+  card.keyUid = legal;
+  const auto keypair = wallet().getKeypairByKeyUid(legal);
+  ASSERT_NE(keypair, nullptr);
+  for (const auto& account : keypair->accounts) {
+    card.accountsAddresses.push_back(account->address);
+  }
+  wallet().addMondrelOrAccountsAsync(card, false);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return !wallet().getAllKnownMondrelsGroupedByKeyUid().empty(); }, 20000));
+  std::vector<std::pair<std::string, std::string>> syncs;
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
+    const auto sync = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+    syncs.emplace_back(sync->keyUid, sync->pin);
+  });
+  std::vector<std::string> requests;
+  bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [&](const core::ArgsPtr& args) {
+    const auto request = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
+    if (request->uniqueIdentifier == "WalletSection-AddAccountsModule") {
+      requests.push_back(request->keyUid);
+    }
+  });
+  section().runAddAccountPopup(false);
+  call("changeSelectedOrigin", legal);
+  ASSERT_TRUE(view().getSelectedOrigin().getMigratedToMondrel());
+  popup()->controller().setCancelWait(std::chrono::milliseconds(0));
+  // A card key pair is searched in a window of its last used index plus 10.
+  EXPECT_EQ(popup()->getNumOfAddressesToGenerate(), 10);
+  EXPECT_EQ(view().getSuggestedDerivationPath(), "m/44'/60'/0'/0/1");
+  setText("accountName", "On the card");
+  press("doPrimaryAction");
+  // A card key pair is authenticated under its own key uid.
+  ASSERT_EQ(requests, std::vector<std::string>{legal});
+  // The card PIN answer as the shell sends it once the PIN was entered;
+  // under another requester's name it is not this dialog's.
+  auto answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
+  answer->uniqueIdentifier = "WalletSection-SendModule";
+  answer->password = "0x04cardkey";
+  answer->pin = kPin;
+  answer->keyUid = legal;
+  bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  EXPECT_FALSE(popup()->fetchingAddressesIsInProgress());
+  answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>(*answer);
+  answer->uniqueIdentifier = "WalletSection-AddAccountsModule";
+  bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return popup() == nullptr;
+      },
+      30000));
+  std::shared_ptr<wallet_account::WalletAccountDto> added;
+  for (const auto& account : wallet().getWalletAccounts()) {
+    if (account->name == "On the card") added = account;
+  }
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->path, "m/44'/60'/0'/0/1");
+  EXPECT_EQ(added->keyUid, legal);
+  const auto expected = controller_->accountsService().createAccountFromMnemonic(
+      kLegal, std::vector<std::string>{"m/44'/60'/0'/0/1"});
+  EXPECT_TRUE(add_account::sameIgnoringCase(
+      added->address, expected.derivedAccounts.derivations.at("m/44'/60'/0'/0/1").address));
+  // Without a keystore file the account is only partly operable here.
+  EXPECT_EQ(added->operable, "partially");
+  ASSERT_EQ(syncs.size(), 1u);
+  EXPECT_EQ(syncs[0], (std::pair<std::string, std::string>{legal, kPin}));
+}
+
+TEST_F(AddAccountDialogTest,
+       AFailedDerivationReenablesTheDialogWithItsErrorAndALateAnswerIsDropped) {
+  section().runAddAccountPopup(false);
+  QSignalSpy failures(qtView(), SIGNAL(accountStoreFailed(QString)));
+  setText("accountName", "Late");
+  press("doPrimaryAction");
+  // An authentication answer whose password the backend refuses.
+  auto answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
+  answer->uniqueIdentifier = "WalletSection-AddAccountsModule";
+  answer->password = "not the password";
+  bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return failures.count() > 0; }, 20000));
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_FALSE(view().getDisablePopup());
+  EXPECT_FALSE(popup()->fetchingAddressesIsInProgress());
+  // An answer nobody waits for any more fills nothing.
+  auto late = std::make_shared<wallet_account::DerivedAddressesArgs>();
+  late->derivedAddresses.push_back(
+      {"0x5555555555555555555555555555555555555555", "0x04", "m/44'/60'/0'/0/1", false, false});
+  bus().emit(wallet_account::kEventDerivedAddressesFetched, late);
+  EXPECT_EQ(view().derivedAddressModel().getCount(), 0);
+  EXPECT_EQ(view().getSelectedDerivedAddress().getAddress(), "");
+  // An answer of a road nothing in the app takes is ignored, not thrown.
+  bus().emit(wallet_account::kEventDerivedAddressesFromMnemonicFetched, late);
+  ASSERT_NE(popup(), nullptr);
+  press("doCancelAction");
+  EXPECT_TRUE(closed());
+}
+
+}  // namespace
+}  // namespace velkor::boot::test
+
+namespace velkor::boot::test {
+namespace {
+
+// The dialog's screen in a window of its own, as the wallet section opens it.
+constexpr char kDialogWindow[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+ApplicationWindow {
+  width: 800; height: 700; visible: true
+  property alias dialog: dialog
+  AddAccountDialog { id: dialog }
+}
+)";
+
+QObject* findIn(QObject* root, const char* name) {
+  return root->objectName() == name ? root : root->findChild<QObject*>(name);
+}
+
+TEST_F(AddAccountDialogTest, TheScreensFollowTheDialogsStates) {
+  QQmlComponent component(&qtEngine());
+  component.setData(kDialogWindow, QUrl("qrc:///AddAccountDialogWindow.qml"));
+  std::unique_ptr<QObject> window(component.create());
+  ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+  auto* dialog = window->property("dialog").value<QObject*>();
+  ASSERT_NE(dialog, nullptr);
+  section().runAddAccountPopup(false);
+  dialog->setProperty("module", QVariant::fromValue(qtView()));
+  ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return dialog->property("opened").toBool(); }));
+  EXPECT_EQ(dialog->property("stateType").toString(), "Main");
+  // One row per origin entry, headings included.
+  QObject* origins = findIn(dialog, "addAccountOrigins");
+  ASSERT_NE(origins, nullptr);
+  int rows = -1;
+  for (QObject* child : origins->children()) {
+    if (QString(child->metaObject()->className()).contains("Repeater"))
+      rows = child->property("count").toInt();
+  }
+  EXPECT_EQ(rows, 4);
+  // Typing the name reaches the module.
+  QObject* name = findIn(dialog, "addAccountName");
+  ASSERT_NE(name, nullptr);
+  name->setProperty("text", "Typed");
+  EXPECT_EQ(view().getAccountName(), "Typed");
+  EXPECT_EQ(findIn(dialog, "addAccountSuggestedPath")->property("text").toString(),
+            "Suggested: m/44'/60'/0'/0/1");
+  press("doSecondaryAction");
+  EXPECT_EQ(dialog->property("stateType").toString(), "SelectMasterKey");
+  press("doTertiaryAction");
+  press("doPrimaryAction");
+  ASSERT_EQ(dialog->property("stateType").toString(), "DisplaySeedPhrase");
+  velkor::test::processEventsFor(50);
+  QObject* phrase = findIn(dialog, "addAccountNewPhrase");
+  ASSERT_NE(phrase, nullptr);
+  EXPECT_EQ(phrase->property("text").toString().toStdString(), popup()->getSeedPhrase());
+  // A store failure shows its words.
+  view().emitAccountStoreFailed("nope");
+  EXPECT_EQ(findIn(dialog, "addAccountFailure")->property("text").toString(), "nope");
+  dialog->setProperty("module", QVariant::fromValue<QObject*>(nullptr));
+  press("doCancelAction");
+  EXPECT_TRUE(closed());
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find("AddAccountDialog.qml"), std::string::npos) << line.line;
+  }
+}
+
+}  // namespace
+}  // namespace velkor::boot::test
