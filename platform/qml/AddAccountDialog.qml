@@ -481,7 +481,7 @@ VelkorModal {
         contentItem: ColumnLayout {
             spacing: 10
             VelkorBaseText { text: qsTr("Confirm your password") }
-            TextField {
+            ThemedTextField {
                 id: passwordInput
                 objectName: "addAccountPasswordInput"
                 Layout.preferredWidth: 300
@@ -489,14 +489,14 @@ VelkorModal {
                 onAccepted: passwordConfirm.clicked()
             }
             VelkorBaseText {
-                visible: passwordPopup.flow ? passwordPopup.flow.cardReply === "wrong password" : false
+                visible: passwordPopup.flow ? (passwordPopup.flow.mondrelData !== "" && (parseInt(passwordPopup.flow.mondrelData) & 8) !== 0) : false
                 text: qsTr("This password is not right.")
                 color: Theme.palette.dangerColor1
             }
             RowLayout {
                 VelkorButton {
                     text: qsTr("Cancel")
-                    onClicked: { if (passwordPopup.flow) passwordPopup.flow.cancel() }
+                    onClicked: { if (passwordPopup.flow) passwordPopup.flow.currentState.doCancelAction() }
                 }
                 VelkorButton {
                     id: passwordConfirm
@@ -505,7 +505,7 @@ VelkorModal {
                     text: qsTr("Confirm")
                     enabled: passwordInput.text !== ""
                     onClicked: {
-                        if (passwordPopup.flow) passwordPopup.flow.authenticate(passwordInput.text)
+                        if (passwordPopup.flow) { passwordPopup.flow.setPassword(passwordInput.text); passwordPopup.flow.currentState.doPrimaryAction() }
                         passwordInput.text = ""
                     }
                 }

@@ -29,6 +29,9 @@ Column {
     property var burnFee: ({ text: "", error: -1 })
     property string progress: ""
     property string progressUrl: ""
+    // An action waits for the shell's password (or card PIN) popup.
+    property bool awaitingAuthentication: false
+    readonly property var shellModule: typeof mainModule !== "undefined" && mainModule ? mainModule : null
 
     // The chosen collectible.
     property string chosenKey: ""
@@ -91,7 +94,7 @@ Column {
         }
     }
 
-    Label {
+    VelkorBaseText {
         objectName: "tokensProgress"
         visible: tokensPage.progress !== ""
         width: parent.width
@@ -99,7 +102,7 @@ Column {
         text: tokensPage.progress
         font.bold: true
     }
-    Label {
+    VelkorBaseText {
         objectName: "tokensProgressLink"
         visible: tokensPage.progressUrl !== ""
         width: parent.width
@@ -111,7 +114,7 @@ Column {
     }
 
     // ---- the community's collectibles ----
-    Label { text: qsTr("Collectibles"); font.bold: true }
+    VelkorBaseText { text: qsTr("Collectibles"); font.bold: true }
     Repeater {
         objectName: "tokensList"
         model: tokensPage.tokens
@@ -119,7 +122,7 @@ Column {
             id: tokenRow
             width: tokensPage.width
             readonly property string key: model.chainId + "_" + model.contractAddress
-            Label {
+            VelkorBaseText {
                 Layout.fillWidth: true
                 elide: Text.ElideRight
                 text: qsTr("%1 (%2) on %3 — supply %4, left %5 — %6")
@@ -158,19 +161,19 @@ Column {
     }
 
     // ---- deploy ----
-    Label { text: qsTr("Deploy a collectible"); font.bold: true }
+    VelkorBaseText { text: qsTr("Deploy a collectible"); font.bold: true }
     GridLayout {
         columns: 2
         width: parent.width
-        Label { text: qsTr("Name") }
-        TextField { id: nameField; objectName: "deployName"; Layout.fillWidth: true }
-        Label { text: qsTr("Symbol") }
-        TextField { id: symbolField; objectName: "deploySymbol"; Layout.fillWidth: true }
-        Label { text: qsTr("Description") }
-        TextField { id: descriptionField; objectName: "deployDescription"; Layout.fillWidth: true }
-        Label { text: qsTr("Supply") }
+        VelkorBaseText { text: qsTr("Name") }
+        ThemedTextField { id: nameField; objectName: "deployName"; Layout.fillWidth: true }
+        VelkorBaseText { text: qsTr("Symbol") }
+        ThemedTextField { id: symbolField; objectName: "deploySymbol"; Layout.fillWidth: true }
+        VelkorBaseText { text: qsTr("Description") }
+        ThemedTextField { id: descriptionField; objectName: "deployDescription"; Layout.fillWidth: true }
+        VelkorBaseText { text: qsTr("Supply") }
         RowLayout {
-            TextField {
+            ThemedTextField {
                 id: supplyField
                 objectName: "deploySupply"
                 enabled: !infiniteBox.checked
@@ -179,21 +182,21 @@ Column {
             }
             CheckBox { id: infiniteBox; objectName: "deployInfinite"; text: qsTr("Infinite") }
         }
-        Label { text: qsTr("Options") }
+        VelkorBaseText { text: qsTr("Options") }
         RowLayout {
             CheckBox { id: transferableBox; objectName: "deployTransferable"; text: qsTr("Transferable"); checked: true }
             CheckBox { id: destructBox; objectName: "deployRemoteDestruct"; text: qsTr("Remote destruct"); checked: true }
         }
-        Label { text: qsTr("Chain") }
-        TextField {
+        VelkorBaseText { text: qsTr("Chain") }
+        ThemedTextField {
             id: chainField
             objectName: "deployChain"
             validator: IntValidator { bottom: 1 }
             text: "10"
             onTextChanged: tokensPage.deployFee = { text: "", error: -1 }
         }
-        Label { text: qsTr("Account") }
-        ComboBox {
+        VelkorBaseText { text: qsTr("Account") }
+        ThemedComboBox {
             id: accountBox
             objectName: "deployAccount"
             Layout.fillWidth: true
@@ -202,10 +205,10 @@ Column {
             valueRole: "address"
             onActivated: tokensPage.deployFee = { text: "", error: -1 }
         }
-        Label { text: qsTr("Image") }
-        TextField { id: imageField; objectName: "deployImage"; Layout.fillWidth: true; placeholderText: "file:///…" }
+        VelkorBaseText { text: qsTr("Image") }
+        ThemedTextField { id: imageField; objectName: "deployImage"; Layout.fillWidth: true; placeholderText: "file:///…" }
     }
-    Label { objectName: "deployFee"; text: tokensPage.deployFee.text; visible: text !== "" }
+    VelkorBaseText { objectName: "deployFee"; text: tokensPage.deployFee.text; visible: text !== "" }
     RowLayout {
         VelkorButton {
             objectName: "deployCheckFee"
@@ -220,6 +223,7 @@ Column {
             onClicked: {
                 tokensPage.progress = ""
                 tokensPage.progressUrl = ""
+                tokensPage.awaitingAuthentication = true
                 tokensPage.tokensModule.deployCollectible(tokensPage.communityId, accountBox.currentValue,
                     nameField.text, symbolField.text, descriptionField.text,
                     infiniteBox.checked ? 0 : parseInt(supplyField.text), infiniteBox.checked,
@@ -234,7 +238,7 @@ Column {
         spacing: 8
         visible: tokensPage.chosenKey !== ""
 
-        Label { text: qsTr("Airdrop %1").arg(tokensPage.chosenName); font.bold: true }
+        VelkorBaseText { text: qsTr("Airdrop %1").arg(tokensPage.chosenName); font.bold: true }
         TextArea {
             id: walletsField
             objectName: "airdropWallets"
@@ -243,8 +247,8 @@ Column {
             onTextChanged: tokensPage.airdropFee = { text: "", error: -1 }
         }
         RowLayout {
-            Label { text: qsTr("Tokens to each") }
-            TextField {
+            VelkorBaseText { text: qsTr("Tokens to each") }
+            ThemedTextField {
                 id: airdropAmount
                 objectName: "airdropAmount"
                 validator: IntValidator { bottom: 1 }
@@ -252,7 +256,7 @@ Column {
                 onTextChanged: tokensPage.airdropFee = { text: "", error: -1 }
             }
         }
-        Label { objectName: "airdropFee"; text: tokensPage.airdropFee.text; visible: text !== "" }
+        VelkorBaseText { objectName: "airdropFee"; text: tokensPage.airdropFee.text; visible: text !== "" }
         RowLayout {
             VelkorButton {
                 objectName: "airdropCheckFee"
@@ -269,6 +273,7 @@ Column {
                 onClicked: {
                     tokensPage.progress = ""
                     tokensPage.progressUrl = ""
+                    tokensPage.awaitingAuthentication = true
                     tokensPage.tokensModule.airdropCollectibles(tokensPage.communityId,
                         JSON.stringify([{ contractUniqueKey: tokensPage.chosenKey, amount: parseInt(airdropAmount.text) }]),
                         JSON.stringify(tokensPage.walletList(walletsField.text)))
@@ -276,13 +281,13 @@ Column {
             }
         }
 
-        Label { text: qsTr("Holders"); font.bold: true }
+        VelkorBaseText { text: qsTr("Holders"); font.bold: true }
         Repeater {
             objectName: "holdersList"
             model: JSON.parse(tokensPage.chosenOwners)
             delegate: RowLayout {
                 width: tokensPage.width
-                Label {
+                VelkorBaseText {
                     Layout.fillWidth: true
                     elide: Text.ElideMiddle
                     text: qsTr("%1 holds %2").arg(modelData.address).arg(modelData.amount)
@@ -300,7 +305,7 @@ Column {
                 }
             }
         }
-        Label {
+        VelkorBaseText {
             objectName: "destructFee"
             visible: tokensPage.destructAddress !== "" && text !== ""
             text: tokensPage.destructFee.text
@@ -313,15 +318,16 @@ Column {
             onClicked: {
                 tokensPage.progress = ""
                 tokensPage.progressUrl = ""
+                tokensPage.awaitingAuthentication = true
                 tokensPage.tokensModule.selfDestructCollectibles(tokensPage.communityId,
                     JSON.stringify([{ walletAddress: tokensPage.destructAddress, amount: 1 }]), tokensPage.chosenKey)
                 tokensPage.destructAddress = ""
             }
         }
 
-        Label { text: qsTr("Burn unminted tokens (%1 left)").arg(tokensPage.chosenRemaining); font.bold: true }
+        VelkorBaseText { text: qsTr("Burn unminted tokens (%1 left)").arg(tokensPage.chosenRemaining); font.bold: true }
         RowLayout {
-            TextField {
+            ThemedTextField {
                 id: burnAmount
                 objectName: "burnAmount"
                 validator: IntValidator { bottom: 1 }
@@ -340,11 +346,33 @@ Column {
                 onClicked: {
                     tokensPage.progress = ""
                     tokensPage.progressUrl = ""
+                    tokensPage.awaitingAuthentication = true
                     tokensPage.tokensModule.burnCollectibles(tokensPage.communityId, tokensPage.chosenKey,
                                                              parseInt(burnAmount.text))
                 }
             }
         }
-        Label { objectName: "burnFee"; text: tokensPage.burnFee.text; visible: text !== "" }
+        VelkorBaseText { objectName: "burnFee"; text: tokensPage.burnFee.text; visible: text !== "" }
+    }
+
+    Connections {
+        target: tokensPage.shellModule
+        ignoreUnknownSignals: true
+        function onDisplayMondrelSharedModuleFlow() {
+            if (!tokensPage.awaitingAuthentication) return
+            tokensAuthPopup.flow = tokensPage.shellModule.mondrelSharedModule
+            tokensAuthPopup.open()
+        }
+        // Comes before the popup module is released: stop reading it now.
+        function onDestroyMondrelSharedModuleFlow() {
+            if (!tokensPage.awaitingAuthentication) return
+            tokensPage.awaitingAuthentication = false
+            tokensAuthPopup.close()
+            tokensAuthPopup.flow = null
+        }
+    }
+    MondrelPopup {
+        id: tokensAuthPopup
+        objectName: "tokensAuthPopup"
     }
 }

@@ -231,7 +231,7 @@ ColumnLayout {
                 font.bold: true
                 color: Theme.palette.directColor1
             }
-            TextField {
+            ThemedTextField {
                 id: authPassword
                 objectName: "stickerAuthPassword"
                 Layout.preferredWidth: 300
@@ -241,7 +241,7 @@ ColumnLayout {
             Text {
                 objectName: "stickerAuthError"
                 visible: text !== ""
-                text: authDialog.flow && authDialog.flow.cardReply === "wrong password" ? qsTr("This password is not right.") : ""
+                text: authDialog.flow && (authDialog.flow.mondrelData !== "" && (parseInt(authDialog.flow.mondrelData) & 8) !== 0) ? qsTr("This password is not right.") : ""
                 color: Theme.palette.dangerColor1
             }
             RowLayout {
@@ -249,7 +249,7 @@ ColumnLayout {
                     objectName: "stickerAuthCancel"
                     text: qsTr("Cancel")
                     onClicked: {
-                        if (authDialog.flow) authDialog.flow.cancel()
+                        if (authDialog.flow) authDialog.flow.currentState.doCancelAction()
                         authDialog.close()
                     }
                 }
@@ -261,7 +261,7 @@ ColumnLayout {
                     enabled: authPassword.text !== ""
                     onClicked: {
                         panel.outcome = qsTr("Sending…")
-                        if (authDialog.flow) authDialog.flow.authenticate(authPassword.text)
+                        if (authDialog.flow) { authDialog.flow.setPassword(authPassword.text); authDialog.flow.currentState.doPrimaryAction() }
                         authPassword.text = ""
                     }
                 }
