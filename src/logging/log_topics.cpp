@@ -5,7 +5,7 @@
 namespace velkor::logging {
 namespace {
 
-constexpr std::array<std::string_view, 61> kTopics{
+constexpr std::array<std::string_view, 63> kTopics{
     "signals-manager",
     "rpc-accounts",
     "urls-manager",
