@@ -58,6 +58,8 @@ constexpr std::array<std::string_view, 63> kTopics{
     "profile-section-profile-module",
     "app-search-module-controller",
     "activity-center-service",
+    "app-search-module",
+    "activity-center-module",
     "app-controller",
     "language-service",
     "main-module-controller",
