@@ -5,7 +5,7 @@
 namespace velkor::logging {
 namespace {
 
-constexpr std::array<std::string_view, 63> kTopics{
+constexpr std::array<std::string_view, 65> kTopics{
     "signals-manager",
     "rpc-accounts",
     "urls-manager",
