@@ -128,6 +128,12 @@ Item {
                 shellStep = 6
                 return false
             }
+            if (script.discord) {
+                discordDriver.driver = driver
+                discordDriver.start(shell, script.discord)
+                shellStep = 8
+                return false
+            }
             if (script.chooseSection) {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
@@ -187,6 +193,9 @@ Item {
         // With "community" the community driver walks its steps.
         if (shellStep === 6)
             return communityDriver.tick()
+        // With "discord" the Discord wizard's driver walks its steps.
+        if (shellStep === 8)
+            return discordDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -316,6 +325,8 @@ Item {
                 deadline.interval = driver.script.chat.deadlineMs || 300000
             if (driver.script.community)
                 deadline.interval = driver.script.community.deadlineMs || 300000
+            if (driver.script.discord)
+                deadline.interval = driver.script.discord.deadlineMs || 300000
             stepTimer.start()
             deadline.start()
         }
@@ -367,6 +378,10 @@ Item {
 
     CommunityDriver {
         id: communityDriver
+    }
+
+    DiscordDriver {
+        id: discordDriver
     }
 
     Timer {

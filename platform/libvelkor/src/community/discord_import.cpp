@@ -193,6 +193,8 @@ std::map<std::string, std::string> makeChannels(Backend& b, const std::vector<Ch
     chatOf[c.id] = channelChatId(communityId, uuid);
   }
   (void)ControlNode(m).publish(r);
+  // The app learns of the new community and its channels as of any other change.
+  b.emitSignal("messages.new", Json{{"communities", Json::array({communityJson(r, m.profile().chatKey)})}});
   return chatOf;
 }
 
