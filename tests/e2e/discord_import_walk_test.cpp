@@ -60,7 +60,8 @@ std::string runWizard(RelayProfile& profile, const fs::path& relay, const Json& 
 class DiscordImportWalkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& file : fs::directory_iterator(sourceDir() / "platform/libvelkor/samples/discord-export")) {
+    for (const auto& file :
+         fs::directory_iterator(sourceDir() / "platform/libvelkor/samples/discord-export")) {
       fs::copy_file(file.path(), export_.path() / file.path().filename());
     }
     std::ofstream(export_.path() / "broken.json") << "this is no export";
@@ -86,21 +87,28 @@ class DiscordImportWalkTest : public ::testing::Test {
 
 TEST_F(DiscordImportWalkTest, AnExportBecomesACommunityAndACancelSaysSo) {
   const std::string imported = runWizard(profile_, relay_.path(), plan("Discord Club", false), 0);
-  EXPECT_TRUE(has(imported, "discord: files: announcements.json: ok, broken.json: ok, "
-                            "general.json: ok, off-topic.json: ok"))
+  EXPECT_TRUE(has(imported,
+                  "discord: files: announcements.json: ok, broken.json: ok, "
+                  "general.json: ok, off-topic.json: ok"))
       << imported;
-  EXPECT_TRUE(has(imported, "discord: checked: announcements.json: ok, broken.json: "
-                            "not a JSON export file, general.json: ok, off-topic.json: ok"))
+  EXPECT_TRUE(has(imported,
+                  "discord: checked: announcements.json: ok, broken.json: "
+                  "not a JSON export file, general.json: ok, off-topic.json: ok"))
       << imported;
-  EXPECT_TRUE(has(imported, "discord: summary: Found 3 channels. 1 file has a problem, shown above."))
+  EXPECT_TRUE(
+      has(imported, "discord: summary: Found 3 channels. 1 file has a problem, shown above."))
       << imported;
   EXPECT_TRUE(has(imported, "discord: channels: 3, some selected: true")) << imported;
   EXPECT_TRUE(has(imported, "discord: started: true")) << imported;
-  EXPECT_TRUE(has(imported, "discord: outcome: \u201c" "Discord Club\u201d was imported.")) << imported;
+  EXPECT_TRUE(has(imported,
+                  "discord: outcome: \u201c"
+                  "Discord Club\u201d was imported."))
+      << imported;
   EXPECT_TRUE(has(imported, "discord: listed: true")) << imported;
 
   // Slowed down, the import is still running when the cancel is pressed.
-  const std::string cancelled = runWizard(profile_, relay_.path(), plan("Cancelled Club", true), 4000);
+  const std::string cancelled =
+      runWizard(profile_, relay_.path(), plan("Cancelled Club", true), 4000);
   EXPECT_TRUE(has(cancelled, "discord: cancel pressed: true")) << cancelled;
   EXPECT_TRUE(has(cancelled, "discord: outcome: The import was cancelled.")) << cancelled;
 }

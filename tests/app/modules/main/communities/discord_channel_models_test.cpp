@@ -84,7 +84,10 @@ TEST_F(DiscordChannelsModelTest, SelectingByIdOrCategory) {
   };
   using M = DiscordChannelsModel;
   const std::vector<Case> cases{
-      {"category", &M::selectItemsByCategoryId, "k1", {"data 0 262", "data 2 262", "hasSelected"},
+      {"category",
+       &M::selectItemsByCategoryId,
+       "k1",
+       {"data 0 262", "data 2 262", "hasSelected"},
        {"c1", "c3"}},
       // No row has it: the selection is still announced, no row is.
       {"unknown category", &M::selectItemsByCategoryId, "k9", {"hasSelected"}, {"c1", "c3"}},
@@ -93,8 +96,11 @@ TEST_F(DiscordChannelsModelTest, SelectingByIdOrCategory) {
       {"unknown channel", &M::selectItem, "c9", {}, {"c1", "c2", "c3"}},
       {"unselect one", &M::unselectItem, "c3", {"data 2 262", "hasSelected"}, {"c1", "c2"}},
       {"unselect unknown", &M::unselectItem, "C1", {}, {"c1", "c2"}},
-      {"unselect category", &M::unselectItemsByCategoryId, "k1",
-       {"data 0 262", "data 2 262", "hasSelected"}, {"c2"}},
+      {"unselect category",
+       &M::unselectItemsByCategoryId,
+       "k1",
+       {"data 0 262", "data 2 262", "hasSelected"},
+       {"c2"}},
   };
   for (const Case& c : cases) {
     (model.get()->*c.operation)(c.argument);
@@ -128,11 +134,15 @@ TEST_F(DiscordChannelsModelTest, RemovingAFileRemovesEachOfItsChannelsOnItsOwn) 
       {"two channels of one file",
        {channel("c1", "k1", "/a.json", false), channel("c2", "k1", "/b.json"),
         channel("c3", "k2", "/a.json", false)},
-       "/a.json", {"rem 2 2", "count", "rem 0 0", "count"}, 1},
+       "/a.json",
+       {"rem 2 2", "count", "rem 0 0", "count"},
+       1},
       // The file held the only selected channel: the selection is gone too.
       {"the only selected channel",
-       {channel("c1", "k1", "/a.json"), channel("c2", "k1", "/b.json", false)}, "/a.json",
-       {"rem 0 0", "count", "hasSelected"}, 1},
+       {channel("c1", "k1", "/a.json"), channel("c2", "k1", "/b.json", false)},
+       "/a.json",
+       {"rem 0 0", "count", "hasSelected"},
+       1},
       {"no channel of the file", {channel("c1", "k1", "/a.json")}, "/A.json", {}, 1},
   };
   for (const Case& c : cases) {

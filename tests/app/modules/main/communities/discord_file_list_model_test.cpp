@@ -104,7 +104,8 @@ TEST_F(DiscordFileListModelTest, AnErrorDeselectsAndChecksTheFirstRowOfItsPath) 
       // Another selected file is still unchecked: validity stays false.
       {"two unchecked", {file("a"), file("b")}, {"data 0 258 259 260 261", "selectedCount"}},
       // The only unchecked file is now checked: the screens learn it.
-      {"one unchecked", {file("a"), file("b", true, true)},
+      {"one unchecked",
+       {file("a"), file("b", true, true)},
        {"data 0 258 259 260 261", "selectedCount", "valid"}},
       // Same path twice: the first row only.
       {"path twice", {file("a"), file("a")}, {"data 0 258 259 260 261", "selectedCount"}},
@@ -137,9 +138,13 @@ TEST_F(DiscordFileListModelTest, RemovingARowUpdatesTheCountsItChanged) {
     Lines heard;
   };
   const std::vector<Case> cases{
-      {"selected unchecked, the last such", {file("a"), file("b", false)}, "a",
+      {"selected unchecked, the last such",
+       {file("a"), file("b", false)},
+       "a",
        {"rem 0 0", "count", "selectedCount", "valid"}},
-      {"selected checked", {file("a", true, true), file("b")}, "a",
+      {"selected checked",
+       {file("a", true, true), file("b")},
+       "a",
        {"rem 0 0", "count", "selectedCount"}},
       {"not selected", {file("a"), file("b", false)}, "b", {"rem 1 1", "count"}},
       {"first of two with the path", {file("a", false), file("a")}, "a", {"rem 0 0", "count"}},

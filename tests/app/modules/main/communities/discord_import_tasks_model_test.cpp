@@ -52,8 +52,7 @@ std::vector<std::int64_t> codesOf(const DiscordImportErrorsModel& model) {
 class RowLog {
  public:
   explicit RowLog(const qml::QObject& model)
-      : qt_(qtModel(model)),
-        tester_(qt_, QAbstractItemModelTester::FailureReportingMode::Fatal) {
+      : qt_(qtModel(model)), tester_(qt_, QAbstractItemModelTester::FailureReportingMode::Fatal) {
     QObject::connect(qt_, &QAbstractItemModel::rowsInserted, &context_,
                      [this](const QModelIndex&, int first, int last) {
                        lines.push_back("ins " + std::to_string(first) + " " + std::to_string(last));
@@ -126,8 +125,8 @@ TEST_F(DiscordImportTasksModelTest, LaterReportsAddErrorsByWhatTheRowHolds) {
   };
   for (const Case& c : cases) {
     model->clearItems();
-    model->addItem(initDiscordImportTaskItem("t", 0.1, "in-progress", errorsWithCodes(c.first),
-                                             false, 0, 0));
+    model->addItem(
+        initDiscordImportTaskItem("t", 0.1, "in-progress", errorsWithCodes(c.first), false, 0, 0));
     (void)log.take();
     const auto errors = model->items().front().getErrors();
     RowLog errorLog(*errors);

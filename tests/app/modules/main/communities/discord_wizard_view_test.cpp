@@ -24,11 +24,13 @@ class RecordingPortal : public CommunitiesInterface {
       const std::vector<std::string>& filesToImport) override {
     extracted.push_back(filesToImport);
   }
-  void requestImportDiscordCommunity(
-      const std::string& name, const std::string&, const std::string&, const std::string&,
-      std::int64_t access, const std::string&, const std::string& tags, const std::string&,
-      std::int64_t, std::int64_t, std::int64_t, std::int64_t, bool, bool,
-      const std::vector<std::string>& filesToImport, std::int64_t fromTimestamp) override {
+  void requestImportDiscordCommunity(const std::string& name, const std::string&,
+                                     const std::string&, const std::string&, std::int64_t access,
+                                     const std::string&, const std::string& tags,
+                                     const std::string&, std::int64_t, std::int64_t, std::int64_t,
+                                     std::int64_t, bool, bool,
+                                     const std::vector<std::string>& filesToImport,
+                                     std::int64_t fromTimestamp) override {
     imported.push_back(filesToImport);
     importName = name;
     importAccess = access;
@@ -77,7 +79,8 @@ class DiscordWizardViewTest : public ::testing::Test {
   }
   Lines selectedChannelIds() const {
     Lines ids;
-    for (const auto& row : view->discordChannelsModel().getSelectedItems()) ids.push_back(row.getId());
+    for (const auto& row : view->discordChannelsModel().getSelectedItems())
+      ids.push_back(row.getId());
     return ids;
   }
   // Two categories: k1 with c1 (a.json) and c2 (b.json), k2 with c3 (b.json).
@@ -107,7 +110,9 @@ TEST_F(DiscordWizardViewTest, FileListTextsBecomeOneRowPerPath) {
       {"spaces stay part of a path", " /x/a.json , b", {" /x/a.json ", " b"}},
       {"empty text", "", {}},
       {"empty pieces", ",a,,b,", {"a", "b"}},
-      {"JSON keeps commas", R"(["/x/a,1.json","file:///y/b.json"])", {"/x/a,1.json", "file:///y/b.json"}},
+      {"JSON keeps commas",
+       R"(["/x/a,1.json","file:///y/b.json"])",
+       {"/x/a,1.json", "file:///y/b.json"}},
       {"JSON empty and non-text entries", R"(["", 3, "/a", null])", {"/a"}},
       {"empty JSON array", "[]", {}},
       {"not JSON after a bracket", "[a,b]x", {"[a", "b]x"}},
@@ -153,16 +158,24 @@ TEST_F(DiscordWizardViewTest, RemovingAFileTakesItsChannelsAndAnEmptiedCategory)
   };
   const std::vector<Case> cases{
       // b.json held c2 (k1, which keeps c1) and c3 (k2, now empty).
-      {"file with two categories", "/x/b.json", {"/x/a.json", "file:///x/b.json"}, {"c1"},
-       {"k1"}},
+      {"file with two categories", "/x/b.json", {"/x/a.json", "file:///x/b.json"}, {"c1"}, {"k1"}},
       {"URL of the file", "file:///x/b.json", {"/x/a.json", "/x/b.json"}, {"c1"}, {"k1"}},
-      {"a category keeps another channel", "/x/a.json", {"/x/b.json", "file:///x/b.json"},
-       {"c2", "c3"}, {"k1", "k2"}},
+      {"a category keeps another channel",
+       "/x/a.json",
+       {"/x/b.json", "file:///x/b.json"},
+       {"c2", "c3"},
+       {"k1", "k2"}},
       // A file that is not listed still takes its channels.
-      {"file not in the list", "/x/c.json", {"/x/a.json", "/x/b.json", "file:///x/b.json"},
-       {"c1", "c2", "c3"}, {"k1", "k2"}},
-      {"file without channels", "/x/a.json,", {"/x/a.json", "/x/b.json", "file:///x/b.json"},
-       {"c1", "c2", "c3"}, {"k1", "k2"}},
+      {"file not in the list",
+       "/x/c.json",
+       {"/x/a.json", "/x/b.json", "file:///x/b.json"},
+       {"c1", "c2", "c3"},
+       {"k1", "k2"}},
+      {"file without channels",
+       "/x/a.json,",
+       {"/x/a.json", "/x/b.json", "file:///x/b.json"},
+       {"c1", "c2", "c3"},
+       {"k1", "k2"}},
   };
   for (const Case& c : cases) {
     view->resetDiscordImport(false);
@@ -290,8 +303,8 @@ TEST_F(DiscordWizardViewTest, ACancelResetsTheImportButKeepsWhatTheExtractionFou
   EXPECT_TRUE(view->getDownloadingCommunityHistoryArchives());
 
   // A new import clears the cancelled mark.
-  view->requestImportDiscordCommunity("Club", "", "", "", 1, "", "", "", 0, 0, 0, 0, false,
-                                      false, 0);
+  view->requestImportDiscordCommunity("Club", "", "", "", 1, "", "", "", 0, 0, 0, 0, false, false,
+                                      0);
   EXPECT_FALSE(view->getDiscordImportCancelled());
 }
 

@@ -29,10 +29,17 @@ void DiscordCategoriesModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const DiscordCategoryItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Id: result.setStringVal(item.getId()); break;
-    case Name: result.setStringVal(item.getName()); break;
-    case Selected: result.setBoolVal(item.getSelected()); break;
-    default: break;
+    case Id:
+      result.setStringVal(item.getId());
+      break;
+    case Name:
+      result.setStringVal(item.getName());
+      break;
+    case Selected:
+      result.setBoolVal(item.getSelected());
+      break;
+    default:
+      break;
   }
 }
 

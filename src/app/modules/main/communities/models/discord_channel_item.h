@@ -44,12 +44,9 @@ class DiscordChannelItem {
   bool selected_ = false;
 };
 
-[[nodiscard]] inline DiscordChannelItem initDiscordChannelItem(std::string id,
-                                                               std::string categoryId,
-                                                               std::string name,
-                                                               std::string description,
-                                                               std::string filePath,
-                                                               bool selected) {
+[[nodiscard]] inline DiscordChannelItem initDiscordChannelItem(
+    std::string id, std::string categoryId, std::string name, std::string description,
+    std::string filePath, bool selected) {
   return DiscordChannelItem(std::move(id), std::move(categoryId), std::move(name),
                             std::move(description), std::move(filePath), selected);
 }

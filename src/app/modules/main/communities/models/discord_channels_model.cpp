@@ -40,13 +40,26 @@ void DiscordChannelsModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const DiscordChannelItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Id: result.setStringVal(item.getId()); break;
-    case CategoryId: result.setStringVal(item.getCategoryId()); break;
-    case Name: result.setStringVal(item.getName()); break;
-    case Description: result.setStringVal(item.getDescription()); break;
-    case FilePath: result.setStringVal(item.getFilePath()); break;
-    case Selected: result.setBoolVal(item.getSelected()); break;
-    default: break;
+    case Id:
+      result.setStringVal(item.getId());
+      break;
+    case CategoryId:
+      result.setStringVal(item.getCategoryId());
+      break;
+    case Name:
+      result.setStringVal(item.getName());
+      break;
+    case Description:
+      result.setStringVal(item.getDescription());
+      break;
+    case FilePath:
+      result.setStringVal(item.getFilePath());
+      break;
+    case Selected:
+      result.setBoolVal(item.getSelected());
+      break;
+    default:
+      break;
   }
 }
 
@@ -55,13 +68,26 @@ bool DiscordChannelsModel::setData(const qml::QModelIndex& index, const qml::QVa
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return false;
   DiscordChannelItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Id: item.setId(value.stringVal()); break;
-    case CategoryId: item.setCategoryId(value.stringVal()); break;
-    case Name: item.setName(value.stringVal()); break;
-    case Description: item.setDescription(value.stringVal()); break;
-    case FilePath: item.setFilePath(value.stringVal()); break;
-    case Selected: item.setSelected(value.boolVal()); break;
-    default: return false;
+    case Id:
+      item.setId(value.stringVal());
+      break;
+    case CategoryId:
+      item.setCategoryId(value.stringVal());
+      break;
+    case Name:
+      item.setName(value.stringVal());
+      break;
+    case Description:
+      item.setDescription(value.stringVal());
+      break;
+    case FilePath:
+      item.setFilePath(value.stringVal());
+      break;
+    case Selected:
+      item.setSelected(value.boolVal());
+      break;
+    default:
+      return false;
   }
   const std::array<int, 1> roles{role};
   dataChanged(index, index, std::span<const int>(roles));
@@ -70,8 +96,12 @@ bool DiscordChannelsModel::setData(const qml::QModelIndex& index, const qml::QVa
 }
 
 qml::RoleNames DiscordChannelsModel::roleNames() const {
-  return {{Id, "id"},   {CategoryId, "categoryId"}, {Name, "name"}, {Description, "description"},
-          {FilePath, "filePath"}, {Selected, "selected"}};
+  return {{Id, "id"},
+          {CategoryId, "categoryId"},
+          {Name, "name"},
+          {Description, "description"},
+          {FilePath, "filePath"},
+          {Selected, "selected"}};
 }
 
 bool DiscordChannelsModel::getHasSelectedItems() const {

@@ -38,7 +38,9 @@ class DiscordChannelsModel : public qml::Bridged<DiscordChannelsModel, qml::QAbs
   [[nodiscard]] std::vector<int> findIndicesByFilePath(std::string_view filePath) const;
   void removeItemsByFilePath(std::string_view filePath);
   [[nodiscard]] bool hasItemsWithCategoryId(std::string_view categoryId) const;
-  void selectItemsByCategoryId(std::string_view categoryId) { setCategorySelected(categoryId, true); }
+  void selectItemsByCategoryId(std::string_view categoryId) {
+    setCategorySelected(categoryId, true);
+  }
   void unselectItemsByCategoryId(std::string_view categoryId) {
     setCategorySelected(categoryId, false);
   }

@@ -39,12 +39,23 @@ void DiscordFileListModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const DiscordFileItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case FilePath: result.setStringVal(item.getFilePath()); break;
-    case ErrorMessage: result.setStringVal(item.getErrorMessage()); break;
-    case ErrorCode: result.setIntVal(item.getErrorCode()); break;
-    case Selected: result.setBoolVal(item.getSelected()); break;
-    case Validated: result.setBoolVal(item.getValidated()); break;
-    default: break;
+    case FilePath:
+      result.setStringVal(item.getFilePath());
+      break;
+    case ErrorMessage:
+      result.setStringVal(item.getErrorMessage());
+      break;
+    case ErrorCode:
+      result.setIntVal(item.getErrorCode());
+      break;
+    case Selected:
+      result.setBoolVal(item.getSelected());
+      break;
+    case Validated:
+      result.setBoolVal(item.getValidated());
+      break;
+    default:
+      break;
   }
 }
 
@@ -54,12 +65,23 @@ bool DiscordFileListModel::setData(const qml::QModelIndex& index, const qml::QVa
   DiscordFileItem& item = items_[static_cast<std::size_t>(index.row())];
   const Derived before = derived();
   switch (role) {
-    case FilePath: item.setFilePath(value.stringVal()); break;
-    case ErrorMessage: item.setErrorMessage(value.stringVal()); break;
-    case ErrorCode: item.setErrorCode(value.intVal()); break;
-    case Selected: item.setSelected(value.boolVal()); break;
-    case Validated: item.setValidated(value.boolVal()); break;
-    default: return false;
+    case FilePath:
+      item.setFilePath(value.stringVal());
+      break;
+    case ErrorMessage:
+      item.setErrorMessage(value.stringVal());
+      break;
+    case ErrorCode:
+      item.setErrorCode(value.intVal());
+      break;
+    case Selected:
+      item.setSelected(value.boolVal());
+      break;
+    case Validated:
+      item.setValidated(value.boolVal());
+      break;
+    default:
+      return false;
   }
   const std::array<int, 1> roles{role};
   dataChanged(index, index, std::span<const int>(roles));
@@ -87,8 +109,9 @@ bool DiscordFileListModel::getSelectedFilesValid() const {
 }
 
 int DiscordFileListModel::getSelectedCount() const {
-  return static_cast<int>(std::count_if(items_.begin(), items_.end(),
-                                        [](const DiscordFileItem& item) { return item.getSelected(); }));
+  return static_cast<int>(
+      std::count_if(items_.begin(), items_.end(),
+                    [](const DiscordFileItem& item) { return item.getSelected(); }));
 }
 
 void DiscordFileListModel::announceChanged(const Derived& before,

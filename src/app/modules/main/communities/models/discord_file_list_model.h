@@ -15,8 +15,7 @@ namespace velkor::communities {
 // The Discord export files chosen in the import wizard, with each file's
 // selection and validation state. Several rows may share a path; searches
 // take the first. Owned by the portal view; GUI thread only.
-class DiscordFileListModel
-    : public qml::Bridged<DiscordFileListModel, qml::QAbstractListModel> {
+class DiscordFileListModel : public qml::Bridged<DiscordFileListModel, qml::QAbstractListModel> {
  public:
   enum Role : int { FilePath = qml::kUserRole + 1, ErrorMessage, ErrorCode, Selected, Validated };
   static constexpr std::string_view kSelectedFilesValidChanged = "selectedFilesValidChanged";

@@ -24,10 +24,17 @@ void DiscordImportErrorsModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const DiscordImportErrorItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case TaskId: result.setStringVal(item.getTaskId()); break;
-    case Code: result.setIntVal(item.getCode()); break;
-    case Message: result.setStringVal(item.getMessage()); break;
-    default: break;
+    case TaskId:
+      result.setStringVal(item.getTaskId());
+      break;
+    case Code:
+      result.setIntVal(item.getCode());
+      break;
+    case Message:
+      result.setStringVal(item.getMessage());
+      break;
+    default:
+      break;
   }
 }
 

@@ -27,22 +27,39 @@ void DiscordImportTasksModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const DiscordImportTaskItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Type: result.setStringVal(item.type); break;
-    case Progress: result.setFloatVal(item.progress); break;
-    case State: result.setStringVal(item.state); break;
+    case Type:
+      result.setStringVal(item.type);
+      break;
+    case Progress:
+      result.setFloatVal(item.progress);
+      break;
+    case State:
+      result.setStringVal(item.state);
+      break;
     case Errors:
       if (item.errors) result.assign(qml::QVariant(*item.errors));
       break;
-    case Stopped: result.setBoolVal(item.stopped); break;
-    case ErrorsCount: result.setIntVal(item.errorsCount); break;
-    case WarningsCount: result.setIntVal(item.warningsCount); break;
-    default: break;
+    case Stopped:
+      result.setBoolVal(item.stopped);
+      break;
+    case ErrorsCount:
+      result.setIntVal(item.errorsCount);
+      break;
+    case WarningsCount:
+      result.setIntVal(item.warningsCount);
+      break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames DiscordImportTasksModel::roleNames() const {
-  return {{Type, "type"},       {Progress, "progress"},       {State, "state"},
-          {Errors, "errors"},   {Stopped, "stopped"},         {ErrorsCount, "errorsCount"},
+  return {{Type, "type"},
+          {Progress, "progress"},
+          {State, "state"},
+          {Errors, "errors"},
+          {Stopped, "stopped"},
+          {ErrorsCount, "errorsCount"},
           {WarningsCount, "warningsCount"}};
 }
 

@@ -38,7 +38,9 @@ class DiscordImportTasksModel
   void addItem(const DiscordImportTaskItem& item);
   // Drops every row with its errors model.
   void clearItems();
-  [[nodiscard]] bool hasItemByType(std::string_view type) const { return findIndexByType(type) >= 0; }
+  [[nodiscard]] bool hasItemByType(std::string_view type) const {
+    return findIndexByType(type) >= 0;
+  }
   [[nodiscard]] int findIndexByType(std::string_view type) const;
   // Applies a later report to the row of its type; nothing when none has it.
   void updateItem(const community::DiscordImportTaskProgress& task);
