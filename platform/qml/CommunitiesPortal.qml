@@ -9,8 +9,8 @@ import VelkorQ.Popups 0.1
 
 // The communities portal on "communitiesModule": every community the profile
 // knows with its state (joined, request pending, previewed), the directory,
-// opening a community by link or id, creating one and importing one by its
-// key.
+// opening a community by link or id, creating one, importing one by its
+// key and making one of a Discord export.
 Item {
     id: portal
     objectName: "communitiesPortal"
@@ -27,6 +27,7 @@ Item {
     property bool importing: false
     // The forms are popups, outside the page's items: reachable here.
     readonly property alias createForm: createForm
+    readonly property alias discordWizard: discordWizard
 
     function stateOf(communityId, joined, spectated) {
         var tick = stateTick
@@ -93,6 +94,12 @@ Item {
                     font.pixelSize: 24
                     font.bold: true
                     color: Theme.palette.directColor1
+                }
+                VelkorButton {
+                    objectName: "discordImportButton"
+                    text: "Import from Discord"
+                    type: VelkorBaseButton.Type.Normal
+                    onClicked: discordWizard.open()
                 }
                 VelkorButton {
                     objectName: "importCommunityButton"
@@ -328,6 +335,11 @@ Item {
 
     CommunityCreateForm {
         id: createForm
+        portalModule: portal.portalModule
+    }
+
+    DiscordImportWizard {
+        id: discordWizard
         portalModule: portal.portalModule
     }
 

@@ -134,6 +134,12 @@ Item {
                 shellStep = 6
                 return false
             }
+            if (script.discord) {
+                discordDriver.driver = driver
+                discordDriver.start(shell, script.discord)
+                shellStep = 9
+                return false
+            }
             if (script.chooseSection) {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
@@ -196,6 +202,9 @@ Item {
         // With "stickers" the stickers driver walks its steps.
         if (shellStep === 8)
             return stickersDriver.tick()
+        // With "discord" the Discord wizard's driver walks its steps.
+        if (shellStep === 9)
+            return discordDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -327,6 +336,8 @@ Item {
                 deadline.interval = driver.script.community.deadlineMs || 300000
             if (driver.script.stickers)
                 deadline.interval = driver.script.stickers.deadlineMs || 300000
+            if (driver.script.discord)
+                deadline.interval = driver.script.discord.deadlineMs || 300000
             stepTimer.start()
             deadline.start()
         }
@@ -382,6 +393,10 @@ Item {
 
     StickersDriver {
         id: stickersDriver
+    }
+
+    DiscordDriver {
+        id: discordDriver
     }
 
     Timer {

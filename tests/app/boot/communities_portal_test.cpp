@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QMetaMethod>
 #include <QMetaObject>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QMetaProperty>
 #include <QObject>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +147,10 @@ TEST_F(CommunitiesPortalTest, QmlReadsTheViewWithItsPropertiesInOrder) {
                           "model",
                           "curatedCommunities",
                           "curatedCommunitiesLoading",
+                          "discordFileList",
+                          "discordCategories",
+                          "discordChannels",
+                          "discordImportTasks",
                           "discordDataExtractionInProgress",
                           "discordImportCommunityId",
                           "discordImportCommunityImage",
@@ -154,6 +163,126 @@ TEST_F(CommunitiesPortalTest, QmlReadsTheViewWithItsPropertiesInOrder) {
   EXPECT_NE(view->property("model").value<QAbstractItemModel*>(), nullptr);
   EXPECT_NE(view->property("curatedCommunities").value<QAbstractItemModel*>(), nullptr);
   EXPECT_TRUE(portal().isLoaded());
+}
+
+TEST_F(CommunitiesPortalTest, TheWizardIsDrivenFromQmlThroughTheViewsSlots) {
+  QQmlExpression expression(qtEngine().rootContext(), nullptr,
+                            "communitiesModule.setFileListItems(JSON.stringify([\"/x/a,1.json\", "
+                            "\"/x/b.json\"])); "
+                            "communitiesModule.removeFileListItem(\"/x/b.json\"); "
+                            "[communitiesModule.discordFileList.count, "
+                            "communitiesModule.discordFileList.selectedCount, "
+                            "communitiesModule.discordChannels.hasSelectedItems, "
+                            "communitiesModule.discordCategories.count, "
+                            "communitiesModule.discordImportTasks.rowCount()].join(\" \")");
+  const QVariant answer = expression.evaluate();
+  ASSERT_FALSE(expression.hasError()) << expression.error().toString().toStdString();
+  EXPECT_EQ(answer.toString().toStdString(), "1 1 false 0 0");
+  EXPECT_EQ(portal().view().discordFileListModel().items().front().getFilePath(), "/x/a,1.json");
+
+  // The wizard's slots among their neighbours, in the order QML's
+  // meta-object lists them.
+  const Lines expected{"getCuratedCommunitiesLoading", "getDiscordFileListModel",
+                       "getDiscordCategoriesModel", "getDiscordChannelsModel",
+                       "getDiscordImportTasksModel", "createCommunity", "clearFileList",
+                       "clearDiscordCategoriesAndChannels", "resetDiscordImport",
+                       "requestImportDiscordCommunity", "isMemberOfCommunity",
+                       "removeFileListItem", "setFileListItems",
+                       "requestExtractDiscordChannelsAndCategories",
+                       "requestCancelDiscordCommunityImport", "toggleDiscordCategory",
+                       "toggleDiscordChannel", "getTokenListModel"};
+  const QMetaObject* meta =
+      qtEngine().rootContext()->contextProperty("communitiesModule").value<QObject*>()->metaObject();
+  Lines wizardSlots;
+  int slotCount = 0;
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    const QMetaMethod method = meta->method(i);
+    if (method.methodType() != QMetaMethod::Slot) continue;
+    ++slotCount;
+    const std::string name = method.name().toStdString();
+    if (std::find(expected.begin(), expected.end(), name) != expected.end()) {
+      wizardSlots.push_back(name);
+    }
+  }
+  EXPECT_EQ(wizardSlots, expected);
+  EXPECT_EQ(slotCount, 62);
+}
+
+TEST_F(CommunitiesPortalTest, AnExtractionResultFillsTheWizardAndMarksFaultyFiles) {
+  CommunitiesView& view = portal().view();
+  view.setFileListItems(R"(["/x/a.json","/x/bad.json","/x/b.json"])");
+  view.requestExtractDiscordChannelsAndCategories();
+  EXPECT_TRUE(view.getDiscordDataExtractionInProgress());
+  // A stale channel from an earlier round goes.
+  view.discordChannelsModel().addItem(
+      communities::initDiscordChannelItem("old", "k0", "old", "", "/x/old.json", true));
+
+  auto args = std::make_shared<community::DiscordCategoriesAndChannelsArgs>();
+  args->categories = {{"k1", "Text"}};
+  args->channels = {{"c1", "k1", "general", "Anything", "/x/a.json"},
+                    {"c2", "", "loose", "", "/x/b.json"}};
+  args->oldestMessageTimestamp = 1672531200;
+  args->errors = {{"/x/bad.json", {3, "not a JSON export file"}}, {"/x/gone.json", {3, "gone"}}};
+  args->errorsCount = 2;
+  shared_models::test::ModelLog channelLog(view.discordChannelsModel());
+  auto heard = shared_models::test::SignalRecorder::watch(
+      view.discordChannelsModel(), {"hasSelectedItemsChanged"});
+  foundation_->events().emit(community::kEventDiscordCategoriesAndChannelsExtracted, args);
+
+  const auto& files = view.discordFileListModel().items();
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(files[1].getErrorMessage(), "not a JSON export file");
+  EXPECT_EQ(files[1].getErrorCode(), 3);
+  EXPECT_FALSE(files[1].getSelected());
+  for (const auto& file : files) EXPECT_TRUE(file.getValidated()) << file.getFilePath();
+  EXPECT_TRUE(files[0].getSelected());
+  EXPECT_TRUE(view.discordFileListModel().getSelectedFilesValid());
+
+  ASSERT_EQ(view.discordCategoriesModel().getCount(), 1);
+  EXPECT_TRUE(view.discordCategoriesModel().items().front().getSelected());
+  ASSERT_EQ(view.discordChannelsModel().getCount(), 2);
+  EXPECT_EQ(view.discordChannelsModel().items()[0].getDescription(), "Anything");
+  EXPECT_TRUE(view.discordChannelsModel().items()[1].getSelected());
+  EXPECT_EQ(channelLog.take(), (Lines{"reset", "count", "ins 0 0", "count", "ins 1 1", "count"}));
+  // Said once the rows are in, after the clear's own.
+  EXPECT_EQ(heard->take(), (Lines{"hasSelectedItemsChanged", "hasSelectedItemsChanged"}));
+  EXPECT_EQ(view.getDiscordOldestMessageTimestamp(), 1672531200);
+  EXPECT_FALSE(view.getDiscordDataExtractionInProgress());
+  EXPECT_EQ(view.getDiscordImportErrorsCount(), 2);
+}
+
+TEST_F(CommunitiesPortalTest, ProgressReportsAddATaskRowPerTypeAndUpdateItAfterwards) {
+  CommunitiesView& view = portal().view();
+  const auto task = [](const std::string& type, double progress, std::vector<int> codes) {
+    community::DiscordImportTaskProgress t;
+    t.type = type;
+    t.progress = progress;
+    t.state = progress >= 1.0 ? "completed" : "in-progress";
+    for (int code : codes) t.errors.push_back({code, "e" + std::to_string(code)});
+    t.errorsCount = static_cast<std::int64_t>(codes.size());
+    return t;
+  };
+  const auto report = [&](std::vector<community::DiscordImportTaskProgress> tasks) {
+    auto args = std::make_shared<community::DiscordImportProgressArgs>();
+    args->communityId = "0xd1";
+    args->communityName = "Imported";
+    args->tasks = std::move(tasks);
+    args->progress = 0.5;
+    foundation_->events().emit(community::kEventDiscordCommunityImportProgress, args);
+  };
+  report({task("init.community", 1.0, {}), task("import.messages", 0.1, {1, 1})});
+  report({task("import.messages", 0.6, {1, 1, 3}), task("channels.create", 0.2, {})});
+  const auto& rows = view.discordImportTasksModel().items();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].type, "init.community");
+  EXPECT_EQ(rows[1].type, "import.messages");
+  EXPECT_EQ(rows[2].type, "channels.create");
+  EXPECT_DOUBLE_EQ(rows[1].progress, 0.6);
+  EXPECT_EQ(rows[1].errorsCount, 3);
+  // Two kept, then one more freely and the serious one.
+  std::vector<std::int64_t> kept;
+  for (const auto& error : rows[1].errors->items()) kept.push_back(error.getCode());
+  EXPECT_EQ(kept, (std::vector<std::int64_t>{1, 1, 1, 3}));
 }
 
 TEST_F(CommunitiesPortalTest, ACommunityHeardTwiceHasOneRowAndEditsReplaceIt) {
@@ -269,7 +398,10 @@ TEST_F(CommunitiesPortalTest, ImportProgressShowsWholePercentsAndEndsOnlyWhenDon
     bool inProgress;
   };
   for (const Case& c : {Case{0.4567, false, 45, true}, Case{0.999, false, 99, true},
-                        Case{1.0, false, 100, false}, Case{0.3, true, 30, false}}) {
+                        Case{1.0, false, 100, false}, Case{0.3, true, 30, false},
+                        // Beyond what a percent can hold: bounded, never undefined.
+                        Case{std::nan(""), false, 0, true},
+                        Case{1e300, false, 1'000'000'000'000'000, false}}) {
     view.setDiscordImportInProgress(true);
     emitProgress(c.progress, c.stopped);
     EXPECT_EQ(view.getDiscordImportProgress(), c.shown) << c.progress;

@@ -1,6 +1,9 @@
 #include "community/discord_import.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -119,6 +122,17 @@ std::optional<std::unique_lock<std::recursive_mutex>> lockFor(Backend& b, const 
   return lock;
 }
 
+// VELKOR_DISCORD_CHUNK_PAUSE_MS slows an import down between chunks, so
+// that its progress can be watched (and cancelled) on a small export.
+void pauseBetweenChunks() {
+  static const long pauseMs = [] {
+    const char* v = std::getenv("VELKOR_DISCORD_CHUNK_PAUSE_MS");
+    const long ms = v != nullptr ? std::strtol(v, nullptr, 10) : 0;
+    return std::clamp(ms, 0L, 10'000L);
+  }();
+  if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+}
+
 void report(Backend& b, const Job& job) {
   b.emitSignal("community.discordCommunityImportProgress", progressEvent(job));
 }
@@ -179,6 +193,8 @@ std::map<std::string, std::string> makeChannels(Backend& b, const std::vector<Ch
     chatOf[c.id] = channelChatId(communityId, uuid);
   }
   (void)ControlNode(m).publish(r);
+  // The app learns of the new community and its channels as of any other change.
+  b.emitSignal("messages.new", Json{{"communities", Json::array({communityJson(r, m.profile().chatKey)})}});
   return chatOf;
 }
 
@@ -258,26 +274,29 @@ void run(std::shared_ptr<Job> job) {
         job->done = true;
         return;
       }
-      auto lock = lockFor(b, *job);
-      if (!lock) {
-        job->done = true;
-        return;
+      {
+        auto lock = lockFor(b, *job);
+        if (!lock) {
+          job->done = true;
+          return;
+        }
+        try {
+          storeChunk(b, chatOf[c.id], c.messages, begin, std::min(begin + kChunkSize, c.messages.size()));
+        } catch (const std::exception& ex) {
+          note(import, {kFatal, ex.what()}, c.file);
+          job->stopped = true;
+          import.state = "canceled";
+          report(b, *job);
+          job->done = true;
+          return;
+        }
+        ++job->currentChunk;
+        import.progress = job->totalChunks == 0 ? 1.0
+                                               : static_cast<double>(job->currentChunk) /
+                                                     static_cast<double>(job->totalChunks);
+        if (import.progress < 1.0) report(b, *job);
       }
-      try {
-        storeChunk(b, chatOf[c.id], c.messages, begin, std::min(begin + kChunkSize, c.messages.size()));
-      } catch (const std::exception& ex) {
-        note(import, {kFatal, ex.what()}, c.file);
-        job->stopped = true;
-        import.state = "canceled";
-        report(b, *job);
-        job->done = true;
-        return;
-      }
-      ++job->currentChunk;
-      import.progress = job->totalChunks == 0 ? 1.0
-                                             : static_cast<double>(job->currentChunk) /
-                                                   static_cast<double>(job->totalChunks);
-      if (import.progress < 1.0) report(b, *job);
+      pauseBetweenChunks();
     }
   }
   if (job->cancel) {

@@ -1,5 +1,7 @@
 #include "app/modules/main/communities/module.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -29,6 +31,15 @@ std::vector<shared_models::TokenPermissionItem> permissionRows(const CommunityDt
     }
   }
   return rows;
+}
+
+// The progress in whole percents, truncated. A value no percent can hold
+// (not a number, or beyond the integer range) is bounded first: converting
+// it as it is would be undefined.
+std::int64_t wholePercent(double progress) {
+  if (std::isnan(progress)) return 0;
+  constexpr double kBound = 1e15;
+  return static_cast<std::int64_t>(std::clamp(progress * 100.0, -kBound, kBound));
 }
 
 }  // namespace
@@ -275,32 +286,72 @@ void CommunitiesModule::requestExtractDiscordChannelsAndCategories(
 }
 
 void CommunitiesModule::discordCategoriesAndChannelsExtracted(
-    const std::vector<community::DiscordCategoryDto>& /*categories*/,
-    const std::vector<community::DiscordChannelDto>& /*channels*/,
+    const std::vector<community::DiscordCategoryDto>& categories,
+    const std::vector<community::DiscordChannelDto>& channels,
     std::int64_t oldestMessageTimestamp,
-    const std::unordered_map<std::string, community::DiscordImportError>& /*errors*/,
+    const std::unordered_map<std::string, community::DiscordImportError>& errors,
     std::int64_t errorsCount) {
+  DiscordFileListModel& files = view_->discordFileListModel();
+  for (const auto& [filePath, error] : errors) {
+    files.updateErrorState(filePath, error.message, error.code);
+  }
+  files.setAllValidated();
+  view_->discordCategoriesModel().clearItems();
+  view_->discordChannelsModel().clearItems();
   view_->setDiscordOldestMessageTimestamp(oldestMessageTimestamp);
+  for (const community::DiscordCategoryDto& category : categories) {
+    view_->discordCategoriesModel().addItem(getDiscordCategoryItem(category));
+  }
+  for (const community::DiscordChannelDto& channel : channels) {
+    view_->discordChannelsModel().addItem(getDiscordChannelItem(channel));
+  }
   view_->setDiscordDataExtractionInProgress(false);
   view_->setDiscordImportErrorsCount(errorsCount);
+  view_->discordChannelsModel().announceHasSelectedItems();
+}
+
+DiscordCategoryItem CommunitiesModule::getDiscordCategoryItem(
+    const community::DiscordCategoryDto& category) {
+  return initDiscordCategoryItem(category.id, category.name, true);
+}
+
+DiscordChannelItem CommunitiesModule::getDiscordChannelItem(
+    const community::DiscordChannelDto& channel) {
+  return initDiscordChannelItem(channel.id, channel.categoryId, channel.name, channel.description,
+                                channel.filePath, true);
+}
+
+DiscordImportTaskItem CommunitiesModule::getDiscordImportTaskItem(
+    const community::DiscordImportTaskProgress& task) {
+  return initDiscordImportTaskItem(task.type, task.progress, task.state, task.errors,
+                                   task.stopped, task.errorsCount, task.warningsCount);
 }
 
 void CommunitiesModule::discordImportProgressUpdated(
     const std::string& communityId, const std::string& communityName,
     const std::string& communityImage,
-    const std::vector<community::DiscordImportTaskProgress>& /*tasks*/, double progress,
+    const std::vector<community::DiscordImportTaskProgress>& tasks, double progress,
     std::int64_t errorsCount, std::int64_t warningsCount, bool stopped,
     std::int64_t totalChunksCount, std::int64_t currentChunk) {
+  DiscordImportTasksModel& rows = view_->discordImportTasksModel();
+  for (const community::DiscordImportTaskProgress& task : tasks) {
+    if (rows.hasItemByType(task.type)) {
+      rows.updateItem(task);
+    } else {
+      rows.addItem(getDiscordImportTaskItem(task));
+    }
+  }
   view_->setDiscordImportCommunityId(communityId);
   view_->setDiscordImportCommunityName(communityName);
   view_->setDiscordImportCommunityImage(communityImage);
   view_->setDiscordImportErrorsCount(errorsCount);
   view_->setDiscordImportWarningsCount(warningsCount);
-  view_->setDiscordImportProgress(static_cast<std::int64_t>(progress * 100.0));
+  view_->setDiscordImportProgress(wholePercent(progress));
   view_->setDiscordImportProgressStopped(stopped);
   view_->setDiscordImportProgressTotalChunksCount(totalChunksCount);
   view_->setDiscordImportProgressCurrentChunk(currentChunk);
-  if (stopped || static_cast<std::int64_t>(progress) > 0) view_->setDiscordImportInProgress(false);
+  // Done once the whole part of the progress reaches 1.
+  if (stopped || progress >= 1.0) view_->setDiscordImportInProgress(false);
 }
 
 void CommunitiesModule::discordImportFinished(const std::string& /*communityId*/) {

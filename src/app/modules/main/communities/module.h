@@ -110,6 +110,12 @@ class CommunitiesModule final : public CommunitiesInterface {
                                                               const std::string& requestId);
   [[nodiscard]] CuratedCommunityItem getCuratedCommunityItem(const CommunityDto& community);
   void buildTokenList();
+  [[nodiscard]] DiscordCategoryItem getDiscordCategoryItem(
+      const community::DiscordCategoryDto& category);
+  [[nodiscard]] DiscordChannelItem getDiscordChannelItem(
+      const community::DiscordChannelDto& channel);
+  [[nodiscard]] DiscordImportTaskItem getDiscordImportTaskItem(
+      const community::DiscordImportTaskProgress& task);
 
  private:
   main_module::MainInterface& delegate_;

@@ -1,5 +1,9 @@
 #include "app/modules/main/communities/view.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace velkor::communities {
@@ -68,6 +72,10 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::slot("getModel", &V::getModel),
        B::slot("getCuratedCommunitiesModel", &V::getCuratedCommunitiesModel),
        B::slot("getCuratedCommunitiesLoading", &V::getCuratedCommunitiesLoading),
+       B::slot("getDiscordFileListModel", &V::getDiscordFileListModel),
+       B::slot("getDiscordCategoriesModel", &V::getDiscordCategoriesModel),
+       B::slot("getDiscordChannelsModel", &V::getDiscordChannelsModel),
+       B::slot("getDiscordImportTasksModel", &V::getDiscordImportTasksModel),
        B::slot("getDiscordDataExtractionInProgress", &V::getDiscordDataExtractionInProgress),
        B::slot("setDiscordDataExtractionInProgress", &V::setDiscordDataExtractionInProgress,
                {"inProgress"}),
@@ -83,7 +91,13 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
                {"name", "description", "introMessage", "outroMessage", "access", "color", "tags",
                 "imagePath", "aX", "aY", "bX", "bY", "historyArchiveSupportEnabled",
                 "pinMessageAllMembersEnabled", "bannerJsonStr"}),
+       B::slot("clearFileList", &V::clearFileList),
+       B::slot("clearDiscordCategoriesAndChannels", &V::clearDiscordCategoriesAndChannels),
        B::slot("resetDiscordImport", &V::resetDiscordImport, {"cancelled"}),
+       B::slot("requestImportDiscordCommunity", &V::requestImportDiscordCommunity,
+               {"name", "description", "introMessage", "outroMessage", "access", "color", "tags",
+                "imagePath", "aX", "aY", "bX", "bY", "historyArchiveSupportEnabled",
+                "pinMessageAllMembersEnabled", "fromTimestamp"}),
        B::slot("cancelRequestToJoinCommunity", &V::cancelRequestToJoinCommunity,
                {"communityId"}),
        B::slot("requestToJoinCommunity", &V::requestToJoinCommunity, {"communityId", "ensName"}),
@@ -94,8 +108,14 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::slot("isCommunityRequestPending", &V::isCommunityRequestPending, {"communityId"}),
        B::slot("importCommunity", &V::importCommunity, {"communityKey"}),
        B::slot("isMemberOfCommunity", &V::isMemberOfCommunity, {"communityId", "pubKey"}),
+       B::slot("removeFileListItem", &V::removeFileListItem, {"filePath"}),
+       B::slot("setFileListItems", &V::setFileListItems, {"filePaths"}),
+       B::slot("requestExtractDiscordChannelsAndCategories",
+               &V::requestExtractDiscordChannelsAndCategories),
        B::slot("requestCancelDiscordCommunityImport", &V::requestCancelDiscordCommunityImport,
                {"id"}),
+       B::slot("toggleDiscordCategory", &V::toggleDiscordCategory, {"id", "selected"}),
+       B::slot("toggleDiscordChannel", &V::toggleDiscordChannel, {"id", "selected"}),
        B::slot("getTokenListModel", &V::getTokenListModel),
        B::slot("getCollectiblesListModel", &V::getCollectiblesListModel)},
       {B::property("discordOldestMessageTimestamp", T::Int, "getDiscordOldestMessageTimestamp",
@@ -129,6 +149,10 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::property("curatedCommunities", T::QVariant, "getCuratedCommunitiesModel"),
        B::property("curatedCommunitiesLoading", T::Bool, "getCuratedCommunitiesLoading", {},
                    kCuratedCommunitiesLoadingChanged),
+       B::property("discordFileList", T::QVariant, "getDiscordFileListModel"),
+       B::property("discordCategories", T::QVariant, "getDiscordCategoriesModel"),
+       B::property("discordChannels", T::QVariant, "getDiscordChannelsModel"),
+       B::property("discordImportTasks", T::QVariant, "getDiscordImportTasksModel"),
        B::property("discordDataExtractionInProgress", T::Bool,
                    "getDiscordDataExtractionInProgress", {},
                    kDiscordDataExtractionInProgressChanged),
@@ -154,6 +178,14 @@ CommunitiesView::CommunitiesView(CommunitiesInterface& delegate)
       modelVariant_(*model_),
       curated_(CuratedCommunityModel::newCuratedCommunityModel()),
       curatedVariant_(*curated_),
+      discordFileList_(DiscordFileListModel::newDiscordFileListModel()),
+      discordFileListVariant_(*discordFileList_),
+      discordCategories_(DiscordCategoriesModel::newDiscordCategoriesModel()),
+      discordCategoriesVariant_(*discordCategories_),
+      discordChannels_(DiscordChannelsModel::newDiscordChannelsModel()),
+      discordChannelsVariant_(*discordChannels_),
+      discordImportTasks_(DiscordImportTasksModel::newDiscordDiscordImportTasksModel()),
+      discordImportTasksVariant_(*discordImportTasks_),
       tokenList_(shared_models::TokenListModel::newTokenListModel()),
       tokenListVariant_(*tokenList_),
       collectibles_(shared_models::TokenListModel::newTokenListModel()),
@@ -168,6 +200,14 @@ void CommunitiesView::dispose() noexcept {
   modelVariant_.dispose();
   curated_->dispose();
   curatedVariant_.dispose();
+  discordFileList_->dispose();
+  discordFileListVariant_.dispose();
+  discordCategories_->dispose();
+  discordCategoriesVariant_.dispose();
+  discordChannels_->dispose();
+  discordChannelsVariant_.dispose();
+  discordImportTasks_->dispose();
+  discordImportTasksVariant_.dispose();
   tokenList_->dispose();
   tokenListVariant_.dispose();
   collectibles_->dispose();
@@ -286,7 +326,139 @@ void CommunitiesView::createCommunity(
                             pinMessageAllMembersEnabled, bannerJsonStr);
 }
 
+// ---- Discord import wizard ------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+// The screens send a JSON array, so a path may hold a comma; a plain text
+// is split at its commas.
+std::vector<std::string> splitFilePaths(const std::string& filePaths) {
+  std::vector<std::string> paths;
+  if (filePaths.starts_with('[')) {
+    const auto parsed = nlohmann::json::parse(filePaths, nullptr, false);
+    if (parsed.is_array()) {
+      for (const auto& path : parsed) {
+        if (path.is_string() && !path.get_ref<const std::string&>().empty()) {
+          paths.push_back(path.get<std::string>());
+        }
+      }
+      return paths;
+    }
+  }
+  std::size_t start = 0;
+  while (start <= filePaths.size()) {
+    const std::size_t comma = std::min(filePaths.find(',', start), filePaths.size());
+    if (comma > start) paths.push_back(filePaths.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return paths;
+}
+
+// A "file://" URL names the file its channels were read from without the scheme.
+std::string channelFilePath(const std::string& filePath) {
+  if (!filePath.starts_with(kFileScheme)) return filePath;
+  std::string path = filePath;
+  for (std::size_t at = path.find(kFileScheme); at != std::string::npos;
+       at = path.find(kFileScheme, at)) {
+    path.erase(at, kFileScheme.size());
+  }
+  return path;
+}
+
+}  // namespace
+
+void CommunitiesView::setFileListItems(const std::string& filePaths) {
+  std::vector<DiscordFileItem> items;
+  for (std::string& path : splitFilePaths(filePaths)) {
+    items.emplace_back(std::move(path), std::string(), 0, true, false);
+  }
+  discordFileList_->setItems(std::move(items));
+  setDiscordImportErrorsCount(0);
+  setDiscordImportWarningsCount(0);
+}
+
+void CommunitiesView::removeFileListItem(const std::string& filePath) {
+  const std::string lookup = channelFilePath(filePath);
+  // A file may hold channels of several categories: each one it empties goes.
+  std::vector<std::string> categoryIds;
+  for (int row : discordChannels_->findIndicesByFilePath(lookup)) {
+    const std::string& id = discordChannels_->items()[static_cast<std::size_t>(row)].getCategoryId();
+    if (std::find(categoryIds.begin(), categoryIds.end(), id) == categoryIds.end()) {
+      categoryIds.push_back(id);
+    }
+  }
+  discordFileList_->removeItem(filePath);
+  discordChannels_->removeItemsByFilePath(lookup);
+  for (const std::string& categoryId : categoryIds) {
+    if (!categoryId.empty() && !discordChannels_->hasItemsWithCategoryId(categoryId)) {
+      discordCategories_->removeItem(categoryId);
+    }
+  }
+}
+
+void CommunitiesView::clearFileList() {
+  discordFileList_->clearItems();
+  setDiscordImportErrorsCount(0);
+  setDiscordImportWarningsCount(0);
+}
+
+void CommunitiesView::clearDiscordCategoriesAndChannels() {
+  discordCategories_->clearItems();
+  discordChannels_->clearItems();
+}
+
+void CommunitiesView::toggleDiscordCategory(const std::string& id, bool selected) {
+  if (selected) {
+    discordCategories_->selectItem(id);
+    discordChannels_->selectItemsByCategoryId(id);
+  } else {
+    discordCategories_->unselectItem(id);
+    discordChannels_->unselectItemsByCategoryId(id);
+  }
+}
+
+void CommunitiesView::toggleDiscordChannel(const std::string& id, bool selected) {
+  if (selected) {
+    discordChannels_->selectItem(id);
+    discordCategories_->selectItem(discordChannels_->getItem(id).getCategoryId());
+    return;
+  }
+  discordChannels_->unselectItem(id);
+  const std::string categoryId = discordChannels_->getItem(id).getCategoryId();
+  if (discordChannels_->allChannelsByCategoryUnselected(categoryId)) {
+    discordCategories_->unselectItem(categoryId);
+  }
+}
+
+void CommunitiesView::requestExtractDiscordChannelsAndCategories() {
+  delegate_.requestExtractDiscordChannelsAndCategories(discordFileList_->getSelectedFilePaths());
+}
+
+void CommunitiesView::requestImportDiscordCommunity(
+    const std::string& name, const std::string& description, const std::string& introMessage,
+    const std::string& outroMessage, std::int64_t access, const std::string& color,
+    const std::string& tags, const std::string& imagePath, std::int64_t aX, std::int64_t aY,
+    std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
+    bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp) {
+  // One entry per selected channel, read before the reset empties the lists.
+  std::vector<std::string> files;
+  for (const DiscordChannelItem& channel : discordChannels_->getSelectedItems()) {
+    files.push_back(channel.getFilePath());
+  }
+  resetDiscordImport(false);
+  setDiscordImportInProgress(true);
+  delegate_.requestImportDiscordCommunity(name, description, introMessage, outroMessage, access,
+                                          color, tags, imagePath, aX, aY, bX, bY,
+                                          historyArchiveSupportEnabled,
+                                          pinMessageAllMembersEnabled, files, fromTimestamp);
+}
+
 void CommunitiesView::resetDiscordImport(bool cancelled) {
+  clearFileList();
+  clearDiscordCategoriesAndChannels();
+  discordImportTasks_->clearItems();
   setDiscordImportProgress(0);
   setDiscordImportProgressStopped(false);
   setDiscordImportErrorsCount(0);

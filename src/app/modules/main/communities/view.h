@@ -8,6 +8,10 @@
 
 #include "app/modules/main/communities/io_interface.h"
 #include "app/modules/main/communities/models/curated_community_model.h"
+#include "app/modules/main/communities/models/discord_categories_model.h"
+#include "app/modules/main/communities/models/discord_channels_model.h"
+#include "app/modules/main/communities/models/discord_file_list_model.h"
+#include "app/modules/main/communities/models/discord_import_tasks_model.h"
 #include "app/modules/shared_models/section_model.h"
 #include "app/modules/shared_models/token_list_model.h"
 #include "qml_bridge/logic/bridged_type.h"
@@ -72,6 +76,10 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   [[nodiscard]] CuratedCommunityModel& curatedCommunitiesModel() { return *curated_; }
   [[nodiscard]] shared_models::TokenListModel& tokenListModel() { return *tokenList_; }
   [[nodiscard]] shared_models::TokenListModel& collectiblesListModel() { return *collectibles_; }
+  [[nodiscard]] DiscordFileListModel& discordFileListModel() { return *discordFileList_; }
+  [[nodiscard]] DiscordCategoriesModel& discordCategoriesModel() { return *discordCategories_; }
+  [[nodiscard]] DiscordChannelsModel& discordChannelsModel() { return *discordChannels_; }
+  [[nodiscard]] DiscordImportTasksModel& discordImportTasksModel() { return *discordImportTasks_; }
   // Adds the row unless its id is listed; announces the id either way.
   void addItem(const shared_models::SectionItem& item);
   void setCommunityTags(const std::string& communityTags);
@@ -127,6 +135,14 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
   [[nodiscard]] qml::QVariant getCuratedCommunitiesModel() const { return curatedVariant_; }
   [[nodiscard]] bool getCuratedCommunitiesLoading() const { return curatedCommunitiesLoading_; }
+  [[nodiscard]] qml::QVariant getDiscordFileListModel() const { return discordFileListVariant_; }
+  [[nodiscard]] qml::QVariant getDiscordCategoriesModel() const {
+    return discordCategoriesVariant_;
+  }
+  [[nodiscard]] qml::QVariant getDiscordChannelsModel() const { return discordChannelsVariant_; }
+  [[nodiscard]] qml::QVariant getDiscordImportTasksModel() const {
+    return discordImportTasksVariant_;
+  }
   [[nodiscard]] bool getDiscordDataExtractionInProgress() const {
     return discordDataExtractionInProgress_;
   }
@@ -151,7 +167,17 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
                        const std::string& imagePath, std::int64_t aX, std::int64_t aY,
                        std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
                        bool pinMessageAllMembersEnabled, const std::string& bannerJsonStr);
+  void clearFileList();
+  void clearDiscordCategoriesAndChannels();
   void resetDiscordImport(bool cancelled);
+  void requestImportDiscordCommunity(const std::string& name, const std::string& description,
+                                     const std::string& introMessage,
+                                     const std::string& outroMessage, std::int64_t access,
+                                     const std::string& color, const std::string& tags,
+                                     const std::string& imagePath, std::int64_t aX,
+                                     std::int64_t aY, std::int64_t bX, std::int64_t bY,
+                                     bool historyArchiveSupportEnabled,
+                                     bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp);
   void cancelRequestToJoinCommunity(const std::string& communityId);
   void requestToJoinCommunity(const std::string& communityId, const std::string& ensName);
   void requestCommunityInfo(const std::string& communityId, bool importing);
@@ -162,7 +188,13 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   void importCommunity(const std::string& communityKey);
   [[nodiscard]] bool isMemberOfCommunity(const std::string& communityId,
                                          const std::string& pubKey) const;
+  void removeFileListItem(const std::string& filePath);
+  // A JSON array of paths, or paths joined by commas; empty paths make no row.
+  void setFileListItems(const std::string& filePaths);
+  void requestExtractDiscordChannelsAndCategories();
   void requestCancelDiscordCommunityImport(const std::string& id);
+  void toggleDiscordCategory(const std::string& id, bool selected);
+  void toggleDiscordChannel(const std::string& id, bool selected);
   [[nodiscard]] qml::QVariant getTokenListModel() const { return tokenListVariant_; }
   [[nodiscard]] qml::QVariant getCollectiblesListModel() const { return collectiblesVariant_; }
 
@@ -181,6 +213,12 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   std::shared_ptr<CuratedCommunityModel> curated_;
   qml::QVariant curatedVariant_;
   bool curatedCommunitiesLoading_ = false;
+  std::shared_ptr<DiscordFileListModel> discordFileList_;
+  qml::QVariant discordFileListVariant_;
+  std::shared_ptr<DiscordCategoriesModel> discordCategories_;
+  qml::QVariant discordCategoriesVariant_;
+  std::shared_ptr<DiscordChannelsModel> discordChannels_;
+  qml::QVariant discordChannelsVariant_;
   std::int64_t discordOldestMessageTimestamp_ = 0;
   std::int64_t discordImportErrorsCount_ = 0;
   std::int64_t discordImportWarningsCount_ = 0;
@@ -195,6 +233,8 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   std::string discordImportCommunityName_;
   std::string discordImportCommunityImage_;
   bool discordImportHasCommunityImage_ = false;
+  std::shared_ptr<DiscordImportTasksModel> discordImportTasks_;
+  qml::QVariant discordImportTasksVariant_;
   bool downloadingCommunityHistoryArchives_ = false;
   std::shared_ptr<shared_models::TokenListModel> tokenList_;
   qml::QVariant tokenListVariant_;
