@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import SortFilterProxyModel 0.2
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 
-// One account's transaction history: exact amounts, pending rows marked
-// until they are mined, placeholders while a page loads.
+// One account's transaction history, newest first: exact amounts, pending
+// rows marked until they are mined, placeholders while a page loads.
 ColumnLayout {
     id: page
     objectName: "walletHistoryPage"
@@ -28,7 +29,11 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         implicitHeight: 400
-        model: page.history ? page.history.model : null
+        // Newest first: a pending row heads the list until it is mined.
+        model: SortFilterProxyModel {
+            sourceModel: page.history ? page.history.model : null
+            sorters: RoleSorter { roleName: "timestamp"; sortOrder: Qt.DescendingOrder }
+        }
         delegate: VelkorBaseText {
             width: ListView.view.width
             text: model.loadingTransaction

@@ -1,6 +1,3 @@
-#include <libvelkor.h>
-#include <libvelkor_testing.h>
-
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -21,6 +18,7 @@
 #include "app_service/service/dapp_permissions/service.h"
 #include "app/modules/main/browser_section/provider/controller.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "support/chain_funds.h"
 #include "support/test_paths.h"
 
 namespace velkor::boot::test {
@@ -170,10 +168,8 @@ Window {
       << pageText(tab, "signature").toStdString();
 
   // An exact amount sent on the local chain, its receipt read by the page.
-  char* funded = VelkorTestFundAccount(1, account->address.c_str(), "ETH", "1");
-  const auto fundReply = nlohmann::json::parse(std::string(funded == nullptr ? "null" : funded));
-  Free(funded);
-  ASSERT_EQ(fundReply.value("error", "missing"), "") << fundReply.dump();
+  velkor::test::fund(1, account->address, "ETH", "1");
+  ASSERT_FALSE(HasFatalFailure());
   click(tab, "send");
   ASSERT_TRUE(velkor::test::waitFor([&] { return confirmation.count() == 3; }, 10000));
   EXPECT_EQ(confirmation.at(2).at(1).toString(), "eth_sendTransaction");

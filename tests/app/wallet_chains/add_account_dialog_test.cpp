@@ -22,6 +22,7 @@
 #include "app_service/service/wallet_account/service.h"
 #include "backend/bindings/libmondrel.h"
 #include "qml_bridge/logic/signal_handler.h"
+#include "support/chain_funds.h"
 
 namespace velkor::boot::test {
 namespace {
@@ -47,10 +48,7 @@ void onCardSignal(const char* signal) {
 }
 
 void fund(std::int64_t chainId, const std::string& address) {
-  char* text = VelkorTestFundAccount(chainId, address.c_str(), "ETH", "0.25");
-  const Json reply = Json::parse(std::string(text == nullptr ? "null" : text));
-  Free(text);
-  ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
+  velkor::test::fund(chainId, address, "ETH", "0.25");
 }
 
 QObject* qtOf(const qml::QObject& object) { return reinterpret_cast<QObject*>(object.vptr()); }
@@ -105,8 +103,11 @@ class AddAccountDialogTest : public AppControllerTest {
     ASSERT_NE(main, nullptr);
     QObject* flow = main->property("mondrelSharedModule").value<QObject*>();
     ASSERT_NE(flow, nullptr) << "no authentication popup";
-    ASSERT_TRUE(QMetaObject::invokeMethod(flow, "authenticate",
+    ASSERT_TRUE(QMetaObject::invokeMethod(flow, "setPassword",
                                           Q_ARG(QString, QString::fromStdString(password))));
+    QObject* step = flow->property("currentState").value<QObject*>();
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(step, "doPrimaryAction"));
   }
   bool closed() {
     return velkor::test::waitFor([&] { return popup() == nullptr; }, 20000);

@@ -16,19 +16,14 @@
 #include "app/modules/main/module.h"
 #include "app/modules/main/wallet_section/networks/module.h"
 #include "app_service/service/wallet_account/service.h"
+#include "support/chain_funds.h"
 
 namespace velkor::boot::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-void fund(std::int64_t chainId, const std::string& address, const char* symbol,
-          const char* amount) {
-  char* text = VelkorTestFundAccount(chainId, address.c_str(), symbol, amount);
-  const Json reply = Json::parse(std::string(text == nullptr ? "null" : text));
-  Free(text);
-  ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
-}
+using velkor::test::fund;
 
 std::string freshAddress() {
   std::string address = "0x";

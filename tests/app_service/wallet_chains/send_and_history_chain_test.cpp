@@ -13,6 +13,7 @@
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "entry/signal_target.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
+#include "support/chain_funds.h"
 
 namespace velkor::wallet_section::test {
 namespace {
@@ -22,13 +23,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kPassword = "settings test password";
 constexpr const char* kRecipient = "0x7e57000000000000000000000000000000000057";
 
-void fund(std::int64_t chainId, const std::string& address, const char* symbol,
-          const char* amount) {
-  char* text = VelkorTestFundAccount(chainId, address.c_str(), symbol, amount);
-  const Json reply = Json::parse(std::string(text == nullptr ? "null" : text));
-  Free(text);
-  ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
-}
+using velkor::test::fund;
 
 // What the send view tells QML.
 class SendListener : public qml::Bridged<SendListener> {

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app_service/service/transaction/transaction_fixture.h"
+#include "support/chain_funds.h"
 
 namespace velkor::transaction::test {
 namespace {
@@ -21,13 +22,7 @@ std::string lower(std::string text) {
   return text;
 }
 
-void fund(std::int64_t chainId, const std::string& address, const char* symbol,
-          const char* amount) {
-  char* text = VelkorTestFundAccount(chainId, address.c_str(), symbol, amount);
-  const Json reply = Json::parse(std::string(text == nullptr ? "null" : text));
-  Free(text);
-  ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
-}
+using velkor::test::fund;
 
 class TransactionOnChainsTest : public TransactionServiceTest {
  protected:

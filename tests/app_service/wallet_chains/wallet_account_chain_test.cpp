@@ -4,19 +4,14 @@
 #include <libvelkor_testing.h>
 
 #include "app_service/service/wallet_account/wallet_account_fixture.h"
+#include "support/chain_funds.h"
 
 namespace velkor::wallet_account::test {
 namespace {
 
 constexpr const char* kPassword = "settings test password";
 
-void fund(std::int64_t chainId, const std::string& address, const char* symbol,
-          const char* amount) {
-  char* text = VelkorTestFundAccount(chainId, address.c_str(), symbol, amount);
-  const Json reply = Json::parse(std::string(text == nullptr ? "null" : text));
-  Free(text);
-  ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
-}
+using velkor::test::fund;
 
 class WalletAccountOnChainsTest : public WalletAccountTest {
  protected:

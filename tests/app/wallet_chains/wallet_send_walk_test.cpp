@@ -1,0 +1,282 @@
+// The wallet screen over the local chains, as a person uses it: balances on
+// two chains, 1.1 of the 18-decimal token sent to a saved address, the
+// password typed into the shell's popup, the row pending and then confirmed
+// in the history, and in the activity.
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
+#include <QAbstractItemModel>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <set>
+#include <nlohmann/json.hpp>
+
+#include "app/boot/app_controller_fixture.h"
+#include "app/core/support/event_loop.h"
+#include "app/modules/main/module.h"
+#include "app_service/service/wallet_account/service.h"
+#include "entry/signal_target.h"
+#include "support/chain_funds.h"
+
+namespace velkor::boot::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kRecipient = "0x7e57000000000000000000000000000000000058";
+
+using velkor::test::fund;
+
+int role(const QAbstractItemModel& model, const char* name) {
+  return model.roleNames().key(name, -1);
+}
+
+class WalletSendWalkTest : public AppControllerTest {
+ protected:
+  void TearDown() override {
+    window_.reset();
+    entry::signalsManagerTarget().clear();
+    VelkorTestFlushSignals();
+    velkor::test::processEventsFor(20);
+    AppControllerTest::TearDown();
+  }
+  // As the program: the library's signals (the activity's answers) reach
+  // the bus.
+  void hearTheLibrary() {
+    entry::signalsManagerTarget().set(foundation_->signalsManager().vptr());
+    entry::setupRemoteSignalsHandling();
+  }
+  // The wallet screen in a window of its own, over the logged-in app's views.
+  void openWallet() {
+    QQmlComponent component(&qtEngine());
+    component.setData(R"QML(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window {
+    width: 1000; height: 760; visible: true
+    property alias page: loader.item
+    Loader { id: loader; anchors.fill: parent; source: "qrc:/WalletSection.qml" }
+}
+)QML",
+                      QUrl("qrc:/wallet-walk.qml"));
+    window_.reset(component.create());
+    ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
+    wallet_ = window_->property("page").value<QObject*>();
+    ASSERT_NE(wallet_, nullptr);
+  }
+  // By object name through children, child items (a repeater's rows) and
+  // popups' content.
+  QObject* find(const char* name) {
+    std::set<QObject*> seen;
+    return findIn(window_.get(), QString::fromLatin1(name), seen);
+  }
+  static QObject* findIn(QObject* object, const QString& name, std::set<QObject*>& seen) {
+    if (object == nullptr || !seen.insert(object).second) return nullptr;
+    if (object->objectName() == name) return object;
+    std::vector<QObject*> next(object->children().begin(), object->children().end());
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+      for (QQuickItem* child : item->childItems()) next.push_back(child);
+    }
+    if (auto* window = qobject_cast<QQuickWindow*>(object)) next.push_back(window->contentItem());
+    if (object->metaObject()->indexOfProperty("contentItem") >= 0) {
+      next.push_back(object->property("contentItem").value<QObject*>());
+    }
+    for (QObject* child : next) {
+      if (QObject* found = findIn(child, name, seen)) return found;
+    }
+    return nullptr;
+  }
+  void click(const char* name) {
+    QObject* button = find(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->property("enabled").toBool()) << name;
+    QMetaObject::invokeMethod(button, "clicked");
+  }
+  void showTab(int index) {
+    QMetaObject::invokeMethod(wallet_, "showTab", Q_ARG(QVariant, index));
+    velkor::test::waitFor([] { return false; }, 200);
+  }
+  QString text(const char* name) {
+    QObject* item = find(name);
+    return item == nullptr ? QString() : item->property("text").toString();
+  }
+
+  std::unique_ptr<QObject> window_;
+  QObject* wallet_ = nullptr;
+};
+
+TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndActivity) {
+  startAndLogIn();
+  hearTheLibrary();
+  auto& shell = dynamic_cast<main_module::Module&>(controller_->mainModule());
+  ASSERT_TRUE(velkor::test::waitFor([&] { return shell.walletSectionModule().isLoaded(); }));
+  auto& accounts = controller_->walletAccountService();
+  const std::string address = accounts.getAddresses().front();
+  fund(1, address, "ETH", "1");
+  fund(1, address, "DAI", "5");
+  fund(10, address, "ETH", "0.25");
+  accounts.reloadAccountTokens();
+  openWallet();
+  ASSERT_FALSE(HasFatalFailure());
+
+  // Both chains' balances of the account, exactly.
+  QObject* section = qtEngine().rootContext()->contextProperty("walletSection").value<QObject*>();
+  QMetaObject::invokeMethod(section, "setFilterAddress", Q_ARG(QString, QString::fromStdString(address)));
+  auto* assets = qtEngine().rootContext()->contextProperty("walletSectionAssets").value<QObject*>()
+                     ->property("assets").value<QAbstractItemModel*>();
+  ASSERT_NE(assets, nullptr);
+  auto chainBalances = [&](const char* symbol) {
+    std::map<qint64, QString> out;
+    for (int row = 0; row < assets->rowCount(); ++row) {
+      const QModelIndex at = assets->index(row, 0);
+      if (at.data(role(*assets, "symbol")).toString() != symbol) continue;
+      auto* balances = at.data(role(*assets, "balances")).value<QAbstractItemModel*>();
+      for (int i = 0; balances != nullptr && i < balances->rowCount(); ++i) {
+        auto* amount = balances->index(i, 0).data(role(*balances, "balance")).value<QObject*>();
+        out[balances->index(i, 0).data(role(*balances, "chainId")).toLongLong()] =
+            amount == nullptr ? QString() : amount->property("amountText").toString();
+      }
+    }
+    return out;
+  };
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        const auto eth = chainBalances("ETH");
+        return eth.count(1) > 0 && eth.at(1) == "1" && eth.count(10) > 0 && eth.at(10) == "0.25";
+      },
+      60000));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return chainBalances("DAI")[1] == "5"; }, 60000));
+  showTab(0);
+
+  // Bob goes into the address book, then the send page picks him.
+  QObject* book = qtEngine().rootContext()->contextProperty("walletSectionSavedAddresses").value<QObject*>();
+  QString saved;
+  QMetaObject::invokeMethod(book, "createOrUpdateSavedAddress", Q_RETURN_ARG(QString, saved),
+                            Q_ARG(QString, "Bob"), Q_ARG(QString, kRecipient), Q_ARG(bool, false),
+                            Q_ARG(QString, ""), Q_ARG(QString, ""));
+  ASSERT_EQ(saved, "");
+  showTab(5);
+  QObject* sendPage = find("walletSendPage");
+  ASSERT_NE(sendPage, nullptr);
+  QObject* token = find("sendToken");
+  ASSERT_NE(token, nullptr);
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    int index = -1;
+    QMetaObject::invokeMethod(token, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, "DAI"));
+    if (index < 0) return false;
+    token->setProperty("currentIndex", index);
+    QMetaObject::invokeMethod(token, "activated", Q_ARG(int, index));
+    return true;
+  }, 30000));
+  EXPECT_EQ(sendPage->property("symbol").toString(), "DAI");
+  EXPECT_EQ(sendPage->property("decimals").toInt(), 18);
+  EXPECT_EQ(text("sendBalance"), "Balance: 5 DAI");
+  find("sendAmount")->setProperty("text", "1.1");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return find("savedAddress-Bob") != nullptr; }));
+  click("savedAddress-Bob");
+  EXPECT_EQ(sendPage->property("recipient").toString(), kRecipient);
+  EXPECT_EQ(text("sendAmountError"), "");
+
+  click("sendFindRoute");
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return sendPage->property("legs").toList().size() == 1; }, 60000));
+  const QVariantMap leg = sendPage->property("legs").toList().front().toMap();
+  EXPECT_EQ(leg.value("amountIn").toString(), "1100000000000000000");
+
+  // The password goes into the shell's popup, typed as a person would.
+  ASSERT_EQ(VelkorTestHoldBlocks(1, 1), 1);
+  click("sendConfirm");
+  QObject* password = nullptr;
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    password = find("mondrelPopupPassword");
+    return password != nullptr && password->property("visible").toBool();
+  }, 10000));
+  password->setProperty("text", QString(kPassword));
+  click("mondrelPopupPrimary");
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return text("sendOutcome").startsWith("Sent."); }, 60000))
+      << text("sendOutcome").toStdString();
+
+  // Pending in the history, then confirmed once blocks go on.
+  showTab(6);
+  auto* history = find("historyRows")->property("model").value<QAbstractItemModel*>();
+  ASSERT_NE(history, nullptr);
+  auto firstRow = [&](const char* name) {
+    return history->rowCount() == 0 ? QVariant() : history->index(0, 0).data(role(*history, name));
+  };
+  auto rowsText = [&] {
+    std::string out = "rows:";
+    for (int row = 0; row < history->rowCount(); ++row) {
+      const QModelIndex at = history->index(row, 0);
+      out += " [" + at.data(role(*history, "symbol")).toString().toStdString() + " block '" +
+             at.data(role(*history, "blockNumber")).toString().toStdString() + "' loading " +
+             at.data(role(*history, "loadingTransaction")).toString().toStdString() + "]";
+    }
+    return out + " address " + find("walletHistoryPage")->property("address").toString().toStdString();
+  };
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    return firstRow("symbol").toString() == "DAI" && firstRow("blockNumber").toString().isEmpty();
+  }, 60000)) << rowsText();
+  showTab(7);
+  click("activityApply");
+  auto* activity = find("activityRows")->property("model").value<QAbstractItemModel*>();
+  ASSERT_NE(activity, nullptr);
+  auto firstEntry = [&](const char* property) {
+    if (activity->rowCount() == 0) return QVariant();
+    auto* entry = activity->index(0, 0).data(role(*activity, "activityEntry")).value<QObject*>();
+    return entry == nullptr ? QVariant() : entry->property(property);
+  };
+  auto entriesText = [&] {
+    std::string out = "entries:";
+    for (int row = 0; row < activity->rowCount(); ++row) {
+      auto* entry = activity->index(row, 0).data(role(*activity, "activityEntry")).value<QObject*>();
+      out += entry == nullptr ? " [none]"
+                              : " [" + entry->property("symbol").toString().toStdString() + " " +
+                                    entry->property("duduve").toString().toStdString() + "]";
+    }
+    QObject* controller = section->property("activityController").value<QObject*>();
+    return out + " loading " + controller->property("loadingData").toString().toStdString() +
+           " code " + controller->property("errorCode").toString().toStdString();
+  };
+  ASSERT_TRUE(velkor::test::waitFor([&] { return firstEntry("duduve").toInt() == 1; }, 60000))
+      << entriesText();
+  ASSERT_EQ(VelkorTestHoldBlocks(1, 0), 1);
+
+  showTab(6);
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    QMetaObject::invokeMethod(find("walletHistoryPage"), "reload");
+    return velkor::test::waitFor([&] { return !firstRow("blockNumber").toString().isEmpty(); }, 2000);
+  }, 60000));
+  auto* value = firstRow("value").value<QObject*>();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->property("amountText").toString(), "1.1");
+  showTab(7);
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    click("activityApply");
+    return velkor::test::waitFor([&] { return firstEntry("duduve").toInt() >= 2; }, 2000);
+  }, 60000));
+
+  // The sender's balance fell by exactly 1.1; Bob holds exactly its base units.
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    accounts.reloadAccountTokens();
+    return velkor::test::waitFor([&] { return chainBalances("DAI")[1] == "3.9"; }, 2000);
+  }, 60000));
+  // The token's contract as the confirmed row names it.
+  const std::string dai = firstRow("contract").toString().toStdString();
+  ASSERT_FALSE(dai.empty());
+  std::string request =
+      Json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "wallet_getTokensBalancesForChainIDs"},
+           {"params", Json::array({Json::array({1}), Json::array({kRecipient}), Json::array({dai})})}}
+          .dump();
+  char* reply = CallPrivateRPC(request.data());
+  const Json held = Json::parse(std::string(reply == nullptr ? "null" : reply));
+  Free(reply);
+  ASSERT_TRUE(held.contains("result")) << held.dump();
+  // 1.1 × 10^18 as a hexadecimal quantity.
+  EXPECT_EQ(held["result"][kRecipient][dai], "0xf43fc2c04ee0000") << held.dump();
+}
+
+}  // namespace
+}  // namespace velkor::boot::test
