@@ -247,6 +247,9 @@ TEST_F(StickersModuleOnChainsTest, APurchaseAfterOneAnswerIsPendingThenInstalled
   EXPECT_EQ(completed, (std::vector<std::string>{"true " + hash + " " + paid + " BuyStickerPack"}));
   EXPECT_TRUE(row(paid).installed);
   EXPECT_FALSE(row(paid).pending);
+  // The row shows installed at once; the backend's install runs in the
+  // background.
+  EXPECT_TRUE(velkor::test::waitFor([&] { return !rpcCalls("stickers_install").empty(); }, 10000));
   EXPECT_EQ(rpcCalls("stickers_install"), (std::vector<Json>{Json::array({1, paid})}));
 
   // The price left the balance to the last unit.
