@@ -14,6 +14,9 @@ if(VELKOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Unoptimised instrumented code makes the sanitizer test run the longest
+  # step of the test command; -O1 keeps stack traces readable.
+  add_compile_options(-O1)
   # An instrumented test program as a position-independent executable spends
   # about two seconds applying millions of relocations at every start, and
   # the suite starts thousands of them.

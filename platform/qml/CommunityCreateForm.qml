@@ -112,7 +112,10 @@ VelkorModal {
 
     Item {
         implicitWidth: 560
-        implicitHeight: Math.min(createColumn.implicitHeight + 32, 600)
+        // Never taller than the window leaves between the header and the
+        // buttons: the rest scrolls instead of running under the footer.
+        implicitHeight: Math.min(createColumn.implicitHeight + 32, 600,
+                                 Overlay.overlay ? Overlay.overlay.height - form.topPadding - form.bottomPadding - 48 : 600)
         Flickable {
             anchors.fill: parent
             contentHeight: createColumn.implicitHeight + 32

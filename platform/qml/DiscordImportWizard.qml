@@ -225,16 +225,18 @@ VelkorModal {
         implicitWidth: 640
         implicitHeight: 520
         Flickable {
+            id: stepFlick
             anchors.fill: parent
+            contentWidth: width
             contentHeight: stepColumn.implicitHeight + 32
             clip: true
             ScrollBar.vertical: VelkorScrollBar {}
             ColumnLayout {
                 id: stepColumn
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
+                // Sized from the view, not the content item, whose size
+                // follows this column.
+                x: 24
+                width: stepFlick.width - 48
                 y: 16
                 spacing: 8
 

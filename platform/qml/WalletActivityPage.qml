@@ -45,7 +45,8 @@ ColumnLayout {
         delegate: VelkorBaseText {
             width: ListView.view.width
             readonly property var entry: model.activityEntry
-            text: new Date(entry.timestamp * 1000).toLocaleString() + "  "
+            // A row being replaced reads no entry for a moment.
+            text: !entry ? "" : new Date(entry.timestamp * 1000).toLocaleString() + "  "
                   + (entry.txType === 1 ? qsTr("Receive") : qsTr("Send")) + "  "
                   + page.stateNames[entry.duduve] + "  " + entry.value + " " + entry.symbol
                   + "  → " + entry.recipient

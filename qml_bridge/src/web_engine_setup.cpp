@@ -1,9 +1,9 @@
 #include "web_engine_setup.h"
 
-#include <QtWebEngine/qtwebengineglobal.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "bridge_log.h"
 
@@ -14,7 +14,11 @@ void initialiseWebEngine() {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     bridgeLog().warn("running as root: the web view's sandbox is off");
   }
-  QtWebEngine::initialize();
+  // The one thing the web view needs before the application exists: a GL
+  // context shared with it, which the application then makes. The web
+  // engine itself comes with its QML module when the browser first shows,
+  // so a start that never opens the browser does not load it.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 }  // namespace QB

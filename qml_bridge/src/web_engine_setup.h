@@ -2,7 +2,7 @@
 
 namespace QB {
 
-// Prepares Qt WebEngine for the browser's pages; must run before the
+// Prepares for the browser's web view; must run before the
 // application object exists. Chromium's sandbox stays on, except in a
 // process running as root, where Chromium refuses to start with it.
 void initialiseWebEngine();

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
-#include <QtWebEngine/qtwebengineglobal.h>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -25,7 +24,9 @@ int main(int argc, char** argv) {
   }
   if (std::getenv("DISPLAY") != nullptr) qputenv("QT_QPA_PLATFORM", "xcb");
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QtWebEngine::initialize();
+  // As the program does: only the shared GL context before the application;
+  // the web engine comes with its QML module.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QGuiApplication app(argc, argv);
   velkor::logging::setStandardOutputEnabled(false);
   ::testing::InitGoogleTest(&argc, argv);

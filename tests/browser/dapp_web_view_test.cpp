@@ -181,6 +181,29 @@ Window {
       << pageText(tab, "sent").toStdString() << " / " << pageText(tab, "error").toStdString();
   EXPECT_TRUE(pageText(tab, "sent").endsWith("with status 0x1, value 1000000000000000 wei"))
       << pageText(tab, "sent").toStdString();
+
+  // A page that writes to the channel itself and names another site is still
+  // asked about as itself: that site's permission does not reach it.
+  auto& permissions = app->services().dappPermissionsService;
+  ASSERT_TRUE(permissions.disconnect("127.0.0.1"));
+  (void)permissions.addPermission("other.example", account->address,
+                                  dapp_permissions::DappPermission::Web3);
+  QMetaObject::invokeMethod(
+      tab, "runJavaScript",
+      Q_ARG(QString, QStringLiteral(
+                         "new QWebChannel(qt.webChannelTransport, function (channel) {"
+                         "  var bridge = channel.objects.velkorProvider;"
+                         "  bridge.answered.connect(function (id, text) {"
+                         "    if (id === 9001) document.getElementById('account').textContent = 'claimed ' + text;"
+                         "  });"
+                         "  bridge.request(9001, JSON.stringify({method: 'eth_accounts', params: [],"
+                         "                                     hostname: 'other.example', origin: 'https://other.example'}));"
+                         "})")));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return pageText(tab, "account").startsWith("claimed "); }, 10000))
+      << pageText(tab, "account").toStdString();
+  EXPECT_EQ(pageText(tab, "account"), "claimed {\"result\":[]}");
+  EXPECT_FALSE(permissions.hasPermission("127.0.0.1", account->address,
+                                         dapp_permissions::DappPermission::Web3));
 }
 
 }  // namespace
