@@ -63,9 +63,7 @@ std::string awaitFile(const fs::path& file, RunningProgram& writer, Ready ready,
   return {};
 }
 
-bool isAddress(const std::string& text) {
-  return chain::abi::parseAddress(text).has_value();
-}
+bool isAddress(const std::string& text) { return chain::abi::parseAddress(text).has_value(); }
 
 // Reads the collectible's figures straight from chain 10's node.
 class ChainReader {
@@ -82,8 +80,9 @@ class ChainReader {
     try {
       const auto reply = client_->call(
           "eth_call",
-          chain::Json::array({chain::Json{{"to", contract}, {"data", chain::abi::callHex(signature, args)}},
-                              "latest"}));
+          chain::Json::array(
+              {chain::Json{{"to", contract}, {"data", chain::abi::callHex(signature, args)}},
+               "latest"}));
       return reply.is_string() ? chain::parseHex(reply.get<std::string>()) : std::nullopt;
     } catch (const std::exception&) {
       return std::nullopt;
@@ -206,7 +205,8 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
   }
   EXPECT_EQ(lineAfter(ownerResult, "tokens: airdrop: ").rfind("Airdrop of Walk Badge on ", 0), 0U)
       << ownerResult;
-  for (const char* line : {"community: accepted", "tokens: wallet shared", "tokens: owner finished"}) {
+  for (const char* line :
+       {"community: accepted", "tokens: wallet shared", "tokens: owner finished"}) {
     EXPECT_TRUE(has(memberResult, line)) << line << "\n" << memberResult;
   }
 }
