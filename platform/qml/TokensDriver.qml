@@ -5,7 +5,8 @@ import QtQuick 2.15
 // community driver's plan, which runs first), {"role": "owner" | "member",
 // "walletFile": where this profile writes its wallet address, "memberFile":
 // where the owner reads the member's address, "contractFile": where the owner
-// writes the contract's address once the member holds a token, "checkFile":
+// writes the contract's address once the member holds a token, "pendingFile":
+// written while the deployment waits for its block, "checkFile":
 // the test's answer about the chain, "doneFile": written by the owner at the
 // end, "password": the profile's password, "screenshots": a folder}, the
 // owner deploys a collectible on chain 10 on the tokens page, airdrops one to
@@ -149,6 +150,12 @@ Item {
             out[String(list[i].address).toLowerCase()] = list[i].amount
         return out
     }
+    // The text of the collectible's row in the page's list.
+    function tokenRow() {
+        var list = find("tokensList")
+        var row = list && list.count > 0 ? list.itemAt(0) : null
+        return row && row.children.length > 0 ? row.children[0].text : ""
+    }
     function holderIndex(address) {
         var list = JSON.parse(page().chosenOwners)
         for (var i = 0; i < list.length; ++i) {
@@ -234,6 +241,20 @@ Item {
             step = 50
             return false
         case 5:
+            // While the chain holds its blocks the deployment waits; the
+            // test lets them go once this is written.
+            if (textOf("tokensProgress") === expected + ": " + qsTr("in progress")) {
+                note("deploying: " + tokenRow())
+                snapshot("deploying", null, "tokensProgress")
+                writeFile(plan.pendingFile, "pending")
+                step = 19
+                return false
+            }
+            if (!settled())
+                return false
+            step = 19
+            return false
+        case 19:
             if (!settled())
                 return false
             note("deployed, link: " + (textOf("tokensProgressLink").indexOf("/tx/0x") >= 0))

@@ -5,6 +5,8 @@
 // before the password popup confirms it. The test funds the owner and reads
 // the chain itself while the member holds the token and after the walk.
 #include <gtest/gtest.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -121,6 +123,7 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
   const fs::path ownerWallet = owner.work() / "owner-wallet.txt";
   const fs::path memberWallet = member.work() / "member-wallet.txt";
   const fs::path contractFile = owner.work() / "contract.txt";
+  const fs::path pendingFile = owner.work() / "pending.txt";
   const fs::path checkFile = owner.work() / "chain-check.txt";
   const fs::path doneFile = owner.work() / "done.txt";
 
@@ -134,6 +137,7 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
                            {"walletFile", ownerWallet.string()},
                            {"memberFile", memberWallet.string()},
                            {"contractFile", contractFile.string()},
+                           {"pendingFile", pendingFile.string()},
                            {"checkFile", checkFile.string()},
                            {"doneFile", doneFile.string()},
                            {"password", RelayProfile::kPassword},
@@ -166,6 +170,16 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
            << owner.finish(*ownerProgram, std::chrono::seconds(60));
   }
   fund(10, payer, "ETH", "1");
+  // The deployment waits for its block, as on a busy chain: the row stands
+  // before its contract does.
+  ASSERT_EQ(VelkorTestHoldBlocks(10, 1), 1);
+  struct Release {
+    ~Release() { (void)VelkorTestHoldBlocks(10, 0); }
+  } release;
+  const std::string pending =
+      awaitFile(pendingFile, *ownerProgram, [](const std::string& t) { return t == "pending"; });
+  EXPECT_EQ(pending, "pending") << "the deployment was never shown waiting";
+  EXPECT_EQ(VelkorTestHoldBlocks(10, 0), 1);
 
   // While the member holds its token, before the owner burns or destroys.
   const std::string contract = awaitFile(contractFile, *ownerProgram, isAddress);
@@ -186,9 +200,10 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
 
   for (const char* line :
        {"community: accepted", "tokens: tokens page shown, chain 10",
-        "tokens: deploy enabled before funding: false", "tokens: deployed, link: true",
-        "tokens: chosen Walk Badge on 10, left 5", "tokens: member holds 1, left 4",
-        "tokens: chain: member holds 1", "tokens: burnt, left 2",
+        "tokens: deploy enabled before funding: false",
+        "tokens: deploying: Walk Badge (WLK) on Optimism — supply 5, left 0 — deploying",
+        "tokens: deployed, link: true", "tokens: chosen Walk Badge on 10, left 5",
+        "tokens: member holds 1, left 4", "tokens: chain: member holds 1", "tokens: burnt, left 2",
         "tokens: member holds none, left 2"}) {
     EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
   }
