@@ -345,6 +345,26 @@ Item {
                 driver.fail("tokens: the burn cannot be confirmed: " + textOf("burnFee"))
                 return false
             }
+            step = 60
+            return false
+        case 60:
+            // First the person changes their mind: Cancel burns nothing.
+            var asking = authPopup()
+            if (!asking || !asking.opened || asking.stateType !== "EnterPassword")
+                return false
+            var cancel = driver.findItem(asking.footer, "mondrelPopupCancel")
+            if (!cancel)
+                return false
+            cancel.clicked()
+            step = 61
+            return false
+        case 61:
+            var closing = authPopup()
+            if (closing && closing.opened)
+                return false
+            note("burn cancelled: progress '" + textOf("tokensProgress") + "', left " + p.chosenRemaining
+                 + ", waiting " + p.awaitingAuthentication)
+            press("burnConfirm")
             expected = qsTr("Burn of %1").arg(tokenName)
             afterAuth = 14
             step = 50

@@ -203,7 +203,8 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
         "tokens: deploy enabled before funding: false",
         "tokens: deploying: Walk Badge (WLK) on Optimism — supply 5, left 0 — deploying",
         "tokens: deployed, link: true", "tokens: chosen Walk Badge on 10, left 5",
-        "tokens: member holds 1, left 4", "tokens: chain: member holds 1", "tokens: burnt, left 2",
+        "tokens: member holds 1, left 4", "tokens: chain: member holds 1",
+        "tokens: burn cancelled: progress '', left 4, waiting false", "tokens: burnt, left 2",
         "tokens: member holds none, left 2"}) {
     EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
   }
