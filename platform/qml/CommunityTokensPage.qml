@@ -180,12 +180,12 @@ Column {
                 validator: IntValidator { bottom: 1 }
                 text: "10"
             }
-            CheckBox { id: infiniteBox; objectName: "deployInfinite"; text: qsTr("Infinite") }
+            VelkorCheckBox { id: infiniteBox; objectName: "deployInfinite"; text: qsTr("Infinite") }
         }
         VelkorBaseText { text: qsTr("Options") }
         RowLayout {
-            CheckBox { id: transferableBox; objectName: "deployTransferable"; text: qsTr("Transferable"); checked: true }
-            CheckBox { id: destructBox; objectName: "deployRemoteDestruct"; text: qsTr("Remote destruct"); checked: true }
+            VelkorCheckBox { id: transferableBox; objectName: "deployTransferable"; text: qsTr("Transferable"); checked: true }
+            VelkorCheckBox { id: destructBox; objectName: "deployRemoteDestruct"; text: qsTr("Remote destruct"); checked: true }
         }
         VelkorBaseText { text: qsTr("Chain") }
         ThemedTextField {
@@ -239,7 +239,7 @@ Column {
         visible: tokensPage.chosenKey !== ""
 
         VelkorBaseText { text: qsTr("Airdrop %1").arg(tokensPage.chosenName); font.bold: true }
-        TextArea {
+        VelkorTextArea {
             id: walletsField
             objectName: "airdropWallets"
             width: parent.width

@@ -128,6 +128,15 @@ Item {
                 shellStep = 8
                 return false
             }
+            // With "tokens" the community driver's plan runs first.
+            if (script.tokens) {
+                communityDriver.driver = driver
+                communityDriver.start(shell, script.community)
+                tokensDriver.driver = driver
+                tokensDriver.start(shell, script.tokens)
+                shellStep = 15
+                return false
+            }
             if (script.community) {
                 communityDriver.driver = driver
                 communityDriver.start(shell, script.community)
@@ -202,6 +211,9 @@ Item {
         // With "stickers" the stickers driver walks its steps.
         if (shellStep === 8)
             return stickersDriver.tick()
+        // With "tokens" the community walk, then the tokens driver's steps.
+        if (shellStep === 15)
+            return communityDriver.done ? tokensDriver.tick() : (communityDriver.tick() && false)
         // With "discord" the Discord wizard's driver walks its steps.
         if (shellStep === 9)
             return discordDriver.tick()
@@ -336,6 +348,8 @@ Item {
                 deadline.interval = driver.script.community.deadlineMs || 300000
             if (driver.script.stickers)
                 deadline.interval = driver.script.stickers.deadlineMs || 300000
+            if (driver.script.tokens)
+                deadline.interval = driver.script.tokens.deadlineMs || 600000
             if (driver.script.discord)
                 deadline.interval = driver.script.discord.deadlineMs || 300000
             stepTimer.start()
@@ -397,6 +411,10 @@ Item {
 
     DiscordDriver {
         id: discordDriver
+    }
+
+    TokensDriver {
+        id: tokensDriver
     }
 
     Timer {

@@ -19,7 +19,9 @@
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/community/service.h"
+#include "app_service/service/community_tokens/community_tokens_events.h"
 #include "app_service/service/contacts/dto/contacts_args.h"
+#include "libvelkor_testing.h"
 
 namespace velkor::boot::test {
 namespace {
@@ -529,6 +531,50 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
   EXPECT_FALSE(module->getMondrelSharedModule().isValid());
   EXPECT_FALSE(logs_.contains(kPassword));
   EXPECT_FALSE(logs_.contains("wrong one"));
+  module->dispose();
+}
+
+TEST_F(MainModuleTest, ADeployedCollectibleShowsWhatIsLeftToMint) {
+  logIn();
+  ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
+  auto module = freshModule("");
+  module->load();
+  emitCommunityDataLoaded();
+  emitChannelGroups({personalGroup(), communityGroup("0xc1")});
+  community_tokens::CommunityTokenDto token;
+  token.tokenType = codecs::TokenType::ERC721;
+  token.communityId = "0xc1";
+  token.address = "0x00000000000000000000000000000000000000c0";
+  token.name = "Badge";
+  token.supply = 5;
+  token.chainId = 10;
+  token.deployState = codecs::DeployState::InProgress;
+  const auto remaining = [&] {
+    const auto row = module->view().model().getItemById("0xc1");
+    const auto& items = row.communityTokens()->items();
+    return items.empty() ? -1 : items.front().remainingSupply;
+  };
+  // Sent: the contract is not on chain yet and answers nothing.
+  VelkorTestFailNextCall("collectibles_remainingSupply", -32000, "contract gave no answer");
+  auto sent = std::make_shared<community_tokens::CommunityTokenDeployedArgs>();
+  sent->communityToken = token;
+  sent->transactionHash = "0xfeed";
+  foundation_->events().emit(community_tokens::kEventCommunityTokenDeployed, sent);
+  ASSERT_EQ(remaining(), 0);
+
+  // Mined: the whole supply is there to mint.
+  VelkorTestSetNextResult("collectibles_remainingSupply", "5");
+  auto mined = std::make_shared<community_tokens::CommunityTokenDeployedDuduveArgs>();
+  mined->communityId = token.communityId;
+  mined->contractAddress = token.address;
+  mined->chainId = token.chainId;
+  mined->transactionHash = "0xfeed";
+  mined->deployState = codecs::DeployState::Deployed;
+  foundation_->events().emit(community_tokens::kEventCommunityTokenDeployDuduve, mined);
+  EXPECT_EQ(remaining(), 5);
+  const auto row = module->view().model().getItemById("0xc1");
+  EXPECT_EQ(row.communityTokens()->items().front().tokenDto.deployState,
+            codecs::DeployState::Deployed);
   module->dispose();
 }
 

@@ -598,6 +598,17 @@ void Module::onCommunityTokenDeployStateChanged(const std::string& communityId,
   SectionItem row = view_->model().getItemById(communityId);
   if (row.isEmpty()) return;
   row.updateCommunityTokenDeployState(chainId, contractAddress, deployState);
+  // The row was built when the deployment was sent, before the contract could
+  // answer: what is left to mint reads only now that it stands.
+  if (deployState != codecs::DeployState::Deployed || !row.communityTokens()) return;
+  for (const auto& item : row.communityTokens()->items()) {
+    if (item.tokenDto.chainId != chainId || item.tokenDto.address != contractAddress) continue;
+    if (!item.tokenDto.infiniteSupply) {
+      row.updateCommunityRemainingSupply(chainId, contractAddress,
+                                         controller_->getRemainingSupply(chainId, contractAddress));
+    }
+    return;
+  }
 }
 
 void Module::onCommunityTokenSupplyChanged(const std::string& communityId, std::int64_t chainId,

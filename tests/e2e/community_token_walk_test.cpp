@@ -1,0 +1,231 @@
+// Two profiles, each in its own running program, on local chain 10: the
+// owner makes a community and lets the member in, then on the community's
+// tokens page deploys a collectible, airdrops one to the member, burns
+// unminted supply and destroys the member's token; each action shows its fee
+// before the password popup confirms it. The test funds the owner and reads
+// the chain itself while the member holds the token and after the walk.
+#include <gtest/gtest.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/relay_profile.h"
+#include "entry/program_runner.h"
+#include "support/chain_funds.h"
+#include "support/local_chains.h"
+#include "support/test_paths.h"
+#include "velkor_chain/abi.h"
+#include "velkor_chain/manifest.h"
+#include "velkor_chain/rpc_client.h"
+
+namespace velkor::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+bool has(const std::string& result, const std::string& line) {
+  return result.find("\n" + line + "\n") != std::string::npos;
+}
+
+std::string lineAfter(const std::string& result, const std::string& prefix) {
+  const std::size_t at = result.find("\n" + prefix);
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + 1 + prefix.size();
+  return result.substr(start, result.find('\n', start) - start);
+}
+
+void create(RelayProfile& profile) {
+  const std::string created = profile.run(profile.script("create"), "onboarding");
+  EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+}
+
+// The text a program writes into `file` once it passes `ready`; empty on
+// time-out or when the program ended first.
+template <typename Ready>
+std::string awaitFile(const fs::path& file, RunningProgram& writer, Ready ready,
+                      std::chrono::seconds limit = std::chrono::seconds(420)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    const std::string text = RunningProgram::readAll(file);
+    if (ready(text)) return text;
+    if (writer.waitForExit(std::chrono::seconds(0)).has_value()) return {};
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return {};
+}
+
+bool isAddress(const std::string& text) { return chain::abi::parseAddress(text).has_value(); }
+
+// Reads the collectible's figures straight from chain 10's node.
+class ChainReader {
+ public:
+  explicit ChainReader(const fs::path& manifest) {
+    const auto read = chain::loadManifest(manifest);
+    const chain::ChainInfo* info = read ? read->chain(10) : nullptr;
+    if (info != nullptr) client_ = std::make_unique<chain::RpcClient>(info->url);
+  }
+  // A view call's single number; nullopt when the node cannot answer.
+  std::optional<chain::U256> number(const std::string& contract, const std::string& signature,
+                                    const std::vector<chain::abi::Word>& args) {
+    if (!client_) return std::nullopt;
+    try {
+      const auto reply = client_->call(
+          "eth_call",
+          chain::Json::array(
+              {chain::Json{{"to", contract}, {"data", chain::abi::callHex(signature, args)}},
+               "latest"}));
+      return reply.is_string() ? chain::parseHex(reply.get<std::string>()) : std::nullopt;
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+  std::optional<chain::U256> heldBy(const std::string& contract, const std::string& holder) {
+    return number(contract, "balanceOf(address)", {*chain::abi::parseAddress(holder)});
+  }
+
+ private:
+  std::unique_ptr<chain::RpcClient> client_;
+};
+
+std::string text(const std::optional<chain::U256>& value) {
+  return value ? chain::toDecimal(*value) : "no answer";
+}
+
+TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
+  TempDir relay("velkor-e2e-tokens-relay");
+  ::chmod(relay.str().c_str(), 0700);
+  LocalChains chains({10});
+  ::setenv("VELKOR_CHAINS", chains.manifest().c_str(), 1);
+  ChainReader reader(chains.manifest());
+  RelayProfile owner("E2E Token Owner", relay.path());
+  RelayProfile member("E2E Token Member", relay.path());
+  for (RelayProfile* profile : {&owner, &member}) {
+    profile->extraEnvironment["VELKOR_CHAINS"] = chains.manifest().string();
+  }
+  create(owner);
+  create(member);
+  ASSERT_FALSE(::testing::Test::HasFailure()) << "a profile could not be created";
+
+  const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");
+  const fs::path pictures = shots != nullptr ? fs::path(shots) : owner.work();
+  const fs::path linkFile = owner.work() / "community-link.txt";
+  const fs::path ownerWallet = owner.work() / "owner-wallet.txt";
+  const fs::path memberWallet = member.work() / "member-wallet.txt";
+  const fs::path contractFile = owner.work() / "contract.txt";
+  const fs::path pendingFile = owner.work() / "pending.txt";
+  const fs::path checkFile = owner.work() / "chain-check.txt";
+  const fs::path doneFile = owner.work() / "done.txt";
+
+  Json ownerScript = owner.script("login");
+  ownerScript["community"] = {{"role", "owner"},
+                              {"name", "Token Club"},
+                              {"linkFile", linkFile.string()},
+                              {"channelChat", false},
+                              {"screenshots", pictures.string()}};
+  ownerScript["tokens"] = {{"role", "owner"},
+                           {"walletFile", ownerWallet.string()},
+                           {"memberFile", memberWallet.string()},
+                           {"contractFile", contractFile.string()},
+                           {"pendingFile", pendingFile.string()},
+                           {"checkFile", checkFile.string()},
+                           {"doneFile", doneFile.string()},
+                           {"password", RelayProfile::kPassword},
+                           {"deadlineMs", 720000},
+                           {"screenshots", pictures.string()}};
+  auto ownerProgram = owner.start(ownerScript, "tokens");
+  const std::string link = awaitFile(linkFile, *ownerProgram, [](const std::string& t) {
+    return t.rfind("velkor-app://c/", 0) == 0;
+  });
+  if (link.empty()) {
+    FAIL() << "the owner shared no link\n" << owner.finish(*ownerProgram, std::chrono::seconds(60));
+  }
+
+  Json memberScript = member.script("login");
+  memberScript["community"] = {{"role", "joiner"},
+                               {"link", link},
+                               {"channelChat", false},
+                               {"screenshots", pictures.string()}};
+  memberScript["tokens"] = {{"role", "member"},
+                            {"walletFile", memberWallet.string()},
+                            {"doneFile", doneFile.string()},
+                            {"deadlineMs", 720000},
+                            {"screenshots", pictures.string()}};
+  auto memberProgram = member.start(memberScript, "tokens");
+
+  // The owner asks for the deploy fee unfunded first, then shares its address.
+  const std::string payer = awaitFile(ownerWallet, *ownerProgram, isAddress);
+  if (payer.empty()) {
+    FAIL() << "the owner shared no wallet address\n"
+           << owner.finish(*ownerProgram, std::chrono::seconds(60));
+  }
+  fund(10, payer, "ETH", "1");
+  // The deployment waits for its block, as on a busy chain: the row stands
+  // before its contract does.
+  ASSERT_EQ(VelkorTestHoldBlocks(10, 1), 1);
+  struct Release {
+    ~Release() { (void)VelkorTestHoldBlocks(10, 0); }
+  } release;
+  const std::string pending =
+      awaitFile(pendingFile, *ownerProgram, [](const std::string& t) { return t == "pending"; });
+  EXPECT_EQ(pending, "pending") << "the deployment was never shown waiting";
+  EXPECT_EQ(VelkorTestHoldBlocks(10, 0), 1);
+
+  // While the member holds its token, before the owner burns or destroys.
+  const std::string contract = awaitFile(contractFile, *ownerProgram, isAddress);
+  const std::string holder = RunningProgram::readAll(memberWallet);
+  std::optional<chain::U256> heldAfterAirdrop;
+  if (!contract.empty() && isAddress(holder)) heldAfterAirdrop = reader.heldBy(contract, holder);
+  std::ofstream(checkFile) << "member holds " << text(heldAfterAirdrop);
+
+  const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(720));
+  const std::string memberResult = member.finish(*memberProgram, std::chrono::seconds(120));
+  ASSERT_FALSE(contract.empty()) << "the owner named no contract\n" << ownerResult;
+  ASSERT_TRUE(isAddress(holder)) << memberResult;
+
+  EXPECT_EQ(text(heldAfterAirdrop), "1");
+  EXPECT_EQ(text(reader.heldBy(contract, holder)), "0");
+  // Five made, one minted and destroyed, two burnt: two can still be minted.
+  EXPECT_EQ(text(reader.number(contract, "remainingSupply()", {})), "2");
+
+  for (const char* line :
+       {"community: accepted", "tokens: tokens page shown, chain 10",
+        "tokens: deploy enabled before funding: false",
+        "tokens: deploying: Walk Badge (WLK) on Optimism — supply 5, left 0 — deploying",
+        "tokens: deployed, link: true", "tokens: chosen Walk Badge on 10, left 5",
+        "tokens: member holds 1, left 4", "tokens: chain: member holds 1",
+        "tokens: burn cancelled: progress '', left 4, waiting false", "tokens: burnt, left 2",
+        "tokens: member holds none, left 2"}) {
+    EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
+  }
+  // Every fee is on screen before its action, priced in ETH; unfunded, the
+  // deploy fee says the ETH is missing.
+  EXPECT_NE(lineAfter(ownerResult, "tokens: deploy fee before funding: ").find("Not enough ETH"),
+            std::string::npos)
+      << ownerResult;
+  for (const char* fee : {"deploy fee: ", "airdrop fee: ", "burn fee: ", "destruct fee: "}) {
+    const std::string shown = lineAfter(ownerResult, std::string("tokens: ") + fee);
+    EXPECT_EQ(shown.rfind("Fee: ", 0), 0U) << fee << "\n" << ownerResult;
+    EXPECT_EQ(shown.find("Not enough"), std::string::npos) << fee << shown;
+    EXPECT_EQ(shown.find("Fee: 0 ETH"), std::string::npos) << fee << shown;
+  }
+  EXPECT_EQ(lineAfter(ownerResult, "tokens: airdrop: ").rfind("Airdrop of Walk Badge on ", 0), 0U)
+      << ownerResult;
+  for (const char* line :
+       {"community: accepted", "tokens: wallet shared", "tokens: owner finished"}) {
+    EXPECT_TRUE(has(memberResult, line)) << line << "\n" << memberResult;
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test
