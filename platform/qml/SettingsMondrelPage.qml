@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 // The smart-card page on "mondrelModule": the key pairs kept on cards with
