@@ -372,8 +372,10 @@ TEST_F(SettingsMondrelTest, OnePopupAtATimeReleasedWhenItsFlowEnds) {
   // With the page gone, the open popup goes and no event reaches the page.
   view().runDisplayMondrelContentPopup();
   ASSERT_NE(page().sharedModule(), nullptr);
+  const auto heard = bus().handlerCount(wallet_account::kEventMondrelLocked);
   page().dispose();
   EXPECT_EQ(page().sharedModule(), nullptr);
+  EXPECT_EQ(bus().handlerCount(wallet_account::kEventMondrelLocked), heard - 1);
   bus().emit(wallet_account::kEventAccountSaved);
   bus().emit(mondrel_popup::kSharedMondreModuleFlowTerminated, own);
 }
