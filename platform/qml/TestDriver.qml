@@ -19,6 +19,7 @@ Item {
     property bool finished: false
     property int settingsPageIndex: 0
     property int walletTabIndex: 0
+    property bool mondrelStarted: false
 
     // The data folder, where the ui-scale file lies too: the program starts
     // in its own bin folder, so the working folder is not the test's.
@@ -157,6 +158,10 @@ Item {
                 shellStep = 3
                 return false
             }
+            if (script.mondrel !== undefined) {
+                shellStep = 12
+                return false
+            }
             if (script.walletTabs) {
                 shellStep = 7
                 return false
@@ -217,6 +222,32 @@ Item {
         // With "discord" the Discord wizard's driver walks its steps.
         if (shellStep === 9)
             return discordDriver.tick()
+        // With "mondrel" (and "chooseSection": "profileSettings") the
+        // smart-card page shows; with a slot name of the page's view in it,
+        // the page starts that card flow and the walk ends once the card
+        // popup is open.
+        if (shellStep === 12) {
+            var cardsSection = findItem(shell, "settingsSection")
+            var cardsPage = findItem(cardsSection, "settingsMondrelPage")
+            if (!cardsPage || !cardsPage.cards)
+                return false
+            if (!cardsPage.visible) {
+                cardsSection.showPage("mondrel")
+                return false
+            }
+            if (!mondrelStarted) {
+                mondrelStarted = true
+                shown.push("smart cards: " + cardsPage.mainList.count)
+                if (script.mondrel === "")
+                    return true
+                cardsPage.run(script.mondrel)
+                return false
+            }
+            if (!cardsPage.popup.opened)
+                return false
+            shown.push("card popup: " + cardsPage.popup.flowType + " " + cardsPage.popup.stateType)
+            return true
+        }
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)

@@ -92,7 +92,8 @@ class SettingsSectionTest : public AppControllerTest {
             s.aboutService,    s.languageService, s.privacyService, s.chatService,
             s.generalService,  s.keychainService, s.communityService,
             s.walletAccountService, s.networkService, s.ensService, s.tokenService,
-            s.nodeConfigurationService, s.mailserversService};
+            s.nodeConfigurationService, s.mailserversService, s.mondrelService,
+            s.accountsService};
   }
 
   main_module::Module* app_ = nullptr;

@@ -37,7 +37,10 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
       services.walletAccountService, services.networkService, services.tokenService);
   communitiesModule_ =
       std::make_unique<CommunitiesSettingsModule>(*this, services.communityService);
-  mondrelModule_ = std::make_unique<LeastPage>(*this, &I::profileModuleDidLoad);
+  mondrelModule_ = std::make_unique<mondrel_settings::MondrelSettingsModule>(
+      *this, events, services.mondrelService, services.settingsService, services.networkService,
+      services.privacyService, services.accountsService, services.walletAccountService,
+      services.keychainService);
   walletModule_ = std::make_unique<wallet_settings::WalletSettingsModule>(
       *this, events, services.walletAccountService, services.settingsService,
       services.networkService);

@@ -12,6 +12,7 @@
 #include "app/modules/main/profile_section/language/module.h"
 #include "app/modules/main/profile_section/notifications/module.h"
 #include "app/modules/main/profile_section/least_page.h"
+#include "app/modules/main/profile_section/mondrel/module.h"
 #include "app/modules/main/profile_section/privacy/module.h"
 #include "app/modules/main/profile_section/profile/module.h"
 #include "app/modules/main/profile_section/sync/module.h"
@@ -40,6 +41,8 @@ struct ProfileSectionServices {
   token::TokenService& tokenService;
   node_configuration::NodeConfigurationService& nodeConfigurationService;
   mailservers::MailserversService& mailserversService;
+  mondrel::MondrelService& mondrelService;
+  accounts::AccountsService& accountsService;
 };
 
 // The settings section's root: builds the fourteen pages in page order,
@@ -129,6 +132,9 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   [[nodiscard]] sync::SyncModule& syncPage() const { return *syncModule_; }
   [[nodiscard]] CommunitiesSettingsModule& communitiesPage() const { return *communitiesModule_; }
   [[nodiscard]] wallet_settings::WalletSettingsModule& walletPage() const { return *walletModule_; }
+  [[nodiscard]] mondrel_settings::MondrelSettingsModule& mondrelPage() const {
+    return *mondrelModule_;
+  }
 
  private:
   void checkIfModuleDidLoad();
@@ -151,7 +157,7 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   std::unique_ptr<notifications::NotificationsModule> notificationsModule_;
   std::unique_ptr<ens_usernames::EnsUsernamesModule> ensUsernamesModule_;
   std::unique_ptr<CommunitiesSettingsModule> communitiesModule_;
-  std::unique_ptr<LeastPage> mondrelModule_;
+  std::unique_ptr<mondrel_settings::MondrelSettingsModule> mondrelModule_;
   std::unique_ptr<wallet_settings::WalletSettingsModule> walletModule_;
 };
 
