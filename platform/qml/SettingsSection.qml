@@ -139,6 +139,7 @@ Item {
                         if (key === "zuvo") return 9
                         if (key === "notifications") return 10
                         if (key === "sync") return 11
+                        if (key === "advanced") return 12
                         return Math.min(section.currentPage, 5)
                     }
 
@@ -198,6 +199,9 @@ Item {
                     }
                     SettingsSyncPage {
                         sync: section.settings ? section.settings.syncModule : null
+                    }
+                    SettingsAdvancedPage {
+                        advanced: section.settings ? section.settings.advancedModule : null
                     }
                 }
             }

@@ -140,6 +140,12 @@ Item {
                 shellStep = 9
                 return false
             }
+            if (script.advanced) {
+                advancedDriver.driver = driver
+                advancedDriver.start(shell, script.advanced)
+                shellStep = 11
+                return false
+            }
             if (script.chooseSection) {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
@@ -205,6 +211,9 @@ Item {
         // With "discord" the Discord wizard's driver walks its steps.
         if (shellStep === 9)
             return discordDriver.tick()
+        // With "advanced" the advanced settings page's driver walks its steps.
+        if (shellStep === 11)
+            return advancedDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -397,6 +406,10 @@ Item {
 
     DiscordDriver {
         id: discordDriver
+    }
+
+    AdvancedDriver {
+        id: advancedDriver
     }
 
     Timer {
