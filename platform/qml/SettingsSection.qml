@@ -140,6 +140,7 @@ Item {
                         if (key === "notifications") return 10
                         if (key === "sync") return 11
                         if (key === "mondrel") return 12
+                        if (key === "advanced") return 13
                         return Math.min(section.currentPage, 5)
                     }
 
@@ -202,6 +203,9 @@ Item {
                     }
                     SettingsMondrelPage {
                         cards: section.settings ? section.settings.mondrelModule : null
+                    }
+                    SettingsAdvancedPage {
+                        advanced: section.settings ? section.settings.advancedModule : null
                     }
                 }
             }

@@ -150,6 +150,12 @@ Item {
                 shellStep = 9
                 return false
             }
+            if (script.advanced) {
+                advancedDriver.driver = driver
+                advancedDriver.start(shell, script.advanced)
+                shellStep = 11
+                return false
+            }
             if (script.chooseSection) {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
@@ -248,6 +254,9 @@ Item {
             shown.push("card popup: " + cardsPage.popup.flowType + " " + cardsPage.popup.stateType)
             return true
         }
+        // With "advanced" the advanced settings page's driver walks its steps.
+        if (shellStep === 11)
+            return advancedDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -446,6 +455,9 @@ Item {
 
     TokensDriver {
         id: tokensDriver
+    }
+    AdvancedDriver {
+        id: advancedDriver
     }
 
     Timer {

@@ -30,7 +30,11 @@ unsigned long long VelkorTestKeyDerivations(void);
 
 /* The next call of `method` (a JSON-RPC method name, or a C function name such
  * as "LoginWithConfig") fails: RPC methods answer with the error object
- * {"code": code, "message": message}; direct calls answer {"error": message}. */
+ * {"code": code, "message": message}; direct calls answer {"error": message}.
+ * "settings_saveSetting:KEY" fails only the next save of setting KEY (such as
+ * "telemetry-server-url", "auto-message-enabled?" or "node-config", which
+ * every node option goes through); "SwitchFleet" fails the next fleet
+ * switch, leaving the stored fleet as it was. */
 void VelkorTestFailNextCall(const char* method, int code, const char* message);
 
 /* The next JSON-RPC call of `method` answers with this "result" (a JSON text).

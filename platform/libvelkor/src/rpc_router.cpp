@@ -95,6 +95,11 @@ std::string handleRpcRequest(const char* request) {
   auto& controls = TestControls::instance();
   if (auto failure = controls.takeFailure(method))
     return errorReplyRpc(id, failure->code, failure->message);
+  // A setting's own switch: "settings_saveSetting:<key>".
+  if (method == "settings_saveSetting" && !params.empty() && params[0].is_string()) {
+    if (auto failure = controls.takeFailure(method + ":" + params[0].get<std::string>()))
+      return errorReplyRpc(id, failure->code, failure->message);
+  }
   if (auto canned = controls.takeResult(method)) {
     Json result = Json::parse(*canned, nullptr, false);
     if (result.is_discarded()) return errorReplyRpc(id, -32603, "canned result is not valid JSON");

@@ -15,7 +15,7 @@ class LeastPageView : public qml::Bridged<LeastPageView> {
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
 };
 
-// A settings page as far as it goes today (advanced, devices, history and
+// A settings page as far as it goes today (devices, history and
 // messaging nodes, notification exemptions, ENS usernames, communities,
 // smart card, wallet): its load marks it loaded and reports to the root; it
 // shows QML an empty view (the wallet page two, one per sub-page). Each

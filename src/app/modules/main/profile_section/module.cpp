@@ -23,7 +23,8 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
       *this, events, services.settingsService, services.keychainService,
       services.privacyService, services.generalService);
   aboutModule_ = std::make_unique<AboutModule>(*this, events, services.aboutService);
-  advancedModule_ = std::make_unique<LeastPage>(*this, &I::advancedModuleDidLoad);
+  advancedModule_ = std::make_unique<advanced::AdvancedModule>(
+      *this, events, services.settingsService, services.nodeConfigurationService);
   devicesModule_ = std::make_unique<LeastPage>(*this, &I::devicesModuleDidLoad);
   syncModule_ = std::make_unique<sync::SyncModule>(*this, events, services.settingsService,
                                                    services.nodeConfigurationService,

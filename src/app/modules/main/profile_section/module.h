@@ -4,6 +4,7 @@
 
 #include "app/modules/main/io_interface.h"
 #include "app/modules/main/profile_section/about/module.h"
+#include "app/modules/main/profile_section/advanced/module.h"
 #include "app/modules/main/profile_section/communities/module.h"
 #include "app/modules/main/profile_section/contacts/module.h"
 #include "app/modules/main/profile_section/ens_usernames/module.h"
@@ -122,6 +123,7 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   [[nodiscard]] LanguageModule& languagePage() const { return *languageModule_; }
   [[nodiscard]] PrivacyModule& privacyPage() const { return *privacyModule_; }
   [[nodiscard]] AboutModule& aboutPage() const { return *aboutModule_; }
+  [[nodiscard]] advanced::AdvancedModule& advancedPage() const { return *advancedModule_; }
   [[nodiscard]] ens_usernames::EnsUsernamesModule& ensUsernamesPage() const {
     return *ensUsernamesModule_;
   }
@@ -150,7 +152,7 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   std::unique_ptr<ContactsModule> contactsModule_;
   std::unique_ptr<PrivacyModule> privacyModule_;
   std::unique_ptr<AboutModule> aboutModule_;
-  std::unique_ptr<LeastPage> advancedModule_;
+  std::unique_ptr<advanced::AdvancedModule> advancedModule_;
   std::unique_ptr<LeastPage> devicesModule_;
   std::unique_ptr<sync::SyncModule> syncModule_;
   std::unique_ptr<zuvo_nodes::ZuvoNodesModule> zuvoModule_;
