@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import ".."
 
 // The smart-card popup's PUK, pairing-code, copy and unlock steps: their
 // layouts (read by the popup through `layouts`), their secret inputs and
@@ -83,7 +84,7 @@ ColumnLayout {
             popup.submit(layout && layout.primary !== undefined && layout.secondary === undefined ? "primary" : "secondary")
     }
 
-    TextField {
+    ThemedTextField {
         id: pukInput
         objectName: "mondrelPopupPuk"
         visible: steps.layout !== undefined && (steps.layout.input === "puk" || steps.layout.input === "repeatPuk")
@@ -110,7 +111,7 @@ ColumnLayout {
         font.pixelSize: 13
         color: Theme.palette.baseColor1
     }
-    TextField {
+    ThemedTextField {
         id: pairingCodeInput
         objectName: "mondrelPopupPairingCode"
         visible: steps.layout !== undefined && steps.layout.input === "pairingCode"
