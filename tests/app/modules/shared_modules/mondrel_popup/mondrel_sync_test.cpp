@@ -282,6 +282,8 @@ TEST_P(MondrelSyncEndTest, TheSyncEndsWithoutShowingAStep) {
   EXPECT_EQ(popup_, nullptr);
   // Without wallet accounts of the key pair the card is not written.
   EXPECT_EQ(card()["metadata"], metadataBefore);
+  // Having no step is no error for a sync.
+  EXPECT_TRUE(logs_.withMessage("sm_cannot resolve current state").empty());
   expectNoSecretLogged({kWalkPin});
 }
 
