@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "mondrel"
 
 // The shared smart-card popup: shows the step its module is at (one layout per
 // step type) and hands every button to the step through `currentState`.
@@ -19,7 +20,7 @@ VelkorModal {
     readonly property string stateType: wrapper ? wrapper.stateType : "NoState"
     readonly property string flowType: wrapper ? wrapper.flowType : "General"
     readonly property int flags: flow && flow.mondrelData !== "" ? parseInt(flow.mondrelData) : 0
-    readonly property var layout: layouts[stateType] || ({ title: "Smart card", text: stateType })
+    readonly property var layout: layouts[stateType] || credentialSteps.layouts[stateType] || ({ title: "Smart card", text: stateType })
 
     // The flags of the popup's mondrelData, in words.
     readonly property var flagTexts: [
@@ -215,6 +216,11 @@ VelkorModal {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: Theme.palette.dangerColor1
+            }
+            MondrelCredentialSteps {
+                id: credentialSteps
+                popup: root
+                Layout.fillWidth: true
             }
             Repeater {
                 model: root.flagTexts

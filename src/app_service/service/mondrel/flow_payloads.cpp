@@ -1,6 +1,9 @@
 #include "app_service/service/mondrel/flow_payloads.h"
 
-#include <random>
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include <array>
 
 namespace velkor::mondrel::payloads {
 namespace {
@@ -161,14 +164,24 @@ std::string cutCardName(std::string_view name) {
 }
 
 std::string generateRandomPUK() {
-  // Each call draws from the operating system's source, so a PUK never
-  // depends on an earlier one.
-  std::random_device source;
-  std::uniform_int_distribution<int> digit(0, 9);
+  // OpenSSL's generator, not std::random_device: the standard does not
+  // promise the latter is unpredictable. Bytes from 250 up are dropped so
+  // that every digit is equally likely.
   std::string puk;
   puk.reserve(kPukLength);
-  for (std::size_t i = 0; i < kPukLength; ++i)
-    puk.push_back(static_cast<char>('0' + digit(source)));
+  std::array<unsigned char, 32> bytes{};
+  while (puk.size() < kPukLength) {
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+      // No PUK rather than a guessable one: the card refuses the empty text.
+      OPENSSL_cleanse(puk.data(), puk.size());
+      puk.clear();
+      break;
+    }
+    for (const unsigned char b : bytes) {
+      if (b < 250 && puk.size() < kPukLength) puk.push_back(static_cast<char>('0' + b % 10));
+    }
+  }
+  OPENSSL_cleanse(bytes.data(), bytes.size());
   return puk;
 }
 

@@ -56,8 +56,8 @@ inline constexpr std::int64_t kStorePinSeedPhraseLength = 12;
 // cannot be written as JSON).
 [[nodiscard]] std::string cutCardName(std::string_view name);
 
-// 12 decimal digits, each drawn uniformly from the system's secure random
-// source.
+// 12 decimal digits, each drawn uniformly from OpenSSL's secure generator;
+// empty should that generator fail.
 [[nodiscard]] std::string generateRandomPUK();
 
 }  // namespace velkor::mondrel::payloads

@@ -185,8 +185,10 @@ void MondrelPopupController::terminateCurrentFlow(bool lastStepInTheCurrentFlow)
   const auto keepAlive = shared_from_this();
   ++terminationCount_;
   MondrelPopupInterface* module = delegate();
-  const MondrelPopupFlowType flow =
-      module != nullptr ? module->getCurrentFlowType() : MondrelPopupFlowType::General;
+  // A sync shows no step: asking for its flow would only log a missing one.
+  const MondrelPopupFlowType flow = module != nullptr && !tmpMondrelSyncingInProgress_
+                                        ? module->getCurrentFlowType()
+                                        : MondrelPopupFlowType::General;
   const bool onFailureStep =
       module != nullptr && isFailureStep(module->getCurrentStateType());
   cancelCurrentFlow();

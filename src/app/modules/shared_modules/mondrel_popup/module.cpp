@@ -215,8 +215,8 @@ void MondrelPopupModule::onMondrelResponse(const std::string& mondrelFlowType,
   const auto controller = controller_;
   const auto& log = popupLog(controller->uniqueIdentifier());
   if (controller->mondrelSyncingInProgress()) {
-    // Nothing to bring in line yet: no sync step is built, the sync has
-    // already ended.
+    // A sync shows no step: every answer belongs to it.
+    handleMondrelSyncing();
     return;
   }
   if (tmpLocalState_ != nullptr) {
@@ -289,22 +289,5 @@ bool MondrelPopupModule::checkRepeatedMondrelPukWhileTyping(const std::string& p
   controller_->setPukMatch(match);
   return result;
 }
-
-void MondrelPopupModule::syncMondrelBasedOnAppState(const std::string& keyUid,
-                                                    const std::string& pin) {
-  if (controller_ == nullptr) return;
-  init(false);
-  const auto controller = controller_;
-  controller->setKeyUidWhichIsBeingSyncing(keyUid);
-  controller->setPin(pin);
-  controller->setMondrelSyncingInProgress(true);
-  // No sync step is built yet: the sync ends at once so that whoever waits
-  // for it goes on.
-  controller->terminateCurrentFlow(false);
-}
-
-void MondrelPopupModule::onTokensRebuilt(
-    const std::vector<std::pair<std::string, std::vector<wallet_account::WalletTokenDto>>>&
-    /*accountsTokens*/) {}
 
 }  // namespace velkor::mondrel_popup

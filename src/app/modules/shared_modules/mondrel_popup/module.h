@@ -85,6 +85,8 @@ class MondrelPopupModule final : public MondrelPopupInterface {
   void prepareKeyPairItemForAuthentication(const std::string& keyUid);
   void reEvaluateKeyPairForProcessing(MondrelPopupFlowType currFlowType,
                                       MondrelPopupStateType currStateType);
+  // One card answer of a card sync (the module was built for the sync).
+  void handleMondrelSyncing();
 
   [[nodiscard]] MondrelPopupDelegateInterface& delegate() const { return delegate_; }
   [[nodiscard]] MondrelPopupView* view() const { return view_.get(); }

@@ -254,11 +254,12 @@ TEST_P(PopupTerminationTest, ACardSyncIsHandedOverOnlyAfterAProvedPin) {
   popup_->init(true);
   show(c.step, c.flow);
   controller().setPin(c.pin);
-  controller().setMondrelSyncingInProgress(c.syncing);
   releaseOnEnd_ = false;
   nlohmann::json event{{"instance-uid", "card"}};
   if (*c.eventKeyUid != '\0') event["key-uid"] = c.eventKeyUid;
   signal("mondrel.action.enter-new-pin", event);
+  // Set after the answer: a syncing popup hands every answer to the sync.
+  controller().setMondrelSyncingInProgress(c.syncing);
   releaseOnEnd_ = true;
   controller().terminateCurrentFlow(true);
   if (!c.handsOverSync) {

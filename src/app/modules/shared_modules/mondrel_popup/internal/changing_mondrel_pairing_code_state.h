@@ -1,23 +1,28 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The new pairing code is being written to the card. The screen raises the secondary
+// action when it shows the step; the value goes to the card once, however
+// often the action comes. Cancel, back and primary do nothing meanwhile.
 class ChangingMondrelPairingCodeState final : public MondrelPopupState {
  public:
-  ChangingMondrelPairingCodeState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPairingCode, std::move(backState)) {}
+  ChangingMondrelPairingCodeState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
+
+ private:
+  bool written_ = false;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newChangingMondrelPairingCodeState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<ChangingMondrelPairingCodeState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newChangingMondrelPairingCodeState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The card took the new pairing code. Done and cancel both end the flow as
+// completed: the flow has run its course either way.
 class ChangingMondrelPairingCodeSuccessState final : public MondrelPopupState {
  public:
-  ChangingMondrelPairingCodeSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPairingCodeSuccess, std::move(backState)) {}
+  ChangingMondrelPairingCodeSuccessState(MondrelPopupFlowType flowType,
+                                         MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newChangingMondrelPairingCodeSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<ChangingMondrelPairingCodeSuccessState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newChangingMondrelPairingCodeSuccessState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

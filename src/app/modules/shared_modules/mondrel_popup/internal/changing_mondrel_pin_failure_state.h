@@ -1,23 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The card did not take the new PIN. Done and cancel both end the flow as
+// completed: the flow has run its course either way.
 class ChangingMondrelPinFailureState final : public MondrelPopupState {
  public:
-  ChangingMondrelPinFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPinFailure, std::move(backState)) {}
+  ChangingMondrelPinFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newChangingMondrelPinFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<ChangingMondrelPinFailureState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newChangingMondrelPinFailureState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

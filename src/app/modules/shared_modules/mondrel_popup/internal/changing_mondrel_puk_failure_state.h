@@ -1,23 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The card did not take the new PUK. Done and cancel both end the flow as
+// completed: the flow has run its course either way.
 class ChangingMondrelPukFailureState final : public MondrelPopupState {
  public:
-  ChangingMondrelPukFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPukFailure, std::move(backState)) {}
+  ChangingMondrelPukFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newChangingMondrelPukFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<ChangingMondrelPukFailureState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newChangingMondrelPukFailureState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

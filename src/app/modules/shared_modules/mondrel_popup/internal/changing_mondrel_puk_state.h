@@ -1,23 +1,28 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The new PUK is being written to the card. The screen raises the secondary
+// action when it shows the step; the value goes to the card once, however
+// often the action comes. Cancel, back and primary do nothing meanwhile.
 class ChangingMondrelPukState final : public MondrelPopupState {
  public:
-  ChangingMondrelPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPuk, std::move(backState)) {}
+  ChangingMondrelPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
+
+ private:
+  bool written_ = false;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newChangingMondrelPukState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<ChangingMondrelPukState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newChangingMondrelPukState(MondrelPopupFlowType flowType,
+                                                              MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The second card is in and ready to take the key pair of the first one.
 class CopyToMondrelState final : public MondrelPopupState {
  public:
-  CopyToMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CopyToMondrel, std::move(backState)) {}
+  CopyToMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
+  void executeCancelCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCopyToMondrelState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CopyToMondrelState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCopyToMondrelState(MondrelPopupFlowType flowType,
+                                                         MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The second card holds the key pair and the first card's metadata. Done and cancel both end the
+// flow as completed: the flow has run its course either way.
 class CopyingMondrelSuccessState final : public MondrelPopupState {
  public:
-  CopyingMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CopyingMondrelSuccess, std::move(backState)) {}
+  CopyingMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCopyingMondrelSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CopyingMondrelSuccessState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCopyingMondrelSuccessState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The new pairing code is typed.
 class CreatePairingCodeState final : public MondrelPopupState {
  public:
-  CreatePairingCodeState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CreatePairingCode, std::move(backState)) {}
+  CreatePairingCodeState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
+  void executeCancelCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCreatePairingCodeState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatePairingCodeState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCreatePairingCodeState(MondrelPopupFlowType flowType,
+                                                             MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

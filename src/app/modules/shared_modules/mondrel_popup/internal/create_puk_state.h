@@ -1,23 +1,21 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The new PUK is typed once.
 class CreatePukState final : public MondrelPopupState {
  public:
-  CreatePukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CreatePuk, std::move(backState)) {}
+  CreatePukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
+  void executeCancelCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCreatePukState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatePukState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCreatePukState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

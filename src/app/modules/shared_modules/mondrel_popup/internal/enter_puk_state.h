@@ -1,23 +1,24 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The PUK of a blocked card is typed.
 class EnterPukState final : public MondrelPopupState {
  public:
-  EnterPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::EnterPuk, std::move(backState)) {}
+  EnterPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newEnterPukState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<EnterPukState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newEnterPukState(MondrelPopupFlowType flowType,
+                                                    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The card to unlock asks for its PIN: it is not blocked.
 class MondrelAlreadyUnlockedState final : public MondrelPopupState {
  public:
-  MondrelAlreadyUnlockedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::MondrelAlreadyUnlocked, std::move(backState)) {}
+  MondrelAlreadyUnlockedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newMondrelAlreadyUnlockedState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<MondrelAlreadyUnlockedState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newMondrelAlreadyUnlockedState(MondrelPopupFlowType flowType,
+                                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

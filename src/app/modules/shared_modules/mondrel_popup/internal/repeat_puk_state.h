@@ -1,23 +1,22 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The new PUK is typed a second time.
 class RepeatPukState final : public MondrelPopupState {
  public:
-  RepeatPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::RepeatPuk, std::move(backState)) {}
+  RepeatPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePreBackStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newRepeatPukState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<RepeatPukState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newRepeatPukState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

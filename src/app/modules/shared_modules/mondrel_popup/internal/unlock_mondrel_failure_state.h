@@ -1,23 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The card could not be unlocked. Done and cancel both end the flow as
+// completed: the flow has run its course either way.
 class UnlockMondrelFailureState final : public MondrelPopupState {
  public:
-  UnlockMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::UnlockMondrelFailure, std::move(backState)) {}
+  UnlockMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newUnlockMondrelFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<UnlockMondrelFailureState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newUnlockMondrelFailureState(MondrelPopupFlowType flowType,
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// A blocked card: unlock it with the seed phrase (primary) or the PUK
+// (secondary; the screen offers it only while the card has PUK attempts).
 class UnlockMondrelOptionsState final : public MondrelPopupState {
  public:
-  UnlockMondrelOptionsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::UnlockMondrelOptions, std::move(backState)) {}
+  UnlockMondrelOptionsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
+  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
+  void executeCancelCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newUnlockMondrelOptionsState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<UnlockMondrelOptionsState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newUnlockMondrelOptionsState(MondrelPopupFlowType flowType,
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

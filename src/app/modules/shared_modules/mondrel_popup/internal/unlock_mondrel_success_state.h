@@ -1,23 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The card is usable again with its new PIN. Done and cancel both end the flow as
+// completed: the flow has run its course either way.
 class UnlockMondrelSuccessState final : public MondrelPopupState {
  public:
-  UnlockMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::UnlockMondrelSuccess, std::move(backState)) {}
+  UnlockMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newUnlockMondrelSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<UnlockMondrelSuccessState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newUnlockMondrelSuccessState(MondrelPopupFlowType flowType,
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup
