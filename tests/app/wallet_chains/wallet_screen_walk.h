@@ -106,13 +106,15 @@ Window {
     return field;
   }
 
-  // A picture of the window, when the run names a folder for them.
-  void picture(const std::string& name) {
+  // A picture of the X display the run shows the screens on (Xvfb), when the
+  // run names a folder for pictures.
+  static void picture(const std::string& name) {
     const char* folder = std::getenv("VELKOR_TEST_PICTURES");
-    auto* window = qobject_cast<QQuickWindow*>(window_.get());
-    if (folder == nullptr || window == nullptr) return;
-    velkor::test::processEventsFor(150);
-    window->grabWindow().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+    if (folder == nullptr) return;
+    velkor::test::processEventsFor(300);
+    const std::string command =
+        "import -window root '" + std::string(folder) + "/" + name + ".png'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
 
   std::unique_ptr<QObject> window_;
