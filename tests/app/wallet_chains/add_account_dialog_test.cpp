@@ -873,6 +873,56 @@ TEST_F(AddAccountDialogTest, ACardKeypairsPinIsTypedIntoTheShellsPopupThenTheCar
   }
 }
 
+TEST_F(AddAccountDialogTest, ACardKeypairsAddressListIsDerivedOnTheCardAfterItsPin) {
+  ASSERT_EQ(MondrelTestLoadSeedPhrase(kLegal, kPin, kPuk), 1);
+  const std::string legal = importSeedKeypair(kLegal, "Card");
+  recordOnCard(legal);
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::pair<std::string, std::string>> syncs;
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
+    const auto sync = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+    syncs.emplace_back(sync->keyUid, sync->pin);
+  });
+  section().runAddAccountPopup(false);
+  call("changeSelectedOrigin", legal);
+  popup()->controller().setCancelWait(std::chrono::milliseconds(0));
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "authenticateForEditingDerivationPath"));
+  ASSERT_TRUE(shellReaches("EnterPin")) << shellStep();
+  typePin(kPin);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return view().getActionAuthenticated() &&
+               !view().getSelectedDerivedAddress().getAddress().empty();
+      },
+      30000));
+  EXPECT_EQ(view().getSelectedDerivedAddress().getPath(), "m/44'/60'/0'/0/1");
+  // The whole window of the card key pair, its account at 0 left out, each
+  // address as the card derives it.
+  call("changeDerivationPath", "m/44'/60'/0'/0/");
+  auto& model = view().derivedAddressModel();
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return model.getCount() > 0;
+      },
+      30000));
+  ASSERT_EQ(model.getCount(), 9);
+  std::vector<std::string> paths;
+  for (int i = 1; i <= 9; ++i) paths.push_back("m/44'/60'/0'/0/" + std::to_string(i));
+  const auto expected = controller_->accountsService().createAccountFromMnemonic(kLegal, paths);
+  for (const auto& item : model.items()) {
+    EXPECT_TRUE(add_account::sameIgnoringCase(
+        item->getAddress(), expected.derivedAccounts.derivations.at(item->getPath()).address))
+        << item->getPath();
+  }
+  // Leaving without an account still hands the proved PIN to the card sync.
+  press("doCancelAction");
+  ASSERT_TRUE(closed());
+  ASSERT_EQ(syncs.size(), 1u);
+  EXPECT_EQ(syncs[0], (std::pair<std::string, std::string>{legal, kPin}));
+}
+
 // A key pair stored with its last used derivation index and accounts at a
 // run of indexes; held on a card or not.
 struct SuggestionCase {
