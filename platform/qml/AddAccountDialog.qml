@@ -8,8 +8,9 @@ import VelkorQ.Core.Theme 0.1
 
 // The add and edit account dialog over "walletSection.addAccountModule":
 // one screen per state of the dialog, a back button while the state has a
-// way back, and the user's password asked for when the dialog needs it. The
-// screens call the module and its state wrapper; the module decides.
+// way back, and the shell's authentication (password or card PIN) when the
+// dialog needs it. The screens call the module and its state wrapper; the
+// module decides.
 VelkorModal {
     id: dialog
     objectName: "addAccountDialog"
@@ -55,7 +56,7 @@ VelkorModal {
     headerSettings.title: !module ? "" : module.editMode ? qsTr("Edit account")
                         : stateType === "Main" ? qsTr("Add a new account") : qsTr("Add new master key")
 
-    onClosed: { awaitingAuthentication = false; passwordPopup.close() }
+    onClosed: { awaitingAuthentication = false; authPopup.close(); authPopup.flow = null }
 
     Connections {
         target: dialog.module
@@ -70,13 +71,15 @@ VelkorModal {
         ignoreUnknownSignals: true
         function onDisplayMondrelSharedModuleFlow() {
             if (!dialog.awaitingAuthentication) return
-            passwordInput.text = ""
-            passwordPopup.open()
-            passwordInput.forceActiveFocus()
+            authPopup.flow = dialog.main.mondrelSharedModule
+            authPopup.open()
         }
+        // Comes before the popup module is released: stop reading it now.
         function onDestroyMondrelSharedModuleFlow() {
+            if (!dialog.awaitingAuthentication) return
             dialog.awaitingAuthentication = false
-            passwordPopup.close()
+            authPopup.close()
+            authPopup.flow = null
         }
     }
 
@@ -468,48 +471,10 @@ VelkorModal {
         }
     }
 
-    // The password for the dialog's authentication request.
-    Popup {
-        id: passwordPopup
-        objectName: "addAccountPassword"
-        modal: true
-        focus: true
-        closePolicy: Popup.NoAutoClose
-        anchors.centerIn: Overlay.overlay
-        readonly property var flow: dialog.main ? dialog.main.mondrelSharedModule : null
-        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
-        contentItem: ColumnLayout {
-            spacing: 10
-            VelkorBaseText { text: qsTr("Confirm your password") }
-            ThemedTextField {
-                id: passwordInput
-                objectName: "addAccountPasswordInput"
-                Layout.preferredWidth: 300
-                echoMode: TextInput.Password
-                onAccepted: passwordConfirm.clicked()
-            }
-            VelkorBaseText {
-                visible: passwordPopup.flow ? (passwordPopup.flow.mondrelData !== "" && (parseInt(passwordPopup.flow.mondrelData) & 8) !== 0) : false
-                text: qsTr("This password is not right.")
-                color: Theme.palette.dangerColor1
-            }
-            RowLayout {
-                VelkorButton {
-                    text: qsTr("Cancel")
-                    onClicked: { if (passwordPopup.flow) passwordPopup.flow.currentState.doCancelAction() }
-                }
-                VelkorButton {
-                    id: passwordConfirm
-                    objectName: "addAccountPasswordConfirm"
-                    type: VelkorBaseButton.Type.Primary
-                    text: qsTr("Confirm")
-                    enabled: passwordInput.text !== ""
-                    onClicked: {
-                        if (passwordPopup.flow) { passwordPopup.flow.setPassword(passwordInput.text); passwordPopup.flow.currentState.doPrimaryAction() }
-                        passwordInput.text = ""
-                    }
-                }
-            }
-        }
+    // The shell's authentication for the dialog's request: the password, or
+    // the card's PIN for a key pair held on a smart card.
+    MondrelPopup {
+        id: authPopup
+        objectName: "addAccountAuthPopup"
     }
 }

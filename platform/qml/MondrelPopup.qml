@@ -20,7 +20,11 @@ VelkorModal {
     readonly property string stateType: wrapper ? wrapper.stateType : "NoState"
     readonly property string flowType: wrapper ? wrapper.flowType : "General"
     readonly property int flags: flow && flow.mondrelData !== "" ? parseInt(flow.mondrelData) : 0
-    readonly property var layout: layouts[stateType] || credentialSteps.layouts[stateType] || ({ title: "Smart card", text: stateType })
+    readonly property var layout: (flowType === "Authentication" && authenticationLayouts[stateType])
+                                  || layouts[stateType] || credentialSteps.layouts[stateType]
+                                  || ({ title: "Smart card", text: stateType })
+    // Read afresh at each step: the choice has no change signal.
+    property bool usingBiometrics: false
 
     // The flags of the popup's mondrelData, in words.
     readonly property var flagTexts: [
@@ -78,6 +82,16 @@ VelkorModal {
         "MondrelRenameFailure": { title: qsTr("Rename card"), text: qsTr("The card could not be renamed."), primary: qsTr("Done") }
     })
 
+    // In an authentication the primary button sends the typed PIN and the
+    // secondary one reads it from the keychain (offered only to a user who
+    // keeps it there); Enter in the field sends the PIN.
+    readonly property var authenticationLayouts: ({
+        "EnterPin": { title: qsTr("Authenticate"), text: qsTr("Enter the card's 6-digit PIN."), input: "pin", primary: qsTr("Authenticate"), secondary: qsTr("Use biometrics"), biometrics: true, accept: "primary" },
+        "WrongPin": { title: qsTr("Wrong PIN"), text: qsTr("The card refused the PIN. Try again."), input: "pin", primary: qsTr("Authenticate"), secondary: qsTr("Use biometrics"), biometrics: true, accept: "primary" },
+        "EnterPassword": { title: qsTr("Authenticate"), text: qsTr("Enter your password."), input: "password", primary: qsTr("Authenticate"), secondary: qsTr("Use biometrics"), biometrics: true },
+        "WrongPassword": { title: qsTr("Authenticate"), text: qsTr("Enter your password."), input: "password", primary: qsTr("Authenticate"), secondary: qsTr("Use biometrics"), biometrics: true }
+    })
+
     closePolicy: Popup.NoAutoClose
     // Leaving goes through Cancel, which tells the card flow.
     hasCloseButton: false
@@ -85,6 +99,7 @@ VelkorModal {
 
     // Working steps start their work as soon as they are shown.
     onStateTypeChanged: {
+        usingBiometrics = typeof userProfile !== "undefined" && userProfile ? userProfile.getUsingBiometricLogin() : false
         pinInput.text = ""
         passwordInput.text = ""
         if (layout && layout.working && wrapper)
@@ -123,7 +138,7 @@ VelkorModal {
         VelkorButton {
             objectName: "mondrelPopupSecondary"
             text: root.layout.secondary || ""
-            visible: root.layout.secondary !== undefined
+            visible: root.layout.secondary !== undefined && (root.layout.biometrics !== true || root.usingBiometrics)
             enabled: root.flow !== null && !root.flow.disablePopup
             onClicked: root.submit("secondary")
         },
@@ -188,7 +203,7 @@ VelkorModal {
                     else if (root.layout.input === "pin")
                         root.flow.setPin(text)
                 }
-                onAccepted: root.submit(root.layout.primary !== undefined && root.layout.secondary === undefined ? "primary" : "secondary")
+                onAccepted: root.submit(root.layout.accept || (root.layout.primary !== undefined && root.layout.secondary === undefined ? "primary" : "secondary"))
             }
             TextField {
                 id: passwordInput

@@ -8,7 +8,7 @@ import VelkorQ.Core.Theme 0.1
 // The ENS usernames page on "ensUsernamesModule": search a name (with the
 // six availability answers in words), register it with its fee, the list of
 // names with their pending marks, the preferred name, release and set key.
-// Signing asks for the password in the shared authentication dialog.
+// Signing asks for the password or card PIN in the shared smart-card popup.
 ColumnLayout {
     id: page
     objectName: "settingsEnsPage"
@@ -42,7 +42,7 @@ ColumnLayout {
         var gas = kind === "register" ? ens.registerEnsGasEstimate(chainId, name, ownAddress)
                 : kind === "release" ? ens.releaseEnsEstimate(chainId, name, ownAddress)
                 : ens.setPubKeyGasEstimate(chainId, name, ownAddress)
-        page.outcome = qsTr("Confirm with your password to send the transaction…")
+        page.outcome = qsTr("Confirm it is you to send the transaction…")
         page.outcomeFailed = false
         page.awaitingAuthentication = true
         var price = "1"
@@ -71,7 +71,7 @@ ColumnLayout {
             try { reply = JSON.parse(txResult) } catch (e) { reply = { success: false, result: txResult } }
             page.outcomeFailed = !reply.success
             page.outcome = reply.success ? qsTr("Transaction sent: %1. Waiting for it to be mined…").arg(reply.result)
-                         : reply.result === "cancelled" ? qsTr("Nothing was sent: the password was not confirmed.")
+                         : reply.result === "cancelled" ? qsTr("Nothing was sent: it was not confirmed.")
                          : qsTr("The transaction failed: %1").arg(reply.result)
         }
         function onTransactionCompleted(success, txHash, username, trxType) {
@@ -85,13 +85,15 @@ ColumnLayout {
         ignoreUnknownSignals: true
         function onDisplayMondrelSharedModuleFlow() {
             if (!page.awaitingAuthentication) return
-            authPassword.text = ""
-            authDialog.open()
-            authPassword.forceActiveFocus()
+            authPopup.flow = page.main.mondrelSharedModule
+            authPopup.open()
         }
+        // Comes before the popup module is released: stop reading it now.
         function onDestroyMondrelSharedModuleFlow() {
             if (!page.awaitingAuthentication) return
-            authDialog.close()
+            authPopup.close()
+            authPopup.flow = null
+            page.outcome = qsTr("Sending…")
         }
     }
 
@@ -220,53 +222,10 @@ ColumnLayout {
         }
     }
 
-    Popup {
-        id: authDialog
-        objectName: "ensAuthDialog"
-        modal: true
-        focus: true
-        closePolicy: Popup.NoAutoClose
-        anchors.centerIn: Overlay.overlay
-        readonly property var flow: page.main ? page.main.mondrelSharedModule : null
-        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
-        contentItem: ColumnLayout {
-            spacing: 10
-            SettingsHeading { text: qsTr("Confirm your password") }
-            ThemedTextField {
-                id: authPassword
-                objectName: "ensAuthPassword"
-                Layout.preferredWidth: 300
-                echoMode: TextInput.Password
-                onAccepted: authConfirm.clicked()
-            }
-            SettingsNote {
-                error: true
-                text: authDialog.flow && authDialog.flow.mondrelData !== "" && (parseInt(authDialog.flow.mondrelData) & 8) !== 0 ? qsTr("This password is not right.") : ""
-            }
-            RowLayout {
-                VelkorButton {
-                    text: qsTr("Cancel")
-                    onClicked: {
-                        if (authDialog.flow) authDialog.flow.currentState.doCancelAction()
-                        authDialog.close()
-                    }
-                }
-                VelkorButton {
-                    id: authConfirm
-                    objectName: "ensAuthConfirm"
-                    text: qsTr("Confirm")
-                    type: VelkorBaseButton.Type.Primary
-                    enabled: authPassword.text !== ""
-                    onClicked: {
-                        page.outcome = qsTr("Sending…")
-                        if (authDialog.flow) {
-                            authDialog.flow.setPassword(authPassword.text)
-                            authDialog.flow.currentState.doPrimaryAction()
-                        }
-                        authPassword.text = ""
-                    }
-                }
-            }
-        }
+    // The shell's authentication: the password, or the card's PIN for a
+    // smart-card profile.
+    MondrelPopup {
+        id: authPopup
+        objectName: "ensAuthPopup"
     }
 }

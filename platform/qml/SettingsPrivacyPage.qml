@@ -7,8 +7,9 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 // The privacy and security page: changing the password (with its
-// strength), the seed phrase shown once and then removed, the password kept
-// in the keychain after the user confirms it, messages from contacts only
+// strength), the seed phrase shown once and then removed, the password (a
+// card profile's PIN) kept in the keychain after the user confirms it in the
+// shared smart-card popup, messages from contacts only
 // and a backup of the profile.
 ColumnLayout {
     id: page
@@ -28,6 +29,8 @@ ColumnLayout {
     property bool awaitingAuthentication: false
     property string backupMessage: ""
     readonly property bool inKeychain: account !== null && account.storeToKeychainValue === "store"
+    // A smart-card profile keeps its card PIN where others keep the password.
+    readonly property bool cardUser: typeof userProfile !== "undefined" && userProfile ? userProfile.getIsMondrelUser() : false
 
     function strengthOf(password) {
         if (!privacy || password === "") return VelkorPasswordStrengthIndicator.Strength.None
@@ -48,8 +51,12 @@ ColumnLayout {
         function onStoreToKeychainSuccess() {
             page.keychainBusy = false
             page.keychainFailed = false
-            page.keychainMessage = page.inKeychain ? qsTr("Your password is kept in the keychain.")
-                                                   : qsTr("Your password is no longer in the keychain.")
+            if (page.cardUser)
+                page.keychainMessage = page.inKeychain ? qsTr("Your PIN is kept in the keychain.")
+                                                       : qsTr("Your PIN is no longer in the keychain.")
+            else
+                page.keychainMessage = page.inKeychain ? qsTr("Your password is kept in the keychain.")
+                                                       : qsTr("Your password is no longer in the keychain.")
         }
         function onStoreToKeychainError(errorDescription) {
             page.keychainBusy = false
@@ -63,16 +70,18 @@ ColumnLayout {
         target: page.main
         ignoreUnknownSignals: true
         function onDisplayMondrelSharedModuleFlow() {
-            if (page.awaitingAuthentication) {
-                authPassword.text = ""
-                authDialog.open()
-                authPassword.forceActiveFocus()
-            }
+            if (!page.awaitingAuthentication) return
+            authPopup.flow = page.main.mondrelSharedModule
+            authPopup.open()
         }
+        // Comes before the popup module is released: stop reading it now.
+        // A cancelled confirmation comes back as the keychain's error.
         function onDestroyMondrelSharedModuleFlow() {
             if (!page.awaitingAuthentication) return
             page.awaitingAuthentication = false
-            authDialog.close()
+            authPopup.close()
+            authPopup.flow = null
+            if (page.keychainBusy) page.keychainMessage = qsTr("Saving to the keychain…")
         }
     }
 
@@ -184,7 +193,8 @@ ColumnLayout {
         VelkorSwitch {
             id: keychainSwitch
             objectName: "keychainSwitch"
-            text: qsTr("Keep my password in the keychain to log in without typing it")
+            text: page.cardUser ? qsTr("Keep my card PIN in the keychain to log in without typing it")
+                                : qsTr("Keep my password in the keychain to log in without typing it")
             checked: page.inKeychain
             enabled: page.privacy !== null && !page.keychainBusy
             onToggled: {
@@ -192,7 +202,7 @@ ColumnLayout {
                 page.keychainBusy = true
                 if (checked) {
                     page.awaitingAuthentication = true
-                    page.keychainMessage = qsTr("Confirm your password to continue…")
+                    page.keychainMessage = qsTr("Confirm it is you to continue…")
                     page.keychainFailed = false
                     page.privacy.tryStoreToKeyChain()
                 } else {
@@ -230,56 +240,10 @@ ColumnLayout {
         SettingsNote { text: page.backupMessage; error: page.backupMessage !== qsTr("Backup sent."); success: !error }
     }
 
-    Popup {
-        id: authDialog
-        objectName: "keychainAuthDialog"
-        modal: true
-        focus: true
-        closePolicy: Popup.NoAutoClose
-        anchors.centerIn: Overlay.overlay
-        readonly property var flow: page.main ? page.main.mondrelSharedModule : null
-        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
-        contentItem: ColumnLayout {
-            spacing: 10
-            SettingsHeading { text: qsTr("Confirm your password") }
-            ThemedTextField {
-                id: authPassword
-                objectName: "keychainAuthPassword"
-                Layout.preferredWidth: 300
-                echoMode: TextInput.Password
-                onAccepted: authConfirm.clicked()
-            }
-            SettingsNote {
-                error: true
-                text: authDialog.flow && authDialog.flow.mondrelData !== "" && (parseInt(authDialog.flow.mondrelData) & 8) !== 0 ? qsTr("This password is not right.") : ""
-            }
-            RowLayout {
-                VelkorButton {
-                    text: qsTr("Cancel")
-                    onClicked: {
-                        if (authDialog.flow) authDialog.flow.currentState.doCancelAction()
-                        authDialog.close()
-                        page.keychainBusy = false
-                        page.keychainMessage = qsTr("The keychain was not changed.")
-                        page.keychainFailed = true
-                    }
-                }
-                VelkorButton {
-                    id: authConfirm
-                    objectName: "keychainAuthConfirm"
-                    text: qsTr("Confirm")
-                    type: VelkorBaseButton.Type.Primary
-                    enabled: authPassword.text !== ""
-                    onClicked: {
-                        page.keychainMessage = qsTr("Saving to the keychain…")
-                        if (authDialog.flow) {
-                            authDialog.flow.setPassword(authPassword.text)
-                            authDialog.flow.currentState.doPrimaryAction()
-                        }
-                        authPassword.text = ""
-                    }
-                }
-            }
-        }
+    // The shell's authentication: the password, or the card's PIN for a
+    // smart-card profile.
+    MondrelPopup {
+        id: authPopup
+        objectName: "keychainAuthPopup"
     }
 }

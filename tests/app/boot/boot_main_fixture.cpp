@@ -5,9 +5,10 @@
 #include "logging/logger.h"
 
 // The app controller builds the QML engine and loads the screens, so the
-// tests run with one offscreen GUI application.
+// tests run with one offscreen GUI application; a run that takes pictures of
+// the screens (VELKOR_TEST_PICTURES) shows them on its display instead.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("VELKOR_TEST_PICTURES")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");  // no OpenGL offscreen; the tests run the event loop
   QGuiApplication app(argc, argv);
   velkor::logging::setStandardOutputEnabled(false);

@@ -8,8 +8,12 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "app/boot/app_controller_fixture.h"
@@ -19,8 +23,11 @@
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/mondrel/service.h"
+#include "app/wallet_chains/wallet_screen_walk.h"
 #include "app_service/service/wallet_account/service.h"
+#include "backend/accounts/wallet_accounts.h"
 #include "backend/bindings/libmondrel.h"
+#include "backend/call_forms.h"
 #include "qml_bridge/logic/signal_handler.h"
 #include "support/chain_funds.h"
 
@@ -141,6 +148,55 @@ class AddAccountDialogTest : public AppControllerTest {
                                                key.address, {account}),
               "");
     return key.keyUid;
+  }
+
+  // Records the key pair as held on a smart card, with its accounts.
+  void recordOnCard(const std::string& keyUid) {
+    wallet_account::MondrelDto card;
+    card.mondrelUid = "card-uid-" + keyUid.substr(keyUid.size() - 6);
+    card.mondrelName = "Card";
+    card.keyUid = keyUid;
+    const auto keypair = wallet().getKeypairByKeyUid(keyUid);
+    ASSERT_NE(keypair, nullptr);
+    for (const auto& account : keypair->accounts) {
+      card.accountsAddresses.push_back(account->address);
+    }
+    wallet().addMondrelOrAccountsAsync(card, false);
+    ASSERT_TRUE(velkor::test::waitFor(
+        [&] {
+          const auto cards = wallet().getAllKnownMondrelsGroupedByKeyUid();
+          return std::any_of(cards.begin(), cards.end(),
+                             [&](const auto& known) { return known.keyUid == keyUid; });
+        },
+        20000));
+  }
+  // The shell's authentication popup, as QML reads it.
+  static QObject* shellPopup() {
+    QObject* main = qtEngine().rootContext()->contextProperty("mainModule").value<QObject*>();
+    return main == nullptr ? nullptr : main->property("mondrelSharedModule").value<QObject*>();
+  }
+  static std::string shellStep() {
+    QObject* flow = shellPopup();
+    auto* step = flow == nullptr ? nullptr : flow->property("currentState").value<QObject*>();
+    return step == nullptr ? "none" : step->property("stateType").toString().toStdString();
+  }
+  static bool shellReaches(const std::string& expected) {
+    return velkor::test::waitFor(
+        [&] {
+          MondrelTestWaitIdle(200);
+          return shellStep() == expected;
+        },
+        20000);
+  }
+  // The card's PIN typed into the shell's popup.
+  static void typePin(const std::string& pin) {
+    QObject* flow = shellPopup();
+    ASSERT_NE(flow, nullptr) << "no authentication popup";
+    ASSERT_TRUE(QMetaObject::invokeMethod(flow, "setPin",
+                                          Q_ARG(QString, QString::fromStdString(pin))));
+    QObject* step = flow->property("currentState").value<QObject*>();
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(step, "doPrimaryAction"));
   }
 
   main_module::Module* shell_ = nullptr;
@@ -602,18 +658,8 @@ TEST_F(AddAccountDialogTest, OnlyAnswersToTheLatestDetailsRequestReachTheDialog)
 TEST_F(AddAccountDialogTest, CardKeypairAccountIsDerivedOnTheCardStoredWithoutKeystoreAndSynced) {
   ASSERT_EQ(MondrelTestLoadSeedPhrase(kLegal, kPin, kPuk), 1);
   const std::string legal = importSeedKeypair(kLegal, "Card");
-  wallet_account::MondrelDto card;
-  card.mondrelUid = "card-uid-1";
-  card.mondrelName = "Card";
-  card.keyUid = legal;
-  const auto keypair = wallet().getKeypairByKeyUid(legal);
-  ASSERT_NE(keypair, nullptr);
-  for (const auto& account : keypair->accounts) {
-    card.accountsAddresses.push_back(account->address);
-  }
-  wallet().addMondrelOrAccountsAsync(card, false);
-  ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return !wallet().getAllKnownMondrelsGroupedByKeyUid().empty(); }, 20000));
+  recordOnCard(legal);
+  ASSERT_FALSE(HasFatalFailure());
   std::vector<std::pair<std::string, std::string>> syncs;
   bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
     const auto sync = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
@@ -769,6 +815,337 @@ TEST_F(AddAccountDialogTest, TheScreensFollowTheDialogsStates) {
     EXPECT_EQ(line.line.find("AddAccountDialog.qml"), std::string::npos) << line.line;
   }
 }
+
+}  // namespace
+}  // namespace velkor::boot::test
+
+namespace velkor::boot::test {
+namespace {
+
+TEST_F(AddAccountDialogTest, ACardKeypairsPinIsTypedIntoTheShellsPopupThenTheCardIsSynced) {
+  ASSERT_EQ(MondrelTestLoadSeedPhrase(kLegal, kPin, kPuk), 1);
+  const std::string legal = importSeedKeypair(kLegal, "Card");
+  recordOnCard(legal);
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::pair<std::string, std::string>> syncs;
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
+    const auto sync = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+    syncs.emplace_back(sync->keyUid, sync->pin);
+  });
+  section().runAddAccountPopup(false);
+  call("changeSelectedOrigin", legal);
+  popup()->controller().setCancelWait(std::chrono::milliseconds(0));
+  setText("accountName", "Typed on the card");
+  press("doPrimaryAction");
+  // The shell reads the card and asks for the PIN of this very key pair.
+  ASSERT_TRUE(shellReaches("EnterPin")) << shellStep();
+  typePin("000000");
+  ASSERT_TRUE(shellReaches("WrongPin")) << shellStep();
+  EXPECT_EQ(shellPopup()->property("remainingAttempts").toInt(), 2);
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_TRUE(syncs.empty());
+  typePin(kPin);
+  // The PIN derives the address on the card; the account is stored and the
+  // dialog closes.
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return popup() == nullptr;
+      },
+      30000))
+      << shellStep();
+  std::shared_ptr<wallet_account::WalletAccountDto> added;
+  for (const auto& account : wallet().getWalletAccounts()) {
+    if (account->name == "Typed on the card") added = account;
+  }
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->keyUid, legal);
+  EXPECT_EQ(added->path, "m/44'/60'/0'/0/1");
+  const auto expected = controller_->accountsService().createAccountFromMnemonic(
+      kLegal, std::vector<std::string>{"m/44'/60'/0'/0/1"});
+  EXPECT_TRUE(add_account::sameIgnoringCase(
+      added->address, expected.derivedAccounts.derivations.at("m/44'/60'/0'/0/1").address));
+  // Closing hands the proved PIN to the card sync, once.
+  ASSERT_EQ(syncs.size(), 1u);
+  EXPECT_EQ(syncs[0], (std::pair<std::string, std::string>{legal, kPin}));
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find(kPin), std::string::npos) << line.line;
+  }
+}
+
+TEST_F(AddAccountDialogTest, ACardKeypairsAddressListIsDerivedOnTheCardAfterItsPin) {
+  ASSERT_EQ(MondrelTestLoadSeedPhrase(kLegal, kPin, kPuk), 1);
+  const std::string legal = importSeedKeypair(kLegal, "Card");
+  recordOnCard(legal);
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::pair<std::string, std::string>> syncs;
+  bus().on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&](const core::ArgsPtr& args) {
+    const auto sync = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+    syncs.emplace_back(sync->keyUid, sync->pin);
+  });
+  section().runAddAccountPopup(false);
+  call("changeSelectedOrigin", legal);
+  popup()->controller().setCancelWait(std::chrono::milliseconds(0));
+  ASSERT_TRUE(QMetaObject::invokeMethod(qtView(), "authenticateForEditingDerivationPath"));
+  ASSERT_TRUE(shellReaches("EnterPin")) << shellStep();
+  typePin(kPin);
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return view().getActionAuthenticated() &&
+               !view().getSelectedDerivedAddress().getAddress().empty();
+      },
+      30000));
+  EXPECT_EQ(view().getSelectedDerivedAddress().getPath(), "m/44'/60'/0'/0/1");
+  // The whole window of the card key pair, its account at 0 left out, each
+  // address as the card derives it.
+  call("changeDerivationPath", "m/44'/60'/0'/0/");
+  auto& model = view().derivedAddressModel();
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(200);
+        return model.getCount() > 0;
+      },
+      30000));
+  ASSERT_EQ(model.getCount(), 9);
+  std::vector<std::string> paths;
+  for (int i = 1; i <= 9; ++i) paths.push_back("m/44'/60'/0'/0/" + std::to_string(i));
+  const auto expected = controller_->accountsService().createAccountFromMnemonic(kLegal, paths);
+  for (const auto& item : model.items()) {
+    EXPECT_TRUE(add_account::sameIgnoringCase(
+        item->getAddress(), expected.derivedAccounts.derivations.at(item->getPath()).address))
+        << item->getPath();
+  }
+  // Leaving without an account still hands the proved PIN to the card sync.
+  press("doCancelAction");
+  ASSERT_TRUE(closed());
+  ASSERT_EQ(syncs.size(), 1u);
+  EXPECT_EQ(syncs[0], (std::pair<std::string, std::string>{legal, kPin}));
+}
+
+// A key pair stored with its last used derivation index and accounts at a
+// run of indexes; held on a card or not.
+struct SuggestionCase {
+  const char* name;
+  bool onCard;
+  int lastUsed;
+  int firstTaken;
+  int lastTaken;
+  std::int64_t window;
+  const char* suggested;  // "" when no index of the window is free
+};
+
+TEST_F(AddAccountDialogTest, TheSuggestedPathIsTheFirstFreeIndexAfterTheLastUsedWithinTheWindow) {
+  const std::string password = backend::hashPassword(kPassword);
+  const auto rpc = [](const std::string& method, const Json& params) {
+    std::string request =
+        Json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", method}, {"params", params}}.dump();
+    char* reply = CallPrivateRPC(request.data());
+    const Json answer = Json::parse(std::string(reply == nullptr ? "null" : reply));
+    Free(reply);
+    EXPECT_FALSE(answer.contains("error")) << method << " " << answer.dump();
+  };
+  const auto address = [](int keypair, int index) {
+    char text[64];
+    std::snprintf(text, sizeof text, "0x5a%030d%08d", keypair, index);
+    return std::string(text);
+  };
+  const SuggestionCase cases[] = {
+      {"seed, last used 3, 0 to 4 taken", false, 3, 0, 4, 100, "m/44'/60'/0'/0/5"},
+      {"card, last used 95, 96 to 98 taken", true, 95, 96, 98, 100, "m/44'/60'/0'/0/99"},
+      // Index 100 is never reached: the window stops at 100 addresses.
+      {"card, last used 95, 96 to 99 taken", true, 95, 96, 99, 100, ""},
+      {"card, last used 3, 4 to 11 taken", true, 3, 4, 11, 13, "m/44'/60'/0'/0/12"},
+      {"card, last used 3, 4 to 12 taken", true, 3, 4, 12, 13, ""},
+  };
+  std::vector<std::string> keyUids;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const SuggestionCase& c = cases[i];
+    const std::string keyUid = "0x5a66e570000000000000000" + std::to_string(i);
+    keyUids.push_back(keyUid);
+    rpc("accounts_addKeypair", Json::array({password,
+                                            {{"key-uid", keyUid},
+                                             {"name", c.name},
+                                             {"type", "seed"},
+                                             {"derived-from", address(static_cast<int>(i), 999)},
+                                             {"last-used-derivation-index", c.lastUsed},
+                                             {"accounts", Json::array()}}}));
+    for (int index = c.firstTaken; index <= c.lastTaken; ++index) {
+      (void)backend::accounts::addAccountWithoutKeystoreFileCreation(
+          "Taken " + std::to_string(index), address(static_cast<int>(i), index),
+          "m/44'/60'/0'/0/" + std::to_string(index), "0x04", keyUid, "seed", "primary", "");
+    }
+    if (c.onCard) recordOnCard(keyUid);
+    ASSERT_FALSE(HasFatalFailure()) << c.name;
+  }
+  section().runAddAccountPopup(false);
+  ASSERT_NE(popup(), nullptr);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const SuggestionCase& c = cases[i];
+    SCOPED_TRACE(c.name);
+    call("changeSelectedOrigin", keyUids[i]);
+    ASSERT_EQ(view().getSelectedOrigin().getKeyUid(), keyUids[i]);
+    EXPECT_EQ(view().getSelectedOrigin().getMigratedToMondrel(), c.onCard);
+    EXPECT_EQ(popup()->getNumOfAddressesToGenerate(), c.window);
+    EXPECT_EQ(view().getSuggestedDerivationPath(), c.suggested);
+    EXPECT_EQ(view().getDerivationPath(), c.suggested);
+  }
+  // A card key pair whose record went away while the dialog was open (its
+  // last account deleted elsewhere) is searched in a window of 10.
+  call("changeSelectedOrigin", keyUids[3]);
+  for (int index = cases[3].firstTaken; index <= cases[3].lastTaken; ++index) {
+    rpc("accounts_deleteAccount", Json::array({address(3, index)}));
+  }
+  ASSERT_EQ(wallet().getKeypairByKeyUid(keyUids[3]), nullptr);
+  EXPECT_EQ(popup()->getNumOfAddressesToGenerate(), 10);
+  EXPECT_EQ(popup()->resolveSuggestedPathForSelectedOrigin(),
+            (std::pair<std::string, std::int64_t>{"m/44'/60'/0'/0/0", 0}));
+}
+
+}  // namespace
+}  // namespace velkor::boot::test
+
+namespace velkor::boot::test {
+namespace {
+
+// The dialog's screen as the wallet section shows it, with the shell's
+// authentication popup inside it.
+constexpr char kShellDialogWindow[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+ApplicationWindow {
+  width: 800; height: 700; visible: true
+  property alias dialog: dialog
+  AddAccountDialog { id: dialog; main: mainModule }
+}
+)";
+
+struct ScreenAuthCase {
+  const char* name;
+  bool onCard;
+  const char* field;      // the popup's input for the secret
+  const char* wrong;
+  const char* right;
+  const char* refusal;    // the item that says the secret was refused
+  const char* refusalText;
+  friend void PrintTo(const ScreenAuthCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AddAccountScreenAuthTest : public AddAccountDialogTest,
+                                 public ::testing::WithParamInterface<ScreenAuthCase> {
+ protected:
+  void TearDown() override {
+    window_.reset();
+    velkor::test::processEventsFor(20);
+    AddAccountDialogTest::TearDown();
+  }
+  QObject* find(const char* name) {
+    std::set<QObject*> seen;
+    return findObjectIn(window_.get(), name, seen);
+  }
+  QObject* shown(const char* name) {
+    QObject* item = nullptr;
+    velkor::test::waitFor(
+        [&] {
+          MondrelTestWaitIdle(100);
+          item = find(name);
+          return item != nullptr && item->property("visible").toBool();
+        },
+        20000);
+    return item;
+  }
+  void click(const char* name) {
+    QObject* button = find(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->property("enabled").toBool()) << name;
+    QMetaObject::invokeMethod(button, "clicked");
+    velkor::test::processEventsFor(30);
+  }
+  // A picture of the X display the run shows the screens on (Xvfb), when the
+  // run names a folder for pictures.
+  static void picture(const std::string& name) {
+    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
+    if (folder == nullptr) return;
+    velkor::test::processEventsFor(300);
+    const std::string command =
+        "import -window root '" + std::string(folder) + "/" + name + ".png'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  std::unique_ptr<QObject> window_;
+};
+
+TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
+  const ScreenAuthCase& c = GetParam();
+  std::string origin;
+  if (c.onCard) {
+    ASSERT_EQ(MondrelTestLoadSeedPhrase(kLegal, kPin, kPuk), 1);
+    origin = importSeedKeypair(kLegal, "Card");
+    recordOnCard(origin);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  QQmlComponent component(&qtEngine());
+  component.setData(kShellDialogWindow, QUrl("qrc:///AddAccountShellWindow.qml"));
+  window_.reset(component.create());
+  ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
+  auto* dialog = window_->property("dialog").value<QObject*>();
+  section().runAddAccountPopup(false);
+  if (c.onCard) {
+    call("changeSelectedOrigin", origin);
+    popup()->controller().setCancelWait(std::chrono::milliseconds(0));
+  }
+  dialog->setProperty("module", QVariant::fromValue(qtView()));
+  ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return dialog->property("opened").toBool(); }));
+  find("addAccountName")->setProperty("text", "From the screen");
+  click("addAccountPrimary");
+  QObject* field = shown(c.field);
+  ASSERT_NE(field, nullptr) << c.field;
+  EXPECT_TRUE(find("addAccountAuthPopup")->property("opened").toBool());
+  EXPECT_EQ(find("mondrelPopupPrimary")->property("text").toString(), "Authenticate");
+  picture(std::string(c.name) + "-1-asked");
+  field->setProperty("text", c.wrong);
+  click("mondrelPopupPrimary");
+  QObject* refusal = shown(c.refusal);
+  ASSERT_NE(refusal, nullptr) << c.refusal;
+  EXPECT_EQ(refusal->property("text").toString(), c.refusalText);
+  picture(std::string(c.name) + "-2-refused");
+  ASSERT_NE(popup(), nullptr);
+  field = shown(c.field);
+  ASSERT_NE(field, nullptr);
+  field->setProperty("text", c.right);
+  picture(std::string(c.name) + "-3-typed");
+  click("mondrelPopupPrimary");
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        MondrelTestWaitIdle(100);
+        return popup() == nullptr;
+      },
+      30000));
+  EXPECT_FALSE(find("addAccountAuthPopup")->property("opened").toBool());
+  bool stored = false;
+  for (const auto& account : wallet().getWalletAccounts()) {
+    if (account->name == "From the screen") stored = true;
+  }
+  EXPECT_TRUE(stored);
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find("AddAccountDialog.qml"), std::string::npos) << line.line;
+    EXPECT_EQ(line.line.find("MondrelPopup.qml"), std::string::npos) << line.line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddAccountScreenAuthTest,
+    ::testing::Values(ScreenAuthCase{"password", false, "mondrelPopupPassword", "wrong password",
+                                     kPassword, "mondrelPopupFlag8",
+                                     "This password is not right."},
+                      ScreenAuthCase{"card-pin", true, "mondrelPopupPin", "000000", kPin,
+                                     "mondrelPopupAttempts", "Attempts left: 2"}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 }  // namespace
 }  // namespace velkor::boot::test

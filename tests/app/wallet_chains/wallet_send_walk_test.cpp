@@ -19,6 +19,7 @@
 #include "app_service/service/wallet_account/service.h"
 #include "entry/signal_target.h"
 #include "support/chain_funds.h"
+#include "app/wallet_chains/wallet_screen_walk.h"
 
 namespace velkor::boot::test {
 namespace {
@@ -33,79 +34,7 @@ int role(const QAbstractItemModel& model, const char* name) {
   return model.roleNames().key(name, -1);
 }
 
-class WalletSendWalkTest : public AppControllerTest {
- protected:
-  void TearDown() override {
-    window_.reset();
-    entry::signalsManagerTarget().clear();
-    VelkorTestFlushSignals();
-    velkor::test::processEventsFor(20);
-    AppControllerTest::TearDown();
-  }
-  // As the program: the library's signals (the activity's answers) reach
-  // the bus.
-  void hearTheLibrary() {
-    entry::signalsManagerTarget().set(foundation_->signalsManager().vptr());
-    entry::setupRemoteSignalsHandling();
-  }
-  // The wallet screen in a window of its own, over the logged-in app's views.
-  void openWallet() {
-    QQmlComponent component(&qtEngine());
-    component.setData(R"QML(
-import QtQuick 2.15
-import QtQuick.Window 2.15
-Window {
-    width: 1000; height: 760; visible: true
-    property alias page: loader.item
-    Loader { id: loader; anchors.fill: parent; source: "qrc:/WalletSection.qml" }
-}
-)QML",
-                      QUrl("qrc:/wallet-walk.qml"));
-    window_.reset(component.create());
-    ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
-    wallet_ = window_->property("page").value<QObject*>();
-    ASSERT_NE(wallet_, nullptr);
-  }
-  // By object name through children, child items (a repeater's rows) and
-  // popups' content.
-  QObject* find(const char* name) {
-    std::set<QObject*> seen;
-    return findIn(window_.get(), QString::fromLatin1(name), seen);
-  }
-  static QObject* findIn(QObject* object, const QString& name, std::set<QObject*>& seen) {
-    if (object == nullptr || !seen.insert(object).second) return nullptr;
-    if (object->objectName() == name) return object;
-    std::vector<QObject*> next(object->children().begin(), object->children().end());
-    if (auto* item = qobject_cast<QQuickItem*>(object)) {
-      for (QQuickItem* child : item->childItems()) next.push_back(child);
-    }
-    if (auto* window = qobject_cast<QQuickWindow*>(object)) next.push_back(window->contentItem());
-    if (object->metaObject()->indexOfProperty("contentItem") >= 0) {
-      next.push_back(object->property("contentItem").value<QObject*>());
-    }
-    for (QObject* child : next) {
-      if (QObject* found = findIn(child, name, seen)) return found;
-    }
-    return nullptr;
-  }
-  void click(const char* name) {
-    QObject* button = find(name);
-    ASSERT_NE(button, nullptr) << name;
-    ASSERT_TRUE(button->property("enabled").toBool()) << name;
-    QMetaObject::invokeMethod(button, "clicked");
-  }
-  void showTab(int index) {
-    QMetaObject::invokeMethod(wallet_, "showTab", Q_ARG(QVariant, index));
-    velkor::test::waitFor([] { return false; }, 200);
-  }
-  QString text(const char* name) {
-    QObject* item = find(name);
-    return item == nullptr ? QString() : item->property("text").toString();
-  }
-
-  std::unique_ptr<QObject> window_;
-  QObject* wallet_ = nullptr;
-};
+using WalletSendWalkTest = WalletScreenWalk<AppControllerTest>;
 
 TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndActivity) {
   startAndLogIn();

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <libvelkor_testing.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/boot/app_controller_fixture.h"
+#include "app/core/support/event_loop.h"
+#include "entry/signal_target.h"
+
+namespace velkor::boot::test {
+
+// By object name through children, child items (a repeater's rows) and
+// popups' content.
+inline QObject* findObjectIn(QObject* object, const QString& name, std::set<QObject*>& seen) {
+  if (object == nullptr || !seen.insert(object).second) return nullptr;
+  if (object->objectName() == name) return object;
+  std::vector<QObject*> next(object->children().begin(), object->children().end());
+  if (auto* item = qobject_cast<QQuickItem*>(object)) {
+    for (QQuickItem* child : item->childItems()) next.push_back(child);
+  }
+  if (auto* window = qobject_cast<QQuickWindow*>(object)) next.push_back(window->contentItem());
+  if (object->metaObject()->indexOfProperty("contentItem") >= 0) {
+    next.push_back(object->property("contentItem").value<QObject*>());
+  }
+  for (QObject* child : next) {
+    if (QObject* found = findObjectIn(child, name, seen)) return found;
+  }
+  return nullptr;
+}
+
+// The logged-in app's wallet screen in a window of its own, walked as a
+// person does: items found by object name, buttons clicked, texts read.
+template <class Base>
+class WalletScreenWalk : public Base {
+ protected:
+  void TearDown() override {
+    window_.reset();
+    entry::signalsManagerTarget().clear();
+    VelkorTestFlushSignals();
+    velkor::test::processEventsFor(20);
+    Base::TearDown();
+  }
+  // As the program: the library's signals (the activity's answers) reach
+  // the bus.
+  void hearTheLibrary() {
+    entry::signalsManagerTarget().set(this->foundation_->signalsManager().vptr());
+    entry::setupRemoteSignalsHandling();
+  }
+  // The wallet screen in a window of its own, over the logged-in app's views.
+  void openWallet() {
+    QQmlComponent component(&Base::qtEngine());
+    component.setData(R"QML(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window {
+    width: 1000; height: 760; visible: true
+    property alias page: loader.item
+    Loader { id: loader; anchors.fill: parent; source: "qrc:/WalletSection.qml" }
+}
+)QML",
+                      QUrl("qrc:/wallet-walk.qml"));
+    window_.reset(component.create());
+    ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
+    wallet_ = window_->property("page").value<QObject*>();
+    ASSERT_NE(wallet_, nullptr);
+  }
+  QObject* find(const char* name) {
+    std::set<QObject*> seen;
+    return findIn(window_.get(), QString::fromLatin1(name), seen);
+  }
+  static QObject* findIn(QObject* object, const QString& name, std::set<QObject*>& seen) {
+    return findObjectIn(object, name, seen);
+  }
+  void click(const char* name) {
+    QObject* button = find(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->property("enabled").toBool()) << name;
+    QMetaObject::invokeMethod(button, "clicked");
+  }
+  void showTab(int index) {
+    QMetaObject::invokeMethod(wallet_, "showTab", Q_ARG(QVariant, index));
+    velkor::test::waitFor([] { return false; }, 200);
+  }
+  QString text(const char* name) {
+    QObject* item = find(name);
+    return item == nullptr ? QString() : item->property("text").toString();
+  }
+  // A field of the shared smart-card popup once it shows it.
+  QObject* popupField(const char* name) {
+    QObject* field = nullptr;
+    velkor::test::waitFor(
+        [&] {
+          field = find(name);
+          return field != nullptr && field->property("visible").toBool();
+        },
+        20000);
+    return field;
+  }
+
+  // A picture of the X display the run shows the screens on (Xvfb), when the
+  // run names a folder for pictures.
+  static void picture(const std::string& name) {
+    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
+    if (folder == nullptr) return;
+    velkor::test::processEventsFor(300);
+    const std::string command =
+        "import -window root '" + std::string(folder) + "/" + name + ".png'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  std::unique_ptr<QObject> window_;
+  QObject* wallet_ = nullptr;
+};
+
+}  // namespace velkor::boot::test
