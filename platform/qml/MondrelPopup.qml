@@ -19,7 +19,7 @@ VelkorModal {
     readonly property string stateType: wrapper ? wrapper.stateType : "NoState"
     readonly property string flowType: wrapper ? wrapper.flowType : "General"
     readonly property int flags: flow && flow.mondrelData !== "" ? parseInt(flow.mondrelData) : 0
-    readonly property var layout: layouts[stateType] || ({ title: "Smart card", text: stateType })
+    readonly property var layout: layouts[stateType] || keyPairSteps.layouts[stateType] || ({ title: "Smart card", text: stateType })
 
     // The flags of the popup's mondrelData, in words.
     readonly property var flagTexts: [
@@ -86,7 +86,11 @@ VelkorModal {
     onStateTypeChanged: {
         pinInput.text = ""
         passwordInput.text = ""
-        if (layout && layout.working && wrapper)
+        keyPairSteps.stepShown(stateType)
+        // The step's own layout: the `layout` binding may not have followed
+        // the new step yet, and a stale one would press the next step.
+        var shown = layouts[stateType] || keyPairSteps.layouts[stateType]
+        if (shown && shown.working && wrapper)
             wrapper.doPrimaryAction()
         if (layout && layout.input === "name" && flow && flow.keyPairForProcessing)
             nameInput.text = flow.keyPairForProcessing.name
@@ -99,6 +103,7 @@ VelkorModal {
             flow.setPassword(passwordInput.text)
         if (layout.input === "name" && flow.keyPairForProcessing)
             flow.keyPairForProcessing.name = nameInput.text
+        keyPairSteps.beforeAction(kind)
         if (kind === "primary")
             wrapper.doPrimaryAction()
         else
@@ -130,7 +135,7 @@ VelkorModal {
             objectName: "mondrelPopupPrimary"
             text: root.layout.primary || ""
             visible: root.layout.primary !== undefined
-            enabled: root.flow !== null && !root.flow.disablePopup
+            enabled: root.flow !== null && !root.flow.disablePopup && keyPairSteps.primaryReady
             type: root.layout.danger ? VelkorBaseButton.Type.Danger : VelkorBaseButton.Type.Primary
             onClicked: root.submit("primary")
         }
@@ -206,6 +211,13 @@ VelkorModal {
                 placeholderText: qsTr("Card name")
                 Layout.preferredWidth: 300
                 onAccepted: root.submit("primary")
+            }
+            MondrelKeyPairSteps {
+                id: keyPairSteps
+                flow: root.flow
+                stateType: root.stateType
+                flowType: root.flowType
+                Layout.fillWidth: true
             }
             VelkorBaseText {
                 objectName: "mondrelPopupAttempts"

@@ -192,7 +192,10 @@ Json addKeypair(Backend& b, const Json& params) {
   Database& db = b.db();
   const std::string owner = b.session().keyUid;
   if (keypair(db, owner, keyUid)) throw ApiError("keypair already exists");
-  const auto dataKey = requirePassword(b, password);
+  // Without a password the keypair's keys live on a smart card: none is
+  // stored here, and none is asked for.
+  std::optional<secret_box::Key> dataKey;
+  if (!password.empty()) dataKey = requirePassword(b, password);
   const Json accounts = kp.value("accounts", Json::array());
   if (!accounts.is_array()) throw ApiError("\"accounts\" must be an array");
   Transaction tx(db);
@@ -215,7 +218,7 @@ Json addKeypair(Backend& b, const Json& params) {
     if (!a.is_object()) throw ApiError("each account must be an object");
     const std::string address = checksum(requireText(a, "address"));
     if (accountExists(db, owner, address)) throw ApiError("account already exists: " + address);
-    storeAccountKey(b, a, keyUid, dataKey);
+    if (dataKey) storeAccountKey(b, a, keyUid, *dataKey);
     insertAccount(db, owner, a, keyUid, false, false, "fully");
   }
   tx.commit();
