@@ -77,6 +77,7 @@ VelkorModal {
         "MondrelRenameFailure": { title: qsTr("Rename card"), text: qsTr("The card could not be renamed."), primary: qsTr("Done") }
     })
 
+    width: Math.max(480, keyPairSteps.wantedWidth)
     closePolicy: Popup.NoAutoClose
     // Leaving goes through Cancel, which tells the card flow.
     hasCloseButton: false
