@@ -192,12 +192,17 @@ Json addKeypair(Backend& b, const Json& params) {
   Database& db = b.db();
   const std::string owner = b.session().keyUid;
   if (keypair(db, owner, keyUid)) throw ApiError("keypair already exists");
-  // Without a password the keypair's keys live on a smart card: none is
-  // stored here, and none is asked for.
-  std::optional<secret_box::Key> dataKey;
-  if (!password.empty()) dataKey = requirePassword(b, password);
   const Json accounts = kp.value("accounts", Json::array());
   if (!accounts.is_array()) throw ApiError("\"accounts\" must be an array");
+  // A keypair whose keys live on a smart card comes without a password but
+  // with each account's public key: no key is stored here, none is asked for.
+  const bool keysOnCard =
+      password.empty() && !accounts.empty() &&
+      std::all_of(accounts.begin(), accounts.end(), [](const Json& a) {
+        return a.is_object() && !textMember(a, "public-key").empty();
+      });
+  std::optional<secret_box::Key> dataKey;
+  if (!keysOnCard) dataKey = requirePassword(b, password);
   Transaction tx(db);
   auto pos = db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM keypairs WHERE owner = ?");
   pos.bind(1, owner);
