@@ -132,7 +132,7 @@ class CardWalkTest : public accounts::test::AccountsServiceTest {
     // What the popup and the services said, to tell why a walk stopped.
     if (HasFailure()) {
       for (const auto& line : logs_.lines()) {
-        if (line.line.find(" DBG ") == std::string::npos) std::cerr << line.line << "\n";
+        if (line.line.rfind("DBG", 0) != 0) std::cerr << line.line << "\n";
       }
     }
     if (popup_ != nullptr) popup_->dispose();
