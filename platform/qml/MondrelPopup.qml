@@ -22,6 +22,7 @@ VelkorModal {
     readonly property int flags: flow && flow.mondrelData !== "" ? parseInt(flow.mondrelData) : 0
     readonly property var layout: (flowType === "Authentication" && authenticationLayouts[stateType])
                                   || layouts[stateType] || credentialSteps.layouts[stateType]
+                                  || keyPairSteps.layouts[stateType]
                                   || ({ title: "Smart card", text: stateType })
     // Read afresh at each step: the choice has no change signal.
     property bool usingBiometrics: false
@@ -92,6 +93,7 @@ VelkorModal {
         "WrongPassword": { title: qsTr("Authenticate"), text: qsTr("Enter your password."), input: "password", primary: qsTr("Authenticate"), secondary: qsTr("Use biometrics"), biometrics: true }
     })
 
+    width: Math.max(480, keyPairSteps.wantedWidth)
     closePolicy: Popup.NoAutoClose
     // Leaving goes through Cancel, which tells the card flow.
     hasCloseButton: false
@@ -102,7 +104,11 @@ VelkorModal {
         usingBiometrics = typeof userProfile !== "undefined" && userProfile ? userProfile.getUsingBiometricLogin() : false
         pinInput.text = ""
         passwordInput.text = ""
-        if (layout && layout.working && wrapper)
+        keyPairSteps.stepShown(stateType)
+        // The step's own layout: the `layout` binding may not have followed
+        // the new step yet, and a stale one would press the next step.
+        var shown = layouts[stateType] || keyPairSteps.layouts[stateType]
+        if (shown && shown.working && wrapper)
             wrapper.doPrimaryAction()
         if (layout && layout.input === "name" && flow && flow.keyPairForProcessing)
             nameInput.text = flow.keyPairForProcessing.name
@@ -115,6 +121,7 @@ VelkorModal {
             flow.setPassword(passwordInput.text)
         if (layout.input === "name" && flow.keyPairForProcessing)
             flow.keyPairForProcessing.name = nameInput.text
+        keyPairSteps.beforeAction(kind)
         if (kind === "primary")
             wrapper.doPrimaryAction()
         else
@@ -146,7 +153,7 @@ VelkorModal {
             objectName: "mondrelPopupPrimary"
             text: root.layout.primary || ""
             visible: root.layout.primary !== undefined
-            enabled: root.flow !== null && !root.flow.disablePopup
+            enabled: root.flow !== null && !root.flow.disablePopup && keyPairSteps.primaryReady
             type: root.layout.danger ? VelkorBaseButton.Type.Danger : VelkorBaseButton.Type.Primary
             onClicked: root.submit("primary")
         }
@@ -222,6 +229,13 @@ VelkorModal {
                 placeholderText: qsTr("Card name")
                 Layout.preferredWidth: 300
                 onAccepted: root.submit("primary")
+            }
+            MondrelKeyPairSteps {
+                id: keyPairSteps
+                flow: root.flow
+                stateType: root.stateType
+                flowType: root.flowType
+                Layout.fillWidth: true
             }
             VelkorBaseText {
                 objectName: "mondrelPopupAttempts"

@@ -192,9 +192,17 @@ Json addKeypair(Backend& b, const Json& params) {
   Database& db = b.db();
   const std::string owner = b.session().keyUid;
   if (keypair(db, owner, keyUid)) throw ApiError("keypair already exists");
-  const auto dataKey = requirePassword(b, password);
   const Json accounts = kp.value("accounts", Json::array());
   if (!accounts.is_array()) throw ApiError("\"accounts\" must be an array");
+  // A keypair whose keys live on a smart card comes without a password but
+  // with each account's public key: no key is stored here, none is asked for.
+  const bool keysOnCard =
+      password.empty() && !accounts.empty() &&
+      std::all_of(accounts.begin(), accounts.end(), [](const Json& a) {
+        return a.is_object() && !textMember(a, "public-key").empty();
+      });
+  std::optional<secret_box::Key> dataKey;
+  if (!keysOnCard) dataKey = requirePassword(b, password);
   Transaction tx(db);
   auto pos = db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM keypairs WHERE owner = ?");
   pos.bind(1, owner);
@@ -215,7 +223,7 @@ Json addKeypair(Backend& b, const Json& params) {
     if (!a.is_object()) throw ApiError("each account must be an object");
     const std::string address = checksum(requireText(a, "address"));
     if (accountExists(db, owner, address)) throw ApiError("account already exists: " + address);
-    storeAccountKey(b, a, keyUid, dataKey);
+    if (dataKey) storeAccountKey(b, a, keyUid, *dataKey);
     insertAccount(db, owner, a, keyUid, false, false, "fully");
   }
   tx.commit();

@@ -227,6 +227,9 @@ void AccountsService::convertToMondrelAccount(const std::string& mondrelUid,
     arg.accountDataJson["kdfIterations"] = kKdfIterations;
     arg.settingsJson = Json::object();
     addMondrelDetails(&arg.settingsJson, &arg.accountDataJson, mondrelUid);
+    // The profile's keys leave the app with this conversion, its mnemonic
+    // in the same write: a conversion that fails keeps both.
+    arg.settingsJson["mnemonic"] = "";
   } catch (const std::exception& failure) {
     // The popup waits for the answer: a conversion that cannot start ends too.
     logFailure(log(), "convertToMondrelAccount", failure);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/global/global_singleton.h"
+#include "app/global/local_account_settings.h"
 #include "app/global/make_section_chat_active_args.h"
 #include "app/global/user_profile.h"
 #include "app/modules/shared_modules/mondrel_popup/io_interface.h"
@@ -94,6 +95,11 @@ void MondrelPopupController::init(bool fullConnect) {
         const auto payload = core::args_cast<accounts::ConversionResultArgs>(args);
         if (self == nullptr || payload == nullptr) return;
         self->tmpConvertingProfileSuccess_ = payload->success;
+        // Only a converted profile logs in with the card: until then the
+        // keychain offer stays as the user left it.
+        if (payload->success) {
+          global::GlobalSingleton::localAccountSettings().setStoreToKeychainValue("notNow");
+        }
         if (auto* module = self->delegate()) module->onSecondaryActionClicked();
       }));
   connectionIds_.push_back(events_.onWithUUID(

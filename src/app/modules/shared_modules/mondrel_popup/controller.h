@@ -171,6 +171,12 @@ class MondrelPopupController : public std::enable_shared_from_this<MondrelPopupC
     return tmpAddingMigratedKeypairSuccess_;
   }
   [[nodiscard]] bool getConvertingProfileSuccess() const { return tmpConvertingProfileSuccess_; }
+  // Before a step records a card or converts the profile: an earlier
+  // outcome must not pass for the new one's.
+  void resetMigrationResults() {
+    tmpAddingMigratedKeypairSuccess_ = false;
+    tmpConvertingProfileSuccess_ = false;
+  }
   // The length counts the parts between single spaces ("" is one part).
   void setSeedPhrase(const std::string& value);
   [[nodiscard]] std::string getSeedPhrase() const { return tmpSeedPhrase_; }

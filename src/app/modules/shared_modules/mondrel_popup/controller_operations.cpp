@@ -213,7 +213,6 @@ void MondrelPopupController::convertSelectedKeyPairToMondrelAccount(const std::s
   if (!serviceApplicable(services_.accountsService)) return;
   const auto account = services_.accountsService->createAccountFromMnemonic(
       tmpSeedPhrase_, true, false, false, false, false);
-  global::GlobalSingleton::localAccountSettings().setStoreToKeychainValue("notNow");
   services_.accountsService->convertToMondrelAccount(
       mondrelUid, password, account.derivedAccounts.encryption.publicKey);
 }

@@ -85,6 +85,13 @@ class MondrelPopupInterface {
   virtual void setSeedPhrase(const std::string& /*value*/) { throw ValueError(); }
   [[nodiscard]] virtual std::string getSeedPhrase() { throw ValueError(); }
   [[nodiscard]] virtual bool validSeedPhrase(const std::string& /*value*/) { throw ValueError(); }
+  // The word check of a shown seed phrase: whether `word` is the phrase's
+  // word at `index` (from 0), and how many words it has.
+  [[nodiscard]] virtual bool checkSeedPhraseWord(std::int64_t /*index*/,
+                                                 const std::string& /*word*/) {
+    throw ValueError();
+  }
+  [[nodiscard]] virtual std::int64_t getSeedPhraseWordCount() { throw ValueError(); }
   virtual void setSelectedKeyPair(const KeyPairItemPtr& /*item*/) { throw ValueError(); }
   [[nodiscard]] virtual KeyPairItemPtr getKeyPairForProcessing() { throw ValueError(); }
   [[nodiscard]] virtual KeyPairItemPtr getKeyPairHelper() { throw ValueError(); }

@@ -51,6 +51,8 @@ void MondrelPopupModule::dispose() noexcept {
   viewVariant_.dispose();
   // A call of this popup that is still running keeps the controller (and
   // the steps it holds) until it returns; nothing reaches this module again.
+  // A popup dropped before its flow ended keeps no seed phrase either.
+  controller_->setSeedPhrase("");
   controller_->detach();
   controller_.reset();
   tmpLocalState_.reset();

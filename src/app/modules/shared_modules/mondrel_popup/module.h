@@ -60,6 +60,8 @@ class MondrelPopupModule final : public MondrelPopupInterface {
   void setSeedPhrase(const std::string& value) override;
   [[nodiscard]] std::string getSeedPhrase() override;
   [[nodiscard]] bool validSeedPhrase(const std::string& value) override;
+  [[nodiscard]] bool checkSeedPhraseWord(std::int64_t index, const std::string& word) override;
+  [[nodiscard]] std::int64_t getSeedPhraseWordCount() override;
   void setSelectedKeyPair(const KeyPairItemPtr& item) override;
   [[nodiscard]] KeyPairItemPtr getKeyPairForProcessing() override;
   [[nodiscard]] KeyPairItemPtr getKeyPairHelper() override;
@@ -107,6 +109,8 @@ class MondrelPopupModule final : public MondrelPopupInterface {
   [[nodiscard]] std::pair<KeyPairItemPtr, bool> buildKeyPairItemBasedOnCardMetadata(
       const mondrel::CardMetadata& cardMetadata);
   void holdReadingState(MondrelPopupFlowType flow);
+  // The phrase the user writes down in a setup flow; empty in any other.
+  [[nodiscard]] std::string phraseToWriteDown();
   void installState(const MondrelPopupStatePtr& state);
 
   MondrelPopupDelegateInterface& delegate_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/predefined_mondrel_data.h"
@@ -142,7 +143,36 @@ void MondrelPopupModule::preStateActivities(MondrelPopupFlowType currFlowType,
   }
 }
 
+// Shown on its display step only: no other step, nor QML once the user has
+// gone on, can read the phrase back.
 std::string MondrelPopupModule::getMnemonic() {
+  if (getCurrentStateType() != T::SeedPhraseDisplay) return {};
+  return phraseToWriteDown();
+}
+
+bool MondrelPopupModule::checkSeedPhraseWord(std::int64_t index, const std::string& word) {
+  if (getCurrentStateType() != T::SeedPhraseEnterWords || index < 0 || word.empty()) return false;
+  const std::string phrase = phraseToWriteDown();
+  std::int64_t at = 0;
+  std::size_t start = 0;
+  while (start <= phrase.size()) {
+    const std::size_t end = std::min(phrase.find(' ', start), phrase.size());
+    if (at == index) return phrase.compare(start, end - start, word) == 0;
+    ++at;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::int64_t MondrelPopupModule::getSeedPhraseWordCount() {
+  const T type = getCurrentStateType();
+  if (type != T::SeedPhraseDisplay && type != T::SeedPhraseEnterWords) return 0;
+  const std::string phrase = phraseToWriteDown();
+  if (phrase.empty()) return 0;
+  return static_cast<std::int64_t>(std::count(phrase.begin(), phrase.end(), ' ')) + 1;
+}
+
+std::string MondrelPopupModule::phraseToWriteDown() {
   if (controller_ == nullptr || view_ == nullptr || view_->currentStateObj() == nullptr) {
     return {};
   }
@@ -160,8 +190,11 @@ std::string MondrelPopupModule::getMnemonic() {
 void MondrelPopupModule::setSeedPhrase(const std::string& value) {
   if (controller_) controller_->setSeedPhrase(value);
 }
+// The typed phrase is not read back by the screens; the phrase to write down
+// shows through getMnemonic on its display step.
 std::string MondrelPopupModule::getSeedPhrase() {
-  return controller_ ? controller_->getSeedPhrase() : "";
+  if (controller_ == nullptr || getCurrentStateType() != T::SeedPhraseDisplay) return {};
+  return controller_->getSeedPhrase();
 }
 bool MondrelPopupModule::validSeedPhrase(const std::string& value) {
   return controller_ && controller_->validSeedPhrase(value);

@@ -56,6 +56,8 @@ const qml::BridgedType<MondrelPopupView>& MondrelPopupView::bridgedType() {
        B::slot("setSeedPhrase", &V::setSeedPhrase, {"value"}),
        B::slot("getSeedPhrase", &V::getSeedPhrase),
        B::slot("validSeedPhrase", &V::validSeedPhrase, {"value"}),
+       B::slot("checkSeedPhraseWord", &V::checkSeedPhraseWord, {"index", "word"}),
+       B::slot("getSeedPhraseWordCount", &V::getSeedPhraseWordCount),
        B::slot("migratingProfileKeyPair", &V::migratingProfileKeyPair),
        B::slot("getSigningPhrase", &V::getSigningPhrase)},
       {B::property("disablePopup", T::Bool, "getDisablePopup", "", kDiablePopupChanged),
@@ -226,6 +228,12 @@ std::string MondrelPopupView::getSeedPhrase() const {
 }
 bool MondrelPopupView::validSeedPhrase(const std::string& value) const {
   return delegate_ != nullptr && delegate_->validSeedPhrase(value);
+}
+bool MondrelPopupView::checkSeedPhraseWord(std::int64_t index, const std::string& word) const {
+  return delegate_ != nullptr && delegate_->checkSeedPhraseWord(index, word);
+}
+std::int64_t MondrelPopupView::getSeedPhraseWordCount() const {
+  return delegate_ != nullptr ? delegate_->getSeedPhraseWordCount() : 0;
 }
 bool MondrelPopupView::migratingProfileKeyPair() const {
   return delegate_ != nullptr && delegate_->migratingProfileKeyPair();

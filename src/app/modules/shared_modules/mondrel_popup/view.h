@@ -89,6 +89,8 @@ class MondrelPopupView : public qml::Bridged<MondrelPopupView> {
   void setSeedPhrase(const std::string& value);
   [[nodiscard]] std::string getSeedPhrase() const;
   [[nodiscard]] bool validSeedPhrase(const std::string& value) const;
+  [[nodiscard]] bool checkSeedPhraseWord(std::int64_t index, const std::string& word) const;
+  [[nodiscard]] std::int64_t getSeedPhraseWordCount() const;
   [[nodiscard]] bool migratingProfileKeyPair() const;
   [[nodiscard]] std::string getSigningPhrase() const;
 

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
-class CreatingAccountNewSeedPhraseFailureState final : public MondrelPopupState {
+// The new phrase's accounts could not be set up.
+class CreatingAccountNewSeedPhraseFailureState final : public CardAccountsFinalState {
  public:
-  CreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CreatingAccountNewSeedPhraseFailure, std::move(backState)) {}
+  CreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatingAccountNewSeedPhraseFailureState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
-class CreatingAccountNewSeedPhraseSuccessState final : public MondrelPopupState {
+// The new phrase's key pair and accounts are in the wallet and on the card.
+class CreatingAccountNewSeedPhraseSuccessState final : public CardAccountsFinalState {
  public:
-  CreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CreatingAccountNewSeedPhraseSuccess, std::move(backState)) {}
+  CreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatingAccountNewSeedPhraseSuccessState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

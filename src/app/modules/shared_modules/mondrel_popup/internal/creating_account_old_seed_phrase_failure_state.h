@@ -1,23 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
-class CreatingAccountOldSeedPhraseFailureState final : public MondrelPopupState {
+// The old phrase's accounts could not be set up.
+class CreatingAccountOldSeedPhraseFailureState final : public CardAccountsFinalState {
  public:
-  CreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseFailure, std::move(backState)) {}
+  CreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatingAccountOldSeedPhraseFailureState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

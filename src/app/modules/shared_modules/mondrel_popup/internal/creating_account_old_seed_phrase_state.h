@@ -1,28 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-#include <utility>
-
-#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/creating_account_state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
-class CreatingAccountOldSeedPhraseState final : public MondrelPopupState {
+// Creating the accounts of a card set up with a phrase the user had.
+class CreatingAccountOldSeedPhraseState final : public CreatingAccountState {
  public:
-  CreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhrase, std::move(backState)) {}
-
-  std::vector<std::string> paths;
-  std::vector<std::string> addresses;
+  CreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatingAccountOldSeedPhraseState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

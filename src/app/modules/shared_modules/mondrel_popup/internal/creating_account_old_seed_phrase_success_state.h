@@ -1,23 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
-class CreatingAccountOldSeedPhraseSuccessState final : public MondrelPopupState {
+// The old phrase's key pair and accounts are in the wallet and on the card.
+class CreatingAccountOldSeedPhraseSuccessState final : public CardAccountsFinalState {
  public:
-  CreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseSuccess, std::move(backState)) {}
+  CreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newCreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatingAccountOldSeedPhraseSuccessState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

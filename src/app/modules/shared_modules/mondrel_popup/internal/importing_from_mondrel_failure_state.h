@@ -1,23 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
-class ImportingFromMondrelFailureState final : public MondrelPopupState {
+// The card's key pair could not be added to the wallet.
+class ImportingFromMondrelFailureState final : public CardAccountsFinalState {
  public:
-  ImportingFromMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::ImportingFromMondrelFailure, std::move(backState)) {}
+  ImportingFromMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newImportingFromMondrelFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<ImportingFromMondrelFailureState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newImportingFromMondrelFailureState(MondrelPopupFlowType flowType,
+    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
-class ImportingFromMondrelSuccessState final : public MondrelPopupState {
+// The card's key pair and accounts are in the wallet; secondary shows them
+// in the wallet section.
+class ImportingFromMondrelSuccessState final : public CardAccountsFinalState {
  public:
-  ImportingFromMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::ImportingFromMondrelSuccess, std::move(backState)) {}
+  ImportingFromMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newImportingFromMondrelSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<ImportingFromMondrelSuccessState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newImportingFromMondrelSuccessState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

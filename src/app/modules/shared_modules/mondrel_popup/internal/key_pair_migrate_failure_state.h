@@ -1,23 +1,22 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The key pair could not be moved onto the card.
 class KeyPairMigrateFailureState final : public MondrelPopupState {
  public:
-  KeyPairMigrateFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::KeyPairMigrateFailure, std::move(backState)) {}
+  KeyPairMigrateFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newKeyPairMigrateFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<KeyPairMigrateFailureState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newKeyPairMigrateFailureState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,23 +1,29 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
+#include <functional>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The key pair is on the card. A moved profile key pair needs the app
+// started again: the user logs in with the card from then on.
 class KeyPairMigrateSuccessState final : public MondrelPopupState {
  public:
-  KeyPairMigrateSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::KeyPairMigrateSuccess, std::move(backState)) {}
+  using QuitFunction = std::function<void()>;
+
+  KeyPairMigrateSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+
+  // Ends the application the normal way (its event loop returns 0 and the
+  // usual shutdown logs out and closes the stores); tests replace it.
+  static QuitFunction& appQuit();
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newKeyPairMigrateSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<KeyPairMigrateSuccessState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newKeyPairMigrateSuccessState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The accounts of the card's key pair are set up: named and coloured, more
+// added (new card), or the card's own accounts taken over one at a time
+// (import).
 class ManageMondrelAccountsState final : public MondrelPopupState {
  public:
-  ManageMondrelAccountsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::ManageMondrelAccounts, std::move(backState)) {}
+  ManageMondrelAccountsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
 
   bool success = false;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newManageMondrelAccountsState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<ManageMondrelAccountsState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newManageMondrelAccountsState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,25 +1,26 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The key pair of the phrase or card is already known here (on a card or in
+// the wallet): the flow has nothing more to do.
 class SeedPhraseAlreadyInUseState final : public MondrelPopupState {
  public:
-  SeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::SeedPhraseAlreadyInUse, std::move(backState)) {}
+  SeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
 
   bool verifiedSeedPhrase = false;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newSeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<SeedPhraseAlreadyInUseState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newSeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType,
+                                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

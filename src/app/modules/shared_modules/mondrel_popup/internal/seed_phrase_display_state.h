@@ -1,23 +1,22 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The seed phrase is shown once, to be written down.
 class SeedPhraseDisplayState final : public MondrelPopupState {
  public:
-  SeedPhraseDisplayState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::SeedPhraseDisplay, std::move(backState)) {}
+  SeedPhraseDisplayState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
+  void executeCancelCommand(MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newSeedPhraseDisplayState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<SeedPhraseDisplayState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newSeedPhraseDisplayState(MondrelPopupFlowType flowType,
+                                                             MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

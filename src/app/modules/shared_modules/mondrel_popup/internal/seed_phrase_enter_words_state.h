@@ -1,23 +1,26 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The user proves having written the shown phrase down (the screen checks
+// the words); then the phrase goes onto the card.
 class SeedPhraseEnterWordsState final : public MondrelPopupState {
  public:
-  SeedPhraseEnterWordsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::SeedPhraseEnterWords, std::move(backState)) {}
+  SeedPhraseEnterWordsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newSeedPhraseEnterWordsState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<SeedPhraseEnterWordsState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newSeedPhraseEnterWordsState(MondrelPopupFlowType flowType,
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

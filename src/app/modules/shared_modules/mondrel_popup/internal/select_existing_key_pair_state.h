@@ -1,23 +1,26 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <string>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
-// A step whose own behaviour is not built yet: it keeps the base one
-// (no next step, commands do nothing).
+// The first step of moving a key pair onto a card: the user picks the key
+// pair; primary starts loading keys onto the card in the reader.
 class SelectExistingKeyPairState final : public MondrelPopupState {
  public:
-  SelectExistingKeyPairState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-      : MondrelPopupState(flowType, MondrelPopupStateType::SelectExistingKeyPair, std::move(backState)) {}
+  SelectExistingKeyPairState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+
+  void executeCancelCommand(MondrelPopupController& controller) override;
+  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 };
 
-[[nodiscard]] inline MondrelPopupStatePtr newSelectExistingKeyPairState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState) {
-  return std::make_shared<SelectExistingKeyPairState>(flowType, std::move(backState));
-}
+[[nodiscard]] MondrelPopupStatePtr newSelectExistingKeyPairState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup
