@@ -92,7 +92,7 @@ class SettingsSectionTest : public AppControllerTest {
             s.aboutService,    s.languageService, s.privacyService, s.chatService,
             s.generalService,  s.keychainService, s.communityService,
             s.walletAccountService, s.networkService, s.ensService, s.tokenService,
-            s.nodeConfigurationService, s.mailserversService};
+            s.nodeConfigurationService, s.mailserversService, s.devicesService};
   }
 
   main_module::Module* app_ = nullptr;

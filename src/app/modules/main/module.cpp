@@ -95,7 +95,8 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                  services.keychainService, services.communityService,
                  services.walletAccountService, services.networkService,
                  services.ensService, services.tokenService,
-                 services.nodeConfigurationService, services.mailserversService});
+                 services.nodeConfigurationService, services.mailserversService,
+                 services.devicesService});
   stickersModule_ = std::make_unique<stickers_module::StickersModule>(
       *this, services.events, services.stickersService, services.settingsService,
       services.walletAccountService, services.networkService, services.tokenService);

@@ -24,7 +24,8 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
       services.privacyService, services.generalService);
   aboutModule_ = std::make_unique<AboutModule>(*this, events, services.aboutService);
   advancedModule_ = std::make_unique<LeastPage>(*this, &I::advancedModuleDidLoad);
-  devicesModule_ = std::make_unique<LeastPage>(*this, &I::devicesModuleDidLoad);
+  devicesModule_ = std::make_unique<devices::DevicesModule>(
+      *this, events, services.settingsService, services.devicesService);
   syncModule_ = std::make_unique<sync::SyncModule>(*this, events, services.settingsService,
                                                    services.nodeConfigurationService,
                                                    services.mailserversService);
