@@ -139,6 +139,7 @@ Item {
                         if (key === "zuvo") return 9
                         if (key === "notifications") return 10
                         if (key === "sync") return 11
+                        if (key === "devices") return 12
                         return Math.min(section.currentPage, 5)
                     }
 
@@ -198,6 +199,10 @@ Item {
                     }
                     SettingsSyncPage {
                         sync: section.settings ? section.settings.syncModule : null
+                    }
+                    SettingsDevicesPage {
+                        devices: section.settings ? section.settings.devicesModule : null
+                        main: section.main
                     }
                 }
             }
