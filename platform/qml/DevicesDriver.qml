@@ -23,7 +23,7 @@ Item {
     function page() { return driver.findItem(shell, "settingsDevicesPage") }
     function item(name) { return driver.findItem(shell, name) }
     function popupItem(name) {
-        var dialog = item("devicesAuthDialog")
+        var dialog = page().authPopup
         return dialog ? driver.findItem(dialog.contentItem, name) : null
     }
     function rows() {
@@ -72,11 +72,11 @@ Item {
             step = plan.give ? 3 : 6
             return false
         case 3:
-            item("devicesShowConnectionString").clicked()
             step = 4
+            item("devicesShowConnectionString").clicked()
             return false
         case 4:
-            var dialog = item("devicesAuthDialog")
+            var dialog = p.authPopup
             if (!dialog || !dialog.opened)
                 return false
             popupItem("devicesAuthPassword").text = driver.script.password

@@ -28,6 +28,8 @@ ColumnLayout {
     property string giveMessage: ""
     property string takeMessage: ""
     property string lastStep: ""
+    // The password prompt, for the test driver (a popup is no child item).
+    readonly property alias authPopup: authDialog
 
     function refresh() {
         if (devices && visible)
@@ -90,6 +92,7 @@ ColumnLayout {
             if (!page.awaitingAuthentication)
                 return
             page.awaitingAuthentication = false
+            authDialog.flow = null
             authDialog.close()
             if (password === "") {
                 page.giveMessage = qsTr("No connection string: the password was not confirmed.")
@@ -115,6 +118,8 @@ ColumnLayout {
         ignoreUnknownSignals: true
         function onDisplayMondrelSharedModuleFlow() {
             if (page.awaitingAuthentication) {
+                // Read now: the main view announces no change of its popup.
+                authDialog.flow = page.main.mondrelSharedModule
                 authPassword.text = ""
                 authDialog.open()
                 authPassword.forceActiveFocus()
@@ -381,7 +386,7 @@ ColumnLayout {
         focus: true
         closePolicy: Popup.NoAutoClose
         anchors.centerIn: Overlay.overlay
-        readonly property var flow: page.main ? page.main.mondrelSharedModule : null
+        property var flow: null
         background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
         contentItem: ColumnLayout {
             spacing: 10

@@ -48,17 +48,22 @@ TEST(DevicesPairingWalk, ASecondProgramTakesTheProfileAndBothListBothDevices) {
   const fs::path handoff = first.work() / "connection-string.txt";
   Json giving = first.script("login");
   giving["devices"] = {{"give", handoff.string()},
+                       {"deadlineMs", 150000},
                        {"expect", 2},
                        {"screenshot", (pictures / "devices-first.png").string()}};
   auto giver = first.start(giving, "devices");
 
   // The person copies the string shown on the first program.
   std::string connection;
-  for (int i = 0; i < 600 && connection.empty(); ++i) {
+  for (int i = 0; i < 300 && connection.empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     connection = readFile(handoff);
   }
-  ASSERT_EQ(connection.rfind("vp1:", 0), 0u) << "no connection string shown";
+  if (connection.rfind("vp1:", 0) != 0) {
+    const std::string result = first.finish(*giver, std::chrono::seconds(200));
+    FAIL() << "no connection string shown:\n" << result << giver->standardOutput()
+           << giver->standardError();
+  }
 
   Json taking = second.script("sync");
   taking["connectionString"] = connection;
