@@ -422,6 +422,9 @@ TEST_F(DevicesPageTest, NoEventReachesThePageAfterItsDisposal) {
   bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
   auto event = std::make_shared<::velkor::devices::LocalPairingEventArgs>();
   bus().emit(::velkor::devices::kLocalPairingEvent, event);
+  // Nothing reached the disposed rows or flags.
+  EXPECT_EQ(model().getCount(), 0);
+  EXPECT_FALSE(view().getDevicesLoadingError());
 }
 
 // ---- pairing a second installation ---------------------------------------------
