@@ -141,6 +141,7 @@ Item {
                         if (key === "sync") return 11
                         if (key === "mondrel") return 12
                         if (key === "advanced") return 13
+                        if (key === "devices") return 14
                         return Math.min(section.currentPage, 5)
                     }
 
@@ -206,6 +207,10 @@ Item {
                     }
                     SettingsAdvancedPage {
                         advanced: section.settings ? section.settings.advancedModule : null
+                    }
+                    SettingsDevicesPage {
+                        devices: section.settings ? section.settings.devicesModule : null
+                        main: section.main
                     }
                 }
             }

@@ -156,6 +156,12 @@ Item {
                 shellStep = 11
                 return false
             }
+            if (script.devices) {
+                devicesDriver.driver = driver
+                devicesDriver.start(shell, script.devices)
+                shellStep = 10
+                return false
+            }
             if (script.chooseSection) {
                 shell.main.setActiveSectionById(script.chooseSection)
                 shown.push("chose section: " + shell.activeId)
@@ -257,6 +263,9 @@ Item {
         // With "advanced" the advanced settings page's driver walks its steps.
         if (shellStep === 11)
             return advancedDriver.tick()
+        // With "devices" the devices page's driver walks its steps.
+        if (shellStep === 10)
+            return devicesDriver.tick()
         if (shellStep === 2) {
             var chats = findItem(shell, "chatList")
             if (!chats || !chats.model || chats.model.count === 0)
@@ -299,8 +308,29 @@ Item {
         }
         switch (state) {
         case "AllowNotifications":
-        case "Welcome":
         case "UserProfileChatKey":
+            s.act("primary"); break
+        case "Welcome":
+            s.act(mode === "sync" ? "secondary" : "primary"); break
+        // Mode "sync" takes the profile from another device with the
+        // script's "connectionString".
+        case "WelcomeOldVelkorUser":
+            s.act("primary"); break
+        case "SyncDeviceWithSyncCode":
+            findItem(s.contentItem, "connectionStringField").text = script.connectionString
+            s.act("primary"); break
+        case "SyncDeviceResult":
+            var pairing = s.startup.localPairingState
+            if (pairing === 2) {
+                fail("pairing failed: " + s.startup.localPairingError)
+                return
+            }
+            if (pairing !== 3) {
+                // Not done yet: the timer hands this state over again.
+                visited.pop()
+                lastHandled = ""
+                return
+            }
             s.act("primary"); break
         case "WelcomeNewVelkorUser":
             s.act(mode === "import" ? "tertiary" : "primary"); break
@@ -392,6 +422,8 @@ Item {
                 deadline.interval = driver.script.tokens.deadlineMs || 600000
             if (driver.script.discord)
                 deadline.interval = driver.script.discord.deadlineMs || 300000
+            if (driver.script.devices)
+                deadline.interval = driver.script.devices.deadlineMs || 180000
             stepTimer.start()
             deadline.start()
         }
@@ -458,6 +490,9 @@ Item {
     }
     AdvancedDriver {
         id: advancedDriver
+    }
+    DevicesDriver {
+        id: devicesDriver
     }
 
     Timer {

@@ -1,6 +1,8 @@
 // The barcode kit as its own QML module ("import QZXing 3.3"): loading it
 // pulls in Qt Multimedia, which only the QR scanner needs, so it is not
-// registered with the rest of libVelkorQ.
+// registered with the rest of libVelkorQ. It also draws QR codes for the
+// screens: "image://QZXing/encode/<text>".
+#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QZXing.h>
 
@@ -10,6 +12,12 @@ class VelkorQZXingPlugin : public QQmlExtensionPlugin {
 
  public:
   void registerTypes(const char*) override { QZXing::registerQMLTypes(); }
+  void initializeEngine(QQmlEngine* engine, const char*) override {
+    // Once per engine: the engine owns the provider.
+    if (engine->imageProvider(QStringLiteral("QZXing")) == nullptr) {
+      QZXing::registerQMLImageProvider(*engine);
+    }
+  }
 };
 
 #include "velkor_qzxing_plugin.moc"

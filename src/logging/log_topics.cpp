@@ -5,7 +5,7 @@
 namespace velkor::logging {
 namespace {
 
-constexpr std::array<std::string_view, 65> kTopics{
+constexpr std::array<std::string_view, 66> kTopics{
     "signals-manager",
     "rpc-accounts",
     "urls-manager",
@@ -26,6 +26,7 @@ constexpr std::array<std::string_view, 65> kTopics{
     "ens-service",
     "stickers-service",
     "devices-service",
+    "profile-section-devices-module",
     "gif-service",
     "community-tokens-service",
     "mondrel-popup-controller",

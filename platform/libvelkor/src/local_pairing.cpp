@@ -138,6 +138,21 @@ void insertInstallation(Database& db, const std::string& owner, const Json& inst
 
 }  // namespace
 
+Json installationOf(Database& db, const std::string& owner, const std::string& id) {
+  auto st = db.prepare(
+      "SELECT id, identity, version, enabled, timestamp, name, device_type, fcm_token FROM "
+      "installations WHERE owner = ? AND id = ?");
+  st.bind(1, owner).bind(2, id);
+  if (!st.step()) throw ApiError("installation not found: " + id);
+  return Json{
+      {"id", st.text(0)},
+      {"identity", st.text(1)},
+      {"version", st.integer(2)},
+      {"enabled", st.integer(3) != 0},
+      {"timestamp", st.integer(4)},
+      {"metadata", {{"name", st.text(5)}, {"deviceType", st.text(6)}, {"fcmToken", st.text(7)}}}};
+}
+
 std::string formatConnectionString(const ConnectionString& cs) {
   keys::Bytes b;
   b.push_back(kVersion);
@@ -356,6 +371,10 @@ bool PairingServer::serveOne(int fd) {
     emitPairing("received-installation", kActionPairingInstallation, "", &inst);
     auto db = openStore(dataDir_);
     insertInstallation(*db, ownerKeyUid_, inst);
+    // The sending device's screens list the new device at once.
+    const Json added = installationOf(*db, ownerKeyUid_, requireText(inst, "id"));
+    SignalDispatcher::instance().emitNow(dump(Json{
+        {"type", "messages.new"}, {"event", {{"installations", Json::array({added})}}}}));
     const std::uint8_t ack = 1;
     (void)sendAll(fd, &ack, 1);
     emitPairing("process-success", kActionPairingInstallation, "");

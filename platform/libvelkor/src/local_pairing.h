@@ -14,6 +14,7 @@
 namespace velkor::standin {
 
 class Backend;
+class Database;
 
 // Connection string of a pairing: "vp1:" + base58 of version byte, IPv4
 // address, port and a 32-byte one-time secret. The secret never travels:
@@ -61,6 +62,10 @@ class PairingServer : public std::enable_shared_from_this<PairingServer> {
 // Receiver side, blocking: fetches the profile and stores it under the data
 // folder the configuration names. Returns the reply text.
 [[nodiscard]] std::string receiveProfile(const std::string& connectionString, const Json& config);
+
+// One stored installation of `owner`, in the shape the installation list
+// answers; throws ApiError when there is none.
+[[nodiscard]] Json installationOf(Database& db, const std::string& owner, const std::string& id);
 
 // The snapshot a sender serves for the logged-in profile (lock held).
 [[nodiscard]] Json profileSnapshot(Backend& backend, const std::string& password);

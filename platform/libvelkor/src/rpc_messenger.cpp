@@ -4,6 +4,7 @@
 
 #include "backend.h"
 #include "image_tools.h"
+#include "local_pairing.h"
 #include "messenger/messenger_lifecycle.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
@@ -142,6 +143,11 @@ RpcHandler setInstallationEnabled(bool enabled) {
         .bind(3, id)
         .run();
     if (db.changes() == 0) throw ApiError("installation not found: " + id);
+    // Other screens of the profile learn of the change as the backend tells
+    // of any installation: in "messages.new".
+    b.emitSignal("messages.new",
+                 Json{{"installations",
+                       Json::array({installationOf(db, b.session().keyUid, id)})}});
     return nullptr;
   };
 }

@@ -93,7 +93,7 @@ class SettingsSectionTest : public AppControllerTest {
             s.generalService,  s.keychainService, s.communityService,
             s.walletAccountService, s.networkService, s.ensService, s.tokenService,
             s.nodeConfigurationService, s.mailserversService, s.mondrelService,
-            s.accountsService};
+            s.accountsService, s.devicesService};
   }
 
   main_module::Module* app_ = nullptr;

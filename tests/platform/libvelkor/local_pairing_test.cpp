@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <future>
 
 #include "libvelkor_fixture.h"
@@ -118,6 +119,81 @@ TEST_F(LocalPairingTest, ProfileMovesToAnotherDataFolder) {
                                            const_cast<char*>(c.walletAddress.c_str()),
                                            const_cast<char*>(c.hashedPassword.c_str()))),
             (Json{{"error", ""}}));
+}
+
+// The installations a "messages.new" signal carried, in arrival order.
+std::vector<Json> announcedInstallations() {
+  std::vector<Json> out;
+  for (const auto& s : SignalRecorder::instance().all()) {
+    if (s.json.value("type", "") != "messages.new") continue;
+    for (const auto& inst : s.json["event"].value("installations", Json::array()))
+      out.push_back(inst);
+  }
+  return out;
+}
+
+std::vector<std::string> idsOf(const Json& installations) {
+  std::vector<std::string> ids;
+  for (const auto& inst : installations) ids.push_back(inst.value("id", ""));
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+TEST_F(LocalPairingTest, BothDevicesListEachOtherAndEnablingIsAnnounced) {
+  const auto c = createProfile("Alice", "pw");
+  TempDir other("libvelkor-receiver");
+  const std::string own = rpcResult("zuvoext_getOurInstallations")[0]["id"];
+  SignalRecorder::instance().clear();
+  EXPECT_EQ(receive(senderString(c, c.hashedPassword), other.path()), (Json{{"error", ""}}));
+  for (int i = 0; i < 100 && !seen("process-success", 4); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(seen("process-success", 4));
+  VelkorTestFlushSignals();
+
+  // The sender heard of the new device as of any installation, and lists it.
+  const auto heard = announcedInstallations();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0]["id"], "inst-B");
+  EXPECT_EQ(heard[0]["enabled"], true);
+  EXPECT_EQ(heard[0]["metadata"]["deviceType"], "macosx");
+  const std::vector<std::string> both =
+      own < "inst-B" ? std::vector<std::string>{own, "inst-B"}
+                     : std::vector<std::string>{"inst-B", own};
+  EXPECT_EQ(idsOf(rpcResult("zuvoext_getOurInstallations")), both);
+
+  // Disabling and enabling each announce the installation as it now is.
+  struct Case {
+    const char* method;
+    bool enabled;
+  };
+  for (const Case& step : {Case{"zuvoext_disableInstallation", false},
+                           Case{"zuvoext_enableInstallation", true}}) {
+    SCOPED_TRACE(step.method);
+    SignalRecorder::instance().clear();
+    rpcResult(step.method, {"inst-B"});
+    SignalRecorder::instance().waitFor("messages.new");
+    const auto changed = announcedInstallations();
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0]["id"], "inst-B");
+    EXPECT_EQ(changed[0]["enabled"], step.enabled);
+  }
+  // A refused change announces nothing.
+  SignalRecorder::instance().clear();
+  EXPECT_TRUE(rpc("zuvoext_disableInstallation", {"unknown"}).contains("error"));
+  VelkorTestFlushSignals();
+  EXPECT_TRUE(announcedInstallations().empty());
+
+  // The receiving device, logged in from its own folder, lists both too.
+  Free(Logout());
+  (void)takeJson(OpenAccounts(const_cast<char*>(other.str().c_str())));
+  const std::string a =
+      Json{{"name", "Alice"}, {"key-uid", c.keyUid}, {"kdfIterations", 256000}}.dump();
+  ASSERT_EQ(takeJson(LoginWithConfig(const_cast<char*>(a.c_str()),
+                                     const_cast<char*>(c.hashedPassword.c_str()),
+                                     const_cast<char*>("{}"))),
+            (Json{{"error", ""}}));
+  EXPECT_EQ(idsOf(rpcResult("zuvoext_getOurInstallations")), both);
 }
 
 TEST_F(LocalPairingTest, WrongTokenIsRefused) {

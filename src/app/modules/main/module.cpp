@@ -96,7 +96,8 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
                  services.walletAccountService, services.networkService,
                  services.ensService, services.tokenService,
                  services.nodeConfigurationService, services.mailserversService,
-                 services.mondrelService, services.accountsService});
+                 services.mondrelService, services.accountsService,
+                 services.devicesService});
   stickersModule_ = std::make_unique<stickers_module::StickersModule>(
       *this, services.events, services.stickersService, services.settingsService,
       services.walletAccountService, services.networkService, services.tokenService);

@@ -25,7 +25,8 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
   aboutModule_ = std::make_unique<AboutModule>(*this, events, services.aboutService);
   advancedModule_ = std::make_unique<advanced::AdvancedModule>(
       *this, events, services.settingsService, services.nodeConfigurationService);
-  devicesModule_ = std::make_unique<LeastPage>(*this, &I::devicesModuleDidLoad);
+  devicesModule_ = std::make_unique<devices::DevicesModule>(
+      *this, events, services.settingsService, services.devicesService);
   syncModule_ = std::make_unique<sync::SyncModule>(*this, events, services.settingsService,
                                                    services.nodeConfigurationService,
                                                    services.mailserversService);

@@ -9,6 +9,7 @@
 #include "app/modules/main/profile_section/contacts/module.h"
 #include "app/modules/main/profile_section/ens_usernames/module.h"
 #include "app/modules/main/profile_section/controller.h"
+#include "app/modules/main/profile_section/devices/module.h"
 #include "app/modules/main/profile_section/io_interface.h"
 #include "app/modules/main/profile_section/language/module.h"
 #include "app/modules/main/profile_section/notifications/module.h"
@@ -44,6 +45,7 @@ struct ProfileSectionServices {
   mailservers::MailserversService& mailserversService;
   mondrel::MondrelService& mondrelService;
   accounts::AccountsService& accountsService;
+  ::velkor::devices::DevicesService& devicesService;
 };
 
 // The settings section's root: builds the fourteen pages in page order,
@@ -132,6 +134,7 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   }
   [[nodiscard]] zuvo_nodes::ZuvoNodesModule& zuvoNodesPage() const { return *zuvoModule_; }
   [[nodiscard]] sync::SyncModule& syncPage() const { return *syncModule_; }
+  [[nodiscard]] devices::DevicesModule& devicesPage() const { return *devicesModule_; }
   [[nodiscard]] CommunitiesSettingsModule& communitiesPage() const { return *communitiesModule_; }
   [[nodiscard]] wallet_settings::WalletSettingsModule& walletPage() const { return *walletModule_; }
   [[nodiscard]] mondrel_settings::MondrelSettingsModule& mondrelPage() const {
@@ -153,7 +156,7 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   std::unique_ptr<PrivacyModule> privacyModule_;
   std::unique_ptr<AboutModule> aboutModule_;
   std::unique_ptr<advanced::AdvancedModule> advancedModule_;
-  std::unique_ptr<LeastPage> devicesModule_;
+  std::unique_ptr<devices::DevicesModule> devicesModule_;
   std::unique_ptr<sync::SyncModule> syncModule_;
   std::unique_ptr<zuvo_nodes::ZuvoNodesModule> zuvoModule_;
   std::unique_ptr<notifications::NotificationsModule> notificationsModule_;
