@@ -138,26 +138,23 @@ Item {
             step = 6
             return false
         case 6:
-            var dialog = authDialog()
-            if (!dialog || !dialog.visible)
+            if (!typePassword("not the password"))
                 return false
-            driver.findItem(dialog.contentItem, "stickerAuthPassword").text = "not the password"
-            driver.findItem(dialog.contentItem, "stickerAuthConfirm").clicked()
             step = 7
             return false
         case 7:
-            var error = driver.findItem(authDialog().contentItem, "stickerAuthError")
-            if (!error || error.text === "")
+            var error = popupItem("mondrelPopupFlag8")
+            if (!error || !error.visible || authDialog().stateType !== "WrongPassword")
                 return false
             note("wrong password: " + error.text)
             note("pending after the wrong password: " + m.field("pending"))
-            snapshot("wrong-password", m.contentItem)
+            note("balance after the wrong password: " + module.getVLKBalance())
+            snapshot("wrong-password", authDialog().contentItem)
             step = 8
             return false
         case 8:
-            var d = authDialog()
-            driver.findItem(d.contentItem, "stickerAuthPassword").text = plan.password
-            driver.findItem(d.contentItem, "stickerAuthConfirm").clicked()
+            if (!typePassword(plan.password))
+                return false
             step = 9
             return false
         case 9:
@@ -169,7 +166,7 @@ Item {
             if (m.field("pending") !== "true") {
                 if (++waitTicks === 400 && buyPanel)
                     note("still waiting: outcome '" + buyPanel.outcome + "', awaiting " + buyPanel.awaitingAuthentication
-                         + ", dialog open " + buyPanel.authDialog.opened + ", flow " + (buyPanel.main.mondrelSharedModule ? "yes" : "no")
+                         + ", popup open " + buyPanel.authDialog.opened + " at " + buyPanel.authDialog.stateType + ", flow " + (buyPanel.main.mondrelSharedModule ? "yes" : "no")
                          + ", market buying " + m.buying + ", notice '" + m.notice + "'")
                 return false
             }
@@ -220,7 +217,7 @@ Item {
             if (!mine || mine.outgoingDuduve === "sending" || mine.outgoingDuduve === "")
                 return false
             note("sticker message " + (mine.outgoingDuduve === "expired" ? "not sent" : "sent"))
-            snapshot("sent")
+            snapshot("sent", view())
             step = 15
             return false
         case 15:
@@ -252,7 +249,7 @@ Item {
         for (var k = 0; k < all.length; ++k) {
             if (!all[k].amISender && all[k].contentType === 2) {
                 note("sticker received from pack " + all[k].stickerPack)
-                snapshot("received")
+                snapshot("received", view())
                 done = true
                 return false
             }
@@ -260,6 +257,23 @@ Item {
         return false
     }
 
+    // An item of the password popup, its buttons included.
+    function popupItem(name) {
+        var popup = authDialog()
+        return popup && popup.contentItem ? driver.findItem(popup.contentItem.parent, name) : null
+    }
+    // Types into the popup's password field and presses its primary button
+    // once the popup is open and takes input; false until then.
+    function typePassword(text) {
+        var popup = authDialog()
+        var field = popupItem("mondrelPopupPassword")
+        var primary = popupItem("mondrelPopupPrimary")
+        if (!popup || !popup.opened || !field || !field.visible || !primary || !primary.enabled)
+            return false
+        field.text = text
+        primary.clicked()
+        return true
+    }
     function authDialog() {
         var panel = driver.findItem(market().contentItem, "stickerBuyPanel")
         return panel ? panel.authDialog : null
