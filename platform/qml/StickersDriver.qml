@@ -21,6 +21,21 @@ Item {
     property string lastOutcome: ""
     property int waitTicks: 0
     property double grabStarted: 0
+    // The buy panel, and what the market showed when the purchase went out:
+    // a local chain mines at once, so the pending state can be gone by the
+    // next step.
+    property var buyPanel: null
+    property string pendingWhenSent: ""
+    property string sentNotice: ""
+
+    Connections {
+        target: stickersDriver.buyPanel
+        ignoreUnknownSignals: true
+        function onDone(text, failed) {
+            stickersDriver.pendingWhenSent = stickersDriver.market().field("pending")
+            stickersDriver.sentNotice = text
+        }
+    }
 
     readonly property var module: typeof stickersModule !== "undefined" ? stickersModule : null
 
@@ -132,6 +147,7 @@ Item {
             var panel = driver.findItem(m.contentItem, "stickerBuyPanel")
             if (!panel || panel.gas <= 0 || panel.feeEth === "")
                 return false
+            stickersDriver.buyPanel = panel
             note("fee: " + panel.feeEth + " ETH")
             note("a password flow before buying: " + (panel.main.mondrelSharedModule ? "yes" : "no"))
             panel.confirm()
@@ -163,14 +179,14 @@ Item {
                 lastOutcome = buyPanel.outcome
                 note("buy outcome: " + buyPanel.outcome)
             }
-            if (m.field("pending") !== "true") {
+            if (pendingWhenSent === "") {
                 if (++waitTicks === 400 && buyPanel)
                     note("still waiting: outcome '" + buyPanel.outcome + "', awaiting " + buyPanel.awaitingAuthentication
                          + ", popup open " + buyPanel.authDialog.opened + " at " + buyPanel.authDialog.stateType + ", flow " + (buyPanel.main.mondrelSharedModule ? "yes" : "no")
                          + ", market buying " + m.buying + ", notice '" + m.notice + "'")
                 return false
             }
-            note("pending: " + driver.findItem(m.contentItem, "stickerMarketNotice").text)
+            note("pending: " + (pendingWhenSent === "true" ? sentNotice : "the pack was not marked"))
             snapshot("pending", m.contentItem)
             step = 10
             return false
