@@ -277,6 +277,7 @@ Popup {
                     color: model.read ? "transparent" : Theme.palette.primaryColor3
 
                     MouseArea {
+                        objectName: "openNotificationArea"
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: panel.openNotification(model.id, model.sectionId, model.chatId,

@@ -33,6 +33,9 @@ Item {
     property string editingId: ""
     property string errorText: ""
     property bool showPinned: false
+    // The message the list last jumped to (a search result, a notification),
+    // shown marked until another chat opens.
+    property string landedMessageId: ""
     // The message search of this header (the test driver opens it).
     readonly property var searchPopup: appSearchPopup
 
@@ -124,6 +127,7 @@ Item {
         cancelReply()
         cancelEdit()
         errorText = ""
+        landedMessageId = ""
         composerField.text = composer && composer.preservedProperties ? composer.preservedProperties.text : ""
     }
 
@@ -132,7 +136,11 @@ Item {
         ignoreUnknownSignals: true
         function onSendingMessageFailed() { chat.errorText = "The message could not be sent. Check your connection and try again." }
         function onMessageSuccessfullySent() { chat.errorText = ""; messageList.positionViewAtBeginning() }
-        function onScrollToMessage(messageIndex) { messageList.positionViewAtIndex(messageIndex, ListView.Center) }
+        function onScrollToMessage(messageIndex) {
+            var json = chat.messages.getMessageByIndexAsJson(messageIndex)
+            chat.landedMessageId = json !== "" ? JSON.parse(json).id : ""
+            messageList.positionViewAtIndex(messageIndex, ListView.Center)
+        }
         function onLoadingChanged() { if (!chat.messages.loading) Qt.callLater(chat.loadOlderIfNear) }
     }
 
@@ -451,7 +459,7 @@ Item {
             HoverHandler { id: hover }
             implicitHeight: column.implicitHeight + 12
             radius: 6
-            color: row.editMode ? Theme.palette.primaryColor3 : "transparent"
+            color: row.editMode || row.id === chat.landedMessageId ? Theme.palette.primaryColor3 : "transparent"
             border.color: row.pinned ? Theme.palette.primaryColor1 : "transparent"
 
             ColumnLayout {

@@ -10,6 +10,11 @@ import QtQuick 2.15
 // section's own forms and accepts the joiner's request on the requests
 // page; the joiner opens the link in the shell's link field, previews the
 // community and asks to join; then both write in the category's channel.
+// With "contactPeer" (the other's chat key) the owner first sends the joiner
+// a contact request, which the joiner accepts in the activity centre; with
+// "mentionWord" the owner then replies to the joiner and mentions it with
+// the word, and the joiner opens the mention from the activity centre and
+// marks everything read.
 Item {
     id: communityDriver
     property var driver: null
@@ -27,6 +32,12 @@ Item {
     SearchDriver {
         id: searchDriver
     }
+
+    ActivityDriver {
+        id: activityDriver
+    }
+    property bool contactDone: false
+    property string mentionText: ""
 
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
 
@@ -75,6 +86,17 @@ Item {
                 continue
             var row = JSON.parse(json)
             if (row.unparsedText === text && (mine === undefined || row.amISender === mine))
+                return row
+        }
+        return null
+    }
+    function withWord(word) {
+        var v = channelView()
+        var count = v && v.messageModel ? v.messageModel.count : 0
+        for (var i = 0; i < count; ++i) {
+            var json = v.messages.getMessageByIndexAsJson(i)
+            var row = json !== "" ? JSON.parse(json) : null
+            if (row && row.amISender && row.unparsedText.indexOf(word) >= 0)
                 return row
         }
         return null
@@ -134,6 +156,15 @@ Item {
         var s = section()
         switch (step) {
         case 0:
+            if (plan.contactPeer && !contactDone) {
+                var contacts = typeof profileSectionModule !== "undefined" && profileSectionModule
+                        ? profileSectionModule.contactsModule : null
+                if (!contacts)
+                    return false
+                contacts.sendContactRequest(plan.contactPeer, "The owner of M3 Club")
+                note("contact request sent: " + contacts.hasPendingContactRequest(plan.contactPeer))
+                contactDone = true
+            }
             shell.main.setActiveSectionById("communitiesPortal")
             step = 1
             return false
@@ -277,9 +308,26 @@ Item {
             step = 16
             return false
         case 16:
-            if (!byText("Hello from the joiner", false))
+            var joiners = byText("Hello from the joiner", false)
+            if (!joiners)
                 return false
             note("joiner's message received")
+            if (plan.mentionWord) {
+                channelView().startReply(joiners.id, joiners.unparsedText, joiners.senderDisplayName)
+                channelView().send("Welcome to the lounge")
+                mentionText = "@" + plan.contactPeer + " a " + plan.mentionWord + " landed here"
+                channelView().send(mentionText)
+                step = 23
+                return false
+            }
+            snapshot("lounge", 17)
+            return false
+        case 23:
+            // Its shown text may name the joiner instead of the key.
+            var mention = withWord(plan.mentionWord)
+            if (!mention || (mention.outgoingDuduve !== "sent" && mention.outgoingDuduve !== "delivered"))
+                return false
+            note("replied and mentioned the joiner")
             snapshot("lounge", 17)
             return false
         case 17:
@@ -321,7 +369,21 @@ Item {
     function joinerStep() {
         var s = section()
         switch (step) {
+        case 30:
+            // With "contactPeer" the owner's contact request is accepted first.
+            if (activityDriver.acceptContactRequest()) {
+                contactDone = true
+                step = 0
+            }
+            return false
         case 0:
+            if (plan.contactPeer && !contactDone) {
+                activityDriver.host = communityDriver
+                activityDriver.peer = plan.contactPeer
+                activityDriver.step = 0
+                step = 30
+                return false
+            }
             communityId = plan.link.substring(plan.link.lastIndexOf("/") + 1)
             type("linkField", plan.link)
             shell.openLink(plan.link)
@@ -386,7 +448,15 @@ Item {
         case 9:
             if (!byText("Hello from the joiner", true))
                 return false
-            snapshot("lounge", plan.searchTerm ? 11 : 10)
+            snapshot("lounge", plan.mentionWord ? 31 : plan.searchTerm ? 11 : 10)
+            return false
+        case 31:
+            if (activityDriver.host === null) {
+                activityDriver.host = communityDriver
+                activityDriver.step = 10
+            }
+            if (activityDriver.openMention(plan.mentionWord, communityId, loungeId))
+                step = plan.searchTerm ? 11 : 10
             return false
         case 10:
             done = true
@@ -396,6 +466,7 @@ Item {
             searchDriver.host = communityDriver
             searchDriver.term = plan.searchTerm
             searchDriver.loungeId = loungeId
+            searchDriver.peer = plan.contactPeer || ""
             step = 12
             return false
         case 12:

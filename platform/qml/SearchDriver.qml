@@ -4,17 +4,21 @@ import QtQuick 2.15
 // driver's joiner once both profiles have written in the lounge: from the
 // "news" channel it searches the owner's word everywhere (one message row,
 // with the community and "#lounge" as its badge), then only in the personal
-// chats (nothing), then opens the found message, which brings the lounge
-// back.
+// chats or the one-to-one chat with the owner (nothing), then opens the found
+// message, which brings the lounge back at the message.
 QtObject {
     id: searchDriver
     property var host: null  // the community driver
     property string term: ""
     property string loungeId: ""
     property string newsId: ""
+    // With a peer the second search looks in the one-to-one chat with it,
+    // else in all the personal chats.
+    property string peer: ""
     property int step: 0
     property int seen: 0
     property var popup: null
+    property string openedId: ""
 
     function note(text) { host.note("search: " + text) }
     function messageRows() {
@@ -22,15 +26,16 @@ QtObject {
     }
     function finished() { return popup.completions > seen && !popup.loading }
 
-    // A picture of the window with the popup over it, then the step.
+    // A picture of the popup's results, then the step. The window's own
+    // root cannot be grabbed from here.
     function picture(name, nextStep) {
         var folder = host.plan.screenshots
-        var window = host.driver.screens ? host.driver.screens.contentItem : null
-        if (!folder || !window) {
+        var target = popup ? popup.contentItem : null
+        if (!folder || !target) {
             step = nextStep
             return
         }
-        var taken = window.grabToImage(function (result) {
+        var taken = target.grabToImage(function (result) {
             result.saveToFile(folder + "/joiner-" + name + ".png")
             step = nextStep
         })
@@ -72,13 +77,13 @@ QtObject {
             note("anywhere: " + rows.length + " message row, " + rows[0].badgePrimaryText + " "
                  + rows[0].badgeSecondaryText)
             seen = popup.completions
-            popup.chooseLocation(userProfile.pubKey, "")
+            popup.chooseLocation(userProfile.pubKey, peer)
             step = 4
             return false
         case 4:
             if (!finished())
                 return false
-            note("personal chats: " + messageRows().length + " message rows")
+            note((peer !== "" ? "one-to-one chat: " : "personal chats: ") + messageRows().length + " message rows")
             seen = popup.completions
             popup.resetSearchSelection()
             popup.chooseLocation("", "")
@@ -91,11 +96,12 @@ QtObject {
             picture("search", 6)
             return false
         case 6:
-            popup.resultItemClicked(messageRows()[0].itemId)
+            openedId = messageRows()[0].itemId
+            popup.resultItemClicked(openedId)
             step = 7
             return false
         case 7:
-            if (!host.ready(loungeId))
+            if (!host.ready(loungeId) || host.channelView().landedMessageId !== openedId)
                 return false
             note("result opened lounge")
             step = 8

@@ -7,8 +7,8 @@ import "StickerAmounts.js" as Amounts
 
 // Buying a pack: the paying account and its VLK balance (too little turns
 // Buy off, in words), the gas the market estimates, the network's fees and
-// the fee in ETH and fiat. Confirming asks for the password; the outcome
-// comes back in words.
+// the fee in ETH and fiat. Confirming asks for the password (or the card's
+// PIN) in the shared smart-card popup; the outcome comes back in words.
 ColumnLayout {
     id: panel
     objectName: "stickerBuyPanel"
@@ -31,7 +31,7 @@ ColumnLayout {
     property string outcome: ""
     property bool outcomeFailed: false
 
-    property alias authDialog: authDialog
+    property alias authDialog: authPopup
     readonly property var send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
     readonly property var main: typeof mainModule !== "undefined" ? mainModule : null
     readonly property bool available: stickers !== null && address !== "" && chainId !== 0 && token !== null
@@ -70,18 +70,20 @@ ColumnLayout {
         outcome = qsTr("Confirm with your password to buy the pack…")
         outcomeFailed = false
         awaitingAuthentication = true
+        // One kind of fee: a gas price next to the EIP-1559 fees is refused.
+        var eip1559 = fees.eip1559Enabled === true
         stickers.authenticateAndBuy(packId, address, String(gas),
-                                    String(fees.gasPrice), String(fees.maxPriorityFeePerGas),
-                                    String(fees.maxFeePerGasM), fees.eip1559Enabled === true)
+                                    eip1559 ? "" : String(fees.gasPrice),
+                                    eip1559 ? String(fees.maxPriorityFeePerGas) : "",
+                                    eip1559 ? String(fees.maxFeePerGasM) : "", eip1559)
         // The shell starts the password flow at once; its display signal may
         // have gone out before this screen listened.
-        if (awaitingAuthentication && main && main.mondrelSharedModule && !authDialog.opened)
-            openAuthDialog()
+        if (awaitingAuthentication && main && main.mondrelSharedModule && !authPopup.opened)
+            openAuthPopup()
     }
-    function openAuthDialog() {
-        authPassword.text = ""
-        authDialog.open()
-        authPassword.forceActiveFocus()
+    function openAuthPopup() {
+        authPopup.flow = main.mondrelSharedModule
+        authPopup.open()
     }
 
     Connections {
@@ -93,7 +95,8 @@ ColumnLayout {
         function onTransactionWasSent(txResult) {
             if (!panel.awaitingAuthentication) return
             panel.awaitingAuthentication = false
-            authDialog.close()
+            authPopup.close()
+            authPopup.flow = null
             var reply = {}
             try { reply = JSON.parse(txResult) } catch (e) { reply = { success: false, result: txResult } }
             if (reply.success) {
@@ -114,12 +117,15 @@ ColumnLayout {
         target: panel.main
         ignoreUnknownSignals: true
         function onDisplayMondrelSharedModuleFlow() {
-            if (!panel.awaitingAuthentication || authDialog.opened) return
-            panel.openAuthDialog()
+            if (!panel.awaitingAuthentication || authPopup.opened) return
+            panel.openAuthPopup()
         }
+        // Comes before the popup module is released: stop reading it now. The
+        // purchase's outcome still follows as transactionWasSent.
         function onDestroyMondrelSharedModuleFlow() {
             if (!panel.awaitingAuthentication) return
-            authDialog.close()
+            authPopup.close()
+            authPopup.flow = null
         }
     }
 
@@ -213,59 +219,8 @@ ColumnLayout {
         }
     }
 
-    Popup {
-        id: authDialog
-        objectName: "stickerAuthDialog"
-        modal: true
-        focus: true
-        closePolicy: Popup.NoAutoClose
-        parent: Overlay.overlay
-        x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? (parent.height - height) / 2 : 0
-        readonly property var flow: panel.main ? panel.main.mondrelSharedModule : null
-        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
-        contentItem: ColumnLayout {
-            spacing: 10
-            Text {
-                text: qsTr("Confirm your password")
-                font.bold: true
-                color: Theme.palette.directColor1
-            }
-            ThemedTextField {
-                id: authPassword
-                objectName: "stickerAuthPassword"
-                Layout.preferredWidth: 300
-                echoMode: TextInput.Password
-                onAccepted: authConfirm.clicked()
-            }
-            Text {
-                objectName: "stickerAuthError"
-                visible: text !== ""
-                text: authDialog.flow && (authDialog.flow.mondrelData !== "" && (parseInt(authDialog.flow.mondrelData) & 8) !== 0) ? qsTr("This password is not right.") : ""
-                color: Theme.palette.dangerColor1
-            }
-            RowLayout {
-                VelkorButton {
-                    objectName: "stickerAuthCancel"
-                    text: qsTr("Cancel")
-                    onClicked: {
-                        if (authDialog.flow) authDialog.flow.currentState.doCancelAction()
-                        authDialog.close()
-                    }
-                }
-                VelkorButton {
-                    id: authConfirm
-                    objectName: "stickerAuthConfirm"
-                    text: qsTr("Confirm")
-                    type: VelkorBaseButton.Type.Primary
-                    enabled: authPassword.text !== ""
-                    onClicked: {
-                        panel.outcome = qsTr("Sending…")
-                        if (authDialog.flow) { authDialog.flow.setPassword(authPassword.text); authDialog.flow.currentState.doPrimaryAction() }
-                        authPassword.text = ""
-                    }
-                }
-            }
-        }
+    MondrelPopup {
+        id: authPopup
+        objectName: "stickerAuthPopup"
     }
 }

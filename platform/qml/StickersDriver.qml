@@ -21,6 +21,21 @@ Item {
     property string lastOutcome: ""
     property int waitTicks: 0
     property double grabStarted: 0
+    // The buy panel, and what the market showed when the purchase went out:
+    // a local chain mines at once, so the pending state can be gone by the
+    // next step.
+    property var buyPanel: null
+    property string pendingWhenSent: ""
+    property string sentNotice: ""
+
+    Connections {
+        target: stickersDriver.buyPanel
+        ignoreUnknownSignals: true
+        function onDone(text, failed) {
+            stickersDriver.pendingWhenSent = stickersDriver.market().field("pending")
+            stickersDriver.sentNotice = text
+        }
+    }
 
     readonly property var module: typeof stickersModule !== "undefined" ? stickersModule : null
 
@@ -132,32 +147,30 @@ Item {
             var panel = driver.findItem(m.contentItem, "stickerBuyPanel")
             if (!panel || panel.gas <= 0 || panel.feeEth === "")
                 return false
+            stickersDriver.buyPanel = panel
             note("fee: " + panel.feeEth + " ETH")
             note("a password flow before buying: " + (panel.main.mondrelSharedModule ? "yes" : "no"))
             panel.confirm()
             step = 6
             return false
         case 6:
-            var dialog = authDialog()
-            if (!dialog || !dialog.visible)
+            if (!typePassword("not the password"))
                 return false
-            driver.findItem(dialog.contentItem, "stickerAuthPassword").text = "not the password"
-            driver.findItem(dialog.contentItem, "stickerAuthConfirm").clicked()
             step = 7
             return false
         case 7:
-            var error = driver.findItem(authDialog().contentItem, "stickerAuthError")
-            if (!error || error.text === "")
+            var error = popupItem("mondrelPopupFlag8")
+            if (!error || !error.visible || authDialog().stateType !== "WrongPassword")
                 return false
             note("wrong password: " + error.text)
             note("pending after the wrong password: " + m.field("pending"))
-            snapshot("wrong-password", m.contentItem)
+            note("balance after the wrong password: " + module.getVLKBalance())
+            snapshot("wrong-password", authDialog().contentItem)
             step = 8
             return false
         case 8:
-            var d = authDialog()
-            driver.findItem(d.contentItem, "stickerAuthPassword").text = plan.password
-            driver.findItem(d.contentItem, "stickerAuthConfirm").clicked()
+            if (!typePassword(plan.password))
+                return false
             step = 9
             return false
         case 9:
@@ -166,14 +179,14 @@ Item {
                 lastOutcome = buyPanel.outcome
                 note("buy outcome: " + buyPanel.outcome)
             }
-            if (m.field("pending") !== "true") {
+            if (pendingWhenSent === "") {
                 if (++waitTicks === 400 && buyPanel)
                     note("still waiting: outcome '" + buyPanel.outcome + "', awaiting " + buyPanel.awaitingAuthentication
-                         + ", dialog open " + buyPanel.authDialog.opened + ", flow " + (buyPanel.main.mondrelSharedModule ? "yes" : "no")
+                         + ", popup open " + buyPanel.authDialog.opened + " at " + buyPanel.authDialog.stateType + ", flow " + (buyPanel.main.mondrelSharedModule ? "yes" : "no")
                          + ", market buying " + m.buying + ", notice '" + m.notice + "'")
                 return false
             }
-            note("pending: " + driver.findItem(m.contentItem, "stickerMarketNotice").text)
+            note("pending: " + (pendingWhenSent === "true" ? sentNotice : "the pack was not marked"))
             snapshot("pending", m.contentItem)
             step = 10
             return false
@@ -220,7 +233,7 @@ Item {
             if (!mine || mine.outgoingDuduve === "sending" || mine.outgoingDuduve === "")
                 return false
             note("sticker message " + (mine.outgoingDuduve === "expired" ? "not sent" : "sent"))
-            snapshot("sent")
+            snapshot("sent", view())
             step = 15
             return false
         case 15:
@@ -252,7 +265,7 @@ Item {
         for (var k = 0; k < all.length; ++k) {
             if (!all[k].amISender && all[k].contentType === 2) {
                 note("sticker received from pack " + all[k].stickerPack)
-                snapshot("received")
+                snapshot("received", view())
                 done = true
                 return false
             }
@@ -260,6 +273,23 @@ Item {
         return false
     }
 
+    // An item of the password popup, its buttons included.
+    function popupItem(name) {
+        var popup = authDialog()
+        return popup && popup.contentItem ? driver.findItem(popup.contentItem.parent, name) : null
+    }
+    // Types into the popup's password field and presses its primary button
+    // once the popup is open and takes input; false until then.
+    function typePassword(text) {
+        var popup = authDialog()
+        var field = popupItem("mondrelPopupPassword")
+        var primary = popupItem("mondrelPopupPrimary")
+        if (!popup || !popup.opened || !field || !field.visible || !primary || !primary.enabled)
+            return false
+        field.text = text
+        primary.clicked()
+        return true
+    }
     function authDialog() {
         var panel = driver.findItem(market().contentItem, "stickerBuyPanel")
         return panel ? panel.authDialog : null

@@ -1,11 +1,14 @@
 // Two profiles meet in a community through the stand-in's local relay, as in
-// the community walk: the owner accepts the request to join in the activity
-// centre's Admin group, sees it read Accepted and marks everything read; both
-// write in the lounge; the joiner then opens the
-// message search from the header of another channel, finds the owner's
-// message everywhere (one message row, badged with the community and
-// "#lounge"), finds nothing in the personal chats, and opens the message,
-// which brings the lounge back.
+// the community walk. The owner first sends the joiner a contact request,
+// which the joiner accepts in the activity centre; the owner accepts the
+// request to join in the centre's Admin group, sees it read Accepted and marks
+// everything read; both write in the lounge; the owner replies to the joiner
+// and mentions it with "pelican". The joiner opens the mention from the
+// centre and lands on it in the lounge, marks everything read, then opens the
+// message search from the header of another channel, finds the mention
+// everywhere (one message row, badged with the community and "#lounge"),
+// finds nothing in the one-to-one chat with the owner, and opens the message,
+// which brings the lounge back at it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -30,10 +34,22 @@ bool has(const std::string& result, const std::string& line) {
   return result.find("\n" + line + "\n") != std::string::npos;
 }
 
-void create(RelayProfile& profile) {
-  auto program = profile.start(profile.script("create"), "onboarding");
+// The rest of the first line that starts with `prefix`; nullopt without one.
+std::optional<std::string> lineAfter(const std::string& result, const std::string& prefix) {
+  const std::size_t at = result.find("\n" + prefix);
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t start = at + 1 + prefix.size();
+  return result.substr(start, result.find('\n', start) - start);
+}
+
+// Makes the profile through onboarding; answers its chat key.
+std::string create(RelayProfile& profile) {
+  Json script = profile.script("create");
+  script["reportKey"] = true;
+  auto program = profile.start(script, "onboarding");
   const std::string created = profile.finish(*program, std::chrono::seconds(120));
   EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+  return lineAfter(created, "chat key: ").value_or("");
 }
 
 std::string awaitLink(const fs::path& file, RunningProgram& owner) {
@@ -56,9 +72,10 @@ class AppSearchWalkTest : public ::testing::Test {
 TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
   RelayProfile owner("E2E Owner", relay_.path());
   RelayProfile joiner("E2E Joiner", relay_.path());
-  create(owner);
-  create(joiner);
+  const std::string ownerKey = create(owner);
+  const std::string joinerKey = create(joiner);
   ASSERT_FALSE(::testing::Test::HasFailure()) << "a profile could not be created";
+  ASSERT_FALSE(ownerKey.empty() || joinerKey.empty()) << "a chat key was not reported";
 
   const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");
   const fs::path pictures = shots != nullptr ? fs::path(shots) : joiner.work();
@@ -71,6 +88,8 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
                               {"deadlineMs", 480000},
                               {"channelChat", true},
                               {"acceptInPanel", true},
+                              {"contactPeer", joinerKey},
+                              {"mentionWord", "pelican"},
                               {"screenshots", pictures.string()}};
   auto ownerProgram = owner.start(ownerScript, "community");
   const std::string link = awaitLink(linkFile, *ownerProgram);
@@ -83,23 +102,38 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
   joinerScript["community"] = {{"role", "joiner"},
                                {"link", link},
                                {"channelChat", true},
-                               {"searchTerm", "owner"},
+                               {"contactPeer", ownerKey},
+                               {"mentionWord", "pelican"},
+                               {"searchTerm", "pelican"},
                                {"screenshots", pictures.string()}};
   auto joinerProgram = joiner.start(joinerScript, "community");
   const std::string joinerResult = joiner.finish(*joinerProgram, std::chrono::seconds(400));
   const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
 
-  for (const std::string line : {"community: owner's message received",
-                                 "community: search: opened in news",
-                                 "community: search: anywhere: 1 message row, M3 Club #lounge",
-                                 "community: search: personal chats: 0 message rows",
-                                 "community: search: result opened lounge"}) {
+  for (const std::string line :
+       {"community: activity: contact request accepted, row left: true",
+        "community: owner's message received",
+        "community: activity: mention opened the channel at the message",
+        "community: activity: all marked read, badge cleared", "community: search: opened in news",
+        "community: search: anywhere: 1 message row, M3 Club #lounge",
+        "community: search: one-to-one chat: 0 message rows",
+        "community: search: result opened lounge"}) {
     EXPECT_TRUE(has(joinerResult, line)) << line << "\n" << joinerResult;
   }
+  EXPECT_EQ(lineAfter(joinerResult, "community: activity: contact request in the panel: "),
+            "Contact request from E2E Owner")
+      << joinerResult;
+  // The mention belongs to the community's section, which holds the lounge.
+  EXPECT_EQ(lineAfter(joinerResult, "community: activity: mention in the panel: "),
+            "E2E Owner mentioned you, section the community")
+      << joinerResult;
+  // The owner's reply is still unread when everything is marked read.
+  const auto unread = lineAfter(joinerResult, "community: activity: unread before marking: ");
+  EXPECT_TRUE(unread.has_value() && unread->rfind("0,", 0) != 0) << joinerResult;
   for (const std::string line :
-       {"community: request in the Admin group", "community: accepted",
-        "community: request reads Accepted", "community: badge cleared",
-        "community: joiner's message received"}) {
+       {"community: contact request sent: true", "community: request in the Admin group",
+        "community: accepted", "community: request reads Accepted", "community: badge cleared",
+        "community: joiner's message received", "community: replied and mentioned the joiner"}) {
     EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
   }
 }

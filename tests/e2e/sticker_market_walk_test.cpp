@@ -82,10 +82,6 @@ void fund(const std::string& address, const char* symbol, const char* amount) {
 }
 
 TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
-  // The walk stalls after the wrong password's step for now; it runs when asked.
-  if (std::getenv("VELKOR_E2E_STICKER_WALK") == nullptr) {
-    GTEST_SKIP() << "set VELKOR_E2E_STICKER_WALK=1 to run the sticker walk";
-  }
   TempDir relay("velkor-e2e-stickers-relay");
   ::chmod(relay.str().c_str(), 0700);
   LocalChains chains({1});
@@ -136,7 +132,12 @@ TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
     EXPECT_TRUE(has(buyerResult, line)) << line << "\n" << buyerResult;
   }
   // The market lists each seeded pack at its exact price.
-  EXPECT_NE(buyerResult.find("\nstickers: market: "), std::string::npos) << buyerResult;
+  const std::pair<const char*, const char*> seeded[] = {
+      {"Local Critters", "5"}, {"Loopback Faces", "12.345678901234567891"}, {"Genesis Blocks", "0"}};
+  for (const auto& [name, price] : seeded) {
+    const auto listed = baseUnits(lineAfter(buyerResult, std::string("stickers: market: ") + name + " "));
+    EXPECT_TRUE(listed && *listed == *baseUnits(price)) << name << "\n" << buyerResult;
+  }
   EXPECT_NE(lineAfter(buyerResult, "stickers: pending: ").find("pending"), std::string::npos)
       << buyerResult;
   EXPECT_NE(lineAfter(buyerResult, "stickers: installed: ").find("installed"), std::string::npos)
@@ -145,7 +146,10 @@ TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
   const auto before = baseUnits(lineAfter(buyerResult, "stickers: balance before: "));
   const auto price = baseUnits(lineAfter(buyerResult, "stickers: price paid: "));
   const auto after = baseUnits(lineAfter(buyerResult, "stickers: balance after: "));
-  ASSERT_TRUE(before && price && after) << buyerResult;
+  const auto afterWrong =
+      baseUnits(lineAfter(buyerResult, "stickers: balance after the wrong password: "));
+  ASSERT_TRUE(before && price && after && afterWrong) << buyerResult;
+  EXPECT_EQ(*afterWrong, *before) << buyerResult;
   EXPECT_GT(*price, 0);
   EXPECT_EQ(*before - *price, *after) << buyerResult;
 

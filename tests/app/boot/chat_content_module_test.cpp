@@ -258,6 +258,26 @@ TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHol
   EXPECT_EQ(scrolled.count(), 2);
 }
 
+TEST_F(ChatContentModuleTest, AJumpWinsOverTheNewMessagesMarkerStillOnItsWay) {
+  const std::string chatId = generatedChat(60);
+  const auto all = idsOf(chatId, 60);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& view = module.messagesModule().view();
+  // Shown again with unseen messages (as a notification's jump does): the
+  // marker's message is asked for, then the jump comes.
+  chat::ChatDto chat = chats().getChatById(chatId, false);
+  chat.unviewedMessagesCount = 3;
+  chats().updateOrAddChat(chat);
+  QSignalSpy scrolled(qtObject(view), SIGNAL(scrollToMessage(int)));
+  module.onMadeActive();
+  view.jumpToMessage(all[2]);
+  ASSERT_EQ(scrolled.count(), 1);
+  velkor::test::processEventsFor(1500);
+  EXPECT_EQ(scrolled.count(), 1);
+  const int at = scrolled.at(0).at(0).toInt();
+  EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(at))->id(), all[2]);
+}
+
 TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {
   const std::string chatId = generatedChat(30);
   ChatContentModule& module = openAndPage(chatId);

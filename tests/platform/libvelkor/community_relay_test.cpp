@@ -79,6 +79,14 @@ TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
   (void)aSees("messages.new", messageWith("hello from Bob"));
   (void)sendTo(general, "hello Bob", nullptr);
   (void)bSees("messages.new", messageWith("hello Bob"));
+  // A mention in a channel names the community, whose section holds the channel.
+  const std::string mention = "over to you @" + me.chatPublicKey;
+  (void)sendTo(general, mention, bob.get());
+  const Json noticed = aSees("messages.new", messageWith(mention));
+  ASSERT_EQ(noticed.value("activityCenterNotifications", Json::array()).size(), 1u);
+  EXPECT_EQ(noticed["activityCenterNotifications"][0]["type"], 3);
+  EXPECT_EQ(noticed["activityCenterNotifications"][0]["communityId"], id);
+  EXPECT_EQ(noticed["activityCenterNotifications"][0]["chatId"], general);
 
   // A token the community deployed reaches the members with the description.
   (void)rpcResult("zuvoext_addCommunityToken",

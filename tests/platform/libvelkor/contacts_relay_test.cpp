@@ -157,6 +157,16 @@ TEST_P(RequestDecisionTest, DecidingTheRequestNotificationAnswersTheRequest) {
   EXPECT_EQ(reply["contacts"][0]["contactRequestState"], accept ? 1 : 4);
   ASSERT_EQ(reply["activityCenterNotifications"].size(), 1u) << "the notification once";
   EXPECT_EQ(reply["activityCenterNotifications"][0][accept ? "accepted" : "dismissed"], true);
+  // The app reads no reply of the decision: the contact's change comes as news too.
+  (void)aSees("messages.new", [&](const Json& e) {
+    for (const auto& c : e.value("contacts", Json::array())) {
+      if (c.value("id", "") == bob->chatKey && c.value("added", !accept) == accept &&
+          c.value("contactRequestState", 0) == (accept ? 1 : 4)) {
+        return true;
+      }
+    }
+    return false;
+  });
 
   // B hears the answer.
   (void)bob->command({{"cmd", "flushRelay"}});

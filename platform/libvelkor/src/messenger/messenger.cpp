@@ -727,6 +727,9 @@ Json Messenger::notifyAbout(const Message& m) {
   }
   n.id = m.id;
   n.chatId = m.chatId;
+  // A channel's notice names its community, whose section opens the channel.
+  if (const auto chat = store_.chat(m.chatId); chat && chat->type == kCommunityChat)
+    n.communityId = store_.chatJson(*chat).value("communityId", "");
   n.author = m.from;
   n.message = store_.messageJson(m);
   if (!m.responseTo.empty()) {

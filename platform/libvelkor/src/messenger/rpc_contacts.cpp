@@ -469,7 +469,11 @@ void addContactMethods(RpcTable& t) {
         Messenger m(b);
         const auto r = ContactStore(m.store().db(), m.profile().keyUid).request(n.id);
         if (!r || r->outgoing || r->status != kRequestPending) return nullptr;
-        return answerRequest(m, *r, accepted, false);
+        Json reply = answerRequest(m, *r, accepted, false);
+        // The app reads no reply of a decision: the contact and chat it
+        // changed reach it as news.
+        b.emitSignal("messages.new", reply);
+        return reply;
       });
 }
 

@@ -185,6 +185,8 @@ void MessagesModule::onFirstUnseenMessageLoaded(const std::string& messageId) {
 
 void MessagesModule::scrollToMessage(const std::string& messageId) {
   if (messageId.empty() || view_->getMessageSearchOngoing()) return;
+  // The message asked for wins over a new-messages marker still on its way.
+  firstUnseen_.scrollOnArrival = false;
   view_->setMessageSearchOngoing(true);
   controller_->setSearchedMessageId(messageId);
   checkIfMessageLoadedAndScrollToItIfItIs();
