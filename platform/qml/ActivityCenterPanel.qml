@@ -256,7 +256,7 @@ Popup {
                 readonly property string notificationId: model.id
                 readonly property int type: model.notificationType
                 readonly property var message: model.message
-                readonly property string who: message && message.senderDisplayName !== "" ? message.senderDisplayName : model.author
+                readonly property string who: message && message.senderDisplayName !== "" ? message.senderDisplayName : (model.author || "")
                 readonly property bool showDay: index === 0 || panel.dayOf(sorted.get(index - 1, "timestamp")) !== panel.dayOf(model.timestamp)
                 width: list.width
 

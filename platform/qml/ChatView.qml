@@ -398,7 +398,7 @@ Item {
         id: identifierRow
         Text {
             readonly property var row: parent ? parent.row : null
-            text: "This is the beginning of your chat with " + row.senderDisplayName + "."
+            text: row ? "This is the beginning of your chat with " + row.senderDisplayName + "." : ""
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
