@@ -160,7 +160,10 @@ void ContactsServiceTest::flushUnheard() {
   signalTarget = nullptr;
   VelkorTestFlushRelay();
   VelkorTestFlushSignals();
-  velkor::test::processEventsFor(30);
+  // A signal queued for the GUI thread must land while nobody listens; on a
+  // loaded machine 30 ms was not always enough, and the contact it carried
+  // was then stored before the lookups that expect to ask the backend.
+  velkor::test::processEventsFor(300);
   signalTarget = manager_->vptr();
 }
 

@@ -136,6 +136,7 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     }
     return chats.emplace(chatId, std::move(shown)).first->second;
   };
+  rows.reserve(rows.size() + messages.size());
   for (const message::MessageDto& message : messages) {
     if (message.contentType != common::ContentType::Message) continue;
     const ShownChat& shown = chatOf(message.chatId);

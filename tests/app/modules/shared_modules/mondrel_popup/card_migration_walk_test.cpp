@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "app_service/service/accounts/accounts_events.h"
-#include "card_walks_fixture.h"
+#include "key_pair_walk_fixture.h"
 
 namespace velkor::mondrel_popup::test {
 namespace {
 
-class CardMigrationWalkTest : public CardWalkTest {
+class CardMigrationWalkTest : public KeyPairWalkTest {
  protected:
   // Picks the key pair and walks the card to the step after its PIN.
   void startMove(const std::string& keyUid) {

@@ -1,14 +1,14 @@
 // Setting a blank card up with a new or an old seed phrase, and taking a
 // card's key pair into the wallet, on the card stand-in, through the popup's
 // buttons.
-#include "card_walks_fixture.h"
+#include "key_pair_walk_fixture.h"
 
 namespace velkor::mondrel_popup::test {
 namespace {
 
 constexpr const char* kPuk = "123456789012";
 
-class CardSetupWalkTest : public CardWalkTest {
+class CardSetupWalkTest : public KeyPairWalkTest {
  protected:
   // From the card's name to the working step: the key pair gets a name and
   // its accounts names and colours (`count` of them).
@@ -57,8 +57,8 @@ class CardSetupWalkTest : public CardWalkTest {
   // A card that holds the phrase's keys, a name and these paths.
   void cardWithMetadata(const char* phrase, const std::string& name,
                         const std::vector<std::string>& paths) {
-    ASSERT_EQ(MondrelTestLoadSeedPhrase(phrase, kWalkPin, kPuk), 1);
-    mondrel_->startStoreMetadataFlow(name, kWalkPin, paths);
+    ASSERT_EQ(MondrelTestLoadSeedPhrase(phrase, kKeyPairWalkPin, kPuk), 1);
+    mondrel_->startStoreMetadataFlow(name, kKeyPairWalkPin, paths);
     ASSERT_EQ(MondrelTestWaitIdle(10000), 1);
     velkor::test::processEventsFor(30);
     ASSERT_EQ(card()["metadata"]["name"], name);
@@ -70,7 +70,7 @@ class CardSetupWalkTest : public CardWalkTest {
     ASSERT_TRUE(waitForState("RecognizedMondrel")) << stateType();
     press("doSecondaryAction");
     ASSERT_EQ(stateType(), "EnterPin");
-    view().setPin(kWalkPin);
+    view().setPin(kKeyPairWalkPin);
     press("doSecondaryAction");
     ASSERT_TRUE(waitForState("PinVerified")) << stateType();
     press("doPrimaryAction");
@@ -149,9 +149,9 @@ TEST_F(CardSetupWalkTest, AnOldPhraseIsCheckedAgainAfterAnInvalidOneAndSetsTheCa
   view().setSeedPhrase(accounts::test::kOtherPhrase);
   press("doPrimaryAction");
   ASSERT_TRUE(waitForState("CreatePin")) << stateType();
-  view().setPin(kWalkPin);
+  view().setPin(kKeyPairWalkPin);
   press("doSecondaryAction");
-  EXPECT_TRUE(view().checkRepeatedMondrelPinWhileTyping(kWalkPin));
+  EXPECT_TRUE(view().checkRepeatedMondrelPinWhileTyping(kKeyPairWalkPin));
   press("doSecondaryAction");
   ASSERT_TRUE(waitForState("PinSet")) << stateType();
   EXPECT_TRUE(card()["hasKeys"].get<bool>());

@@ -47,7 +47,7 @@
 
 namespace velkor::mondrel_popup::test {
 
-inline constexpr const char* kWalkPin = "123456";
+inline constexpr const char* kKeyPairWalkPin = "123456";
 inline constexpr const char* kSeedKeyPairPath = "m/44'/60'/0'/0/0";
 
 // The card popup of the main shell over every service it uses: a logged-in
@@ -57,7 +57,7 @@ inline constexpr const char* kSeedKeyPairPath = "m/44'/60'/0'/0/0";
 // wrapper. The host answers authentication requests with `hostPassword_`
 // and releases the popup when its flow ends. No log line may hold a secret
 // (the base checks).
-class CardWalkTest : public accounts::test::AccountsServiceTest {
+class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
  protected:
   using F = MondrelPopupFlowType;
   using T = MondrelPopupStateType;
@@ -84,7 +84,7 @@ class CardWalkTest : public accounts::test::AccountsServiceTest {
     mnemonic_ = privacy_->getMnemonic();
     ASSERT_FALSE(mnemonic_.empty());
     registerSecret(mnemonic_);
-    registerSecret(kWalkPin);
+    registerSecret(kKeyPairWalkPin);
 
     ::setenv("VELKOR_MONDREL_STATE", (dir_.path() / "first.json").c_str(), 0);
     ASSERT_EQ(MondrelTestUseStateFile((dir_.path() / "simulator.json").c_str()), 1);
@@ -209,10 +209,10 @@ class CardWalkTest : public accounts::test::AccountsServiceTest {
     ASSERT_TRUE(waitForState("RecognizedMondrel")) << stateType();
     press("doSecondaryAction");
     ASSERT_EQ(stateType(), "CreatePin");
-    view().setPin(kWalkPin);
+    view().setPin(kKeyPairWalkPin);
     press("doSecondaryAction");
     ASSERT_EQ(stateType(), "RepeatPin");
-    EXPECT_TRUE(view().checkRepeatedMondrelPinWhileTyping(kWalkPin));
+    EXPECT_TRUE(view().checkRepeatedMondrelPinWhileTyping(kKeyPairWalkPin));
     press("doSecondaryAction");
   }
 
