@@ -8,6 +8,9 @@
 #include <libvelkor.h>
 
 #include <QMetaObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <memory>
 #include <QObject>
 #include <atomic>
 #include <iostream>
@@ -24,6 +27,7 @@
 #include "app/modules/shared_modules/mondrel_popup/view.h"
 #include "app_service/service/mondrel/service.h"
 #include "backend/bindings/libmondrel.h"
+#include "qml_bridge/logic/q_qml_application_engine.h"
 #include "qml_bridge/logic/signal_handler.h"
 
 namespace velkor::boot::test {
@@ -181,6 +185,32 @@ class SettingsMondrelWalkTest : public SettingsSectionTest {
       steps.push_back(shown);
     }
     return steps;
+  }
+
+  // An object of the screens by its objectName.
+  static QObject* screenObject(const char* name) {
+    auto& engine =
+        *reinterpret_cast<::QQmlApplicationEngine*>(global::GlobalSingleton::engine().vptr());
+    if (engine.rootObjects().isEmpty()) return nullptr;
+    return engine.rootObjects().last()->findChild<QObject*>(name);
+  }
+
+  // A button of the card popup's screen, clicked.
+  static void click(const char* name) {
+    QObject* button = screenObject(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->property("visible").toBool()) << name;
+    ASSERT_TRUE(button->property("enabled").toBool()) << name;
+    ASSERT_TRUE(QMetaObject::invokeMethod(button, "clicked"));
+    velkor::test::processEventsFor(30);
+  }
+
+  static void type(const char* field, const char* text) {
+    QObject* input = screenObject(field);
+    ASSERT_NE(input, nullptr) << field;
+    ASSERT_TRUE(input->property("visible").toBool()) << field;
+    input->setProperty("text", QString::fromUtf8(text));
+    velkor::test::processEventsFor(30);
   }
 
   void expectNoSecretLogged(const std::vector<std::string>& secrets) {
@@ -351,6 +381,51 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
             (Lines{firstUid + " Daily", secondUid + " Daily"}));
 
   expectNoSecretLogged({kFirstPin, kNewPin, kWrongPin, kUnlockPin, kPuk, list[0] + " " + list[1]});
+}
+
+// The card popup's screen over the page's popup: the PIN chosen in its
+// field is typed again in the same field, which the screen empties between
+// the two.
+TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
+  view().runCreateNewMondrelWithNewSeedPhrasePopup();
+  ASSERT_TRUE(reach("RecognizedMondrel")) << step();
+  QQmlComponent component(&qtEngine());
+  component.setData(R"(
+    import QtQuick 2.15
+    Item {
+      property alias screen: shown
+      MondrelPopup { id: shown }
+    })",
+                    QUrl("qrc:/CardPopupScreen.qml"));
+  std::unique_ptr<QObject> holder(component.create());
+  ASSERT_NE(holder, nullptr) << component.errorString().toStdString();
+  auto* screen = holder->property("screen").value<QObject*>();
+  ASSERT_NE(screen, nullptr);
+  screen->setProperty("flow", QVariant::fromValue(
+                                  reinterpret_cast<QObject*>(popup().vptr())));
+  ASSERT_TRUE(QMetaObject::invokeMethod(screen, "open"));
+  velkor::test::processEventsFor(50);
+  auto* pin = screen->findChild<QObject*>("mondrelPopupPin");
+  ASSERT_NE(pin, nullptr);
+  auto typePin = [&](const char* text) {
+    pin->setProperty("text", QString::fromUtf8(text));
+    velkor::test::processEventsFor(30);
+  };
+
+  press("doSecondaryAction");
+  ASSERT_EQ(step(), "CreatePin");
+  velkor::test::processEventsFor(30);
+  typePin(kFirstPin);
+  ASSERT_TRUE(QMetaObject::invokeMethod(screen, "submit", Q_ARG(QVariant, QString("secondary"))));
+  velkor::test::processEventsFor(30);
+  ASSERT_EQ(step(), "RepeatPin");
+  EXPECT_EQ(pin->property("text").toString(), "");
+  typePin(kFirstPin);
+  ASSERT_TRUE(QMetaObject::invokeMethod(screen, "submit", Q_ARG(QVariant, QString("secondary"))));
+  ASSERT_TRUE(reach("PinSet")) << step();
+  EXPECT_TRUE(hardware()["cards"]["card-1"]["initialized"].get<bool>());
+  press("doCancelAction");
+  ASSERT_TRUE(released()) << step();
 }
 
 }  // namespace
