@@ -8,12 +8,12 @@
 #include <libvelkor.h>
 
 #include <QMetaObject>
+#include <QObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <memory>
-#include <QObject>
 #include <atomic>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -377,32 +377,39 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
   EXPECT_EQ(rows(&mainList()), (Lines{firstUid + " Daily"}));
   EXPECT_EQ(mainList().getLockedItemsCount(), 0);
   view().prepareMondrelDetailsModel(keyUid);
-  EXPECT_EQ(rows(view().mondrelDetailsModel()),
-            (Lines{firstUid + " Daily", secondUid + " Daily"}));
+  EXPECT_EQ(rows(view().mondrelDetailsModel()), (Lines{firstUid + " Daily", secondUid + " Daily"}));
 
   expectNoSecretLogged({kFirstPin, kNewPin, kWrongPin, kUnlockPin, kPuk, list[0] + " " + list[1]});
 }
 
 // The card popup's screen over the page's popup: the PIN chosen in its
 // field is typed again in the same field, which the screen empties between
-// the two.
+// the two; the buttons of the accounts step all show.
 TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
   view().runCreateNewMondrelWithNewSeedPhrasePopup();
   ASSERT_TRUE(reach("RecognizedMondrel")) << step();
   QQmlComponent component(&qtEngine());
   component.setData(R"(
     import QtQuick 2.15
-    Item {
+    import QtQuick.Window 2.15
+    Window {
+      width: 1280
+      height: 800
+      visible: true
       property alias screen: shown
       MondrelPopup { id: shown }
+      // Whether two buttons of the screen cover each other.
+      function overlap(a, b) {
+        var p = a.mapToItem(null, 0, 0), q = b.mapToItem(null, 0, 0)
+        return a.visible && b.visible && p.x < q.x + b.width && q.x < p.x + a.width
+      }
     })",
                     QUrl("qrc:/CardPopupScreen.qml"));
   std::unique_ptr<QObject> holder(component.create());
   ASSERT_NE(holder, nullptr) << component.errorString().toStdString();
   auto* screen = holder->property("screen").value<QObject*>();
   ASSERT_NE(screen, nullptr);
-  screen->setProperty("flow", QVariant::fromValue(
-                                  reinterpret_cast<QObject*>(popup().vptr())));
+  screen->setProperty("flow", QVariant::fromValue(reinterpret_cast<QObject*>(popup().vptr())));
   ASSERT_TRUE(QMetaObject::invokeMethod(screen, "open"));
   velkor::test::processEventsFor(50);
   auto* pin = screen->findChild<QObject*>("mondrelPopupPin");
@@ -424,6 +431,32 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
   ASSERT_TRUE(QMetaObject::invokeMethod(screen, "submit", Q_ARG(QVariant, QString("secondary"))));
   ASSERT_TRUE(reach("PinSet")) << step();
   EXPECT_TRUE(hardware()["cards"]["card-1"]["initialized"].get<bool>());
+
+  // The accounts step shows four buttons; none covers another.
+  press("doPrimaryAction");
+  press("doPrimaryAction");
+  press("doPrimaryAction");
+  ASSERT_TRUE(reach("EnterMondrelName")) << step();
+  press("doPrimaryAction");
+  ASSERT_EQ(step(), "ManageMondrelAccounts");
+  velkor::test::processEventsFor(50);
+  const char* buttons[] = {"mondrelPopupBack", "mondrelPopupCancel", "mondrelPopupSecondary",
+                           "mondrelPopupPrimary"};
+  for (const char* a : buttons) {
+    for (const char* b : buttons) {
+      if (std::string(a) >= b) continue;
+      QObject* first = screen->findChild<QObject*>(a);
+      QObject* second = screen->findChild<QObject*>(b);
+      ASSERT_NE(first, nullptr) << a;
+      ASSERT_NE(second, nullptr) << b;
+      QVariant covered;
+      ASSERT_TRUE(QMetaObject::invokeMethod(holder.get(), "overlap",
+                                            Q_RETURN_ARG(QVariant, covered),
+                                            Q_ARG(QVariant, QVariant::fromValue(first)),
+                                            Q_ARG(QVariant, QVariant::fromValue(second))));
+      EXPECT_FALSE(covered.toBool()) << a << " covers " << b;
+    }
+  }
   press("doCancelAction");
   ASSERT_TRUE(released()) << step();
 }
