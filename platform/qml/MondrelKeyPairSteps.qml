@@ -29,8 +29,10 @@ ColumnLayout {
         }
     }
 
-    // The phrase boxes need a wider popup than its other steps.
-    readonly property int wantedWidth: stateType === "EnterSeedPhrase" || stateType === "WrongSeedPhrase" ? 640 : 0
+    // The phrase boxes, and the four buttons of the accounts step, need a
+    // wider popup than its other steps.
+    readonly property int wantedWidth: stateType === "EnterSeedPhrase" || stateType === "WrongSeedPhrase"
+                                       || stateType === "ManageMondrelAccounts" ? 640 : 0
     readonly property bool importing: flowType === "ImportFromMondrel"
     readonly property var layouts: ({
         "SelectExistingKeyPair": { title: qsTr("Move a key pair to a card"), text: qsTr("Pick the key pair whose keys the card will hold. The app keeps no copy of them afterwards."), primary: qsTr("Continue") },

@@ -99,11 +99,22 @@ VelkorModal {
     hasCloseButton: false
     headerSettings.title: layout.title || qsTr("Smart card")
 
+    // Set while the fields are emptied for a new step: with a stale layout
+    // the emptying would pass for typing and wipe the PIN just chosen.
+    property bool clearing: false
+
     // Working steps start their work as soon as they are shown.
     onStateTypeChanged: {
         usingBiometrics = typeof userProfile !== "undefined" && userProfile ? userProfile.getUsingBiometricLogin() : false
+        clearing = true
         pinInput.text = ""
         passwordInput.text = ""
+        clearing = false
+        // A step that asks for the PIN starts from none: a bare press must
+        // not send a refused one again.
+        var asks = layouts[stateType]
+        if (asks && asks.input === "pin" && flow)
+            flow.setPin("")
         keyPairSteps.stepShown(stateType)
         // The step's own layout: the `layout` binding may not have followed
         // the new step yet, and a stale one would press the next step.
@@ -204,7 +215,7 @@ VelkorModal {
                 placeholderText: qsTr("6-digit PIN")
                 Layout.preferredWidth: 200
                 onTextChanged: {
-                    if (!root.flow) return
+                    if (!root.flow || root.clearing) return
                     if (root.layout.input === "repeatPin")
                         root.flow.checkRepeatedMondrelPinWhileTyping(text)
                     else if (root.layout.input === "pin")
