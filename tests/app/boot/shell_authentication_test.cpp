@@ -200,8 +200,14 @@ TEST_F(ShellAuthenticationTest, AnEmptyKeychainOffersTheTypedPasswordWhichIsNotK
   biometrics(true);
   ask("");
   ASSERT_TRUE(reaches("BiometricsPasswordFailed")) << step();
-  // Trying again asks the keychain again: still nothing there.
+  // Trying again asks the keychain again: still nothing there. The step is
+  // the same before and after that answer, so the answer itself is awaited.
+  int keychainMisses = 0;
+  const auto missed = bus().onWithUUID(keychain::kKeychainServiceError,
+                                       [&](const core::ArgsPtr&) { ++keychainMisses; });
   press("doPrimaryAction");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return keychainMisses >= 1; }, 20000));
+  bus().disconnect(missed);
   ASSERT_TRUE(reaches("BiometricsPasswordFailed")) << step();
   press("doSecondaryAction");
   ASSERT_TRUE(reaches("EnterPassword")) << step();
