@@ -75,6 +75,18 @@ void addChatRows(SearchServices& services, const ChannelGroupDto& group,
   }
 }
 
+// A large outcome does not fit the cache, and a message record spans many
+// lines of which the loop reads a few: asking for them ahead keeps the loop
+// linear in the number of messages.
+void prefetchFieldsRead(const message::MessageDto& message) {
+  __builtin_prefetch(&message.contentType);
+  __builtin_prefetch(&message.id);
+  __builtin_prefetch(&message.chatId);
+  __builtin_prefetch(&message.from);
+  __builtin_prefetch(&message.timestamp);
+  __builtin_prefetch(&message.parsedText);
+}
+
 }  // namespace
 
 std::string toLowerUnicode(const std::string& text) {
@@ -137,7 +149,9 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     return chats.emplace(chatId, std::move(shown)).first->second;
   };
   rows.reserve(rows.size() + messages.size());
-  for (const message::MessageDto& message : messages) {
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    if (i + 4 < messages.size()) prefetchFieldsRead(messages[i + 4]);
+    const message::MessageDto& message = messages[i];
     if (message.contentType != common::ContentType::Message) continue;
     const ShownChat& shown = chatOf(message.chatId);
     const ChatDto& chat = shown.chat;
