@@ -107,10 +107,19 @@ Column {
         visible: tokensPage.progressUrl !== ""
         width: parent.width
         wrapMode: Text.WrapAnywhere
-        text: tokensPage.progressUrl
+        // A chain without a block explorer gives only "/tx/<hash>": show the
+        // transaction's hash then, not a link that leads nowhere.
+        readonly property bool opensInBrowser: /^https?:\/\//.test(tokensPage.progressUrl)
+        text: opensInBrowser ? tokensPage.progressUrl
+                             : qsTr("Transaction %1").arg(tokensPage.progressUrl.replace(/^.*\/tx\//, ""))
         textFormat: Text.PlainText
-        color: Theme.palette.primaryColor1
-        MouseArea { anchors.fill: parent; onClicked: Qt.openUrlExternally(tokensPage.progressUrl) }
+        color: opensInBrowser ? Theme.palette.primaryColor1 : Theme.palette.directColor1
+        MouseArea {
+            anchors.fill: parent
+            enabled: parent.opensInBrowser
+            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: Qt.openUrlExternally(tokensPage.progressUrl)
+        }
     }
 
     // ---- the community's collectibles ----

@@ -257,7 +257,7 @@ Item {
         case 19:
             if (!settled())
                 return false
-            note("deployed, link: " + (textOf("tokensProgressLink").indexOf("/tx/0x") >= 0))
+            note("deployed, link: " + (textOf("tokensProgressLink").indexOf("Transaction 0x") >= 0))
             step = 6
             return false
         case 6:
