@@ -149,7 +149,7 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
         20000);
   }
   // The secret refused once, then the right one typed: the popup closes.
-  void refuseThenAccept(const char* popup) {
+  void refuseThenAccept(const char* popup, const std::string& pictured = "") {
     const Profile& p = GetParam();
     QObject* field = shown(p.field);
     ASSERT_NE(field, nullptr) << p.field;
@@ -157,6 +157,7 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
     field->setProperty("text", p.wrong);
     click("mondrelPopupPrimary");
     ASSERT_NE(shown(p.refusal), nullptr) << p.refusal;
+    if (!pictured.empty()) picture(pictured + "-refused");
     field = shown(p.field);
     ASSERT_NE(field, nullptr);
     field->setProperty("text", QString::fromStdString(right_));
@@ -165,6 +166,15 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
       MondrelTestWaitIdle(100);
       return !find(popup)->property("opened").toBool();
     }));
+  }
+  // A picture of the X display the run shows the page on (Xvfb), when the
+  // run names a folder for pictures.
+  static void picture(const std::string& name) {
+    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
+    if (folder == nullptr) return;
+    velkor::test::processEventsFor(300);
+    const std::string command = "import -window root '" + std::string(folder) + "/" + name + ".png'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
   std::optional<std::string> kept() {
     std::optional<std::string> data;
@@ -266,7 +276,9 @@ TEST_P(SettingsScreensAuthenticationTest, TheDevicesPageGivesItsConnectionString
   EXPECT_EQ(page_->property("connectionString").toString(), "");
 
   click("devicesShowConnectionString");
-  refuseThenAccept("devicesAuthPopup");
+  ASSERT_NE(shown(GetParam().field), nullptr);
+  picture(std::string("devices-") + GetParam().name + "-asked");
+  refuseThenAccept("devicesAuthPopup", std::string("devices-") + GetParam().name);
   ASSERT_FALSE(HasFatalFailure());
   // The string is made with the profile's password; a card authentication
   // answers with the signing account's key instead, which is no password.
@@ -279,6 +291,7 @@ TEST_P(SettingsScreensAuthenticationTest, TheDevicesPageGivesItsConnectionString
   ASSERT_TRUE(textBecomes("devicesGiveMessage",
                           "Enter this string on the other device, or scan the code."))
       << text("devicesGiveMessage").toStdString();
+  picture(std::string("devices-") + GetParam().name + "-given");
   const std::string connection = page_->property("connectionString").toString().toStdString();
   EXPECT_EQ(connection.rfind("vp1:", 0), 0u) << connection;
   for (const auto& line : logs_.lines()) {

@@ -1150,6 +1150,7 @@ TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
   ASSERT_NE(popup(), nullptr);
   EXPECT_TRUE(find("addAccountAuthPopup")->property("opened").toBool());
   EXPECT_TRUE(dialog->property("opened").toBool());
+  picture(std::string(c.name) + "-1-escape-pressed");
   field->setProperty("text", c.wrong);
   click("mondrelPopupPrimary");
   QObject* refusal = shown(c.refusal);
