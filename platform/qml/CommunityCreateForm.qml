@@ -120,7 +120,6 @@ VelkorModal {
     }
 
     Item {
-        id: body
         // What the window leaves for the fields: its height less the dialog's
         // margins, header and buttons. The popup itself shrinks to fit, but
         // not its content: the fields scroll inside this height instead of
