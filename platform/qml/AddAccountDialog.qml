@@ -58,6 +58,16 @@ VelkorModal {
 
     onClosed: { awaitingAuthentication = false; authPopup.close(); authPopup.flow = null }
 
+    // Escape is Cancel: it goes through the module, which closes the dialog,
+    // and does nothing while the module works. The authentication popup over
+    // the dialog keeps its own keys.
+    Shortcut {
+        objectName: "addAccountEscape"
+        sequence: StandardKey.Cancel
+        enabled: dialog.opened && !authPopup.opened
+        onActivated: dialog.act("cancel")
+    }
+
     Connections {
         target: dialog.module
         ignoreUnknownSignals: true

@@ -51,8 +51,16 @@ VelkorModal {
         var path = text.trim()
         return path === "" || path.indexOf("file://") === 0 ? path : "file://" + path
     }
+    // The fields scroll: what a press tells is brought into view, the
+    // errors at the top, the progress and the failure at the bottom.
+    function showTop() { fields.contentY = 0 }
+    function showBottom() { fields.contentY = Math.max(0, fields.contentHeight - fields.height) }
+    onWaitingChanged: if (waiting) Qt.callLater(showBottom)
+    onFailureChanged: if (failure !== "") Qt.callLater(showBottom)
     function submit() {
         submitted = true
+        if (!valid)
+            showTop()
         if (!valid || !portalModule)
             return false
         var banner = JSON.stringify({"imagePath": localPath(bannerField.text),
@@ -74,6 +82,7 @@ VelkorModal {
     onOpened: {
         submitted = false
         waiting = false
+        showTop()
     }
 
     // The service answers a failed creation with nothing: stop waiting.
@@ -111,15 +120,27 @@ VelkorModal {
     }
 
     Item {
+        // What the window leaves for the fields: its height less the dialog's
+        // margins, header and buttons. The popup itself shrinks to fit, but
+        // not its content: the fields scroll inside this height instead of
+        // running under the buttons.
+        readonly property real room: Overlay.overlay
+                                      ? Overlay.overlay.height - form.topMargin - form.bottomMargin
+                                        - form.topPadding - form.bottomPadding
+                                      : 600
         implicitWidth: 560
-        // Never taller than the window leaves between the header and the
-        // buttons: the rest scrolls instead of running under the footer.
-        implicitHeight: Math.min(createColumn.implicitHeight + 32, 600,
-                                 Overlay.overlay ? Overlay.overlay.height - form.topPadding - form.bottomPadding - 48 : 600)
+        implicitHeight: Math.max(120, Math.min(createColumn.implicitHeight + 32, 600, room))
+        height: implicitHeight
         Flickable {
+            id: fields
+            objectName: "createFormFields"
             anchors.fill: parent
             contentHeight: createColumn.implicitHeight + 32
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollBar.vertical: VelkorScrollBar {
+                policy: fields.contentHeight > fields.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
             ColumnLayout {
                 id: createColumn
                 anchors.left: parent.left

@@ -22,9 +22,13 @@ Item {
     }
     function page() { return driver.findItem(shell, "settingsDevicesPage") }
     function item(name) { return driver.findItem(shell, name) }
+    // An item of the authentication popup: its fields are in its content,
+    // its buttons in its footer.
     function popupItem(name) {
         var dialog = page().authPopup
-        return dialog ? driver.findItem(dialog.contentItem, name) : null
+        if (!dialog)
+            return null
+        return driver.findItem(dialog.contentItem, name) || driver.findItem(dialog.footer, name)
     }
     function rows() {
         var found = []
@@ -77,10 +81,13 @@ Item {
             return false
         case 4:
             var dialog = p.authPopup
-            if (!dialog || !dialog.opened)
+            var field = popupItem("mondrelPopupPassword")
+            var confirm = popupItem("mondrelPopupPrimary")
+            if (!dialog || !dialog.opened || dialog.stateType !== "EnterPassword" || !field || !field.visible
+                    || !confirm || !confirm.enabled)
                 return false
-            popupItem("devicesAuthPassword").text = driver.script.password
-            popupItem("devicesAuthConfirm").clicked()
+            field.text = driver.script.password
+            confirm.clicked()
             step = 5
             return false
         case 5:

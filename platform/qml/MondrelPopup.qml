@@ -20,10 +20,7 @@ VelkorModal {
     readonly property string stateType: wrapper ? wrapper.stateType : "NoState"
     readonly property string flowType: wrapper ? wrapper.flowType : "General"
     readonly property int flags: flow && flow.mondrelData !== "" ? parseInt(flow.mondrelData) : 0
-    readonly property var layout: (flowType === "Authentication" && authenticationLayouts[stateType])
-                                  || layouts[stateType] || credentialSteps.layouts[stateType]
-                                  || keyPairSteps.layouts[stateType]
-                                  || ({ title: "Smart card", text: stateType })
+    readonly property var layout: layoutOf(stateType)
     // Read afresh at each step: the choice has no change signal.
     property bool usingBiometrics: false
 
@@ -99,6 +96,14 @@ VelkorModal {
     hasCloseButton: false
     headerSettings.title: layout.title || qsTr("Smart card")
 
+    // A step's layout: an authentication's own first, then the popup's, then
+    // those of the credential and key-pair steps.
+    function layoutOf(type) {
+        return (flowType === "Authentication" && authenticationLayouts[type])
+               || layouts[type] || credentialSteps.layouts[type] || keyPairSteps.layouts[type]
+               || ({ title: qsTr("Smart card"), text: type })
+    }
+
     // Set while the fields are emptied for a new step: with a stale layout
     // the emptying would pass for typing and wipe the PIN just chosen.
     property bool clearing: false
@@ -106,22 +111,21 @@ VelkorModal {
     // Working steps start their work as soon as they are shown.
     onStateTypeChanged: {
         usingBiometrics = typeof userProfile !== "undefined" && userProfile ? userProfile.getUsingBiometricLogin() : false
+        // The step's own layout: the `layout` binding may not have followed
+        // the new step yet, and a stale one would press the next step.
+        var shown = layoutOf(stateType)
         clearing = true
         pinInput.text = ""
         passwordInput.text = ""
         clearing = false
         // A step that asks for the PIN starts from none: a bare press must
         // not send a refused one again.
-        var asks = layouts[stateType]
-        if (asks && asks.input === "pin" && flow)
+        if (shown.input === "pin" && flow)
             flow.setPin("")
         keyPairSteps.stepShown(stateType)
-        // The step's own layout: the `layout` binding may not have followed
-        // the new step yet, and a stale one would press the next step.
-        var shown = layouts[stateType] || keyPairSteps.layouts[stateType]
-        if (shown && shown.working && wrapper)
+        if (shown.working && wrapper)
             wrapper.doPrimaryAction()
-        if (layout && layout.input === "name" && flow && flow.keyPairForProcessing)
+        if (shown.input === "name" && flow && flow.keyPairForProcessing)
             nameInput.text = flow.keyPairForProcessing.name
     }
 

@@ -9,8 +9,9 @@ import VelkorQ.Core.Theme 0.1
 // The devices page on "devicesModule": the profile's devices (loaded when the
 // page shows), this device's name, pairing switched on or off per device,
 // syncing and advertising, and pairing a device: this device gives its
-// connection string (as text and as a QR code, after the password) or takes
-// the string another device shows. Progress and outcome are told in words.
+// connection string (as text and as a QR code, after the password or card
+// PIN in the shell's shared popup) or takes the string another device shows.
+// Progress and outcome are told in words.
 ColumnLayout {
     id: page
     objectName: "settingsDevicesPage"
@@ -28,8 +29,8 @@ ColumnLayout {
     property string giveMessage: ""
     property string takeMessage: ""
     property string lastStep: ""
-    // The password prompt, for the test driver (a popup is no child item).
-    readonly property alias authPopup: authDialog
+    // The authentication popup, for the test driver (a popup is no child item).
+    readonly property alias authPopup: shellAuthPopup
 
     function refresh() {
         if (devices && visible)
@@ -92,10 +93,8 @@ ColumnLayout {
             if (!page.awaitingAuthentication)
                 return
             page.awaitingAuthentication = false
-            authDialog.flow = null
-            authDialog.close()
             if (password === "") {
-                page.giveMessage = qsTr("No connection string: the password was not confirmed.")
+                page.giveMessage = qsTr("No connection string: it was not confirmed.")
                 return
             }
             var text = page.devices.getConnectionStringForBootstrappingAnotherDevice(
@@ -112,18 +111,21 @@ ColumnLayout {
             page.giveMessage = qsTr("Enter this string on the other device, or scan the code.")
         }
     }
-    // The password confirmation the connection string waits for.
+    // The confirmation the connection string waits for.
     Connections {
         target: page.main
         ignoreUnknownSignals: true
         function onDisplayMondrelSharedModuleFlow() {
-            if (page.awaitingAuthentication) {
-                // Read now: the main view announces no change of its popup.
-                authDialog.flow = page.main.mondrelSharedModule
-                authPassword.text = ""
-                authDialog.open()
-                authPassword.forceActiveFocus()
-            }
+            if (!page.awaitingAuthentication) return
+            shellAuthPopup.flow = page.main.mondrelSharedModule
+            shellAuthPopup.open()
+        }
+        // Comes before the popup module is released, and before the answer
+        // (userAuthenticated) that ends the wait: stop reading it now.
+        function onDestroyMondrelSharedModuleFlow() {
+            if (!page.awaitingAuthentication) return
+            shellAuthPopup.close()
+            shellAuthPopup.flow = null
         }
     }
 
@@ -280,7 +282,7 @@ ColumnLayout {
                 onClicked: {
                     page.connectionString = ""
                     page.pairingRole = ""
-                    page.giveMessage = qsTr("Confirm your password to continue…")
+                    page.giveMessage = qsTr("Confirm it is you to continue…")
                     page.awaitingAuthentication = true
                     page.devices.authenticateUser(page.profile && page.profile.isMondrelUser ? page.profile.keyUid : "")
                 }
@@ -379,53 +381,10 @@ ColumnLayout {
         }
     }
 
-    Popup {
-        id: authDialog
-        objectName: "devicesAuthDialog"
-        modal: true
-        focus: true
-        closePolicy: Popup.NoAutoClose
-        anchors.centerIn: Overlay.overlay
-        property var flow: null
-        background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
-        contentItem: ColumnLayout {
-            spacing: 10
-            SettingsHeading { text: qsTr("Confirm your password") }
-            SettingsNote { text: qsTr("The connection string lets another device take this profile.") }
-            ThemedTextField {
-                id: authPassword
-                objectName: "devicesAuthPassword"
-                Layout.preferredWidth: 300
-                echoMode: TextInput.Password
-                onAccepted: authConfirm.clicked()
-            }
-            SettingsNote {
-                error: true
-                text: authDialog.flow && authDialog.flow.mondrelData !== "" && (parseInt(authDialog.flow.mondrelData) & 8) !== 0 ? qsTr("This password is not right.") : ""
-            }
-            RowLayout {
-                VelkorButton {
-                    text: qsTr("Cancel")
-                    onClicked: {
-                        if (authDialog.flow) authDialog.flow.currentState.doCancelAction()
-                        authDialog.close()
-                    }
-                }
-                VelkorButton {
-                    id: authConfirm
-                    objectName: "devicesAuthConfirm"
-                    text: qsTr("Confirm")
-                    type: VelkorBaseButton.Type.Primary
-                    enabled: authPassword.text !== ""
-                    onClicked: {
-                        if (authDialog.flow) {
-                            authDialog.flow.setPassword(authPassword.text)
-                            authDialog.flow.currentState.doPrimaryAction()
-                        }
-                        authPassword.text = ""
-                    }
-                }
-            }
-        }
+    // The shell's authentication: the password, or the card's PIN for a
+    // smart-card profile.
+    MondrelPopup {
+        id: shellAuthPopup
+        objectName: "devicesAuthPopup"
     }
 }

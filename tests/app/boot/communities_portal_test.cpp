@@ -9,8 +9,10 @@
 #include <QQmlExpression>
 #include <QMetaProperty>
 #include <QObject>
+#include <QQmlComponent>
 #include <QVariant>
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -463,6 +465,108 @@ TEST_F(CommunitiesPortalTest, AfterDisposeTheBusNoLongerReachesThePortal) {
   emitCommunity(community::kEventCommunityAdded, communityNamed("0xc9", "Late"));
   EXPECT_TRUE(signals_->take().empty());
 }
+
+// The create form in a window of a given height, in the light or the dark
+// theme, as the portal opens it.
+constexpr char kCreateFormWindow[] = R"(
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VelkorQ 0.1
+import VelkorQ.Core.Theme 0.1
+ApplicationWindow {
+  width: 1280; visible: true
+  property alias form: form
+  property bool dark: false
+  // The engine's theme is back as it was when the window goes.
+  property var before: null
+  VelkorDarkTheme { id: darkTheme }
+  color: Theme.palette.velkorAppLayout.backgroundColor
+  Component.onCompleted: { before = Theme.palette; if (dark) Theme.setTheme(darkTheme) }
+  Component.onDestruction: Theme.setTheme(before)
+  CommunityCreateForm { id: form }
+  function topOf(item) { return item.mapToItem(null, 0, 0).y }
+  function bottomOf(item) { return item.mapToItem(null, 0, item.height).y }
+}
+)";
+
+struct FormWindow {
+  int height;
+  bool dark;
+  friend void PrintTo(const FormWindow& w, std::ostream* os) {
+    *os << w.height << (w.dark ? " dark" : " light");
+  }
+};
+
+class CreateFormFitTest : public AppControllerTest,
+                          public ::testing::WithParamInterface<FormWindow> {
+ protected:
+  void TearDown() override {
+    window_.reset();
+    velkor::test::processEventsFor(20);
+    AppControllerTest::TearDown();
+  }
+  double call(const char* function, QObject* item) {
+    QVariant result;
+    EXPECT_TRUE(QMetaObject::invokeMethod(window_.get(), function, Q_RETURN_ARG(QVariant, result),
+                                          Q_ARG(QVariant, QVariant::fromValue(item))));
+    return result.toDouble();
+  }
+  // A picture of the X display the run shows the window on (Xvfb), when the
+  // run names a folder for pictures.
+  static void picture(const std::string& name) {
+    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
+    if (folder == nullptr) return;
+    velkor::test::processEventsFor(300);
+    const std::string command = "import -window root '" + std::string(folder) + "/" + name + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  std::unique_ptr<QObject> window_;
+};
+
+// However low the window, the buttons stay in it and the fields scroll above
+// them: the last field is reached by scrolling and never drawn under them.
+TEST_P(CreateFormFitTest, TheFieldsScrollAboveTheButtons) {
+  const FormWindow& w = GetParam();
+  QQmlComponent component(&qtEngine());
+  component.setData(kCreateFormWindow, QUrl("qrc:///CreateFormWindow.qml"));
+  window_.reset(component.beginCreate(qtEngine().rootContext()));
+  ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
+  window_->setProperty("height", w.height);
+  window_->setProperty("dark", w.dark);
+  component.completeCreate();
+  auto* form = window_->property("form").value<QObject*>();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(QMetaObject::invokeMethod(form, "open"));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return form->property("opened").toBool(); }));
+  velkor::test::processEventsFor(50);
+  QObject* fields = form->findChild<QObject*>("createFormFields");
+  QObject* create = form->findChild<QObject*>("createConfirmButton");
+  QObject* banner = form->findChild<QObject*>("bannerField");
+  ASSERT_NE(fields, nullptr);
+  ASSERT_NE(create, nullptr);
+  ASSERT_NE(banner, nullptr);
+  const std::string name = "create-form-" + std::to_string(w.height) + (w.dark ? "-dark" : "-light");
+  picture(name + "-top.png");
+
+  EXPECT_LE(call("bottomOf", create), w.height);
+  EXPECT_LE(call("bottomOf", fields), call("topOf", create));
+  ASSERT_TRUE(QMetaObject::invokeMethod(form, "showBottom"));
+  velkor::test::processEventsFor(50);
+  picture(name + "-end.png");
+  EXPECT_LE(call("bottomOf", banner), call("bottomOf", fields) + 0.5);
+  EXPECT_GE(call("topOf", banner), call("topOf", fields));
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find("CommunityCreateForm.qml"), std::string::npos) << line.line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CreateFormFitTest,
+                         ::testing::Values(FormWindow{800, false}, FormWindow{800, true},
+                                           FormWindow{600, false}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.height) +
+                                  (info.param.dark ? "Dark" : "Light");
+                         });
 
 }  // namespace
 }  // namespace velkor::boot::test

@@ -384,7 +384,8 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
 
 // The card popup's screen over the page's popup: the PIN chosen in its
 // field is typed again in the same field, which the screen empties between
-// the two; the buttons of the accounts step all show.
+// the two; the buttons of the accounts step all show; the screen starts the
+// creation of the accounts by itself.
 TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
   view().runCreateNewMondrelWithNewSeedPhrasePopup();
   ASSERT_TRUE(reach("RecognizedMondrel")) << step();
@@ -457,7 +458,14 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
       EXPECT_FALSE(covered.toBool()) << a << " covers " << b;
     }
   }
-  press("doCancelAction");
+  // The creation of the accounts is a step the screen starts by itself.
+  auto accounts = popup().getKeyPairForProcessing()->getAccountsModel()->getItems();
+  ASSERT_EQ(accounts.size(), 1U);
+  accounts[0]->setName("Groceries");
+  accounts[0]->setColorId("primary");
+  press("doPrimaryAction");
+  ASSERT_TRUE(reach("CreatingAccountNewSeedPhraseSuccess")) << step();
+  press("doPrimaryAction");
   ASSERT_TRUE(released()) << step();
 }
 

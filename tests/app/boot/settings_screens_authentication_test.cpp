@@ -1,6 +1,6 @@
-// The privacy and ENS pages ask for authentication through the shell's
-// shared popup, so a password profile types its password and a smart-card
-// profile its card PIN in the same place.
+// The privacy, ENS and devices pages ask for authentication through the
+// shell's shared popup, so a password profile types its password and a
+// smart-card profile its card PIN in the same place.
 #include <libmondrel_testing.h>
 
 #include <QQmlComponent>
@@ -37,6 +37,9 @@ ApplicationWindow {
     if (kind === "privacy")
       loader.setSource("qrc:/SettingsPrivacyPage.qml",
                        { privacy: profileSectionModule.privacyModule, main: mainModule })
+    else if (kind === "devices")
+      loader.setSource("qrc:/SettingsDevicesPage.qml",
+                       { devices: profileSectionModule.devicesModule, main: mainModule })
     else
       loader.setSource("qrc:/SettingsEnsPage.qml",
                        { ens: profileSectionModule.ensUsernamesModule, main: mainModule })
@@ -146,7 +149,7 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
         20000);
   }
   // The secret refused once, then the right one typed: the popup closes.
-  void refuseThenAccept(const char* popup) {
+  void refuseThenAccept(const char* popup, const std::string& pictured = "") {
     const Profile& p = GetParam();
     QObject* field = shown(p.field);
     ASSERT_NE(field, nullptr) << p.field;
@@ -154,6 +157,7 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
     field->setProperty("text", p.wrong);
     click("mondrelPopupPrimary");
     ASSERT_NE(shown(p.refusal), nullptr) << p.refusal;
+    if (!pictured.empty()) picture(pictured + "-refused");
     field = shown(p.field);
     ASSERT_NE(field, nullptr);
     field->setProperty("text", QString::fromStdString(right_));
@@ -162,6 +166,15 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
       MondrelTestWaitIdle(100);
       return !find(popup)->property("opened").toBool();
     }));
+  }
+  // A picture of the X display the run shows the page on (Xvfb), when the
+  // run names a folder for pictures.
+  static void picture(const std::string& name) {
+    const char* folder = std::getenv("VELKOR_TEST_PICTURES");
+    if (folder == nullptr) return;
+    velkor::test::processEventsFor(300);
+    const std::string command = "import -window root '" + std::string(folder) + "/" + name + ".png'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
   std::optional<std::string> kept() {
     std::optional<std::string> data;
@@ -248,6 +261,47 @@ TEST_P(SettingsScreensAuthenticationTest, TheEnsPageSendsOnlyAfterTheSharedPopup
   ASSERT_TRUE(velkor::test::waitFor(
       [&] { return text("ensOutcome").startsWith("The transaction failed"); }, 20000))
       << text("ensOutcome").toStdString();
+}
+
+TEST_P(SettingsScreensAuthenticationTest, TheDevicesPageGivesItsConnectionStringOnlyAfterTheSharedPopup) {
+  open("devices");
+  ASSERT_FALSE(HasFatalFailure());
+  // Cancelled at the popup: no string, and the page says why.
+  click("devicesShowConnectionString");
+  ASSERT_NE(shown(GetParam().field), nullptr);
+  click("mondrelPopupCancel");
+  ASSERT_TRUE(textBecomes("devicesGiveMessage", "No connection string: it was not confirmed."))
+      << text("devicesGiveMessage").toStdString();
+  EXPECT_FALSE(find("devicesAuthPopup")->property("opened").toBool());
+  EXPECT_EQ(page_->property("connectionString").toString(), "");
+
+  click("devicesShowConnectionString");
+  ASSERT_NE(shown(GetParam().field), nullptr);
+  picture(std::string("devices-") + GetParam().name + "-asked");
+  refuseThenAccept("devicesAuthPopup", std::string("devices-") + GetParam().name);
+  ASSERT_FALSE(HasFatalFailure());
+  // The string is made with the profile's password; a card authentication
+  // answers with the signing account's key instead, which is no password.
+  if (GetParam().onCard) {
+    EXPECT_TRUE(velkor::test::waitFor([&] {
+      return text("devicesGiveMessage").startsWith("No connection string: ");
+    })) << text("devicesGiveMessage").toStdString();
+    return;
+  }
+  ASSERT_TRUE(textBecomes("devicesGiveMessage",
+                          "Enter this string on the other device, or scan the code."))
+      << text("devicesGiveMessage").toStdString();
+  picture(std::string("devices-") + GetParam().name + "-given");
+  const std::string connection = page_->property("connectionString").toString().toStdString();
+  EXPECT_EQ(connection.rfind("vp1:", 0), 0u) << connection;
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find(right_), std::string::npos) << line.line;
+    if (connection.size() > 4) {
+      EXPECT_EQ(line.line.find(connection.substr(4)), std::string::npos) << line.line;
+    }
+    EXPECT_EQ(line.line.find("SettingsDevicesPage.qml"), std::string::npos) << line.line;
+    EXPECT_EQ(line.line.find("MondrelPopup.qml"), std::string::npos) << line.line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SettingsScreensAuthenticationTest,

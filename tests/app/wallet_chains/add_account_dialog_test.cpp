@@ -10,6 +10,8 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -816,6 +818,45 @@ TEST_F(AddAccountDialogTest, TheScreensFollowTheDialogsStates) {
   }
 }
 
+// Escape on the focused window, as a person presses it.
+void pressEscape(QObject* window) {
+  auto* shown = qobject_cast<QWindow*>(window);
+  ASSERT_NE(shown, nullptr);
+  shown->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+  QTest::keyClick(shown, Qt::Key_Escape);
+  velkor::test::processEventsFor(30);
+}
+
+// Escape is the dialog's Cancel, except while the module works: then it
+// leaves the dialog as it is.
+TEST_F(AddAccountDialogTest, EscapeCancelsTheDialogButNotWhileItWorks) {
+  QQmlComponent component(&qtEngine());
+  component.setData(kDialogWindow, QUrl("qrc:///AddAccountDialogWindow.qml"));
+  std::unique_ptr<QObject> window(component.create());
+  ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+  auto* dialog = window->property("dialog").value<QObject*>();
+  section().runAddAccountPopup(false);
+  dialog->setProperty("module", QVariant::fromValue(qtView()));
+  ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return dialog->property("opened").toBool(); }));
+  press("doSecondaryAction");
+  ASSERT_EQ(stateType(), "SelectMasterKey");
+
+  view().setDisablePopup(true);
+  pressEscape(window.get());
+  ASSERT_NE(popup(), nullptr) << "Escape cancelled a dialog at work";
+  EXPECT_EQ(stateType(), "SelectMasterKey");
+
+  view().setDisablePopup(false);
+  pressEscape(window.get());
+  EXPECT_TRUE(closed());
+  dialog->setProperty("module", QVariant::fromValue<QObject*>(nullptr));
+  for (const auto& line : logs_.lines()) {
+    EXPECT_EQ(line.line.find("AddAccountDialog.qml"), std::string::npos) << line.line;
+  }
+}
+
 }  // namespace
 }  // namespace velkor::boot::test
 
@@ -1104,6 +1145,12 @@ TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
   EXPECT_TRUE(find("addAccountAuthPopup")->property("opened").toBool());
   EXPECT_EQ(find("mondrelPopupPrimary")->property("text").toString(), "Authenticate");
   picture(std::string(c.name) + "-1-asked");
+  // Escape is the dialog's Cancel, not the popup's over it: both stay.
+  pressEscape(window_.get());
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_TRUE(find("addAccountAuthPopup")->property("opened").toBool());
+  EXPECT_TRUE(dialog->property("opened").toBool());
+  picture(std::string(c.name) + "-1-escape-pressed");
   field->setProperty("text", c.wrong);
   click("mondrelPopupPrimary");
   QObject* refusal = shown(c.refusal);
