@@ -6,6 +6,8 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
+import "MessageContentTypes.js" as ContentTypes
+
 // One open chat: its messages (newest at the bottom, older pages loaded as
 // the list is scrolled up), the pinned messages, and the composer with reply
 // and edit. Every action has a button and a key: Enter sends or saves,
@@ -40,7 +42,6 @@ Item {
     readonly property var searchPopup: appSearchPopup
 
     readonly property var reactionNames: ["", "Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"]
-    readonly property var reactionSigns: ["", "♥", "👍", "👎", "😂", "😢", "😠"]
 
     // ---- actions (the buttons and keys below, and the test driver, use these) ----
     function send(text) {
@@ -116,6 +117,13 @@ Item {
         messages.deleteMessage(messageId)
     }
     function jumpTo(messageId) { messages.jumpToMessage(messageId) }
+    function openReactionPicker(messageId, item, mouse) {
+        var at = item.mapToItem(chat, mouse ? mouse.x : 0, mouse ? mouse.y : 0)
+        reactionPicker.messageId = messageId
+        reactionPicker.x = Math.max(0, Math.min(at.x, chat.width - reactionPicker.implicitWidth))
+        reactionPicker.y = Math.max(0, at.y - reactionPicker.implicitHeight - 8)
+        reactionPicker.open()
+    }
     // Older history as the top of the list comes near.
     function loadOlderIfNear() {
         if (messages && !messages.loading && messageList.count > 0
@@ -140,6 +148,9 @@ Item {
             var json = chat.messages.getMessageByIndexAsJson(messageIndex)
             chat.landedMessageId = json !== "" ? JSON.parse(json).id : ""
             messageList.positionViewAtIndex(messageIndex, ListView.Center)
+            var holder = messageList.itemAtIndex(messageIndex)
+            if (holder && holder.item && holder.item.startMessageFoundAnimation)
+                holder.item.startMessageFoundAnimation()
         }
         function onLoadingChanged() { if (!chat.messages.loading) Qt.callLater(chat.loadOlderIfNear) }
     }
@@ -227,7 +238,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 8
                 clip: true
-                spacing: 6
+                spacing: 0
                 verticalLayoutDirection: ListView.BottomToTop
                 model: chat.messageModel
                 keyNavigationEnabled: true
@@ -271,6 +282,7 @@ Item {
                                    : model.contentType === -2 ? fetchMoreRow
                                    : model.contentType === -3 ? markerRow
                                    : model.contentType === 10 ? gapRow
+                                   : ContentTypes.isSystem(model.contentType) ? systemRow
                                    : messageRow
                 }
             }
@@ -447,169 +459,87 @@ Item {
             }
         }
     }
+    // Centred lines the chat writes itself (group changes, pins): plain text.
+    Component {
+        id: systemRow
+        Text {
+            readonly property var row: parent ? parent.row : null
+            objectName: row ? "message-" + row.id : ""
+            topPadding: 4
+            bottomPadding: 4
+            text: !row ? "" : row.unparsedText !== "" ? row.unparsedText
+                : row.contentType === 14 ? row.senderDisplayName + " pinned a message" : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.family: Theme.palette.baseFont.name
+            font.pixelSize: 12
+            color: Theme.palette.baseColor1
+        }
+    }
     Component {
         id: messageRow
-        Rectangle {
-            readonly property var row: parent ? parent.row : null
-            id: bubble
-            objectName: "message-" + row.id
-            readonly property bool own: row.amISender
-            readonly property int reactionCount: row.reactions ? row.reactions.count : 0
-            readonly property bool chosen: hover.hovered || (messageList.activeFocus && parent && parent.ListView.isCurrentItem)
-            HoverHandler { id: hover }
-            implicitHeight: column.implicitHeight + 12
-            radius: 6
-            color: row.editMode || row.id === chat.landedMessageId ? Theme.palette.primaryColor3 : "transparent"
-            border.color: row.pinned ? Theme.palette.primaryColor1 : "transparent"
+        ChatMessage {
+            id: message
+            readonly property var holder: parent
+            row: holder ? holder.row : ({})
+            myKey: chat.myKey
+            landed: row.id === chat.landedMessageId
+            chosen: row.id === chat.editingId
+                    || (messageList.activeFocus && !!holder && holder.ListView.isCurrentItem)
+            reactionPictures: chat.reactionPictures
+            onReplyRequested: chat.startReply(row.id, row.unparsedText, own ? "you" : row.senderDisplayName)
+            onEditRequested: chat.startEdit(row.id, row.unparsedText)
+            onPinRequested: chat.pin(row.id, row.pinned)
+            onDeleteRequested: chat.remove(row.id)
+            onReactRequested: chat.react(row.id, emojiId)
+            onReactionPickerRequested: chat.openReactionPicker(row.id, message, mouse)
+            onJumpRequested: chat.jumpTo(messageId)
+            onResendRequested: chat.messages.resendMessage(row.id)
+        }
+    }
 
-            ColumnLayout {
-                id: column
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 6
-                spacing: 2
+    // The six reactions as pictures in the palette's colours, for the
+    // messages' reaction rows.
+    readonly property var reactionPictures: [heartIcon.source, upIcon.source, downIcon.source,
+                                             laughIcon.source, sadIcon.source, angryIcon.source]
+    Item {
+        visible: false
+        VelkorIcon { id: heartIcon; icon: "symbols"; color: Theme.palette.dangerColor1 }
+        VelkorIcon { id: upIcon; icon: "thumbs-up"; color: Theme.palette.primaryColor1 }
+        VelkorIcon { id: downIcon; icon: "thumbs-down"; color: Theme.palette.primaryColor1 }
+        VelkorIcon { id: laughIcon; icon: "reaction-b"; color: Theme.palette.warningColor1 }
+        VelkorIcon { id: sadIcon; icon: "face-sad"; color: Theme.palette.warningColor1 }
+        VelkorIcon { id: angryIcon; icon: "face-angry"; color: Theme.palette.dangerColor1 }
+    }
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    Text {
-                        objectName: "senderName"
-                        text: bubble.own ? "You" : row.senderDisplayName
-                        textFormat: Text.PlainText
-                        font.bold: true
-                        font.pixelSize: 13
-                        color: Theme.palette.directColor1
-                    }
-                    Text {
-                        text: new Date(row.timestamp).toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
-                              + (row.isEdited ? " · edited" : "") + (row.pinned ? " · pinned" : "")
-                        font.pixelSize: 11
-                        color: Theme.palette.baseColor1
-                    }
-                    Item { Layout.fillWidth: true }
-                    Text {
-                        objectName: "sendState"
-                        visible: bubble.own && row.outgoingDuduve !== ""
-                        text: row.outgoingDuduve === "sending" ? "Sending…"
-                            : row.outgoingDuduve === "sent" ? "Sent"
-                            : row.outgoingDuduve === "delivered" ? "Delivered"
-                            : row.outgoingDuduve === "expired" ? "Not delivered"
-                            : row.outgoingDuduve
-                        font.pixelSize: 11
-                        color: row.outgoingDuduve === "expired" ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
-                    }
-                }
-                // The quoted message; a click jumps to it.
-                Text {
-                    visible: row.responseToMessageWithId !== ""
-                    Layout.fillWidth: true
-                    text: row.quotedMessageDeleted ? "↳ a deleted message"
-                          : "↳ " + row.quotedMessageAuthorDisplayName + ": " + row.quotedMessageText
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: 12
-                    font.italic: true
-                    color: Theme.palette.baseColor1
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: chat.jumpTo(row.responseToMessageWithId)
-                    }
-                }
-                Image {
-                    objectName: "messageSticker"
-                    visible: row.contentType === 2
-                    Layout.preferredWidth: visible ? 120 : 0
-                    Layout.preferredHeight: visible ? 120 : 0
-                    source: row.contentType === 2 ? row.sticker : ""
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    Text {
-                        anchors.centerIn: parent
-                        visible: parent.status !== Image.Ready
-                        text: "Sticker"
-                        color: Theme.palette.baseColor1
-                    }
-                }
-                Text {
-                    objectName: "messageText"
-                    visible: row.contentType !== 2
-                    Layout.fillWidth: true
-                    text: row.messageText
-                    textFormat: Text.RichText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 14
-                    color: Theme.palette.directColor1
-                    onLinkActivated: Qt.openUrlExternally(link)
-                }
-                Text {
-                    visible: row.resendError !== ""
-                    text: "Could not resend: " + row.resendError
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
-                    color: Theme.palette.dangerColor1
-                }
-                // Reactions so far.
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 4
-                    Repeater {
-                        model: row.reactions
-                        delegate: Rectangle {
-                            width: reactionLabel.implicitWidth + 10
-                            height: reactionLabel.implicitHeight + 4
-                            radius: height / 2
-                            color: model.didIReactWithThisEmoji ? Theme.palette.primaryColor3 : Theme.palette.baseColor2
-                            Text {
-                                id: reactionLabel
-                                anchors.centerIn: parent
-                                text: chat.reactionSigns[model.emojiId] + " " + model.numberOfReactions
-                                font.pixelSize: 12
-                                Accessible.name: chat.reactionNames[model.emojiId] + ", " + model.numberOfReactions
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: chat.react(row.id, model.emojiId)
-                            }
-                        }
-                    }
-                }
-                // What can be done with the message: shown for the message
-                // under the pointer or chosen with the arrow keys.
-                Loader {
-                    Layout.fillWidth: true
-                    active: bubble.chosen
-                    visible: active
-                    sourceComponent: Component {
-                    Flow {
-                        objectName: "messageActions"
-                        width: bubble.width - 12
-                        spacing: 4
-                        VelkorButton { text: "Reply"; onClicked: chat.startReply(row.id, row.unparsedText, bubble.own ? "you" : row.senderDisplayName) }
-                        Repeater {
-                            model: 6
-                            delegate: VelkorButton {
-                                text: chat.reactionSigns[index + 1]
-                                Accessible.name: "React with " + chat.reactionNames[index + 1]
-                                ToolTip.visible: hovered
-                                ToolTip.text: chat.reactionNames[index + 1]
-                                onClicked: chat.react(row.id, index + 1)
-                            }
-                        }
-                        VelkorButton { text: row.pinned ? "Unpin" : "Pin"; onClicked: chat.pin(row.id, row.pinned) }
-                        VelkorButton { visible: bubble.own && row.contentType === 1; text: "Edit"; onClicked: chat.startEdit(row.id, row.unparsedText) }
-                        VelkorButton {
-                            visible: bubble.own
-                            text: "Delete"
-                            type: VelkorBaseButton.Type.Danger
-                            onClicked: chat.remove(row.id)
-                        }
-                        VelkorButton {
-                            visible: bubble.own && row.outgoingDuduve === "expired"
-                            text: "Resend"
-                            onClicked: chat.messages.resendMessage(row.id)
-                        }
-                    }
+    // Reactions to choose from, from a message's "add reaction" button.
+    Popup {
+        id: reactionPicker
+        objectName: "reactionPicker"
+        property string messageId: ""
+        padding: 4
+        background: Rectangle {
+            radius: 8
+            color: Theme.palette.velkorSelect.menuItemBackgroundColor
+            border.color: Theme.palette.baseColor2
+        }
+        contentItem: Row {
+            spacing: 2
+            Repeater {
+                model: 6
+                delegate: VelkorFlatRoundButton {
+                    width: 32
+                    height: 32
+                    type: VelkorFlatRoundButton.Type.Tertiary
+                    icon.source: chat.reactionPictures[index]
+                    icon.width: 18
+                    icon.height: 18
+                    tooltip.text: chat.reactionNames[index + 1]
+                    Accessible.name: "React with " + chat.reactionNames[index + 1]
+                    onClicked: {
+                        chat.react(reactionPicker.messageId, index + 1)
+                        reactionPicker.close()
                     }
                 }
             }

@@ -1,0 +1,204 @@
+import QtQuick 2.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+import "MessageContentTypes.js" as ContentTypes
+
+// One message of the open chat, drawn by the kit's message from a row of the
+// messages model. The actions it offers (quick actions on hover, the
+// reaction row, the reply preview, resend) are passed on as requests; the
+// chat screen carries them out.
+VelkorMessage {
+    id: root
+
+    // A row of the messages model (the delegate's `model`, or a plain object).
+    property var row: ({})
+    property string myKey: ""
+    // The message the list last jumped to: marked until another chat opens.
+    property bool landed: false
+    // Chosen with the arrow keys, or being edited in the composer.
+    property bool chosen: false
+    // The six reaction pictures, by emoji id − 1.
+    property var reactionPictures: []
+    readonly property bool own: !!row.amISender
+    readonly property int appType: row.contentType !== undefined ? row.contentType : 0
+    // Reactions so far (how many kinds), read by the test driver.
+    readonly property int reactionCount: row.reactions ? row.reactions.count : 0
+
+    signal replyRequested()
+    signal editRequested()
+    signal pinRequested()
+    signal deleteRequested()
+    signal reactRequested(int emojiId)
+    signal reactionPickerRequested(var mouse)
+    signal jumpRequested(string messageId)
+    signal resendRequested()
+
+    // Who pinned it, in words: the key only when the name is unknown here.
+    function pinnerName() {
+        var by = row.pinnedBy || ""
+        if (by === "" || by === myKey)
+            return qsTr("you")
+        if (by === row.senderId)
+            return row.senderDisplayName
+        return Utils.elideText(by, 5, 3)
+    }
+    // Consecutive messages of one sender within five minutes share a header.
+    function followsSameSender() {
+        var prev = row.prevMsgContentType
+        return row.prevMsgSenderId !== undefined && row.prevMsgSenderId !== "" && row.prevMsgSenderId === row.senderId
+                && prev > 0 && prev !== ContentTypes.app.Gap && !ContentTypes.isSystem(prev)
+                && row.timestamp - row.prevMsgTimestamp < 5 * 60 * 1000
+                && !isAReply && !row.pinned
+    }
+    // Quoted kinds without a picture here read as words.
+    function quotedText() {
+        if (row.quotedMessageDeleted)
+            return "<i>" + qsTr("Message deleted") + "</i>"
+        if (row.quotedMessageParsedText)
+            return row.quotedMessageParsedText
+        var plain = row.quotedMessageText || ""
+        if (plain !== "")
+            return ContentTypes.escapeHtml(plain)
+        switch (row.quotedMessageContentType) {
+        case ContentTypes.app.Sticker: return qsTr("Sticker")
+        case ContentTypes.app.Image: return qsTr("Image")
+        case ContentTypes.app.Audio: return qsTr("Audio message")
+        default: return ""
+        }
+    }
+
+    objectName: "message-" + (row.id || "")
+    z: hovered ? 1 : 0
+    topPadding: showHeader ? 8 : 2
+    bottomPadding: 4
+    showHeader: !followsSameSender()
+
+    messageId: row.id || ""
+    timestamp: row.timestamp || 0
+    isEdited: !!row.isEdited
+    isAReply: (row.responseToMessageWithId || "") !== ""
+    hasMention: !!row.mentioned
+    isPinned: !!row.pinned
+    pinnedMsgInfoText: qsTr("Pinned by")
+    pinnedBy: isPinned ? pinnerName() : ""
+    hasExpired: row.outgoingDuduve === "expired"
+    isSending: row.outgoingDuduve === "sending"
+    resendError: row.resendError || ""
+    messageAttachments: row.messageAttachments || ""
+    reactionsModel: row.reactions
+    reactionIcons: reactionPictures
+    isActiveMessage: chosen
+    overrideBackground: landed
+    overrideBackgroundColor: Theme.palette.primaryColor3
+    transcationComponent: transactionBody
+
+    messageDetails: VelkorMessageDetails {
+        amISender: root.own
+        isEdited: !!root.row.isEdited
+        contentType: ContentTypes.toKit(root.appType)
+        messageText: root.row.messageText || ""
+        messageContent: root.appType === ContentTypes.app.Sticker ? (root.row.sticker || "")
+                      : root.appType === ContentTypes.app.Image ? (root.row.messageImage || "") : ""
+        album: (root.row.albumMessageImages || "").split(" ").filter(function (u) { return u !== "" })
+        albumCount: root.row.albumImagesCount || 0
+        sender.id: root.row.senderId || ""
+        sender.displayName: root.row.senderDisplayName || ""
+        sender.secondaryName: root.row.senderOptionalName || ""
+        sender.isEnsVerified: !!root.row.senderEnsVerified
+        sender.isContact: !!root.row.senderIsAdded
+        sender.trustIndicator: root.row.senderTrustDuduve || 0
+        sender.profileImage.name: root.row.senderIcon || ""
+        sender.profileImage.colorHash: ContentTypes.ringSpec(root.row.senderColorHash)
+    }
+    replyDetails: isAReply ? quoted : null
+    VelkorMessageDetails {
+        id: quoted
+        amISender: root.myKey !== "" && root.row.quotedMessageFrom === root.myKey
+        contentType: ContentTypes.toKit(root.row.quotedMessageContentType) === ContentTypes.kit.Emoji
+                     ? ContentTypes.kit.Emoji : ContentTypes.kit.Text
+        messageText: root.isAReply ? root.quotedText() : ""
+        sender.id: root.row.quotedMessageFrom || ""
+        sender.displayName: root.row.quotedMessageAuthorDisplayName || ""
+        sender.profileImage.name: root.row.quotedMessageAuthorThumbnailImage || ""
+    }
+
+    onReplyMessageClicked: root.jumpRequested(root.row.responseToMessageWithId)
+    onToggleReactionClicked: root.reactRequested(emojiId)
+    onAddReactionClicked: root.reactionPickerRequested(mouse)
+    onResendClicked: root.resendRequested()
+    onLinkActivated: Qt.openUrlExternally(link)
+
+    // The buttons are made only while the pointer is over the message.
+    quickActions: [
+        Loader {
+            objectName: "messageActionsLoader"
+            active: root.hovered
+            sourceComponent: Row {
+                objectName: "messageActions"
+                spacing: 2
+                Repeater {
+                    model: 6
+                    delegate: ActionButton {
+                        objectName: "quickReact-" + (index + 1)
+                        icon.name: ["symbols", "thumbs-up", "thumbs-down", "reaction-b", "face-sad", "face-angry"][index]
+                        tooltip.text: ["Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"][index]
+                        onClicked: root.reactRequested(index + 1)
+                    }
+                }
+                ActionButton {
+                    objectName: "quickReply"
+                    icon.name: "reply"
+                    tooltip.text: qsTr("Reply")
+                    onClicked: root.replyRequested()
+                }
+                ActionButton {
+                    objectName: "quickEdit"
+                    visible: root.own && root.appType === ContentTypes.app.Message
+                    icon.name: "edit"
+                    tooltip.text: qsTr("Edit")
+                    onClicked: root.editRequested()
+                }
+                ActionButton {
+                    objectName: "quickPin"
+                    icon.name: root.isPinned ? "unpin" : "pin"
+                    tooltip.text: root.isPinned ? qsTr("Unpin") : qsTr("Pin")
+                    onClicked: root.pinRequested()
+                }
+                ActionButton {
+                    objectName: "quickDelete"
+                    visible: root.own
+                    icon.name: "delete"
+                    tooltip.text: qsTr("Delete")
+                    onClicked: root.deleteRequested()
+                }
+            }
+        }
+    ]
+
+    component ActionButton: VelkorFlatRoundButton {
+        width: 32
+        height: 32
+        type: VelkorFlatRoundButton.Type.Tertiary
+        icon.width: 18
+        icon.height: 18
+    }
+
+    Component {
+        id: transactionBody
+        VelkorBaseText {
+            readonly property var parameters: {
+                try { return JSON.parse(root.row.transactionParameters || "{}") } catch (e) { return {} }
+            }
+            objectName: "transactionBody"
+            text: parameters.value ? qsTr("Transaction: %1 to %2").arg(parameters.value).arg(parameters.address || "")
+                                   : qsTr("Transaction")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.primaryTextFontSize
+            color: Theme.palette.directColor1
+        }
+    }
+}
