@@ -21,6 +21,8 @@ VelkorMessage {
     property bool landed: false
     // Chosen with the arrow keys, or being edited in the composer.
     property bool chosen: false
+    // A known name for a chat key, or "" (the screen knows the chat's people).
+    property var nameOf: null
     // The six reaction pictures, by emoji id − 1.
     property var reactionPictures: []
     readonly property bool own: !!row.amISender
@@ -44,6 +46,9 @@ VelkorMessage {
             return qsTr("you")
         if (by === row.senderId)
             return row.senderDisplayName
+        var known = nameOf ? nameOf(by) : ""
+        if (known)
+            return known
         return Utils.elideText(by, 5, 3)
     }
     // Consecutive messages of one sender within five minutes share a header.

@@ -117,6 +117,11 @@ Item {
         messages.deleteMessage(messageId)
     }
     function jumpTo(messageId) { messages.jumpToMessage(messageId) }
+    // The name of a chat key this screen knows: the other person of a
+    // one-to-one chat; "" otherwise.
+    function nameOf(key) {
+        return details && details.id === key && details.name ? details.name : ""
+    }
     function openReactionPicker(messageId, item, mouse) {
         var at = item.mapToItem(chat, mouse ? mouse.x : 0, mouse ? mouse.y : 0)
         reactionPicker.messageId = messageId
@@ -488,6 +493,7 @@ Item {
             chosen: row.id === chat.editingId
                     || (messageList.activeFocus && !!holder && holder.ListView.isCurrentItem)
             reactionPictures: chat.reactionPictures
+            nameOf: chat.nameOf
             onReplyRequested: chat.startReply(row.id, row.unparsedText, own ? "you" : row.senderDisplayName)
             onEditRequested: chat.startEdit(row.id, row.unparsedText)
             onPinRequested: chat.pin(row.id, row.pinned)

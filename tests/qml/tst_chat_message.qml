@@ -190,10 +190,13 @@ TestCase {
             { tag: "by me", pinnedBy: "0x04me", name: "you" },
             { tag: "by the sender", pinnedBy: "0x04peer", name: "Peer" },
             { tag: "by someone else", pinnedBy: "0x04abcdef123", name: "0x04a...123" },
+            { tag: "by someone the screen knows", pinnedBy: "0x04friend", name: "Friend" },
         ]
     }
     function test_pinnedByIsNamed(data) {
-        var m = make({ pinned: true, pinnedBy: data.pinnedBy })
+        var m = createTemporaryObject(rowComponent, testCase, {
+            row: modelRow({ pinned: true, pinnedBy: data.pinnedBy }),
+            nameOf: function (key) { return key === "0x04friend" ? "Friend" : "" } })
         verify(m.isPinned)
         compare(m.pinnedBy, data.name)
     }
