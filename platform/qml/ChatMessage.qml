@@ -135,7 +135,9 @@ VelkorMessage {
     onToggleReactionClicked: root.reactRequested(emojiId)
     onAddReactionClicked: root.reactionPickerRequested(mouse)
     onResendClicked: root.resendRequested()
-    onLinkActivated: Qt.openUrlExternally(link)
+    // Web links open in the browser; mentions ("//key") and tags ("#name")
+    // are no web addresses.
+    onLinkActivated: if (/^https?:\/\//i.test(link)) Qt.openUrlExternally(link)
 
     // The buttons are made only while the pointer is over the message.
     quickActions: [
