@@ -16,6 +16,9 @@ VelkorMessage {
 
     // A row of the messages model (the delegate's `model`, or a plain object).
     property var row: ({})
+    // The row while it lasts: a delegate's row object goes before the
+    // delegate does.
+    readonly property var r: row || ({})
     property string myKey: ""
     // The message the list last jumped to: marked until another chat opens.
     property bool landed: false
@@ -25,10 +28,10 @@ VelkorMessage {
     property var nameOf: null
     // The six reaction pictures, by emoji id − 1.
     property var reactionPictures: []
-    readonly property bool own: !!row.amISender
-    readonly property int appType: row.contentType !== undefined ? row.contentType : 0
+    readonly property bool own: !!r.amISender
+    readonly property int appType: r.contentType !== undefined ? r.contentType : 0
     // Reactions so far (how many kinds), read by the test driver.
-    readonly property int reactionCount: row.reactions ? row.reactions.count : 0
+    readonly property int reactionCount: r.reactions ? r.reactions.count : 0
 
     signal replyRequested()
     signal editRequested()
@@ -41,11 +44,11 @@ VelkorMessage {
 
     // Who pinned it, in words: the key only when the name is unknown here.
     function pinnerName() {
-        var by = row.pinnedBy || ""
+        var by = r.pinnedBy || ""
         if (by === "" || by === myKey)
             return qsTr("you")
-        if (by === row.senderId)
-            return row.senderDisplayName
+        if (by === r.senderId)
+            return r.senderDisplayName
         var known = nameOf ? nameOf(by) : ""
         if (known)
             return known
@@ -53,22 +56,22 @@ VelkorMessage {
     }
     // Consecutive messages of one sender within five minutes share a header.
     function followsSameSender() {
-        var prev = row.prevMsgContentType
-        return row.prevMsgSenderId !== undefined && row.prevMsgSenderId !== "" && row.prevMsgSenderId === row.senderId
+        var prev = r.prevMsgContentType
+        return r.prevMsgSenderId !== undefined && r.prevMsgSenderId !== "" && r.prevMsgSenderId === r.senderId
                 && prev > 0 && prev !== ContentTypes.app.Gap && !ContentTypes.isSystem(prev)
-                && row.timestamp - row.prevMsgTimestamp < 5 * 60 * 1000
-                && !isAReply && !row.pinned
+                && r.timestamp - r.prevMsgTimestamp < 5 * 60 * 1000
+                && !isAReply && !r.pinned
     }
     // Quoted kinds without a picture here read as words.
     function quotedText() {
-        if (row.quotedMessageDeleted)
+        if (r.quotedMessageDeleted)
             return "<i>" + qsTr("Message deleted") + "</i>"
-        if (row.quotedMessageParsedText)
-            return row.quotedMessageParsedText
-        var plain = row.quotedMessageText || ""
+        if (r.quotedMessageParsedText)
+            return r.quotedMessageParsedText
+        var plain = r.quotedMessageText || ""
         if (plain !== "")
             return ContentTypes.escapeHtml(plain)
-        switch (row.quotedMessageContentType) {
+        switch (r.quotedMessageContentType) {
         case ContentTypes.app.Sticker: return qsTr("Sticker")
         case ContentTypes.app.Image: return qsTr("Image")
         case ContentTypes.app.Audio: return qsTr("Audio message")
@@ -76,25 +79,25 @@ VelkorMessage {
         }
     }
 
-    objectName: "message-" + (row.id || "")
+    objectName: "message-" + (r.id || "")
     z: hovered ? 1 : 0
     topPadding: showHeader ? 8 : 2
     bottomPadding: 4
     showHeader: !followsSameSender()
 
-    messageId: row.id || ""
-    timestamp: row.timestamp || 0
-    isEdited: !!row.isEdited
-    isAReply: (row.responseToMessageWithId || "") !== ""
-    hasMention: !!row.mentioned
-    isPinned: !!row.pinned
+    messageId: r.id || ""
+    timestamp: r.timestamp || 0
+    isEdited: !!r.isEdited
+    isAReply: (r.responseToMessageWithId || "") !== ""
+    hasMention: !!r.mentioned
+    isPinned: !!r.pinned
     pinnedMsgInfoText: qsTr("Pinned by")
     pinnedBy: isPinned ? pinnerName() : ""
-    hasExpired: row.outgoingDuduve === "expired"
-    isSending: row.outgoingDuduve === "sending"
-    resendError: row.resendError || ""
-    messageAttachments: row.messageAttachments || ""
-    reactionsModel: row.reactions
+    hasExpired: r.outgoingDuduve === "expired"
+    isSending: r.outgoingDuduve === "sending"
+    resendError: r.resendError || ""
+    messageAttachments: r.messageAttachments || ""
+    reactionsModel: r.reactions
     reactionIcons: reactionPictures
     isActiveMessage: chosen
     overrideBackground: landed
@@ -103,35 +106,35 @@ VelkorMessage {
 
     messageDetails: VelkorMessageDetails {
         amISender: root.own
-        isEdited: !!root.row.isEdited
+        isEdited: !!root.r.isEdited
         contentType: ContentTypes.toKit(root.appType)
-        messageText: root.row.messageText || ""
-        messageContent: root.appType === ContentTypes.app.Sticker ? (root.row.sticker || "")
-                      : root.appType === ContentTypes.app.Image ? (root.row.messageImage || "") : ""
-        album: (root.row.albumMessageImages || "").split(" ").filter(function (u) { return u !== "" })
-        albumCount: root.row.albumImagesCount || 0
-        sender.id: root.row.senderId || ""
-        sender.displayName: root.row.senderDisplayName || ""
-        sender.secondaryName: root.row.senderOptionalName || ""
-        sender.isEnsVerified: !!root.row.senderEnsVerified
-        sender.isContact: !!root.row.senderIsAdded
-        sender.trustIndicator: root.row.senderTrustDuduve || 0
-        sender.profileImage.name: root.row.senderIcon || ""
-        sender.profileImage.colorHash: ContentTypes.ringSpec(root.row.senderColorHash)
+        messageText: root.r.messageText || ""
+        messageContent: root.appType === ContentTypes.app.Sticker ? (root.r.sticker || "")
+                      : root.appType === ContentTypes.app.Image ? (root.r.messageImage || "") : ""
+        album: (root.r.albumMessageImages || "").split(" ").filter(function (u) { return u !== "" })
+        albumCount: root.r.albumImagesCount || 0
+        sender.id: root.r.senderId || ""
+        sender.displayName: root.r.senderDisplayName || ""
+        sender.secondaryName: root.r.senderOptionalName || ""
+        sender.isEnsVerified: !!root.r.senderEnsVerified
+        sender.isContact: !!root.r.senderIsAdded
+        sender.trustIndicator: root.r.senderTrustDuduve || 0
+        sender.profileImage.name: root.r.senderIcon || ""
+        sender.profileImage.colorHash: ContentTypes.ringSpec(root.r.senderColorHash)
     }
     replyDetails: isAReply ? quoted : null
     VelkorMessageDetails {
         id: quoted
-        amISender: root.myKey !== "" && root.row.quotedMessageFrom === root.myKey
-        contentType: ContentTypes.toKit(root.row.quotedMessageContentType) === ContentTypes.kit.Emoji
+        amISender: root.myKey !== "" && root.r.quotedMessageFrom === root.myKey
+        contentType: ContentTypes.toKit(root.r.quotedMessageContentType) === ContentTypes.kit.Emoji
                      ? ContentTypes.kit.Emoji : ContentTypes.kit.Text
         messageText: root.isAReply ? root.quotedText() : ""
-        sender.id: root.row.quotedMessageFrom || ""
-        sender.displayName: root.row.quotedMessageAuthorDisplayName || ""
-        sender.profileImage.name: root.row.quotedMessageAuthorThumbnailImage || ""
+        sender.id: root.r.quotedMessageFrom || ""
+        sender.displayName: root.r.quotedMessageAuthorDisplayName || ""
+        sender.profileImage.name: root.r.quotedMessageAuthorThumbnailImage || ""
     }
 
-    onReplyMessageClicked: root.jumpRequested(root.row.responseToMessageWithId)
+    onReplyMessageClicked: root.jumpRequested(root.r.responseToMessageWithId)
     onToggleReactionClicked: root.reactRequested(emojiId)
     onAddReactionClicked: root.reactionPickerRequested(mouse)
     onResendClicked: root.resendRequested()
@@ -198,7 +201,7 @@ VelkorMessage {
         id: transactionBody
         VelkorBaseText {
             readonly property var parameters: {
-                try { return JSON.parse(root.row.transactionParameters || "{}") } catch (e) { return {} }
+                try { return JSON.parse(root.r.transactionParameters || "{}") } catch (e) { return {} }
             }
             objectName: "transactionBody"
             text: parameters.value ? qsTr("Transaction: %1 to %2").arg(parameters.value).arg(parameters.address || "")

@@ -282,6 +282,7 @@ Item {
                 delegate: Loader {
                     width: messageList.width
                     height: item ? item.implicitHeight : 0
+                    id: holder
                     readonly property var row: model
                     sourceComponent: model.contentType === -1 ? identifierRow
                                    : model.contentType === -2 ? fetchMoreRow
@@ -289,6 +290,28 @@ Item {
                                    : model.contentType === 10 ? gapRow
                                    : ContentTypes.isSystem(model.contentType) ? systemRow
                                    : messageRow
+                    // Made here, the message reads its row from the delegate
+                    // itself rather than through its parent.
+                    Component {
+                        id: messageRow
+                        ChatMessage {
+                            id: message
+                            row: model
+                            myKey: chat.myKey
+                            landed: r.id === chat.landedMessageId
+                            chosen: r.id === chat.editingId || (messageList.activeFocus && holder.ListView.isCurrentItem)
+                            reactionPictures: chat.reactionPictures
+                            nameOf: chat.nameOf
+                            onReplyRequested: chat.startReply(r.id, r.unparsedText, own ? "you" : r.senderDisplayName)
+                            onEditRequested: chat.startEdit(r.id, r.unparsedText)
+                            onPinRequested: chat.pin(r.id, r.pinned)
+                            onDeleteRequested: chat.remove(r.id)
+                            onReactRequested: chat.react(r.id, emojiId)
+                            onReactionPickerRequested: chat.openReactionPicker(r.id, message, mouse)
+                            onJumpRequested: chat.jumpTo(messageId)
+                            onResendRequested: chat.messages.resendMessage(r.id)
+                        }
+                    }
                 }
             }
 
@@ -482,29 +505,6 @@ Item {
             color: Theme.palette.baseColor1
         }
     }
-    Component {
-        id: messageRow
-        ChatMessage {
-            id: message
-            readonly property var holder: parent
-            row: holder ? holder.row : ({})
-            myKey: chat.myKey
-            landed: row.id === chat.landedMessageId
-            chosen: row.id === chat.editingId
-                    || (messageList.activeFocus && !!holder && holder.ListView.isCurrentItem)
-            reactionPictures: chat.reactionPictures
-            nameOf: chat.nameOf
-            onReplyRequested: chat.startReply(row.id, row.unparsedText, own ? "you" : row.senderDisplayName)
-            onEditRequested: chat.startEdit(row.id, row.unparsedText)
-            onPinRequested: chat.pin(row.id, row.pinned)
-            onDeleteRequested: chat.remove(row.id)
-            onReactRequested: chat.react(row.id, emojiId)
-            onReactionPickerRequested: chat.openReactionPicker(row.id, message, mouse)
-            onJumpRequested: chat.jumpTo(messageId)
-            onResendRequested: chat.messages.resendMessage(row.id)
-        }
-    }
-
     // The six reactions as pictures in the palette's colours, for the
     // messages' reaction rows.
     readonly property var reactionPictures: [heartIcon.source, upIcon.source, downIcon.source,
