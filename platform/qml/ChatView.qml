@@ -280,10 +280,12 @@ Item {
                         event.accepted = false
                 }
                 delegate: Loader {
+                    id: holder
                     width: messageList.width
                     height: item ? item.implicitHeight : 0
-                    id: holder
                     readonly property var row: model
+                    // The hovered message's quick actions reach over its neighbour.
+                    z: item && item.hovered ? 1 : 0
                     sourceComponent: model.contentType === -1 ? identifierRow
                                    : model.contentType === -2 ? fetchMoreRow
                                    : model.contentType === -3 ? markerRow
