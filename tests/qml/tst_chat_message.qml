@@ -172,6 +172,25 @@ TestCase {
         compare(findChild(m, "messageText").visible, false)
     }
 
+    function test_imageAlbumFromTheRow() {
+        var m = make({ contentType: 7, messageText: "", albumImagesCount: 3,
+                       albumMessageImages: "qrc:/assets/img/icons/ETH.png qrc:/assets/img/icons/VLK.png" })
+        var album = findChild(m, "messageAlbum")
+        verify(album && album.visible)
+        compare(album.albumCount, 3)
+        compare(album.album.length, 2)
+    }
+
+    function test_addReactionAndResendAreRequested() {
+        var m = make({ amISender: true, outgoingDuduve: "expired", reactions: reactions })
+        var picker = 0, resend = 0
+        m.reactionPickerRequested.connect(function () { ++picker })
+        m.resendRequested.connect(function () { ++resend })
+        m.addReactionClicked(m, null)
+        m.resendClicked()
+        compare([picker, resend], [1, 1])
+    }
+
     function test_ownStates_data() {
         return [
             { tag: "sending", state: "sending", sending: true, expired: false },
