@@ -154,7 +154,7 @@ VelkorMessage {
                     model: 6
                     delegate: ActionButton {
                         objectName: "quickReact-" + (index + 1)
-                        icon.name: ["symbols", "thumbs-up", "thumbs-down", "reaction-b", "face-sad", "face-angry"][index]
+                        icon.name: ["reaction-heart", "reaction-thumbs-up", "reaction-thumbs-down", "reaction-laugh", "reaction-sad", "reaction-angry"][index]
                         tooltip.text: ["Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"][index]
                         onClicked: root.reactRequested(index + 1)
                     }

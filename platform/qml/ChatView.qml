@@ -508,17 +508,18 @@ Item {
         }
     }
     // The six reactions as pictures in the palette's colours, for the
-    // messages' reaction rows.
+    // messages' reaction rows: filled shapes read on the plain and on the
+    // blue (own reaction) pill alike.
     readonly property var reactionPictures: [heartIcon.source, upIcon.source, downIcon.source,
                                              laughIcon.source, sadIcon.source, angryIcon.source]
     Item {
         visible: false
-        VelkorIcon { id: heartIcon; icon: "symbols"; color: Theme.palette.dangerColor1 }
-        VelkorIcon { id: upIcon; icon: "thumbs-up"; color: Theme.palette.primaryColor1 }
-        VelkorIcon { id: downIcon; icon: "thumbs-down"; color: Theme.palette.primaryColor1 }
-        VelkorIcon { id: laughIcon; icon: "reaction-b"; color: Theme.palette.warningColor1 }
-        VelkorIcon { id: sadIcon; icon: "face-sad"; color: Theme.palette.warningColor1 }
-        VelkorIcon { id: angryIcon; icon: "face-angry"; color: Theme.palette.dangerColor1 }
+        VelkorIcon { id: heartIcon; icon: "reaction-heart"; color: Theme.palette.dangerColor1 }
+        VelkorIcon { id: upIcon; icon: "reaction-thumbs-up"; color: Theme.palette.miscColor7 }
+        VelkorIcon { id: downIcon; icon: "reaction-thumbs-down"; color: Theme.palette.miscColor7 }
+        VelkorIcon { id: laughIcon; icon: "reaction-laugh"; color: Theme.palette.miscColor7 }
+        VelkorIcon { id: sadIcon; icon: "reaction-sad"; color: Theme.palette.miscColor7 }
+        VelkorIcon { id: angryIcon; icon: "reaction-angry"; color: Theme.palette.miscColor7 }
     }
 
     // Reactions to choose from, from a message's "add reaction" button.
