@@ -189,6 +189,20 @@ VelkorMessage {
         }
     ]
 
+    // Whether an own message reached the other side; sending and failed
+    // states are the header's.
+    VelkorBaseText {
+        objectName: "sendState"
+        readonly property string outgoing: root.own ? (root.r.outgoingDuduve || "") : ""
+        visible: outgoing === "sent" || outgoing === "delivered"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: root.topPadding
+        text: outgoing === "delivered" ? qsTr("Delivered") : qsTr("Sent")
+        font.pixelSize: Theme.tertiaryTextFontSize
+        color: Theme.palette.baseColor1
+    }
+
     component ActionButton: VelkorFlatRoundButton {
         width: 32
         height: 32

@@ -193,15 +193,19 @@ TestCase {
 
     function test_ownStates_data() {
         return [
-            { tag: "sending", state: "sending", sending: true, expired: false },
-            { tag: "expired", state: "expired", sending: false, expired: true },
-            { tag: "delivered", state: "delivered", sending: false, expired: false },
+            { tag: "sending", own: true, state: "sending", sending: true, expired: false, shown: "" },
+            { tag: "expired", own: true, state: "expired", sending: false, expired: true, shown: "" },
+            { tag: "sent", own: true, state: "sent", sending: false, expired: false, shown: "Sent" },
+            { tag: "delivered", own: true, state: "delivered", sending: false, expired: false, shown: "Delivered" },
+            { tag: "a peer's", own: false, state: "delivered", sending: false, expired: false, shown: "" },
         ]
     }
     function test_ownStates(data) {
-        var m = make({ amISender: true, outgoingDuduve: data.state })
-        compare(m.isSending, data.sending)
-        compare(m.hasExpired, data.expired)
+        var m = make({ amISender: data.own, outgoingDuduve: data.state })
+        compare(m.isSending && m.own, data.sending)
+        compare(m.hasExpired && m.own, data.expired)
+        var state = findChild(m, "sendState")
+        compare(state.visible ? String(state.text) : "", data.shown)
     }
 
     function test_pinnedByIsNamed_data() {
