@@ -197,7 +197,8 @@ VelkorMessage {
         visible: outgoing === "sent" || outgoing === "delivered"
         anchors.right: parent.right
         anchors.rightMargin: 16
-        y: root.topPadding
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.bottomPadding
         text: outgoing === "delivered" ? qsTr("Delivered") : qsTr("Sent")
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
