@@ -6,6 +6,8 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
+import "MessageContentTypes.js" as ContentTypes
+
 // One open chat: its messages (newest at the bottom, older pages loaded as
 // the list is scrolled up), the pinned messages, and the composer with reply
 // and edit. Every action has a button and a key: Enter sends or saves,
@@ -40,7 +42,6 @@ Item {
     readonly property var searchPopup: appSearchPopup
 
     readonly property var reactionNames: ["", "Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"]
-    readonly property var reactionSigns: ["", "♥", "👍", "👎", "😂", "😢", "😠"]
 
     // ---- actions (the buttons and keys below, and the test driver, use these) ----
     function send(text) {
@@ -116,6 +117,18 @@ Item {
         messages.deleteMessage(messageId)
     }
     function jumpTo(messageId) { messages.jumpToMessage(messageId) }
+    // The name of a chat key this screen knows: the other person of a
+    // one-to-one chat; "" otherwise.
+    function nameOf(key) {
+        return details && details.id === key && details.name ? details.name : ""
+    }
+    function openReactionPicker(messageId, item, mouse) {
+        var at = item.mapToItem(chat, mouse ? mouse.x : 0, mouse ? mouse.y : 0)
+        reactionPicker.messageId = messageId
+        reactionPicker.x = Math.max(0, Math.min(at.x, chat.width - reactionPicker.implicitWidth))
+        reactionPicker.y = Math.max(0, at.y - reactionPicker.implicitHeight - 8)
+        reactionPicker.open()
+    }
     // Older history as the top of the list comes near.
     function loadOlderIfNear() {
         if (messages && !messages.loading && messageList.count > 0
@@ -140,6 +153,9 @@ Item {
             var json = chat.messages.getMessageByIndexAsJson(messageIndex)
             chat.landedMessageId = json !== "" ? JSON.parse(json).id : ""
             messageList.positionViewAtIndex(messageIndex, ListView.Center)
+            var holder = messageList.itemAtIndex(messageIndex)
+            if (holder && holder.item && holder.item.startMessageFoundAnimation)
+                holder.item.startMessageFoundAnimation()
         }
         function onLoadingChanged() { if (!chat.messages.loading) Qt.callLater(chat.loadOlderIfNear) }
     }
@@ -227,7 +243,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 8
                 clip: true
-                spacing: 6
+                spacing: 0
                 verticalLayoutDirection: ListView.BottomToTop
                 model: chat.messageModel
                 keyNavigationEnabled: true
@@ -264,14 +280,40 @@ Item {
                         event.accepted = false
                 }
                 delegate: Loader {
+                    id: holder
                     width: messageList.width
                     height: item ? item.implicitHeight : 0
                     readonly property var row: model
+                    // The hovered message's quick actions reach over its neighbour.
+                    z: item && item.hovered ? 1 : 0
                     sourceComponent: model.contentType === -1 ? identifierRow
                                    : model.contentType === -2 ? fetchMoreRow
                                    : model.contentType === -3 ? markerRow
                                    : model.contentType === 10 ? gapRow
+                                   : ContentTypes.isSystem(model.contentType) ? systemRow
                                    : messageRow
+                    // Made here, the message reads its row from the delegate
+                    // itself rather than through its parent.
+                    Component {
+                        id: messageRow
+                        ChatMessage {
+                            id: message
+                            row: model
+                            myKey: chat.myKey
+                            landed: r.id === chat.landedMessageId
+                            chosen: r.id === chat.editingId || (messageList.activeFocus && holder.ListView.isCurrentItem)
+                            reactionPictures: chat.reactionPictures
+                            nameOf: chat.nameOf
+                            onReplyRequested: chat.startReply(r.id, r.unparsedText, own ? "you" : r.senderDisplayName)
+                            onEditRequested: chat.startEdit(r.id, r.unparsedText)
+                            onPinRequested: chat.pin(r.id, r.pinned)
+                            onDeleteRequested: chat.remove(r.id)
+                            onReactRequested: chat.react(r.id, emojiId)
+                            onReactionPickerRequested: chat.openReactionPicker(r.id, message, mouse)
+                            onJumpRequested: chat.jumpTo(messageId)
+                            onResendRequested: chat.messages.resendMessage(r.id)
+                        }
+                    }
                 }
             }
 
@@ -447,169 +489,66 @@ Item {
             }
         }
     }
+    // Centred lines the chat writes itself (group changes, pins): plain text.
     Component {
-        id: messageRow
-        Rectangle {
+        id: systemRow
+        Text {
             readonly property var row: parent ? parent.row : null
-            id: bubble
-            objectName: "message-" + row.id
-            readonly property bool own: row.amISender
-            readonly property int reactionCount: row.reactions ? row.reactions.count : 0
-            readonly property bool chosen: hover.hovered || (messageList.activeFocus && parent && parent.ListView.isCurrentItem)
-            HoverHandler { id: hover }
-            implicitHeight: column.implicitHeight + 12
-            radius: 6
-            color: row.editMode || row.id === chat.landedMessageId ? Theme.palette.primaryColor3 : "transparent"
-            border.color: row.pinned ? Theme.palette.primaryColor1 : "transparent"
+            objectName: row ? "message-" + row.id : ""
+            topPadding: 4
+            bottomPadding: 4
+            text: !row ? "" : row.unparsedText !== "" ? row.unparsedText
+                : row.contentType === 14 ? row.senderDisplayName + " pinned a message" : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.family: Theme.palette.baseFont.name
+            font.pixelSize: 12
+            color: Theme.palette.baseColor1
+        }
+    }
+    // The six reactions as pictures in the palette's colours, for the
+    // messages' reaction rows: filled shapes read on the plain and on the
+    // blue (own reaction) pill alike.
+    readonly property var reactionPictures: [heartIcon.source, upIcon.source, downIcon.source,
+                                             laughIcon.source, sadIcon.source, angryIcon.source]
+    Item {
+        visible: false
+        VelkorIcon { id: heartIcon; icon: "reaction-heart"; color: Theme.palette.dangerColor1 }
+        VelkorIcon { id: upIcon; icon: "reaction-thumbs-up"; color: Theme.palette.miscColor7 }
+        VelkorIcon { id: downIcon; icon: "reaction-thumbs-down"; color: Theme.palette.miscColor7 }
+        VelkorIcon { id: laughIcon; icon: "reaction-laugh"; color: Theme.palette.miscColor7 }
+        VelkorIcon { id: sadIcon; icon: "reaction-sad"; color: Theme.palette.miscColor7 }
+        VelkorIcon { id: angryIcon; icon: "reaction-angry"; color: Theme.palette.miscColor7 }
+    }
 
-            ColumnLayout {
-                id: column
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 6
-                spacing: 2
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Text {
-                        objectName: "senderName"
-                        text: bubble.own ? "You" : row.senderDisplayName
-                        textFormat: Text.PlainText
-                        font.bold: true
-                        font.pixelSize: 13
-                        color: Theme.palette.directColor1
-                    }
-                    Text {
-                        text: new Date(row.timestamp).toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
-                              + (row.isEdited ? " · edited" : "") + (row.pinned ? " · pinned" : "")
-                        font.pixelSize: 11
-                        color: Theme.palette.baseColor1
-                    }
-                    Item { Layout.fillWidth: true }
-                    Text {
-                        objectName: "sendState"
-                        visible: bubble.own && row.outgoingDuduve !== ""
-                        text: row.outgoingDuduve === "sending" ? "Sending…"
-                            : row.outgoingDuduve === "sent" ? "Sent"
-                            : row.outgoingDuduve === "delivered" ? "Delivered"
-                            : row.outgoingDuduve === "expired" ? "Not delivered"
-                            : row.outgoingDuduve
-                        font.pixelSize: 11
-                        color: row.outgoingDuduve === "expired" ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
-                    }
-                }
-                // The quoted message; a click jumps to it.
-                Text {
-                    visible: row.responseToMessageWithId !== ""
-                    Layout.fillWidth: true
-                    text: row.quotedMessageDeleted ? "↳ a deleted message"
-                          : "↳ " + row.quotedMessageAuthorDisplayName + ": " + row.quotedMessageText
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: 12
-                    font.italic: true
-                    color: Theme.palette.baseColor1
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: chat.jumpTo(row.responseToMessageWithId)
-                    }
-                }
-                Image {
-                    objectName: "messageSticker"
-                    visible: row.contentType === 2
-                    Layout.preferredWidth: visible ? 120 : 0
-                    Layout.preferredHeight: visible ? 120 : 0
-                    source: row.contentType === 2 ? row.sticker : ""
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    Text {
-                        anchors.centerIn: parent
-                        visible: parent.status !== Image.Ready
-                        text: "Sticker"
-                        color: Theme.palette.baseColor1
-                    }
-                }
-                Text {
-                    objectName: "messageText"
-                    visible: row.contentType !== 2
-                    Layout.fillWidth: true
-                    text: row.messageText
-                    textFormat: Text.RichText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 14
-                    color: Theme.palette.directColor1
-                    onLinkActivated: Qt.openUrlExternally(link)
-                }
-                Text {
-                    visible: row.resendError !== ""
-                    text: "Could not resend: " + row.resendError
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
-                    color: Theme.palette.dangerColor1
-                }
-                // Reactions so far.
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 4
-                    Repeater {
-                        model: row.reactions
-                        delegate: Rectangle {
-                            width: reactionLabel.implicitWidth + 10
-                            height: reactionLabel.implicitHeight + 4
-                            radius: height / 2
-                            color: model.didIReactWithThisEmoji ? Theme.palette.primaryColor3 : Theme.palette.baseColor2
-                            Text {
-                                id: reactionLabel
-                                anchors.centerIn: parent
-                                text: chat.reactionSigns[model.emojiId] + " " + model.numberOfReactions
-                                font.pixelSize: 12
-                                Accessible.name: chat.reactionNames[model.emojiId] + ", " + model.numberOfReactions
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: chat.react(row.id, model.emojiId)
-                            }
-                        }
-                    }
-                }
-                // What can be done with the message: shown for the message
-                // under the pointer or chosen with the arrow keys.
-                Loader {
-                    Layout.fillWidth: true
-                    active: bubble.chosen
-                    visible: active
-                    sourceComponent: Component {
-                    Flow {
-                        objectName: "messageActions"
-                        width: bubble.width - 12
-                        spacing: 4
-                        VelkorButton { text: "Reply"; onClicked: chat.startReply(row.id, row.unparsedText, bubble.own ? "you" : row.senderDisplayName) }
-                        Repeater {
-                            model: 6
-                            delegate: VelkorButton {
-                                text: chat.reactionSigns[index + 1]
-                                Accessible.name: "React with " + chat.reactionNames[index + 1]
-                                ToolTip.visible: hovered
-                                ToolTip.text: chat.reactionNames[index + 1]
-                                onClicked: chat.react(row.id, index + 1)
-                            }
-                        }
-                        VelkorButton { text: row.pinned ? "Unpin" : "Pin"; onClicked: chat.pin(row.id, row.pinned) }
-                        VelkorButton { visible: bubble.own && row.contentType === 1; text: "Edit"; onClicked: chat.startEdit(row.id, row.unparsedText) }
-                        VelkorButton {
-                            visible: bubble.own
-                            text: "Delete"
-                            type: VelkorBaseButton.Type.Danger
-                            onClicked: chat.remove(row.id)
-                        }
-                        VelkorButton {
-                            visible: bubble.own && row.outgoingDuduve === "expired"
-                            text: "Resend"
-                            onClicked: chat.messages.resendMessage(row.id)
-                        }
-                    }
+    // Reactions to choose from, from a message's "add reaction" button.
+    Popup {
+        id: reactionPicker
+        objectName: "reactionPicker"
+        property string messageId: ""
+        padding: 4
+        background: Rectangle {
+            radius: 8
+            color: Theme.palette.velkorSelect.menuItemBackgroundColor
+            border.color: Theme.palette.baseColor2
+        }
+        contentItem: Row {
+            spacing: 2
+            Repeater {
+                model: 6
+                delegate: VelkorFlatRoundButton {
+                    width: 32
+                    height: 32
+                    type: VelkorFlatRoundButton.Type.Tertiary
+                    icon.source: chat.reactionPictures[index]
+                    icon.width: 18
+                    icon.height: 18
+                    tooltip.text: chat.reactionNames[index + 1]
+                    Accessible.name: "React with " + chat.reactionNames[index + 1]
+                    onClicked: {
+                        chat.react(reactionPicker.messageId, index + 1)
+                        reactionPicker.close()
                     }
                 }
             }

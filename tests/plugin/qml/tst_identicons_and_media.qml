@@ -116,7 +116,7 @@ TestCase {
             if (line !== "" && line[0] !== "#")
                 names.push(line.split(/\s+/)[0])
         }
-        compare(names.length, 265)
+        compare(names.length, 271)
         var failed = []
         for (var n = 0; n < names.length; ++n) {
             var item = createTemporaryObject(icon, testCase, { icon: names[n], color: "#336699" })

@@ -49,6 +49,8 @@ Flow {
         id: nameText
         objectName: "VelkorMessageHeader_DisplayName"
         text: root.amISender ? qsTr("You") : (root.sender ? root.sender.displayName : "")
+        // A peer chooses the name: never markup.
+        textFormat: Text.PlainText
         font.weight: Font.Medium
         font.pixelSize: Theme.primaryTextFontSize
         font.underline: nameMouse.containsMouse
@@ -91,6 +93,7 @@ Flow {
                 visible: root.d.showSecondary
                 anchors.verticalCenter: parent.verticalCenter
                 text: "(" + root.d.secondaryName + ")" + (root.d.showTertiary ? " •" : "")
+                textFormat: Text.PlainText
                 font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
             }

@@ -65,6 +65,7 @@ Item {
                 objectName: "replySenderName"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.d.own ? qsTr("You") : (root.d.sender ? root.d.sender.displayName : "")
+                textFormat: Text.PlainText
                 font.pixelSize: Theme.secondaryTextFontSize
                 font.weight: Font.Medium
                 font.underline: nameMouse.containsMouse

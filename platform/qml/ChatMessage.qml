@@ -1,0 +1,229 @@
+import QtQuick 2.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
+
+import "MessageContentTypes.js" as ContentTypes
+
+// One message of the open chat, drawn by the kit's message from a row of the
+// messages model. The actions it offers (quick actions on hover, the
+// reaction row, the reply preview, resend) are passed on as requests; the
+// chat screen carries them out.
+VelkorMessage {
+    id: root
+
+    // A row of the messages model (the delegate's `model`, or a plain object).
+    property var row: ({})
+    // The row while it lasts: a delegate's row object goes before the
+    // delegate does.
+    readonly property var r: row || ({})
+    property string myKey: ""
+    // The message the list last jumped to: marked until another chat opens.
+    property bool landed: false
+    // Chosen with the arrow keys, or being edited in the composer.
+    property bool chosen: false
+    // A known name for a chat key, or "" (the screen knows the chat's people).
+    property var nameOf: null
+    // The six reaction pictures, by emoji id − 1.
+    property var reactionPictures: []
+    readonly property bool own: !!r.amISender
+    readonly property int appType: r.contentType !== undefined ? r.contentType : 0
+    // Reactions so far (how many kinds), read by the test driver.
+    readonly property int reactionCount: r.reactions ? r.reactions.count : 0
+
+    signal replyRequested()
+    signal editRequested()
+    signal pinRequested()
+    signal deleteRequested()
+    signal reactRequested(int emojiId)
+    signal reactionPickerRequested(var mouse)
+    signal jumpRequested(string messageId)
+    signal resendRequested()
+
+    // Who pinned it, in words: the key only when the name is unknown here.
+    function pinnerName() {
+        var by = r.pinnedBy || ""
+        if (by === "" || by === myKey)
+            return qsTr("you")
+        if (by === r.senderId)
+            return r.senderDisplayName
+        var known = nameOf ? nameOf(by) : ""
+        if (known)
+            return known
+        return Utils.elideText(by, 5, 3)
+    }
+    // Consecutive messages of one sender within five minutes share a header.
+    function followsSameSender() {
+        var prev = r.prevMsgContentType
+        return r.prevMsgSenderId !== undefined && r.prevMsgSenderId !== "" && r.prevMsgSenderId === r.senderId
+                && prev > 0 && prev !== ContentTypes.app.Gap && !ContentTypes.isSystem(prev)
+                && r.timestamp - r.prevMsgTimestamp < 5 * 60 * 1000
+                && !isAReply && !r.pinned
+    }
+    // Quoted kinds without a picture here read as words.
+    function quotedText() {
+        if (r.quotedMessageDeleted)
+            return "<i>" + qsTr("Message deleted") + "</i>"
+        if (r.quotedMessageParsedText)
+            return r.quotedMessageParsedText
+        var plain = r.quotedMessageText || ""
+        if (plain !== "")
+            return ContentTypes.escapeHtml(plain)
+        switch (r.quotedMessageContentType) {
+        case ContentTypes.app.Sticker: return qsTr("Sticker")
+        case ContentTypes.app.Image: return qsTr("Image")
+        case ContentTypes.app.Audio: return qsTr("Audio message")
+        default: return ""
+        }
+    }
+
+    objectName: "message-" + (r.id || "")
+    z: hovered ? 1 : 0
+    topPadding: showHeader ? 8 : 2
+    bottomPadding: 4
+    showHeader: !followsSameSender()
+
+    messageId: r.id || ""
+    timestamp: r.timestamp || 0
+    isEdited: !!r.isEdited
+    isAReply: (r.responseToMessageWithId || "") !== ""
+    hasMention: !!r.mentioned
+    isPinned: !!r.pinned
+    pinnedMsgInfoText: qsTr("Pinned by")
+    pinnedBy: isPinned ? pinnerName() : ""
+    hasExpired: r.outgoingDuduve === "expired"
+    isSending: r.outgoingDuduve === "sending"
+    resendError: r.resendError || ""
+    messageAttachments: r.messageAttachments || ""
+    reactionsModel: r.reactions
+    reactionIcons: reactionPictures
+    isActiveMessage: chosen
+    overrideBackground: landed
+    overrideBackgroundColor: Theme.palette.primaryColor3
+    transcationComponent: transactionBody
+
+    messageDetails: VelkorMessageDetails {
+        amISender: root.own
+        isEdited: !!root.r.isEdited
+        contentType: ContentTypes.toKit(root.appType)
+        messageText: root.r.messageText || ""
+        messageContent: root.appType === ContentTypes.app.Sticker ? (root.r.sticker || "")
+                      : root.appType === ContentTypes.app.Image ? (root.r.messageImage || "") : ""
+        album: (root.r.albumMessageImages || "").split(" ").filter(function (u) { return u !== "" })
+        albumCount: root.r.albumImagesCount || 0
+        sender.id: root.r.senderId || ""
+        sender.displayName: root.r.senderDisplayName || ""
+        sender.secondaryName: root.r.senderOptionalName || ""
+        sender.isEnsVerified: !!root.r.senderEnsVerified
+        sender.isContact: !!root.r.senderIsAdded
+        sender.trustIndicator: root.r.senderTrustDuduve || 0
+        sender.profileImage.name: root.r.senderIcon || ""
+        sender.profileImage.colorHash: ContentTypes.ringSpec(root.r.senderColorHash)
+    }
+    replyDetails: isAReply ? quoted : null
+    VelkorMessageDetails {
+        id: quoted
+        amISender: root.myKey !== "" && root.r.quotedMessageFrom === root.myKey
+        contentType: ContentTypes.toKit(root.r.quotedMessageContentType) === ContentTypes.kit.Emoji
+                     ? ContentTypes.kit.Emoji : ContentTypes.kit.Text
+        messageText: root.isAReply ? root.quotedText() : ""
+        sender.id: root.r.quotedMessageFrom || ""
+        sender.displayName: root.r.quotedMessageAuthorDisplayName || ""
+        sender.profileImage.name: root.r.quotedMessageAuthorThumbnailImage || ""
+    }
+
+    onReplyMessageClicked: root.jumpRequested(root.r.responseToMessageWithId)
+    onToggleReactionClicked: root.reactRequested(emojiId)
+    onAddReactionClicked: root.reactionPickerRequested(mouse)
+    onResendClicked: root.resendRequested()
+    // Web links open in the browser; mentions ("//key") and tags ("#name")
+    // are no web addresses.
+    onLinkActivated: if (/^https?:\/\//i.test(link)) Qt.openUrlExternally(link)
+
+    // The buttons are made only while the pointer is over the message.
+    quickActions: [
+        Loader {
+            objectName: "messageActionsLoader"
+            active: root.hovered
+            sourceComponent: Row {
+                objectName: "messageActions"
+                spacing: 2
+                Repeater {
+                    model: 6
+                    delegate: ActionButton {
+                        objectName: "quickReact-" + (index + 1)
+                        icon.name: ["reaction-heart", "reaction-thumbs-up", "reaction-thumbs-down", "reaction-laugh", "reaction-sad", "reaction-angry"][index]
+                        tooltip.text: ["Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"][index]
+                        onClicked: root.reactRequested(index + 1)
+                    }
+                }
+                ActionButton {
+                    objectName: "quickReply"
+                    icon.name: "reply"
+                    tooltip.text: qsTr("Reply")
+                    onClicked: root.replyRequested()
+                }
+                ActionButton {
+                    objectName: "quickEdit"
+                    visible: root.own && root.appType === ContentTypes.app.Message
+                    icon.name: "edit"
+                    tooltip.text: qsTr("Edit")
+                    onClicked: root.editRequested()
+                }
+                ActionButton {
+                    objectName: "quickPin"
+                    icon.name: root.isPinned ? "unpin" : "pin"
+                    tooltip.text: root.isPinned ? qsTr("Unpin") : qsTr("Pin")
+                    onClicked: root.pinRequested()
+                }
+                ActionButton {
+                    objectName: "quickDelete"
+                    visible: root.own
+                    icon.name: "delete"
+                    tooltip.text: qsTr("Delete")
+                    onClicked: root.deleteRequested()
+                }
+            }
+        }
+    ]
+
+    // Whether an own message reached the other side; sending and failed
+    // states are the header's.
+    VelkorBaseText {
+        objectName: "sendState"
+        readonly property string outgoing: root.own ? (root.r.outgoingDuduve || "") : ""
+        visible: outgoing === "sent" || outgoing === "delivered"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.bottomPadding
+        text: outgoing === "delivered" ? qsTr("Delivered") : qsTr("Sent")
+        font.pixelSize: Theme.tertiaryTextFontSize
+        color: Theme.palette.baseColor1
+    }
+
+    component ActionButton: VelkorFlatRoundButton {
+        width: 32
+        height: 32
+        type: VelkorFlatRoundButton.Type.Tertiary
+        icon.width: 18
+        icon.height: 18
+    }
+
+    Component {
+        id: transactionBody
+        VelkorBaseText {
+            readonly property var parameters: {
+                try { return JSON.parse(root.r.transactionParameters || "{}") } catch (e) { return {} }
+            }
+            objectName: "transactionBody"
+            text: parameters.value ? qsTr("Transaction: %1 to %2").arg(parameters.value).arg(parameters.address || "")
+                                   : qsTr("Transaction")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.primaryTextFontSize
+            color: Theme.palette.directColor1
+        }
+    }
+}
