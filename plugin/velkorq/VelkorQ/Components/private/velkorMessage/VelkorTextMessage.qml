@@ -87,7 +87,9 @@ Item {
         return stripHtmlTags ? text : Utils.getMessageWithStyle(text, hoveredLink)
     }
 
-    implicitWidth: textField.implicitWidth + (d.isQuote ? 9 : 0)
+    // The width the text takes at its width: asking a text for its natural
+    // width lays the whole document out twice more.
+    implicitWidth: textField.contentWidth + (d.isQuote ? 9 : 0)
     implicitHeight: (d.tall && !d.expanded ? 200 : textField.implicitHeight) + (d.tall ? 12 : 0)
     clip: true
 
