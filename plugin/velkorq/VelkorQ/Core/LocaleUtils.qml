@@ -30,8 +30,9 @@ QtObject {
         readonly property var amPmFormatChars: ["AP", "A", "ap", "a"]
         readonly property int msInADay: 86400000
         property var nonDigitsRegex: null
-        property var relativeTimes: ({})
-        property int relativeTimesCount: 0
+        // Changed in place, never reassigned: the bindings that read it
+        // must not depend on it.
+        readonly property var relativeTimes: ({ entries: {}, count: 0 })
         property string nonDigitsLocale: ""
 
         function toDate(value) {
@@ -326,17 +327,18 @@ QtObject {
         var k = value.getTime() + "|" + now.getFullYear() + "-" + now.getMonth() + "-" + now.getDate() + "|"
                 + Qt.locale().name + "|" + Qt.uiLanguage + "|" + root.settings.timeFormatUsesDefaults + "|"
                 + root.settings.timeFormatUses24Hours
-        var kept = d.relativeTimes[k]
-        if (kept !== undefined)
-            return kept
-        if (d.relativeTimesCount >= 2000) {
-            d.relativeTimes = {}
-            d.relativeTimesCount = 0
+        var kept = d.relativeTimes
+        var found = kept.entries[k]
+        if (found !== undefined)
+            return found
+        if (kept.count >= 2000) {
+            kept.entries = {}
+            kept.count = 0
         }
-        kept = d.relativeTimestamp(value, now)
-        d.relativeTimes[k] = kept
-        ++d.relativeTimesCount
-        return kept
+        found = d.relativeTimestamp(value, now)
+        kept.entries[k] = found
+        ++kept.count
+        return found
     }
 
     // How long before d2 d1 was, in the largest unit that counts.

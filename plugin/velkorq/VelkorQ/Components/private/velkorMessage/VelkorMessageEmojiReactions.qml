@@ -112,11 +112,20 @@ Flow {
         }
     }
 
-    Loader {
-        readonly property string tip: root.hoveredPill ? root.tooltipText(root.hoveredPill.names, root.hoveredPill.emojiId) : ""
-        active: tip !== ""
-        sourceComponent: VelkorToolTip {
-            parent: root.hoveredPill
+    // Made while a pill is hovered, on that pill; none when its names
+    // cannot be read.
+    property QtObject pillTip: null
+    onHoveredPillChanged: {
+        if (pillTip) {
+            pillTip.destroy()
+            pillTip = null
+        }
+        if (hoveredPill && tooltipText(hoveredPill.names, hoveredPill.emojiId) !== "")
+            pillTip = pillTipComponent.createObject(hoveredPill, { parent: hoveredPill })
+    }
+    Component {
+        id: pillTipComponent
+        VelkorToolTip {
             visible: true
             maxWidth: 400
             text: parent ? root.tooltipText(parent.names, parent.emojiId) : ""
@@ -134,11 +143,20 @@ Flow {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
+            property QtObject tip: null
             onClicked: root.addEmojiClicked(root, mouse)
+            onContainsMouseChanged: {
+                if (containsMouse && !tip) {
+                    tip = addTip.createObject(parent, { parent: parent })
+                } else if (!containsMouse && tip) {
+                    tip.destroy()
+                    tip = null
+                }
+            }
         }
-        Loader {
-            active: addMouse.containsMouse
-            sourceComponent: VelkorToolTip {
+        Component {
+            id: addTip
+            VelkorToolTip {
                 visible: true
                 text: qsTr("Add reaction")
             }
