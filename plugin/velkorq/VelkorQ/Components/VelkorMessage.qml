@@ -408,30 +408,30 @@ Control {
 
     Component {
         id: quickActionsComponent
-    Rectangle {
-        objectName: "quickActions"
-        visible: root.hovered && root.quickActions.length > 0
-        anchors.right: parent.right
-        anchors.rightMargin: 20
-        y: -8
-        z: 2
-        width: actionsRow.width + 4
-        height: 36
-        radius: 8
-        color: Theme.palette.velkorSelect.menuItemBackgroundColor
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: DropShadow {
+        Rectangle {
+            objectName: "quickActions"
+            visible: root.hovered && root.quickActions.length > 0
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            y: -8
+            z: 2
+            width: actionsRow.width + 4
+            height: 36
             radius: 8
-            samples: 17
-            color: Theme.palette.dropShadow
+            color: Theme.palette.velkorSelect.menuItemBackgroundColor
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            layer.effect: DropShadow {
+                radius: 8
+                samples: 17
+                color: Theme.palette.dropShadow
+            }
+            Row {
+                id: actionsRow
+                x: 2
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                children: root.quickActions
+            }
         }
-        Row {
-            id: actionsRow
-            x: 2
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            children: root.quickActions
-        }
-    }
     }
 }
