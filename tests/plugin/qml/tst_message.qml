@@ -208,6 +208,47 @@ TestCase {
         tryVerify(function () { return highlight.opacity > 0 }, 3000)
     }
 
+    Component {
+        id: quickAction
+        Rectangle { objectName: "quickAction"; width: 32; height: 32 }
+    }
+
+    // Tool tips, the quick actions and "show more" are made only when first
+    // needed: they must still show then, and tool tips go with the mouse.
+    function test_partsMadeWhenNeededShow() {
+        var m = createTemporaryObject(message, testCase, { reactionsModel: reactions })
+        m.quickActions = [createTemporaryObject(quickAction, testCase)]
+        compare(findChild(m, "quickActions"), null)
+        var time = findChild(m, "messageTimestamp")
+        mouseMove(time, 2, 2)
+        tryVerify(function () { var q = findChild(m, "quickActions"); return q && q.visible })
+        var timeArea = time.children[0]
+        tryVerify(function () { return timeArea.tip && timeArea.tip.visible })
+        verify(timeArea.tip.text !== "")
+
+        var row = findChild(m, "messageReactions").item
+        mouseMove(findChild(m, "emojiReaction_1"), 4, 4)
+        verify(!timeArea.tip)
+        tryVerify(function () { return row.pillTip && row.pillTip.visible })
+        compare(row.pillTip.text, row.tooltipText(JSON.stringify(["a", "b"]), 1))
+
+        var add = findChild(row, "reaction-b-icon")
+        mouseMove(add, 4, 4)
+        verify(!row.pillTip)
+        var addArea = add.children[0]
+        tryVerify(function () { return addArea.tip && addArea.tip.visible })
+        compare(addArea.tip.text, "Add reaction")
+
+        mouseMove(testCase, 790, 790)
+        verify(!addArea.tip)
+        tryVerify(function () { return !findChild(m, "quickActions").visible })
+
+        var tall = createTemporaryObject(message, testCase)
+        tall.messageDetails.messageText = "<p>" + names(40).join("<br>") + "</p>"
+        tryVerify(function () { var b = findChild(tall, "showMoreButton"); return b && b.visible })
+        compare(findChild(tall, "messageText").height, 212)
+    }
+
     function test_replyWithoutDetailsShowsAnEmptyPreview() {
         var m = createTemporaryObject(message, testCase, { isAReply: true })
         var reply = findChild(m, "messageReply")

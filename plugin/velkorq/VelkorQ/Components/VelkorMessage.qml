@@ -87,6 +87,12 @@ Control {
         readonly property int type: root.messageDetails.contentType
         readonly property bool systemType: type === VelkorMessage.ContentType.SystemMessagePinnedMessage
                                            || type === VelkorMessage.ContentType.SystemMessageMutualStateUpdate
+        // The quick-action panel is made the first time it shows, then kept.
+        property Item quickActionsPanel: null
+        function makeQuickActions() {
+            if (root.hovered && !quickActionsPanel && root.quickActions.length > 0)
+                quickActionsPanel = quickActionsComponent.createObject(root)
+        }
         readonly property bool lit: root.hovered || root.isActiveMessage
         readonly property bool own: root.messageDetails.amISender
         readonly property bool textType: type === VelkorMessage.ContentType.Text || type === VelkorMessage.ContentType.Emoji
@@ -106,7 +112,11 @@ Control {
     topPadding: 8
     bottomPadding: 8
 
-    onHoveredChanged: root.hoverChanged(messageId, hovered)
+    onHoveredChanged: {
+        d.makeQuickActions()
+        root.hoverChanged(messageId, hovered)
+    }
+    onQuickActionsChanged: d.makeQuickActions()
     onIsActiveMessageChanged: root.activeChanged(messageId, isActiveMessage)
 
     background: Rectangle {
@@ -297,8 +307,9 @@ Control {
                 // What only some kinds of message carry, one component per kind.
                 Loader {
                     id: kindContent
-                    active: sourceComponent !== null
-                    visible: active
+                    // Nothing is made without a component; "active" bound to it
+                    // would loop, as the Loader touches both.
+                    visible: item !== null
                     sourceComponent: {
                         if (root.editMode && (root.d.type === VelkorMessage.ContentType.Transaction
                                               || root.d.type === VelkorMessage.ContentType.Invitation))
@@ -395,36 +406,32 @@ Control {
         }
     }
 
-    Loader {
-        active: root.hovered && root.quickActions.length > 0
-        anchors.right: parent.right
-        anchors.rightMargin: 20
-        y: -8
-        z: 2
-        sourceComponent: quickActionsPanel
-    }
-
     Component {
-        id: quickActionsPanel
-    Rectangle {
-        objectName: "quickActions"
-        width: actionsRow.width + 4
-        height: 36
-        radius: 8
-        color: Theme.palette.velkorSelect.menuItemBackgroundColor
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: DropShadow {
+        id: quickActionsComponent
+        Rectangle {
+            objectName: "quickActions"
+            visible: root.hovered && root.quickActions.length > 0
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            y: -8
+            z: 2
+            width: actionsRow.width + 4
+            height: 36
             radius: 8
-            samples: 17
-            color: Theme.palette.dropShadow
+            color: Theme.palette.velkorSelect.menuItemBackgroundColor
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            layer.effect: DropShadow {
+                radius: 8
+                samples: 17
+                color: Theme.palette.dropShadow
+            }
+            Row {
+                id: actionsRow
+                x: 2
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                children: root.quickActions
+            }
         }
-        Row {
-            id: actionsRow
-            x: 2
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            children: root.quickActions
-        }
-    }
     }
 }

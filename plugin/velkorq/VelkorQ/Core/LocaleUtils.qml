@@ -30,6 +30,9 @@ QtObject {
         readonly property var amPmFormatChars: ["AP", "A", "ap", "a"]
         readonly property int msInADay: 86400000
         property var nonDigitsRegex: null
+        // Changed in place, never reassigned: the bindings that read it
+        // must not depend on it.
+        readonly property var relativeTimes: ({ entries: {}, count: 0 })
         property string nonDigitsLocale: ""
 
         function toDate(value) {
@@ -38,6 +41,24 @@ QtObject {
             if (value instanceof Date)
                 return value
             return new Date(value)
+        }
+
+        // The relative text of `value` as seen at `now`.
+        function relativeTimestamp(value, now) {
+            var days = root.daysBetween(value, now)
+            var time = value.toLocaleTimeString(Qt.locale(), fixupTimeFormatString(Qt.locale().timeFormat(Locale.ShortFormat)))
+            if (days < 1)
+                return qsTr("Today %1").arg(time)
+            if (days < 2)
+                return qsTr("Yesterday %1").arg(time)
+            if (days < 7)
+                return qsTr("%1 %2").arg(Qt.locale().standaloneDayName(value.getDay(), Locale.ShortFormat)).arg(time)
+            var pattern = fixupTimeFormatString(Qt.locale().dateTimeFormat(Locale.ShortFormat))
+            if (value.getFullYear() === now.getFullYear())
+                pattern = pattern.replace(/([.\s])?\b(y+)\b/g, "")
+            else
+                pattern = withLongYear(pattern)
+            return value.toLocaleString(Qt.locale(), pattern)
         }
 
         function hasAmPm(format) {
@@ -298,23 +319,26 @@ QtObject {
         return d.toDate(value).toLocaleString(Qt.locale(), d.fixupTimeFormatString(pattern))
     }
 
+    // Every message header asks for its time: the text is kept per moment,
+    // for the day, locale and 12/24-hour choice it was made under.
     function formatRelativeTimestamp(timestamp) {
         var now = new Date()
         var value = d.toDate(timestamp)
-        var days = daysBetween(value, now)
-        var time = value.toLocaleTimeString(Qt.locale(), d.fixupTimeFormatString(Qt.locale().timeFormat(Locale.ShortFormat)))
-        if (days < 1)
-            return qsTr("Today %1").arg(time)
-        if (days < 2)
-            return qsTr("Yesterday %1").arg(time)
-        if (days < 7)
-            return qsTr("%1 %2").arg(Qt.locale().standaloneDayName(value.getDay(), Locale.ShortFormat)).arg(time)
-        var pattern = d.fixupTimeFormatString(Qt.locale().dateTimeFormat(Locale.ShortFormat))
-        if (value.getFullYear() === now.getFullYear())
-            pattern = pattern.replace(/([.\s])?\b(y+)\b/g, "")
-        else
-            pattern = d.withLongYear(pattern)
-        return value.toLocaleString(Qt.locale(), pattern)
+        var k = value.getTime() + "|" + now.getFullYear() + "-" + now.getMonth() + "-" + now.getDate() + "|"
+                + Qt.locale().name + "|" + Qt.uiLanguage + "|" + root.settings.timeFormatUsesDefaults + "|"
+                + root.settings.timeFormatUses24Hours
+        var kept = d.relativeTimes
+        var found = kept.entries[k]
+        if (found !== undefined)
+            return found
+        if (kept.count >= 2000) {
+            kept.entries = {}
+            kept.count = 0
+        }
+        found = d.relativeTimestamp(value, now)
+        kept.entries[k] = found
+        ++kept.count
+        return found
     }
 
     // How long before d2 d1 was, in the largest unit that counts.

@@ -1,5 +1,7 @@
 .pragma library
 
+.import "iconSvg.js" as IconSvg
+
 function channel(value) {
     return Math.round(value * 255)
 }
@@ -34,4 +36,44 @@ function tinted(text, color) {
         return attribute + "=\"" + rgb + "\" " + attribute + "-opacity=\"" + color.a + "\""
     }).replace(/currentColor/g, rgb)
     return "data:image/svg+xml;utf8," + encodeURIComponent(svg)
+}
+
+// What an icon named `icon` in `color` shows, shared by every icon of that
+// name and colour: {source, overlay, name, url, svgText}. Icons of the set
+// come as their file or a tinted copy; other images by URL, tinted by an
+// overlay.
+var looks = {}
+var looksCount = 0
+
+function look(icon, color) {
+    var k = icon + "|" + color
+    var found = looks[k]
+    if (found !== undefined)
+        return found
+    if (looksCount >= 1000) {
+        looks = {}
+        looksCount = 0
+    }
+    found = makeLook(icon, color)
+    looks[k] = found
+    ++looksCount
+    return found
+}
+
+function makeLook(icon, color) {
+    if (icon === "")
+        return { source: "", overlay: false, name: "", url: "", svgText: "" }
+    var wantsColor = !(color.r === 0 && color.g === 0 && color.b === 0 && color.a === 0)
+    if (/^(data:image\/|https:\/\/|qrc:\/|file:\/)/.test(icon))
+        return { source: icon, overlay: wantsColor, name: "custom-icon", url: icon, svgText: "" }
+    var svgText = IconSvg.texts[icon] || ""
+    var url = "qrc:/assets/img/icons/" + icon + ".svg"
+    var tintedUrl = wantsColor && svgText !== "" ? tintedFor(icon, svgText, color) : ""
+    return {
+        source: tintedUrl !== "" ? tintedUrl : url,
+        overlay: wantsColor && tintedUrl === "" && svgText !== "",
+        name: icon + "-icon",
+        url: url,
+        svgText: svgText
+    }
 }

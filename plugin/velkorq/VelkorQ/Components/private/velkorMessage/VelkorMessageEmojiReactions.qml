@@ -60,7 +60,8 @@ Flow {
             readonly property bool mine: !!model.didIReactWithThisEmoji
             readonly property string names: model.jsonArrayOfUsersReactedWithThisEmoji
             readonly property int emojiId: model.emojiId
-            width: pillRow.width + 8
+            // Paddings 2, 2, 2, 6 around the emoji and the count.
+            width: count.x + count.width + 2
             height: 22
             radius: 10
             color: mine ? (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered
@@ -73,30 +74,26 @@ Flow {
                 height: parent.radius
                 color: parent.color
             }
-            // Emoji image and count, without a positioner of their own.
-            Item {
-                id: pillRow
+            // Emoji image and count placed by hand: no positioner of their own.
+            Image {
+                id: emojiImage
                 x: 6
-                width: (emojiImage.visible ? 19 : 0) + count.width
-                height: parent.height
-                Image {
-                    id: emojiImage
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 15
-                    height: 15
-                    sourceSize: Qt.size(30, 30)
-                    visible: model.emojiId >= 1 && model.emojiId <= root.icons.length
-                    source: visible ? root.icons[model.emojiId - 1] : ""
-                }
-                Text {
-                    id: count
-                    x: emojiImage.visible ? 19 : 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: model.numberOfReactions
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 12
-                    color: pill.mine ? Theme.palette.white : Theme.palette.directColor1
-                }
+                y: 3.5
+                width: 15
+                height: 15
+                sourceSize.width: 30
+                sourceSize.height: 30
+                visible: pill.emojiId >= 1 && pill.emojiId <= root.icons.length
+                source: visible ? root.icons[pill.emojiId - 1] : ""
+            }
+            Text {
+                id: count
+                x: emojiImage.visible ? 25 : 6
+                y: (22 - height) / 2
+                text: model.numberOfReactions
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: 12
+                color: pill.mine ? Theme.palette.white : Theme.palette.directColor1
             }
             MouseArea {
                 id: pillMouse
@@ -115,11 +112,20 @@ Flow {
         }
     }
 
-    Loader {
-        readonly property string tip: root.hoveredPill ? root.tooltipText(root.hoveredPill.names, root.hoveredPill.emojiId) : ""
-        active: tip !== ""
-        sourceComponent: VelkorToolTip {
-            parent: root.hoveredPill
+    // Made while a pill is hovered, on that pill; none when its names
+    // cannot be read.
+    property QtObject pillTip: null
+    onHoveredPillChanged: {
+        if (pillTip) {
+            pillTip.destroy()
+            pillTip = null
+        }
+        if (hoveredPill && tooltipText(hoveredPill.names, hoveredPill.emojiId) !== "")
+            pillTip = pillTipComponent.createObject(hoveredPill, { parent: hoveredPill })
+    }
+    Component {
+        id: pillTipComponent
+        VelkorToolTip {
             visible: true
             maxWidth: 400
             text: parent ? root.tooltipText(parent.names, parent.emojiId) : ""
@@ -137,11 +143,20 @@ Flow {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
+            property QtObject tip: null
             onClicked: root.addEmojiClicked(root, mouse)
+            onContainsMouseChanged: {
+                if (containsMouse && !tip) {
+                    tip = addTip.createObject(parent, { parent: parent })
+                } else if (!containsMouse && tip) {
+                    tip.destroy()
+                    tip = null
+                }
+            }
         }
-        Loader {
-            active: addMouse.containsMouse
-            sourceComponent: VelkorToolTip {
+        Component {
+            id: addTip
+            VelkorToolTip {
                 visible: true
                 text: qsTr("Add reaction")
             }

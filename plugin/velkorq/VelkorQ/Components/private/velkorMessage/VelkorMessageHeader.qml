@@ -45,9 +45,11 @@ Flow {
 
     spacing: 4
 
-    VelkorBaseText {
+    // Plain texts in the base font: the header is made for every message.
+    Text {
         id: nameText
         objectName: "VelkorMessageHeader_DisplayName"
+        font.family: Theme.palette.baseFont.name
         text: root.amISender ? qsTr("You") : (root.sender ? root.sender.displayName : "")
         // A peer chooses the name: never markup.
         textFormat: Text.PlainText
@@ -99,34 +101,47 @@ Flow {
             }
         }
     }
-    VelkorBaseText {
+    Text {
         objectName: "tertiaryDetail"
+        font.family: Theme.palette.baseFont.name
         visible: root.d.showTertiary
         text: Utils.elideText(root.tertiaryDetail, 5, 3)
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
     }
-    VelkorBaseText {
+    Text {
         objectName: "secondDot"
+        font.family: Theme.palette.baseFont.name
         visible: (!root.amISender && root.d.iconsTakeNoWidth) || root.d.showSecondary || root.amISender || root.d.showTertiary
         text: "•"
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
     }
-    VelkorBaseText {
+    Text {
         id: timeText
         objectName: "messageTimestamp"
+        font.family: Theme.palette.baseFont.name
         text: root.d.timeText
         font.pixelSize: 10
         color: Theme.palette.baseColor1
         MouseArea {
             id: timeMouse
+            // Made while the time is hovered: few of the many headers ever are.
+            property QtObject tip: null
             anchors.fill: parent
             hoverEnabled: !root.showFullTimestamp
+            onContainsMouseChanged: {
+                if (containsMouse && !root.showFullTimestamp && !tip) {
+                    tip = timeTip.createObject(timeText, { parent: timeText })
+                } else if (!containsMouse && tip) {
+                    tip.destroy()
+                    tip = null
+                }
+            }
         }
-        Loader {
-            active: timeMouse.containsMouse && !root.showFullTimestamp
-            sourceComponent: VelkorToolTip {
+        Component {
+            id: timeTip
+            VelkorToolTip {
                 visible: true
                 maxWidth: 350
                 text: LocaleUtils.formatDateTime(root.timestamp)

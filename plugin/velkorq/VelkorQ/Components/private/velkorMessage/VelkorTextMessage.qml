@@ -33,6 +33,9 @@ Item {
         property string hoveredLink
         property bool expanded: false
         readonly property bool tall: root.allowShowMore && textField.implicitHeight > 200
+        // The fade and button are made the first time the text is tall.
+        property Item showMoreItem: null
+        onTallChanged: if (tall && !showMoreItem) showMoreItem = showMore.createObject(root)
         readonly property string text: rendered.text
     }
 
@@ -87,7 +90,9 @@ Item {
         return stripHtmlTags ? text : Utils.getMessageWithStyle(text, hoveredLink)
     }
 
-    implicitWidth: textField.implicitWidth + (d.isQuote ? 9 : 0)
+    // The width the text takes at its width: asking a text for its natural
+    // width lays the whole document out twice more.
+    implicitWidth: textField.contentWidth + (d.isQuote ? 9 : 0)
     implicitHeight: (d.tall && !d.expanded ? 200 : textField.implicitHeight) + (d.tall ? 12 : 0)
     clip: true
 
@@ -104,7 +109,6 @@ Item {
         x: root.d.isQuote ? 9 : 0
         width: root.width - x
         height: root.d.tall && !root.d.expanded ? 200 : implicitHeight
-        text: root.d.text
         textFormat: Text.RichText
         readOnly: true
         selectByMouse: true
@@ -115,16 +119,21 @@ Item {
         font.pixelSize: Theme.primaryTextFontSize
         color: root.d.isQuote ? Theme.palette.baseColor1 : Theme.palette.directColor1
         clip: true
+        // The text comes once the widths are known: given before, the whole
+        // document would be laid out once unbounded and again at its width.
+        Component.onCompleted: text = Qt.binding(function () { return root.d.text })
         onLinkActivated: root.linkActivated(link)
         onLinkHovered: root.d.hoveredLink = link
     }
 
     // Past 200 pixels: the cut text fades out over its last 15 %, and a
     // button shows the rest.
-    Loader {
-        active: root.d.tall
-        anchors.fill: parent
-        sourceComponent: Item {
+    Component {
+        id: showMore
+        Item {
+            objectName: "showMore"
+            visible: root.d.tall
+            anchors.fill: parent
             Rectangle {
                 visible: !root.d.expanded
                 y: textField.height * 0.85
