@@ -115,19 +115,30 @@ bool qb_qvariant_isnull(const QbVariant* variant) { return QB::variantOf(variant
 
 void qb_qvariant_assign(QbVariant* target, const QbVariant* source) {
   if (target == nullptr) return;
-  const QVariant& from = QB::variantOf(source);
   QVariant& to = *mutableVariant(target);
-  // A model answering data() from variants it holds copies a text into an
-  // empty result on every cell: copy it in place, as Qt's own inline
-  // constructor does, rather than through the type-generic assignment.
+  if (source == nullptr) {
+    to.clear();
+    return;
+  }
+  const QVariant& from = *QB::toQt(source);
+  // A model answering data() from variants it holds copies one into an empty
+  // result on every cell: build it in place, as Qt's own copy constructor
+  // does, rather than through the type-generic assignment (which clears the
+  // target first and looks the type's handler up).
   const QVariant::Private& s = from.data_ptr();
   QVariant::Private& d = to.data_ptr();
-  if (s.type == QMetaType::QString && !s.is_shared && d.type == QMetaType::UnknownType &&
-      !d.is_shared) {
-    new (&d.data) QString(*reinterpret_cast<const QString*>(&s.data));
-    d.type = QMetaType::QString;
-    d.is_null = s.is_null;
-    return;
+  if (d.type == QMetaType::UnknownType && !d.is_shared && !s.is_shared) {
+    if (s.type == QMetaType::QString) {
+      new (&d.data) QString(*reinterpret_cast<const QString*>(&s.data));
+      d.type = QMetaType::QString;
+      d.is_null = s.is_null;
+      return;
+    }
+    // Numbers and flags sit in the variant itself: Qt copies them bit by bit.
+    if (s.type <= QMetaType::QChar) {
+      d = s;
+      return;
+    }
   }
   to = from;
 }
