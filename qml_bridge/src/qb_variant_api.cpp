@@ -19,20 +19,30 @@ QVariant* mutableVariant(QbVariant* v) { return QB::toQt(v); }
 // partly written.
 bool widenAscii(const char* text, int32_t length, char16_t* out) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  int32_t i = 0;
-  for (; i + 8 <= length; i += 8) {
+  const auto widenEight = [text, out](int32_t at) {
     std::uint64_t word;
-    std::memcpy(&word, text + i, sizeof word);
+    std::memcpy(&word, text + at, sizeof word);
     if ((word & kHighBits) != 0) return false;
 #if defined(__SSE2__)
-    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + at));
     const __m128i units = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), units);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), units);
 #else
-    for (int k = 0; k < 8; ++k) out[i + k] = static_cast<unsigned char>(text[i + k]);
+    for (int k = 0; k < 8; ++k) out[at + k] = static_cast<unsigned char>(text[at + k]);
 #endif
+    return true;
+  };
+  if (length >= 8) {
+    int32_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+      if (!widenEight(i)) return false;
+    }
+    // The rest as the last eight characters, overlapping units already
+    // written with the same values: model texts are mostly a little over
+    // eight characters long.
+    return i == length || widenEight(length - 8);
   }
-  for (; i < length; ++i) {
+  for (int32_t i = 0; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 0x80) return false;
     out[i] = byte;
