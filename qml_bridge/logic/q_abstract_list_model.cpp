@@ -19,8 +19,14 @@ int QAbstractListModel::columnCount(const QModelIndex& parent) const {
   return qb_qabstractlistmodel_columnCount(vptr(), parent.vptr());
 }
 
+// Qt's list answer, asked of this object directly: a view asks index() once
+// per row it shows, and going through the Qt list model would cross the
+// bridge twice more for rowCount and columnCount.
 QModelIndex QAbstractListModel::index(int row, int column, const QModelIndex& parent) const {
-  return QModelIndex::adopt(qb_qabstractlistmodel_index(vptr(), row, column, parent.vptr()));
+  if (row < 0 || column < 0 || row >= rowCount(parent) || column >= columnCount(parent)) {
+    return {};
+  }
+  return createIndex(row, column, nullptr);
 }
 
 QModelIndex QAbstractListModel::parent(const QModelIndex& child) const {

@@ -10,6 +10,7 @@
 #include <QQuickImageProvider>
 #include <QResource>
 #include <QUrl>
+#include <memory>
 #include <vector>
 
 #include "app_handles.h"
@@ -18,6 +19,7 @@
 #include "handles.h"
 #include "message_output.h"
 #include "modules/style/velkor_style.h"
+#include "qml_bridge/qb_first_frame.h"
 #include "qml_load_failure.h"
 #include "qml_network_access_factory.h"
 #include "trust_store.h"
@@ -70,6 +72,32 @@ void qb_qqmlapplicationengine_load_url(QbQmlApplicationEngine* engine, const QbU
 
 void qb_qqmlapplicationengine_load(QbQmlApplicationEngine* engine, const char* fileName) {
   loadWithFailureHandler(QB::toQt(engine), besideExecutable(fileName));
+}
+
+void qb_qqmlapplicationengine_after_first_frame(QbQmlApplicationEngine* engine,
+                                                void (*task)(void* context),
+                                                void (*release)(void* context), void* context) {
+  // Releases the context with the last copy of the task, run or not.
+  struct Context {
+    Context(void (*releaseFunction)(void*), void* contextValue)
+        : release(releaseFunction), value(contextValue) {}
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context() {
+      if (release != nullptr) release(value);
+    }
+    void (*release)(void*);
+    void* value;
+  };
+  auto held = std::make_shared<Context>(release, context);
+  auto run = [task, held] {
+    if (task != nullptr) task(held->value);
+  };
+  if (engine == nullptr) {
+    run();
+    return;
+  }
+  QB::afterFirstFrame(*QB::toQt(engine), std::move(run));
 }
 
 void qb_qqmlapplicationengine_load_data(QbQmlApplicationEngine* engine, const char* qml) {

@@ -1,6 +1,7 @@
 // Flat functions over bridged models, model indexes and role-name tables.
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
+#include <typeinfo>
 
 #include "bridge_log.h"
 #include "handles.h"
@@ -11,9 +12,23 @@
 
 namespace {
 
+// The exact type first: views call index() and columnCount() once per row,
+// and a dynamic_cast across the model's bases costs more than the work it
+// guards. Nothing derives from the three bridged models, so the cast is
+// only the fallback.
+template <class Model>
+Model* ofExactType(QObject* object) {
+  return typeid(*object) == typeid(Model) ? static_cast<Model*>(object) : nullptr;
+}
+
 QB::QbIQAbstractItemModelImpl* modelOf(QbObject* model) {
-  auto* impl = dynamic_cast<QB::QbIQAbstractItemModelImpl*>(QB::toQt(model));
-  if (impl == nullptr && model != nullptr) {
+  QObject* object = QB::toQt(model);
+  if (object == nullptr) return nullptr;
+  QB::QbIQAbstractItemModelImpl* impl = ofExactType<QB::QbQAbstractListModel>(object);
+  if (impl == nullptr) impl = ofExactType<QB::QbQAbstractTableModel>(object);
+  if (impl == nullptr) impl = ofExactType<QB::QbQAbstractItemModel>(object);
+  if (impl == nullptr) impl = dynamic_cast<QB::QbIQAbstractItemModelImpl*>(object);
+  if (impl == nullptr) {
     QB::bridgeLog().error("model function called on an object that is not a bridged model");
   }
   return impl;
@@ -21,8 +36,11 @@ QB::QbIQAbstractItemModelImpl* modelOf(QbObject* model) {
 
 template <class Model>
 Model* exactly(QbObject* model) {
-  auto* typed = dynamic_cast<Model*>(QB::toQt(model));
-  if (typed == nullptr && model != nullptr) {
+  QObject* object = QB::toQt(model);
+  if (object == nullptr) return nullptr;
+  Model* typed = ofExactType<Model>(object);
+  if (typed == nullptr) typed = dynamic_cast<Model*>(object);
+  if (typed == nullptr) {
     QB::bridgeLog().error("model function called on a model of another kind");
   }
   return typed;
@@ -234,6 +252,12 @@ void qb_qmodelindex_delete(QbModelIndex* index) { delete QB::toQt(index); }
 int32_t qb_qmodelindex_row(const QbModelIndex* index) { return QB::indexOf(index).row(); }
 int32_t qb_qmodelindex_column(const QbModelIndex* index) { return QB::indexOf(index).column(); }
 bool qb_qmodelindex_isValid(const QbModelIndex* index) { return QB::indexOf(index).isValid(); }
+bool qb_qmodelindex_position(const QbModelIndex* index, int32_t* row, int32_t* column) {
+  const QModelIndex& i = QB::indexOf(index);
+  if (row != nullptr) *row = i.row();
+  if (column != nullptr) *column = i.column();
+  return i.isValid();
+}
 
 QbVariant* qb_qmodelindex_data(const QbModelIndex* index, int32_t role) {
   const QModelIndex& i = QB::indexOf(index);

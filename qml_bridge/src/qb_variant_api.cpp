@@ -19,20 +19,30 @@ QVariant* mutableVariant(QbVariant* v) { return QB::toQt(v); }
 // partly written.
 bool widenAscii(const char* text, int32_t length, char16_t* out) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  int32_t i = 0;
-  for (; i + 8 <= length; i += 8) {
+  const auto widenEight = [text, out](int32_t at) {
     std::uint64_t word;
-    std::memcpy(&word, text + i, sizeof word);
+    std::memcpy(&word, text + at, sizeof word);
     if ((word & kHighBits) != 0) return false;
 #if defined(__SSE2__)
-    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + at));
     const __m128i units = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), units);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), units);
 #else
-    for (int k = 0; k < 8; ++k) out[i + k] = static_cast<unsigned char>(text[i + k]);
+    for (int k = 0; k < 8; ++k) out[at + k] = static_cast<unsigned char>(text[at + k]);
 #endif
+    return true;
+  };
+  if (length >= 8) {
+    int32_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+      if (!widenEight(i)) return false;
+    }
+    // The rest as the last eight characters, overlapping units already
+    // written with the same values: model texts are mostly a little over
+    // eight characters long.
+    return i == length || widenEight(length - 8);
   }
-  for (; i < length; ++i) {
+  for (int32_t i = 0; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte >= 0x80) return false;
     out[i] = byte;
@@ -115,19 +125,30 @@ bool qb_qvariant_isnull(const QbVariant* variant) { return QB::variantOf(variant
 
 void qb_qvariant_assign(QbVariant* target, const QbVariant* source) {
   if (target == nullptr) return;
-  const QVariant& from = QB::variantOf(source);
   QVariant& to = *mutableVariant(target);
-  // A model answering data() from variants it holds copies a text into an
-  // empty result on every cell: copy it in place, as Qt's own inline
-  // constructor does, rather than through the type-generic assignment.
+  if (source == nullptr) {
+    to.clear();
+    return;
+  }
+  const QVariant& from = *QB::toQt(source);
+  // A model answering data() from variants it holds copies one into an empty
+  // result on every cell: build it in place, as Qt's own copy constructor
+  // does, rather than through the type-generic assignment (which clears the
+  // target first and looks the type's handler up).
   const QVariant::Private& s = from.data_ptr();
   QVariant::Private& d = to.data_ptr();
-  if (s.type == QMetaType::QString && !s.is_shared && d.type == QMetaType::UnknownType &&
-      !d.is_shared) {
-    new (&d.data) QString(*reinterpret_cast<const QString*>(&s.data));
-    d.type = QMetaType::QString;
-    d.is_null = s.is_null;
-    return;
+  if (d.type == QMetaType::UnknownType && !d.is_shared && !s.is_shared) {
+    if (s.type == QMetaType::QString) {
+      new (&d.data) QString(*reinterpret_cast<const QString*>(&s.data));
+      d.type = QMetaType::QString;
+      d.is_null = s.is_null;
+      return;
+    }
+    // Numbers and flags sit in the variant itself: Qt copies them bit by bit.
+    if (s.type <= QMetaType::QChar) {
+      d = s;
+      return;
+    }
   }
   to = from;
 }

@@ -1,6 +1,9 @@
 #include "entry/main_proc.h"
 
-#include <openssl/evp.h>
+// MD5 is kept in Crypto++'s "weak" namespace; the single-instance key needs
+// no collision resistance.
+#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
+#include <cryptopp/md5.h>
 
 #include <chrono>
 #include <cstdio>
@@ -74,17 +77,18 @@ std::string readWholeFile(const fs::path& path) {
 }
 
 // The single-instance key: 32 lower-case hexadecimal digits of the MD5 digest.
+// Crypto++ rather than OpenSSL's EVP: made before the first frame, it needs
+// no provider fetch.
 std::string md5Hex(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) {
-    throw std::runtime_error("MD5 digest failed");
-  }
+  CryptoPP::Weak::MD5 hash;
+  hash.Update(reinterpret_cast<const CryptoPP::byte*>(text.data()), text.size());
+  unsigned char digest[CryptoPP::Weak::MD5::DIGESTSIZE];
+  hash.Final(digest);
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex.push_back(kDigits[digest[i] >> 4]);
-    hex.push_back(kDigits[digest[i] & 0xf]);
+  for (const unsigned char byte : digest) {
+    hex.push_back(kDigits[byte >> 4]);
+    hex.push_back(kDigits[byte & 0xf]);
   }
   return hex;
 }

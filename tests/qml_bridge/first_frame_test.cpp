@@ -1,11 +1,13 @@
 // Work held back until the app's first screen is up runs after the first
 // frame of the engine's window, and runs at all when there is no window.
+#include "first_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#include "first_frame.h"
+#include "qml_bridge/qb_first_frame.h"
 #include "qml_fixture.h"
 
 namespace velkor::test {
@@ -23,8 +25,8 @@ Window { width: 64; height: 64; visible: true; Rectangle { anchors.fill: parent;
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().front());
   ASSERT_NE(window, nullptr);
   int frames = 0;
-  QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; },
-                   Qt::DirectConnection);
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, window, [&] { ++frames; }, Qt::DirectConnection);
   int runs = 0;
   int framesAtRun = -1;
   QB::afterFirstFrame(engine, [&] {
@@ -49,6 +51,39 @@ TEST(FirstFrame, WithoutAWindowTheTaskRunsOnTheNextTurnOfTheLoop) {
   ASSERT_TRUE(waitUntil([&] { return runs > 0; }));
   drainEvents();
   EXPECT_EQ(runs, 1);
+}
+
+// Through the flat function: the task runs once and its context is released
+// once, after it ran; a null engine runs the task at once.
+TEST(FirstFrame, FlatTaskRunsOnceAndItsContextIsReleasedOnce) {
+  struct Counts {
+    int runs = 0;
+    int releases = 0;
+    int runsAtRelease = -1;
+  };
+  const auto task = [](void* context) { ++static_cast<Counts*>(context)->runs; };
+  const auto release = [](void* context) {
+    auto* counts = static_cast<Counts*>(context);
+    ++counts->releases;
+    counts->runsAtRelease = counts->runs;
+  };
+
+  QQmlApplicationEngine engine;
+  engine.loadData("import QtQml 2.15\nQtObject {}\n");
+  Counts queued;
+  qb_qqmlapplicationengine_after_first_frame(reinterpret_cast<QbQmlApplicationEngine*>(&engine),
+                                             task, release, &queued);
+  EXPECT_EQ(queued.runs, 0);
+  ASSERT_TRUE(waitUntil([&] { return queued.releases > 0; }));
+  drainEvents();
+  EXPECT_EQ(queued.runs, 1);
+  EXPECT_EQ(queued.releases, 1);
+  EXPECT_EQ(queued.runsAtRelease, 1);
+
+  Counts immediate;
+  qb_qqmlapplicationengine_after_first_frame(nullptr, task, release, &immediate);
+  EXPECT_EQ(immediate.runs, 1);
+  EXPECT_EQ(immediate.releases, 1);
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST(Variant, AssignGivesAnEqualIndependentCopy) {
       [] { return reinterpret_cast<QbVariant*>(new QVariant(QVariant::String)); },
       [] { return qb_qvariant_create_longlong(-5); },
       [] { return qb_qvariant_create_bool(true); },
+      [] { return qb_qvariant_create_double(2.5); },
+      [] { return qb_qvariant_create_int(7); },
   };
   for (std::size_t from = 0; from < values.size(); ++from) {
     for (std::size_t to = 0; to < values.size(); ++to) {
@@ -222,6 +224,16 @@ TEST(Variant, AllocationFreeTextReadReportsTheNeededLength) {
 // Texts written on every model cell reuse one buffer where they can; every
 // text must still read back exactly, over whatever the variant held, and a
 // text handed out earlier must keep its value.
+// A null source handle reads as the invalid variant.
+TEST(Variant, AssignFromNullMakesTheTargetInvalid) {
+  for (QbVariant* target : {qb_qvariant_create_string("text"), qb_qvariant_create_int(3)}) {
+    qb_qvariant_assign(target, nullptr);
+    EXPECT_EQ(qb_qvariant_userType(target), QMetaType::UnknownType);
+    EXPECT_TRUE(qb_qvariant_isnull(target));
+    qb_qvariant_delete(target);
+  }
+}
+
 TEST(Variant, TextWritesReadBackOverAnyPreviousValue) {
   const std::string longText(2000, 'x');
   struct Case {
@@ -241,6 +253,7 @@ TEST(Variant, TextWritesReadBackOverAnyPreviousValue) {
       {"part of a longer text", "abcdef", 3, false},
       {"non-ASCII first", "\xc3\xa9t\xc3\xa9 long text", 18, false},
       {"non-ASCII in the tail", "plain ascii w\xc3\xb6rd", 19, false},
+      {"non-ASCII only in the last eight", "plain ascii text w\xc3\xb6", 19, false},
       {"longer than any kept buffer", longText.c_str(), 2000, false},
   };
   // What the variant holds before the write.

@@ -56,6 +56,7 @@
 #include "app_service/service/wallet_account/service.h"
 #include "constants/process_values.h"
 #include "logging/logger.h"
+#include "qml_bridge/logic/after_first_frame.h"
 #include "qml_bridge/logic/q_gui_application.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 #include "qml_bridge/logic/q_url.h"
@@ -143,15 +144,15 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
       events, threadpool, *networkService_, *settingsService_, *activityCenterService_);
   chatService_ = chat::ChatService::newService(events, threadpool, *contactsService_);
   tokenService_ = qml::makeBridged<token::TokenService>(events, threadpool, *networkService_);
-  currencyService_ = qml::makeBridged<currency::CurrencyService>(events, threadpool,
-                                                                *tokenService_, *settingsService_);
+  currencyService_ = qml::makeBridged<currency::CurrencyService>(events, threadpool, *tokenService_,
+                                                                 *settingsService_);
   collectibleService_ =
       qml::makeBridged<collectible::CollectibleService>(events, threadpool, *networkService_);
   walletAccountService_ = qml::makeBridged<wallet_account::WalletAccountService>(
       events, threadpool, *settingsService_, *accountsService_, *tokenService_, *networkService_);
-  messageService_ = message::MessageService::newService(events, threadpool, *chatService_,
-                                                       *contactsService_, *tokenService_,
-                                                       *walletAccountService_, *networkService_);
+  messageService_ =
+      message::MessageService::newService(events, threadpool, *chatService_, *contactsService_,
+                                          *tokenService_, *walletAccountService_, *networkService_);
   communityService_ = community::CommunityService::newService(
       events, threadpool, *chatService_, *activityCenterService_, *messageService_);
   transactionService_ = qml::makeBridged<transaction::TransactionService>(
@@ -215,49 +216,59 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   startupModule_ = startupFactory(
       *this, StartupModuleServices{events, *keychainService_, *accountsService_, *generalService_,
                                    *profileService_, *mondrelService_, *devicesService_});
-  auto mainFactory =
+  // The main module is not needed for the startup screens: it is made once
+  // they are up (mainModule()).
+  mainModuleFactory_ =
       options.mainModuleFactory ? std::move(options.mainModuleFactory) : defaultMainModule;
-  mainModule_ = mainFactory(
-      *this, main_module::MainModuleServices{events,
-                                             foundation.urlsManager(),
-                                             *keychainService_,
-                                             *accountsService_,
-                                             *chatService_,
-                                             *communityService_,
-                                             *messageService_,
-                                             *tokenService_,
-                                             *currencyService_,
-                                             *transactionService_,
-                                             *collectibleService_,
-                                             *walletAccountService_,
-                                             *bookmarkService_,
-                                             *profileService_,
-                                             *settingsService_,
-                                             *contactsService_,
-                                             *aboutService_,
-                                             *dappPermissionsService_,
-                                             *languageService_,
-                                             *privacyService_,
-                                             *providerService_,
-                                             *stickersService_,
-                                             *activityCenterService_,
-                                             *savedAddressService_,
-                                             *nodeConfigurationService_,
-                                             *devicesService_,
-                                             *mailserversService_,
-                                             *nodeService_,
-                                             *gifService_,
-                                             *ensService_,
-                                             *tokensService_,
-                                             *networkService_,
-                                             *generalService_,
-                                             *mondrelService_,
-                                             *networkConnectionService_});
+  mainModuleServices_ = std::make_unique<const main_module::MainModuleServices>(
+      main_module::MainModuleServices{events,
+                                      foundation.urlsManager(),
+                                      *keychainService_,
+                                      *accountsService_,
+                                      *chatService_,
+                                      *communityService_,
+                                      *messageService_,
+                                      *tokenService_,
+                                      *currencyService_,
+                                      *transactionService_,
+                                      *collectibleService_,
+                                      *walletAccountService_,
+                                      *bookmarkService_,
+                                      *profileService_,
+                                      *settingsService_,
+                                      *contactsService_,
+                                      *aboutService_,
+                                      *dappPermissionsService_,
+                                      *languageService_,
+                                      *privacyService_,
+                                      *providerService_,
+                                      *stickersService_,
+                                      *activityCenterService_,
+                                      *savedAddressService_,
+                                      *nodeConfigurationService_,
+                                      *devicesService_,
+                                      *mailserversService_,
+                                      *nodeService_,
+                                      *gifService_,
+                                      *ensService_,
+                                      *tokensService_,
+                                      *networkService_,
+                                      *generalService_,
+                                      *mondrelService_,
+                                      *networkConnectionService_});
 
   connect();
 }
 
 AppController::~AppController() { dispose(); }
+
+main_module::MainInterface& AppController::mainModule() const {
+  if (mainModule_ == nullptr) {
+    // The module calls back into its delegate, which this controller is.
+    mainModule_ = mainModuleFactory_(const_cast<AppController&>(*this), *mainModuleServices_);
+  }
+  return *mainModule_;
+}
 
 void AppController::connect() {
   // With LOG_LEVEL set (even empty) the level chosen at start stays fixed.
@@ -286,11 +297,16 @@ void AppController::startupDidLoad() {
   publish("localAccountSettings", localAccountSettingsVariant_);
   publish("globalUtils", globalUtilsVariant_);
   GlobalSingleton::engine().load(qml::newQUrl(kQmlEntryFile));
+  qml::afterFirstFrame(GlobalSingleton::engine(), [this, alive = std::weak_ptr<int>(lifetime_)] {
+    if (!alive.expired() && !disposed_) (void)mainModule();
+  });
   languageService_->init();
   if (startupModule_ != nullptr) startupModule_->startUpUIRaised();
 }
 
 std::string AppController::userLoggedIn(bool recoverAccount) {
+  // Before the messenger starts: the main module hears its first events.
+  (void)mainModule();
   try {
     generalService_->startMessenger();
     velkorFoundation_.userLoggedIn(recoverAccount);
@@ -362,7 +378,7 @@ void AppController::load() {
     logging::setLogLevel(logging::LogLevel::Debug);
   }
 
-  mainModule_->load();
+  mainModule().load();
 }
 
 void AppController::buildAndRegisterLocalAccountSensitiveSettings() {
@@ -489,7 +505,7 @@ void AppController::dispose() {
     startupModule_->dispose();
     startupModule_.reset();
   }
-  mainModule_->dispose();
+  if (mainModule_ != nullptr) mainModule_->dispose();
   // The language service holds nothing to release.
   appSettingsVariant_.dispose();
   localAppSettingsVariant_.dispose();

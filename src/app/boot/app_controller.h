@@ -117,8 +117,8 @@ struct AppControllerOptions {
   std::function<std::unique_ptr<startup::AccessInterface>(startup::DelegateInterface&,
                                                           const StartupModuleServices&)>
       startupModuleFactory;
-  std::function<std::unique_ptr<main_module::MainInterface>(
-      main_module::DelegateInterface&, const main_module::MainModuleServices&)>
+  std::function<std::unique_ptr<main_module::MainInterface>(main_module::DelegateInterface&,
+                                                            const main_module::MainModuleServices&)>
       mainModuleFactory;
 };
 
@@ -173,7 +173,9 @@ class AppController final : public startup::DelegateInterface,
   }
   // Null once post-login loading has released it.
   [[nodiscard]] startup::AccessInterface* startupModule() const { return startupModule_.get(); }
-  [[nodiscard]] main_module::MainInterface& mainModule() const { return *mainModule_; }
+  // Made after the startup screen's first frame, or at the first need (the
+  // login, this call) when that comes earlier.
+  [[nodiscard]] main_module::MainInterface& mainModule() const;
 
   [[nodiscard]] bool storeDefaultKeyPair() const { return storeDefaultKeyPair_; }
   [[nodiscard]] bool syncMondrelBasedOnAppWalletState() const {
@@ -245,7 +247,14 @@ class AppController final : public startup::DelegateInterface,
   std::shared_ptr<community_tokens::CommunityTokensService> tokensService_;
   std::shared_ptr<network_connection::NetworkConnectionService> networkConnectionService_;
   std::unique_ptr<startup::AccessInterface> startupModule_;
-  std::unique_ptr<main_module::MainInterface> mainModule_;
+  // What the main module is made from; it is made once, when first needed.
+  std::function<std::unique_ptr<main_module::MainInterface>(main_module::DelegateInterface&,
+                                                            const main_module::MainModuleServices&)>
+      mainModuleFactory_;
+  std::unique_ptr<const main_module::MainModuleServices> mainModuleServices_;
+  mutable std::unique_ptr<main_module::MainInterface> mainModule_;
+  // Held by the controller alone: a task queued for later sees it gone.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
   bool disposed_ = false;
 };
 
