@@ -5,6 +5,11 @@
 
 namespace velkor::mondrel {
 
+SignalQueue& signalQueue() {
+  static SignalQueue queue;
+  return queue;
+}
+
 Library& library() {
   static Library instance;
   return instance;

@@ -9,8 +9,12 @@
 // engine, made at the first call and stopped when the process ends.
 namespace velkor::mondrel {
 
+// Made on its own, so that registering the callback at a program's start
+// does not also set up the simulated cards and their random source.
+[[nodiscard]] SignalQueue& signalQueue();
+
 struct Library {
-  SignalQueue signals;
+  SignalQueue& signals = signalQueue();
   FlowEngine engine{signals};
 };
 

@@ -52,7 +52,7 @@ MONDREL_EXPORT char* MondrelResumeFlow(char* paramsJson) {
 }
 
 MONDREL_EXPORT void MondrelSetSignalEventCallback(MondrelSignalCallback callback) {
-  library().signals.setCallback(callback);
+  velkor::mondrel::signalQueue().setCallback(callback);
 }
 
 MONDREL_EXPORT char* MondrelInitFlow(char* pairingsFile) {
