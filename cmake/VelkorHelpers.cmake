@@ -10,12 +10,15 @@ function(velkor_glob_sources out dir)
 endfunction()
 
 # velkor_test(<name> DIR <dir> [LIBS ...] [EXCLUDE regex...] [QT] [DBUS] [TIMEOUT s]
-#             [SOURCES extra.cpp...] [ENV VAR=value...] [FIXTURES ctest-fixture...])
+#             [SOURCES extra.cpp...] [ENV VAR=value...] [FIXTURES ctest-fixture...]
+#             [CASE_MS ms] [OWN_PROCESS gtest-filter...])
+# CASE_MS is about how long one case takes in the optimised build; with
+# VELKOR_TEST_SHARDS it sets how many cases share a process and when they start.
 # One test program per folder: every *_test.cpp under <dir> is part of it, so a
 # new test is a new file. QT runs it on the offscreen platform; DBUS marks it as
 # needing the private session bus that scripts/test starts.
 function(velkor_test name)
-  cmake_parse_arguments(ARG "QT;DBUS;NO_MAIN" "DIR;TIMEOUT" "LIBS;EXCLUDE;SOURCES;ENV;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "QT;DBUS;NO_MAIN" "DIR;TIMEOUT;CASE_MS" "LIBS;EXCLUDE;SOURCES;ENV;FIXTURES;OWN_PROCESS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp ${ARG_DIR}/*_fixture.cpp)
   foreach(rx IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${rx}")
@@ -51,6 +54,14 @@ function(velkor_test name)
   file(WRITE ${launcher} "#!/bin/sh\n${exports}exec \"$@\"\n")
   file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${launcher})
+  if(VELKOR_TEST_SHARDS)
+    if(NOT ARG_CASE_MS)
+      set(ARG_CASE_MS 100)
+    endif()
+    velkor_test_shards(${name} ${launcher} "${ARG_TIMEOUT}" "${labels}" "${ARG_FIXTURES}"
+      "${ARG_CASE_MS}" "${ARG_OWN_PROCESS}")
+    return()
+  endif()
   include(GoogleTest)
   set(props TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}")
   if(ARG_FIXTURES)
@@ -60,4 +71,43 @@ function(velkor_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props})
+endfunction()
+
+# Registers a test program as a few ctest entries, each one gtest shard of
+# about VELKOR_TEST_SHARD_MS of cases (case_ms each); the program is asked for
+# its cases when ctest starts, as gtest_discover_tests does. A case that needs
+# a fresh process is named in OWN_PROCESS and runs alone. A shard may take as
+# long as all its cases may, capped at 10 minutes unless one case may take longer.
+set(VELKOR_TEST_SHARDS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VelkorTestShards.cmake)
+function(velkor_test_shards name launcher case_timeout labels fixtures case_ms own_process)
+  math(EXPR cases_per_shard "${VELKOR_TEST_SHARD_MS} / ${case_ms}")
+  if(cases_per_shard LESS 1)
+    set(cases_per_shard 1)
+  endif()
+  math(EXPR timeout "${case_timeout} * ${cases_per_shard}")
+  if(timeout GREATER 600)
+    set(timeout 600)
+  endif()
+  if(timeout LESS case_timeout)
+    set(timeout ${case_timeout})
+  endif()
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards_include.cmake)
+  string(CONFIGURE [==[
+if(EXISTS "$<TARGET_FILE:@name@>")
+  if(NOT EXISTS "@list_file@" OR "$<TARGET_FILE:@name@>" IS_NEWER_THAN "@list_file@"
+     OR "@VELKOR_TEST_SHARDS_SCRIPT@" IS_NEWER_THAN "@list_file@"
+     OR "@include_file@" IS_NEWER_THAN "@list_file@")
+    include("@VELKOR_TEST_SHARDS_SCRIPT@")
+    velkor_write_test_shards(NAME "@name@" EXE "$<TARGET_FILE:@name@>" LAUNCHER "@launcher@"
+      OUT "@list_file@" WORKDIR "@CMAKE_CURRENT_BINARY_DIR@" CASES_PER_SHARD @cases_per_shard@
+      CASE_MS @case_ms@ TIMEOUT @timeout@ LABELS "@labels@" FIXTURES "@fixtures@" OWN_PROCESS "@own_process@")
+  endif()
+  include("@list_file@")
+else()
+  add_test(@name@_NOT_BUILT @name@_NOT_BUILT)
+endif()
+]==] content @ONLY)
+  file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -79,11 +79,12 @@ class AppControllerTest : public ::testing::Test {
     constants::setProcessValues(values);
     static const bool registered = [] {
       qml::registerResource((velkor::test::buildDir() / "resources.rcc").string());
-      // As the program: libVelkorQ's modules resolve under "qrc:/".
-      global::GlobalSingleton::engine().addImportPath("qrc:/");
       return true;
     }();
     (void)registered;
+    // As the program: libVelkorQ's modules resolve under "qrc:/". Every test,
+    // as an earlier test's controller may have ended the engine it used.
+    global::GlobalSingleton::engine().addImportPath("qrc:/");
     renewFoundation();
   }
 

@@ -55,11 +55,12 @@ class StartupTest : public ::testing::Test {
     constants::setProcessValues(values);
     static const bool registered = [] {
       qml::registerResource((velkor::test::buildDir() / "resources.rcc").string());
-      // As the program: libVelkorQ's modules resolve under "qrc:/".
-      global::GlobalSingleton::engine().addImportPath("qrc:/");
       return true;
     }();
     (void)registered;
+    // As the program: libVelkorQ's modules resolve under "qrc:/". Every test,
+    // as an earlier test's controller may have ended the engine it used.
+    global::GlobalSingleton::engine().addImportPath("qrc:/");
     std::ifstream fleets(velkor::test::sourceDir() / "platform" / "fleets.json");
     std::stringstream text;
     text << fleets.rdbuf();

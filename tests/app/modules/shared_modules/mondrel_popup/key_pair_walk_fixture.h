@@ -149,6 +149,9 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
     tokens_.reset();
     network_.reset();
     settings_.reset();
+    // The walk opened the process-wide profile settings and user profile, as
+    // a logged-in app does; the tests after it start without them.
+    global::GlobalSingleton::dispose();
     KeyPairMigrateSuccessState::appQuit() = [] {};
     MondrelTestReset();
     MondrelTestUseStateFile(nullptr);
