@@ -245,7 +245,9 @@ TEST(GeneratedPuk, IsTwelveDigitsEachEquallyLikely) {
     }
     seen.insert(puk);
   }
-  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kPuks));
+  // Two equal PUKs among 20000 of 10^12 happen by chance about once in 5000
+  // runs; more than one pair points at a generator that repeats itself.
+  EXPECT_GE(seen.size(), static_cast<std::size_t>(kPuks - 1));
   const double expected = kPuks * 12 / 10.0;
   double chiSquare = 0.0;
   for (const int n : counts) chiSquare += (n - expected) * (n - expected) / expected;
