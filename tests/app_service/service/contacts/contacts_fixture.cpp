@@ -156,14 +156,14 @@ void ContactsServiceTest::flush() {
   velkor::test::processEventsFor(30);
 }
 
-void ContactsServiceTest::flushUnheard() {
+void ContactsServiceTest::peerActUnheard(Json act) {
   signalTarget = nullptr;
+  // What was already queued for the GUI thread lands before the act.
+  velkor::test::processEventsFor(30);
+  peerAct(std::move(act));
   VelkorTestFlushRelay();
   VelkorTestFlushSignals();
-  // A signal queued for the GUI thread must land while nobody listens; on a
-  // loaded machine 30 ms was not always enough, and the contact it carried
-  // was then stored before the lookups that expect to ask the backend.
-  velkor::test::processEventsFor(300);
+  velkor::test::processEventsFor(30);
   signalTarget = manager_->vptr();
 }
 

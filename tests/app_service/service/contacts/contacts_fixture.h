@@ -47,8 +47,10 @@ class ContactsServiceTest : public accounts::test::AccountsServiceTest {
   static std::string compressed(const std::string& key);
   // Delivers waiting envelopes and the signals they caused.
   void flush();
-  // The same, but the signals do not reach the service.
-  void flushUnheard();
+  // A peer acts and the signals it causes never reach the service: the
+  // listener is gone before the act, as the relay's watcher may apply the
+  // envelope the moment it lands.
+  void peerActUnheard(Json act);
   [[nodiscard]] std::vector<std::string> errorLines(const std::string& text);
 
   std::unique_ptr<velkor::test::TempDir> relay_;

@@ -19,8 +19,7 @@ TEST_F(ContactsServiceTest, LooksUpEveryFormOfKey) {
   // A key nobody here has met.
   const std::string kStranger = peerKey("Carol");
   const std::string bob = peerKey("Bob");
-  peerAct({{"peer", "Bob"}, {"act", "message"}, {"text", "hi"}});
-  flushUnheard();
+  peerActUnheard({{"peer", "Bob"}, {"act", "message"}, {"text", "hi"}});
   struct Case {
     const char* name;
     std::string id;
@@ -349,8 +348,7 @@ TEST_F(ContactsServiceTest, ContactInfoRequestsEndWithOneEvent) {
   EXPECT_EQ(errorLines("error requesting contact info").size(), 1u);
 
   const std::string bob = peerKey("Bob");
-  peerAct({{"peer", "Bob"}, {"act", "message"}, {"text", "hi"}});
-  flushUnheard();
+  peerActUnheard({{"peer", "Bob"}, {"act", "message"}, {"text", "hi"}});
   heard_.clear();
   contacts_->requestContactInfo(bob);
   ASSERT_TRUE(waitFor([&] { return heard_.count("contactInfoRequestFinished") == 1; }));
