@@ -10,6 +10,12 @@ if(VELKOR_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# The test builds link a dozen programs that each carry the whole logic
+# library; with full debug information every link copies gigabytes.
+if(VELKOR_LINE_TABLES_ONLY)
+  add_compile_options(-g1)
+endif()
+
 if(VELKOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
