@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,8 +61,12 @@ class RelayProfile {
     auto program = start(script, run);
     return finish(*program, std::chrono::seconds(120));
   }
+  // VELKOR_E2E_THEME=dark runs the walks in the dark palette, for pictures.
   [[nodiscard]] nlohmann::json script(const std::string& mode) const {
-    return {{"mode", mode}, {"displayName", name_}, {"password", kPassword}, {"shell", true}};
+    nlohmann::json s = {
+        {"mode", mode}, {"displayName", name_}, {"password", kPassword}, {"shell", true}};
+    if (const char* theme = std::getenv("VELKOR_E2E_THEME")) s["theme"] = theme;
+    return s;
   }
   [[nodiscard]] std::filesystem::path data() const { return data_.path(); }
   [[nodiscard]] std::filesystem::path backendData() const { return data_.path() / "data"; }
