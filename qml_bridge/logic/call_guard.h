@@ -17,6 +17,20 @@ void reportFailedCall(TopicOf& topicOf, std::string_view slot, const char* error
   }
 }
 
+// Called from a handler: logs the exception being handled. Kept out of the
+// callbacks, whose one handler then has little to keep alive.
+template <class TopicOf>
+[[gnu::cold, gnu::noinline]] void reportHandledFailure(TopicOf& topicOf,
+                                                       std::string_view slot) noexcept {
+  try {
+    throw;
+  } catch (const std::exception& failure) {
+    reportFailedCall(topicOf, slot, failure.what());
+  } catch (...) {
+    reportFailedCall(topicOf, slot, "unknown exception");
+  }
+}
+
 // Runs one entry from Qt into the logic: nothing the logic throws may unwind
 // through Qt's frames. A failure is logged at ERROR under the topic that
 // `topicOf()` answers (asked only then) with the slot (or model operation)
@@ -28,10 +42,8 @@ void guardedCall(TopicOf&& topicOf, std::string_view slot, Body&& body,
   try {
     body();
     return;
-  } catch (const std::exception& failure) {
-    reportFailedCall(topicOf, slot, failure.what());
   } catch (...) {
-    reportFailedCall(topicOf, slot, "unknown exception");
+    reportHandledFailure(topicOf, slot);
   }
   try {
     onFailure();

@@ -40,23 +40,24 @@ void columnCountCallback(void* m, const QbModelIndex* parent, std::int32_t* resu
       [&] { *result = 0; });
 }
 
-void dataCallback(void* m, const QbModelIndex* index, std::int32_t role, QbVariant* result) {
+void dataCallback(void* m, const QbModelIndex* index, QbModelIndexPosition position,
+                  std::int32_t role, QbVariant* result) {
   entry(
       m, "data",
       [&](QAbstractItemModel& model) {
         QVariant view = QVariant::borrow(result);
-        model.data(QModelIndex::borrow(index), role, view);
+        model.data(QModelIndex::borrow(index, position), role, view);
       },
       [&] { qb_qvariant_clear(result); });
 }
 
-void setDataCallback(void* m, const QbModelIndex* index, const QbVariant* value, std::int32_t role,
-                     bool* result) {
+void setDataCallback(void* m, const QbModelIndex* index, QbModelIndexPosition position,
+                     const QbVariant* value, std::int32_t role, bool* result) {
   entry(
       m, "setData",
       [&](QAbstractItemModel& model) {
         const QVariant view = QVariant::borrow(const_cast<QbVariant*>(value));
-        *result = model.setData(QModelIndex::borrow(index), view, role);
+        *result = model.setData(QModelIndex::borrow(index, position), view, role);
       },
       [&] { *result = false; });
 }
@@ -72,10 +73,13 @@ void roleNamesCallback(void* m, QbRoleNames* result) {
       [] {});
 }
 
-void flagsCallback(void* m, const QbModelIndex* index, std::int32_t* result) {
+void flagsCallback(void* m, const QbModelIndex* index, QbModelIndexPosition position,
+                   std::int32_t* result) {
   entry(
       m, "flags",
-      [&](QAbstractItemModel& model) { *result = model.flags(QModelIndex::borrow(index)); },
+      [&](QAbstractItemModel& model) {
+        *result = model.flags(QModelIndex::borrow(index, position));
+      },
       [&] { *result = 0; });
 }
 

@@ -11,17 +11,21 @@ const QMetaObject& QAbstractListModel::metaObject() const { return staticMetaObj
 
 void QAbstractListModel::setup() {
   if (!isNil()) return;
+  // The Qt side copies the table.
+  QbQAbstractItemModelCallbacks table = callbacks();
+  if (kept_.columnCount) table.columnCount = nullptr;
+  if (kept_.index) table.index = nullptr;
+  if (kept_.parent) table.parent = nullptr;
   adoptQtObject(qb_qabstractlistmodel_create(static_cast<QObject*>(this), metaObject().vptr(),
-                                             &qobjectCallback, &callbacks()));
+                                             &qobjectCallback, &table));
 }
 
 int QAbstractListModel::columnCount(const QModelIndex& parent) const {
   return qb_qabstractlistmodel_columnCount(vptr(), parent.vptr());
 }
 
-// Qt's list answer, asked of this object directly: a view asks index() once
-// per row it shows, and going through the Qt list model would cross the
-// bridge twice more for rowCount and columnCount.
+// Qt's list answer, for the logic's own callers and for models set up
+// without keepListAnswersOf (the Qt side asks them every question).
 QModelIndex QAbstractListModel::index(int row, int column, const QModelIndex& parent) const {
   if (row < 0 || column < 0 || row >= rowCount(parent) || column >= columnCount(parent)) {
     return {};

@@ -6,18 +6,11 @@ namespace velkor::qml {
 
 QModelIndex::QModelIndex(const QModelIndex& other)
     : vptr_(other.vptr_ == nullptr ? nullptr : qb_qmodelindex_create_qmodelindex(other.vptr_)),
-      owner_(vptr_ != nullptr) {}
+      position_(other.position_),
+      owner_(vptr_ != nullptr),
+      positioned_(other.positioned_) {}
 
-QModelIndex::QModelIndex(QModelIndex&& other) noexcept {
-  if (other.owner_) {
-    vptr_ = std::exchange(other.vptr_, nullptr);
-    owner_ = std::exchange(other.owner_, false);
-  } else if (other.vptr_ != nullptr) {
-    // A view must not outlive the call that lent it: keep a copy instead.
-    vptr_ = qb_qmodelindex_create_qmodelindex(other.vptr_);
-    owner_ = true;
-  }
-}
+QModelIndex::QModelIndex(QModelIndex&& other) noexcept { take(other); }
 
 QModelIndex& QModelIndex::operator=(const QModelIndex& other) {
   if (this != &other) {
@@ -30,15 +23,24 @@ QModelIndex& QModelIndex::operator=(const QModelIndex& other) {
 QModelIndex& QModelIndex::operator=(QModelIndex&& other) noexcept {
   if (this != &other) {
     dispose();
-    if (other.owner_) {
-      vptr_ = std::exchange(other.vptr_, nullptr);
-      owner_ = std::exchange(other.owner_, false);
-    } else if (other.vptr_ != nullptr) {
-      vptr_ = qb_qmodelindex_create_qmodelindex(other.vptr_);
-      owner_ = true;
-    }
+    take(other);
   }
   return *this;
+}
+
+void QModelIndex::take(QModelIndex& other) noexcept {
+  position_ = other.position_;
+  positioned_ = other.positioned_;
+  if (other.owner_) {
+    vptr_ = std::exchange(other.vptr_, nullptr);
+    owner_ = std::exchange(other.owner_, false);
+    other.position_ = kNowhere;
+    other.positioned_ = true;
+  } else if (other.vptr_ != nullptr) {
+    // A view must not outlive the call that lent it: keep a copy instead.
+    vptr_ = qb_qmodelindex_create_qmodelindex(other.vptr_);
+    owner_ = true;
+  }
 }
 
 QModelIndex newQModelIndex() { return QModelIndex::adopt(qb_qmodelindex_create()); }

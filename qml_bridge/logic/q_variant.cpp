@@ -11,11 +11,10 @@ namespace velkor::qml {
 QVariant::QVariant() : vptr_(qb_qvariant_create()) {}
 QVariant::QVariant(const char* text) : QVariant(std::string_view(text == nullptr ? "" : text)) {}
 QVariant::QVariant(const std::string& text) : QVariant(std::string_view(text)) {}
-QVariant::QVariant(std::string_view text) {
-  const std::int32_t length = lengthOf(text);  // may throw: nothing made yet
-  vptr_ = qb_qvariant_create();
-  qb_qvariant_setStringN(vptr_, text.data(), length);
-}
+// A constructed variant is mostly kept (a model's held values, a property's
+// cache): its text gets no room to spare.
+QVariant::QVariant(std::string_view text)
+    : vptr_(qb_qvariant_create_stringN(text.data(), lengthOf(text))) {}
 QVariant::QVariant(bool value) : vptr_(qb_qvariant_create_bool(value)) {}
 QVariant::QVariant(Int64Tag, std::int64_t value) : vptr_(qb_qvariant_create_longlong(value)) {}
 QVariant::QVariant(double value) : vptr_(qb_qvariant_create_double(value)) {}
@@ -62,7 +61,6 @@ std::int64_t QVariant::intVal() const { return qb_qvariant_toLongLong(vptr_); }
 bool QVariant::boolVal() const { return qb_qvariant_toBool(vptr_); }
 double QVariant::floatVal() const { return qb_qvariant_toDouble(vptr_); }
 
-void QVariant::assign(const QVariant& other) { qb_qvariant_assign(writable(), other.vptr_); }
 void QVariant::clear() {
   if (vptr_ != nullptr) qb_qvariant_clear(vptr_);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QAbstractListModel>
+#include <QAbstractTableModel>
 #include <QQmlEngine>
 #include <memory>
+#include <type_traits>
 
 #include "handles.h"
 #include "object_registry.h"
@@ -57,7 +60,9 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
   void forgetKeptValues() override { impl_->forgetKeptValues(); }
 
   // ---- the twelve questions, answered by the logic ----------------------------
-  // A detached model (its logic object is gone) answers the presets.
+  // A detached model (its logic object is gone) answers the presets. Entries
+  // the logic left null answer the presets too, except the shape questions
+  // (columnCount, index, parent), which the Qt base answers where it can.
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     int32_t result = 0;
     if (ready(callbacks_.rowCount)) {
@@ -71,6 +76,8 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
     if (ready(callbacks_.columnCount)) {
       QbQObjectImpl::CallScope scope(*impl_);
       callbacks_.columnCount(modelObject_, toHandle(&parent), &result);
+    } else if constexpr (kIsList) {
+      if (modelObject_ != nullptr) result = parent.isValid() ? 0 : 1;
     }
     return result;
   }
@@ -78,7 +85,7 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
     QVariant result;
     if (ready(callbacks_.data)) {
       QbQObjectImpl::CallScope scope(*impl_);
-      callbacks_.data(modelObject_, toHandle(&index), role, toHandle(&result));
+      callbacks_.data(modelObject_, toHandle(&index), positionOf(index), role, toHandle(&result));
     }
     return result;
   }
@@ -86,7 +93,8 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
     bool result = false;
     if (ready(callbacks_.setData)) {
       QbQObjectImpl::CallScope scope(*impl_);
-      callbacks_.setData(modelObject_, toHandle(&index), toHandle(&value), role, &result);
+      callbacks_.setData(modelObject_, toHandle(&index), positionOf(index), toHandle(&value), role,
+                         &result);
     }
     return result;
   }
@@ -102,7 +110,7 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
     int32_t result = 0;
     if (ready(callbacks_.flags)) {
       QbQObjectImpl::CallScope scope(*impl_);
-      callbacks_.flags(modelObject_, toHandle(&index), &result);
+      callbacks_.flags(modelObject_, toHandle(&index), positionOf(index), &result);
     }
     return Qt::ItemFlags(result);
   }
@@ -121,9 +129,14 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
     if (ready(callbacks_.index)) {
       QbQObjectImpl::CallScope scope(*impl_);
       callbacks_.index(modelObject_, row, column, toHandle(&parent), toHandle(&result));
+    } else if constexpr (kIsList || kIsTable) {
+      // Qt's own: an index without pointer when the row and column are in
+      // range, asking this model's rowCount and columnCount.
+      if (modelObject_ != nullptr) result = Base::index(row, column, parent);
     }
     return result;
   }
+  // Without an entry a list or table has no children: the preset is the answer.
   QModelIndex parent(const QModelIndex& child) const override {
     QModelIndex result;
     if (ready(callbacks_.parent)) {
@@ -211,6 +224,12 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
   }
 
  private:
+  static constexpr bool kIsList = std::is_same_v<Base, QAbstractListModel>;
+  static constexpr bool kIsTable = std::is_same_v<Base, QAbstractTableModel>;
+
+  [[nodiscard]] static QbModelIndexPosition positionOf(const QModelIndex& index) noexcept {
+    return QbModelIndexPosition{index.row(), index.column(), index.isValid() ? 1 : 0};
+  }
   static int baseMetaCall(QObject* owner, QMetaObject::Call call, int index, void** arguments) {
     return static_cast<QbQAbstractGenericModel*>(owner)->Base::qt_metacall(call, index, arguments);
   }

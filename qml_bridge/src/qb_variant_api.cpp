@@ -2,8 +2,12 @@
 // variant; writes to a null handle do nothing.
 #include <QVariantList>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -54,33 +58,118 @@ bool widenAscii(const char* text, int32_t length, char16_t* out) {
 // once nothing else holds it: model data() writes one text per cell, and the
 // reader has mostly let go of the last one by the next cell, so a list of
 // texts reads without a heap allocation per cell. A buffer someone still
-// holds is shared and never written over; one per thread.
-thread_local QString spareText;
+// holds is shared and never written over; one per thread. The spare holds
+// one reference. A plain pointer: a thread_local with a destructor is checked
+// for construction on every use, so a separate holder frees it at exit.
+thread_local QStringData* spareText = nullptr;
+// Drops the one reference `d` stands for.
+void releaseText(QStringData* d) { const QString adopted(QStringDataPtr{d}); }
+struct SpareTextRelease {
+  bool armed = false;
+  ~SpareTextRelease() {
+    if (spareText != nullptr) releaseText(std::exchange(spareText, nullptr));
+  }
+};
+thread_local SpareTextRelease spareTextRelease;
 constexpr int32_t kSpareTextCapacity = 64;  // reserved at least, for reuse
 constexpr int32_t kSpareTextLimit = 1024;   // longer texts are not kept
 
+// Whether the next text of `length` units can be written into the spare:
+// nobody else holds it and it has room for the text and its terminator.
+bool canRewrite(const QStringData* d, int32_t length) {
+  return d != nullptr && d->ref.atomic.loadRelaxed() == 1 &&
+         static_cast<int32_t>(d->alloc) > length && d->offset == sizeof(QStringData);
+}
+
+// Replaces a spare that is still held (or too small): its holder keeps it.
+QStringData* newSpareText(int32_t length) {
+  spareTextRelease.armed = true;
+  QString fresh;
+  fresh.reserve(std::max(length, kSpareTextCapacity));
+  if (spareText != nullptr) releaseText(spareText);
+  spareText = std::exchange(fresh.data_ptr(), QStringData::sharedNull());
+  return spareText;
+}
+
 QString textOf(const char* value, int32_t length) {
   if (length == 0) return QString::fromLatin1(value, 0);  // null for a null value
-  if (length > kSpareTextLimit) return QString::fromUtf8(value, length);
-  QString text;
-  if (spareText.isDetached() && spareText.capacity() >= length) {
-    text.swap(spareText);
+  if (length <= kSpareTextLimit) {
+    QStringData* d = canRewrite(spareText, length) ? spareText : newSpareText(length);
+    // Written in place, without QString's resize and detach checks: the
+    // buffer is this thread's alone. Most texts the logic hands over are
+    // ASCII, which widens unit by unit, faster than the UTF-8 decoder.
+    auto* units = reinterpret_cast<char16_t*>(d->data());
+    if (widenAscii(value, length, units)) {
+      units[length] = u'\0';
+      d->size = length;
+      // The answer and the spare both hold it now; nobody else sees it yet,
+      // so its count goes to two without the atomic increment of a copy.
+      d->ref.atomic.storeRelaxed(2);
+      return QString(QStringDataPtr{d});
+    }
+  }
+  return QString::fromUtf8(value, length);
+}
+
+// A text of exactly `length` characters, for a variant that is kept: the
+// spare buffer's reserve would stay with it for its whole life.
+QString exactTextOf(const char* value, int32_t length) {
+  if (length == 0) return QString::fromLatin1(value, 0);  // null for a null value
+  QString text(length, Qt::Uninitialized);
+  if (widenAscii(value, length, reinterpret_cast<char16_t*>(text.data()))) return text;
+  return QString::fromUtf8(value, length);
+}
+
+// The variant's header as one value: its type and flags share a 32-bit word
+// that Qt reads whole (the destructor first of all). Setting the bit-fields
+// one by one leaves byte-wide stores that such a read cannot be forwarded
+// from, a stall on every model cell; a whole header is stored in one piece.
+QVariant::Private headerOf(uint type, bool isNull = false) {
+  QVariant::Private header(type);  // not shared, not null
+  header.is_null = isNull;
+  header.data.ull = 0;
+  return header;
+}
+
+// Moves `text` into the variant in place, without a type-generic construct,
+// copy or reference count. Qt 5 keeps a text inside the variant itself; this
+// is what its own inline constructors do.
+void placeText(QVariant& target, QString&& text) {
+  QVariant::Private& d = target.data_ptr();
+  QString old;  // the text it held, released once the new one is in
+  if (d.type == QMetaType::QString && !d.is_shared) {
+    old.swap(*reinterpret_cast<QString*>(&d.data));
+  } else if (d.type != QMetaType::UnknownType || d.is_shared) {
+    target.clear();
+  }
+  QVariant::Private header = headerOf(QMetaType::QString);
+  new (&header.data) QString(std::move(text));
+  d = header;
+}
+
+// Numbers and flags sit in the variant itself. Into a variant holding none
+// or another of them they are stored with their header; anything else goes
+// through Qt.
+template <class T>
+void placeNumber(QbVariant* variant, T value) {
+  if (variant == nullptr) return;
+  QVariant& target = *mutableVariant(variant);
+  QVariant::Private& d = target.data_ptr();
+  if (d.is_shared || d.type > QMetaType::QChar) {
+    target.setValue(value);
+    return;
+  }
+  QVariant::Private header = headerOf(qMetaTypeId<T>());
+  // Built in a register: a narrow store into the header read back wide would
+  // stall just the same.
+  if constexpr (std::is_same_v<T, bool>) {
+    header.data.ull = value ? 1 : 0;
+  } else if constexpr (std::is_integral_v<T>) {
+    header.data.ull = static_cast<std::make_unsigned_t<T>>(value);
   } else {
-    text.reserve(std::max(length, kSpareTextCapacity));
+    header.data.ull = std::bit_cast<qulonglong>(value);
   }
-  text.resize(length);
-  // Most texts the logic hands over are ASCII, which widens unit by unit,
-  // faster than the UTF-8 decoder.
-  if (!widenAscii(value, length, reinterpret_cast<char16_t*>(text.data()))) {
-    spareText.swap(text);
-    return QString::fromUtf8(value, length);
-  }
-  // Keep the buffer as the spare too. `text` is its only holder here, so its
-  // count goes to two without the atomic increment of a copy.
-  if (!spareText.isNull()) spareText = QString();
-  text.data_ptr()->ref.atomic.storeRelaxed(2);
-  spareText.data_ptr() = text.data_ptr();
-  return text;
+  d = header;
 }
 
 QVariantList listOf(int32_t count, QbVariant* const* values) {
@@ -139,9 +228,9 @@ void qb_qvariant_assign(QbVariant* target, const QbVariant* source) {
   QVariant::Private& d = to.data_ptr();
   if (d.type == QMetaType::UnknownType && !d.is_shared && !s.is_shared) {
     if (s.type == QMetaType::QString) {
-      new (&d.data) QString(*reinterpret_cast<const QString*>(&s.data));
-      d.type = QMetaType::QString;
-      d.is_null = s.is_null;
+      QVariant::Private header = headerOf(QMetaType::QString, s.is_null);
+      new (&header.data) QString(*reinterpret_cast<const QString*>(&s.data));
+      d = header;
       return;
     }
     // Numbers and flags sit in the variant itself: Qt copies them bit by bit.
@@ -191,23 +280,19 @@ QbObject* qb_qvariant_toQObject(const QbVariant* variant) {
 }
 
 void qb_qvariant_setInt(QbVariant* variant, int32_t value) {
-  if (variant != nullptr) mutableVariant(variant)->setValue(static_cast<int>(value));
+  placeNumber(variant, static_cast<int>(value));
 }
 void qb_qvariant_setLongLong(QbVariant* variant, int64_t value) {
-  if (variant != nullptr) mutableVariant(variant)->setValue(static_cast<qlonglong>(value));
+  placeNumber(variant, static_cast<qlonglong>(value));
 }
 void qb_qvariant_setULongLong(QbVariant* variant, uint64_t value) {
-  if (variant != nullptr) mutableVariant(variant)->setValue(static_cast<qulonglong>(value));
+  placeNumber(variant, static_cast<qulonglong>(value));
 }
-void qb_qvariant_setBool(QbVariant* variant, bool value) {
-  if (variant != nullptr) mutableVariant(variant)->setValue(value);
-}
+void qb_qvariant_setBool(QbVariant* variant, bool value) { placeNumber(variant, value); }
 void qb_qvariant_setFloat(QbVariant* variant, float value) {
   if (variant != nullptr) mutableVariant(variant)->setValue(value);
 }
-void qb_qvariant_setDouble(QbVariant* variant, double value) {
-  if (variant != nullptr) mutableVariant(variant)->setValue(value);
-}
+void qb_qvariant_setDouble(QbVariant* variant, double value) { placeNumber(variant, value); }
 void qb_qvariant_setString(QbVariant* variant, const char* value) {
   if (variant != nullptr) {
     *mutableVariant(variant) = QVariant(QString::fromUtf8(value == nullptr ? "" : value));
@@ -265,23 +350,15 @@ int32_t qb_qvariant_toUtf8Buffer(const QbVariant* variant, char* buffer, int32_t
 void qb_qvariant_setStringN(QbVariant* variant, const char* value, int32_t length) {
   if (variant == nullptr) return;
   if (value == nullptr || length < 0) length = 0;
-  QString text = textOf(value, length);
-  // Model data() asks for this on every cell: move the new text into the
-  // variant in place, without a type-generic construct, copy or reference
-  // count. Qt 5 keeps a text inside the variant itself; this is what its own
-  // inline constructors do.
-  QVariant& target = *mutableVariant(variant);
-  QVariant::Private& d = target.data_ptr();
-  if (d.type == QMetaType::QString && !d.is_shared) {
-    reinterpret_cast<QString*>(&d.data)->swap(text);
-    d.is_null = false;
-    return;
-  }
-  if (d.type != QMetaType::UnknownType || d.is_shared) target.clear();
-  new (&d.data) QString(std::move(text));
-  d.type = QMetaType::QString;
-  d.is_shared = false;
-  d.is_null = false;
+  // Model data() asks for this on every cell.
+  placeText(*mutableVariant(variant), textOf(value, length));
+}
+
+QbVariant* qb_qvariant_create_stringN(const char* value, int32_t length) {
+  if (value == nullptr || length < 0) length = 0;
+  auto variant = std::make_unique<QVariant>();
+  placeText(*variant, exactTextOf(value, length));
+  return QB::toHandle(variant.release());
 }
 
 void qb_qvariant_clear(QbVariant* variant) {

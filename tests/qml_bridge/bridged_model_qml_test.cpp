@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModel>
 #include <QSignalSpy>
+#include <stdexcept>
 
 #include "qml_fixture.h"
 #include "sample_model.h"
@@ -161,6 +162,46 @@ TEST(BridgedModelProtocol, ModelWithoutRolesExposesNoneAndFailuresAnswerNothing)
   EXPECT_FALSE(qt->data(qt->index(0, 0), Qt::DisplayRole).isValid());
   EXPECT_TRUE(log.contains("broken-model", "data exploded"));
   EXPECT_TRUE(log.contains("ERR", "slot=data"));
+}
+
+// Throws whatever its role asks for: a standard exception or anything else.
+class ThrowingModel : public qml::Bridged<ThrowingModel, qml::QAbstractListModel> {
+ public:
+  enum Role { Standard = 256, Other };
+  static const qml::BridgedType<ThrowingModel>& bridgedType() {
+    static const qml::BridgedType<ThrowingModel> type{
+        "ThrowingModel", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
+    return type;
+  }
+  [[nodiscard]] int rowCount(const qml::QModelIndex&) const override { return 1; }
+  void data(const qml::QModelIndex&, int role, qml::QVariant& result) const override {
+    result.setIntVal(1);
+    if (role == Standard) throw std::runtime_error("standard failure");
+    throw 7;
+  }
+  [[nodiscard]] int flags(const qml::QModelIndex&) const override { throw 7; }
+  [[nodiscard]] std::string_view logTopic() const override { return "throwing-model"; }
+};
+
+TEST(BridgedModelProtocol, FailuresOfEveryKindAreLoggedAndAnswerTheDefault) {
+  LogCapture log;
+  auto model = qml::makeBridged<ThrowingModel>();
+  QAbstractItemModel* qt = qtOf(*model);
+  const QModelIndex row = qt->index(0, 0);
+  struct Case {
+    int role;
+    const char* logged;
+  };
+  const Case cases[] = {{ThrowingModel::Standard, "standard failure"},
+                        {ThrowingModel::Other, "unknown exception"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged);
+    EXPECT_FALSE(qt->data(row, c.role).isValid());
+    EXPECT_TRUE(log.contains("throwing-model", c.logged));
+  }
+  EXPECT_TRUE(log.contains("slot=data"));
+  EXPECT_EQ(qt->flags(row), Qt::NoItemFlags);
+  EXPECT_TRUE(log.contains("slot=flags", "unknown exception"));
 }
 
 TEST(BridgedModelProtocol, ModelIsAlsoABridgedObject) {

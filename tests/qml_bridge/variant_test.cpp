@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -250,6 +251,8 @@ TEST(Variant, TextWritesReadBackOverAnyPreviousValue) {
       {"eight", "abcdefgh", 8, false},
       {"nine", "abcdefghi", 9, false},
       {"seventeen", "row 1234 text 5 x", 17, false},
+      {"longer than the room kept for reuse",
+       "a text of some eighty characters, longer than the sixty-four kept for reuse", 75, false},
       {"part of a longer text", "abcdef", 3, false},
       {"non-ASCII first", "\xc3\xa9t\xc3\xa9 long text", 18, false},
       {"non-ASCII in the tail", "plain ascii w\xc3\xb6rd", 19, false},
@@ -286,6 +289,53 @@ TEST(Variant, TextWritesReadBackOverAnyPreviousValue) {
       qb_qvariant_delete(v);
     }
   }
+}
+
+// A variant made with its text is usually kept: the text reads back exactly,
+// takes no more room than it needs, and later writes elsewhere leave it be.
+TEST(Variant, TextMadeForKeepingReadsBackAndStaysPut) {
+  const std::string longText(1500, 'y');
+  struct Case {
+    const char* name;
+    const char* text;  // null: a null text
+    int length;
+    bool null;
+  };
+  const Case texts[] = {
+      {"null", nullptr, 0, true},
+      {"empty", "", 0, false},
+      {"short", "abc", 3, false},
+      {"a little over eight", "row 1234 text 5", 15, false},
+      {"part of a longer text", "abcdef", 4, false},
+      {"non-ASCII",
+       "gr\xc3\xbc\xc3\x9f"
+       "e aus K\xc3\xb6ln",
+       17, false},
+      {"longer than a reused buffer", longText.c_str(), 1500, false},
+  };
+  for (const auto& c : texts) {
+    SCOPED_TRACE(c.name);
+    const QString expected = c.text == nullptr ? QString() : QString::fromUtf8(c.text, c.length);
+    QbVariant* kept = qb_qvariant_create_stringN(c.text, c.length);
+    const QVariant& v = *reinterpret_cast<QVariant*>(kept);
+    EXPECT_EQ(v.userType(), QMetaType::QString);
+    EXPECT_EQ(v.toString(), expected);
+    EXPECT_EQ(v.isNull(), c.null);
+    // No room beyond the text's own UTF-8 length (ASCII: its exact size).
+    EXPECT_LE(static_cast<const QString*>(v.constData())->capacity(), c.length);
+    // Texts written into result variants after it must not land in its buffer.
+    QbVariant* cell = qb_qvariant_create();
+    for (const char* next : {"next cell", "and the one after"}) {
+      qb_qvariant_setStringN(cell, next, static_cast<int32_t>(std::strlen(next)));
+    }
+    EXPECT_EQ(v.toString(), expected);
+    qb_qvariant_delete(cell);
+    qb_qvariant_delete(kept);
+  }
+  // The logic's constructors make variants this way.
+  const qml::QVariant made(std::string_view("made here"));
+  EXPECT_EQ(qtOf(made).toString(), QStringLiteral("made here"));
+  EXPECT_EQ(static_cast<const QString*>(qtOf(made).constData())->capacity(), 9);
 }
 
 TEST(Variant, TextHandedOutEarlierKeepsItsValue) {

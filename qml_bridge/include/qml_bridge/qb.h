@@ -77,17 +77,34 @@ typedef struct QbPropertyDefinitions {
 typedef void (*QbQObjectCallback)(void* logicObject, QbVariant* slotName, int32_t argc,
                                   QbVariant** argv);
 
+// Where a model index points, passed beside the index to the entries asked
+// once per cell (data, setData, flags) so that the logic reads it without a
+// call back per question. `valid` is 1 when Qt's isValid() holds, else 0 (a
+// full-width field: the struct then travels in two registers).
+typedef struct QbModelIndexPosition {
+  int32_t row;
+  int32_t column;
+  int32_t valid;
+} QbModelIndexPosition;
+
 // The twelve questions of Qt's item-model protocol. Every entry receives the
 // logic model object first; index and value arguments are lent for the call;
 // the answer goes into the result slot, which the model presets (see each).
+// An entry left null answers the preset, except columnCount, index and parent:
+// those give the Qt base's own answer where it has one (a list model's one
+// column at the root and no children below a row; a table model's index and
+// parent), so that a logic model keeping the base's shape is not asked for
+// them (only rowCount crosses when a view asks a list model for an index).
 typedef struct QbQAbstractItemModelCallbacks {
   void (*rowCount)(void* model, const QbModelIndex* parent, int32_t* result);
   void (*columnCount)(void* model, const QbModelIndex* parent, int32_t* result);
-  void (*data)(void* model, const QbModelIndex* index, int32_t role, QbVariant* result);
-  void (*setData)(void* model, const QbModelIndex* index, const QbVariant* value, int32_t role,
-                  bool* result);
+  void (*data)(void* model, const QbModelIndex* index, QbModelIndexPosition position, int32_t role,
+               QbVariant* result);
+  void (*setData)(void* model, const QbModelIndex* index, QbModelIndexPosition position,
+                  const QbVariant* value, int32_t role, bool* result);
   void (*roleNames)(void* model, QbRoleNames* result);
-  void (*flags)(void* model, const QbModelIndex* index, int32_t* result);
+  void (*flags)(void* model, const QbModelIndex* index, QbModelIndexPosition position,
+                int32_t* result);
   void (*headerData)(void* model, int32_t section, int32_t orientation, int32_t role,
                      QbVariant* result);
   void (*index)(void* model, int32_t row, int32_t column, const QbModelIndex* parent,
@@ -175,6 +192,9 @@ void qb_chararray_delete(char* text);
 int32_t qb_qvariant_toUtf8Buffer(const QbVariant* variant, char* buffer, int32_t capacity);
 // Stores `length` bytes of UTF-8 as a QString.
 void qb_qvariant_setStringN(QbVariant* variant, const char* value, int32_t length);
+// A new variant holding `length` bytes of UTF-8 as a QString of just that
+// size, for a variant that is kept (setStringN keeps room for reuse).
+QbVariant* qb_qvariant_create_stringN(const char* value, int32_t length);
 // Makes the variant invalid (empty).
 void qb_qvariant_clear(QbVariant* variant);
 // Qt's meta-type id of the value the variant holds (0 when invalid).

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "qml_bridge/logic/definitions.h"
+#include "qml_bridge/logic/q_abstract_list_model.h"
 #include "qml_bridge/logic/q_meta_object.h"
 #include "qml_bridge/logic/q_object.h"
 #include "qml_bridge/logic/q_variant.h"
@@ -281,6 +282,15 @@ class Bridged : public Base {
     if (!Derived::bridgedType().dispatch(static_cast<Derived&>(*this), slotName, arguments)) {
       Base::onSlotCalled(slotName, arguments);
     }
+  }
+
+  // A list model tells its base what the most derived type overrides before
+  // the Qt side is made.
+  void setup() override {
+    if constexpr (std::is_base_of_v<QAbstractListModel, Base>) {
+      this->template keepListAnswersOf<Derived>();
+    }
+    Base::setup();
   }
 };
 

@@ -32,13 +32,17 @@ inline constexpr int kUserRole = 256;
 // The logic side of a bridged item model: Qt asks the twelve virtual
 // operations below through the bridge. A model that does not override one
 // gets the answer in its comment: no flags, no roles, no header, and every
-// edit refused. Also a bridged object: its type's meta-object gives QML the
-// model's own properties, slots and signals.
+// edit refused. Where a list model's type keeps the list's own columnCount,
+// index and parent, Qt gives those same answers itself. Also a bridged
+// object: its type's meta-object gives QML the model's own properties, slots
+// and signals.
 //
 // Results: data() and headerData() write into `result`, a view onto the
 // bridge's result variant (leave it untouched for "no value"; prefer the
 // setters, which do not allocate a variant). Indexes passed in are views
-// valid for the call; copy one to keep it.
+// valid for the call; copy one to keep it. The cell index of data(),
+// setData() and flags() answers row(), column() and isValid() without a call
+// into Qt.
 //
 // Not created by itself: derive from QAbstractListModel.
 class QAbstractItemModel : public QObject {

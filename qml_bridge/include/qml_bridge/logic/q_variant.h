@@ -67,7 +67,7 @@ class QVariant {
   [[nodiscard]] double floatVal() const;
   void setFloatVal(double value) { qb_qvariant_setDouble(writable(), value); }
   // Makes this variant a copy of `other` (value and type).
-  void assign(const QVariant& other);
+  void assign(const QVariant& other) { qb_qvariant_assign(writable(), other.vptr_); }
   // Makes this variant invalid.
   void clear();
 
