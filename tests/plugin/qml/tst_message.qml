@@ -93,6 +93,80 @@ TestCase {
         verify(findChild(again, "messageText").d.text.indexOf("(edited)") >= 0)
     }
 
+    // Every input of the rendering counts: a body kept for one message id is
+    // not shown once the text, the edited flag or the content type differ,
+    // in the kept body nor in the text box itself.
+    function test_keptBodyFollowsWhatItWasMadeFrom_data() {
+        return [
+            { tag: "text", change: function (m) { m.messageDetails.messageText = "<p>Changed</p>" },
+              rendered: "Changed", shown: "Changed" },
+            { tag: "edited", change: function (m) { m.isEdited = true }, rendered: "(edited)", shown: "(edited)" },
+            { tag: "emoji type", change: function (m) { m.messageDetails.contentType = VelkorMessage.ContentType.Emoji },
+              rendered: "width=\"32\"", shown: "hi" },
+        ]
+    }
+
+    function test_keptBodyFollowsWhatItWasMadeFrom(data) {
+        var id = "kept-" + data.tag
+        var first = createTemporaryObject(message, testCase, { messageId: id })
+        first.messageDetails.messageText = "<p>\u{1F600} hi</p>"
+        var before = findChild(first, "messageText").d.text
+        var again = createTemporaryObject(message, testCase, { messageId: id })
+        again.messageDetails.messageText = "<p>\u{1F600} hi</p>"
+        var body = findChild(again, "messageText")
+        compare(body.d.text, before)
+        data.change(again)
+        verify(body.d.text.indexOf(data.rendered) >= 0, body.d.text)
+        verify(body.textField.getText(0, body.textField.length).indexOf(data.shown) >= 0)
+        // The first inputs still find their own body.
+        var third = createTemporaryObject(message, testCase, { messageId: id })
+        third.messageDetails.messageText = "<p>\u{1F600} hi</p>"
+        compare(findChild(third, "messageText").d.text, before)
+    }
+
+    Component {
+        id: bare
+        VelkorMessage { width: 600; timestamp: 1700000000000 }
+    }
+
+    // Nearly every message is given its details; one that is not makes its
+    // own at completion, and every part follows them from then on.
+    function test_messageGivenNoDetailsMakesItsOwn() {
+        var m = createTemporaryObject(bare, testCase)
+        verify(m.messageDetails)
+        m.messageDetails.sender.displayName = "Bob"
+        m.messageDetails.contentType = VelkorMessage.ContentType.Text
+        m.messageDetails.messageText = "Typed later"
+        compare(findChild(m, "VelkorMessageHeader_DisplayName").text, "Bob")
+        var body = findChild(m, "messageText")
+        verify(body.visible)
+        verify(body.d.text.indexOf("Typed later") >= 0)
+        compare(findChild(m, "messageAvatar").item.identiconText.text, "BO")
+        var given = createTemporaryObject(message, testCase)
+        compare(given.messageDetails.messageText, "Hello")
+    }
+
+    // The dot before the time: for own messages, or when the verification
+    // marks take no width, a secondary name or the short key shows.
+    function test_secondDot_data() {
+        return [
+            { tag: "peer", own: false, contact: false, secondary: "", origin: "", dot: true },
+            { tag: "own", own: true, contact: true, secondary: "", origin: "", dot: true },
+            { tag: "contact with the short key", own: false, contact: true, secondary: "", origin: "", dot: true },
+            { tag: "contact with a secondary name", own: false, contact: true, secondary: "al", origin: "Discord", dot: true },
+            { tag: "contact with origin only", own: false, contact: true, secondary: "", origin: "Discord", dot: false },
+        ]
+    }
+
+    function test_secondDot(data) {
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.amISender = data.own
+        m.messageDetails.sender.isContact = data.contact
+        m.messageDetails.sender.secondaryName = data.secondary
+        m.messageDetails.messageOriginInfo = data.origin
+        compare(findChild(findChild(m, "messageHeader"), "secondDot").visible, data.dot)
+    }
+
     function test_reactionToolTips_data() {
         return [
             { tag: "one", count: 1, text: "n1" },

@@ -34,15 +34,20 @@ Rectangle {
                                                                          : Qt.rgba(1, 1, 1, 0.7)
     }
 
-    Image {
+    // The emoji's picture is made only when there is an emoji: most
+    // identicons (every message's avatar) show letters.
+    Loader {
         anchors.centerIn: parent
-        visible: root.emoji !== ""
-        width: root.width / 2
-        height: root.height / 2
-        sourceSize.width: width
-        sourceSize.height: height
-        source: root.emoji !== "" ? (Emoji.iconSource(root.emoji) || "") : ""
-        fillMode: Image.PreserveAspectFit
+        active: root.emoji !== ""
+        sourceComponent: Image {
+            objectName: "identiconEmoji"
+            width: root.width / 2
+            height: root.height / 2
+            sourceSize.width: width
+            sourceSize.height: height
+            source: Emoji.iconSource(root.emoji) || ""
+            fillMode: Image.PreserveAspectFit
+        }
     }
 
     Text {

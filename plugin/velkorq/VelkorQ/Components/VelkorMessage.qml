@@ -57,7 +57,9 @@ Control {
     property bool profileClickable: true
     property bool hideMessage: false
     property bool isInPinnedPopup: false
-    property VelkorMessageDetails messageDetails: VelkorMessageDetails {}
+    // Nearly every message is given its details: a default one made here
+    // would be thrown away, so it is made at completion only when none came.
+    property VelkorMessageDetails messageDetails: null
     // Only replies need one; the preview shows nothing without it.
     property VelkorMessageDetails replyDetails: null
 
@@ -83,10 +85,11 @@ Control {
         foundHighlight.item.animation.restart()
     }
 
+    // Content types are compared as numbers (ContentType above): a lookup of
+    // the enumeration costs every message a few of its bindings again.
     readonly property QtObject d: QtObject {
-        readonly property int type: root.messageDetails.contentType
-        readonly property bool systemType: type === VelkorMessage.ContentType.SystemMessagePinnedMessage
-                                           || type === VelkorMessage.ContentType.SystemMessageMutualStateUpdate
+        readonly property int type: root.messageDetails ? root.messageDetails.contentType : 0
+        readonly property bool systemType: type === 14 || type === 15
         // The quick-action panel is made the first time it shows, then kept.
         property Item quickActionsPanel: null
         function makeQuickActions() {
@@ -94,10 +97,21 @@ Control {
                 quickActionsPanel = quickActionsComponent.createObject(root)
         }
         readonly property bool lit: root.hovered || root.isActiveMessage
-        readonly property bool own: root.messageDetails.amISender
-        readonly property bool textType: type === VelkorMessage.ContentType.Text || type === VelkorMessage.ContentType.Emoji
-                                         || type === VelkorMessage.ContentType.DiscordMessage
-                                         || type === VelkorMessage.ContentType.Invitation
+        readonly property bool own: root.messageDetails ? root.messageDetails.amISender : false
+        // Text, Emoji, Invitation, DiscordMessage.
+        readonly property bool textType: type === 1 || type === 2 || type === 7 || type === 8
+        // The part of the message's kind, by content type: album (3), sticker
+        // (4), audio (5), or the screens' transaction (6) and invitation (7)
+        // parts, which give way to the editor; 0 for none.
+        readonly property int kindPart: {
+            switch (type) {
+            case 3: case 4: case 5: return type
+            case 6: return !root.editMode && !!root.transcationComponent ? 6 : 0
+            case 7: return !root.editMode && !!root.invitationComponent ? 7 : 0
+            default: return 0
+            }
+        }
+        readonly property bool showsLinks: root.hasLinks && !root.editMode && !!root.linksComponent
         readonly property bool hasReactions: !!root.reactionsModel
                                              && (root.reactionsModel.count !== undefined ? root.reactionsModel.count > 0
                                                                                          : root.reactionsModel.length > 0)
@@ -105,6 +119,12 @@ Control {
             : root.editMode ? Theme.palette.baseColor2
             : lit ? (root.hasMention ? Theme.palette.mentionColor3 : root.isPinned ? Theme.palette.pinColor2 : Theme.palette.baseColor2)
             : (root.hasMention ? Theme.palette.mentionColor4 : root.isPinned ? Theme.palette.pinColor3 : "transparent")
+    }
+
+    Component.onCompleted: if (!messageDetails) messageDetails = defaultDetails.createObject(root)
+    Component {
+        id: defaultDetails
+        VelkorMessageDetails {}
     }
 
     hoverEnabled: !isActiveMessage && !disableHover
@@ -180,21 +200,23 @@ Control {
             // The avatar's room stays when the header is hidden, indenting the body.
             Item {
                 id: avatarSlot
-                readonly property var profileImage: root.messageDetails.sender.profileImage
-                width: profileImage.width
-                height: root.showHeader ? profileImage.height : 1
+                readonly property var profileImage: root.messageDetails ? root.messageDetails.sender.profileImage : null
+                width: profileImage ? profileImage.width : 40
+                height: root.showHeader && profileImage ? profileImage.height : 1
                 Loader {
                     id: avatar
                     objectName: "messageAvatar"
-                    active: root.showHeader
+                    active: root.showHeader && !!avatarSlot.profileImage
                     visible: active
                     width: parent.width
                     height: parent.height
-                    sourceComponent: avatarSlot.profileImage.assetSettings.name === "" ? letterAvatar : imageAvatar
+                    sourceComponent: !avatarSlot.profileImage || avatarSlot.profileImage.assetSettings.name === "" ? letterAvatar
+                                                                                                                 : imageAvatar
                 }
                 // The colour-hash ring only for senders that have one.
                 Loader {
-                    active: root.showHeader && avatarSlot.profileImage.showRing && !!avatarSlot.profileImage.colorHash
+                    active: root.showHeader && !!avatarSlot.profileImage && avatarSlot.profileImage.showRing
+                            && !!avatarSlot.profileImage.colorHash
                     anchors.fill: parent
                     sourceComponent: VelkorIdenticonRing {
                         settings: avatarSlot.profileImage.ringSettings
@@ -209,11 +231,11 @@ Control {
                 }
                 Component {
                     id: letterAvatar
+                    // In the identicon's own colour, miscColor5.
                     VelkorLetterIdenticon {
                         name: root.messageDetails.sender.displayName
                         charactersLen: 2
                         letterSize: avatarSlot.profileImage.assetSettings.letterSize
-                        color: Theme.palette.miscColor5
                     }
                 }
                 Component {
@@ -229,7 +251,6 @@ Control {
                             name: root.messageDetails.sender.displayName
                             charactersLen: 2
                             letterSize: avatarSlot.profileImage.assetSettings.letterSize
-                            color: Theme.palette.miscColor5
                         }
                     }
                 }
@@ -282,10 +303,10 @@ Control {
                     objectName: "messageHeader"
                     width: parent.width
                     visible: root.showHeader && !root.editMode
-                    sender: root.messageDetails.sender
+                    sender: root.messageDetails ? root.messageDetails.sender : null
                     amISender: root.d.own
                     timestamp: root.timestamp
-                    messageOriginInfo: root.messageDetails.messageOriginInfo
+                    messageOriginInfo: root.messageDetails ? root.messageDetails.messageOriginInfo : ""
                     showResendButton: root.d.own && root.hasExpired && !root.isInPinnedPopup && !root.editMode
                     showSendingLoader: root.d.own && root.isSending
                     resendError: root.d.own ? root.resendError : ""
@@ -296,96 +317,104 @@ Control {
                 VelkorTextMessage {
                     objectName: "messageText"
                     width: parent.width - 16
-                    visible: !root.editMode && root.messageDetails.messageText !== "" && !root.hideMessage
-                             && (root.d.textType || root.d.type === VelkorMessage.ContentType.Image)
+                    visible: !root.editMode && !root.hideMessage && (root.d.textType || root.d.type === 3)
+                             && root.messageDetails.messageText !== ""
                     messageDetails: root.messageDetails
                     isEdited: root.isEdited
                     cacheKey: root.messageId
                     onLinkActivated: root.linkActivated(link)
                 }
 
-                // What only some kinds of message carry, one component per kind.
+                // What only some messages carry (the part of their kind, attached
+                // images, link previews, the editor) is made in one piece, and
+                // only for a message that has any of it: most are plain text.
                 Loader {
-                    id: kindContent
-                    // Nothing is made without a component; "active" bound to it
-                    // would loop, as the Loader touches both.
-                    visible: item !== null
-                    sourceComponent: {
-                        if (root.editMode && (root.d.type === VelkorMessage.ContentType.Transaction
-                                              || root.d.type === VelkorMessage.ContentType.Invitation))
-                            return null
-                        switch (root.d.type) {
-                        case VelkorMessage.ContentType.Image: return albumComponent
-                        case VelkorMessage.ContentType.Sticker: return stickerComponent
-                        case VelkorMessage.ContentType.Audio: return audioComponent
-                        case VelkorMessage.ContentType.Transaction: return root.transcationComponent
-                        case VelkorMessage.ContentType.Invitation: return root.invitationComponent
-                        default: return null
-                        }
-                    }
-                }
-                Component {
-                    id: albumComponent
-                    VelkorMessageImageAlbum {
-                        readonly property int shownCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
-                        objectName: "messageAlbum"
-                        album: root.messageDetails.albumCount > 0 ? root.messageDetails.album : [root.messageDetails.messageContent]
-                        albumCount: shownCount
-                        imageWidth: Math.min(body.width / shownCount - 9 * (shownCount - 1), 144)
-                        shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
-                        onImageClicked: root.imageClicked(image, mouse, imageSource)
-                    }
-                }
-                Component {
-                    id: stickerComponent
-                    VelkorSticker {
-                        objectName: "messageSticker"
-                        asset.name: root.messageDetails.messageContent
-                        onClicked: root.stickerClicked()
-                        onStickerLoaded: root.stickerLoaded()
-                    }
-                }
-                Component {
-                    id: audioComponent
-                    VelkorAudioMessage {
-                        audioSource: root.messageDetails.messageContent
-                        hovered: root.hovered
-                    }
-                }
-
-                Loader {
-                    active: root.messageAttachments !== ""
+                    width: parent.width
+                    active: root.d.kindPart !== 0 || root.messageAttachments !== "" || root.d.showsLinks || root.editMode
                     visible: active
                     sourceComponent: Column {
-                        spacing: 4
-                        Repeater {
-                            model: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
-                            VelkorImageMessage {
-                                source: modelData
-                                imageWidth: 144
-                                onClicked: root.imageClicked(image, mouse, imageSource)
+                        spacing: body.spacing
+
+                        // The part of the message's kind.
+                        Loader {
+                            // Nothing is made without a component; "active" bound to
+                            // it would loop, as the Loader touches both.
+                            visible: item !== null
+                            sourceComponent: {
+                                switch (root.d.kindPart) {
+                                case 3: return albumComponent
+                                case 4: return stickerComponent
+                                case 5: return audioComponent
+                                case 6: return root.transcationComponent
+                                case 7: return root.invitationComponent
+                                default: return null
+                                }
                             }
                         }
-                    }
-                }
+                        Component {
+                            id: albumComponent
+                            VelkorMessageImageAlbum {
+                                readonly property int shownCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
+                                objectName: "messageAlbum"
+                                album: root.messageDetails.albumCount > 0 ? root.messageDetails.album : [root.messageDetails.messageContent]
+                                albumCount: shownCount
+                                imageWidth: Math.min(body.width / shownCount - 9 * (shownCount - 1), 144)
+                                shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
+                                onImageClicked: root.imageClicked(image, mouse, imageSource)
+                            }
+                        }
+                        Component {
+                            id: stickerComponent
+                            VelkorSticker {
+                                objectName: "messageSticker"
+                                asset.name: root.messageDetails.messageContent
+                                onClicked: root.stickerClicked()
+                                onStickerLoaded: root.stickerLoaded()
+                            }
+                        }
+                        Component {
+                            id: audioComponent
+                            VelkorAudioMessage {
+                                audioSource: root.messageDetails.messageContent
+                                hovered: root.hovered
+                            }
+                        }
 
-                Loader {
-                    active: root.hasLinks && !root.editMode && !!root.linksComponent
-                    visible: active
-                    sourceComponent: root.linksComponent
-                }
+                        Loader {
+                            active: root.messageAttachments !== ""
+                            visible: active
+                            sourceComponent: Column {
+                                spacing: 4
+                                Repeater {
+                                    model: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
+                                    VelkorImageMessage {
+                                        source: modelData
+                                        imageWidth: 144
+                                        onClicked: root.imageClicked(image, mouse, imageSource)
+                                    }
+                                }
+                            }
+                        }
 
-                Loader {
-                    objectName: "messageEditor"
-                    active: root.editMode
-                    visible: active
-                    width: parent.width - 16
-                    sourceComponent: VelkorEditMessage {
-                        active: root.editMode
-                        messageText: root.messageDetails.messageText
-                        Component.onCompleted: if (root.velkorChatInput) inputComponent = root.velkorChatInput
-                        onEditCancelled: root.editCancelled()
-                        onEditCompleted: root.editCompleted(newMsgText)
+                        Loader {
+                            active: root.d.showsLinks
+                            visible: active
+                            sourceComponent: root.linksComponent
+                        }
+
+                        Loader {
+                            objectName: "messageEditor"
+                            active: root.editMode
+                            visible: active
+                            width: parent.width - 16
+                            sourceComponent: VelkorEditMessage {
+                                active: root.editMode
+                                messageText: root.messageDetails ? root.messageDetails.messageText : ""
+                                Component.onCompleted: if (root.velkorChatInput) inputComponent = root.velkorChatInput
+                                onEditCancelled: root.editCancelled()
+                                onEditCompleted: root.editCompleted(newMsgText)
+                            }
+                        }
                     }
                 }
 

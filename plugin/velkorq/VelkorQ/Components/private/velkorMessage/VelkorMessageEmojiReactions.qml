@@ -58,8 +58,9 @@ Flow {
             id: pill
             objectName: "emojiReaction_" + model.emojiId
             readonly property bool mine: !!model.didIReactWithThisEmoji
-            readonly property string names: model.jsonArrayOfUsersReactedWithThisEmoji
             readonly property int emojiId: model.emojiId
+            // Read when the tool tip shows: most pills never show one.
+            function names() { return model.jsonArrayOfUsersReactedWithThisEmoji }
             // Paddings 2, 2, 2, 6 around the emoji and the count.
             width: count.x + count.width + 2
             height: 22
@@ -68,10 +69,10 @@ Flow {
                                                    : Theme.palette.velkorMessage.emojiReactionActiveBackground)
                         : (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionBackgroundHovered
                                                    : Theme.palette.velkorMessage.emojiReactionBackground)
-            // The square top-left corner.
+            // The square top-left corner, as large as the radius.
             Rectangle {
-                width: parent.radius
-                height: parent.radius
+                width: 10
+                height: 10
                 color: parent.color
             }
             // Emoji image and count placed by hand: no positioner of their own.
@@ -89,7 +90,9 @@ Flow {
             Text {
                 id: count
                 x: emojiImage.visible ? 25 : 6
-                y: (22 - height) / 2
+                height: 22
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
                 text: model.numberOfReactions
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: 12
@@ -120,7 +123,7 @@ Flow {
             pillTip.destroy()
             pillTip = null
         }
-        if (hoveredPill && tooltipText(hoveredPill.names, hoveredPill.emojiId) !== "")
+        if (hoveredPill && tooltipText(hoveredPill.names(), hoveredPill.emojiId) !== "")
             pillTip = pillTipComponent.createObject(hoveredPill, { parent: hoveredPill })
     }
     Component {
@@ -128,7 +131,7 @@ Flow {
         VelkorToolTip {
             visible: true
             maxWidth: 400
-            text: parent ? root.tooltipText(parent.names, parent.emojiId) : ""
+            text: parent ? root.tooltipText(parent.names(), parent.emojiId) : ""
         }
     }
 
