@@ -89,17 +89,13 @@ Control {
     // the enumeration costs every message a few of its bindings again.
     readonly property QtObject d: QtObject {
         readonly property int type: root.messageDetails ? root.messageDetails.contentType : 0
-        readonly property bool systemType: type === 14 || type === 15
         // The quick-action panel is made the first time it shows, then kept.
         property Item quickActionsPanel: null
         function makeQuickActions() {
             if (root.hovered && !quickActionsPanel && root.quickActions.length > 0)
                 quickActionsPanel = quickActionsComponent.createObject(root)
         }
-        readonly property bool lit: root.hovered || root.isActiveMessage
         readonly property bool own: root.messageDetails ? root.messageDetails.amISender : false
-        // Text, Emoji, Invitation, DiscordMessage.
-        readonly property bool textType: type === 1 || type === 2 || type === 7 || type === 8
         // The part of the message's kind, by content type: album (3), sticker
         // (4), audio (5), or the screens' transaction (6) and invitation (7)
         // parts, which give way to the editor; 0 for none.
@@ -117,14 +113,13 @@ Control {
                                                                                          : root.reactionsModel.length > 0)
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
-            : lit ? (root.hasMention ? Theme.palette.mentionColor3 : root.isPinned ? Theme.palette.pinColor2 : Theme.palette.baseColor2)
+            : root.hovered || root.isActiveMessage ? (root.hasMention ? Theme.palette.mentionColor3 : root.isPinned ? Theme.palette.pinColor2 : Theme.palette.baseColor2)
             : (root.hasMention ? Theme.palette.mentionColor4 : root.isPinned ? Theme.palette.pinColor3 : "transparent")
     }
 
-    Component.onCompleted: if (!messageDetails) messageDetails = defaultDetails.createObject(root)
-    Component {
-        id: defaultDetails
-        VelkorMessageDetails {}
+    Component.onCompleted: {
+        if (!messageDetails)
+            messageDetails = Qt.createComponent("VelkorMessageDetails.qml").createObject(root)
     }
 
     hoverEnabled: !isActiveMessage && !disableHover
@@ -183,7 +178,8 @@ Control {
         Loader {
             objectName: "messageReply"
             width: parent.width
-            active: root.isAReply && !root.d.systemType
+            // Not for the two system types, 14 and 15.
+            active: root.isAReply && root.d.type !== 14 && root.d.type !== 15
             visible: active
             sourceComponent: VelkorMessageReply {
                 replyDetails: root.replyDetails
@@ -317,7 +313,10 @@ Control {
                 VelkorTextMessage {
                     objectName: "messageText"
                     width: parent.width - 16
-                    visible: !root.editMode && !root.hideMessage && (root.d.textType || root.d.type === 3)
+                    // Text, Emoji, Image, Invitation, DiscordMessage.
+                    visible: !root.editMode && !root.hideMessage
+                             && (root.d.type === 1 || root.d.type === 2 || root.d.type === 3 || root.d.type === 7
+                                 || root.d.type === 8)
                              && root.messageDetails.messageText !== ""
                     messageDetails: root.messageDetails
                     isEdited: root.isEdited

@@ -18,20 +18,20 @@ Flow {
     signal hoverChanged(bool hovered)
     signal toggleReaction(int emojiID)
 
-    // Who reacted, as a sentence part: "a", "a and b", "a, b and c", or the
-    // first twelve and then the thirteenth or "N more".
-    function namesText(names) {
-        var and = qsTr(" and ")
-        if (names.length === 0) return ""
-        if (names.length === 1) return names[0]
-        if (names.length <= 12)
-            return names.slice(0, -1).join(", ") + and + names[names.length - 1]
-        var rest = names.length === 13 ? names[12] : qsTr("%1 more").arg(names.length - 12)
-        return names.slice(0, 12).join(", ") + and + rest
-    }
-
     // The tool tip of one reaction; empty when the list cannot be read.
     function tooltipText(jsonNames, emojiId) {
+        // Who reacted, as a sentence part: "a", "a and b", "a, b and c", or
+        // the first twelve and then the thirteenth or "N more". Made here
+        // rather than as a method of its own: every row would make it again.
+        function namesText(names) {
+            var and = qsTr(" and ")
+            if (names.length === 0) return ""
+            if (names.length === 1) return names[0]
+            if (names.length <= 12)
+                return names.slice(0, -1).join(", ") + and + names[names.length - 1]
+            var rest = names.length === 13 ? names[12] : qsTr("%1 more").arg(names.length - 12)
+            return names.slice(0, 12).join(", ") + and + rest
+        }
         var names
         try {
             names = JSON.parse(jsonNames)

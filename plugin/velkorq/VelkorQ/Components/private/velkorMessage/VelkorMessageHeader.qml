@@ -36,8 +36,6 @@ Flow {
         readonly property bool showTertiary: !root.amISender && root.messageOriginInfo === "" && root.tertiaryDetail !== ""
         readonly property bool hasMarks: !root.amISender
                                          && (root.isContact || root.trustIndicator !== 0)
-        readonly property bool showOwnState: timeText !== "" && (root.showResendButton || root.showSendingLoader
-                                                                      || root.resendError !== "")
         readonly property string timeText: root.timestamp <= 0 ? ""
                                          : root.showFullTimestamp ? LocaleUtils.formatDateTime(root.timestamp)
                                          : LocaleUtils.formatRelativeTimestamp(root.timestamp)
@@ -155,7 +153,7 @@ Flow {
     }
     // Resend and sending state: own messages only.
     Loader {
-        active: root.d.showOwnState
+        active: root.d.timeText !== "" && (root.showResendButton || root.showSendingLoader || root.resendError !== "")
         visible: active
         sourceComponent: Row {
             spacing: 4

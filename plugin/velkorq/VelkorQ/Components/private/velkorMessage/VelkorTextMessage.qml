@@ -68,26 +68,26 @@ Item {
         }
         var filtered = filteredText(source)
         var quote = filtered.startsWith("<blockquote>") && filtered.endsWith("</blockquote>")
-        var result = { text: shownText(filtered, hoveredLink, quote), quote: quote }
+        var text = filtered
+        if (text !== "") {
+            // Emoji of the Emoji type are images already.
+            var parse = d.contentType === 2 ? function (t) { return t } : function (t) { return Emoji.parse(t) }
+            if (isEdited) {
+                text = Utils.getMessageWithStyle(parse(withEditedMarker(text)), hoveredLink)
+            } else {
+                if (convertToSingleLine || quote)
+                    text = Utils.convertToSingleLine(text)
+                if (stripHtmlTags)
+                    text = Utils.stripHtmlTags(text)
+                text = parse(text)
+                if (!stripHtmlTags)
+                    text = Utils.getMessageWithStyle(text, hoveredLink)
+            }
+        }
+        var result = { text: text, quote: quote }
         if (inputs !== null)
             BodyCache.put(cacheKey, inputs, result)
         return result
-    }
-
-    function shownText(filtered, hoveredLink, quote) {
-        if (filtered === "")
-            return ""
-        // Emoji of the Emoji type are images already.
-        var parse = d.contentType === 2 ? function (t) { return t } : function (t) { return Emoji.parse(t) }
-        if (isEdited)
-            return Utils.getMessageWithStyle(parse(withEditedMarker(filtered)), hoveredLink)
-        var text = filtered
-        if (convertToSingleLine || quote)
-            text = Utils.convertToSingleLine(text)
-        if (stripHtmlTags)
-            text = Utils.stripHtmlTags(text)
-        text = parse(text)
-        return stripHtmlTags ? text : Utils.getMessageWithStyle(text, hoveredLink)
     }
 
     // The width the text takes at its width: asking a text for its natural
