@@ -187,6 +187,66 @@ TestCase {
         compare(r.item.tooltipText("[broken", 1), "")
     }
 
+    // The pills follow their model: values change in place, rows come, go
+    // and move, and the add button stays last.
+    function test_pillsFollowTheirModel_data() {
+        return [
+            { tag: "as given", change: function (r) {}, pills: [[1, 2, true], [3, 1, false]] },
+            { tag: "count and mine change", change: function (r) {
+                r.setProperty(1, "numberOfReactions", 4); r.setProperty(1, "didIReactWithThisEmoji", true) },
+              pills: [[1, 2, true], [3, 4, true]] },
+            { tag: "row added", change: function (r) {
+                r.append({ emojiId: 4, numberOfReactions: 7, didIReactWithThisEmoji: false,
+                           jsonArrayOfUsersReactedWithThisEmoji: "[]" }) },
+              pills: [[1, 2, true], [3, 1, false], [4, 7, false]] },
+            { tag: "row inserted first", change: function (r) {
+                r.insert(0, { emojiId: 6, numberOfReactions: 1, didIReactWithThisEmoji: false,
+                              jsonArrayOfUsersReactedWithThisEmoji: "[]" }) },
+              pills: [[6, 1, false], [1, 2, true], [3, 1, false]] },
+            { tag: "row removed", change: function (r) { r.remove(0) }, pills: [[3, 1, false]] },
+            { tag: "rows moved", change: function (r) { r.move(0, 1, 1) }, pills: [[3, 1, false], [1, 2, true]] },
+        ]
+    }
+
+    function test_pillsFollowTheirModel(data) {
+        var model = createTemporaryQmlObject("import QtQuick 2.15; ListModel {
+            ListElement { emojiId: 1; numberOfReactions: 2; didIReactWithThisEmoji: true; jsonArrayOfUsersReactedWithThisEmoji: '[]' }
+            ListElement { emojiId: 3; numberOfReactions: 1; didIReactWithThisEmoji: false; jsonArrayOfUsersReactedWithThisEmoji: '[]' } }",
+            testCase)
+        var m = createTemporaryObject(message, testCase, { reactionsModel: model })
+        data.change(model)
+        var row = findChild(m, "messageReactions").item
+        var shown = []
+        for (var i = 0; i < row.children.length; ++i) {
+            var pill = row.children[i]
+            if (!pill.visible || pill.objectName.indexOf("emojiReaction_") !== 0)
+                continue
+            var count = ""
+            for (var j = 0; j < pill.children.length; ++j) {
+                if (pill.children[j].text !== undefined)
+                    count = String(pill.children[j].text)
+            }
+            var active = Qt.colorEqual(pill.color, Theme.palette.velkorMessage.emojiReactionActiveBackground)
+            shown.push([Number(pill.objectName.substr(14)), Number(count), active])
+        }
+        compare(JSON.stringify(shown), JSON.stringify(data.pills))
+        compare(row.children[row.children.length - 1].objectName, "reaction-b-icon")
+    }
+
+    function test_noPillsWhenTheModelEmpties() {
+        var model = createTemporaryQmlObject("import QtQuick 2.15; ListModel {
+            ListElement { emojiId: 2; numberOfReactions: 1; didIReactWithThisEmoji: false; jsonArrayOfUsersReactedWithThisEmoji: '[]' } }",
+            testCase)
+        var m = createTemporaryObject(message, testCase, { reactionsModel: model })
+        var reactionsRow = findChild(m, "messageReactions")
+        verify(reactionsRow.visible)
+        model.clear()
+        verify(!reactionsRow.visible)
+        model.append({ emojiId: 5, numberOfReactions: 3, didIReactWithThisEmoji: true, jsonArrayOfUsersReactedWithThisEmoji: "[]" })
+        verify(reactionsRow.visible)
+        verify(findChild(m, "emojiReaction_5"))
+    }
+
     function test_albumOfThreeWithOneArrived() {
         var a = createTemporaryObject(album, testCase, { album: ["qrc:/assets/img/icons/ETH.png"], albumCount: 3 })
         var images = 0, loading = 0

@@ -52,17 +52,81 @@ Flow {
     height: 22
     spacing: 4
 
-    Repeater {
-        model: root.emojiReactionsModel
+    // The pills, one per row of the model in its order, made and kept up to
+    // date here: a repeater's delegate model costs each message more than
+    // its pills do. A message has a few reactions at most, so any change of
+    // the model reads every row again; pills are reused, and a pill's part
+    // changes only when its value does.
+    property var pills: []
+
+    function syncPills() {
+        var model = emojiReactionsModel
+        var isItemModel = !!model && model.rowCount !== undefined
+        var rows = !model ? 0 : isItemModel ? model.rowCount() : (model.length || 0)
+        while (pills.length > rows) {
+            var gone = pills.pop()
+            if (hoveredPill === gone)
+                hoveredPill = null
+            // Out of the row at once; the object goes at the next turn of
+            // the event loop.
+            gone.visible = false
+            gone.parent = null
+            gone.destroy()
+        }
+        var added = false
+        for (var i = 0; i < rows; ++i) {
+            var row = isItemModel ? ModelUtils.get(model, i) : model[i]
+            var values = {
+                emojiId: row.emojiId,
+                mine: !!row.didIReactWithThisEmoji,
+                count: row.numberOfReactions,
+                names: row.jsonArrayOfUsersReactedWithThisEmoji
+            }
+            if (i < pills.length) {
+                var pill = pills[i]
+                for (var name in values) {
+                    if (pill[name] !== values[name])
+                        pill[name] = values[name]
+                }
+            } else {
+                pills.push(pillComponent.createObject(root, values))
+                added = true
+            }
+        }
+        // The row lays its children out in their order: the add button goes
+        // back to the end, after the new pills.
+        if (added) {
+            addButton.parent = null
+            addButton.parent = root
+        }
+    }
+
+    onEmojiReactionsModelChanged: syncPills()
+    // For a model given before the handler above was in place.
+    Component.onCompleted: if (pills.length === 0) syncPills()
+
+    Connections {
+        target: root.emojiReactionsModel && root.emojiReactionsModel.rowCount !== undefined ? root.emojiReactionsModel
+                                                                                           : null
+        function onRowsInserted() { root.syncPills() }
+        function onRowsRemoved() { root.syncPills() }
+        function onRowsMoved() { root.syncPills() }
+        function onModelReset() { root.syncPills() }
+        function onLayoutChanged() { root.syncPills() }
+        function onDataChanged() { root.syncPills() }
+    }
+
+    Component {
+        id: pillComponent
         Rectangle {
             id: pill
-            objectName: "emojiReaction_" + model.emojiId
-            readonly property bool mine: !!model.didIReactWithThisEmoji
-            readonly property int emojiId: model.emojiId
-            // Read when the tool tip shows: most pills never show one.
-            function names() { return model.jsonArrayOfUsersReactedWithThisEmoji }
+            property int emojiId
+            property bool mine
+            property int count
+            property string names
+            objectName: "emojiReaction_" + emojiId
             // Paddings 2, 2, 2, 6 around the emoji and the count.
-            width: count.x + count.width + 2
+            width: countText.x + countText.width + 2
             height: 22
             radius: 10
             color: mine ? (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered
@@ -88,12 +152,12 @@ Flow {
                 source: visible ? root.icons[pill.emojiId - 1] : ""
             }
             Text {
-                id: count
+                id: countText
                 x: emojiImage.visible ? 25 : 6
                 height: 22
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
-                text: model.numberOfReactions
+                text: pill.count
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: 12
                 color: pill.mine ? Theme.palette.white : Theme.palette.directColor1
@@ -110,7 +174,7 @@ Flow {
                         root.hoveredPill = null
                     root.hoverChanged(containsMouse)
                 }
-                onClicked: root.toggleReaction(model.emojiId)
+                onClicked: root.toggleReaction(pill.emojiId)
             }
         }
     }
@@ -123,7 +187,7 @@ Flow {
             pillTip.destroy()
             pillTip = null
         }
-        if (hoveredPill && tooltipText(hoveredPill.names(), hoveredPill.emojiId) !== "")
+        if (hoveredPill && tooltipText(hoveredPill.names, hoveredPill.emojiId) !== "")
             pillTip = pillTipComponent.createObject(hoveredPill, { parent: hoveredPill })
     }
     Component {
@@ -131,11 +195,12 @@ Flow {
         VelkorToolTip {
             visible: true
             maxWidth: 400
-            text: parent ? root.tooltipText(parent.names(), parent.emojiId) : ""
+            text: parent ? root.tooltipText(parent.names, parent.emojiId) : ""
         }
     }
 
     VelkorIcon {
+        id: addButton
         objectName: "addReactionButton"
         width: 16.5
         height: 16.5
