@@ -141,9 +141,45 @@ TestCase {
         var body = findChild(m, "messageText")
         verify(body.visible)
         verify(body.d.text.indexOf("Typed later") >= 0)
-        compare(findChild(m, "messageAvatar").item.identiconText.text, "BO")
+        compare(findChild(m, "messageAvatar").identiconText.text, "BO")
         var given = createTemporaryObject(message, testCase)
         compare(given.messageDetails.messageText, "Hello")
+    }
+
+    // The avatar: the sender's letters, or their picture with the letters
+    // again when it cannot be read; none while the header is hidden. It
+    // follows the sender's picture and the header coming and going.
+    function test_avatarFollowsTheSender() {
+        function shown(m) {
+            var avatar = findChild(m, "messageAvatar")
+            if (!avatar || !avatar.visible)
+                return "none"
+            if (avatar.image !== undefined)
+                return avatar.isError ? "letters after a failed picture" : "picture"
+            return "letters " + avatar.identiconText.text
+        }
+        var m = createTemporaryObject(message, testCase)
+        compare(shown(m), "letters AL")
+        m.messageDetails.sender.profileImage.name = "qrc:/assets/img/icons/ETH.png"
+        compare(shown(m), "picture")
+        m.showHeader = false
+        compare(shown(m), "none")
+        m.showHeader = true
+        compare(shown(m), "picture")
+        m.messageDetails.sender.profileImage.name = ""
+        compare(shown(m), "letters AL")
+        ignoreWarning(/Cannot open/)
+        m.messageDetails.sender.profileImage.name = "file:///velkor-test/no/such/picture.png"
+        tryCompare(findChild(m, "messageAvatar"), "isError", true)
+        compare(shown(m), "letters after a failed picture")
+        var fallback = null
+        var picture = findChild(m, "messageAvatar")
+        for (var i = 0; i < picture.children.length; ++i) {
+            if (picture.children[i].identiconText !== undefined)
+                fallback = picture.children[i]
+        }
+        verify(fallback && fallback.visible)
+        compare(fallback.identiconText.text, "AL")
     }
 
     // The dot before the time: for own messages, or when the verification

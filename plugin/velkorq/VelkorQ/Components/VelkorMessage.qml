@@ -199,15 +199,22 @@ Control {
                 readonly property var profileImage: root.messageDetails ? root.messageDetails.sender.profileImage : null
                 width: profileImage ? profileImage.width : 40
                 height: root.showHeader && profileImage ? profileImage.height : 1
-                Loader {
-                    id: avatar
-                    objectName: "messageAvatar"
-                    active: root.showHeader && !!avatarSlot.profileImage
-                    visible: active
-                    width: parent.width
-                    height: parent.height
-                    sourceComponent: !avatarSlot.profileImage || avatarSlot.profileImage.assetSettings.name === "" ? letterAvatar
-                                                                                                                 : imageAvatar
+                // What the avatar shows: letters, or the picture (and letters
+                // again when it cannot be read); nothing while the header is
+                // hidden. Made here, under the ring, rather than by a loader,
+                // whose incubation costs a message more than its avatar does.
+                readonly property Component look: !root.showHeader || !profileImage ? null
+                                                  : profileImage.assetSettings.name === "" ? letterAvatar : imageAvatar
+                property Item avatar: null
+                onLookChanged: {
+                    if (avatar) {
+                        avatar.visible = false
+                        avatar.parent = null
+                        avatar.destroy()
+                        avatar = null
+                    }
+                    if (look)
+                        avatar = look.createObject(avatarSlot, { objectName: "messageAvatar", z: -1 })
                 }
                 // The colour-hash ring only for senders that have one.
                 Loader {
@@ -229,6 +236,8 @@ Control {
                     id: letterAvatar
                     // In the identicon's own colour, miscColor5.
                     VelkorLetterIdenticon {
+                        width: avatarSlot.width
+                        height: avatarSlot.height
                         name: root.messageDetails.sender.displayName
                         charactersLen: 2
                         letterSize: avatarSlot.profileImage.assetSettings.letterSize
@@ -237,6 +246,8 @@ Control {
                 Component {
                     id: imageAvatar
                     VelkorRoundedImage {
+                        width: avatarSlot.width
+                        height: avatarSlot.height
                         showLoadingIndicator: true
                         image.source: avatarSlot.profileImage.assetSettings.name
                         image.fillMode: Image.PreserveAspectCrop
