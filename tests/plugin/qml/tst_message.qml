@@ -182,6 +182,52 @@ TestCase {
         compare(fallback.identiconText.text, "AL")
     }
 
+    // The colour-hash ring: for senders with a colour hash that are not
+    // ENS-verified, while the header shows.
+    function test_avatarRing() {
+        function ringShown(m) {
+            var ring = findChild(m, "messageAvatarRing")
+            return !!ring && ring.visible
+        }
+        var m = createTemporaryObject(message, testCase)
+        verify(!ringShown(m))
+        m.messageDetails.sender.profileImage.colorHash = [{ segmentLength: 2, colorId: 1 }, { segmentLength: 3, colorId: 2 }]
+        verify(ringShown(m))
+        m.showHeader = false
+        verify(!ringShown(m))
+        m.showHeader = true
+        verify(ringShown(m))
+        m.messageDetails.sender.isEnsVerified = true
+        verify(!ringShown(m))
+    }
+
+    // The resend and sending states of own messages come and go, always as
+    // the last part of the header's line.
+    function test_ownStatesComeAndGo() {
+        function shown(header, name) {
+            var item = findChild(header, name)
+            return !!item && item.visible && item.parent.visible && item.parent.parent === header
+        }
+        var m = createTemporaryObject(message, testCase)
+        var header = findChild(m, "messageHeader")
+        m.messageDetails.amISender = true
+        verify(!shown(header, "sendingText"))
+        m.isSending = true
+        verify(shown(header, "sendingText"))
+        compare(header.children[header.children.length - 1], findChild(header, "sendingText").parent)
+        m.isSending = false
+        verify(!shown(header, "sendingText"))
+        m.hasExpired = true
+        verify(shown(header, "resendButton"))
+        verify(!shown(header, "sendingText"))
+        m.resendError = "offline"
+        verify(shown(header, "resendError"))
+        m.hasExpired = false
+        m.resendError = ""
+        verify(!shown(header, "resendButton"))
+        verify(!shown(header, "resendError"))
+    }
+
     // The dot before the time: for own messages, or when the verification
     // marks take no width, a secondary name or the short key shows.
     function test_secondDot_data() {

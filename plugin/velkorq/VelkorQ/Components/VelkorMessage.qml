@@ -216,14 +216,20 @@ Control {
                     if (look)
                         avatar = look.createObject(avatarSlot, { objectName: "messageAvatar", z: -1 })
                 }
-                // The colour-hash ring only for senders that have one.
-                Loader {
-                    active: root.showHeader && !!avatarSlot.profileImage && avatarSlot.profileImage.showRing
-                            && !!avatarSlot.profileImage.colorHash
-                    anchors.fill: parent
-                    sourceComponent: VelkorIdenticonRing {
-                        settings: avatarSlot.profileImage.ringSettings
+                // The colour-hash ring, over the avatar, only for senders that
+                // have one; made as the avatar is.
+                readonly property bool ringShown: root.showHeader && !!profileImage && profileImage.showRing
+                                                  && !!profileImage.colorHash
+                property Item ring: null
+                onRingShownChanged: {
+                    if (ring) {
+                        ring.visible = false
+                        ring.parent = null
+                        ring.destroy()
+                        ring = null
                     }
+                    if (ringShown)
+                        ring = ringComponent.createObject(avatarSlot, { objectName: "messageAvatarRing" })
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -231,6 +237,14 @@ Control {
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.profilePictureClicked(root.messageDetails.sender, mouse)
+                }
+                Component {
+                    id: ringComponent
+                    VelkorIdenticonRing {
+                        width: avatarSlot.width
+                        height: avatarSlot.height
+                        settings: avatarSlot.profileImage.ringSettings
+                    }
                 }
                 Component {
                     id: letterAvatar

@@ -36,6 +36,21 @@ Flow {
         readonly property bool showTertiary: !root.amISender && root.messageOriginInfo === "" && root.tertiaryDetail !== ""
         readonly property bool hasMarks: !root.amISender
                                          && (root.isContact || root.trustIndicator !== 0)
+        // Resend and sending state, the last part of the line: made when it
+        // shows, after everything else, and dropped when it goes.
+        readonly property bool ownStateShown: timeText !== ""
+                                              && (root.showResendButton || root.showSendingLoader || root.resendError !== "")
+        property Item ownState: null
+        onOwnStateShownChanged: {
+            if (ownState) {
+                ownState.visible = false
+                ownState.parent = null
+                ownState.destroy()
+                ownState = null
+            }
+            if (ownStateShown)
+                ownState = ownStateComponent.createObject(root)
+        }
         readonly property string timeText: root.timestamp <= 0 ? ""
                                          : root.showFullTimestamp ? LocaleUtils.formatDateTime(root.timestamp)
                                          : LocaleUtils.formatRelativeTimestamp(root.timestamp)
@@ -151,11 +166,11 @@ Flow {
             }
         }
     }
-    // Resend and sending state: own messages only.
-    Loader {
-        active: root.d.timeText !== "" && (root.showResendButton || root.showSendingLoader || root.resendError !== "")
-        visible: active
-        sourceComponent: Row {
+    // Resend and sending state: own messages only, made when they show (see
+    // d.ownStateShown).
+    Component {
+        id: ownStateComponent
+        Row {
             spacing: 4
             VelkorBaseText {
                 objectName: "resendButton"
