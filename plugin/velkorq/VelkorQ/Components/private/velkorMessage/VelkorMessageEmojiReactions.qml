@@ -4,6 +4,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import VelkorQ.Internal 0.1 as Internal
 
 // The reaction pills under a message and the add-reaction button.
 Flow {
@@ -105,15 +106,10 @@ Flow {
     // For a model given before the handler above was in place.
     Component.onCompleted: if (pills.length === 0) syncPills()
 
-    Connections {
-        target: root.emojiReactionsModel && root.emojiReactionsModel.rowCount !== undefined ? root.emojiReactionsModel
+    Internal.ModelChangeWatcher {
+        model: root.emojiReactionsModel && root.emojiReactionsModel.rowCount !== undefined ? root.emojiReactionsModel
                                                                                            : null
-        function onRowsInserted() { root.syncPills() }
-        function onRowsRemoved() { root.syncPills() }
-        function onRowsMoved() { root.syncPills() }
-        function onModelReset() { root.syncPills() }
-        function onLayoutChanged() { root.syncPills() }
-        function onDataChanged() { root.syncPills() }
+        onChanged: root.syncPills()
     }
 
     Component {
