@@ -113,7 +113,8 @@ Control {
                                                                                          : root.reactionsModel.length > 0)
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
-            : root.hovered || root.isActiveMessage ? (root.hasMention ? Theme.palette.mentionColor3 : root.isPinned ? Theme.palette.pinColor2 : Theme.palette.baseColor2)
+            : root.hovered || root.isActiveMessage
+              ? (root.hasMention ? Theme.palette.mentionColor3 : root.isPinned ? Theme.palette.pinColor2 : Theme.palette.baseColor2)
             : (root.hasMention ? Theme.palette.mentionColor4 : root.isPinned ? Theme.palette.pinColor3 : "transparent")
     }
 
