@@ -47,6 +47,24 @@ TestCase {
         compare(l.identiconText.textFormat, Text.PlainText)
     }
 
+    // The emoji's picture is made when there is an emoji and goes with it;
+    // the letters show otherwise.
+    function test_emojiPictureOnlyForAnEmoji() {
+        var l = createTemporaryObject(letters, testCase, { name: "alice" })
+        compare(findChild(l, "identiconEmoji"), null)
+        verify(l.identiconText.visible)
+        l.emoji = "🙂"
+        var picture = findChild(l, "identiconEmoji")
+        verify(picture)
+        verify(String(picture.source) !== "")
+        verify(!l.identiconText.visible)
+        l.emoji = ""
+        // The picture goes at the next turn of the event loop; it shows no more.
+        var gone = findChild(l, "identiconEmoji")
+        verify(!gone || !gone.visible)
+        verify(l.identiconText.visible)
+    }
+
     function test_letterColourFollowsLuminance_data() {
         return [
             { tag: "light background", color: "#FFFFB0", dark: true },

@@ -93,6 +93,162 @@ TestCase {
         verify(findChild(again, "messageText").d.text.indexOf("(edited)") >= 0)
     }
 
+    // Every input of the rendering counts: a body kept for one message id is
+    // not shown once the text, the edited flag or the content type differ,
+    // in the kept body nor in the text box itself.
+    function test_keptBodyFollowsWhatItWasMadeFrom_data() {
+        return [
+            { tag: "text", change: function (m) { m.messageDetails.messageText = "<p>Changed</p>" },
+              rendered: "Changed", shown: "Changed" },
+            { tag: "edited", change: function (m) { m.isEdited = true }, rendered: "(edited)", shown: "(edited)" },
+            { tag: "emoji type", change: function (m) { m.messageDetails.contentType = VelkorMessage.ContentType.Emoji },
+              rendered: "width=\"32\"", shown: "hi" },
+        ]
+    }
+
+    function test_keptBodyFollowsWhatItWasMadeFrom(data) {
+        var id = "kept-" + data.tag
+        var first = createTemporaryObject(message, testCase, { messageId: id })
+        first.messageDetails.messageText = "<p>\u{1F600} hi</p>"
+        var before = findChild(first, "messageText").d.text
+        var again = createTemporaryObject(message, testCase, { messageId: id })
+        again.messageDetails.messageText = "<p>\u{1F600} hi</p>"
+        var body = findChild(again, "messageText")
+        compare(body.d.text, before)
+        data.change(again)
+        verify(body.d.text.indexOf(data.rendered) >= 0, body.d.text)
+        verify(body.textField.getText(0, body.textField.length).indexOf(data.shown) >= 0)
+        // The first inputs still find their own body.
+        var third = createTemporaryObject(message, testCase, { messageId: id })
+        third.messageDetails.messageText = "<p>\u{1F600} hi</p>"
+        compare(findChild(third, "messageText").d.text, before)
+    }
+
+    Component {
+        id: bare
+        VelkorMessage { width: 600; timestamp: 1700000000000 }
+    }
+
+    // Nearly every message is given its details; one that is not makes its
+    // own at completion, and every part follows them from then on.
+    function test_messageGivenNoDetailsMakesItsOwn() {
+        var m = createTemporaryObject(bare, testCase)
+        verify(m.messageDetails)
+        m.messageDetails.sender.displayName = "Bob"
+        m.messageDetails.contentType = VelkorMessage.ContentType.Text
+        m.messageDetails.messageText = "Typed later"
+        compare(findChild(m, "VelkorMessageHeader_DisplayName").text, "Bob")
+        var body = findChild(m, "messageText")
+        verify(body.visible)
+        verify(body.d.text.indexOf("Typed later") >= 0)
+        compare(findChild(m, "messageAvatar").identiconText.text, "BO")
+        var given = createTemporaryObject(message, testCase)
+        compare(given.messageDetails.messageText, "Hello")
+    }
+
+    // The avatar: the sender's letters, or their picture with the letters
+    // again when it cannot be read; none while the header is hidden. It
+    // follows the sender's picture and the header coming and going.
+    function test_avatarFollowsTheSender() {
+        function shown(m) {
+            var avatar = findChild(m, "messageAvatar")
+            if (!avatar || !avatar.visible)
+                return "none"
+            if (avatar.image !== undefined)
+                return avatar.isError ? "letters after a failed picture" : "picture"
+            return "letters " + avatar.identiconText.text
+        }
+        var m = createTemporaryObject(message, testCase)
+        compare(shown(m), "letters AL")
+        m.messageDetails.sender.profileImage.name = "qrc:/assets/img/icons/ETH.png"
+        compare(shown(m), "picture")
+        m.showHeader = false
+        compare(shown(m), "none")
+        m.showHeader = true
+        compare(shown(m), "picture")
+        m.messageDetails.sender.profileImage.name = ""
+        compare(shown(m), "letters AL")
+        ignoreWarning(/Cannot open/)
+        m.messageDetails.sender.profileImage.name = "file:///velkor-test/no/such/picture.png"
+        tryCompare(findChild(m, "messageAvatar"), "isError", true)
+        compare(shown(m), "letters after a failed picture")
+        var fallback = null
+        var picture = findChild(m, "messageAvatar")
+        for (var i = 0; i < picture.children.length; ++i) {
+            if (picture.children[i].identiconText !== undefined)
+                fallback = picture.children[i]
+        }
+        verify(fallback && fallback.visible)
+        compare(fallback.identiconText.text, "AL")
+    }
+
+    // The colour-hash ring: for senders with a colour hash that are not
+    // ENS-verified, while the header shows.
+    function test_avatarRing() {
+        function ringShown(m) {
+            var ring = findChild(m, "messageAvatarRing")
+            return !!ring && ring.visible
+        }
+        var m = createTemporaryObject(message, testCase)
+        verify(!ringShown(m))
+        m.messageDetails.sender.profileImage.colorHash = [{ segmentLength: 2, colorId: 1 }, { segmentLength: 3, colorId: 2 }]
+        verify(ringShown(m))
+        m.showHeader = false
+        verify(!ringShown(m))
+        m.showHeader = true
+        verify(ringShown(m))
+        m.messageDetails.sender.isEnsVerified = true
+        verify(!ringShown(m))
+    }
+
+    // The resend and sending states of own messages come and go, always as
+    // the last part of the header's line.
+    function test_ownStatesComeAndGo() {
+        function shown(header, name) {
+            var item = findChild(header, name)
+            return !!item && item.visible && item.parent.visible && item.parent.parent === header
+        }
+        var m = createTemporaryObject(message, testCase)
+        var header = findChild(m, "messageHeader")
+        m.messageDetails.amISender = true
+        verify(!shown(header, "sendingText"))
+        m.isSending = true
+        verify(shown(header, "sendingText"))
+        compare(header.children[header.children.length - 1], findChild(header, "sendingText").parent)
+        m.isSending = false
+        verify(!shown(header, "sendingText"))
+        m.hasExpired = true
+        verify(shown(header, "resendButton"))
+        verify(!shown(header, "sendingText"))
+        m.resendError = "offline"
+        verify(shown(header, "resendError"))
+        m.hasExpired = false
+        m.resendError = ""
+        verify(!shown(header, "resendButton"))
+        verify(!shown(header, "resendError"))
+    }
+
+    // The dot before the time: for own messages, or when the verification
+    // marks take no width, a secondary name or the short key shows.
+    function test_secondDot_data() {
+        return [
+            { tag: "peer", own: false, contact: false, secondary: "", origin: "", dot: true },
+            { tag: "own", own: true, contact: true, secondary: "", origin: "", dot: true },
+            { tag: "contact with the short key", own: false, contact: true, secondary: "", origin: "", dot: true },
+            { tag: "contact with a secondary name", own: false, contact: true, secondary: "al", origin: "Discord", dot: true },
+            { tag: "contact with origin only", own: false, contact: true, secondary: "", origin: "Discord", dot: false },
+        ]
+    }
+
+    function test_secondDot(data) {
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.amISender = data.own
+        m.messageDetails.sender.isContact = data.contact
+        m.messageDetails.sender.secondaryName = data.secondary
+        m.messageDetails.messageOriginInfo = data.origin
+        compare(findChild(findChild(m, "messageHeader"), "secondDot").visible, data.dot)
+    }
+
     function test_reactionToolTips_data() {
         return [
             { tag: "one", count: 1, text: "n1" },
@@ -111,6 +267,66 @@ TestCase {
         verify(tip.startsWith(data.text + " reacted with "), tip)
         ignoreWarning(new RegExp("not JSON"))
         compare(r.item.tooltipText("[broken", 1), "")
+    }
+
+    // The pills follow their model: values change in place, rows come, go
+    // and move, and the add button stays last.
+    function test_pillsFollowTheirModel_data() {
+        return [
+            { tag: "as given", change: function (r) {}, pills: [[1, 2, true], [3, 1, false]] },
+            { tag: "count and mine change", change: function (r) {
+                r.setProperty(1, "numberOfReactions", 4); r.setProperty(1, "didIReactWithThisEmoji", true) },
+              pills: [[1, 2, true], [3, 4, true]] },
+            { tag: "row added", change: function (r) {
+                r.append({ emojiId: 4, numberOfReactions: 7, didIReactWithThisEmoji: false,
+                           jsonArrayOfUsersReactedWithThisEmoji: "[]" }) },
+              pills: [[1, 2, true], [3, 1, false], [4, 7, false]] },
+            { tag: "row inserted first", change: function (r) {
+                r.insert(0, { emojiId: 6, numberOfReactions: 1, didIReactWithThisEmoji: false,
+                              jsonArrayOfUsersReactedWithThisEmoji: "[]" }) },
+              pills: [[6, 1, false], [1, 2, true], [3, 1, false]] },
+            { tag: "row removed", change: function (r) { r.remove(0) }, pills: [[3, 1, false]] },
+            { tag: "rows moved", change: function (r) { r.move(0, 1, 1) }, pills: [[3, 1, false], [1, 2, true]] },
+        ]
+    }
+
+    function test_pillsFollowTheirModel(data) {
+        var model = createTemporaryQmlObject("import QtQuick 2.15; ListModel {
+            ListElement { emojiId: 1; numberOfReactions: 2; didIReactWithThisEmoji: true; jsonArrayOfUsersReactedWithThisEmoji: '[]' }
+            ListElement { emojiId: 3; numberOfReactions: 1; didIReactWithThisEmoji: false; jsonArrayOfUsersReactedWithThisEmoji: '[]' } }",
+            testCase)
+        var m = createTemporaryObject(message, testCase, { reactionsModel: model })
+        data.change(model)
+        var row = findChild(m, "messageReactions").item
+        var shown = []
+        for (var i = 0; i < row.children.length; ++i) {
+            var pill = row.children[i]
+            if (!pill.visible || pill.objectName.indexOf("emojiReaction_") !== 0)
+                continue
+            var count = ""
+            for (var j = 0; j < pill.children.length; ++j) {
+                if (pill.children[j].text !== undefined)
+                    count = String(pill.children[j].text)
+            }
+            var active = Qt.colorEqual(pill.color, Theme.palette.velkorMessage.emojiReactionActiveBackground)
+            shown.push([Number(pill.objectName.substr(14)), Number(count), active])
+        }
+        compare(JSON.stringify(shown), JSON.stringify(data.pills))
+        compare(row.children[row.children.length - 1].objectName, "reaction-b-icon")
+    }
+
+    function test_noPillsWhenTheModelEmpties() {
+        var model = createTemporaryQmlObject("import QtQuick 2.15; ListModel {
+            ListElement { emojiId: 2; numberOfReactions: 1; didIReactWithThisEmoji: false; jsonArrayOfUsersReactedWithThisEmoji: '[]' } }",
+            testCase)
+        var m = createTemporaryObject(message, testCase, { reactionsModel: model })
+        var reactionsRow = findChild(m, "messageReactions")
+        verify(reactionsRow.visible)
+        model.clear()
+        verify(!reactionsRow.visible)
+        model.append({ emojiId: 5, numberOfReactions: 3, didIReactWithThisEmoji: true, jsonArrayOfUsersReactedWithThisEmoji: "[]" })
+        verify(reactionsRow.visible)
+        verify(findChild(m, "emojiReaction_5"))
     }
 
     function test_albumOfThreeWithOneArrived() {

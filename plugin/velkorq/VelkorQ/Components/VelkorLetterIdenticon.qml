@@ -20,40 +20,46 @@ Rectangle {
     radius: width / 2
     color: Theme.palette.miscColor5
 
-    readonly property QtObject d: QtObject {
-        readonly property string letters: {
-            var text = root.name.startsWith("#") || root.name.startsWith("@") ? root.name.substr(1) : root.name
-            return Array.from(text).slice(0, root.charactersLen).join("").toUpperCase()
-        }
-
-        function luminance(c) {
-            return 0.2126 * Math.pow(c.r, 2.2) + 0.7151 * Math.pow(c.g, 2.2) + 0.0721 * Math.pow(c.b, 2.2)
-        }
-
-        readonly property color letterColor: luminance(root.color) > 0.5 ? Qt.rgba(0, 0, 0, 0.5)
-                                                                         : Qt.rgba(1, 1, 1, 0.7)
-    }
-
-    Image {
+    // The emoji's picture is made only when there is an emoji: most
+    // identicons (every message's avatar) show letters.
+    Loader {
         anchors.centerIn: parent
-        visible: root.emoji !== ""
-        width: root.width / 2
-        height: root.height / 2
-        sourceSize.width: width
-        sourceSize.height: height
-        source: root.emoji !== "" ? (Emoji.iconSource(root.emoji) || "") : ""
-        fillMode: Image.PreserveAspectFit
+        active: root.emoji !== ""
+        sourceComponent: Image {
+            objectName: "identiconEmoji"
+            width: root.width / 2
+            height: root.height / 2
+            sourceSize.width: width
+            sourceSize.height: height
+            source: Emoji.iconSource(root.emoji) || ""
+            fillMode: Image.PreserveAspectFit
+        }
     }
 
     Text {
         id: identiconText
         anchors.centerIn: parent
         visible: root.emoji === ""
-        text: root.d.letters
+        // The first letters as the characters they are (an emoji or any
+        // other pair of surrogates counts as one), after a "#" or "@".
+        text: {
+            var name = root.name
+            var from = name.startsWith("#") || name.startsWith("@") ? 1 : 0
+            var to = from
+            for (var n = 0; n < root.charactersLen && to < name.length; ++n)
+                to += name.codePointAt(to) > 0xFFFF ? 2 : 1
+            return name.substring(from, to).toUpperCase()
+        }
         textFormat: Text.PlainText
         font.family: Theme.palette.baseFont.name
         font.bold: true
         font.pixelSize: root.letterSize
-        color: root.d.letterColor
+        // Dark on light colours, light on dark, by relative luminance. Made
+        // for every avatar: worked out here rather than in a helper object.
+        color: {
+            var c = root.color
+            var luminance = 0.2126 * Math.pow(c.r, 2.2) + 0.7151 * Math.pow(c.g, 2.2) + 0.0721 * Math.pow(c.b, 2.2)
+            return luminance > 0.5 ? Qt.rgba(0, 0, 0, 0.5) : Qt.rgba(1, 1, 1, 0.7)
+        }
     }
 }

@@ -57,7 +57,9 @@ Control {
     property bool profileClickable: true
     property bool hideMessage: false
     property bool isInPinnedPopup: false
-    property VelkorMessageDetails messageDetails: VelkorMessageDetails {}
+    // Nearly every message is given its details: a default one made here
+    // would be thrown away, so it is made at completion only when none came.
+    property VelkorMessageDetails messageDetails: null
     // Only replies need one; the preview shows nothing without it.
     property VelkorMessageDetails replyDetails: null
 
@@ -83,28 +85,42 @@ Control {
         foundHighlight.item.animation.restart()
     }
 
+    // Content types are compared as numbers (ContentType above): a lookup of
+    // the enumeration costs every message a few of its bindings again.
     readonly property QtObject d: QtObject {
-        readonly property int type: root.messageDetails.contentType
-        readonly property bool systemType: type === VelkorMessage.ContentType.SystemMessagePinnedMessage
-                                           || type === VelkorMessage.ContentType.SystemMessageMutualStateUpdate
+        readonly property int type: root.messageDetails ? root.messageDetails.contentType : 0
         // The quick-action panel is made the first time it shows, then kept.
         property Item quickActionsPanel: null
         function makeQuickActions() {
             if (root.hovered && !quickActionsPanel && root.quickActions.length > 0)
                 quickActionsPanel = quickActionsComponent.createObject(root)
         }
-        readonly property bool lit: root.hovered || root.isActiveMessage
-        readonly property bool own: root.messageDetails.amISender
-        readonly property bool textType: type === VelkorMessage.ContentType.Text || type === VelkorMessage.ContentType.Emoji
-                                         || type === VelkorMessage.ContentType.DiscordMessage
-                                         || type === VelkorMessage.ContentType.Invitation
+        readonly property bool own: root.messageDetails ? root.messageDetails.amISender : false
+        // The part of the message's kind, by content type: album (3), sticker
+        // (4), audio (5), or the screens' transaction (6) and invitation (7)
+        // parts, which give way to the editor; 0 for none.
+        readonly property int kindPart: {
+            switch (type) {
+            case 3: case 4: case 5: return type
+            case 6: return !root.editMode && !!root.transcationComponent ? 6 : 0
+            case 7: return !root.editMode && !!root.invitationComponent ? 7 : 0
+            default: return 0
+            }
+        }
+        readonly property bool showsLinks: root.hasLinks && !root.editMode && !!root.linksComponent
         readonly property bool hasReactions: !!root.reactionsModel
                                              && (root.reactionsModel.count !== undefined ? root.reactionsModel.count > 0
                                                                                          : root.reactionsModel.length > 0)
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
-            : lit ? (root.hasMention ? Theme.palette.mentionColor3 : root.isPinned ? Theme.palette.pinColor2 : Theme.palette.baseColor2)
+            : root.hovered || root.isActiveMessage
+              ? (root.hasMention ? Theme.palette.mentionColor3 : root.isPinned ? Theme.palette.pinColor2 : Theme.palette.baseColor2)
             : (root.hasMention ? Theme.palette.mentionColor4 : root.isPinned ? Theme.palette.pinColor3 : "transparent")
+    }
+
+    Component.onCompleted: {
+        if (!messageDetails)
+            messageDetails = Qt.createComponent("VelkorMessageDetails.qml").createObject(root)
     }
 
     hoverEnabled: !isActiveMessage && !disableHover
@@ -163,7 +179,8 @@ Control {
         Loader {
             objectName: "messageReply"
             width: parent.width
-            active: root.isAReply && !root.d.systemType
+            // Not for the two system types, 14 and 15.
+            active: root.isAReply && root.d.type !== 14 && root.d.type !== 15
             visible: active
             sourceComponent: VelkorMessageReply {
                 replyDetails: root.replyDetails
@@ -180,25 +197,40 @@ Control {
             // The avatar's room stays when the header is hidden, indenting the body.
             Item {
                 id: avatarSlot
-                readonly property var profileImage: root.messageDetails.sender.profileImage
-                width: profileImage.width
-                height: root.showHeader ? profileImage.height : 1
-                Loader {
-                    id: avatar
-                    objectName: "messageAvatar"
-                    active: root.showHeader
-                    visible: active
-                    width: parent.width
-                    height: parent.height
-                    sourceComponent: avatarSlot.profileImage.assetSettings.name === "" ? letterAvatar : imageAvatar
-                }
-                // The colour-hash ring only for senders that have one.
-                Loader {
-                    active: root.showHeader && avatarSlot.profileImage.showRing && !!avatarSlot.profileImage.colorHash
-                    anchors.fill: parent
-                    sourceComponent: VelkorIdenticonRing {
-                        settings: avatarSlot.profileImage.ringSettings
+                readonly property var profileImage: root.messageDetails ? root.messageDetails.sender.profileImage : null
+                width: profileImage ? profileImage.width : 40
+                height: root.showHeader && profileImage ? profileImage.height : 1
+                // What the avatar shows: letters, or the picture (and letters
+                // again when it cannot be read); nothing while the header is
+                // hidden. Made here, under the ring, rather than by a loader,
+                // whose incubation costs a message more than its avatar does.
+                readonly property Component look: !root.showHeader || !profileImage ? null
+                                                  : profileImage.assetSettings.name === "" ? letterAvatar : imageAvatar
+                property Item avatar: null
+                onLookChanged: {
+                    if (avatar) {
+                        avatar.visible = false
+                        avatar.parent = null
+                        avatar.destroy()
+                        avatar = null
                     }
+                    if (look)
+                        avatar = look.createObject(avatarSlot, { objectName: "messageAvatar", z: -1 })
+                }
+                // The colour-hash ring, over the avatar, only for senders that
+                // have one; made as the avatar is.
+                readonly property bool ringShown: root.showHeader && !!profileImage && profileImage.showRing
+                                                  && !!profileImage.colorHash
+                property Item ring: null
+                onRingShownChanged: {
+                    if (ring) {
+                        ring.visible = false
+                        ring.parent = null
+                        ring.destroy()
+                        ring = null
+                    }
+                    if (ringShown)
+                        ring = ringComponent.createObject(avatarSlot, { objectName: "messageAvatarRing" })
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -208,17 +240,29 @@ Control {
                     onClicked: root.profilePictureClicked(root.messageDetails.sender, mouse)
                 }
                 Component {
+                    id: ringComponent
+                    VelkorIdenticonRing {
+                        width: avatarSlot.width
+                        height: avatarSlot.height
+                        settings: avatarSlot.profileImage.ringSettings
+                    }
+                }
+                Component {
                     id: letterAvatar
+                    // In the identicon's own colour, miscColor5.
                     VelkorLetterIdenticon {
+                        width: avatarSlot.width
+                        height: avatarSlot.height
                         name: root.messageDetails.sender.displayName
                         charactersLen: 2
                         letterSize: avatarSlot.profileImage.assetSettings.letterSize
-                        color: Theme.palette.miscColor5
                     }
                 }
                 Component {
                     id: imageAvatar
                     VelkorRoundedImage {
+                        width: avatarSlot.width
+                        height: avatarSlot.height
                         showLoadingIndicator: true
                         image.source: avatarSlot.profileImage.assetSettings.name
                         image.fillMode: Image.PreserveAspectCrop
@@ -229,7 +273,6 @@ Control {
                             name: root.messageDetails.sender.displayName
                             charactersLen: 2
                             letterSize: avatarSlot.profileImage.assetSettings.letterSize
-                            color: Theme.palette.miscColor5
                         }
                     }
                 }
@@ -282,10 +325,10 @@ Control {
                     objectName: "messageHeader"
                     width: parent.width
                     visible: root.showHeader && !root.editMode
-                    sender: root.messageDetails.sender
+                    sender: root.messageDetails ? root.messageDetails.sender : null
                     amISender: root.d.own
                     timestamp: root.timestamp
-                    messageOriginInfo: root.messageDetails.messageOriginInfo
+                    messageOriginInfo: root.messageDetails ? root.messageDetails.messageOriginInfo : ""
                     showResendButton: root.d.own && root.hasExpired && !root.isInPinnedPopup && !root.editMode
                     showSendingLoader: root.d.own && root.isSending
                     resendError: root.d.own ? root.resendError : ""
@@ -296,96 +339,107 @@ Control {
                 VelkorTextMessage {
                     objectName: "messageText"
                     width: parent.width - 16
-                    visible: !root.editMode && root.messageDetails.messageText !== "" && !root.hideMessage
-                             && (root.d.textType || root.d.type === VelkorMessage.ContentType.Image)
+                    // Text, Emoji, Image, Invitation, DiscordMessage.
+                    visible: !root.editMode && !root.hideMessage
+                             && (root.d.type === 1 || root.d.type === 2 || root.d.type === 3 || root.d.type === 7
+                                 || root.d.type === 8)
+                             && root.messageDetails.messageText !== ""
                     messageDetails: root.messageDetails
                     isEdited: root.isEdited
                     cacheKey: root.messageId
                     onLinkActivated: root.linkActivated(link)
                 }
 
-                // What only some kinds of message carry, one component per kind.
+                // What only some messages carry (the part of their kind, attached
+                // images, link previews, the editor) is made in one piece, and
+                // only for a message that has any of it: most are plain text.
                 Loader {
-                    id: kindContent
-                    // Nothing is made without a component; "active" bound to it
-                    // would loop, as the Loader touches both.
-                    visible: item !== null
-                    sourceComponent: {
-                        if (root.editMode && (root.d.type === VelkorMessage.ContentType.Transaction
-                                              || root.d.type === VelkorMessage.ContentType.Invitation))
-                            return null
-                        switch (root.d.type) {
-                        case VelkorMessage.ContentType.Image: return albumComponent
-                        case VelkorMessage.ContentType.Sticker: return stickerComponent
-                        case VelkorMessage.ContentType.Audio: return audioComponent
-                        case VelkorMessage.ContentType.Transaction: return root.transcationComponent
-                        case VelkorMessage.ContentType.Invitation: return root.invitationComponent
-                        default: return null
-                        }
-                    }
-                }
-                Component {
-                    id: albumComponent
-                    VelkorMessageImageAlbum {
-                        readonly property int shownCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
-                        objectName: "messageAlbum"
-                        album: root.messageDetails.albumCount > 0 ? root.messageDetails.album : [root.messageDetails.messageContent]
-                        albumCount: shownCount
-                        imageWidth: Math.min(body.width / shownCount - 9 * (shownCount - 1), 144)
-                        shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
-                        onImageClicked: root.imageClicked(image, mouse, imageSource)
-                    }
-                }
-                Component {
-                    id: stickerComponent
-                    VelkorSticker {
-                        objectName: "messageSticker"
-                        asset.name: root.messageDetails.messageContent
-                        onClicked: root.stickerClicked()
-                        onStickerLoaded: root.stickerLoaded()
-                    }
-                }
-                Component {
-                    id: audioComponent
-                    VelkorAudioMessage {
-                        audioSource: root.messageDetails.messageContent
-                        hovered: root.hovered
-                    }
-                }
-
-                Loader {
-                    active: root.messageAttachments !== ""
+                    width: parent.width
+                    active: root.d.kindPart !== 0 || root.messageAttachments !== "" || root.d.showsLinks || root.editMode
                     visible: active
                     sourceComponent: Column {
-                        spacing: 4
-                        Repeater {
-                            model: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
-                            VelkorImageMessage {
-                                source: modelData
-                                imageWidth: 144
-                                onClicked: root.imageClicked(image, mouse, imageSource)
+                        spacing: body.spacing
+
+                        // The part of the message's kind.
+                        Loader {
+                            // Nothing is made without a component; "active" bound to
+                            // it would loop, as the Loader touches both.
+                            visible: item !== null
+                            sourceComponent: {
+                                switch (root.d.kindPart) {
+                                case 3: return albumComponent
+                                case 4: return stickerComponent
+                                case 5: return audioComponent
+                                case 6: return root.transcationComponent
+                                case 7: return root.invitationComponent
+                                default: return null
+                                }
                             }
                         }
-                    }
-                }
+                        Component {
+                            id: albumComponent
+                            VelkorMessageImageAlbum {
+                                readonly property int shownCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
+                                objectName: "messageAlbum"
+                                album: root.messageDetails.albumCount > 0 ? root.messageDetails.album : [root.messageDetails.messageContent]
+                                albumCount: shownCount
+                                imageWidth: Math.min(body.width / shownCount - 9 * (shownCount - 1), 144)
+                                shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
+                                onImageClicked: root.imageClicked(image, mouse, imageSource)
+                            }
+                        }
+                        Component {
+                            id: stickerComponent
+                            VelkorSticker {
+                                objectName: "messageSticker"
+                                asset.name: root.messageDetails.messageContent
+                                onClicked: root.stickerClicked()
+                                onStickerLoaded: root.stickerLoaded()
+                            }
+                        }
+                        Component {
+                            id: audioComponent
+                            VelkorAudioMessage {
+                                audioSource: root.messageDetails.messageContent
+                                hovered: root.hovered
+                            }
+                        }
 
-                Loader {
-                    active: root.hasLinks && !root.editMode && !!root.linksComponent
-                    visible: active
-                    sourceComponent: root.linksComponent
-                }
+                        Loader {
+                            active: root.messageAttachments !== ""
+                            visible: active
+                            sourceComponent: Column {
+                                spacing: 4
+                                Repeater {
+                                    model: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
+                                    VelkorImageMessage {
+                                        source: modelData
+                                        imageWidth: 144
+                                        onClicked: root.imageClicked(image, mouse, imageSource)
+                                    }
+                                }
+                            }
+                        }
 
-                Loader {
-                    objectName: "messageEditor"
-                    active: root.editMode
-                    visible: active
-                    width: parent.width - 16
-                    sourceComponent: VelkorEditMessage {
-                        active: root.editMode
-                        messageText: root.messageDetails.messageText
-                        Component.onCompleted: if (root.velkorChatInput) inputComponent = root.velkorChatInput
-                        onEditCancelled: root.editCancelled()
-                        onEditCompleted: root.editCompleted(newMsgText)
+                        Loader {
+                            active: root.d.showsLinks
+                            visible: active
+                            sourceComponent: root.linksComponent
+                        }
+
+                        Loader {
+                            objectName: "messageEditor"
+                            active: root.editMode
+                            visible: active
+                            width: parent.width - 16
+                            sourceComponent: VelkorEditMessage {
+                                active: root.editMode
+                                messageText: root.messageDetails ? root.messageDetails.messageText : ""
+                                Component.onCompleted: if (root.velkorChatInput) inputComponent = root.velkorChatInput
+                                onEditCancelled: root.editCancelled()
+                                onEditCompleted: root.editCompleted(newMsgText)
+                            }
+                        }
                     }
                 }
 

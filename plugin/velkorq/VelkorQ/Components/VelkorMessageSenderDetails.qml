@@ -11,7 +11,9 @@ QtObject {
     property string secondaryName
     property bool isEnsVerified: false
     property bool isContact: false
-    property int trustIndicator: VelkorContactVerificationIcons.TrustedType.None
+    // VelkorContactVerificationIcons.TrustedType.None: the enumeration's
+    // lookup would be a binding run for every message's sender.
+    property int trustIndicator: 0
     property VelkorProfileImageSettings profileImage: VelkorProfileImageSettings {
         pubkey: root.id
         width: 40

@@ -32,7 +32,7 @@ QtObject {
         property var nonDigitsRegex: null
         // Changed in place, never reassigned: the bindings that read it
         // must not depend on it.
-        readonly property var relativeTimes: ({ entries: {}, count: 0 })
+        readonly property var relativeTimes: ({ entries: {}, count: 0, dayStart: 0, dayEnd: 0 })
         property string nonDigitsLocale: ""
 
         function toDate(value) {
@@ -41,6 +41,22 @@ QtObject {
             if (value instanceof Date)
                 return value
             return new Date(value)
+        }
+
+        // The local midnight that began the day of `nowMs`. Asking a date for
+        // its local day costs microseconds in JS, so the day's bounds are
+        // kept and worked out again only once the clock has left them.
+        function dayOf(nowMs) {
+            var kept = relativeTimes
+            if (nowMs < kept.dayStart || nowMs >= kept.dayEnd) {
+                var start = new Date(nowMs)
+                start.setHours(0, 0, 0, 0)
+                var end = new Date(start.getTime())
+                end.setDate(end.getDate() + 1)
+                kept.dayStart = start.getTime()
+                kept.dayEnd = end.getTime()
+            }
+            return kept.dayStart
         }
 
         // The relative text of `value` as seen at `now`.
@@ -322,11 +338,10 @@ QtObject {
     // Every message header asks for its time: the text is kept per moment,
     // for the day, locale and 12/24-hour choice it was made under.
     function formatRelativeTimestamp(timestamp) {
-        var now = new Date()
+        var nowMs = Date.now()
         var value = d.toDate(timestamp)
-        var k = value.getTime() + "|" + now.getFullYear() + "-" + now.getMonth() + "-" + now.getDate() + "|"
-                + Qt.locale().name + "|" + Qt.uiLanguage + "|" + root.settings.timeFormatUsesDefaults + "|"
-                + root.settings.timeFormatUses24Hours
+        var k = value.getTime() + "|" + d.dayOf(nowMs) + "|" + Qt.locale().name + "|" + Qt.uiLanguage + "|"
+                + root.settings.timeFormatUsesDefaults + "|" + root.settings.timeFormatUses24Hours
         var kept = d.relativeTimes
         var found = kept.entries[k]
         if (found !== undefined)
@@ -335,7 +350,7 @@ QtObject {
             kept.entries = {}
             kept.count = 0
         }
-        found = d.relativeTimestamp(value, now)
+        found = d.relativeTimestamp(value, new Date(nowMs))
         kept.entries[k] = found
         ++kept.count
         return found

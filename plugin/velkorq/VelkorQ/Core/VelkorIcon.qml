@@ -25,8 +25,8 @@ Image {
     sourceSize.height: height
     source: d.source
 
-    onIconChanged: if (icon !== "") objectName = IconTint.look(icon, color).name
-    Component.onCompleted: if (icon !== "") objectName = IconTint.look(icon, color).name
+    onIconChanged: if (icon !== "") objectName = IconTint.nameOf(icon)
+    Component.onCompleted: if (icon !== "") objectName = IconTint.nameOf(icon)
 
     layer.enabled: d.overlay && root.GraphicsInfo.api !== GraphicsInfo.Software
     layer.effect: ColorOverlay {

@@ -60,19 +60,45 @@ function look(icon, color) {
     return found
 }
 
+// `text` as a url value. An image given a text parses it as a URL on every
+// write (a tinted icon's data URL runs to kilobytes); given a url it only
+// copies it. Only a url property hands out url values: each conversion has
+// a holder of its own, set once, as a binding that reads one must never be
+// told of a change.
+var urlHolder = null
+
+function asUrl(text) {
+    if (urlHolder === null)
+        urlHolder = Qt.createQmlObject("import QtQml 2.15; Component { QtObject { property url value } }",
+                                       Qt.application, "iconTint.js")
+    var holder = urlHolder.createObject(null, { value: text })
+    var url = holder.value
+    holder.destroy()
+    return url
+}
+
+// Icons given by URL rather than by a name of the set.
+var byUrl = /^(data:image\/|https:\/\/|qrc:\/|file:\/)/
+
+// The object name of an icon: "<name>-icon", or "custom-icon" for an image
+// by URL. Cheaper than a look: it needs no colour.
+function nameOf(icon) {
+    return byUrl.test(icon) ? "custom-icon" : icon + "-icon"
+}
+
 function makeLook(icon, color) {
     if (icon === "")
         return { source: "", overlay: false, name: "", url: "", svgText: "" }
     var wantsColor = !(color.r === 0 && color.g === 0 && color.b === 0 && color.a === 0)
-    if (/^(data:image\/|https:\/\/|qrc:\/|file:\/)/.test(icon))
-        return { source: icon, overlay: wantsColor, name: "custom-icon", url: icon, svgText: "" }
+    if (byUrl.test(icon))
+        return { source: icon, overlay: wantsColor, name: nameOf(icon), url: icon, svgText: "" }
     var svgText = IconSvg.texts[icon] || ""
     var url = "qrc:/assets/img/icons/" + icon + ".svg"
     var tintedUrl = wantsColor && svgText !== "" ? tintedFor(icon, svgText, color) : ""
     return {
-        source: tintedUrl !== "" ? tintedUrl : url,
+        source: asUrl(tintedUrl !== "" ? tintedUrl : url),
         overlay: wantsColor && tintedUrl === "" && svgText !== "",
-        name: icon + "-icon",
+        name: nameOf(icon),
         url: url,
         svgText: svgText
     }

@@ -4,6 +4,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import VelkorQ.Internal 0.1 as Internal
 
 // The reaction pills under a message and the add-reaction button.
 Flow {
@@ -18,20 +19,20 @@ Flow {
     signal hoverChanged(bool hovered)
     signal toggleReaction(int emojiID)
 
-    // Who reacted, as a sentence part: "a", "a and b", "a, b and c", or the
-    // first twelve and then the thirteenth or "N more".
-    function namesText(names) {
-        var and = qsTr(" and ")
-        if (names.length === 0) return ""
-        if (names.length === 1) return names[0]
-        if (names.length <= 12)
-            return names.slice(0, -1).join(", ") + and + names[names.length - 1]
-        var rest = names.length === 13 ? names[12] : qsTr("%1 more").arg(names.length - 12)
-        return names.slice(0, 12).join(", ") + and + rest
-    }
-
     // The tool tip of one reaction; empty when the list cannot be read.
     function tooltipText(jsonNames, emojiId) {
+        // Who reacted, as a sentence part: "a", "a and b", "a, b and c", or
+        // the first twelve and then the thirteenth or "N more". Made here
+        // rather than as a method of its own: every row would make it again.
+        function namesText(names) {
+            var and = qsTr(" and ")
+            if (names.length === 0) return ""
+            if (names.length === 1) return names[0]
+            if (names.length <= 12)
+                return names.slice(0, -1).join(", ") + and + names[names.length - 1]
+            var rest = names.length === 13 ? names[12] : qsTr("%1 more").arg(names.length - 12)
+            return names.slice(0, 12).join(", ") + and + rest
+        }
         var names
         try {
             names = JSON.parse(jsonNames)
@@ -52,26 +53,86 @@ Flow {
     height: 22
     spacing: 4
 
-    Repeater {
-        model: root.emojiReactionsModel
+    // The pills, one per row of the model in its order, made and kept up to
+    // date here: a repeater's delegate model costs each message more than
+    // its pills do. A message has a few reactions at most, so any change of
+    // the model reads every row again; pills are reused, and a pill's part
+    // changes only when its value does.
+    property var pills: []
+
+    function syncPills() {
+        var model = emojiReactionsModel
+        var isItemModel = !!model && model.rowCount !== undefined
+        var rows = !model ? 0 : isItemModel ? model.rowCount() : (model.length || 0)
+        while (pills.length > rows) {
+            var gone = pills.pop()
+            if (hoveredPill === gone)
+                hoveredPill = null
+            // Out of the row at once; the object goes at the next turn of
+            // the event loop.
+            gone.visible = false
+            gone.parent = null
+            gone.destroy()
+        }
+        var added = false
+        for (var i = 0; i < rows; ++i) {
+            var row = isItemModel ? ModelUtils.get(model, i) : model[i]
+            var values = {
+                emojiId: row.emojiId,
+                mine: !!row.didIReactWithThisEmoji,
+                count: row.numberOfReactions,
+                names: row.jsonArrayOfUsersReactedWithThisEmoji
+            }
+            if (i < pills.length) {
+                var pill = pills[i]
+                for (var name in values) {
+                    if (pill[name] !== values[name])
+                        pill[name] = values[name]
+                }
+            } else {
+                pills.push(pillComponent.createObject(root, values))
+                added = true
+            }
+        }
+        // The row lays its children out in their order: the add button goes
+        // back to the end, after the new pills.
+        if (added) {
+            addButton.parent = null
+            addButton.parent = root
+        }
+    }
+
+    onEmojiReactionsModelChanged: syncPills()
+    // For a model given before the handler above was in place.
+    Component.onCompleted: if (pills.length === 0) syncPills()
+
+    Internal.ModelChangeWatcher {
+        model: root.emojiReactionsModel && root.emojiReactionsModel.rowCount !== undefined ? root.emojiReactionsModel
+                                                                                           : null
+        onChanged: root.syncPills()
+    }
+
+    Component {
+        id: pillComponent
         Rectangle {
             id: pill
-            objectName: "emojiReaction_" + model.emojiId
-            readonly property bool mine: !!model.didIReactWithThisEmoji
-            readonly property string names: model.jsonArrayOfUsersReactedWithThisEmoji
-            readonly property int emojiId: model.emojiId
+            property int emojiId
+            property bool mine
+            property int count
+            property string names
+            objectName: "emojiReaction_" + emojiId
             // Paddings 2, 2, 2, 6 around the emoji and the count.
-            width: count.x + count.width + 2
+            width: countText.x + countText.width + 2
             height: 22
             radius: 10
             color: mine ? (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered
                                                    : Theme.palette.velkorMessage.emojiReactionActiveBackground)
                         : (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionBackgroundHovered
                                                    : Theme.palette.velkorMessage.emojiReactionBackground)
-            // The square top-left corner.
+            // The square top-left corner, as large as the radius.
             Rectangle {
-                width: parent.radius
-                height: parent.radius
+                width: 10
+                height: 10
                 color: parent.color
             }
             // Emoji image and count placed by hand: no positioner of their own.
@@ -87,10 +148,12 @@ Flow {
                 source: visible ? root.icons[pill.emojiId - 1] : ""
             }
             Text {
-                id: count
+                id: countText
                 x: emojiImage.visible ? 25 : 6
-                y: (22 - height) / 2
-                text: model.numberOfReactions
+                height: 22
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: pill.count
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: 12
                 color: pill.mine ? Theme.palette.white : Theme.palette.directColor1
@@ -107,7 +170,7 @@ Flow {
                         root.hoveredPill = null
                     root.hoverChanged(containsMouse)
                 }
-                onClicked: root.toggleReaction(model.emojiId)
+                onClicked: root.toggleReaction(pill.emojiId)
             }
         }
     }
@@ -133,6 +196,7 @@ Flow {
     }
 
     VelkorIcon {
+        id: addButton
         objectName: "addReactionButton"
         width: 16.5
         height: 16.5

@@ -20,7 +20,8 @@ Flow {
     property bool showSendingLoader: false
     property string resendError: ""
     property bool isContact: sender ? sender.isContact : false
-    property int trustIndicator: sender ? sender.trustIndicator : VelkorContactVerificationIcons.TrustedType.None
+    // TrustedType.None is 0; as a number it needs no lookup per message.
+    property int trustIndicator: sender ? sender.trustIndicator : 0
     property bool amISender: false
     property bool displayNameClickable: true
     property string messageOriginInfo: ""
@@ -34,10 +35,22 @@ Flow {
         readonly property bool showSecondary: !root.amISender && secondaryName !== ""
         readonly property bool showTertiary: !root.amISender && root.messageOriginInfo === "" && root.tertiaryDetail !== ""
         readonly property bool hasMarks: !root.amISender
-                                         && (root.isContact || root.trustIndicator !== VelkorContactVerificationIcons.TrustedType.None)
-        readonly property bool iconsTakeNoWidth: !hasMarks
-        readonly property bool showOwnState: timeText !== "" && (root.showResendButton || root.showSendingLoader
-                                                                      || root.resendError !== "")
+                                         && (root.isContact || root.trustIndicator !== 0)
+        // Resend and sending state, the last part of the line: made when it
+        // shows, after everything else, and dropped when it goes.
+        readonly property bool ownStateShown: timeText !== ""
+                                              && (root.showResendButton || root.showSendingLoader || root.resendError !== "")
+        property Item ownState: null
+        onOwnStateShownChanged: {
+            if (ownState) {
+                ownState.visible = false
+                ownState.parent = null
+                ownState.destroy()
+                ownState = null
+            }
+            if (ownStateShown)
+                ownState = ownStateComponent.createObject(root)
+        }
         readonly property string timeText: root.timestamp <= 0 ? ""
                                          : root.showFullTimestamp ? LocaleUtils.formatDateTime(root.timestamp)
                                          : LocaleUtils.formatRelativeTimestamp(root.timestamp)
@@ -106,14 +119,18 @@ Flow {
         font.family: Theme.palette.baseFont.name
         visible: root.d.showTertiary
         text: Utils.elideText(root.tertiaryDetail, 5, 3)
+        textFormat: Text.PlainText
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
     }
     Text {
         objectName: "secondDot"
         font.family: Theme.palette.baseFont.name
-        visible: (!root.amISender && root.d.iconsTakeNoWidth) || root.d.showSecondary || root.amISender || root.d.showTertiary
+        // Own messages, no verification marks (taking no width), a
+        // secondary name or the short key.
+        visible: root.amISender || !root.d.hasMarks || root.d.showSecondary || root.d.showTertiary
         text: "•"
+        textFormat: Text.PlainText
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
     }
@@ -122,6 +139,7 @@ Flow {
         objectName: "messageTimestamp"
         font.family: Theme.palette.baseFont.name
         text: root.d.timeText
+        textFormat: Text.PlainText
         font.pixelSize: 10
         color: Theme.palette.baseColor1
         MouseArea {
@@ -148,11 +166,11 @@ Flow {
             }
         }
     }
-    // Resend and sending state: own messages only.
-    Loader {
-        active: root.d.showOwnState
-        visible: active
-        sourceComponent: Row {
+    // Resend and sending state: own messages only, made when they show (see
+    // d.ownStateShown).
+    Component {
+        id: ownStateComponent
+        Row {
             spacing: 4
             VelkorBaseText {
                 objectName: "resendButton"

@@ -24,10 +24,9 @@ Item {
     signal linkActivated(string link)
 
     readonly property QtObject d: QtObject {
+        // As the message's ContentType numbers them: Emoji is 2, Sticker 4.
         readonly property int contentType: root.messageDetails ? root.messageDetails.contentType : 1
         readonly property string source: root.messageDetails ? root.messageDetails.messageText : ""
-        // Emoji type and sticker numbers as the message's ContentType has them.
-        readonly property bool emojiType: contentType === 2
         readonly property var rendered: root.render(source, hoveredLink)
         readonly property bool isQuote: rendered.quote
         property string hoveredLink
@@ -53,41 +52,42 @@ Item {
     function filteredText(source) {
         if (d.contentType === 4)
             return ""
-        return d.emojiType ? Emoji.parse(Utils.filterXSS(source), "32x32", "png") : Utils.linkifyAndXSS(source)
+        return d.contentType === 2 ? Emoji.parse(Utils.filterXSS(source), "32x32", "png") : Utils.linkifyAndXSS(source)
     }
 
     // {text, quote} for `source`, kept by message id when there is one.
     function render(source, hoveredLink) {
-        var k = ""
+        var inputs = null
         if (cacheKey !== "") {
-            k = BodyCache.key(cacheKey, [source, d.contentType, isEdited, convertToSingleLine, stripHtmlTags,
-                                         allowShowMore, hoveredLink, Theme.palette.name, Theme.palette.codeFont.name])
-            var kept = BodyCache.get(k)
+            // Everything the rendering reads.
+            inputs = [source, d.contentType, isEdited, convertToSingleLine, stripHtmlTags, hoveredLink,
+                      Theme.palette.name, Theme.palette.codeFont.name]
+            var kept = BodyCache.get(cacheKey, inputs)
             if (kept !== undefined)
                 return kept
         }
         var filtered = filteredText(source)
         var quote = filtered.startsWith("<blockquote>") && filtered.endsWith("</blockquote>")
-        var result = { text: shownText(filtered, hoveredLink, quote), quote: quote }
-        if (k !== "")
-            BodyCache.put(k, result)
-        return result
-    }
-
-    function shownText(filtered, hoveredLink, quote) {
-        if (filtered === "")
-            return ""
-        // Emoji of the Emoji type are images already.
-        var parse = d.emojiType ? function (t) { return t } : function (t) { return Emoji.parse(t) }
-        if (isEdited)
-            return Utils.getMessageWithStyle(parse(withEditedMarker(filtered)), hoveredLink)
         var text = filtered
-        if (convertToSingleLine || quote)
-            text = Utils.convertToSingleLine(text)
-        if (stripHtmlTags)
-            text = Utils.stripHtmlTags(text)
-        text = parse(text)
-        return stripHtmlTags ? text : Utils.getMessageWithStyle(text, hoveredLink)
+        if (text !== "") {
+            // Emoji of the Emoji type are images already.
+            var parse = d.contentType === 2 ? function (t) { return t } : function (t) { return Emoji.parse(t) }
+            if (isEdited) {
+                text = Utils.getMessageWithStyle(parse(withEditedMarker(text)), hoveredLink)
+            } else {
+                if (convertToSingleLine || quote)
+                    text = Utils.convertToSingleLine(text)
+                if (stripHtmlTags)
+                    text = Utils.stripHtmlTags(text)
+                text = parse(text)
+                if (!stripHtmlTags)
+                    text = Utils.getMessageWithStyle(text, hoveredLink)
+            }
+        }
+        var result = { text: text, quote: quote }
+        if (inputs !== null)
+            BodyCache.put(cacheKey, inputs, result)
+        return result
     }
 
     // The width the text takes at its width: asking a text for its natural
@@ -121,7 +121,10 @@ Item {
         clip: true
         // The text comes once the widths are known: given before, the whole
         // document would be laid out once unbounded and again at its width.
-        Component.onCompleted: text = Qt.binding(function () { return root.d.text })
+        // Read from the rendering itself: d.text holds the same text, but
+        // reading it makes a new script string of a kilobyte or more, and
+        // those bring on the script engine's collections.
+        Component.onCompleted: text = Qt.binding(function () { return root.d.rendered.text })
         onLinkActivated: root.linkActivated(link)
         onLinkHovered: root.d.hoveredLink = link
     }
