@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QRegularExpression>
 
 #include "desktop/private_socket_folder.h"
 #include "desktop/single_instance_line.h"
@@ -16,9 +15,22 @@ constexpr int kConnectTimeoutMs = 100;
 constexpr int kWriteTimeoutMs = 1000;
 constexpr int kReadTimeoutMs = 1000;
 
+// Letters, digits, '_', '.' and '-' only. A loop rather than a regular
+// expression: this runs before the first frame, and compiling one costs more
+// than the whole check.
+bool isPlainName(const QString& name) {
+  if (name.isEmpty()) return false;
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    const bool plain = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
+                       (u >= u'0' && u <= u'9') || u == u'_' || u == u'.' || u == u'-';
+    if (!plain) return false;
+  }
+  return true;
+}
+
 QString socketName(const QString& uniqueName) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]+$"));
-  if (plain.match(uniqueName).hasMatch() && uniqueName != QLatin1String(".") &&
+  if (isPlainName(uniqueName) && uniqueName != QLatin1String(".") &&
       uniqueName != QLatin1String("..")) {
     return uniqueName;
   }

@@ -153,6 +153,32 @@ TEST(SingleInstanceName, NamesThatAreNotPlainFileNamesStayInTheFolder) {
   }
 }
 
+TEST(SingleInstanceName, PlainNamesAreKeptAndOthersBecomeTheirDigest) {
+  struct Case {
+    const char* name;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"plain", true},
+      {"A-z_0.9", true},
+      {"f59a9fe96c893748c2e7d3d0e07bee47", true},
+      {"trailing\n", false},
+      {"a b", false},
+      {"caf\xc3\xa9", false},
+      {"tab\there", false},
+      {"colon:name", false},
+      {"..", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex());
+    EXPECT_EQ(QFileInfo(SingleInstance::socketPath(name)).fileName(), c.kept ? name : digest)
+        << c.name;
+  }
+}
+
 TEST(PrivateSocketFolder, OnlyOwnClosedRealFoldersCount) {
   TempDir root{"velkor-folders"};
   const QString base = QString::fromStdString(root.str());
