@@ -1,8 +1,11 @@
 #include "desktop/single_instance.h"
 
+#include <sys/stat.h>
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -74,12 +77,16 @@ SingleInstance::SingleInstance(const QString& uniqueName, const QString& eventSt
 
   connect(server_, &QLocalServer::newConnection, this, &SingleInstance::handleNewConnection);
   QLocalServer::removeServer(path);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  // No socket options: with them Qt makes, renames and removes a temporary
+  // folder, which costs the start more than the rest of the guard. The folder
+  // is closed to others already; the socket is made user-only as well.
   if (!server_->listen(path)) {
     failure_ = QStringLiteral("the single-instance socket %1 cannot listen: %2")
                    .arg(path, server_->errorString());
     qWarning().noquote() << failure_;
+    return;
   }
+  ::chmod(QFile::encodeName(path).constData(), S_IRWXU);
 }
 
 SingleInstance::~SingleInstance() {

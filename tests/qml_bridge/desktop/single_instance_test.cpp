@@ -59,12 +59,20 @@ class SingleInstanceTest : public ::testing::Test {
 };
 
 TEST_F(SingleInstanceTest, FirstInstanceListensInAPrivateFolder) {
+  // An umask that leaves the socket open to others unless the guard closes it.
+  const mode_t umask = ::umask(022);
   SingleInstance guard(key, QString());
+  ::umask(umask);
   ASSERT_TRUE(guard.isFirstInstance());
   const QString path = SingleInstance::socketPath(key);
   EXPECT_TRUE(QFileInfo::exists(path));
   EXPECT_TRUE(Velkor::isPrivateFolder(QFileInfo(path).absolutePath()));
   EXPECT_EQ(QFileInfo(path).fileName(), key);
+  // The socket itself is user-only too.
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  EXPECT_EQ(info.st_mode & 077, 0u) << std::oct << info.st_mode;
 }
 
 TEST_F(SingleInstanceTest, SecondProcessHandsOverItsLink) {
