@@ -281,7 +281,8 @@ void AppController::connect() {
 }
 
 void AppController::start() {
-  mondrelService_->init();
+  // The card library waits for the first card flow or the first frame.
+  mondrelService_->deferInit();
   keychainService_->init();
   generalService_->init();
   accountsService_->init();
@@ -295,7 +296,9 @@ void AppController::startupDidLoad() {
   publish("globalUtils", globalUtilsVariant_);
   GlobalSingleton::engine().load(qml::newQUrl(kQmlEntryFile));
   qml::afterFirstFrame(GlobalSingleton::engine(), [this, alive = std::weak_ptr<int>(lifetime_)] {
-    if (!alive.expired() && !disposed_) (void)mainModule();
+    if (alive.expired() || disposed_) return;
+    mondrelService_->initIfDue();
+    (void)mainModule();
   });
   languageService_->init();
   if (startupModule_ != nullptr) startupModule_->startUpUIRaised();
