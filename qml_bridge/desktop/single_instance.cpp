@@ -1,11 +1,13 @@
 #include "desktop/single_instance.h"
 
+#include <sys/stat.h>
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QRegularExpression>
 
 #include "desktop/private_socket_folder.h"
 #include "desktop/single_instance_line.h"
@@ -16,9 +18,22 @@ constexpr int kConnectTimeoutMs = 100;
 constexpr int kWriteTimeoutMs = 1000;
 constexpr int kReadTimeoutMs = 1000;
 
+// Letters, digits, '_', '.' and '-' only. A loop rather than a regular
+// expression: this runs before the first frame, and compiling one costs more
+// than the whole check.
+bool isPlainName(const QString& name) {
+  if (name.isEmpty()) return false;
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    const bool plain = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
+                       (u >= u'0' && u <= u'9') || u == u'_' || u == u'.' || u == u'-';
+    if (!plain) return false;
+  }
+  return true;
+}
+
 QString socketName(const QString& uniqueName) {
-  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.-]+$"));
-  if (plain.match(uniqueName).hasMatch() && uniqueName != QLatin1String(".") &&
+  if (isPlainName(uniqueName) && uniqueName != QLatin1String(".") &&
       uniqueName != QLatin1String("..")) {
     return uniqueName;
   }
@@ -62,12 +77,16 @@ SingleInstance::SingleInstance(const QString& uniqueName, const QString& eventSt
 
   connect(server_, &QLocalServer::newConnection, this, &SingleInstance::handleNewConnection);
   QLocalServer::removeServer(path);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  // No socket options: with them Qt makes, renames and removes a temporary
+  // folder, which costs the start more than the rest of the guard. The folder
+  // is closed to others already; the socket is made user-only as well.
   if (!server_->listen(path)) {
     failure_ = QStringLiteral("the single-instance socket %1 cannot listen: %2")
                    .arg(path, server_->errorString());
     qWarning().noquote() << failure_;
+    return;
   }
+  ::chmod(QFile::encodeName(path).constData(), S_IRWXU);
 }
 
 SingleInstance::~SingleInstance() {

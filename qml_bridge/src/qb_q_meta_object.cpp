@@ -25,13 +25,28 @@ QByteArray signature(const QString& name, const QVector<ParameterDefinition>& pa
 
 }  // namespace
 
-QbQMetaObject::QbQMetaObject(std::shared_ptr<const QbIQMetaObject> superClass,
-                             const QString& className,
-                             const QVector<SignalDefinition>& signalDefinitions,
-                             const QVector<SlotDefinition>& slotDefinitions,
-                             const QVector<PropertyDefinition>& propertyDefinitions)
-    : superClass_(std::move(superClass)) {
-  createMetaObject(className, signalDefinitions, slotDefinitions, propertyDefinitions);
+QbQMetaObject::QbQMetaObject(std::shared_ptr<const QbIQMetaObject> superClass, QString className,
+                             QVector<SignalDefinition> signalDefinitions,
+                             QVector<SlotDefinition> slotDefinitions,
+                             QVector<PropertyDefinition> propertyDefinitions)
+    : definitions_{std::move(className), std::move(signalDefinitions), std::move(slotDefinitions),
+                   std::move(propertyDefinitions)},
+      superClass_(std::move(superClass)) {}
+
+void QbQMetaObject::build() const {
+  std::call_once(built_, [this] {
+    // The tables are written once, here, before any reader gets past the
+    // once flag; they are members of a const object only for the readers.
+    auto* self = const_cast<QbQMetaObject*>(this);
+    self->createMetaObject(definitions_.className, definitions_.signalDefinitions,
+                           definitions_.slotDefinitions, definitions_.propertyDefinitions);
+    definitions_ = Definitions{};
+  });
+}
+
+const QMetaObject* QbQMetaObject::metaObject() const {
+  build();
+  return BaseQbQMetaObject::metaObject();
 }
 
 void QbQMetaObject::createMetaObject(const QString& className,
@@ -85,7 +100,8 @@ void QbQMetaObject::createMetaObject(const QString& className,
   setMetaObject(builder.toMetaObject());
 
   // Per-call tables, resolved once: the superclass chain is fixed by now.
-  const QMetaObject* mo = metaObject();
+  // (The lookups below do not build: this is the build.)
+  const QMetaObject* mo = BaseQbQMetaObject::metaObject();
   methodOffset_ = mo->methodOffset();
   propertyOffset_ = mo->propertyOffset();
   methods_.reserve(static_cast<std::size_t>(localNames.size()));
@@ -103,30 +119,36 @@ void QbQMetaObject::createMetaObject(const QString& className,
   propertyMethods_.reserve(static_cast<std::size_t>(propertyDefinitions.size()));
   for (const auto& definition : propertyDefinitions) {
     const QByteArray name = definition.name.toUtf8();
-    const QMetaMethod read = readSlot(name.constData());
-    const QMetaMethod write = writeSlot(name.constData());
+    const QMetaMethod read = findReadSlot(name.constData());
+    const QMetaMethod write = findWriteSlot(name.constData());
     const int notifier = signals_.value(definition.notifySignal.toUtf8(), -1);
     propertyMethods_.push_back(
-        PropertyMethods{read.isValid() ? methodInfo(read.methodIndex()) : nullptr,
-                        write.isValid() ? methodInfo(write.methodIndex()) : nullptr,
+        PropertyMethods{read.isValid() ? findMethodInfo(read.methodIndex()) : nullptr,
+                        write.isValid() ? findMethodInfo(write.methodIndex()) : nullptr,
                         notifier == -1 ? -1 : methodOffset_ + notifier});
   }
 }
 
 QMetaMethod QbQMetaObject::localMethod(int localIndex) const {
-  const QMetaObject* mo = metaObject();
+  const QMetaObject* mo = BaseQbQMetaObject::metaObject();
   return mo->method(localIndex + mo->methodOffset());
 }
 
 QMetaMethod QbQMetaObject::signal(const QString& name) const { return signalByUtf8(name.toUtf8()); }
 
 QMetaMethod QbQMetaObject::signalByUtf8(const QByteArray& name) const {
+  build();
   const auto found = signals_.constFind(name);
   if (found != signals_.constEnd()) return localMethod(found.value());
   return superClass_ ? superClass_->signalByUtf8(name) : QMetaMethod();
 }
 
 QMetaMethod QbQMetaObject::readSlot(const char* propertyName) const {
+  build();
+  return findReadSlot(propertyName);
+}
+
+QMetaMethod QbQMetaObject::findReadSlot(const char* propertyName) const {
   const auto found =
       properties_.constFind(QByteArray::fromRawData(propertyName, qstrlen(propertyName)));
   if (found != properties_.constEnd() && found.value().first != -1) {
@@ -136,6 +158,11 @@ QMetaMethod QbQMetaObject::readSlot(const char* propertyName) const {
 }
 
 QMetaMethod QbQMetaObject::writeSlot(const char* propertyName) const {
+  build();
+  return findWriteSlot(propertyName);
+}
+
+QMetaMethod QbQMetaObject::findWriteSlot(const char* propertyName) const {
   const auto found =
       properties_.constFind(QByteArray::fromRawData(propertyName, qstrlen(propertyName)));
   if (found != properties_.constEnd() && found.value().second != -1) {
@@ -145,6 +172,11 @@ QMetaMethod QbQMetaObject::writeSlot(const char* propertyName) const {
 }
 
 const MethodInfo* QbQMetaObject::methodInfo(int methodIndex) const {
+  build();
+  return findMethodInfo(methodIndex);
+}
+
+const MethodInfo* QbQMetaObject::findMethodInfo(int methodIndex) const {
   const int local = methodIndex - methodOffset_;
   if (local >= 0) {
     return static_cast<std::size_t>(local) < methods_.size()
@@ -155,6 +187,7 @@ const MethodInfo* QbQMetaObject::methodInfo(int methodIndex) const {
 }
 
 const MethodInfo* QbQMetaObject::readMethodInfo(int propertyIndex) const {
+  build();
   const int local = propertyIndex - propertyOffset_;
   if (local >= 0) {
     return static_cast<std::size_t>(local) < propertyMethods_.size()
@@ -165,6 +198,7 @@ const MethodInfo* QbQMetaObject::readMethodInfo(int propertyIndex) const {
 }
 
 const MethodInfo* QbQMetaObject::writeMethodInfo(int propertyIndex) const {
+  build();
   const int local = propertyIndex - propertyOffset_;
   if (local >= 0) {
     return static_cast<std::size_t>(local) < propertyMethods_.size()
@@ -175,6 +209,7 @@ const MethodInfo* QbQMetaObject::writeMethodInfo(int propertyIndex) const {
 }
 
 int QbQMetaObject::notifySignalIndex(int propertyIndex) const {
+  build();
   const int local = propertyIndex - propertyOffset_;
   if (local >= 0) {
     return static_cast<std::size_t>(local) < propertyMethods_.size()

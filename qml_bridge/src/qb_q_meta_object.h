@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QVector>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "base_qb_q_meta_object.h"
@@ -11,18 +12,23 @@
 
 namespace QB {
 
-// The run-time meta-object of one bridged type, built at once from its
-// definitions: all signals first, then all slots, each in definition order;
-// then the properties. Keeps the signal and property name tables, and for the
+// The run-time meta-object of one bridged type, built from its definitions:
+// all signals first, then all slots, each in definition order; then the
+// properties. Keeps the signal and property name tables, and for the
 // per-call paths the resolved read/write method of each property and the
 // name variant of each method.
+//
+// It is built when first asked for (by any member, from any thread), not
+// with the type: a start makes the types of every service, most of which
+// no screen reaches before a profile is logged in.
 class QbQMetaObject : public BaseQbQMetaObject {
  public:
-  QbQMetaObject(std::shared_ptr<const QbIQMetaObject> superClass, const QString& className,
-                const QVector<SignalDefinition>& signalDefinitions,
-                const QVector<SlotDefinition>& slotDefinitions,
-                const QVector<PropertyDefinition>& propertyDefinitions);
+  QbQMetaObject(std::shared_ptr<const QbIQMetaObject> superClass, QString className,
+                QVector<SignalDefinition> signalDefinitions,
+                QVector<SlotDefinition> slotDefinitions,
+                QVector<PropertyDefinition> propertyDefinitions);
 
+  [[nodiscard]] const QMetaObject* metaObject() const override;
   [[nodiscard]] QMetaMethod signal(const QString& name) const override;
   [[nodiscard]] QMetaMethod readSlot(const char* propertyName) const override;
   [[nodiscard]] QMetaMethod writeSlot(const char* propertyName) const override;
@@ -36,11 +42,26 @@ class QbQMetaObject : public BaseQbQMetaObject {
   [[nodiscard]] int notifySignalIndex(int propertyIndex) const override;
 
  private:
+  // Builds the meta-object and the tables once; the definitions are dropped.
+  void build() const;
   void createMetaObject(const QString& className,
                         const QVector<SignalDefinition>& signalDefinitions,
                         const QVector<SlotDefinition>& slotDefinitions,
                         const QVector<PropertyDefinition>& propertyDefinitions);
   [[nodiscard]] QMetaMethod localMethod(int localIndex) const;
+  // The lookups of the members of the same names, without building first.
+  [[nodiscard]] QMetaMethod findReadSlot(const char* propertyName) const;
+  [[nodiscard]] QMetaMethod findWriteSlot(const char* propertyName) const;
+  [[nodiscard]] const MethodInfo* findMethodInfo(int methodIndex) const;
+
+  struct Definitions {
+    QString className;
+    QVector<SignalDefinition> signalDefinitions;
+    QVector<SlotDefinition> slotDefinitions;
+    QVector<PropertyDefinition> propertyDefinitions;
+  };
+  mutable std::once_flag built_;
+  mutable Definitions definitions_;
 
   std::shared_ptr<const QbIQMetaObject> superClass_;
   QHash<QByteArray, int> signals_;                 // name -> local method index

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -9,6 +12,7 @@
 #include "backend/bindings/library_text.h"
 #include "backend/bindings/libvelkor.h"
 #include "stand_in.h"
+#include "support/test_paths.h"
 
 namespace velkor {
 namespace {
@@ -86,6 +90,53 @@ TEST_F(BindingsTest, ArgumentsKeepTheirOrder) {
 
 TEST(MondrelBindings, OutOfRangeFlowTypeFailsBeforeTheLibraryIsCalled) {
   EXPECT_THROW((void)libmondrel::mondrelStartFlow(2147483648LL, "{}"), std::out_of_range);
+}
+
+// This program does not link the card library, so the binding loads it: at
+// the first call that needs it, and with the signal callback handed over
+// before that call. Each case runs in a new process, where nothing loaded
+// it yet; the child writes what went wrong and ends with 1.
+std::atomic<int> signalsHeard{0};
+void hearSignal(const char*) { ++signalsHeard; }
+
+TEST(MondrelBindingsDeathTest, TheCardLibraryLoadsAtTheFirstCallThatNeedsIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* name;
+    // The first call of the library; answers its reply.
+    std::string (*firstCall)(const std::string& folder);
+  };
+  const Case cases[] = {
+      {"init", [](const std::string& folder) {
+         return libmondrel::mondrelInitFlow(folder + "/pairings.json");
+       }},
+      {"cancel", [](const std::string&) { return libmondrel::mondrelCancelFlow(); }},
+      {"start", [](const std::string&) { return libmondrel::mondrelStartFlow(0, "{}"); }},
+  };
+  const test::TempDir folder{"mondrel-binding"};
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          // The simulated hardware in the test's folder, not the user's.
+          setenv("VELKOR_MONDREL_STATE", (folder.str() + "/simulator.json").c_str(), 1);
+          std::string wrong;
+          if (libmondrel::libraryLoaded()) wrong = "loaded before any call; ";
+          libmondrel::setSignalEventCallback(&hearSignal);
+          if (libmondrel::libraryLoaded()) wrong += "loaded by the callback; ";
+          const std::string reply = c.firstCall(folder.str());
+          if (!libmondrel::libraryLoaded()) wrong += "not loaded by the call; ";
+          if (reply != R"({"error":""})") wrong += "reply " + reply + "; ";
+          // A flow's signals reach the callback handed over before the load.
+          if (std::string(c.name) != "start") (void)libmondrel::mondrelStartFlow(0, "{}");
+          for (int i = 0; i < 500 && signalsHeard == 0; ++i) usleep(10000);
+          if (signalsHeard == 0) wrong += "no signal heard; ";
+          (void)libmondrel::mondrelCancelFlow();
+          std::fputs(wrong.c_str(), stderr);
+          std::_Exit(wrong.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.name;
+  }
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <QSignalSpy>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "qml_bridge/logic.h"
 #include "qml_fixture.h"
+#include "qt_message_capture.h"
 
 namespace velkor::test {
 namespace {
@@ -300,6 +303,84 @@ TEST(MetaObject, InheritedMembersWorkWithoutTheLogic) {
   QMetaObject::invokeMethod(qt, "deleteLater");
   EXPECT_TRUE(waitUntil([&] { return qt.isNull(); }));
   EXPECT_TRUE(recorder.calls.empty());
+}
+
+// A type's meta-object is made at its first use, whichever use that is:
+// each case starts on a new type (and a new superclass) and must see the
+// whole type, its inherited members included.
+TEST(MetaObject, TheFirstUseOfATypeSeesTheWholeType) {
+  enum class First { Emit, ReadProperty, WriteProperty, InvokeSlot, QtMetaObject, OtherThreads };
+  for (const First first : {First::Emit, First::ReadProperty, First::WriteProperty,
+                            First::InvokeSlot, First::QtMetaObject, First::OtherThreads}) {
+    SCOPED_TRACE(static_cast<int>(first));
+    const qml::QMetaObject base(qml::QObject::staticMetaObject(), "LazyBase",
+                                {{"inheritedPing", {}}}, {{"value", QMetaType::QString, {}}}, {});
+    const qml::QMetaObject meta(
+        base, "Lazy", {{"valueChanged", {{"n", QMetaType::Int}}}},
+        {{"value", QMetaType::QString, {}},
+         {"setValue", QMetaType::Void, {{"v", QMetaType::QString}}}},
+        {{"value", QMetaType::QString, "value", "setValue", "valueChanged"}});
+    Recorder recorder;
+    const Instance instance(meta, &recorder);
+    QObject* qt = instance.qt();
+    const QtMessageCapture messages;
+    const LogCapture log;
+    switch (first) {
+      case First::Emit: {
+        // Through the bridge's own name table, not Qt's meta-object.
+        QbVariant* argument = qb_qvariant_create_longlong(4);
+        qb_qobject_signal_emit(instance.handle, "valueChanged", 1, &argument);
+        qb_qvariant_delete(argument);
+        break;
+      }
+      case First::ReadProperty:
+        EXPECT_EQ(qt->property("value").toString(), "v");
+        break;
+      case First::WriteProperty:
+        EXPECT_TRUE(qt->setProperty("value", "w"));
+        break;
+      case First::InvokeSlot:
+        EXPECT_TRUE(QMetaObject::invokeMethod(qt, "setValue", Q_ARG(QString, "w")));
+        break;
+      case First::QtMetaObject:
+        EXPECT_STREQ(qt->metaObject()->className(), "Lazy");
+        break;
+      case First::OtherThreads: {
+        std::vector<const QMetaObject*> seen(4, nullptr);
+        std::vector<std::thread> threads;
+        for (auto& slot : seen) threads.emplace_back([&slot, qt] { slot = qt->metaObject(); });
+        for (auto& t : threads) t.join();
+        for (const QMetaObject* mo : seen) EXPECT_EQ(mo, qt->metaObject());
+        break;
+      }
+    }
+    // A use that missed the type (a signal not found, say) is warned about.
+    EXPECT_TRUE(messages.all().isEmpty()) << messages.all().toStdString();
+    EXPECT_FALSE(log.contains("signal emitted"));
+    const QMetaObject* mo = qt->metaObject();
+    EXPECT_STREQ(mo->className(), "Lazy");
+    EXPECT_STREQ(mo->superClass()->className(), "LazyBase");
+    EXPECT_GE(mo->indexOfSignal("valueChanged(int)"), 0);
+    EXPECT_GE(mo->indexOfSignal("inheritedPing()"), 0);
+    const QMetaProperty property = mo->property(mo->indexOfProperty("value"));
+    ASSERT_TRUE(property.isValid());
+    EXPECT_TRUE(property.isWritable());
+    EXPECT_EQ(property.notifySignal().methodSignature(), "valueChanged(int)");
+    // Every path works after whichever came first.
+    QSignalSpy changed(qt, SIGNAL(valueChanged(int)));
+    QSignalSpy inherited(qt, SIGNAL(inheritedPing()));
+    QbVariant* argument = qb_qvariant_create_longlong(7);
+    qb_qobject_signal_emit(instance.handle, "valueChanged", 1, &argument);
+    qb_qvariant_delete(argument);
+    qb_qobject_signal_emit(instance.handle, "inheritedPing", 0, nullptr);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 7);
+    EXPECT_EQ(inherited.count(), 1);
+    recorder.calls.clear();
+    EXPECT_EQ(qt->property("value").toString(), "v");
+    EXPECT_TRUE(qt->setProperty("value", "x"));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"value/1", "setValue/2"}));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "simulated_card.h"
 
+#include <sys/random.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 #include "velkor_keys/derived_key.h"
@@ -18,7 +21,20 @@ bool allDigits(std::string_view text, std::size_t length) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string newInstanceUid() { return keys::toHex(vault::randomBytes(16)); }
+// The instance UID is public (a card tells it to anyone who asks), so the
+// kernel's random source will do: a blank card made at the library's start
+// does not start OpenSSL's generator.
+std::string newInstanceUid() {
+  keys::Bytes uid(16);
+  std::size_t filled = 0;
+  while (filled < uid.size()) {
+    const ssize_t n = ::getrandom(uid.data() + filled, uid.size() - filled, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return keys::toHex(vault::randomBytes(uid.size()));
+    filled += static_cast<std::size_t>(n);
+  }
+  return keys::toHex(uid);
+}
 
 int clampRetries(long long value, int max) {
   return static_cast<int>(std::clamp<long long>(value, 0, max));

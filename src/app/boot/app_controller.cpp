@@ -114,9 +114,6 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
       qml::makeBridged<core::NotificationsManager>(events, *notificationSettings_);
   localAppSettingsVariant_ = qml::QVariant(GlobalSingleton::localAppSettings());
   localAccountSettingsVariant_ = qml::QVariant(GlobalSingleton::localAccountSettings());
-  localAccountSensitiveSettingsVariant_ =
-      qml::QVariant(GlobalSingleton::localAccountSensitiveSettings());
-  userProfileVariant_ = qml::QVariant(GlobalSingleton::userProfile());
   // The lower floors reach the key conversions of the services only through
   // what is handed to them here.
   GlobalSingleton::utils().setKeyOperations(std::make_shared<ServiceKeyOperations>());
@@ -284,7 +281,8 @@ void AppController::connect() {
 }
 
 void AppController::start() {
-  mondrelService_->init();
+  // The card library waits for the first card flow or the first frame.
+  mondrelService_->deferInit();
   keychainService_->init();
   generalService_->init();
   accountsService_->init();
@@ -298,7 +296,9 @@ void AppController::startupDidLoad() {
   publish("globalUtils", globalUtilsVariant_);
   GlobalSingleton::engine().load(qml::newQUrl(kQmlEntryFile));
   qml::afterFirstFrame(GlobalSingleton::engine(), [this, alive = std::weak_ptr<int>(lifetime_)] {
-    if (!alive.expired() && !disposed_) (void)mainModule();
+    if (alive.expired() || disposed_) return;
+    mondrelService_->initIfDue();
+    (void)mainModule();
   });
   languageService_->init();
   if (startupModule_ != nullptr) startupModule_->startUpUIRaised();
@@ -383,6 +383,10 @@ void AppController::load() {
 
 void AppController::buildAndRegisterLocalAccountSensitiveSettings() {
   GlobalSingleton::localAccountSensitiveSettings().setFileName(settingsService_->getPublicKey());
+  // Made here, not with the controller: only a logged-in profile has them, and
+  // their bridged types cost the first screen time.
+  localAccountSensitiveSettingsVariant_ =
+      qml::QVariant(GlobalSingleton::localAccountSensitiveSettings());
   publish("localAccountSensitiveSettings", localAccountSensitiveSettingsVariant_);
 }
 
@@ -411,6 +415,7 @@ void AppController::buildAndRegisterUserProfile() {
   profile.setThumbnailImage(thumbnail);
   profile.setLargeImage(large);
   profile.setCurrentUserDuduve(static_cast<std::int64_t>(duduve.duduveType));
+  userProfileVariant_ = qml::QVariant(profile);
   publish("userProfile", userProfileVariant_);
 }
 

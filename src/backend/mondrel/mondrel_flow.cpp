@@ -4,6 +4,8 @@
 
 namespace velkor::backend::mondrel {
 
+bool libraryLoaded() { return libmondrel::libraryLoaded(); }
+
 std::string initFlow(const std::string& pairingsFile) {
   return libmondrel::mondrelInitFlow(pairingsFile);
 }

@@ -7,6 +7,9 @@
 // log; a flow's progress arrives through the library's signal callback.
 namespace velkor::backend::mondrel {
 
+// Whether the library has been loaded (it is at the first of the calls
+// below); before that no flow can be running.
+[[nodiscard]] bool libraryLoaded();
 // Prepares the library with the file that keeps the card pairings.
 [[nodiscard]] std::string initFlow(const std::string& pairingsFile);
 // The flow type is narrowed to C int; outside the 32-bit range it throws

@@ -59,12 +59,20 @@ class SingleInstanceTest : public ::testing::Test {
 };
 
 TEST_F(SingleInstanceTest, FirstInstanceListensInAPrivateFolder) {
+  // An umask that leaves the socket open to others unless the guard closes it.
+  const mode_t umask = ::umask(022);
   SingleInstance guard(key, QString());
+  ::umask(umask);
   ASSERT_TRUE(guard.isFirstInstance());
   const QString path = SingleInstance::socketPath(key);
   EXPECT_TRUE(QFileInfo::exists(path));
   EXPECT_TRUE(Velkor::isPrivateFolder(QFileInfo(path).absolutePath()));
   EXPECT_EQ(QFileInfo(path).fileName(), key);
+  // The socket itself is user-only too.
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  EXPECT_EQ(info.st_mode & 077, 0u) << std::oct << info.st_mode;
 }
 
 TEST_F(SingleInstanceTest, SecondProcessHandsOverItsLink) {
@@ -150,6 +158,32 @@ TEST(SingleInstanceName, NamesThatAreNotPlainFileNamesStayInTheFolder) {
     EXPECT_EQ(QFileInfo(path).absolutePath(), folder) << name;
     EXPECT_FALSE(QFileInfo(path).fileName().contains(QLatin1Char('/'))) << name;
     EXPECT_NE(QFileInfo(path).fileName(), QStringLiteral("..")) << name;
+  }
+}
+
+TEST(SingleInstanceName, PlainNamesAreKeptAndOthersBecomeTheirDigest) {
+  struct Case {
+    const char* name;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"plain", true},
+      {"A-z_0.9", true},
+      {"f59a9fe96c893748c2e7d3d0e07bee47", true},
+      {"trailing\n", false},
+      {"a b", false},
+      {"caf\xc3\xa9", false},
+      {"tab\there", false},
+      {"colon:name", false},
+      {"..", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex());
+    EXPECT_EQ(QFileInfo(SingleInstance::socketPath(name)).fileName(), c.kept ? name : digest)
+        << c.name;
   }
 }
 

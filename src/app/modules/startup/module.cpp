@@ -12,6 +12,7 @@
 #include "app/modules/startup/view.h"
 #include "app_service/service/accounts/service.h"
 #include "logging/logger.h"
+#include "qml_bridge/logic/after_first_frame.h"
 
 namespace velkor::startup {
 
@@ -88,14 +89,6 @@ void Module::dispose() noexcept {
 void Module::load() {
   global::GlobalSingleton::setRootContextProperty("startupModule", viewVariant_);
   controller_->init();
-
-  std::vector<GeneratedAccountItem> generated;
-  for (const auto& account : controller_->getGeneratedAccounts()) {
-    generated.push_back(GeneratedAccountItem{account.id, account.alias, account.address,
-                                             account.derivedAccounts.whisper.publicKey,
-                                             account.keyUid});
-  }
-  view_->setGeneratedAccountList(generated);
 
   // One read of the profile list decides the first screen and fills the rows.
   const auto openedAccounts = controller_->getOpenedAccounts();
@@ -256,7 +249,24 @@ void Module::onQuaternaryActionClicked() { runForwardAction(Action::Quaternary);
 void Module::onQuinaryActionClicked() { runForwardAction(Action::Quinary); }
 
 void Module::startUpUIRaised() {
-  if (view_ != nullptr) view_->startUpUIRaised();
+  if (view_ == nullptr) return;
+  view_->startUpUIRaised();
+  // The generated key set is first shown a few screens on: it is made once
+  // the first screen is up.
+  qml::afterFirstFrame(global::GlobalSingleton::engine(), [this, alive = alive_] {
+    if (*alive) showGeneratedAccounts();
+  });
+}
+
+void Module::showGeneratedAccounts() {
+  if (view_ == nullptr) return;
+  std::vector<GeneratedAccountItem> generated;
+  for (const auto& account : controller_->getGeneratedAccounts()) {
+    generated.push_back(GeneratedAccountItem{account.id, account.alias, account.address,
+                                             account.derivedAccounts.whisper.publicKey,
+                                             account.keyUid});
+  }
+  view_->setGeneratedAccountList(generated);
 }
 
 void Module::emitLogOut() { view_->emitLogOut(); }

@@ -140,6 +140,8 @@ class Module final : public StartupInterface, public mondrel_popup::MondrelPopup
   void prepareAndInitFetchingData();
   void delayStartingApp();
   void createSharedMondrelModule();
+  // Fills the view's list of generated key sets.
+  void showGeneratedAccounts();
   // Leaves the process when the state machine lost its state: nothing can
   // be shown to the user any more.
   [[noreturn]] static void quitWithoutState(const char* message);

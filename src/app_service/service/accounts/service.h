@@ -110,7 +110,9 @@ class AccountsService : public qml::Bridged<AccountsService> {
 
   // ---- onboarding key sets -------------------------------------------------
 
-  // Generates the onboarding key set (once, at start).
+  // Asks for a new onboarding key set (once, at start). It is generated at
+  // the first read of generatedAccounts, as its key derivation is the
+  // costliest step of a start and the first screens do not show it.
   void init();
   [[nodiscard]] std::vector<GeneratedAccountDto> generatedAccounts() const;
   // "" on success; then getImportedAccount holds the key set with its five
@@ -197,6 +199,8 @@ class AccountsService : public qml::Bridged<AccountsService> {
 
  private:
   [[nodiscard]] const GeneratedAccountDto* findKeySet(const std::string& accountId) const;
+  // Generates the key set asked for by init, if it is still due.
+  void makeDueKeySet() const;
   [[nodiscard]] std::string profileKeyStoreDir(const std::string& keyUid) const;
   [[nodiscard]] std::string relativeKeyStoreDir() const;
   [[nodiscard]] Json loginNodeConfig() const;
@@ -215,7 +219,9 @@ class AccountsService : public qml::Bridged<AccountsService> {
   core::ThreadPool& threadpool_;
   const core::FleetConfiguration& fleetConfiguration_;
   AccountsServiceConfig config_;
-  std::vector<GeneratedAccountDto> generatedAccounts_;
+  // Made at the first read after init (makeDueKeySet).
+  mutable std::vector<GeneratedAccountDto> generatedAccounts_;
+  mutable bool keySetDue_ = false;
   // Whether the database still opens with the upper-case form of the hash
   // (profiles of old versions); a refusal is the usual answer and no error.
   [[nodiscard]] bool opensWithLegacyPassword(const std::string& keyUid,

@@ -131,6 +131,7 @@ Json AccountsService::prepareAccountSettingsJsonObject(const GeneratedAccountDto
 }
 
 const GeneratedAccountDto* AccountsService::findKeySet(const std::string& accountId) const {
+  makeDueKeySet();
   for (const auto& account : generatedAccounts_) {
     if (account.id == accountId) return &account;
   }

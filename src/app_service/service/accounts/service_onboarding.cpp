@@ -30,6 +30,13 @@ constexpr std::string_view kUnclearValidation = "the seed phrase could not be va
 }  // namespace
 
 void AccountsService::init() {
+  generatedAccounts_.clear();
+  keySetDue_ = true;
+}
+
+void AccountsService::makeDueKeySet() const {
+  if (!keySetDue_) return;
+  keySetDue_ = false;
   try {
     const auto response = backend::accounts::generateAddresses(defaultPathList());
     const Json result = keyManagerResult(response);
@@ -47,6 +54,7 @@ void AccountsService::init() {
 }
 
 std::vector<GeneratedAccountDto> AccountsService::generatedAccounts() const {
+  makeDueKeySet();
   if (generatedAccounts_.empty()) log().error("There was some issue initiating account service");
   return generatedAccounts_;
 }
@@ -166,6 +174,7 @@ void AccountsService::onAddressesFromNotImportedMnemonicFetched(const std::strin
 }
 
 void AccountsService::clear() {
+  keySetDue_ = false;
   generatedAccounts_.clear();
   loggedInAccount_ = AccountDto{};
   importedAccount_ = GeneratedAccountDto{};

@@ -73,6 +73,7 @@ const qml::BridgedType<MondrelService>& MondrelService::bridgedType() {
 }
 
 std::string MondrelService::init() {
+  initDue_ = false;
   std::string error;
   try {
     const Json reply = Json::parse(backend::mondrel::initFlow(pairingsFilePath_));
@@ -90,6 +91,18 @@ std::string MondrelService::init() {
   return error;
 }
 
+void MondrelService::deferInit() {
+  if (backend::mondrel::libraryLoaded()) {
+    (void)init();
+    return;
+  }
+  initDue_ = true;
+}
+
+void MondrelService::initIfDue() {
+  if (initDue_) (void)init();
+}
+
 void MondrelService::dispose() noexcept {
   closingApp_ = true;
   pendingReRuns_.clear();
@@ -105,11 +118,13 @@ void MondrelService::beginFlow(MondrelFlowType flow) {
 }
 
 void MondrelService::startFlow(Json payload) {
+  initIfDue();
   updateLocalPayloadForCurrentFlow(payload, true);
   (void)backend::mondrel::startFlow(static_cast<std::int64_t>(currentFlow_), compact(payload));
 }
 
 void MondrelService::resumeFlow(const Json& payload) {
+  initIfDue();
   updateLocalPayloadForCurrentFlow(payload, false);
   (void)backend::mondrel::resumeFlow(compact(payload));
 }
@@ -124,7 +139,12 @@ void MondrelService::updateLocalPayloadForCurrentFlow(const Json& payload, bool 
   }
 }
 
-void MondrelService::cancelLibraryFlow() { (void)backend::mondrel::cancelFlow(); }
+void MondrelService::cancelLibraryFlow() {
+  // A library never loaded runs no flow: nothing to cancel, and no reason to
+  // load it (the login screens cancel whenever a row is chosen).
+  if (!backend::mondrel::libraryLoaded()) return;
+  (void)backend::mondrel::cancelFlow();
+}
 
 void MondrelService::cancelCurrentFlow() {
   cancelLibraryFlow();

@@ -50,6 +50,13 @@ class MondrelService : public qml::Bridged<MondrelService> {
   // it, else the error (a missing file is created by the library; a file it
   // cannot read, or an unreadable reply, is an error, logged here too).
   std::string init();
+  // As init, but later: at the first flow started or resumed, or at
+  // initIfDue, whichever comes first; at once when the library is loaded
+  // already. Loading the library is a good part of a start, and a start
+  // without a card account uses no card before the first screen is up.
+  void deferInit();
+  // The init deferInit put off, if it is still due.
+  void initIfDue();
   // From now on no pending re-run restarts anything; releases the bridged
   // object. Also run by the destructor; a second call does nothing more.
   void dispose() noexcept;
@@ -131,6 +138,7 @@ class MondrelService : public qml::Bridged<MondrelService> {
   std::string pairingsFilePath_;
   std::int64_t reRunDelayMs_;
   bool closingApp_ = false;
+  bool initDue_ = false;
   MondrelFlowType currentFlow_ = MondrelFlowType::NoFlow;
   std::pair<std::string, MondrelEvent> lastReceivedMondrelData_;
   std::optional<Json> setPayloadForCurrentFlow_;

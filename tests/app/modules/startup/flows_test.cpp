@@ -1,4 +1,7 @@
+#include <libvelkor.h>
+
 #include <QAbstractItemModel>
+#include <nlohmann/json.hpp>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +27,11 @@ struct Step {
 };
 
 void nothing(View&) {}
+
+// The model's role of that name.
+int keyRole(const QAbstractItemModel& model, const char* name) {
+  return model.roleNames().key(name, -1);
+}
 
 const std::vector<Step>& newKeysWalk() {
   static const std::vector<Step> steps = {
@@ -88,17 +96,41 @@ class StartupFlowsTest : public StartupTest {
   }
 };
 
+// How often the backend was asked for a new onboarding key set since the
+// request log was cleared.
+int keySetGenerations() {
+  char* text = VelkorTestRequestLog();
+  const auto log = nlohmann::json::parse(text == nullptr ? "[]" : text, nullptr, false);
+  Free(text);
+  int count = 0;
+  for (const auto& call : log) {
+    if (call.value("function", "") == "MultiAccountGenerateAndDeriveAddresses") ++count;
+  }
+  return count;
+}
+
 TEST_F(StartupFlowsTest, FirstRunStartsWithNotificationsAndListsTheGeneratedKeys) {
+  VelkorTestRecordRequests(1);
+  VelkorTestClearRequestLog();
   startApp();
+  // The key set is made once the first screen is up, not before.
+  EXPECT_EQ(keySetGenerations(), 0);
   EXPECT_EQ(stateType(), "AllowNotifications");
   EXPECT_EQ(flowType(), "General");
   EXPECT_FALSE(view().stateWrapper()->getDisplayBackButton());
   EXPECT_EQ(view().getAppState(), 0);
   EXPECT_EQ(reinterpret_cast<QAbstractItemModel*>(view().loginAccountsModel()->vptr())->rowCount(),
             0);
-  EXPECT_GE(
-      reinterpret_cast<QAbstractItemModel*>(view().generatedAccountsModel()->vptr())->rowCount(),
-      1);
+  // The key set is listed once the first screen is up.
+  const auto* generated =
+      reinterpret_cast<QAbstractItemModel*>(view().generatedAccountsModel()->vptr());
+  EXPECT_TRUE(velkor::test::waitFor([&] { return generated->rowCount() >= 1; }, 5000));
+  EXPECT_EQ(keySetGenerations(), 1);
+  VelkorTestRecordRequests(0);
+  const auto keySet = app_->accountsService().generatedAccounts();
+  ASSERT_EQ(keySet.size(), 1u);
+  EXPECT_EQ(generated->data(generated->index(0, 0), keyRole(*generated, "pubKey")).toString(),
+            QString::fromStdString(keySet.front().derivedAccounts.whisper.publicKey));
   EXPECT_EQ(view().selectedLoginAccount()->getKeyUid(), "");
 }
 
