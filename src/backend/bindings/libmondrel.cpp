@@ -2,12 +2,12 @@
 
 #include <dlfcn.h>
 #include <libmondrel.h>
-#include <unistd.h>
 
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "backend/bindings/library_text.h"
+#include "qml_bridge/desktop/app_library.h"
 
 namespace velkor::libmondrel {
 namespace {
@@ -38,20 +38,6 @@ struct State {
 State& state() {
   static State* instance = new State;
   return *instance;
-}
-
-// The app's lib folder beside the folder of the running program, as its run
-// path names it: a sanitizer's dlopen searches the run path of its own
-// library instead.
-std::string besideProgram() {
-  char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return {};
-  std::string folder(path, static_cast<std::size_t>(length));
-  const std::size_t slash = folder.rfind('/');
-  if (slash == std::string::npos) return {};
-  folder.resize(slash);
-  return folder + "/../lib/" + kLibraryFile;
 }
 
 template <typename Function>
@@ -94,7 +80,8 @@ bool loadLocked(State& s, bool onlyIfPresent) {
   void* handle = dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     s.failure = dlerror();
-    const std::string path = besideProgram();
+    // A sanitizer's dlopen searches the run path of its own library.
+    const std::string path = qml::appLibraryPath(kLibraryFile);
     if (!path.empty()) handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   }
   if (handle == nullptr) return false;
