@@ -16,6 +16,15 @@ if(VELKOR_LINE_TABLES_ONLY)
   add_compile_options(-g1)
 endif()
 
+# Relative relocations packed (glibc 2.36 and later): the program and our
+# libraries hold tens of thousands, and reading their full entries was a
+# good part of every start before the first frame.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" VELKOR_HAS_PACKED_RELOCS)
+if(VELKOR_HAS_PACKED_RELOCS)
+  add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
+
 if(VELKOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)
