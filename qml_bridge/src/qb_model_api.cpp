@@ -252,12 +252,6 @@ void qb_qmodelindex_delete(QbModelIndex* index) { delete QB::toQt(index); }
 int32_t qb_qmodelindex_row(const QbModelIndex* index) { return QB::indexOf(index).row(); }
 int32_t qb_qmodelindex_column(const QbModelIndex* index) { return QB::indexOf(index).column(); }
 bool qb_qmodelindex_isValid(const QbModelIndex* index) { return QB::indexOf(index).isValid(); }
-bool qb_qmodelindex_position(const QbModelIndex* index, int32_t* row, int32_t* column) {
-  const QModelIndex& i = QB::indexOf(index);
-  if (row != nullptr) *row = i.row();
-  if (column != nullptr) *column = i.column();
-  return i.isValid();
-}
 
 QbVariant* qb_qmodelindex_data(const QbModelIndex* index, int32_t role) {
   const QModelIndex& i = QB::indexOf(index);
