@@ -1,5 +1,7 @@
 #include "app/modules/main/app_search/controller.h"
 
+#include <algorithm>
+
 #include "app/global/make_section_chat_active_args.h"
 #include "app_service/service/message/message_events.h"
 #include "logging/logger.h"
@@ -89,12 +91,15 @@ void AppSearchController::searchMessages(const std::string& searchTerm) {
 
 void AppSearchController::addResultItemDetails(const std::string& itemId,
                                                ResultItemDetails details) {
-  resultItems_[itemId] = std::move(details);
+  resultItems_.emplace_back(itemId, std::move(details));
 }
 
 void AppSearchController::resultItemClicked(const std::string& itemId) {
-  const auto found = resultItems_.find(itemId);
-  const ResultItemDetails details = found != resultItems_.end() ? found->second : ResultItemDetails{};
+  // The last target given for an id holds, as a later row's would.
+  const auto found = std::find_if(resultItems_.rbegin(), resultItems_.rend(),
+                                  [&itemId](const auto& item) { return item.first == itemId; });
+  const ResultItemDetails details =
+      found != resultItems_.rend() ? found->second : ResultItemDetails{};
   if (isEmpty(details)) {
     kLog.info("important: we don't have stored details for a searched result item with id: ",
               {{"itemId", itemId}});

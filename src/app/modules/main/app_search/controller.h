@@ -3,7 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/eventemitter/handler_id.h"
@@ -57,7 +58,10 @@ class AppSearchController {
   std::string searchLocation_;
   std::string searchSubLocation_;
   std::string searchTerm_;
-  std::unordered_map<std::string, ResultItemDetails> resultItems_;
+  // Each row's target, in the order the rows were made. An outcome adds
+  // thousands and a click looks up one, so they are appended, not hashed:
+  // a large outcome's hash nodes missed the cache at every insert.
+  std::vector<std::pair<std::string, ResultItemDetails>> resultItems_;
   bool searchOpen_ = false;
   std::optional<core::HandlerId> handlerId_;
 };
