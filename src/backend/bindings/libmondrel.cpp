@@ -5,6 +5,8 @@
 
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "backend/bindings/library_text.h"
 #include "qml_bridge/desktop/app_library.h"
