@@ -212,9 +212,39 @@ const SENDS = new Set([
   "eth_estimateGas",
   "eth_call",
 ]);
+
+// A send the node never answers (a nonce past the account's count waits for
+// the gap to fill) would hold every later one: after SEND_PATIENCE_MS the
+// caller gets an error, the log a line, and the next send its turn.
+const SEND_PATIENCE_MS = Number(process.env.VELKOR_CHAIN_SEND_PATIENCE_MS || 25000);
+function unansweredSend(body) {
+  let id = null;
+  let method = "?";
+  try {
+    const parsed = JSON.parse(body.toString("utf8"));
+    if (!Array.isArray(parsed)) {
+      id = parsed.id === undefined ? null : parsed.id;
+      method = parsed.method;
+    }
+  } catch (e) {
+    // Not JSON: the node would have refused it at once.
+  }
+  console.error(`${new Date().toISOString()} ${method} not answered in ${SEND_PATIENCE_MS} ms; the next send goes on`);
+  const message = `the node did not answer ${method} in ${SEND_PATIENCE_MS} ms (a nonce ahead of the account's count?)`;
+  const reply = Buffer.from(JSON.stringify({ jsonrpc: "2.0", id, error: { code: -32000, message } }));
+  return { status: 200, headers: { "content-type": "application/json" }, body: reply };
+}
 function sendingOneAtATime(nodePort) {
   const agent = new http.Agent({ keepAlive: true });
   let queue = Promise.resolve();
+  const forwardWithPatience = (req, body) =>
+    new Promise((resolve) => {
+      const timer = setTimeout(() => resolve(unansweredSend(body)), SEND_PATIENCE_MS);
+      forward(req, body).then((reply) => {
+        clearTimeout(timer);
+        resolve(reply);
+      });
+    });
   const forward = (req, body) =>
     new Promise((resolve) => {
       const up = http.request(
@@ -244,7 +274,7 @@ function sendingOneAtATime(nodePort) {
       const body = Buffer.concat(chunks);
       let reply;
       if (isSend(body)) {
-        const turn = queue.then(() => forward(req, body));
+        const turn = queue.then(() => forwardWithPatience(req, body));
         queue = turn.then(() => undefined);
         reply = await turn;
       } else {

@@ -22,6 +22,7 @@
 #include "e2e/relay_profile.h"
 #include "entry/program_runner.h"
 #include "support/chain_funds.h"
+#include "support/held_blocks.h"
 #include "support/local_chains.h"
 #include "support/test_paths.h"
 #include "velkor_chain/abi.h"
@@ -172,14 +173,12 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
   fund(10, payer, "ETH", "1");
   // The deployment waits for its block, as on a busy chain: the row stands
   // before its contract does.
-  ASSERT_EQ(VelkorTestHoldBlocks(10, 1), 1);
-  struct Release {
-    ~Release() { (void)VelkorTestHoldBlocks(10, 0); }
-  } release;
+  velkor::test::HeldBlocks held(10);
+  ASSERT_TRUE(held.held());
   const std::string pending =
       awaitFile(pendingFile, *ownerProgram, [](const std::string& t) { return t == "pending"; });
   EXPECT_EQ(pending, "pending") << "the deployment was never shown waiting";
-  EXPECT_EQ(VelkorTestHoldBlocks(10, 0), 1);
+  EXPECT_TRUE(held.release());
 
   // While the member holds its token, before the owner burns or destroys.
   const std::string contract = awaitFile(contractFile, *ownerProgram, isAddress);

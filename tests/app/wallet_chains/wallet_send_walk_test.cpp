@@ -19,6 +19,8 @@
 #include "app_service/service/wallet_account/service.h"
 #include "entry/signal_target.h"
 #include "support/chain_funds.h"
+#include "support/chain_set_scope.h"
+#include "support/held_blocks.h"
 #include "app/wallet_chains/wallet_screen_walk.h"
 
 namespace velkor::boot::test {
@@ -34,7 +36,12 @@ int role(const QAbstractItemModel& model, const char* name) {
   return model.roleNames().key(name, -1);
 }
 
-using WalletSendWalkTest = WalletScreenWalk<AppControllerTest>;
+// Blocks are held on chain 1 while the row is pending: on a set of the test's
+// own, so no other test's sends wait for them.
+class WalletSendWalkTest : public WalletScreenWalk<AppControllerTest> {
+ protected:
+  velkor::test::ChainSetScope chains_{{1, 10, 42161}};
+};
 
 TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndActivity) {
   startAndLogIn();
@@ -115,7 +122,8 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   EXPECT_EQ(leg.value("amountIn").toString(), "1100000000000000000");
 
   // The password goes into the shell's popup, typed as a person would.
-  ASSERT_EQ(VelkorTestHoldBlocks(1, 1), 1);
+  velkor::test::HeldBlocks heldBlocks(1);
+  ASSERT_TRUE(heldBlocks.held());
   click("sendConfirm");
   QObject* password = nullptr;
   ASSERT_TRUE(velkor::test::waitFor([&] {
@@ -171,7 +179,7 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   };
   ASSERT_TRUE(velkor::test::waitFor([&] { return firstEntry("duduve").toInt() == 1; }, 60000))
       << entriesText();
-  ASSERT_EQ(VelkorTestHoldBlocks(1, 0), 1);
+  ASSERT_TRUE(heldBlocks.release());
 
   showTab(6);
   ASSERT_TRUE(velkor::test::waitFor([&] {

@@ -14,6 +14,8 @@
 #include "entry/signal_target.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
 #include "support/chain_funds.h"
+#include "support/chain_set_scope.h"
+#include "support/held_blocks.h"
 
 namespace velkor::wallet_section::test {
 namespace {
@@ -112,7 +114,14 @@ class SendAndHistoryOnChainsTest : public WalletSectionTest {
       record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
 };
 
-TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory) {
+// Blocks are held on chain 1 while the rows are pending: on a set of the
+// test's own, so no other test's sends wait for them.
+class SendAndHistoryOnOwnChainsTest : public SendAndHistoryOnChainsTest {
+ protected:
+  velkor::test::ChainSetScope chains_{{1, 10, 42161}};
+};
+
+TEST_F(SendAndHistoryOnOwnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory) {
   fund(1, walletAddress_, "ETH", "1");
   fund(1, walletAddress_, "DAI", "5");
   startWallet();
@@ -148,7 +157,8 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
   };
   // Blocks wait until the rows were seen pending.
   auto& mined = record(transaction::event(transaction::PendingTransactionType::WalletTransfer));
-  ASSERT_EQ(VelkorTestHoldBlocks(1, 1), 1);
+  velkor::test::HeldBlocks held(1);
+  ASSERT_TRUE(held.held());
   answer("SomeOtherModule", kPassword);
   EXPECT_TRUE(send_->pendingTransfer().has_value());
   answer("WalletSection-SendModule", kPassword);
@@ -175,7 +185,7 @@ TEST_F(SendAndHistoryOnChainsTest, ATokenSentWithAnExactAmountConfirmsInHistory)
   EXPECT_EQ(before.front(), std::make_pair(hash, 1));
   EXPECT_TRUE(activity_->model().entries().front()->isPendingTransaction());
   EXPECT_EQ(activity_->model().entries().front()->getSymbol(), "DAI");
-  ASSERT_EQ(VelkorTestHoldBlocks(1, 0), 1);
+  ASSERT_TRUE(held.release());
 
   // Mined: a fresh page replaces the pending row in place.
   ASSERT_TRUE(velkor::test::waitFor([&] { return !mined.empty(); }, 60000));
