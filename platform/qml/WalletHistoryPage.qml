@@ -29,10 +29,18 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         implicitHeight: 400
-        // Newest first: a pending row heads the list until it is mined.
+        // Newest first; a pending row heads the list until it is mined, also
+        // when a row mined in the same second stands beside it.
         model: SortFilterProxyModel {
             sourceModel: page.history ? page.history.model : null
-            sorters: RoleSorter { roleName: "timestamp"; sortOrder: Qt.DescendingOrder }
+            sorters: [
+                FilterSorter {
+                    priority: 1
+                    ValueFilter { roleName: "blockNumber"; value: "" }
+                    ValueFilter { roleName: "loadingTransaction"; value: false }
+                },
+                RoleSorter { roleName: "timestamp"; sortOrder: Qt.DescendingOrder }
+            ]
         }
         delegate: VelkorBaseText {
             width: ListView.view.width

@@ -182,13 +182,22 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   ASSERT_TRUE(heldBlocks.release());
 
   showTab(6);
+  // The funding rows can be of the same second, so the sent row is found by
+  // its amount rather than by its place.
+  auto sentRow = [&](const char* name) {
+    for (int row = 0; row < history->rowCount(); ++row) {
+      const QModelIndex at = history->index(row, 0);
+      auto* amount = at.data(role(*history, "value")).value<QObject*>();
+      if (amount != nullptr && amount->property("amountText").toString() == "1.1" &&
+          at.data(role(*history, "symbol")).toString() == "DAI")
+        return at.data(role(*history, name));
+    }
+    return QVariant();
+  };
   ASSERT_TRUE(velkor::test::waitFor([&] {
     QMetaObject::invokeMethod(find("walletHistoryPage"), "reload");
-    return velkor::test::waitFor([&] { return !firstRow("blockNumber").toString().isEmpty(); }, 2000);
-  }, 60000));
-  auto* value = firstRow("value").value<QObject*>();
-  ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->property("amountText").toString(), "1.1");
+    return velkor::test::waitFor([&] { return !sentRow("blockNumber").toString().isEmpty(); }, 2000);
+  }, 60000)) << rowsText();
   showTab(7);
   ASSERT_TRUE(velkor::test::waitFor([&] {
     click("activityApply");
@@ -201,7 +210,7 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
     return velkor::test::waitFor([&] { return chainBalances("DAI")[1] == "3.9"; }, 2000);
   }, 60000));
   // The token's contract as the confirmed row names it.
-  const std::string dai = firstRow("contract").toString().toStdString();
+  const std::string dai = sentRow("contract").toString().toStdString();
   ASSERT_FALSE(dai.empty());
   std::string request =
       Json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "wallet_getTokensBalancesForChainIDs"},
