@@ -9,6 +9,28 @@ function(velkor_glob_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# velkor_precompile(<target> [<header>...])
+# Precompiles the standard, JSON and big-number headers (and the extra ones
+# given) for the target's sources, all C++.
+set(VELKOR_PCH_HEADERS <algorithm> <chrono> <functional> <map> <memory> <optional> <set> <string>
+  <vector> <nlohmann/json.hpp> <boost/multiprecision/cpp_int.hpp>)
+function(velkor_precompile target)
+  if(VELKOR_PCH)
+    target_precompile_headers(${target} PRIVATE ${VELKOR_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
+# velkor_precompile_library(<target>)
+# The same for a library, except in GCC's optimised builds: GCC 12 does not
+# keep a precompiled header's libstdc++ code marked as a system header, so
+# its optimiser's known false string-access warnings there (array-bounds,
+# stringop-overflow, stringop-overread) would surface in our files.
+function(velkor_precompile_library target)
+  if(VELKOR_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    velkor_precompile(${target})
+  endif()
+endfunction()
+
 # velkor_test(<name> DIR <dir> [LIBS ...] [EXCLUDE regex...] [QT] [DBUS] [TIMEOUT s]
 #             [SOURCES extra.cpp...] [ENV VAR=value...] [FIXTURES ctest-fixture...]
 #             [CASE_MS ms] [OWN_PROCESS gtest-filter...])
@@ -28,6 +50,11 @@ function(velkor_test name)
   endif()
   add_executable(${name} ${srcs} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # A test run spends its time in the libraries, which keep their
+  # optimisation; a test's own code compiles in half the time unoptimised
+  # over precompiled headers.
+  velkor_precompile(${name} <gtest/gtest.h> <filesystem> <fstream>)
+  target_compile_options(${name} PRIVATE -O0)
   if(ARG_NO_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
   else()

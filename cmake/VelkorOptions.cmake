@@ -1,8 +1,22 @@
 # Compiler settings shared by every target of the project.
 find_program(CCACHE_PROGRAM ccache)
+# Headers most sources of a target parse are parsed once per target
+# (velkor_precompile in VelkorHelpers.cmake).
+option(VELKOR_PCH "Precompile the widely shared headers" ON)
 if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  if(VELKOR_PCH)
+    # ccache caches sources built over a precompiled header only with this
+    # sloppiness; it hashes the header at every compile unless it may keep
+    # the hash by the file's inode.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+      CCACHE_INODECACHE=true ${CCACHE_PROGRAM})
+  else()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  endif()
+endif()
+if(VELKOR_PCH)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
 endif()
 
 add_compile_options(-Wall -Wextra)
