@@ -77,14 +77,25 @@ void addChatRows(SearchServices& services, const ChannelGroupDto& group,
 
 // A large outcome does not fit the cache, and a message record spans many
 // lines of which the loop reads a few: asking for them ahead keeps the loop
-// linear in the number of messages.
-void prefetchFieldsRead(const message::MessageDto& message) {
-  __builtin_prefetch(&message.contentType);
-  __builtin_prefetch(&message.id);
-  __builtin_prefetch(&message.chatId);
-  __builtin_prefetch(&message.from);
-  __builtin_prefetch(&message.timestamp);
-  __builtin_prefetch(&message.parsedText);
+// linear in the number of messages. A field may straddle two lines (the
+// record's alignment is the allocator's), and a short text is kept inside
+// the field, so both ends of each field are asked for. Inlined on purpose:
+// the compiler takes a function that only prefetches for one without effect
+// and drops the calls.
+template <typename Field>
+[[gnu::always_inline]] inline void prefetchField(const Field& field) {
+  const char* const first = reinterpret_cast<const char*>(&field);
+  __builtin_prefetch(first);
+  __builtin_prefetch(first + sizeof(Field) - 1);
+}
+
+[[gnu::always_inline]] inline void prefetchFieldsRead(const message::MessageDto& message) {
+  prefetchField(message.id);
+  prefetchField(message.from);
+  prefetchField(message.parsedText);
+  prefetchField(message.chatId);
+  prefetchField(message.timestamp);
+  prefetchField(message.contentType);
 }
 
 }  // namespace
