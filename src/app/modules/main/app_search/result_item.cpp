@@ -10,22 +10,25 @@ ResultItem::ResultItem(std::string itemId, std::string content, std::string time
                        std::string badgeSecondaryText, std::string badgeImage,
                        std::string badgeIconColor, bool badgeIsLetterIdenticon, bool isUserIcon,
                        std::int64_t colorId, shared_models::ColorHashModelPtr colorHash)
+    : ResultItem(std::move(itemId), std::move(content), std::move(time),
+                 std::make_shared<const ResultItemLook>(ResultItemLook{
+                     std::move(titleId), std::move(title), std::move(sectionName),
+                     std::move(image), std::move(color), std::move(badgePrimaryText),
+                     std::move(badgeSecondaryText), std::move(badgeImage),
+                     std::move(badgeIconColor), badgeIsLetterIdenticon, isUserIcon, colorId,
+                     std::move(colorHash)})) {}
+
+ResultItem::ResultItem(std::string itemId, std::string content, std::string time,
+                       ResultItemLookPtr look)
     : itemId_(std::move(itemId)),
       content_(std::move(content)),
       time_(std::move(time)),
-      titleId_(std::move(titleId)),
-      title_(std::move(title)),
-      sectionName_(std::move(sectionName)),
-      image_(std::move(image)),
-      color_(std::move(color)),
-      badgePrimaryText_(std::move(badgePrimaryText)),
-      badgeSecondaryText_(std::move(badgeSecondaryText)),
-      badgeImage_(std::move(badgeImage)),
-      badgeIconColor_(std::move(badgeIconColor)),
-      badgeIsLetterIdenticon_(badgeIsLetterIdenticon),
-      isUserIcon_(isUserIcon),
-      colorId_(colorId),
-      colorHash_(std::move(colorHash)) {}
+      look_(std::move(look)) {}
+
+const ResultItemLook& ResultItem::noLook() {
+  static const ResultItemLook kNone;
+  return kNone;
+}
 
 ResultItem initResultItem(std::string itemId, std::string content, std::string time,
                           std::string titleId, std::string title, std::string sectionName,

@@ -3,9 +3,10 @@
 #include <unicode/unistr.h>
 
 #include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include "app/modules/main/app_search/location_menu_sub_item.h"
-#include <tuple>
 
 namespace velkor::app_search {
 
@@ -18,6 +19,14 @@ using chat::ChatType;
 bool contains(const std::string& lowered, const std::string& loweredTerm) {
   return lowered.find(loweredTerm) != std::string::npos;
 }
+
+// The outcome's chats and senders are found by hashing their key; the
+// library would compare the key with each entry of a small table instead.
+struct KeyHash {
+  std::size_t operator()(const std::string& key) const noexcept {
+    return std::hash<std::string>{}(key);
+  }
+};
 
 // What is shown of one sender; asked once per key and outcome. The rows of
 // one sender share its colour-hash model: nothing changes it once built.
@@ -47,7 +56,7 @@ class SenderCache {
  private:
   SearchServices& services_;
   std::string myKey_;
-  std::map<std::string, Sender> senders_;
+  std::unordered_map<std::string, Sender, KeyHash> senders_;
 };
 
 void addChatRows(SearchServices& services, const ChannelGroupDto& group,
@@ -98,6 +107,19 @@ template <typename Field>
   prefetchField(message.contentType);
 }
 
+// Then what those fields point to: the texts kept outside the record, the
+// first text node and, once that is in, its text, which the renderer reads.
+[[gnu::always_inline]] inline void prefetchTextsRead(const message::MessageDto& message) {
+  __builtin_prefetch(message.id.data());
+  __builtin_prefetch(message.from.data());
+  __builtin_prefetch(message.chatId.data());
+  if (!message.parsedText.empty()) prefetchField(message.parsedText.front().literal);
+}
+
+[[gnu::always_inline]] inline void prefetchFirstNodeText(const message::MessageDto& message) {
+  if (!message.parsedText.empty()) __builtin_prefetch(message.parsedText.front().literal.data());
+}
+
 }  // namespace
 
 std::string toLowerUnicode(const std::string& text) {
@@ -140,50 +162,59 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     }
     return found->second;
   };
-  // Found messages crowd into few chats: each chat is looked up once.
+  // Found messages crowd into few chats: each chat is looked up once, and
+  // the rows of one sender there share one look.
   struct ShownChat {
     ChatDto chat;
     std::string name;
     std::string image;
+    std::string sectionId;
+    const community::CommunityDto* community = nullptr;
+    std::unordered_map<const Sender*, ResultItemLookPtr> looks;
   };
-  std::map<std::string, ShownChat> chats;
-  const auto chatOf = [&](const std::string& chatId) -> const ShownChat& {
+  std::unordered_map<std::string, ShownChat, KeyHash> chats;
+  const auto chatOf = [&](const std::string& chatId) -> ShownChat& {
     auto found = chats.find(chatId);
     if (found != chats.end()) return found->second;
-    ShownChat shown{services.getChatDetails({}, chatId), {}, {}};
+    ShownChat shown{services.getChatDetails({}, chatId), {}, {}, {}, nullptr, {}};
     shown.name = shown.chat.name;
     shown.image = shown.chat.icon;
     if (shown.chat.communityId.empty() && shown.chat.chatType == ChatType::OneToOne) {
       std::tie(shown.name, shown.image, std::ignore) =
           services.getOneToOneChatNameAndImage(shown.chat.id);
     }
+    shown.sectionId = shown.chat.communityId.empty() ? myKey : shown.chat.communityId;
     return chats.emplace(chatId, std::move(shown)).first->second;
+  };
+  const auto lookOf = [](ShownChat& shown, const Sender& sender,
+                         const std::string& senderKey) -> const ResultItemLookPtr& {
+    ResultItemLookPtr& look = shown.looks[&sender];
+    if (look != nullptr) return look;
+    const ChatDto& chat = shown.chat;
+    const community::CommunityDto& community = *shown.community;
+    const bool inCommunity = !chat.communityId.empty();
+    look = std::make_shared<const ResultItemLook>(ResultItemLook{
+        senderKey, sender.name, kSectionMessages, sender.image, chat.color,
+        inCommunity ? community.name : shown.name, inCommunity ? "#" + chat.name : "",
+        inCommunity ? community.images.thumbnail : shown.image,
+        inCommunity ? community.color : chat.color, false, true, sender.colorId,
+        sender.colorHash});
+    return look;
   };
   rows.reserve(rows.size() + messages.size());
   for (std::size_t i = 0; i < messages.size(); ++i) {
     if (i + 4 < messages.size()) prefetchFieldsRead(messages[i + 4]);
+    if (i + 2 < messages.size()) prefetchTextsRead(messages[i + 2]);
+    if (i + 1 < messages.size()) prefetchFirstNodeText(messages[i + 1]);
     const message::MessageDto& message = messages[i];
     if (message.contentType != common::ContentType::Message) continue;
-    const ShownChat& shown = chatOf(message.chatId);
-    const ChatDto& chat = shown.chat;
+    ShownChat& shown = chatOf(message.chatId);
     const Sender& sender = senders.get(message.from);
-    const community::CommunityDto& community = communityOf(chat.communityId);
-    std::string content = services.getRenderedText(message.parsedText, community.chats);
-    const std::string time = std::to_string(message.timestamp);
-    if (chat.communityId.empty()) {
-      const std::string& chatName = shown.name;
-      const std::string& chatImage = shown.image;
-      addDetails(message.id, {myKey, chat.id, message.id});
-      rows.emplace_back(message.id, std::move(content), time, message.from, sender.name,
-                        kSectionMessages, sender.image, chat.color, chatName, "", chatImage,
-                        chat.color, false, true, sender.colorId, sender.colorHash);
-    } else {
-      addDetails(message.id, {chat.communityId, chat.id, message.id});
-      rows.emplace_back(message.id, std::move(content), time, message.from, sender.name,
-                        kSectionMessages, sender.image, chat.color, community.name,
-                        "#" + chat.name, community.images.thumbnail, community.color, false, true,
-                        sender.colorId, sender.colorHash);
-    }
+    if (shown.community == nullptr) shown.community = &communityOf(shown.chat.communityId);
+    std::string content = services.getRenderedText(message.parsedText, shown.community->chats);
+    addDetails(message.id, {shown.sectionId, shown.chat.id, message.id});
+    rows.emplace_back(message.id, std::move(content), std::to_string(message.timestamp),
+                      lookOf(shown, sender, message.from));
   }
   return rows;
 }
