@@ -1,13 +1,35 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 
 #include "app/modules/shared_models/color_hash_model.h"
 #include "codecs/visual_identity/color_hash_dto.h"
 
 namespace velkor::app_search {
+
+// The ids, texts and times of an outcome's rows, kept together in a few
+// large blocks: thousands of rows neither allocate nor free one by one, nor
+// lie scattered over the heap. Only grows; goes with the last row using it.
+class ResultTexts {
+ public:
+  // Room for about this many bytes in the first block.
+  explicit ResultTexts(std::size_t expectedSize);
+  ResultTexts(const ResultTexts&) = delete;
+  ResultTexts& operator=(const ResultTexts&) = delete;
+
+  // A copy of `text` that lives as long as this store.
+  [[nodiscard]] std::string_view keep(std::string_view text);
+
+ private:
+  std::pmr::monotonic_buffer_resource blocks_;
+};
+
+using ResultTextsPtr = std::shared_ptr<ResultTexts>;
 
 // All of a result row but its id, text and time: what the found messages of
 // one sender in one chat show alike. Never changed once made, so rows share it.
@@ -25,14 +47,16 @@ struct ResultItemLook {
   bool isUserIcon = false;
   std::int64_t colorId = 0;
   shared_models::ColorHashModelPtr colorHash;
+  // Where the rows showing this look keep their ids, texts and times.
+  ResultTextsPtr texts;
 };
 
 using ResultItemLookPtr = std::shared_ptr<const ResultItemLook>;
 
 // One row of the search results: a channel group, a chat or a message,
 // listed under `sectionName`. A large outcome's rows share their looks, so
-// that a row is little more than its id, text and time. Copies share the
-// look and with it the colour-hash model.
+// that a row is no more than where its id, text and time are kept, and its
+// look. Copies share the look and with it the texts and the colour-hash model.
 class ResultItem {
  public:
   ResultItem() = default;
@@ -41,11 +65,13 @@ class ResultItem {
              std::string badgePrimaryText, std::string badgeSecondaryText,
              std::string badgeImage, std::string badgeIconColor, bool badgeIsLetterIdenticon,
              bool isUserIcon, std::int64_t colorId, shared_models::ColorHashModelPtr colorHash);
-  ResultItem(std::string itemId, std::string content, std::string time, ResultItemLookPtr look);
+  // A row showing `look`; its id, text and time are copied to the look's texts.
+  ResultItem(ResultItemLookPtr look, std::string_view itemId, std::string_view content,
+             std::string_view time);
 
-  [[nodiscard]] const std::string& itemId() const { return itemId_; }
-  [[nodiscard]] const std::string& content() const { return content_; }
-  [[nodiscard]] const std::string& time() const { return time_; }
+  [[nodiscard]] std::string_view itemId() const { return itemId_; }
+  [[nodiscard]] std::string_view content() const { return content_; }
+  [[nodiscard]] std::string_view time() const { return time_; }
   [[nodiscard]] const std::string& titleId() const { return look().titleId; }
   [[nodiscard]] const std::string& title() const { return look().title; }
   [[nodiscard]] const std::string& sectionName() const { return look().sectionName; }
@@ -68,9 +94,9 @@ class ResultItem {
   [[nodiscard]] const ResultItemLook& look() const { return look_ != nullptr ? *look_ : noLook(); }
   [[nodiscard]] static const ResultItemLook& noLook();
 
-  std::string itemId_;
-  std::string content_;
-  std::string time_;
+  std::string_view itemId_;
+  std::string_view content_;
+  std::string_view time_;
   ResultItemLookPtr look_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <unicode/unistr.h>
 
+#include <charconv>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -186,8 +188,10 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     shown.sectionId = shown.chat.communityId.empty() ? myKey : shown.chat.communityId;
     return chats.emplace(chatId, std::move(shown)).first->second;
   };
-  const auto lookOf = [](ShownChat& shown, const Sender& sender,
-                         const std::string& senderKey) -> const ResultItemLookPtr& {
+  // Ids, texts and times take some 50 bytes a row; the blocks grow beyond.
+  const auto texts = std::make_shared<ResultTexts>(messages.size() * 64);
+  const auto lookOf = [&texts](ShownChat& shown, const Sender& sender,
+                               const std::string& senderKey) -> const ResultItemLookPtr& {
     ResultItemLookPtr& look = shown.looks[&sender];
     if (look != nullptr) return look;
     const ChatDto& chat = shown.chat;
@@ -198,7 +202,7 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
         inCommunity ? community.name : shown.name, inCommunity ? "#" + chat.name : "",
         inCommunity ? community.images.thumbnail : shown.image,
         inCommunity ? community.color : chat.color, false, true, sender.colorId,
-        sender.colorHash});
+        sender.colorHash, texts});
     return look;
   };
   rows.reserve(rows.size() + messages.size());
@@ -211,10 +215,13 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     ShownChat& shown = chatOf(message.chatId);
     const Sender& sender = senders.get(message.from);
     if (shown.community == nullptr) shown.community = &communityOf(shown.chat.communityId);
-    std::string content = services.getRenderedText(message.parsedText, shown.community->chats);
+    const std::string content =
+        services.getRenderedText(message.parsedText, shown.community->chats);
+    char time[24];
+    const auto timeEnd = std::to_chars(std::begin(time), std::end(time), message.timestamp).ptr;
     addDetails(message.id, {shown.sectionId, shown.chat.id, message.id});
-    rows.emplace_back(message.id, std::move(content), std::to_string(message.timestamp),
-                      lookOf(shown, sender, message.from));
+    rows.emplace_back(lookOf(shown, sender, message.from), message.id, content,
+                      std::string_view(time, static_cast<std::size_t>(timeEnd - time)));
   }
   return rows;
 }
