@@ -90,7 +90,7 @@ void AppSearchController::searchMessages(const std::string& searchTerm) {
 }
 
 void AppSearchController::addResultItemDetails(const std::string& itemId,
-                                               ResultItemDetails details) {
+                                               ResultItemDetails&& details) {
   resultItems_.emplace_back(itemId, std::move(details));
 }
 

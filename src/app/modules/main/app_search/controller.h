@@ -41,7 +41,7 @@ class AppSearchController {
   void searchMessages(const std::string& searchTerm);
   // The term was emptied: an outcome still on its way is not shown.
   void abandonSearch() { searchOpen_ = false; }
-  void addResultItemDetails(const std::string& itemId, ResultItemDetails details);
+  void addResultItemDetails(const std::string& itemId, ResultItemDetails&& details);
   // Room for the targets of an outcome of this many rows, before they come.
   void reserveResultItems(std::size_t rows) { resultItems_.reserve(resultItems_.size() + rows); }
   [[nodiscard]] static bool isEmpty(const ResultItemDetails& details) { return details.isEmpty(); }

@@ -126,7 +126,7 @@ void AppSearchModule::onSearchMessagesDone(const std::vector<message::MessageDto
   std::vector<ResultItem> rows = buildResultRows(
       controller.services(), controller.searchTerm(), controller.searchLocation(),
       controller.searchSubLocation(), messages,
-      [&controller](const std::string& itemId, ResultItemDetails details) {
+      [&controller](const std::string& itemId, ResultItemDetails&& details) {
         controller.addResultItemDetails(itemId, std::move(details));
       });
   view_->searchResultModel().set(std::move(rows));

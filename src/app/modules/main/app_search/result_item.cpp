@@ -1,8 +1,21 @@
 #include "app/modules/main/app_search/result_item.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "app/modules/main/app_search/location_menu_sub_item.h"
 
 namespace velkor::app_search {
+
+ResultTexts::ResultTexts(std::size_t expectedSize)
+    : blocks_(std::max<std::size_t>(expectedSize, 64)) {}
+
+std::string_view ResultTexts::keep(std::string_view text) {
+  if (text.empty()) return {};
+  auto* kept = static_cast<char*>(blocks_.allocate(text.size(), 1));
+  std::memcpy(kept, text.data(), text.size());
+  return {kept, text.size()};
+}
 
 ResultItem::ResultItem(std::string itemId, std::string content, std::string time,
                        std::string titleId, std::string title, std::string sectionName,
@@ -10,22 +23,28 @@ ResultItem::ResultItem(std::string itemId, std::string content, std::string time
                        std::string badgeSecondaryText, std::string badgeImage,
                        std::string badgeIconColor, bool badgeIsLetterIdenticon, bool isUserIcon,
                        std::int64_t colorId, shared_models::ColorHashModelPtr colorHash)
-    : itemId_(std::move(itemId)),
-      content_(std::move(content)),
-      time_(std::move(time)),
-      titleId_(std::move(titleId)),
-      title_(std::move(title)),
-      sectionName_(std::move(sectionName)),
-      image_(std::move(image)),
-      color_(std::move(color)),
-      badgePrimaryText_(std::move(badgePrimaryText)),
-      badgeSecondaryText_(std::move(badgeSecondaryText)),
-      badgeImage_(std::move(badgeImage)),
-      badgeIconColor_(std::move(badgeIconColor)),
-      badgeIsLetterIdenticon_(badgeIsLetterIdenticon),
-      isUserIcon_(isUserIcon),
-      colorId_(colorId),
-      colorHash_(std::move(colorHash)) {}
+    : ResultItem(std::make_shared<const ResultItemLook>(ResultItemLook{
+                     std::move(titleId), std::move(title), std::move(sectionName),
+                     std::move(image), std::move(color), std::move(badgePrimaryText),
+                     std::move(badgeSecondaryText), std::move(badgeImage),
+                     std::move(badgeIconColor), badgeIsLetterIdenticon, isUserIcon, colorId,
+                     std::move(colorHash),
+                     std::make_shared<ResultTexts>(itemId.size() + content.size() + time.size())}),
+                 itemId, content, time) {}
+
+ResultItem::ResultItem(ResultItemLookPtr look, std::string_view itemId, std::string_view content,
+                       std::string_view time)
+    : look_(std::move(look)) {
+  ResultTexts& texts = *look_->texts;
+  itemId_ = texts.keep(itemId);
+  content_ = texts.keep(content);
+  time_ = texts.keep(time);
+}
+
+const ResultItemLook& ResultItem::noLook() {
+  static const ResultItemLook kNone;
+  return kNone;
+}
 
 ResultItem initResultItem(std::string itemId, std::string content, std::string time,
                           std::string titleId, std::string title, std::string sectionName,

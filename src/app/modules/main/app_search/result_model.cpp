@@ -1,6 +1,6 @@
 #include "app/modules/main/app_search/result_model.h"
 
-#include <unordered_set>
+#include <memory>
 
 namespace velkor::app_search {
 
@@ -83,14 +83,10 @@ void ResultModel::replace(std::vector<ResultItem> items) {
   replaced.swap(resultList_);
   resultList_ = std::move(items);
   endResetModel();
-  if (releaseLater_ != nullptr) {
-    // Rows of one sender share a model: hold each model once.
-    std::unordered_set<const void*> held;
-    for (auto& row : replaced) {
-      if (row.colorHash() != nullptr && held.insert(row.colorHash().get()).second) {
-        releaseLater_->hold(row.colorHash());
-      }
-    }
+  // The rows go whole, with the colour-hash models QML may still read: a
+  // large outcome shares a few models among thousands of rows.
+  if (releaseLater_ != nullptr && !replaced.empty()) {
+    releaseLater_->hold(std::make_shared<const std::vector<ResultItem>>(std::move(replaced)));
   }
   emitSignal(kCountChanged);
 }

@@ -36,8 +36,8 @@ class ResultModel : public qml::Bridged<ResultModel, qml::QAbstractListModel> {
   };
 
   [[nodiscard]] static const qml::BridgedType<ResultModel>& bridgedType();
-  // Replaced rows' colour-hash models are handed to `releaseLater` when
-  // given, else dropped at once.
+  // Replaced rows, and with them their colour-hash models, are handed to
+  // `releaseLater` when given, else dropped at once.
   [[nodiscard]] static std::shared_ptr<ResultModel> newModel(
       shared_models::ReleaseLaterPtr releaseLater = nullptr);
 

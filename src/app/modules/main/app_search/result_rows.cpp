@@ -2,10 +2,13 @@
 
 #include <unicode/unistr.h>
 
+#include <charconv>
+#include <iterator>
 #include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include "app/modules/main/app_search/location_menu_sub_item.h"
-#include <tuple>
 
 namespace velkor::app_search {
 
@@ -18,6 +21,14 @@ using chat::ChatType;
 bool contains(const std::string& lowered, const std::string& loweredTerm) {
   return lowered.find(loweredTerm) != std::string::npos;
 }
+
+// The outcome's chats and senders are found by hashing their key; the
+// library would compare the key with each entry of a small table instead.
+struct KeyHash {
+  std::size_t operator()(const std::string& key) const noexcept {
+    return std::hash<std::string>{}(key);
+  }
+};
 
 // What is shown of one sender; asked once per key and outcome. The rows of
 // one sender share its colour-hash model: nothing changes it once built.
@@ -47,7 +58,7 @@ class SenderCache {
  private:
   SearchServices& services_;
   std::string myKey_;
-  std::map<std::string, Sender> senders_;
+  std::unordered_map<std::string, Sender, KeyHash> senders_;
 };
 
 void addChatRows(SearchServices& services, const ChannelGroupDto& group,
@@ -77,14 +88,38 @@ void addChatRows(SearchServices& services, const ChannelGroupDto& group,
 
 // A large outcome does not fit the cache, and a message record spans many
 // lines of which the loop reads a few: asking for them ahead keeps the loop
-// linear in the number of messages.
-void prefetchFieldsRead(const message::MessageDto& message) {
-  __builtin_prefetch(&message.contentType);
-  __builtin_prefetch(&message.id);
-  __builtin_prefetch(&message.chatId);
-  __builtin_prefetch(&message.from);
-  __builtin_prefetch(&message.timestamp);
-  __builtin_prefetch(&message.parsedText);
+// linear in the number of messages. A field may straddle two lines (the
+// record's alignment is the allocator's), and a short text is kept inside
+// the field, so both ends of each field are asked for. Inlined on purpose:
+// the compiler takes a function that only prefetches for one without effect
+// and drops the calls.
+template <typename Field>
+[[gnu::always_inline]] inline void prefetchField(const Field& field) {
+  const char* const first = reinterpret_cast<const char*>(&field);
+  __builtin_prefetch(first);
+  __builtin_prefetch(first + sizeof(Field) - 1);
+}
+
+[[gnu::always_inline]] inline void prefetchFieldsRead(const message::MessageDto& message) {
+  prefetchField(message.id);
+  prefetchField(message.from);
+  prefetchField(message.parsedText);
+  prefetchField(message.chatId);
+  prefetchField(message.timestamp);
+  prefetchField(message.contentType);
+}
+
+// Then what those fields point to: the texts kept outside the record, the
+// first text node and, once that is in, its text, which the renderer reads.
+[[gnu::always_inline]] inline void prefetchTextsRead(const message::MessageDto& message) {
+  __builtin_prefetch(message.id.data());
+  __builtin_prefetch(message.from.data());
+  __builtin_prefetch(message.chatId.data());
+  if (!message.parsedText.empty()) prefetchField(message.parsedText.front().literal);
+}
+
+[[gnu::always_inline]] inline void prefetchFirstNodeText(const message::MessageDto& message) {
+  if (!message.parsedText.empty()) __builtin_prefetch(message.parsedText.front().literal.data());
 }
 
 }  // namespace
@@ -129,50 +164,64 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
     }
     return found->second;
   };
-  // Found messages crowd into few chats: each chat is looked up once.
+  // Found messages crowd into few chats: each chat is looked up once, and
+  // the rows of one sender there share one look.
   struct ShownChat {
     ChatDto chat;
     std::string name;
     std::string image;
+    std::string sectionId;
+    const community::CommunityDto* community = nullptr;
+    std::unordered_map<const Sender*, ResultItemLookPtr> looks;
   };
-  std::map<std::string, ShownChat> chats;
-  const auto chatOf = [&](const std::string& chatId) -> const ShownChat& {
+  std::unordered_map<std::string, ShownChat, KeyHash> chats;
+  const auto chatOf = [&](const std::string& chatId) -> ShownChat& {
     auto found = chats.find(chatId);
     if (found != chats.end()) return found->second;
-    ShownChat shown{services.getChatDetails({}, chatId), {}, {}};
+    ShownChat shown{services.getChatDetails({}, chatId), {}, {}, {}, nullptr, {}};
     shown.name = shown.chat.name;
     shown.image = shown.chat.icon;
     if (shown.chat.communityId.empty() && shown.chat.chatType == ChatType::OneToOne) {
       std::tie(shown.name, shown.image, std::ignore) =
           services.getOneToOneChatNameAndImage(shown.chat.id);
     }
+    shown.sectionId = shown.chat.communityId.empty() ? myKey : shown.chat.communityId;
     return chats.emplace(chatId, std::move(shown)).first->second;
+  };
+  // Ids, texts and times take some 50 bytes a row; the blocks grow beyond.
+  const auto texts = std::make_shared<ResultTexts>(messages.size() * 64);
+  const auto lookOf = [&texts](ShownChat& shown, const Sender& sender,
+                               const std::string& senderKey) -> const ResultItemLookPtr& {
+    ResultItemLookPtr& look = shown.looks[&sender];
+    if (look != nullptr) return look;
+    const ChatDto& chat = shown.chat;
+    const community::CommunityDto& community = *shown.community;
+    const bool inCommunity = !chat.communityId.empty();
+    look = std::make_shared<const ResultItemLook>(ResultItemLook{
+        senderKey, sender.name, kSectionMessages, sender.image, chat.color,
+        inCommunity ? community.name : shown.name, inCommunity ? "#" + chat.name : "",
+        inCommunity ? community.images.thumbnail : shown.image,
+        inCommunity ? community.color : chat.color, false, true, sender.colorId,
+        sender.colorHash, texts});
+    return look;
   };
   rows.reserve(rows.size() + messages.size());
   for (std::size_t i = 0; i < messages.size(); ++i) {
     if (i + 4 < messages.size()) prefetchFieldsRead(messages[i + 4]);
+    if (i + 2 < messages.size()) prefetchTextsRead(messages[i + 2]);
+    if (i + 1 < messages.size()) prefetchFirstNodeText(messages[i + 1]);
     const message::MessageDto& message = messages[i];
     if (message.contentType != common::ContentType::Message) continue;
-    const ShownChat& shown = chatOf(message.chatId);
-    const ChatDto& chat = shown.chat;
+    ShownChat& shown = chatOf(message.chatId);
     const Sender& sender = senders.get(message.from);
-    const community::CommunityDto& community = communityOf(chat.communityId);
-    std::string content = services.getRenderedText(message.parsedText, community.chats);
-    const std::string time = std::to_string(message.timestamp);
-    if (chat.communityId.empty()) {
-      const std::string& chatName = shown.name;
-      const std::string& chatImage = shown.image;
-      addDetails(message.id, {myKey, chat.id, message.id});
-      rows.emplace_back(message.id, std::move(content), time, message.from, sender.name,
-                        kSectionMessages, sender.image, chat.color, chatName, "", chatImage,
-                        chat.color, false, true, sender.colorId, sender.colorHash);
-    } else {
-      addDetails(message.id, {chat.communityId, chat.id, message.id});
-      rows.emplace_back(message.id, std::move(content), time, message.from, sender.name,
-                        kSectionMessages, sender.image, chat.color, community.name,
-                        "#" + chat.name, community.images.thumbnail, community.color, false, true,
-                        sender.colorId, sender.colorHash);
-    }
+    if (shown.community == nullptr) shown.community = &communityOf(shown.chat.communityId);
+    const std::string content =
+        services.getRenderedText(message.parsedText, shown.community->chats);
+    char time[24];
+    const auto timeEnd = std::to_chars(std::begin(time), std::end(time), message.timestamp).ptr;
+    addDetails(message.id, {shown.sectionId, shown.chat.id, message.id});
+    rows.emplace_back(lookOf(shown, sender, message.from), message.id, content,
+                      std::string_view(time, static_cast<std::size_t>(timeEnd - time)));
   }
   return rows;
 }

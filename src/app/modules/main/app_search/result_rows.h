@@ -27,7 +27,7 @@ struct ResultItemDetails {
 };
 
 // Stores where the row `itemId` leads.
-using AddResultItemDetails = std::function<void(const std::string& itemId, ResultItemDetails)>;
+using AddResultItemDetails = std::function<void(const std::string& itemId, ResultItemDetails&&)>;
 
 // Unicode lower case of UTF-8 text; text that is not UTF-8 is returned as is.
 [[nodiscard]] std::string toLowerUnicode(const std::string& text);

@@ -151,6 +151,46 @@ TEST(ResultModelTest, ReplacedColourHashesLiveUntilALaterTurn) {
   later->dispose();
 }
 
+TEST(ResultModelTest, RowsKeepTheirTextsAfterTheRowsTheyWereCopiedFromGo) {
+  // Far more text than the first block holds, so that later texts go to
+  // further blocks while the earlier ones are still read.
+  auto texts = std::make_shared<ResultTexts>(16);
+  auto look = std::make_shared<const ResultItemLook>(
+      ResultItemLook{"0xbob", "Bob", "Messages", "", "", "", "", "", "", false, true, 3, {}, texts});
+  std::vector<std::string> contents;
+  for (const std::size_t size : {0u, 1u, 15u, 16u, 100u, 5000u, 40u}) {
+    contents.push_back(std::string(size, static_cast<char>('a' + contents.size())));
+  }
+  std::vector<ResultItem> copies;
+  {
+    std::vector<ResultItem> rows;
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+      rows.emplace_back(look, "m" + std::to_string(i), contents[i], std::to_string(1700 + i));
+    }
+    rows.push_back(row("standalone"));
+    auto model = ResultModel::newModel();
+    model->set(std::move(rows));
+    copies = model->items();
+  }
+  look.reset();
+  texts.reset();
+  ASSERT_EQ(copies.size(), contents.size() + 1);
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(copies[i].itemId(), "m" + std::to_string(i));
+    EXPECT_EQ(copies[i].content(), contents[i]);
+    EXPECT_EQ(copies[i].time(), std::to_string(1700 + i));
+    EXPECT_EQ(copies[i].title(), "Bob");
+  }
+  EXPECT_EQ(copies.back().itemId(), "standalone");
+  EXPECT_EQ(copies.back().content(), "<p>hi</p>");
+  EXPECT_EQ(copies.back().badgeIconColor(), "#222");
+  const ResultItem none;
+  EXPECT_EQ(none.itemId(), "");
+  EXPECT_EQ(none.title(), "");
+  EXPECT_EQ(none.colorHash(), nullptr);
+}
+
 TEST(LocationMenuModelTest, ReplacedRowsAndTheirSubModelsLiveUntilALaterTurn) {
   auto later = shared_models::ReleaseLater::create();
   auto model = LocationMenuModel::newModel(later);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,65 @@ TEST_F(AppSearchModuleTest, SendersAreLookedUpOncePerKey) {
   EXPECT_EQ(services->colorIdAsked["0xbob"], 1);
   EXPECT_EQ(services->contactAsked["0xbob"], 1);
   EXPECT_EQ(services->contactAsked[kMe], 1);
+}
+
+TEST_F(AppSearchModuleTest, EachRowShowsItsOwnSenderAndChatWhereTheyMix) {
+  services->contacts[kMe] = {"Me myself", "me.png"};
+  module->searchMessages("zzz");
+  struct Row {
+    std::string chatId;
+    std::string from;
+    Ids shown;  // title id, title, image, colour, badge text, badge second text, badge image, badge colour
+  };
+  const Ids bobInBirds{"0xbob", "Bob", "bob.png", "#c0xclubbirds", "Pelican Club", "#pelicans",
+                       "club.png", "#club"};
+  const Ids bobWithAlice{"0xbob", "Bob", "bob.png", "#c0xalice", "@Ålice", "", "alice.png",
+                         "#c0xalice"};
+  const Ids meInGeneral{kMe, "You", "me.png", "#c0xclubgeneral", "Pelican Club", "#general",
+                        "club.png", "#club"};
+  const Ids meInBirds{kMe, "You", "me.png", "#c0xclubbirds", "Pelican Club", "#pelicans",
+                      "club.png", "#club"};
+  const std::vector<Row> rows = {{"0xclubbirds", "0xbob", bobInBirds},
+                                 {"0xalice", "0xbob", bobWithAlice},
+                                 {"0xclubgeneral", kMe, meInGeneral},
+                                 {"0xclubbirds", kMe, meInBirds},
+                                 {"0xclubbirds", "0xbob", bobInBirds},
+                                 {"0xalice", "0xbob", bobWithAlice}};
+  std::vector<message::MessageDto> found;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    found.push_back(messageOf("m" + std::to_string(i), rows[i].chatId, rows[i].from));
+    found.back().timestamp = 1700000000000 + static_cast<std::int64_t>(i);
+  }
+  deliver(found);
+  const ResultModel& model = module->view().searchResultModel();
+  ASSERT_EQ(model.count(), static_cast<int>(rows.size()));
+  const std::vector<int> roles = {ResultModel::TitleId,          ResultModel::Title,
+                                  ResultModel::Image,            ResultModel::Color,
+                                  ResultModel::BadgePrimaryText, ResultModel::BadgeSecondaryText,
+                                  ResultModel::BadgeImage,       ResultModel::BadgeIconColor};
+  std::map<std::string, QObject*> hashOfSender;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int row = static_cast<int>(i);
+    Ids shown;
+    for (int role : roles) shown.push_back(roleAt(model, row, role).toString().toStdString());
+    EXPECT_EQ(shown, rows[i].shown);
+    EXPECT_EQ(roleAt(model, row, ResultModel::ItemId).toString().toStdString(),
+              "m" + std::to_string(i));
+    EXPECT_EQ(roleAt(model, row, ResultModel::Time).toString().toStdString(),
+              std::to_string(1700000000000 + static_cast<std::int64_t>(i)));
+    EXPECT_EQ(roleAt(model, row, ResultModel::ColorId).toLongLong(),
+              static_cast<qlonglong>(rows[i].from.size()));
+    // A sender's rows show one colour-hash model, whichever chat they are in.
+    auto* hash = qvariant_cast<QObject*>(roleAt(model, row, ResultModel::ColorHash));
+    ASSERT_NE(hash, nullptr);
+    const auto known = hashOfSender.emplace(rows[i].from, hash).first;
+    EXPECT_EQ(known->second, hash);
+  }
+  EXPECT_NE(hashOfSender["0xbob"], hashOfSender[kMe]);
+  module->resultItemClicked("m1");
+  module->resultItemClicked("m3");
+  EXPECT_EQ(jumps, (std::vector<Ids>{{kMe, "0xalice", "m1"}, {"0xclub", "0xclubbirds", "m3"}}));
 }
 
 TEST_F(AppSearchModuleTest, EmptyTermClearsAndALateOutcomeStaysAway) {
