@@ -8,6 +8,7 @@
 
 #include "libvelkor_testing.h"
 #include "messenger_fixture.h"
+#include "support/test_paths.h"
 
 namespace velkor::test {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(CommunityDiscordTest, ACancelStopsBetweenChunks) {
 }
 
 TEST_F(CommunityDiscordTest, TheSampleExportBecomesACommunity) {
-  const fs::path sample = fs::path(VELKOR_TEST_SOURCE_DIR) / "platform/libvelkor/samples/discord-export";
+  const fs::path sample = velkor::test::sourceDir() / "platform/libvelkor/samples/discord-export";
   std::vector<std::string> files;
   for (const char* name : {"general.json", "announcements.json", "off-topic.json"})
     files.push_back((sample / name).string());

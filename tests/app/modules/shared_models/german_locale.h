@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "support/test_paths.h"
 
 namespace velkor::shared_models::test {
 
@@ -19,7 +20,7 @@ class GermanLocale {
       return;
     }
     const std::filesystem::path folder =
-        std::filesystem::path(VELKOR_TEST_BUILD_DIR) / "test-locales";
+        velkor::test::buildDir() / "test-locales";
     if (!std::filesystem::exists(folder / "de_DE.UTF-8")) {
       std::filesystem::create_directories(folder);
       const std::string command = "localedef -i de_DE -f UTF-8 '" +

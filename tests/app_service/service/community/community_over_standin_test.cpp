@@ -5,6 +5,7 @@
 // import.
 #include "community_two_profiles_fixture.h"
 #include "libvelkor.h"
+#include "support/test_paths.h"
 
 #undef signals
 
@@ -207,7 +208,7 @@ TEST_F(CommunityOverStandinTest, InformationDirectorySpectateAndLeave) {
 
 TEST_F(CommunityOverStandinTest, TheSampleDiscordExportBecomesACommunity) {
   ASSERT_TRUE(start());
-  const std::string sample = std::string(VELKOR_TEST_SOURCE_DIR) + "/platform/libvelkor/samples/discord-export/";
+  const std::string sample = (velkor::test::sourceDir() / "platform/libvelkor/samples/discord-export").string() + "/";
   const std::vector<std::string> files = {"file://" + sample + "general.json", sample + "announcements.json",
                                           sample + "off-topic.json"};
   auto& extracted = payloadsOf(kEventDiscordCategoriesAndChannelsExtracted);
