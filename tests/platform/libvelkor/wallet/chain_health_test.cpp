@@ -1,4 +1,4 @@
-#include "support/local_chains.h"
+#include "support/chain_set_scope.h"
 #include "wallet_fixture.h"
 
 namespace velkor::test {
@@ -8,19 +8,18 @@ namespace {
 class ChainHealthTest : public WalletTest {
  protected:
   void SetUp() override {
-    chains = std::make_unique<LocalChains>(std::vector<std::int64_t>{1, 10});
-    if (const char* shared = std::getenv("VELKOR_CHAINS")) sharedChains = shared;
-    setenv("VELKOR_CHAINS", chains->manifest().c_str(), 1);
+    scope = std::make_unique<ChainSetScope>(std::vector<std::int64_t>{1, 10});
+    chains = &scope->chains();
     setenv("VELKOR_CHAIN_TIMEOUT_MS", "1000", 1);
     WalletTest::SetUp();
   }
   void TearDown() override {
     WalletTest::TearDown();
-    setenv("VELKOR_CHAINS", sharedChains.c_str(), 1);
+    scope.reset();
     unsetenv("VELKOR_CHAIN_TIMEOUT_MS");
   }
-  std::unique_ptr<LocalChains> chains;
-  std::string sharedChains;
+  std::unique_ptr<ChainSetScope> scope;
+  LocalChains* chains = nullptr;
 };
 
 std::vector<std::string> duduveMessages() {
