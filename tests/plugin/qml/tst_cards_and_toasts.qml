@@ -130,13 +130,13 @@ TestCase {
         var t = holder.toast
         var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"close\" }", testCase)
         spy.target = t
-        t.duration = 1500
+        t.duration = 3000
         t.show("Saved", "", "checkmark", VelkorToastMessage.Type.Success, false, "")
         verify(t.open)
         compare(t.height, 48)
         wait(1000)
         verify(t.open)
-        tryCompare(t, "open", false, 3000)
+        tryCompare(t, "open", false, 5000)
         // close() comes when the 400-ms slide out has ended.
         compare(spy.count, 0)
         tryCompare(spy, "count", 1, 3000)

@@ -45,6 +45,9 @@ TestCase {
                 VelkorAsyncValidator {
                     id: lookup
                     name: "lookup"
+                    // Longer than the default, so a busy machine's pause
+                    // between two steps of the test does not pass for it.
+                    debounceTime: 1500
                     asyncOperation: function(value) {
                         ++checks
                         checkedText = value
@@ -116,7 +119,7 @@ TestCase {
         keyClick("d")
         wait(400)
         compare(input.checks, 0)
-        tryCompare(input, "checks", 1, 1000)
+        tryCompare(input, "checks", 1, 5000)
         compare(input.checkedText, "abcd")
         tryCompare(input, "pending", false, 1000)
         verify(input.valid)

@@ -66,8 +66,9 @@ TestCase {
                 pill = t.children[i]
         verify(pill !== null)
         compare(pill.entry.token, "ETH")
+        // Well short of the 800-ms hold, even on a busy machine.
         mousePress(pill)
-        wait(500)
+        wait(200)
         mouseRelease(pill)
         wait(500)
         compare(spy.count, 0)

@@ -8,15 +8,18 @@ namespace {
 class ChainHealthTest : public WalletTest {
  protected:
   void SetUp() override {
+    // The short timeout is set only while the backend sees this test's own
+    // chains: the backend's watcher keeps the clients it makes, and one made
+    // for the shared chains with it would fail the next test's slower calls.
+    setenv("VELKOR_CHAIN_TIMEOUT_MS", "1000", 1);
     scope = std::make_unique<ChainSetScope>(std::vector<std::int64_t>{1, 10});
     chains = &scope->chains();
-    setenv("VELKOR_CHAIN_TIMEOUT_MS", "1000", 1);
     WalletTest::SetUp();
   }
   void TearDown() override {
     WalletTest::TearDown();
-    scope.reset();
     unsetenv("VELKOR_CHAIN_TIMEOUT_MS");
+    scope.reset();
   }
   std::unique_ptr<ChainSetScope> scope;
   LocalChains* chains = nullptr;
