@@ -159,6 +159,7 @@ ColumnLayout {
         Text {
             objectName: "stickerBuyAccount"
             text: panel.address
+            font.preferShaping: false  // "0x…", not Inter's "0×…"
             textFormat: Text.PlainText
             color: Theme.palette.directColor1
         }

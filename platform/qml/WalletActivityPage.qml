@@ -35,7 +35,15 @@ ColumnLayout {
         ThemedTextField { id: recipientInput; placeholderText: qsTr("Recipient") }
         VelkorButton { objectName: "activityApply"; text: qsTr("Apply"); onClicked: page.apply() }
     }
-    VelkorBaseText { visible: page.activity && page.activity.loadingData; text: qsTr("Loading…") }
+    VelkorBaseText {
+        objectName: "activityNote"
+        Layout.fillWidth: true
+        elide: Text.ElideRight
+        visible: text !== ""
+        text: !page.activity ? ""
+              : page.activity.loadingData ? qsTr("Loading…")
+              : page.activity.model.count === 0 ? qsTr("No activity to show.") : ""
+    }
     ListView {
         objectName: "activityRows"
         Layout.fillWidth: true

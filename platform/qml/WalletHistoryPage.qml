@@ -24,6 +24,18 @@ ColumnLayout {
     onAddressChanged: reload()
     onHistoryChanged: reload()
 
+    VelkorBaseText {
+        objectName: "historyNote"
+        Layout.fillWidth: true
+        // One line: a wrapped text's height would follow the width the
+        // layout gives it, and the layout would follow that height.
+        elide: Text.ElideRight
+        visible: text !== ""
+        // The model's count: a hidden list view reads the rows it has but
+        // signals a change of them only once it lays them out.
+        text: page.address === "" ? qsTr("Choose one account to see its history.")
+              : shown.count === 0 ? qsTr("No transactions to show.") : ""
+    }
     ListView {
         objectName: "historyRows"
         Layout.fillWidth: true
@@ -32,6 +44,7 @@ ColumnLayout {
         // Newest first; a pending row heads the list until it is mined, also
         // when a row mined in the same second stands beside it.
         model: SortFilterProxyModel {
+            id: shown
             sourceModel: page.history ? page.history.model : null
             sorters: [
                 FilterSorter {
@@ -53,7 +66,9 @@ ColumnLayout {
     }
     VelkorButton {
         text: qsTr("Load more")
-        visible: page.history && page.history.model && page.history.model.hasMore
+        objectName: "historyLoadMore"
+        visible: page.address !== "" && shown.count > 0
+                 && !!page.history && !!page.history.model && page.history.model.hasMore
         onClicked: page.history.loadTransactionsForAccount(page.address,
                                                            page.history.model.getLastTxBlockNumber(),
                                                            20, true)

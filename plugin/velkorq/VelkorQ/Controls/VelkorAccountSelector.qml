@@ -233,6 +233,7 @@ Item {
                         Text {
                             width: Math.min(80, implicitWidth)
                             text: model.address
+                            font.preferShaping: false  // "0x…", not Inter's "0×…"
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             font.family: Theme.palette.baseFont.name
@@ -259,6 +260,7 @@ Item {
             Text {
                 width: Math.min(implicitWidth, column.width / 2)
                 text: root.d.address
+                font.preferShaping: false  // "0x…", not Inter's "0×…"
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 font.family: Theme.palette.baseFont.name

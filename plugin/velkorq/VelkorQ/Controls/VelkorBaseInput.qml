@@ -166,6 +166,8 @@ Item {
             wrapMode: root.multiline ? TextEdit.WrapAtWordBoundaryOrAnywhere : TextEdit.NoWrap
             font.family: Theme.palette.baseFont.name
             font.pixelSize: 15
+            // An address typed or pasted reads "0x…", not "0×…" (Inter's forms).
+            font.preferShaping: text.indexOf("0x") < 0
             color: root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
             selectionColor: Theme.palette.primaryColor2
             selectedTextColor: Theme.palette.directColor1

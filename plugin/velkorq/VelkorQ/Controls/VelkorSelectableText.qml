@@ -45,6 +45,8 @@ Item {
             color: Theme.palette.directColor1
             font.family: Theme.palette.baseFont.name
             font.pixelSize: 15
+            // Hex reads "0x…", not "0×…" (Inter's contextual forms).
+            font.preferShaping: root.text.indexOf("0x") < 0
             text: "<style>a:link { color: " + (edit.hoveredLink !== "" ? root.hoveredLinkColor : Theme.palette.baseColor1) + "; }</style>" + root.text
             onLinkActivated: root.linkActivated(link)
             onCursorRectangleChanged: {

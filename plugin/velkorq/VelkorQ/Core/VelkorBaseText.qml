@@ -4,6 +4,9 @@ import VelkorQ.Core.Theme 0.1
 
 Text {
     font.family: Theme.palette.baseFont.name
+    // Inter's contextual forms draw the x of "0x4…" as a multiplication
+    // sign; text with hex in it is drawn without them.
+    font.preferShaping: text.indexOf("0x") < 0
     color: Theme.palette.directColor1
     linkColor: hoveredLink ? Qt.lighter(Theme.palette.primaryColor1, 1.2) : Theme.palette.primaryColor1
 }

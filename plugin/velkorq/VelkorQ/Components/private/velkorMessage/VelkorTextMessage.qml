@@ -84,7 +84,8 @@ Item {
                     text = Utils.getMessageWithStyle(text, hoveredLink)
             }
         }
-        var result = { text: text, quote: quote }
+        // Inter's contextual forms would draw "0x4…" as "0×4…".
+        var result = { text: text, quote: quote, hex: source.indexOf("0x") >= 0 }
         if (inputs !== null)
             BodyCache.put(cacheKey, inputs, result)
         return result
@@ -117,6 +118,7 @@ Item {
         wrapMode: root.convertToSingleLine ? TextEdit.NoWrap : TextEdit.Wrap
         font.family: Theme.palette.baseFont.name
         font.pixelSize: Theme.primaryTextFontSize
+        font.preferShaping: !root.d.rendered.hex
         color: root.d.isQuote ? Theme.palette.baseColor1 : Theme.palette.directColor1
         clip: true
         // The text comes once the widths are known: given before, the whole

@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// Inter's contextual forms turn the x between two digits into a
+// multiplication sign. Hex ("0x4…") must keep its x: its width is then the
+// sum of its characters' own widths.
+TestCase {
+    id: testCase
+    name: "HexText"
+    when: windowShown
+    visible: true
+    width: 700
+    height: 300
+
+    Component { id: baseText; VelkorBaseText { font.pixelSize: 28 } }
+    Component { id: shapedText; Text { font.family: Theme.palette.baseFont.name; font.pixelSize: 28 } }
+    Component { id: input; VelkorInput { width: 600 } }
+    Component {
+        id: message
+        VelkorMessage {
+            width: 600
+            timestamp: 1700000000000
+            messageDetails: VelkorMessageDetails {
+                contentType: VelkorMessage.ContentType.Text
+                messageText: "Hello"
+                sender.id: "0x04abcdef0123456789"
+                sender.displayName: "Alice"
+            }
+        }
+    }
+
+    // The width of `text` with each character laid out alone.
+    function sumOfCharacters(text, font) {
+        var sum = 0
+        for (var i = 0; i < text.length; ++i) {
+            var one = createTemporaryObject(shapedText, testCase, { text: text.charAt(i) })
+            one.font = font
+            sum += one.implicitWidth
+        }
+        return sum
+    }
+
+    function test_theFontWouldChangeTheX() {
+        // What the kit guards against: the plain font draws "0x4" narrower or wider.
+        var plain = createTemporaryObject(shapedText, testCase, { text: "0x4" })
+        verify(Math.abs(plain.implicitWidth - sumOfCharacters("0x4", plain.font)) > 0.5)
+    }
+
+    function test_hexKeepsItsX_data() {
+        return [
+            { tag: "address", text: "0x430E85186EbF6" },
+            { tag: "key", text: "0x04abcdef" },
+            { tag: "in a sentence", text: "Sent to 0x4a1" },
+        ]
+    }
+
+    function test_hexKeepsItsX(data) {
+        var t = createTemporaryObject(baseText, testCase, { text: data.text })
+        fuzzyCompare(t.implicitWidth, sumOfCharacters(data.text, t.font), 0.5)
+    }
+
+    function test_textWithoutHexKeepsTheFontsForms() {
+        var t = createTemporaryObject(baseText, testCase, { text: "AVAV 3x4" })
+        verify(t.font.preferShaping)
+    }
+
+    function test_anAddressTypedIntoAnInputKeepsItsX() {
+        var i = createTemporaryObject(input, testCase)
+        i.text = "0x430E"
+        var edit = i.input.edit
+        fuzzyCompare(edit.contentWidth, sumOfCharacters("0x430E", edit.font), 0.5)
+    }
+
+    function test_aMessageWithAnAddressKeepsItsX() {
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.messageText = "0x4a1"
+        var body = findChild(m, "messageText")
+        tryVerify(function () { return body.textField.length > 0 })
+        fuzzyCompare(body.textField.contentWidth, sumOfCharacters("0x4a1", body.textField.font), 0.5)
+    }
+}
