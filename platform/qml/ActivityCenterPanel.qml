@@ -309,6 +309,7 @@ Popup {
                             }
                         }
                         Text {
+                            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                             objectName: "notificationMessage"
                             visible: row.message !== null && row.message !== undefined && row.message.messageText !== ""
                             Layout.fillWidth: true
@@ -322,6 +323,7 @@ Popup {
                             color: Theme.palette.directColor1
                         }
                         Text {
+                            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                             objectName: "repliedMessage"
                             visible: model.repliedMessage !== null && model.repliedMessage !== undefined && row.type === 4
                             Layout.fillWidth: true

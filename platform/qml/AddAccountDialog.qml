@@ -369,6 +369,7 @@ VelkorModal {
             readonly property bool ready: valid && dialog.module.newKeyPairName.trim() !== ""
             VelkorBaseText { text: qsTr("Enter the seed phrase of the key pair") }
             TextArea {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 id: phraseInput
                 objectName: "addAccountSeedPhrase"
                 Layout.fillWidth: true
@@ -395,6 +396,7 @@ VelkorModal {
             readonly property bool ready: dialog.module.privateKeyAccAddress.address !== "" && dialog.module.newKeyPairName.trim() !== ""
             VelkorBaseText { text: qsTr("Enter the private key") }
             TextField {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 objectName: "addAccountPrivateKey"
                 Layout.fillWidth: true
                 echoMode: TextInput.Password

@@ -211,6 +211,7 @@ Item {
                 delegate: RowLayout {
                     width: pinnedList.width
                     Text {
+                        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                         Layout.fillWidth: true
                         text: model.senderDisplayName + ": " + model.unparsedText
                         textFormat: Text.PlainText
@@ -336,6 +337,7 @@ Item {
         }
 
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             objectName: "chatError"
             visible: chat.errorText !== ""
             Layout.fillWidth: true
@@ -374,6 +376,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(120, Math.max(40, composerField.implicitHeight))
                 TextArea {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     id: composerField
                     objectName: "composerField"
                     placeholderText: chat.editingId !== "" ? "Edit your message" : "Write a message"
@@ -439,6 +442,7 @@ Item {
     Component {
         id: identifierRow
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             readonly property var row: parent ? parent.row : null
             text: row ? "This is the beginning of your chat with " + row.senderDisplayName + "." : ""
             textFormat: Text.PlainText
@@ -493,6 +497,7 @@ Item {
     Component {
         id: systemRow
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             readonly property var row: parent ? parent.row : null
             objectName: row ? "message-" + row.id : ""
             topPadding: 4

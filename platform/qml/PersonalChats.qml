@@ -270,6 +270,7 @@ Item {
                 spacing: 12
 
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     objectName: "openChatName"
                     Layout.fillWidth: true
                     text: page.activeName

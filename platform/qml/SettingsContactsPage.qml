@@ -110,6 +110,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
                     Text {
+                        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                         text: page.shownName(model) + (model.isVerified ? "  ✓ " + qsTr("verified") : "")
                               + (model.isUntrustworthy ? "  ⚠ " + qsTr("untrustworthy") : "")
                         textFormat: Text.PlainText

@@ -195,6 +195,7 @@ ColumnLayout {
         color: Theme.palette.dangerColor1
     }
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         objectName: "stickerBuyOutcome"
         Layout.fillWidth: true
         visible: text !== ""

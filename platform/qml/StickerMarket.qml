@@ -275,6 +275,7 @@ Popup {
                     }
                 }
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     objectName: "stickerMarketNotice"
                     Layout.fillWidth: true
                     text: market.notice

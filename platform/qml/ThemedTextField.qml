@@ -15,7 +15,7 @@ TextField {
     font.family: Theme.palette.baseFont.name
     font.pixelSize: 14
     // An address reads "0x…", not "0×…" (Inter's contextual forms).
-    font.preferShaping: text.indexOf("0x") < 0
+    font.preferShaping: text.indexOf("0x") < 0 && placeholderText.indexOf("0x") < 0
     color: Theme.palette.directColor1
     placeholderTextColor: Theme.palette.baseColor1
     selectionColor: Theme.palette.primaryColor2

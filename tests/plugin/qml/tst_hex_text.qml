@@ -76,6 +76,12 @@ TestCase {
         fuzzyCompare(edit.contentWidth, sumOfCharacters("0x430E", edit.font), 0.5)
     }
 
+    function test_aPlaceholderWithAKeyKeepsItsX() {
+        var i = createTemporaryObject(input, testCase, { placeholderText: "0x04…" })
+        var p = i.input.placeholder
+        fuzzyCompare(p.implicitWidth, sumOfCharacters("0x04…", p.font), 0.5)
+    }
+
     function test_aMessageWithAnAddressKeepsItsX() {
         var m = createTemporaryObject(message, testCase)
         m.messageDetails.messageText = "0x4a1"

@@ -226,6 +226,7 @@ Item {
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: 15
+                font.preferShaping: text.indexOf("0x") < 0
                 color: root.enabled ? Theme.palette.baseColor1 : Theme.palette.directColor6
             }
         }
