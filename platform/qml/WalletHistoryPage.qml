@@ -27,8 +27,6 @@ ColumnLayout {
     VelkorBaseText {
         objectName: "historyNote"
         Layout.fillWidth: true
-        // One line: a wrapped text's height would follow the width the
-        // layout gives it, and the layout would follow that height.
         elide: Text.ElideRight
         visible: text !== ""
         // The model's count: a hidden list view reads the rows it has but
