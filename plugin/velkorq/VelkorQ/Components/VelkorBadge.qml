@@ -15,6 +15,7 @@ Rectangle {
     border.width: 0
 
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: root.border.width / 4
         anchors.verticalCenterOffset: root.border.width / 4

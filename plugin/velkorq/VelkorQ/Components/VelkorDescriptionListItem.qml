@@ -39,6 +39,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
 
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             width: parent.width
             text: root.title
             textFormat: Text.PlainText
@@ -55,6 +56,7 @@ Rectangle {
                 sourceComponent: root.subTitleComponent
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 visible: root.subTitleComponent === null
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.subTitle
@@ -91,6 +93,7 @@ Rectangle {
         visible: root.value !== ""
         spacing: 4
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
             text: root.value
             textFormat: Text.PlainText

@@ -81,6 +81,7 @@ ItemDelegate {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 text: root.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -91,6 +92,7 @@ ItemDelegate {
                 color: Theme.palette.directColor1
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 visible: text !== ""
                 text: root.secondaryTitle
                 textFormat: Text.PlainText

@@ -37,6 +37,7 @@ Rectangle {
     }
 
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         id: identiconText
         anchors.centerIn: parent
         visible: root.emoji === ""

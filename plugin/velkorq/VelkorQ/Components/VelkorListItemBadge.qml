@@ -37,6 +37,7 @@ Control {
             sourceComponent: root.asset.name !== "" ? image : letters
         }
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
             text: root.primaryText
             textFormat: Text.PlainText
@@ -54,6 +55,7 @@ Control {
             color: Theme.palette.baseColor1
         }
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.secondaryText !== ""
             text: root.secondaryText

@@ -54,6 +54,7 @@ Control {
             asset: root.asset
         }
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             id: titleText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.availableWidth)

@@ -159,6 +159,7 @@ Item {
             height: Math.max(labelText.implicitHeight, balanceText.implicitHeight)
 
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 id: labelText
                 text: root.label
                 textFormat: Text.PlainText
@@ -167,6 +168,7 @@ Item {
                 color: Theme.palette.directColor1
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 id: balanceText
                 objectName: "assetBalance"
                 anchors.right: parent.right
@@ -224,6 +226,7 @@ Item {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
+                            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                             text: model.name
                             textFormat: Text.PlainText
                             font.family: Theme.palette.baseFont.name
@@ -242,6 +245,7 @@ Item {
                         }
                     }
                     Text {
+                        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                         anchors.verticalCenter: parent.verticalCenter
                         text: (model.currencyBalance ? LocaleUtils.currencyAmountToLocaleString(model.currencyBalance, { noSymbol: true }) : "")
                               + " " + root.currency.toUpperCase()
@@ -273,6 +277,7 @@ Item {
                 color: Theme.palette.baseColor1
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 text: root.d.balance
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name

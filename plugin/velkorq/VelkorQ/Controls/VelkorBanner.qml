@@ -46,6 +46,7 @@ Column {
         color: root.colors[0]
 
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             objectName: "bannerText"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 32)

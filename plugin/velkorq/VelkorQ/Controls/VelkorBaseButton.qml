@@ -113,6 +113,7 @@ Button {
                 sourceComponent: root.isRoundIcon ? roundIcon : plainIcon
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 id: emojiText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.d.hasEmoji

@@ -36,6 +36,7 @@ Rectangle {
     }
 
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         x: 8
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8

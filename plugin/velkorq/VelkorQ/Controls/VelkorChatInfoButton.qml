@@ -85,6 +85,7 @@ Button {
                     color: root.muted ? Theme.palette.baseColor1 : Theme.palette.directColor1
                 }
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     id: titleText
                     objectName: "velkorChatInfoButtonNameText"
                     anchors.verticalCenter: parent.verticalCenter
@@ -137,6 +138,7 @@ Button {
                 visible: root.subTitle !== "" || root.pinnedMessagesCount > 0
 
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     id: subTitleText
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.subTitle !== ""
@@ -165,6 +167,7 @@ Button {
                     color: Theme.palette.baseColor1
                 }
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     objectName: "VelkorChatInfo_pinText"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.pinnedMessagesCount > 0

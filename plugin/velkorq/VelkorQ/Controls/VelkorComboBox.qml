@@ -43,6 +43,7 @@ Item {
         spacing: 0
 
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             visible: root.label !== ""
             height: visible ? implicitHeight + 7 : 0
             text: root.label
@@ -146,6 +147,7 @@ Item {
         }
 
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             width: parent.width
             visible: root.validationError !== ""
             topPadding: 11

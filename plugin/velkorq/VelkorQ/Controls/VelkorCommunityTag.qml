@@ -35,6 +35,7 @@ Rectangle {
             source: root.emoji !== "" ? (Emoji.iconSource(root.emoji) || "") : ""
         }
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
             text: root.name.toLowerCase()
             textFormat: Text.PlainText

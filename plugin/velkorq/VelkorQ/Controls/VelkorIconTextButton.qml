@@ -28,6 +28,7 @@ AbstractButton {
             visible: status === Image.Ready
         }
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText

@@ -41,6 +41,7 @@ Control {
     }
 
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         id: label
         text: root.labelText
         textFormat: Text.PlainText
@@ -84,6 +85,7 @@ Control {
                 color: Theme.palette.baseColor1
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 width: parent.width
                 leftPadding: 75
                 rightPadding: 75
@@ -97,6 +99,7 @@ Control {
                 color: Theme.palette.baseColor1
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 width: parent.width
                 leftPadding: 75
                 rightPadding: 75

@@ -179,6 +179,7 @@ Item {
                 spacing: 8
 
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     objectName: "inputLabel"
                     text: root.label
                     textFormat: Text.PlainText
@@ -187,6 +188,7 @@ Item {
                     color: root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
                 }
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     text: root.secondaryLabel
                     textFormat: Text.PlainText
                     font.family: Theme.palette.baseFont.name
@@ -195,6 +197,7 @@ Item {
                 }
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 objectName: "charCounter"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter

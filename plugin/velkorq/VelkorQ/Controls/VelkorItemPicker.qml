@@ -49,6 +49,7 @@ Rectangle {
             asset: root.asset
         }
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, Math.max(0, root.nameRoom))
             text: root.name
@@ -61,6 +62,7 @@ Rectangle {
     }
 
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         anchors.right: selector.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter

@@ -58,6 +58,7 @@ VelkorSlider {
                     border.color: Theme.palette.velkorAppLayout.backgroundColor
                 }
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     anchors.top: mark.bottom
                     anchors.topMargin: root.labelMargin + (root.handleSize - mark.height) / 2
                     anchors.horizontalCenter: mark.horizontalCenter

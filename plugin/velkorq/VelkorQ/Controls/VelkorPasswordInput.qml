@@ -48,6 +48,7 @@ TextField {
                 color: Theme.palette.velkorListItem.backgroundColor
 
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     id: word
                     anchors.centerIn: parent
                     text: modelData

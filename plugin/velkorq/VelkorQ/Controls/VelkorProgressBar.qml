@@ -32,6 +32,7 @@ ProgressBar {
             color: root.fillColor
 
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 id: label
                 anchors.centerIn: parent
                 readonly property bool fits: implicitWidth <= fill.width

@@ -135,6 +135,7 @@ Item {
     Component {
         id: number
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             text: root.leftComponentText
             textFormat: Text.PlainText
             rightPadding: 6
@@ -186,6 +187,7 @@ Item {
                 color: lit ? Theme.palette.primaryColor1 : "transparent"
 
                 Text {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     id: wordText
                     x: 14
                     anchors.verticalCenter: parent.verticalCenter

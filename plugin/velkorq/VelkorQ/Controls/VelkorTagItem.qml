@@ -34,6 +34,7 @@ Control {
             color: Theme.palette.indirectColor1
         }
         Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText

@@ -56,6 +56,7 @@ Row {
                 source: pill.entry ? root.tokenImageSourceGetter(pill.entry.token) : ""
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 anchors.verticalCenter: parent.verticalCenter
                 text: pill.entry ? pill.entry.amount + " " + pill.entry.token : ""
                 textFormat: Text.PlainText

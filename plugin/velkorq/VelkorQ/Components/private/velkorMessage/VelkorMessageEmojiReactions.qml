@@ -148,6 +148,7 @@ Flow {
                 source: visible ? root.icons[pill.emojiId - 1] : ""
             }
             Text {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 id: countText
                 x: emojiImage.visible ? 25 : 6
                 height: 22

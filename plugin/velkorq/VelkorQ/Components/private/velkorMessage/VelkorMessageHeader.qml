@@ -60,6 +60,7 @@ Flow {
 
     // Plain texts in the base font: the header is made for every message.
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         id: nameText
         objectName: "VelkorMessageHeader_DisplayName"
         font.family: Theme.palette.baseFont.name
@@ -115,6 +116,7 @@ Flow {
         }
     }
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         objectName: "tertiaryDetail"
         font.family: Theme.palette.baseFont.name
         visible: root.d.showTertiary
@@ -135,6 +137,7 @@ Flow {
         color: Theme.palette.baseColor1
     }
     Text {
+        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
         id: timeText
         objectName: "messageTimestamp"
         font.family: Theme.palette.baseFont.name
