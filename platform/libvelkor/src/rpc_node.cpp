@@ -1,9 +1,8 @@
-// Node, history-node and release methods. The stand-in has no network: its one
-// peer is the relay folder, and history requests are answered at once.
+// Node, history-node and release methods. The stand-in has no network: it has
+// no peers, and history requests are answered at once.
 #include <chrono>
 
 #include "backend.h"
-#include "relay/relay_folder.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
 #include "test_controls.h"
@@ -17,12 +16,9 @@ using rpc::textParam;
 
 constexpr const char* kMailservers = "mailservers/custom";
 
-// The relay is the peer that carries every message: while its folder can be
-// used the profile is online.
-Json relayPeers(Backend& b, const Json&) {
+Json noV2Peers(Backend& b, const Json&) {
   (void)b.session();
-  if (!relay::locateFolder()) return Json::object();
-  return Json{{"local-relay", {{"protocols", Json::array({"/velkor/relay/1"})}}}};
+  return Json::object();
 }
 
 Json noAdminPeers(Backend& b, const Json&) {
@@ -96,7 +92,7 @@ Json fillGaps(Backend& b, const Json& params) {
 }  // namespace
 
 void addNodeMethods(RpcTable& t) {
-  t["zuvoext_peers"] = relayPeers;
+  t["zuvoext_peers"] = noV2Peers;
   t["admin_peers"] = noAdminPeers;
   t["web3_clientVersion"] = clientVersion;
   t["updates_check"] = checkForUpdates;

@@ -97,14 +97,12 @@ TEST_F(NodeConsoleTest, PeersDecideTheConnectionBeforeTheCountIsShown) {
     emitSignal(core::SignalType::PeerStats, signal);
     for (auto& name : log.take()) order.push_back(name);
   };
-  // Loading found the backend's relay as a peer: connected from the start.
-  EXPECT_EQ(view.getPeerSize(), 1);
   peers({});
   peers({"a", "b"});
   EXPECT_EQ(view.getPeerSize(), 2);
   peers({});
-  EXPECT_EQ(order, (Lines{"disconnected", "peerSizeChanged", "connected", "peerSizeChanged",
-                          "disconnected", "peerSizeChanged"}));
+  EXPECT_EQ(order, (Lines{"peerSizeChanged", "connected", "peerSizeChanged", "disconnected",
+                          "peerSizeChanged"}));
 }
 
 TEST_F(NodeConsoleTest, OnlyASavedOptionEndsTheProcess) {

@@ -1,11 +1,5 @@
 // Methods of the browser, GIF picker, node console, history nodes and release
 // check, as a logged-in profile calls them.
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "libvelkor_fixture.h"
 
 namespace velkor::test {
@@ -139,25 +133,9 @@ TEST_F(AuxiliaryRpcTest, GifListsAreStoredInTheSettingsRecord) {
   EXPECT_TRUE(rpc("gif_updateFavoriteGifs", {items}).contains("error"));
 }
 
-TEST_F(AuxiliaryRpcTest, TheRelayIsThePeerWhileItsFolderCanBeUsedAndTheReleaseCheckAnswers) {
-  const Json peers = rpcResult("zuvoext_peers");
-  ASSERT_EQ(peers.size(), 1u) << peers.dump();
-  EXPECT_FALSE(peers.at("local-relay").at("protocols").empty());
-  EXPECT_EQ(rpcResult("admin_peers"), Json::array());
-  // A relay folder that others can read is not used: no peer.
-  const auto open = std::filesystem::temp_directory_path() / ("velkor-open-relay-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(open);
-  std::filesystem::permissions(open, std::filesystem::perms::all);
-  const char* before = std::getenv("VELKOR_RELAY_DIR");
-  const std::string kept = before ? before : "";
-  ::setenv("VELKOR_RELAY_DIR", open.c_str(), 1);
+TEST_F(AuxiliaryRpcTest, NodeHasNoPeersAndAnswersTheReleaseCheckWithASignal) {
   EXPECT_EQ(rpcResult("zuvoext_peers"), Json::object());
-  if (before) {
-    ::setenv("VELKOR_RELAY_DIR", kept.c_str(), 1);
-  } else {
-    ::unsetenv("VELKOR_RELAY_DIR");
-  }
-  std::filesystem::remove_all(open);
+  EXPECT_EQ(rpcResult("admin_peers"), Json::array());
   EXPECT_TRUE(rpcResult("web3_clientVersion").is_string());
   rpcResult("updates_check", {1, "desktop.velkor.eth", "0.13.3"});
   const auto seen = SignalRecorder::instance().waitFor("update.available");

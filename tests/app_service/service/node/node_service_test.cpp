@@ -78,7 +78,7 @@ TEST_F(NodeServiceTest, PeersComeFromTheMethodOfTheActiveFleet) {
     SCOPED_TRACE(c.fleet);
     (void)settings_->saveFleet(c.fleet);
     clearCalls();
-    (void)service_->fetchPeers();
+    EXPECT_TRUE(service_->fetchPeers().empty());
     EXPECT_EQ(rpcMethods(), std::vector<std::string>{c.method});
   }
 }
