@@ -102,7 +102,7 @@ void BM_FirstActivation(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto section = std::make_unique<chat_section::ChatSectionModule>(main, *profile.services,
-                                                                      profile.pubKey, false);
+                                                                     profile.pubKey, false);
     section->load(profile.services->chatService.getChannelGroupById(profile.pubKey));
     state.ResumeTiming();
     section->onActiveSectionChange(profile.pubKey);

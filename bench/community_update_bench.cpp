@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
-
 #include <stdlib.h>
 
 #include <QCoreApplication>
@@ -73,8 +72,8 @@ struct Services {
     settings->init();
     network = std::make_unique<v::network::NetworkService>(events, *settings);
     activity = v::activity_center::ActivityCenterService::newService(events, *pool);
-    contacts = v::qml::makeBridged<v::contacts::ContactsService>(events, *pool, *network,
-                                                                 *settings, *activity);
+    contacts = v::qml::makeBridged<v::contacts::ContactsService>(events, *pool, *network, *settings,
+                                                                 *activity);
     chats = v::chat::ChatService::newService(events, *pool, *contacts);
     tokens = v::qml::makeBridged<v::token::TokenService>(events, *pool, *network);
     accounts = v::accounts::AccountsService::newService(
@@ -125,15 +124,10 @@ v::community::CommunityDto communityOf(int members, int variant) {
   if (variant == 1 && members > 1) std::swap(keys[keys.size() - 1], keys[keys.size() - 2]);
   Json memberObject = Json::object();
   for (const auto& key : keys) memberObject[key] = {{"roles", Json::array({1})}};
-  const Json community = {{"id", kCommunityId},
-                          {"name", "Bench"},
-                          {"description", "the bench community"},
-                          {"joined", true},
-                          {"isMember", true},
-                          {"memberRole", 1},
-                          {"chats", chats},
-                          {"categories", categories},
-                          {"members", memberObject}};
+  const Json community = {
+      {"id", kCommunityId}, {"name", "Bench"},          {"description", "the bench community"},
+      {"joined", true},     {"isMember", true},         {"memberRole", 1},
+      {"chats", chats},     {"categories", categories}, {"members", memberObject}};
   return v::community::toCommunityDto(community);
 }
 

@@ -110,7 +110,8 @@ void BM_PageIntoLongList(benchmark::State& state) {
     state.PauseTiming();
     QuietChat chat;
     auto module = profile.module(chat);
-    for (std::int64_t at = 0; at < held; at += 1000) module->newMessagesLoaded(page(profile, at, 1000), {});
+    for (std::int64_t at = 0; at < held; at += 1000)
+      module->newMessagesLoaded(page(profile, at, 1000), {});
     state.ResumeTiming();
     module->newMessagesLoaded(olderPage, {});
     state.PauseTiming();

@@ -36,7 +36,8 @@ struct IndexFile {
     const std::string record(600, 'x');  // about the size of a real transfer object
     for (int i = 0; i < transfers; ++i) {
       // Every third row belongs to another account, as a busy chain would have.
-      const std::string account = i % 3 == 0 ? "0x00000000000000000000000000000000000000b2" : kAccount;
+      const std::string account =
+          i % 3 == 0 ? "0x00000000000000000000000000000000000000b2" : kAccount;
       rows.push_back({account, i / 2, i % 2, 1700000000 + i, "0x" + std::to_string(i), record});
     }
     index->add(10, rows, transfers / 2);
@@ -81,7 +82,8 @@ velkor::chain::Transaction tokenTransfer() {
   tx.to = *velkor::chain::abi::parseAddress("0x5dfff897e902e7b3955544ab0c92184019830913");
   tx.data = velkor::chain::abi::encodeCall(
       "transfer(address,uint256)",
-      {*velkor::chain::abi::parseAddress("0x3535353535353535353535353535353535353535"), U256(1100000000000000000ULL)});
+      {*velkor::chain::abi::parseAddress("0x3535353535353535353535353535353535353535"),
+       U256(1100000000000000000ULL)});
   return tx;
 }
 
@@ -105,7 +107,8 @@ void BM_BareSecpSignPlusKeccak(benchmark::State& state) {
   for (auto _ : state) {
     const auto digest = velkor::keys::keccak256(payload);
     secp256k1_ecdsa_signature sig;
-    benchmark::DoNotOptimize(secp256k1_ecdsa_sign(ctx, &sig, digest.data(), key.data(), nullptr, nullptr));
+    benchmark::DoNotOptimize(
+        secp256k1_ecdsa_sign(ctx, &sig, digest.data(), key.data(), nullptr, nullptr));
     benchmark::DoNotOptimize(sig);
   }
   secp256k1_context_destroy(ctx);

@@ -112,8 +112,7 @@ std::string withFrameReport(const std::string& qml) {
     const std::size_t end = qml.find('\n', line);
     if (end == std::string::npos) break;
     const std::string text = qml.substr(line, end - line);
-    if (!text.empty() && std::isupper(static_cast<unsigned char>(text[0])) &&
-        text.back() == '{') {
+    if (!text.empty() && std::isupper(static_cast<unsigned char>(text[0])) && text.back() == '{') {
       return qml.substr(0, end + 1) + kFrameReport + qml.substr(end + 1);
     }
     line = end + 1;
@@ -218,10 +217,8 @@ double millisecondsToScreen(const std::vector<std::string>& argv,
 
 // The environment of a start: offscreen, a fresh home.
 std::vector<std::string> offscreenEnvironment(const fs::path& home) {
-  return {"QT_QPA_PLATFORM=offscreen",
-          "HOME=" + home.string(),
-          "XDG_DATA_HOME=" + (home / "data").string(),
-          "XDG_RUNTIME_DIR=" + home.string(),
+  return {"QT_QPA_PLATFORM=offscreen", "HOME=" + home.string(),
+          "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + home.string(),
           "PATH=/usr/bin:/bin"};
 }
 
@@ -254,9 +251,9 @@ void runStartups(benchmark::State& state, const fs::path& qmlFolder) {
     const double app =
         millisecondsToScreen({layout.executable().string(), "--dataDir=" + dataDir.string()},
                              offscreenEnvironment(home));
-    const double reference = millisecondsToScreen(
-        {minimalApp.string(), layout.qmlFile().string()},
-        minimalAppEnvironment(home, layout.root.path() / "bin"));
+    const double reference =
+        millisecondsToScreen({minimalApp.string(), layout.qmlFile().string()},
+                             minimalAppEnvironment(home, layout.root.path() / "bin"));
     velkor.push_back(app);
     minimal.push_back(reference);
     state.SetIterationTime((app + reference) / 1000.0);

@@ -89,7 +89,8 @@ qreal build(QQmlComponent& c, const QString& body = QString()) {
   if (!body.isNull()) root->setProperty("body", body);
   c.completeCreate();
   qreal height = 0;
-  for (QQuickItem* child : qobject_cast<QQuickItem*>(root.get())->childItems()) height += child->implicitHeight();
+  for (QQuickItem* child : qobject_cast<QQuickItem*>(root.get())->childItems())
+    height += child->implicitHeight();
   return height;
 }
 

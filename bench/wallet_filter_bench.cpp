@@ -57,8 +57,8 @@ struct Wallet {
     for (int i = static_cast<int>(accounts.getAddresses().size()); i < count; ++i) {
       char address[43];
       std::snprintf(address, sizeof address, "0x%040x", 0x1000 + i);
-      (void)accounts.addWalletAccount("", false, "Bench " + std::to_string(i), address, "", "",
-                                      "", "watch", "primary", "");
+      (void)accounts.addWalletAccount("", false, "Bench " + std::to_string(i), address, "", "", "",
+                                      "watch", "primary", "");
     }
     while (static_cast<int>(accounts.getAddresses().size()) > count) {
       accounts.deleteAccount(accounts.getAddresses().back());
@@ -74,20 +74,20 @@ struct Wallet {
                                                {"chainId", chainId},
                                                {"hasError", false}};
         }
-        list.push_back({{"name", "Token " + std::to_string(t)},
-                        {"symbol", t == 0 ? std::string("ETH") : "T" + std::to_string(t)},
-                        {"decimals", 18},
-                        {"marketValuesPerCurrency",
-                         {{"USD", {{"price", 1.5}, {"hasError", false}}}}},
-                        {"balancesPerChain", balances}});
+        list.push_back(
+            {{"name", "Token " + std::to_string(t)},
+             {"symbol", t == 0 ? std::string("ETH") : "T" + std::to_string(t)},
+             {"decimals", 18},
+             {"marketValuesPerCurrency", {{"USD", {{"price", 1.5}, {"hasError", false}}}}},
+             {"balancesPerChain", balances}});
       }
       result[address] = list;
     }
-    accounts.onAllTokensBuilt(Json{{"result", result},
-                                   {"storeResult", true},
-                                   {"accounts", accounts.getAddresses()},
-                                   {"error", ""}}
-                                  .dump());
+    accounts.onAllTokensBuilt(Json{
+        {"result", result},
+        {"storeResult", true},
+        {"accounts", accounts.getAddresses()},
+        {"error", ""}}.dump());
     section->setFillterAllAddresses();
   }
 };

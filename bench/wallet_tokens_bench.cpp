@@ -6,16 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
-
 #include <stdlib.h>
 
 #include <QCoreApplication>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,9 +67,10 @@ struct Wallet {
     for (int i = 1; i < kAccounts; ++i) {
       char address[43];
       std::snprintf(address, sizeof address, "0x%040x", 0x1000 + i);
-      const Json request = {{"jsonrpc", "2.0"},
-                            {"method", "accounts_addAccount"},
-                            {"params", Json::array({"", {{"address", address}, {"type", "watch"}}})}};
+      const Json request = {
+          {"jsonrpc", "2.0"},
+          {"method", "accounts_addAccount"},
+          {"params", Json::array({"", {{"address", address}, {"type", "watch"}}})}};
       std::string text = request.dump();
       (void)takeJson(CallPrivateRPC(text.data()));
     }
@@ -111,10 +111,16 @@ struct Wallet {
                         {"assetWebsiteUrl", "https://example.org"},
                         {"builtOn", "ETH"},
                         {"marketValuesPerCurrency",
-                         {{"USD", {{"marketCap", 1.0e9}, {"highDay", 2.0}, {"lowDay", 1.0},
-                                   {"changePctHour", 0.1}, {"changePctDay", 0.2},
-                                   {"changePct24hour", 0.3}, {"change24hour", 0.4},
-                                   {"price", 1.5}, {"hasError", false}}}}},
+                         {{"USD",
+                           {{"marketCap", 1.0e9},
+                            {"highDay", 2.0},
+                            {"lowDay", 1.0},
+                            {"changePctHour", 0.1},
+                            {"changePctDay", 0.2},
+                            {"changePct24hour", 0.3},
+                            {"change24hour", 0.4},
+                            {"price", 1.5},
+                            {"hasError", false}}}}},
                         {"balancesPerChain", balances}});
       }
       result[address] = list;

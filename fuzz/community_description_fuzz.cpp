@@ -25,10 +25,12 @@ std::size_t criteriaOf(const Json& d, const std::string& id) {
 }
 
 void checkAnswer(const Json& d, const Json& answer) {
-  if (!answer.is_object() || !answer["satisfied"].is_boolean() || !answer["permissions"].is_object())
+  if (!answer.is_object() || !answer["satisfied"].is_boolean() ||
+      !answer["permissions"].is_object())
     __builtin_trap();
   for (const auto& [id, result] : answer["permissions"].items())
-    if (!result["criteria"].is_array() || result["criteria"].size() != criteriaOf(d, id)) __builtin_trap();
+    if (!result["criteria"].is_array() || result["criteria"].size() != criteriaOf(d, id))
+      __builtin_trap();
 }
 
 // Plenty of every symbol the description names, on every chain, and names.
@@ -38,7 +40,8 @@ community::Holdings plenty(const Json& d) {
   if (permissions == d.end() || !permissions->is_object()) return h;
   for (const auto& [id, p] : permissions->items()) {
     (void)id;
-    if (!p.is_object() || !p.contains("token_criteria") || !p["token_criteria"].is_array()) continue;
+    if (!p.is_object() || !p.contains("token_criteria") || !p["token_criteria"].is_array())
+      continue;
     for (const auto& c : p["token_criteria"]) {
       if (!c.is_object()) continue;
       community::Holding one;
@@ -56,7 +59,8 @@ community::Holdings plenty(const Json& d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Json d = Json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
+  const Json d =
+      Json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
   if (!d.is_object()) return 0;
   const community::Holdings none;
   try {

@@ -27,10 +27,9 @@ namespace {
 
 bool isAllowedTag(std::string_view tag) {
   // `tag` is what stands between '<' and '>'.
-  static constexpr std::string_view kPlain[] = {"p",    "/p",      "blockquote", "/blockquote",
-                                                "code", "/code",   "em",         "/em",
-                                                "strong", "/strong", "del",      "/del",
-                                                "br/",  "/a",      "span",       "/span"};
+  static constexpr std::string_view kPlain[] = {
+      "p",      "/p",      "blockquote", "/blockquote", "code", "/code", "em",   "/em",
+      "strong", "/strong", "del",        "/del",        "br/",  "/a",    "span", "/span"};
   for (const auto plain : kPlain) {
     if (tag == plain) return true;
   }

@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const auto signature = relay::sign(senderKey(), keys::keccak256(rest));
-  const velkor::standin::Json file = {{"v", 1}, {"payload", rest}, {"sig", keys::toHex0x(signature)}};
+  const velkor::standin::Json file = {
+      {"v", 1}, {"payload", rest}, {"sig", keys::toHex0x(signature)}};
   check(file.dump(-1, ' ', false, velkor::standin::Json::error_handler_t::replace));
   return 0;
 }

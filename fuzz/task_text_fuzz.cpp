@@ -48,14 +48,11 @@ struct EveryFieldTaskArg : QObjectTaskArg {
   static constexpr std::string_view typeName = "EveryFieldTaskArg";
   static constexpr auto fields() {
     using A = EveryFieldTaskArg;
-    return std::tuple{velkor::core::field("amounts", &A::amounts),
-                      velkor::core::field("maybe", &A::maybe),
-                      velkor::core::field("ids", &A::ids),
-                      velkor::core::field("document", &A::document),
-                      velkor::core::field("small", &A::small),
-                      velkor::core::field("medium", &A::medium),
-                      velkor::core::field("large", &A::large),
-                      velkor::core::field("flag", &A::flag)};
+    return std::tuple{
+        velkor::core::field("amounts", &A::amounts), velkor::core::field("maybe", &A::maybe),
+        velkor::core::field("ids", &A::ids),         velkor::core::field("document", &A::document),
+        velkor::core::field("small", &A::small),     velkor::core::field("medium", &A::medium),
+        velkor::core::field("large", &A::large),     velkor::core::field("flag", &A::flag)};
   }
 };
 

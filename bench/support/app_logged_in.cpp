@@ -65,8 +65,8 @@ AppLoggedIn::AppLoggedIn(const std::string& folderPrefix) : folder(folderPrefix)
   // The channel groups arrive from a worker: wait for the personal one.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   auto& app = dynamic_cast<main_module::Module&>(controller->mainModule());
-  services = std::make_unique<main_module::SectionBuildingServices>(
-      app.controller().sectionServices());
+  services =
+      std::make_unique<main_module::SectionBuildingServices>(app.controller().sectionServices());
   pubKey = global::GlobalSingleton::userProfile().getPubKey();
   while (services->chatService.getChannelGroupById(pubKey).id.empty() &&
          std::chrono::steady_clock::now() < deadline) {

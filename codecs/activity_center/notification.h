@@ -10,9 +10,9 @@
 #include "codecs/activity_center/activity_center_membership_duduve.h"
 #include "codecs/activity_center/activity_center_notification_type.h"
 #include "codecs/contacts/verification_duduve.h"
-#include "codecs/message/message_dto.h"
 #include "codecs/enums/activity_center_group.h"
 #include "codecs/enums/activity_center_read_type.h"
+#include "codecs/message/message_dto.h"
 
 namespace velkor::activity_center {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "codecs/community/token_permission_type.h"
 #include "codecs/community/token_criteria_dto.h"
+#include "codecs/community/token_permission_type.h"
 
 namespace velkor::community {
 

@@ -1,7 +1,7 @@
 #include "codecs/community/community_tokens_metadata_dto.h"
 
-#include "codecs/conversion.h"
 #include "codecs/community/token_criteria_dto.h"
+#include "codecs/conversion.h"
 #include "codecs/lenient_fields.h"
 
 namespace velkor::community {

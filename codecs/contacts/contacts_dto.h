@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "codecs/messaging/social_links.h"
 #include "codecs/contacts/contact_images.h"
 #include "codecs/contacts/contact_request_state.h"
 #include "codecs/contacts/trust_duduve.h"
 #include "codecs/contacts/verification_duduve.h"
+#include "codecs/messaging/social_links.h"
 
 namespace velkor::contacts {
 

@@ -119,9 +119,9 @@ bool getVisibleForNetworkWithPositiveBalance(const WalletTokenDto& token,
 
 std::string getAddress(const WalletTokenDto& token) {
   // The hash table's first entry changes between runs: take the lowest chain.
-  const auto lowest = std::min_element(
-      token.balancesPerChain.begin(), token.balancesPerChain.end(),
-      [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto lowest =
+      std::min_element(token.balancesPerChain.begin(), token.balancesPerChain.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
   return lowest == token.balancesPerChain.end() ? std::string() : lowest->second.address;
 }
 

@@ -4,7 +4,6 @@
 
 namespace velkorq::kit {
 
-
 void FilterContainer::appendFilter(Filter* filter) {
   if (filter == nullptr || filters_.contains(filter)) {
     return;

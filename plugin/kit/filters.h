@@ -10,7 +10,6 @@
 #include "kit/filter_container.h"
 #include "kit/row_expression.h"
 
-
 namespace velkorq::kit {
 
 class SortFilterProxyModel;
@@ -98,8 +97,10 @@ class ValueFilter : public RoleFilter {
 // negative bound counts from the end (-1 is the last row).
 class IndexFilter : public Filter {
   Q_OBJECT
-  Q_PROPERTY(QVariant minimumIndex READ minimumIndex WRITE setMinimumIndex NOTIFY minimumIndexChanged)
-  Q_PROPERTY(QVariant maximumIndex READ maximumIndex WRITE setMaximumIndex NOTIFY maximumIndexChanged)
+  Q_PROPERTY(
+      QVariant minimumIndex READ minimumIndex WRITE setMinimumIndex NOTIFY minimumIndexChanged)
+  Q_PROPERTY(
+      QVariant maximumIndex READ maximumIndex WRITE setMaximumIndex NOTIFY maximumIndexChanged)
 
  public:
   using Filter::Filter;
@@ -162,12 +163,14 @@ class RegExpFilter : public RoleFilter {
 // Keeps rows whose role lies between the bounds; a missing bound is open.
 class RangeFilter : public RoleFilter {
   Q_OBJECT
-  Q_PROPERTY(QVariant minimumValue READ minimumValue WRITE setMinimumValue NOTIFY minimumValueChanged)
-  Q_PROPERTY(bool minimumInclusive READ minimumInclusive WRITE setMinimumInclusive
-                 NOTIFY minimumInclusiveChanged)
-  Q_PROPERTY(QVariant maximumValue READ maximumValue WRITE setMaximumValue NOTIFY maximumValueChanged)
-  Q_PROPERTY(bool maximumInclusive READ maximumInclusive WRITE setMaximumInclusive
-                 NOTIFY maximumInclusiveChanged)
+  Q_PROPERTY(
+      QVariant minimumValue READ minimumValue WRITE setMinimumValue NOTIFY minimumValueChanged)
+  Q_PROPERTY(bool minimumInclusive READ minimumInclusive WRITE setMinimumInclusive NOTIFY
+                 minimumInclusiveChanged)
+  Q_PROPERTY(
+      QVariant maximumValue READ maximumValue WRITE setMaximumValue NOTIFY maximumValueChanged)
+  Q_PROPERTY(bool maximumInclusive READ maximumInclusive WRITE setMaximumInclusive NOTIFY
+                 maximumInclusiveChanged)
 
  public:
   using RoleFilter::RoleFilter;
@@ -202,7 +205,8 @@ class RangeFilter : public RoleFilter {
 // and is evaluated again when what it read changes.
 class ExpressionFilter : public Filter {
   Q_OBJECT
-  Q_PROPERTY(QQmlScriptString expression READ expression WRITE setExpression NOTIFY expressionChanged)
+  Q_PROPERTY(
+      QQmlScriptString expression READ expression WRITE setExpression NOTIFY expressionChanged)
 
  public:
   explicit ExpressionFilter(QObject* parent = nullptr);

@@ -24,7 +24,8 @@ void registerQmlTypes() {
   qmlRegisterType<AnyOfFilter>(uri, major, minor, "AnyOf");
   qmlRegisterType<AllOfFilter>(uri, major, minor, "AllOf");
   qmlRegisterUncreatableType<FilterContainerAttached>(
-      uri, major, minor, "FilterContainer", "FilterContainer can only be used as an attaching type");
+      uri, major, minor, "FilterContainer",
+      "FilterContainer can only be used as an attaching type");
 
   qmlRegisterUncreatableType<Sorter>(uri, major, minor, "Sorter", "Sorter is an abstract class");
   qmlRegisterType<RoleSorter>(uri, major, minor, "RoleSorter");
@@ -32,7 +33,8 @@ void registerQmlTypes() {
   qmlRegisterType<FilterSorter>(uri, major, minor, "FilterSorter");
   qmlRegisterType<ExpressionSorter>(uri, major, minor, "ExpressionSorter");
   qmlRegisterUncreatableType<SorterContainerAttached>(
-      uri, major, minor, "SorterContainer", "SorterContainer can only be used as an attaching type");
+      uri, major, minor, "SorterContainer",
+      "SorterContainer can only be used as an attaching type");
 
   qmlRegisterUncreatableType<ProxyRole>(uri, major, minor, "ProxyRole",
                                         "ProxyRole is an abstract class");

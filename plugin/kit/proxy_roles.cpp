@@ -113,8 +113,8 @@ QVariant SwitchRole::data(const QModelIndex& sourceIndex, const SortFilterProxyM
     if (!filter->enabled() || !filter->filterAcceptsRow(sourceIndex, proxy)) {
       continue;
     }
-    const auto* attached = qobject_cast<SwitchRoleAttached*>(
-        qmlAttachedPropertiesObject<SwitchRole>(filter, false));
+    const auto* attached =
+        qobject_cast<SwitchRoleAttached*>(qmlAttachedPropertiesObject<SwitchRole>(filter, false));
     if (attached == nullptr) {
       qmlWarning(filter) << "the filter of a SwitchRole has no SwitchRole.value";
       continue;

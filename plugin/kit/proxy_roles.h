@@ -11,7 +11,6 @@
 #include "kit/filter_container.h"
 #include "kit/row_expression.h"
 
-
 namespace velkorq::kit {
 
 class SortFilterProxyModel;
@@ -120,9 +119,10 @@ class SwitchRoleAttached : public QObject {
 // role `defaultRoleName` or, without one, `defaultValue`.
 class SwitchRole : public SingleRole, public FilterContainer {
   Q_OBJECT
-  Q_PROPERTY(QString defaultRoleName READ defaultRoleName WRITE setDefaultRoleName
-                 NOTIFY defaultRoleNameChanged)
-  Q_PROPERTY(QVariant defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
+  Q_PROPERTY(QString defaultRoleName READ defaultRoleName WRITE setDefaultRoleName NOTIFY
+                 defaultRoleNameChanged)
+  Q_PROPERTY(
+      QVariant defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
   Q_PROPERTY(QQmlListProperty<velkorq::kit::Filter> filters READ filtersProperty)
   Q_CLASSINFO("DefaultProperty", "filters")
 
@@ -157,7 +157,8 @@ class SwitchRole : public SingleRole, public FilterContainer {
 // The value of a QML expression that sees `index`, `model` and every role.
 class ExpressionRole : public SingleRole {
   Q_OBJECT
-  Q_PROPERTY(QQmlScriptString expression READ expression WRITE setExpression NOTIFY expressionChanged)
+  Q_PROPERTY(
+      QQmlScriptString expression READ expression WRITE setExpression NOTIFY expressionChanged)
 
  public:
   explicit ExpressionRole(QObject* parent = nullptr);

@@ -87,10 +87,9 @@ void SortFilterProxyModel::setSourceModel(QAbstractItemModel* sourceModel) {
 }
 
 QQmlListProperty<ProxyRole> SortFilterProxyModel::proxyRolesProperty() {
-  return QQmlListProperty<ProxyRole>(this, this, &SortFilterProxyModel::appendRole,
-                                     &SortFilterProxyModel::roleCount,
-                                     &SortFilterProxyModel::roleAt,
-                                     &SortFilterProxyModel::clearRoles);
+  return QQmlListProperty<ProxyRole>(
+      this, this, &SortFilterProxyModel::appendRole, &SortFilterProxyModel::roleCount,
+      &SortFilterProxyModel::roleAt, &SortFilterProxyModel::clearRoles);
 }
 
 void SortFilterProxyModel::appendProxyRole(ProxyRole* role) {

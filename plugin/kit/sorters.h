@@ -10,7 +10,6 @@
 #include "kit/filter_container.h"
 #include "kit/row_expression.h"
 
-
 namespace velkorq::kit {
 
 class SortFilterProxyModel;
@@ -21,7 +20,8 @@ class SortFilterProxyModel;
 class Sorter : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-  Q_PROPERTY(bool ascendingOrder READ ascendingOrder WRITE setAscendingOrder NOTIFY sortOrderChanged)
+  Q_PROPERTY(
+      bool ascendingOrder READ ascendingOrder WRITE setAscendingOrder NOTIFY sortOrderChanged)
   Q_PROPERTY(Qt::SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
   Q_PROPERTY(int priority READ priority WRITE setPriority NOTIFY priorityChanged)
 
@@ -92,8 +92,8 @@ class StringSorter : public RoleSorter {
   Q_OBJECT
   Q_PROPERTY(Qt::CaseSensitivity caseSensitivity READ caseSensitivity WRITE setCaseSensitivity
                  NOTIFY caseSensitivityChanged)
-  Q_PROPERTY(bool ignorePunctation READ ignorePunctation WRITE setIgnorePunctation
-                 NOTIFY ignorePunctationChanged)
+  Q_PROPERTY(bool ignorePunctation READ ignorePunctation WRITE setIgnorePunctation NOTIFY
+                 ignorePunctationChanged)
   Q_PROPERTY(QLocale locale READ locale WRITE setLocale NOTIFY localeChanged)
   Q_PROPERTY(bool numericMode READ numericMode WRITE setNumericMode NOTIFY numericModeChanged)
 
@@ -150,7 +150,8 @@ class FilterSorter : public Sorter, public FilterContainer {
 // rows' roles, with `index`) and is true when the left row comes first.
 class ExpressionSorter : public Sorter {
   Q_OBJECT
-  Q_PROPERTY(QQmlScriptString expression READ expression WRITE setExpression NOTIFY expressionChanged)
+  Q_PROPERTY(
+      QQmlScriptString expression READ expression WRITE setExpression NOTIFY expressionChanged)
 
  public:
   explicit ExpressionSorter(QObject* parent = nullptr);

@@ -41,7 +41,8 @@ QVariantMap ModelUtilsInternal::get(QAbstractItemModel* model, int row) const {
   return result;
 }
 
-QVariant ModelUtilsInternal::get(QAbstractItemModel* model, int row, const QString& roleName) const {
+QVariant ModelUtilsInternal::get(QAbstractItemModel* model, int row,
+                                 const QString& roleName) const {
   const int role = roleByName(model, roleName);
   // An unknown role reads as undefined without asking the model: QML's
   // ListModel crashes on role -1.

@@ -68,8 +68,10 @@ QList<QUrl> QClipboardProxy::urls() const {
   return data != nullptr ? data->urls() : QList<QUrl>();
 }
 
-bool QClipboardProxy::isValidImageUrl(const QUrl& url, const QStringList& acceptedExtensions) const {
-  const QString bare = url.toString(QUrl::RemoveAuthority | QUrl::RemoveQuery | QUrl::RemoveFragment);
+bool QClipboardProxy::isValidImageUrl(const QUrl& url,
+                                      const QStringList& acceptedExtensions) const {
+  const QString bare =
+      url.toString(QUrl::RemoveAuthority | QUrl::RemoveQuery | QUrl::RemoveFragment);
   for (const QString& extension : acceptedExtensions) {
     if (bare.endsWith(extension, Qt::CaseSensitive)) {
       return true;

@@ -7,8 +7,8 @@
 // Intermediate for input that can still become valid. GUI thread only.
 class RXValidator : public QValidator {
   Q_OBJECT
-  Q_PROPERTY(QRegularExpression regularExpression READ regularExpression WRITE
-                 setRegularExpression NOTIFY regularExpressionChanged)
+  Q_PROPERTY(QRegularExpression regularExpression READ regularExpression WRITE setRegularExpression
+                 NOTIFY regularExpressionChanged)
 
  public:
   explicit RXValidator(QObject* parent = nullptr);

@@ -31,12 +31,11 @@ void VelkorSyntaxHighlighter::setCodeForegroundColor(const QColor& color) {
 
 void VelkorSyntaxHighlighter::componentComplete() {
   boldFormat_.setFontWeight(QFont::Bold);
-  rules_.append({QRegularExpression(QStringLiteral("(\\*\\*(.*?)\\*\\*)|(\\_\\_(.*?)\\_\\_)")),
-                 boldFormat_});
+  rules_.append(
+      {QRegularExpression(QStringLiteral("(\\*\\*(.*?)\\*\\*)|(\\_\\_(.*?)\\_\\_)")), boldFormat_});
 
   italicFormat_.setFontItalic(true);
-  rules_.append(
-      {QRegularExpression(QStringLiteral("(\\*(.*?)\\*)|(\\_(.*?)\\_)")), italicFormat_});
+  rules_.append({QRegularExpression(QStringLiteral("(\\*(.*?)\\*)|(\\_(.*?)\\_)")), italicFormat_});
 
   strikeThroughFormat_.setFontStrikeOut(true);
   rules_.append({QRegularExpression(QStringLiteral("\\~\\~(.*?)\\~\\~")), strikeThroughFormat_});

@@ -9,7 +9,6 @@
 #include <QTextCharFormat>
 #include <QVector>
 
-
 // Colours the light markdown of a chat input while it is typed: bold, italic,
 // strike-through, inline code and one-line code blocks. Attached to the text
 // document of a QML text editor; the rules are built once, when the component
@@ -19,10 +18,10 @@ class VelkorSyntaxHighlighter : public QSyntaxHighlighter, public QQmlParserStat
   Q_INTERFACES(QQmlParserStatus)
   Q_PROPERTY(QQuickTextDocument* quickTextDocument READ quickTextDocument WRITE setQuickTextDocument
                  NOTIFY quickTextDocumentChanged)
-  Q_PROPERTY(QColor codeBackgroundColor READ codeBackgroundColor WRITE setCodeBackgroundColor
-                 NOTIFY codeBackgroundColorChanged)
-  Q_PROPERTY(QColor codeForegroundColor READ codeForegroundColor WRITE setCodeForegroundColor
-                 NOTIFY codeForegroundColorChanged)
+  Q_PROPERTY(QColor codeBackgroundColor READ codeBackgroundColor WRITE setCodeBackgroundColor NOTIFY
+                 codeBackgroundColorChanged)
+  Q_PROPERTY(QColor codeForegroundColor READ codeForegroundColor WRITE setCodeForegroundColor NOTIFY
+                 codeForegroundColorChanged)
 
  public:
   struct HighlightingRule {

@@ -2,9 +2,10 @@
 // pulls in Qt Multimedia, which only the QR scanner needs, so it is not
 // registered with the rest of libVelkorQ. It also draws QR codes for the
 // screens: "image://QZXing/encode/<text>".
+#include <QZXing.h>
+
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
-#include <QZXing.h>
 
 class VelkorQZXingPlugin : public QQmlExtensionPlugin {
   Q_OBJECT

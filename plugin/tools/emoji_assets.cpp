@@ -54,7 +54,8 @@ QHash<QString, int> readOrder(const QString& path) {
     if (line.startsWith(QLatin1Char('#')) || semicolon < 0) {
       continue;
     }
-    const QString codes = line.left(semicolon).simplified().replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString codes =
+        line.left(semicolon).simplified().replace(QLatin1Char(' '), QLatin1Char('-'));
     const QString key = withoutSelectors(codes);
     if (!order.contains(key)) {
       order.insert(key, ++position);
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     const QJsonObject& entry = records[i].entry;
     QJsonArray alternates;
-    for (const QJsonValue& alternate : entry.value(QStringLiteral("unicode_alternates")).toArray()) {
+    for (const QJsonValue& alternate :
+         entry.value(QStringLiteral("unicode_alternates")).toArray()) {
       alternates.append(alternate.toString().toLower());
     }
     QJsonObject record;
@@ -169,10 +171,11 @@ int main(int argc, char** argv) {
   std::vector<QString> failures;
   auto work = [&](std::size_t first, std::size_t step, std::vector<QString>& failed) {
     for (std::size_t i = first; i < records.size(); i += step) {
-      const QString svg = svgDir.filePath(records[i].entry.value(QStringLiteral("unicode")).toString() +
-                                          QStringLiteral(".svg"));
+      const QString svg = svgDir.filePath(
+          records[i].entry.value(QStringLiteral("unicode")).toString() + QStringLiteral(".svg"));
       for (const int size : {72, 26}) {
-        const QString png = out.filePath(QStringLiteral("%1x%1/%2.png").arg(size).arg(records[i].id));
+        const QString png =
+            out.filePath(QStringLiteral("%1x%1/%2.png").arg(size).arg(records[i].id));
         if (!renderPng(svg, size, png)) {
           failed.push_back(png);
         }
@@ -202,8 +205,8 @@ int main(int argc, char** argv) {
   QTextStream rc(&qrc);
   rc << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
   for (const Record& record : records) {
-    const QString svg =
-        svgDir.absoluteFilePath(record.entry.value(QStringLiteral("unicode")).toString() + QStringLiteral(".svg"));
+    const QString svg = svgDir.absoluteFilePath(
+        record.entry.value(QStringLiteral("unicode")).toString() + QStringLiteral(".svg"));
     rc << "  <file alias=\"assets/twemoji/svg/" << record.id << ".svg\">" << svg << "</file>\n";
     for (const char* size : {"72x72", "26x26"}) {
       rc << "  <file alias=\"assets/twemoji/" << size << "/" << record.id << ".png\">"

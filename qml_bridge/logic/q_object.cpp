@@ -164,7 +164,9 @@ void qobjectCallback(void* logicObject, QbVariant* slotName, std::int32_t argc, 
   {
     ArgumentViews arguments(argc, argv);
     detail::guardedCall(
-        [&]() -> std::string_view { return frame.destroyed ? std::string_view() : object->logTopic(); },
+        [&]() -> std::string_view {
+          return frame.destroyed ? std::string_view() : object->logTopic();
+        },
         name.view(), [&] { object->onSlotCalled(name.view(), arguments.span()); },
         [&] { qb_qvariant_clear(argv[0]); });
   }

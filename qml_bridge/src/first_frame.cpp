@@ -42,7 +42,8 @@ void afterFirstFrame(QQmlApplicationEngine& engine, std::function<void()> task) 
     if (application == nullptr) {
       pending->run();
     } else {
-      QMetaObject::invokeMethod(application, [pending] { pending->run(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          application, [pending] { pending->run(); }, Qt::QueuedConnection);
     }
     return;
   }

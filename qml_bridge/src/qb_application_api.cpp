@@ -13,13 +13,13 @@
 #include <cstring>
 #include <memory>
 
-#include "web_engine_setup.h"
 #include "app_delegate.h"
 #include "app_handles.h"
 #include "handles.h"
 #include "message_output.h"
 #include "qml_load_failure.h"
 #include "trust_store.h"
+#include "web_engine_setup.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "kept_property_values.h"
 #include "qb_iq_meta_object.h"
 #include "qb_iq_object_impl.h"
-#include "kept_property_values.h"
 #include "qml_bridge/qb.h"
 
 namespace QB {

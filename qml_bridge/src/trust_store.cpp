@@ -39,12 +39,11 @@ void install(const QByteArray& pem) {
 // With the state's lock held: builds what is queued after the last build.
 void launchQueued(TrustStoreBuild& state) {
   if (state.queued.empty()) return;
-  state.running =
-      std::async(std::launch::async, [earlier = state.running,
-                                      sources = std::exchange(state.queued, {})] {
-        if (earlier.valid()) earlier.wait();
-        for (const PemSource& pem : sources) install(pem());
-      }).share();
+  state.running = std::async(std::launch::async, [earlier = state.running,
+                                                  sources = std::exchange(state.queued, {})] {
+                    if (earlier.valid()) earlier.wait();
+                    for (const PemSource& pem : sources) install(pem());
+                  }).share();
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST(MondrelBindingsDeathTest, TheCardLibraryLoadsAtTheFirstCallThatNeedsIt) {
     std::string (*firstCall)(const std::string& folder);
   };
   const Case cases[] = {
-      {"init", [](const std::string& folder) {
+      {"init",
+       [](const std::string& folder) {
          return libmondrel::mondrelInitFlow(folder + "/pairings.json");
        }},
       {"cancel", [](const std::string&) { return libmondrel::mondrelCancelFlow(); }},

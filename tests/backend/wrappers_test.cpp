@@ -17,7 +17,6 @@
 namespace velkor::backend {
 namespace {
 
-
 struct RpcCase {
   const char* name;
   std::function<RpcResponse()> call;

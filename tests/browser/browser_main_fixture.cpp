@@ -13,8 +13,10 @@
 // sandbox, as the program itself does.
 int main(int argc, char** argv) {
   bool listing = false;
-  for (int i = 1; i < argc; ++i) listing = listing || std::string_view(argv[i]) == "--gtest_list_tests";
-  if (!listing && std::getenv("DISPLAY") == nullptr && std::getenv("VELKOR_UNDER_XVFB") == nullptr) {
+  for (int i = 1; i < argc; ++i)
+    listing = listing || std::string_view(argv[i]) == "--gtest_list_tests";
+  if (!listing && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("VELKOR_UNDER_XVFB") == nullptr) {
     setenv("VELKOR_UNDER_XVFB", "1", 1);
     std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
     for (int i = 0; i < argc; ++i) args.push_back(argv[i]);

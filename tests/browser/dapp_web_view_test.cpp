@@ -12,12 +12,12 @@
 
 #include "app/boot/app_controller_fixture.h"
 #include "app/core/support/event_loop.h"
+#include "app/modules/main/browser_section/provider/controller.h"
 #include "app/modules/main/module.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/service/dapp_permissions/service.h"
 #include "app_service/service/wallet_account/service.h"
 #include "entry/program_runner.h"
-#include "app_service/service/dapp_permissions/service.h"
-#include "app/modules/main/browser_section/provider/controller.h"
-#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "support/chain_funds.h"
 #include "support/test_paths.h"
 
@@ -54,8 +54,9 @@ class DappWebViewTest : public AppControllerTest {
   // a mark of its own, so an earlier read is never taken for this one.
   QString pageText(QObject* tab, const char* id) {
     const QString mark = QStringLiteral("#%1#").arg(++reads_);
-    const QString script = QStringLiteral("document.title = '%1' + document.getElementById('%2').textContent")
-                               .arg(mark, QLatin1String(id));
+    const QString script =
+        QStringLiteral("document.title = '%1' + document.getElementById('%2').textContent")
+            .arg(mark, QLatin1String(id));
     QMetaObject::invokeMethod(tab, "runJavaScript", Q_ARG(QString, script));
     velkor::test::waitFor([&] { return tab->property("title").toString().startsWith(mark); }, 2000);
     const QString title = tab->property("title").toString();
@@ -64,7 +65,8 @@ class DappWebViewTest : public AppControllerTest {
   void click(QObject* tab, const char* id) {
     QMetaObject::invokeMethod(
         tab, "runJavaScript",
-        Q_ARG(QString, QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id))));
+        Q_ARG(QString,
+              QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id))));
   }
 
   velkor::test::TempDir serveFolder_{"velkor-dapp"};
@@ -80,8 +82,7 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndRefusalsAnswerThePage)
   auto* app = &dynamic_cast<main_module::Module&>(controller_->mainModule());
   ASSERT_TRUE(velkor::test::waitFor([&] { return app->view().getSectionsLoaded(); }));
   auto& provider = app->browserSectionModule().providerModule();
-  const auto account =
-      app->services().walletAccountService.getWalletAccount(0);
+  const auto account = app->services().walletAccountService.getWalletAccount(0);
   ASSERT_NE(account, nullptr);
   provider.setDappsAddress(account->address);
 
@@ -98,7 +99,8 @@ Window {
     property alias tab: loader.item
     Loader { id: loader; anchors.fill: parent; source: "qrc:/browser/BrowserTab.qml" }
 }
-)QML", QUrl("qrc:/browser-test.qml"));
+)QML",
+                    QUrl("qrc:/browser-test.qml"));
   std::unique_ptr<QObject> window(component.create());
   ASSERT_NE(window, nullptr) << component.errorString().toStdString();
   auto* tab = window->property("tab").value<QObject*>();
@@ -121,7 +123,8 @@ Window {
   EXPECT_EQ(consent.at(0).at(1).toString(), "127.0.0.1");
   QMetaObject::invokeMethod(tab, "consented", Q_ARG(QVariant, consent.at(0).at(0)),
                             Q_ARG(QVariant, false));
-  EXPECT_TRUE(pageText(tab, "error").startsWith("Error 4001")) << pageText(tab, "error").toStdString();
+  EXPECT_TRUE(pageText(tab, "error").startsWith("Error 4001"))
+      << pageText(tab, "error").toStdString();
 
   // Allowed: the page gets the dapps address.
   click(tab, "connect");
@@ -129,7 +132,10 @@ Window {
   QMetaObject::invokeMethod(tab, "consented", Q_ARG(QVariant, consent.at(1).at(0)),
                             Q_ARG(QVariant, true));
   ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return pageText(tab, "account").contains(QString::fromStdString(account->address), Qt::CaseInsensitive); },
+      [&] {
+        return pageText(tab, "account")
+            .contains(QString::fromStdString(account->address), Qt::CaseInsensitive);
+      },
       10000))
       << pageText(tab, "account").toStdString();
   EXPECT_TRUE(app->services().dappPermissionsService.hasPermission(
@@ -152,7 +158,8 @@ Window {
   QMetaObject::invokeMethod(tab, "confirmed", Q_ARG(QVariant, confirmation.at(0).at(0)),
                             Q_ARG(QVariant, true));
   authenticate("");
-  ASSERT_TRUE(velkor::test::waitFor([&] { return pageText(tab, "error").startsWith("Error 4001"); }, 10000))
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return pageText(tab, "error").startsWith("Error 4001"); }, 10000))
       << pageText(tab, "error").toStdString();
   // The password: the signature recovers to the account in the page.
   click(tab, "sign");
@@ -190,16 +197,20 @@ Window {
                                   dapp_permissions::DappPermission::Web3);
   QMetaObject::invokeMethod(
       tab, "runJavaScript",
-      Q_ARG(QString, QStringLiteral(
-                         "new QWebChannel(qt.webChannelTransport, function (channel) {"
-                         "  var bridge = channel.objects.velkorProvider;"
-                         "  bridge.answered.connect(function (id, text) {"
-                         "    if (id === 9001) document.getElementById('account').textContent = 'claimed ' + text;"
-                         "  });"
-                         "  bridge.request(9001, JSON.stringify({method: 'eth_accounts', params: [],"
-                         "                                     hostname: 'other.example', origin: 'https://other.example'}));"
-                         "})")));
-  ASSERT_TRUE(velkor::test::waitFor([&] { return pageText(tab, "account").startsWith("claimed "); }, 10000))
+      Q_ARG(QString,
+            QStringLiteral(
+                "new QWebChannel(qt.webChannelTransport, function (channel) {"
+                "  var bridge = channel.objects.velkorProvider;"
+                "  bridge.answered.connect(function (id, text) {"
+                "    if (id === 9001) document.getElementById('account').textContent = 'claimed ' "
+                "+ text;"
+                "  });"
+                "  bridge.request(9001, JSON.stringify({method: 'eth_accounts', params: [],"
+                "                                     hostname: 'other.example', origin: "
+                "'https://other.example'}));"
+                "})")));
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return pageText(tab, "account").startsWith("claimed "); }, 10000))
       << pageText(tab, "account").toStdString();
   EXPECT_EQ(pageText(tab, "account"), "claimed {\"result\":[]}");
   EXPECT_FALSE(permissions.hasPermission("127.0.0.1", account->address,

@@ -82,15 +82,10 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
   const fs::path linkFile = owner.work() / "community-link.txt";
 
   Json ownerScript = owner.script("login");
-  ownerScript["community"] = {{"role", "owner"},
-                              {"name", "M3 Club"},
-                              {"linkFile", linkFile.string()},
-                              {"deadlineMs", 480000},
-                              {"channelChat", true},
-                              {"acceptInPanel", true},
-                              {"contactPeer", joinerKey},
-                              {"mentionWord", "pelican"},
-                              {"screenshots", pictures.string()}};
+  ownerScript["community"] = {
+      {"role", "owner"},          {"name", "M3 Club"},        {"linkFile", linkFile.string()},
+      {"deadlineMs", 480000},     {"channelChat", true},      {"acceptInPanel", true},
+      {"contactPeer", joinerKey}, {"mentionWord", "pelican"}, {"screenshots", pictures.string()}};
   auto ownerProgram = owner.start(ownerScript, "community");
   const std::string link = awaitLink(linkFile, *ownerProgram);
   if (link.empty()) {

@@ -68,12 +68,9 @@ class CommunityWalkTest : public ::testing::Test {
     const fs::path linkFile = owner.work() / "community-link.txt";
 
     Json ownerScript = owner.script("login");
-    ownerScript["community"] = {{"role", "owner"},
-                                {"name", "M3 Club"},
-                                {"linkFile", linkFile.string()},
-                                {"deadlineMs", 480000},
-                                {"channelChat", channelChat},
-                                {"screenshots", pictures.string()}};
+    ownerScript["community"] = {
+        {"role", "owner"},      {"name", "M3 Club"},          {"linkFile", linkFile.string()},
+        {"deadlineMs", 480000}, {"channelChat", channelChat}, {"screenshots", pictures.string()}};
     auto ownerProgram = owner.start(ownerScript, "community");
     const std::string link = awaitLink(linkFile, *ownerProgram);
     if (link.empty()) {
@@ -91,12 +88,13 @@ class CommunityWalkTest : public ::testing::Test {
     const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
 
     std::vector<std::string> ownerLines{
-        "community: portal shown", "community: empty form: Give the community a name.",
-        "community: created M3 Club", "community: channels: lounge in Talk, news",
-        "community: request received", "community: accepted", "community: members: 2"};
-    std::vector<std::string> joinerLines{
-        "community: link opened", "community: asked to preview", "community: previewing M3 Club",
-        "community: request pending", "community: accepted"};
+        "community: portal shown",     "community: empty form: Give the community a name.",
+        "community: created M3 Club",  "community: channels: lounge in Talk, news",
+        "community: request received", "community: accepted",
+        "community: members: 2"};
+    std::vector<std::string> joinerLines{"community: link opened", "community: asked to preview",
+                                         "community: previewing M3 Club",
+                                         "community: request pending", "community: accepted"};
     if (channelChat) {
       ownerLines.insert(ownerLines.end(),
                         {"community: opened lounge", "community: joiner's message received"});
@@ -116,9 +114,7 @@ class CommunityWalkTest : public ::testing::Test {
 
 TEST_F(CommunityWalkTest, OwnerCreatesTheCommunityAndAcceptsTheJoinersRequest) { walk(false); }
 
-TEST_F(CommunityWalkTest, OwnerAcceptsAJoinerAndBothWriteInTheCategorysChannel) {
-  walk(true);
-}
+TEST_F(CommunityWalkTest, OwnerAcceptsAJoinerAndBothWriteInTheCategorysChannel) { walk(true); }
 
 }  // namespace
 }  // namespace velkor::test

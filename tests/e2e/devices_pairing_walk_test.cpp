@@ -61,8 +61,8 @@ TEST(DevicesPairingWalk, ASecondProgramTakesTheProfileAndBothListBothDevices) {
   }
   if (connection.rfind("vp1:", 0) != 0) {
     const std::string result = first.finish(*giver, std::chrono::seconds(200));
-    FAIL() << "no connection string shown:\n" << result << giver->standardOutput()
-           << giver->standardError();
+    FAIL() << "no connection string shown:\n"
+           << result << giver->standardOutput() << giver->standardError();
   }
 
   Json taking = second.script("sync");

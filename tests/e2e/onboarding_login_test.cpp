@@ -144,8 +144,7 @@ TEST_F(EndToEndTest, MarkupInADisplayNameIsShownAsWritten) {
                                     {"reportShown", true}},
                                    "markup-login");
   EXPECT_NE(loggedIn.find("shown: loginRowText plain " + name), std::string::npos) << loggedIn;
-  EXPECT_NE(loggedIn.find("shown: profileNameLabel plain " + name), std::string::npos)
-      << loggedIn;
+  EXPECT_NE(loggedIn.find("shown: profileNameLabel plain " + name), std::string::npos) << loggedIn;
   EXPECT_EQ(loggedIn.find(" formatted "), std::string::npos) << loggedIn;
 }
 

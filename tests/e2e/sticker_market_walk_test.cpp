@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -132,10 +131,12 @@ TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
     EXPECT_TRUE(has(buyerResult, line)) << line << "\n" << buyerResult;
   }
   // The market lists each seeded pack at its exact price.
-  const std::pair<const char*, const char*> seeded[] = {
-      {"Local Critters", "5"}, {"Loopback Faces", "12.345678901234567891"}, {"Genesis Blocks", "0"}};
+  const std::pair<const char*, const char*> seeded[] = {{"Local Critters", "5"},
+                                                        {"Loopback Faces", "12.345678901234567891"},
+                                                        {"Genesis Blocks", "0"}};
   for (const auto& [name, price] : seeded) {
-    const auto listed = baseUnits(lineAfter(buyerResult, std::string("stickers: market: ") + name + " "));
+    const auto listed =
+        baseUnits(lineAfter(buyerResult, std::string("stickers: market: ") + name + " "));
     EXPECT_TRUE(listed && *listed == *baseUnits(price)) << name << "\n" << buyerResult;
   }
   EXPECT_NE(lineAfter(buyerResult, "stickers: pending: ").find("pending"), std::string::npos)

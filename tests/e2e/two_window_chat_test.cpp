@@ -84,18 +84,18 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
 
   // Either may open the chat before the other's display name arrived.
   EXPECT_FALSE(lineAfter(annResult, "chat: open ").empty()) << annResult;
-  for (const char* line : {"chat: sent Hello from A state sending",
-                           "chat: reply received, quoting Hello from A", "chat: reacted to the reply",
-                           "chat: edit received", "chat: pinned the edited message: 1 pinned",
-                           "chat: goodbye received; deleted message shown: false",
-                           "chat: Hello from A delivered", "chat: screenshot saved"}) {
+  for (const char* line :
+       {"chat: sent Hello from A state sending", "chat: reply received, quoting Hello from A",
+        "chat: reacted to the reply", "chat: edit received",
+        "chat: pinned the edited message: 1 pinned",
+        "chat: goodbye received; deleted message shown: false", "chat: Hello from A delivered",
+        "chat: screenshot saved"}) {
     EXPECT_TRUE(has(annResult, line)) << line << "\n" << annResult;
   }
   EXPECT_FALSE(lineAfter(benResult, "chat: open ").empty()) << benResult;
-  for (const char* line : {"chat: hello received", "chat: replied",
-                           "chat: reaction received", "chat: edited: true", "chat: pin received",
-                           "chat: deleted: true", "chat: Reply from B delivered",
-                           "chat: screenshot saved"}) {
+  for (const char* line : {"chat: hello received", "chat: replied", "chat: reaction received",
+                           "chat: edited: true", "chat: pin received", "chat: deleted: true",
+                           "chat: Reply from B delivered", "chat: screenshot saved"}) {
     EXPECT_TRUE(has(benResult, line)) << line << "\n" << benResult;
   }
   EXPECT_TRUE(fs::exists(pictures / "two-window-chat-ann.png"));

@@ -10,10 +10,10 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
-#include <QSharedPointer>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSharedPointer>
 #include <QStringList>
 #include <QTest>
 
@@ -40,7 +40,8 @@ TEST(GalleryTest, EveryControlRendersInBothPalettesWithoutAWarning) {
     view.engine()->addImportPath(fromEnvironment("VELKOR_BUILD_DIR") + QStringLiteral("/bin"));
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
     view.setResizeMode(QQuickView::SizeViewToRootObject);
-    view.setSource(QUrl::fromLocalFile(fromEnvironment("VELKOR_SOURCE_DIR") + QStringLiteral("/tests/plugin/Gallery.qml")));
+    view.setSource(QUrl::fromLocalFile(fromEnvironment("VELKOR_SOURCE_DIR") +
+                                       QStringLiteral("/tests/plugin/Gallery.qml")));
     if (view.status() != QQuickView::Ready) {
       qInstallMessageHandler(previous);
       QStringList errors;
@@ -64,7 +65,8 @@ TEST(GalleryTest, EveryControlRendersInBothPalettesWithoutAWarning) {
       const QImage picture = grab->image();
       ASSERT_FALSE(picture.isNull());
       EXPECT_GT(picture.height(), 1000);
-      const QString file = folder + (dark ? QStringLiteral("/gallery-dark.png") : QStringLiteral("/gallery-light.png"));
+      const QString file = folder + (dark ? QStringLiteral("/gallery-dark.png")
+                                          : QStringLiteral("/gallery-light.png"));
       EXPECT_TRUE(picture.save(file)) << file.toStdString();
     }
   }

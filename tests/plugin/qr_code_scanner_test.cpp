@@ -25,7 +25,8 @@ QString fromEnvironment(const char* name) { return QString::fromLocal8Bit(qgeten
 
 // A white frame with the code drawn at 8 pixels a module and a quiet zone.
 QImage codeImage(const std::string& text) {
-  const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
+  const qrcodegen::QrCode code =
+      qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
   const int scale = 8;
   const int border = 4;
   const int side = (code.getSize() + 2 * border) * scale;
@@ -36,7 +37,8 @@ QImage codeImage(const std::string& text) {
       if (code.getModule(x, y))
         for (int dy = 0; dy < scale; ++dy)
           for (int dx = 0; dx < scale; ++dx)
-            image.setPixel(80 + (x + border) * scale + dx, 40 + (y + border) * scale + dy, qRgb(0, 0, 0));
+            image.setPixel(80 + (x + border) * scale + dx, 40 + (y + border) * scale + dy,
+                           qRgb(0, 0, 0));
   return image;
 }
 
@@ -46,15 +48,18 @@ class QrCodeScannerTest : public ::testing::Test {
     engine_.addImportPath(fromEnvironment("VELKOR_BUILD_DIR") + QStringLiteral("/bin"));
     engine_.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&engine_);
-    component.setData("import QtQuick 2.15\nimport VelkorQ 0.1\nimport VelkorQ.Components 0.1\n"
-                      "VelkorQrCodeScanner { width: 400; height: 400 }",
-                      QUrl::fromLocalFile(QStringLiteral("/scanner.qml")));
+    component.setData(
+        "import QtQuick 2.15\nimport VelkorQ 0.1\nimport VelkorQ.Components 0.1\n"
+        "VelkorQrCodeScanner { width: 400; height: 400 }",
+        QUrl::fromLocalFile(QStringLiteral("/scanner.qml")));
     scanner_.reset(component.create());
     if (!scanner_) {
-      for (const QQmlError& error : component.errors()) ADD_FAILURE() << error.toString().toStdString();
+      for (const QQmlError& error : component.errors())
+        ADD_FAILURE() << error.toString().toStdString();
       return;
     }
-    filter_ = qobject_cast<QAbstractVideoFilter*>(scanner_->findChild<QObject*>(QStringLiteral("qrScannerFilter")));
+    filter_ = qobject_cast<QAbstractVideoFilter*>(
+        scanner_->findChild<QObject*>(QStringLiteral("qrScannerFilter")));
     ASSERT_NE(filter_, nullptr);
     runnable_.reset(filter_->createFilterRunnable());
     ASSERT_NE(runnable_, nullptr);
@@ -63,7 +68,8 @@ class QrCodeScannerTest : public ::testing::Test {
   void feed(const QImage& image) {
     // Camera frames arrive as packed pixels; 24-bit RGB is one the filter reads.
     const QImage converted = image.convertToFormat(QImage::Format_RGB888);
-    QVideoFrame frame(int(converted.sizeInBytes()), converted.size(), converted.bytesPerLine(), QVideoFrame::Format_RGB24);
+    QVideoFrame frame(int(converted.sizeInBytes()), converted.size(), converted.bytesPerLine(),
+                      QVideoFrame::Format_RGB24);
     frame.map(QAbstractVideoBuffer::WriteOnly);
     memcpy(frame.bits(), converted.constBits(), size_t(converted.sizeInBytes()));
     frame.unmap();
@@ -84,7 +90,8 @@ TEST_F(QrCodeScannerTest, ReadsACodeThenCountsAFrameWithoutOne) {
   const QImage image = codeImage("velkor://scan/0x1234");
   filter_->setProperty("captureRect", QRectF(QPointF(0, 0), image.size()));
   feed(image);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return intProperty("tagsCount") + intProperty("failsCount") > 0; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return intProperty("tagsCount") + intProperty("failsCount") > 0; }, 10000));
   EXPECT_EQ(intProperty("tagsCount"), 1);
   EXPECT_EQ(scanner_->property("lastTag").toString(), QStringLiteral("velkor://scan/0x1234"));
   EXPECT_EQ(scanner_->property("currentTag").toString(), QStringLiteral("velkor://scan/0x1234"));
@@ -108,8 +115,9 @@ TEST_F(QrCodeScannerTest, WithoutACameraSaysSoAndSwitchesToAChosenDevice) {
   // Two cameras, as the system would list them.
   QObject* d = scanner_->property("d").value<QObject*>();
   ASSERT_NE(d, nullptr);
-  d->setProperty("cameras", QVariantList{QVariantMap{{"displayName", "Front"}, {"deviceId", "front-id"}},
-                                         QVariantMap{{"displayName", "Back"}, {"deviceId", "back-id"}}});
+  d->setProperty("cameras",
+                 QVariantList{QVariantMap{{"displayName", "Front"}, {"deviceId", "front-id"}},
+                              QVariantMap{{"displayName", "Back"}, {"deviceId", "back-id"}}});
   QObject* choice = scanner_->findChild<QObject*>(QStringLiteral("qrScannerCameraChoice"));
   ASSERT_NE(choice, nullptr);
   EXPECT_TRUE(choice->property("visible").toBool());
@@ -117,7 +125,9 @@ TEST_F(QrCodeScannerTest, WithoutACameraSaysSoAndSwitchesToAChosenDevice) {
   QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 1));
   // Only after the choice has rested 50 ms.
   EXPECT_TRUE(d->property("requestedDeviceId").toString().isEmpty());
-  EXPECT_TRUE(QTest::qWaitFor([d] { return d->property("requestedDeviceId").toString() == QStringLiteral("back-id"); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [d] { return d->property("requestedDeviceId").toString() == QStringLiteral("back-id"); },
+      2000));
 }
 
 }  // namespace

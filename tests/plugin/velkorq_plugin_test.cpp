@@ -11,7 +11,8 @@
 namespace {
 
 QString libraryPath() {
-  return QString::fromLocal8Bit(qgetenv("VELKOR_BUILD_DIR")) + QStringLiteral("/bin/VelkorQ/libVelkorQ.so");
+  return QString::fromLocal8Bit(qgetenv("VELKOR_BUILD_DIR")) +
+         QStringLiteral("/bin/VelkorQ/libVelkorQ.so");
 }
 
 TEST(VelkorQPluginTest, OneInstanceWithOnlyTheInterfaceInItsMetadata) {
@@ -23,13 +24,15 @@ TEST(VelkorQPluginTest, OneInstanceWithOnlyTheInterfaceInItsMetadata) {
   const QJsonObject metaData = loader.metaData();
   EXPECT_EQ(metaData.value(QStringLiteral("IID")).toString(),
             QStringLiteral("org.qt-project.Qt.QQmlExtensionInterface/1.0"));
-  EXPECT_EQ(metaData.value(QStringLiteral("className")).toString(), QStringLiteral("VelkorQPlugin"));
+  EXPECT_EQ(metaData.value(QStringLiteral("className")).toString(),
+            QStringLiteral("VelkorQPlugin"));
   EXPECT_TRUE(metaData.value(QStringLiteral("MetaData")).toObject().isEmpty());
 }
 
 TEST(VelkorQPluginTest, InternalModuleHoldsOnlyTheNativeModelUtils) {
   QQmlEngine engine;
-  engine.addImportPath(QString::fromLocal8Bit(qgetenv("VELKOR_BUILD_DIR")) + QStringLiteral("/bin"));
+  engine.addImportPath(QString::fromLocal8Bit(qgetenv("VELKOR_BUILD_DIR")) +
+                       QStringLiteral("/bin"));
   engine.addImportPath(QStringLiteral("qrc:/"));
   QQmlComponent component(&engine);
   component.setData(

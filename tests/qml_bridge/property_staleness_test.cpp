@@ -95,9 +95,9 @@ class PropertyStaleness : public ::testing::Test {
   // The property as QML reads it.
   QVariant read(int object, const char* property) {
     reader->setProperty("name", QString::fromUtf8(property));
-    return harness.evaluate(
-        reader, "read",
-        QVariant::fromValue(reinterpret_cast<QObject*>(probes[static_cast<std::size_t>(object)]->vptr())));
+    return harness.evaluate(reader, "read",
+                            QVariant::fromValue(reinterpret_cast<QObject*>(
+                                probes[static_cast<std::size_t>(object)]->vptr())));
   }
 
   void readAll(const char* property) {

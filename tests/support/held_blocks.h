@@ -11,7 +11,8 @@ namespace velkor::test {
 // wait for ever. Only on a chain set of the test's own (ChainSetScope).
 class HeldBlocks {
  public:
-  explicit HeldBlocks(std::int64_t chainId) : chainId_(chainId), held_(VelkorTestHoldBlocks(chainId, 1) == 1) {}
+  explicit HeldBlocks(std::int64_t chainId)
+      : chainId_(chainId), held_(VelkorTestHoldBlocks(chainId, 1) == 1) {}
   ~HeldBlocks() { (void)release(); }
   HeldBlocks(const HeldBlocks&) = delete;
   HeldBlocks& operator=(const HeldBlocks&) = delete;

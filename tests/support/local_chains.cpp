@@ -16,7 +16,8 @@ std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "
 LocalChains::LocalChains(const std::vector<std::int64_t>& chainIds) {
   dir_ = std::make_unique<TempDir>("local-chains");
   for (const auto id : chainIds) chains_ += (chains_.empty() ? "" : ",") + std::to_string(id);
-  run("up", "--seed --chains " + chains_ + owned() + " --contracts " + quoted(buildDir() / "chain" / "contracts.json"));
+  run("up", "--seed --chains " + chains_ + owned() + " --contracts " +
+                quoted(buildDir() / "chain" / "contracts.json"));
 }
 
 LocalChains::~LocalChains() {
@@ -35,8 +36,9 @@ void LocalChains::start() { run("up", "--chains " + chains_ + owned()); }
 std::string LocalChains::owned() { return " --owner " + std::to_string(::getpid()); }
 
 void LocalChains::run(const std::string& command, const std::string& extra) {
-  const std::string line = "node " + quoted(sourceDir() / "platform" / "chain" / "chains.js") + " " + command +
-                           " --dir " + quoted(dir_->path()) + " " + extra + " >/dev/null";
+  const std::string line = "node " + quoted(sourceDir() / "platform" / "chain" / "chains.js") +
+                           " " + command + " --dir " + quoted(dir_->path()) + " " + extra +
+                           " >/dev/null";
   if (std::system(line.c_str()) != 0) throw std::runtime_error("chains.js " + command + " failed");
 }
 

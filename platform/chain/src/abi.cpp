@@ -6,7 +6,8 @@
 namespace velkor::chain::abi {
 
 std::optional<Address> parseAddress(std::string_view text) {
-  if (text.size() != 42 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
+  if (text.size() != 42 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+    return std::nullopt;
   const auto bytes = keys::fromHex(text);
   if (!bytes || bytes->size() != 20) return std::nullopt;
   Address a{};
@@ -21,7 +22,9 @@ std::array<std::uint8_t, 4> selector(std::string_view signature) {
   return {h[0], h[1], h[2], h[3]};
 }
 
-std::string eventTopic(std::string_view signature) { return keys::toHex0x(keys::keccak256(signature)); }
+std::string eventTopic(std::string_view signature) {
+  return keys::toHex0x(keys::keccak256(signature));
+}
 
 Word::Word(const Address& a) : value(fromBigEndian(a)) {}
 
@@ -88,7 +91,8 @@ Bytes encodeCallValues(std::string_view signature, const std::vector<Value>& arg
   return out;
 }
 
-std::optional<std::string> decodeString(std::span<const std::uint8_t> returned, std::size_t maxBytes) {
+std::optional<std::string> decodeString(std::span<const std::uint8_t> returned,
+                                        std::size_t maxBytes) {
   return decodeStringAt(returned, 0, maxBytes);
 }
 

@@ -65,7 +65,9 @@ std::string topicAddress(const std::string& topic) {
 
 }  // namespace
 
-std::string quantity(std::int64_t value) { return toQuantity(U256(static_cast<std::uint64_t>(value))); }
+std::string quantity(std::int64_t value) {
+  return toQuantity(U256(static_cast<std::uint64_t>(value)));
+}
 
 std::int64_t quantityToInt(const Json& value) {
   if (value.is_number_integer()) return value.get<std::int64_t>();
@@ -74,7 +76,8 @@ std::int64_t quantityToInt(const Json& value) {
   return v ? static_cast<std::int64_t>(v->convert_to<std::uint64_t>()) : 0;
 }
 
-IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t first, std::int64_t last) {
+IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t first,
+                           std::int64_t last) {
   IndexedRange out;
   if (last < first) return out;
   // Never destroyed: a chain-watching thread may still read it while the
@@ -110,16 +113,16 @@ IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t
       const std::string from = text(tx, "from");
       const std::string to = text(tx, "to");
       const std::int64_t seq = quantityToInt(tx.value("transactionIndex", Json())) * 1000000;
-      const Json rec = record(chainId, block, receiptOf(hash), "eth", from, to, "", text(tx, "value"), "",
-                              hash + "-native");
+      const Json rec = record(chainId, block, receiptOf(hash), "eth", from, to, "",
+                              text(tx, "value"), "", hash + "-native");
       addSides(out, rec, n, seq, timestamp, from, to);
     }
   }
   // Token transfers, from the logs of the whole range at once.
-  const Json logs = client.call(
-      "eth_getLogs", Json::array({{{"fromBlock", quantity(first)},
-                                   {"toBlock", quantity(last)},
-                                   {"topics", Json::array({kTransferTopic})}}}));
+  const Json logs =
+      client.call("eth_getLogs", Json::array({{{"fromBlock", quantity(first)},
+                                               {"toBlock", quantity(last)},
+                                               {"topics", Json::array({kTransferTopic})}}}));
   for (const auto& log : logs.is_array() ? logs : Json::array()) {
     const Json topics = log.value("topics", Json::array());
     if (topics.size() < 3) continue;
@@ -132,26 +135,30 @@ IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t
     const bool nft = topics.size() == 4;
     const std::string raw = text(log, "data");
     const std::string value = nft ? "0x1" : toQuantity(parseHex(raw).value_or(U256(0)));
-    const std::string tokenId = nft ? toQuantity(parseHex(topics[3].get<std::string>()).value_or(U256(0))) : "";
+    const std::string tokenId =
+        nft ? toQuantity(parseHex(topics[3].get<std::string>()).value_or(U256(0))) : "";
     const std::int64_t logIndex = quantityToInt(log.value("logIndex", Json()));
-    const std::int64_t seq = quantityToInt(log.value("transactionIndex", Json())) * 1000000 + logIndex + 1;
-    const Json rec = record(chainId, blockIt->second, receiptOf(hash), nft ? "erc721" : "erc20", from, to,
-                            text(log, "address"), value, tokenId, hash + "-" + std::to_string(logIndex));
+    const std::int64_t seq =
+        quantityToInt(log.value("transactionIndex", Json())) * 1000000 + logIndex + 1;
+    const Json rec =
+        record(chainId, blockIt->second, receiptOf(hash), nft ? "erc721" : "erc20", from, to,
+               text(log, "address"), value, tokenId, hash + "-" + std::to_string(logIndex));
     addSides(out, rec, n, seq, quantityToInt(blockIt->second.value("timestamp", Json())), from, to);
   }
   // Coins our bridge pays out move inside a call, with no value of their own
   // on the transaction: its Released event stands for them.
   static const std::string& kReleasedTopic =
       *new std::string(abi::eventTopic("Released(uint256,uint256,address,address,uint256)"));
-  const Json releases = client.call(
-      "eth_getLogs", Json::array({{{"fromBlock", quantity(first)},
-                                   {"toBlock", quantity(last)},
-                                   {"topics", Json::array({kReleasedTopic})}}}));
+  const Json releases =
+      client.call("eth_getLogs", Json::array({{{"fromBlock", quantity(first)},
+                                               {"toBlock", quantity(last)},
+                                               {"topics", Json::array({kReleasedTopic})}}}));
   for (const auto& log : releases.is_array() ? releases : Json::array()) {
     const Json topics = log.value("topics", Json::array());
     const std::string data = text(log, "data");
     if (topics.size() != 4 || data.size() != 2 + 128) continue;
-    if (parseHex(topics[3].get<std::string>()).value_or(U256(1)) != 0) continue;  // tokens log a Transfer
+    if (parseHex(topics[3].get<std::string>()).value_or(U256(1)) != 0)
+      continue;  // tokens log a Transfer
     const std::int64_t n = quantityToInt(log.value("blockNumber", Json()));
     const auto blockIt = blocks.find(n);
     if (blockIt == blocks.end()) continue;
@@ -160,9 +167,10 @@ IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t
     const std::string to = "0x" + data.substr(2 + 24, 40);
     const std::string value = toQuantity(parseHex(data.substr(2 + 64, 64)).value_or(U256(0)));
     const std::int64_t logIndex = quantityToInt(log.value("logIndex", Json()));
-    const std::int64_t seq = quantityToInt(log.value("transactionIndex", Json())) * 1000000 + logIndex + 1;
-    const Json rec = record(chainId, blockIt->second, receiptOf(hash), "eth", from, to, "", value, "",
-                            hash + "-" + std::to_string(logIndex));
+    const std::int64_t seq =
+        quantityToInt(log.value("transactionIndex", Json())) * 1000000 + logIndex + 1;
+    const Json rec = record(chainId, blockIt->second, receiptOf(hash), "eth", from, to, "", value,
+                            "", hash + "-" + std::to_string(logIndex));
     addSides(out, rec, n, seq, quantityToInt(blockIt->second.value("timestamp", Json())), from, to);
   }
   return out;

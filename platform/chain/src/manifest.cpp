@@ -58,24 +58,28 @@ Manifest parseManifest(const Json& json) {
     info.url = text(c, "url");
     info.genesis = text(c, "genesis");
     if (!isLoopbackUrl(info.url)) continue;
-    if (const auto contracts = c.find("contracts"); contracts != c.end() && contracts->is_object()) {
+    if (const auto contracts = c.find("contracts");
+        contracts != c.end() && contracts->is_object()) {
       info.bridge = lower(text(*contracts, "bridge"));
-      if (const auto nft = contracts->find("collectibles"); nft != contracts->end() && nft->is_object()) {
+      if (const auto nft = contracts->find("collectibles");
+          nft != contracts->end() && nft->is_object()) {
         info.collectible721 = lower(text(*nft, "erc721"));
         info.collectible1155 = lower(text(*nft, "erc1155"));
       }
       if (const auto ens = contracts->find("ens"); ens != contracts->end() && ens->is_object()) {
-        info.ens = {lower(text(*ens, "registry")), lower(text(*ens, "resolver")), lower(text(*ens, "reverse")),
-                    lower(text(*ens, "registrar")), lower(text(*ens, "parent"))};
+        info.ens = {lower(text(*ens, "registry")), lower(text(*ens, "resolver")),
+                    lower(text(*ens, "reverse")), lower(text(*ens, "registrar")),
+                    lower(text(*ens, "parent"))};
       }
       if (const auto st = contracts->find("stickers"); st != contracts->end() && st->is_object()) {
         info.stickerMarket = lower(text(*st, "market"));
       }
-      if (const auto tokens = contracts->find("tokens"); tokens != contracts->end() && tokens->is_array()) {
+      if (const auto tokens = contracts->find("tokens");
+          tokens != contracts->end() && tokens->is_array()) {
         for (const auto& t : *tokens) {
           if (!t.is_object()) continue;
-          TokenInfo token{text(t, "symbol"), text(t, "name"), t.value("decimals", 0), text(t, "color"),
-                          lower(text(t, "address"))};
+          TokenInfo token{text(t, "symbol"), text(t, "name"), t.value("decimals", 0),
+                          text(t, "color"), lower(text(t, "address"))};
           if (!token.symbol.empty() && token.address.size() == 42) info.tokens.push_back(token);
         }
       }

@@ -9,7 +9,8 @@ namespace {
 Bytes lengthPrefix(std::size_t length, std::uint8_t shortBase, std::uint8_t longBase) {
   if (length <= 55) return {static_cast<std::uint8_t>(shortBase + length)};
   Bytes len;
-  for (std::size_t v = length; v != 0; v >>= 8) len.insert(len.begin(), static_cast<std::uint8_t>(v & 0xff));
+  for (std::size_t v = length; v != 0; v >>= 8)
+    len.insert(len.begin(), static_cast<std::uint8_t>(v & 0xff));
   Bytes out(len.size() + 1);
   out[0] = static_cast<std::uint8_t>(longBase + len.size());
   std::copy(len.begin(), len.end(), out.begin() + 1);
@@ -33,7 +34,8 @@ Bytes encodeBytes(const std::string& bytes) {
 
 Bytes encodeUint(std::uint64_t value) {
   Bytes be;
-  for (std::uint64_t v = value; v != 0; v >>= 8) be.insert(be.begin(), static_cast<std::uint8_t>(v & 0xff));
+  for (std::uint64_t v = value; v != 0; v >>= 8)
+    be.insert(be.begin(), static_cast<std::uint8_t>(v & 0xff));
   return encodeBytes(be);
 }
 

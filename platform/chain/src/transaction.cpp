@@ -35,12 +35,13 @@ std::vector<rlp::Bytes> fields(const Transaction& tx) {
   const rlp::Bytes to = tx.to ? rlp::encodeBytes(std::span<const std::uint8_t>(*tx.to))
                               : rlp::encodeBytes(std::span<const std::uint8_t>());
   if (tx.type == Transaction::Type::DynamicFee) {
-    f = {rlp::encodeUint(tx.chainId), rlp::encodeUint(tx.nonce), encodeU256(tx.maxPriorityFeePerGas),
-         encodeU256(tx.maxFeePerGas), rlp::encodeUint(tx.gas), to, encodeU256(tx.value),
-         rlp::encodeBytes(tx.data), rlp::encodeList({})};
+    f = {
+        rlp::encodeUint(tx.chainId), rlp::encodeUint(tx.nonce), encodeU256(tx.maxPriorityFeePerGas),
+        encodeU256(tx.maxFeePerGas), rlp::encodeUint(tx.gas),   to,
+        encodeU256(tx.value),        rlp::encodeBytes(tx.data), rlp::encodeList({})};
   } else {
-    f = {rlp::encodeUint(tx.nonce), encodeU256(tx.gasPrice), rlp::encodeUint(tx.gas), to,
-         encodeU256(tx.value), rlp::encodeBytes(tx.data)};
+    f = {rlp::encodeUint(tx.nonce), encodeU256(tx.gasPrice),  rlp::encodeUint(tx.gas), to,
+         encodeU256(tx.value),      rlp::encodeBytes(tx.data)};
   }
   return f;
 }
@@ -88,7 +89,8 @@ SignedTransaction sign(const Transaction& tx, std::span<const std::uint8_t, 32> 
   f.push_back(encodeU256(r));
   f.push_back(encodeU256(s));
   SignedTransaction out;
-  out.raw = tx.type == Transaction::Type::DynamicFee ? typed(rlp::encodeList(f)) : rlp::encodeList(f);
+  out.raw =
+      tx.type == Transaction::Type::DynamicFee ? typed(rlp::encodeList(f)) : rlp::encodeList(f);
   out.hash = keys::keccak256(out.raw);
   return out;
 }

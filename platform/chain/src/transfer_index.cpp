@@ -41,7 +41,8 @@ class Stmt {
   std::int64_t integer(int c) { return sqlite3_column_int64(stmt_, c); }
   std::string text(int c) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
-    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c))) : std::string();
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c)))
+             : std::string();
   }
 
  private:
@@ -66,7 +67,8 @@ std::string lower(std::string s) {
 }  // namespace
 
 TransferIndex::TransferIndex(const std::filesystem::path& file) {
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+  if (sqlite3_open_v2(file.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "cannot open";
     sqlite3_close(db_);
@@ -124,7 +126,8 @@ void TransferIndex::add(std::int64_t chainId, const std::vector<IndexedTransfer>
   exec(db_, "BEGIN");
   try {
     Stmt ins(db_,
-             "INSERT OR REPLACE INTO transfers(chain_id, account, block, seq, timestamp, tx_hash, record) "
+             "INSERT OR REPLACE INTO transfers(chain_id, account, block, seq, timestamp, tx_hash, "
+             "record) "
              "VALUES(?,?,?,?,?,?,?)");
     for (const auto& r : rows) {
       ins.bind(1, chainId)
@@ -160,9 +163,8 @@ std::vector<std::string> TransferIndex::page(std::int64_t chainId, const std::st
   return out;
 }
 
-std::vector<std::pair<std::int64_t, std::int64_t>> TransferIndex::activity(std::int64_t chainId,
-                                                                           const std::string& account,
-                                                                           std::int64_t sinceTimestamp) {
+std::vector<std::pair<std::int64_t, std::int64_t>> TransferIndex::activity(
+    std::int64_t chainId, const std::string& account, std::int64_t sinceTimestamp) {
   std::lock_guard lock(mutex_);
   std::vector<std::pair<std::int64_t, std::int64_t>> out;
   Stmt st(db_,

@@ -38,7 +38,8 @@ std::string toQuantity(const U256& value) {
 }
 
 std::optional<U256> parseHex(std::string_view text) {
-  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2);
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    text.remove_prefix(2);
   while (!text.empty() && text.front() == '0') text.remove_prefix(1);
   if (text.size() > 64) return std::nullopt;
   U256 v = 0;

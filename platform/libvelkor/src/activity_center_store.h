@@ -50,8 +50,8 @@ struct Notification {
   int verificationState = 0;
   std::string author;
   int type = 0;
-  Json message;        // message JSON, null when none
-  Json replyMessage;   // message JSON, null when none
+  Json message;                // message JSON, null when none
+  Json replyMessage;           // message JSON, null when none
   std::int64_t timestamp = 0;  // milliseconds; orders the pages
   bool read = false;
   bool dismissed = false;

@@ -28,7 +28,8 @@ const secp256k1_context* signingContext() {
 keys::ExtendedKey unlockedKey(Backend& b, const std::string& address, const std::string& password) {
   std::lock_guard lock(b.mutex());
   auto& s = b.session();
-  const auto dataKey = password.empty() ? std::nullopt : b.unlockProfile(b.db(), s.keyUid, password);
+  const auto dataKey =
+      password.empty() ? std::nullopt : b.unlockProfile(b.db(), s.keyUid, password);
   if (!dataKey) throw ApiError("could not decrypt key with given password");
   auto key = b.loadKey(b.db(), s.keyUid, address, *dataKey);
   if (!key) throw ApiError("this profile holds no key for " + address);
@@ -60,7 +61,10 @@ std::string personalSign(Backend& b, const std::string& address, const std::stri
   } else {
     bytes.assign(message.begin(), message.end());
   }
-  const std::string prefix = "\x19""Ethereum Signed Message:\n" + std::to_string(bytes.size());
+  const std::string prefix =
+      "\x19"
+      "Ethereum Signed Message:\n" +
+      std::to_string(bytes.size());
   keys::Bytes prefixed(prefix.begin(), prefix.end());
   prefixed.insert(prefixed.end(), bytes.begin(), bytes.end());
   const auto digest = keys::keccak256(prefixed);
@@ -68,8 +72,8 @@ std::string personalSign(Backend& b, const std::string& address, const std::stri
   keys::ExtendedKey key = unlockedKey(b, address, password);
   Wipe wipe{key};
   secp256k1_ecdsa_recoverable_signature sig;
-  if (secp256k1_ecdsa_sign_recoverable(signingContext(), &sig, digest.data(),
-                                       key.privateKey.data(), nullptr, nullptr) != 1) {
+  if (secp256k1_ecdsa_sign_recoverable(signingContext(), &sig, digest.data(), key.privateKey.data(),
+                                       nullptr, nullptr) != 1) {
     throw ApiError("the key cannot sign");
   }
   std::array<std::uint8_t, 65> out{};
@@ -112,11 +116,12 @@ std::string sendDappTransaction(Backend& b, const std::string& address, const Js
     if (const std::string value = textMember(tx, field); !value.empty()) call[field] = value;
   }
   const chain::U256 gas = quantity(tx, "gas");
-  t.gas = gas != 0 ? gas.convert_to<std::uint64_t>()
-                   : chain::parseHex(rt.call(chainId, "eth_estimateGas", Json::array({call}))
-                                         .get<std::string>())
-                         .value_or(21000)
-                         .convert_to<std::uint64_t>();
+  t.gas = gas != 0
+              ? gas.convert_to<std::uint64_t>()
+              : chain::parseHex(
+                    rt.call(chainId, "eth_estimateGas", Json::array({call})).get<std::string>())
+                    .value_or(21000)
+                    .convert_to<std::uint64_t>();
   t.gasPrice = chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()).value_or(0);
 
   keys::ExtendedKey key = unlockedKey(b, address, password);

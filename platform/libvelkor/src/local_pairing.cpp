@@ -373,8 +373,8 @@ bool PairingServer::serveOne(int fd) {
     insertInstallation(*db, ownerKeyUid_, inst);
     // The sending device's screens list the new device at once.
     const Json added = installationOf(*db, ownerKeyUid_, requireText(inst, "id"));
-    SignalDispatcher::instance().emitNow(dump(Json{
-        {"type", "messages.new"}, {"event", {{"installations", Json::array({added})}}}}));
+    SignalDispatcher::instance().emitNow(
+        dump(Json{{"type", "messages.new"}, {"event", {{"installations", Json::array({added})}}}}));
     const std::uint8_t ack = 1;
     (void)sendAll(fd, &ack, 1);
     emitPairing("process-success", kActionPairingInstallation, "");

@@ -196,11 +196,10 @@ Json addKeypair(Backend& b, const Json& params) {
   if (!accounts.is_array()) throw ApiError("\"accounts\" must be an array");
   // A keypair whose keys live on a smart card comes without a password but
   // with each account's public key: no key is stored here, none is asked for.
-  const bool keysOnCard =
-      password.empty() && !accounts.empty() &&
-      std::all_of(accounts.begin(), accounts.end(), [](const Json& a) {
-        return a.is_object() && !textMember(a, "public-key").empty();
-      });
+  const bool keysOnCard = password.empty() && !accounts.empty() &&
+                          std::all_of(accounts.begin(), accounts.end(), [](const Json& a) {
+                            return a.is_object() && !textMember(a, "public-key").empty();
+                          });
   std::optional<secret_box::Key> dataKey;
   if (!keysOnCard) dataKey = requirePassword(b, password);
   Transaction tx(db);
@@ -233,10 +232,10 @@ Json addKeypair(Backend& b, const Json& params) {
 // Exactly "0x" and 40 hex digits: whatever a person typed for a watched
 // address must not reach the store in another shape.
 std::string wellFormedAddress(const std::string& address) {
-  const bool wellFormed =
-      address.size() == 42 && address.starts_with("0x") &&
-      std::all_of(address.begin() + 2, address.end(),
-                  [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+  const bool wellFormed = address.size() == 42 && address.starts_with("0x") &&
+                          std::all_of(address.begin() + 2, address.end(), [](char c) {
+                            return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                          });
   if (!wellFormed) {
     throw ApiError("invalid address \"" + address + "\": expected 0x followed by 40 hex digits",
                    rpc::kInvalidParams);

@@ -1,8 +1,8 @@
 // Browser methods: bookmarks, dapp permissions and the web3 provider.
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 
 #include "backend.h"
 #include "dapp_signer.h"
@@ -170,9 +170,9 @@ std::string dappsAddress(Backend& b) {
 }
 
 // Reads a page may make of the browser's chain.
-constexpr const char* kChainReads[] = {"eth_blockNumber", "eth_getBalance", "eth_call",
-                                       "eth_estimateGas", "eth_gasPrice",
-                                       "eth_getTransactionReceipt"};
+constexpr const char* kChainReads[] = {"eth_blockNumber", "eth_getBalance",
+                                       "eth_call",        "eth_estimateGas",
+                                       "eth_gasPrice",    "eth_getTransactionReceipt"};
 
 // A web3 call of a page, answered as the node would answer it.
 Json web3Call(Backend& b, const Json& payload) {
@@ -208,8 +208,8 @@ Json web3Call(Backend& b, const Json& payload) {
             !params.empty() && params[0].is_string() ? params[0].get<std::string>() : "";
         reply["result"] = personalSign(b, address, message, password);
       } else if (method == "eth_sendTransaction") {
-        reply["result"] = sendDappTransaction(b, address, params.empty() ? Json() : params[0],
-                                              chainId, password);
+        reply["result"] =
+            sendDappTransaction(b, address, params.empty() ? Json() : params[0], chainId, password);
       } else {
         reply["result"] = chainRead(chainId, method, params);
       }

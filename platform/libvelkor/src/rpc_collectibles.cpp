@@ -31,8 +31,9 @@ std::filesystem::path imageDir(Backend& b) {
 }
 
 // The cursor is the position of the page's first asset, as decimal text.
-Json page(Backend& b, std::int64_t chainId, const std::string& owner, const std::vector<std::string>& contracts,
-          const std::string& cursor, std::int64_t limit) {
+Json page(Backend& b, std::int64_t chainId, const std::string& owner,
+          const std::vector<std::string>& contracts, const std::string& cursor,
+          std::int64_t limit) {
   (void)profileSnapshot(b);
   const auto start = cursor.empty() ? std::optional<U256>(0) : chain::parseDecimal(cursor);
   if (!start) throw ApiError("invalid cursor: " + cursor, rpc::kInvalidParams);
@@ -48,16 +49,20 @@ Json page(Backend& b, std::int64_t chainId, const std::string& owner, const std:
     Json a = collectibles::asset(chainId, h.contract, h.tokenId, h.multi, dir);
     assets.push_back(std::move(a));
   }
-  return Json{{"previous", cursor}, {"next", end < held.size() ? std::to_string(end) : ""}, {"assets", assets}};
+  return Json{{"previous", cursor},
+              {"next", end < held.size() ? std::to_string(end) : ""},
+              {"assets", assets}};
 }
 
 Json byOwner(Backend& b, const Json& params) {
-  return page(b, intParam(params, 0), addressParam(params, 1), {}, textParam(params, 2), intParam(params, 3));
+  return page(b, intParam(params, 0), addressParam(params, 1), {}, textParam(params, 2),
+              intParam(params, 3));
 }
 
 Json byOwnerAndContracts(Backend& b, const Json& params) {
   const Json& list = param(params, 2);
-  if (!list.is_array()) throw ApiError("the contract addresses must be an array", rpc::kInvalidParams);
+  if (!list.is_array())
+    throw ApiError("the contract addresses must be an array", rpc::kInvalidParams);
   std::vector<std::string> contracts;
   for (const auto& c : list) {
     if (!c.is_string() || !chain::abi::parseAddress(c.get<std::string>()))
@@ -65,8 +70,10 @@ Json byOwnerAndContracts(Backend& b, const Json& params) {
     contracts.push_back(lower(c.get<std::string>()));
   }
   // No contract asked: nothing to list (an empty filter would mean all).
-  if (contracts.empty()) return Json{{"previous", textParam(params, 3)}, {"next", ""}, {"assets", Json::array()}};
-  return page(b, intParam(params, 0), addressParam(params, 1), contracts, textParam(params, 3), intParam(params, 4));
+  if (contracts.empty())
+    return Json{{"previous", textParam(params, 3)}, {"next", ""}, {"assets", Json::array()}};
+  return page(b, intParam(params, 0), addressParam(params, 1), contracts, textParam(params, 3),
+              intParam(params, 4));
 }
 
 Json byUniqueIds(Backend& b, const Json& params) {
@@ -80,11 +87,14 @@ Json byUniqueIds(Backend& b, const Json& params) {
   for (const auto& id : ids) {
     if (limit > 0 && static_cast<std::int64_t>(assets.size()) >= limit) break;
     const std::string contract = id.is_object() ? textMember(id, "contractAddress") : "";
-    if (!chain::abi::parseAddress(contract)) throw ApiError("invalid contract address: " + contract, rpc::kInvalidParams);
+    if (!chain::abi::parseAddress(contract))
+      throw ApiError("invalid contract address: " + contract, rpc::kInvalidParams);
     const Json& tokenJson = id.contains("tokenID") ? id["tokenID"] : Json();
     std::optional<U256> tokenId;
-    if (tokenJson.is_string()) tokenId = chain::parseDecimal(tokenJson.get<std::string>());
-    else if (tokenJson.is_number_unsigned()) tokenId = U256(tokenJson.get<std::uint64_t>());
+    if (tokenJson.is_string())
+      tokenId = chain::parseDecimal(tokenJson.get<std::string>());
+    else if (tokenJson.is_number_unsigned())
+      tokenId = U256(tokenJson.get<std::uint64_t>());
     if (!tokenId) throw ApiError("invalid token id: " + tokenJson.dump(), rpc::kInvalidParams);
     assets.push_back(collectibles::asset(chainId, contract, *tokenId, std::nullopt, dir));
   }
@@ -99,7 +109,8 @@ Json ownersByContract(Backend& b, const Json& params) {
   for (const auto& o : collectibles::ownersOf(chainId, contract)) {
     Json balances = Json::array();
     for (const auto& [id, balance] : o.balances)
-      balances.push_back(Json{{"tokenId", chain::toDecimal(id)}, {"balance", chain::toDecimal(balance)}});
+      balances.push_back(
+          Json{{"tokenId", chain::toDecimal(id)}, {"balance", chain::toDecimal(balance)}});
     owners.push_back(Json{{"ownerAddress", o.owner}, {"tokenBalances", balances}});
   }
   return Json{{"contractAddress", contract}, {"owners", owners}};

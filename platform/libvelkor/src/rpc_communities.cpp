@@ -14,8 +14,8 @@
 #include "key_manager.h"
 #include "messenger/activity_notify.h"
 #include "messenger/messenger.h"
-#include "rpc_params.h"
 #include "rpc_community_session.h"
+#include "rpc_params.h"
 #include "rpc_router.h"
 #include "velkor_keys/public_key.h"
 
@@ -27,22 +27,22 @@ using community::CommunityStore;
 using community::ControlNode;
 using community::Record;
 using community::Request;
+using community_rpc::communityIdParam;
+using community_rpc::field;
+using community_rpc::flagField;
+using community_rpc::memberKeyParam;
+using community_rpc::optionalField;
+using community_rpc::Session;
 using messenger::Messenger;
 using rpc::param;
 using rpc::textParam;
-using community_rpc::field;
-using community_rpc::optionalField;
-using community_rpc::flagField;
-using community_rpc::communityIdParam;
-using community_rpc::memberKeyParam;
-using community_rpc::Session;
 
 // Tags a community can carry, with their emoji.
 const Json& tagCatalogue() {
-  static const Json tags = {{"Art", "🎨"},       {"Blockchain", "🔗"}, {"Books", "📚"},
-                            {"Culture", "🏛️"},   {"DeFi", "📈"},       {"Education", "🎓"},
-                            {"Gaming", "🎮"},    {"Music", "🎵"},      {"News", "🗞️"},
-                            {"NFT", "🖼️"},       {"Privacy", "👻"},    {"Sports", "⚽"},
+  static const Json tags = {{"Art", "🎨"},           {"Blockchain", "🔗"}, {"Books", "📚"},
+                            {"Culture", "🏛️"}, {"DeFi", "📈"},       {"Education", "🎓"},
+                            {"Gaming", "🎮"},        {"Music", "🎵"},      {"News", "🗞️"},
+                            {"NFT", "🖼️"},     {"Privacy", "👻"},    {"Sports", "⚽"},
                             {"Technology", "💻"}};
   return tags;
 }
@@ -65,7 +65,8 @@ std::vector<std::string> channelsIn(Record& r, const std::string& categoryId) {
 
 // Sets the category and positions 0.. of the channels in `order`; answers the
 // "chatsModified" entries of the channels whose place changed.
-Json placeChannels(Record& r, const std::string& categoryId, const std::vector<std::string>& order) {
+Json placeChannels(Record& r, const std::string& categoryId,
+                   const std::vector<std::string>& order) {
   Json modified = Json::object();
   for (std::size_t i = 0; i < order.size(); ++i) {
     Json& c = channels(r)[order[i]];
@@ -162,11 +163,17 @@ Json createCommunity(Backend& b, const Json& params) {
       {"categories", Json::object()},
       {"chats",
        {{general,
-         {{"id", general}, {"name", "general"}, {"description", ""}, {"emoji", ""},
-          {"color", optionalField(spec, "color")}, {"position", 0}, {"categoryID", ""},
+         {{"id", general},
+          {"name", "general"},
+          {"description", ""},
+          {"emoji", ""},
+          {"color", optionalField(spec, "color")},
+          {"position", 0},
+          {"categoryID", ""},
           {"permissions", {{"access", 1}}}}}}},
       {"banList", Json::array()},
-      {"adminSettings", {{"pinMessageAllMembersEnabled", flagField(spec, "pinMessageAllMembersEnabled")}}},
+      {"adminSettings",
+       {{"pinMessageAllMembersEnabled", flagField(spec, "pinMessageAllMembersEnabled")}}},
       {"tokenPermissions", Json::object()},
       {"communityTokensMetadata", Json::array()}};
   if (!r.description["tags"].is_array()) r.description["tags"] = Json::array();
@@ -201,7 +208,8 @@ Json communitiesSettings(Backend& b, const Json&) {
 Json myPendingRequests(Backend& b, const Json&) {
   Session s(b);
   Json out = Json::array();
-  for (const auto& q : s.store.myRequests(community::kPending)) out.push_back(community::requestJson(q));
+  for (const auto& q : s.store.myRequests(community::kPending))
+    out.push_back(community::requestJson(q));
   return out;
 }
 
@@ -235,19 +243,21 @@ Json requestToJoin(Backend& b, const Json& params) {
   auto record = s.store.find(id);
   // The latest description decides, a ban included.
   if (const auto published = community::readPublishedDescription(id);
-      published && (!record || (!record->controlNode &&
-                                record->description.value("clock", std::int64_t{0}) <
-                                    published->value("clock", std::int64_t{0})))) {
+      published &&
+      (!record || (!record->controlNode && record->description.value("clock", std::int64_t{0}) <
+                                               published->value("clock", std::int64_t{0})))) {
     if (!record) record = Record{};
     record->id = id;
     record->description = *published;
   }
   if (!record) throw ApiError("community not found: " + id);
-  if (community::isMember(record->description, s.me)) throw ApiError("already a member of this community");
+  if (community::isMember(record->description, s.me))
+    throw ApiError("already a member of this community");
   if (community::isBanned(record->description, s.me)) throw ApiError("banned from this community");
   Json reply = Json::object();
   Json requests = Json::array();
-  for (const auto& q : s.store.requests(id, true, community::kPending)) requests.push_back(community::requestJson(q));
+  for (const auto& q : s.store.requests(id, true, community::kPending))
+    requests.push_back(community::requestJson(q));
   if (requests.empty()) {
     Request q;
     q.id = relay::newId();
@@ -260,7 +270,8 @@ Json requestToJoin(Backend& b, const Json& params) {
     // Gated: only a holder asks, and the control node learns where to look.
     if (community::joinIsGated(record->description)) {
       const auto own = community::ownAccounts(b.db(), b.session().keyUid);
-      const auto holdings = community::readHoldings(s.me, own.accounts, own.ensNames, record->description);
+      const auto holdings =
+          community::readHoldings(s.me, own.accounts, own.ensNames, record->description);
       if (!community::checkToJoin(record->description, holdings)["satisfied"].get<bool>())
         throw ApiError("has no permission to join");
       body["addresses"] = own.accounts;
@@ -320,7 +331,8 @@ Json acceptRequest(Backend& b, const Json& params) {
   if (community::isBanned(r.description, q.publicKey)) throw ApiError("a banned user cannot join");
   Json entry = {{"roles", Json::array()}};
   // The accounts the member revealed: the members check its posts against them.
-  if (const auto accounts = s.store.requestAccounts(q.id); !accounts.empty()) entry["accounts"] = accounts;
+  if (const auto accounts = s.store.requestAccounts(q.id); !accounts.empty())
+    entry["accounts"] = accounts;
   r.description["members"][q.publicKey] = std::move(entry);
   q.state = community::kAccepted;
   s.store.saveRequest(q);
@@ -356,7 +368,8 @@ RpcHandler requestsInState(std::int64_t state) {
     if (!community::canManage(r.description, s.me))
       throw ApiError("only the owner or an admin may read the requests to join");
     Json out = Json::array();
-    for (const auto& q : s.store.requests(r.id, false, state)) out.push_back(community::requestJson(q));
+    for (const auto& q : s.store.requests(r.id, false, state))
+      out.push_back(community::requestJson(q));
     return out;
   };
 }
@@ -371,8 +384,8 @@ Json removeMember(Session& s, Record& r, const std::string& key, bool ban) {
   if (!wasMember && !ban) throw ApiError("not a member of the community");
   r.description["members"].erase(key);
   if (ban && !community::isBanned(r.description, key)) r.description["banList"].push_back(key);
-  const Json sync = ControlNode(s.m).publish(r, wasMember ? std::vector<std::string>{key}
-                                                          : std::vector<std::string>{});
+  const Json sync = ControlNode(s.m).publish(
+      r, wasMember ? std::vector<std::string>{key} : std::vector<std::string>{});
   Json reply = s.reply(r);
   reply["chats"] = sync["chats"];
   return reply;
@@ -471,7 +484,8 @@ Json deleteChannel(Backend& b, const Json& params) {
 
 Json categoryJson(Record& r, const std::string& id) {
   const Json& c = categories(r)[id];
-  return Json{{"category_id", id}, {"name", c.value("name", "")}, {"position", c.value("position", 0)}};
+  return Json{
+      {"category_id", id}, {"name", c.value("name", "")}, {"position", c.value("position", 0)}};
 }
 
 // Moves the listed channels into `categoryId`, in list order; answers the
@@ -503,7 +517,8 @@ Json moveInto(Record& r, const std::string& categoryId, const Json& chatIds) {
                         {"PositionModified", channels(r)[uuid].value("position", 0)}};
   }
   for (const auto& left : affected)
-    if (left != categoryId) modified = mergeModified(modified, placeChannels(r, left, channelsIn(r, left)));
+    if (left != categoryId)
+      modified = mergeModified(modified, placeChannels(r, left, channelsIn(r, left)));
   return modified;
 }
 

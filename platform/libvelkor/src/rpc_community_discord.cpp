@@ -29,7 +29,8 @@ std::vector<std::string> fileList(const Json& value) {
 Json extract(Backend& b, const Json& params) {
   if (!b.loggedIn()) throw ApiError("no profile is logged in");
   const auto files = fileList(param(params, 0));
-  b.emitSignal("community.discordCategoriesAndChannelsExtracted", community::discord::extract(files));
+  b.emitSignal("community.discordCategoriesAndChannelsExtracted",
+               community::discord::extract(files));
   return nullptr;
 }
 
@@ -38,14 +39,15 @@ Json import(Backend& b, const Json& params) {
   if (!spec.is_object()) throw ApiError("the community must be an object", rpc::kInvalidParams);
   const auto files = fileList(spec.value("filesToImport", Json::array()));
   const auto from = spec.find("from");
-  const std::int64_t fromSeconds = from != spec.end() && from->is_number_integer() ? from->get<std::int64_t>() : 0;
+  const std::int64_t fromSeconds =
+      from != spec.end() && from->is_number_integer() ? from->get<std::int64_t>() : 0;
   Json community = spec;
   community.erase("filesToImport");
   community.erase("from");
   const Json made = b.callMethod("zuvoext_createCommunity", Json::array({community}));
   const Json& created = made["communities"][0];
-  community::discord::startImport(b.session().keyUid, created.value("id", ""), created.value("name", ""),
-                                  files, fromSeconds);
+  community::discord::startImport(b.session().keyUid, created.value("id", ""),
+                                  created.value("name", ""), files, fromSeconds);
   return made;
 }
 

@@ -48,9 +48,11 @@ Json editCommunity(Backend& b, const Json& params) {
   for (const char* key : {"description", "introMessage", "outroMessage", "color"})
     d[key] = optionalField(spec, key);
   d["tags"] = tagsOf(spec);
-  if (const auto access = spec.find("membership"); access != spec.end() && access->is_number_integer())
+  if (const auto access = spec.find("membership");
+      access != spec.end() && access->is_number_integer())
     d["permissions"]["access"] = *access;
-  d["adminSettings"]["pinMessageAllMembersEnabled"] = flagField(spec, "pinMessageAllMembersEnabled");
+  d["adminSettings"]["pinMessageAllMembersEnabled"] =
+      flagField(spec, "pinMessageAllMembersEnabled");
   r.historyArchiveSupportEnabled = flagField(spec, "historyArchiveSupportEnabled");
   (void)ControlNode(s.m).publish(r);
   return s.reply(r);
@@ -65,7 +67,8 @@ std::optional<Record> latest(Session& s, const std::string& id) {
   if (!published) return stored;
   Record r = stored.value_or(Record{});
   r.id = id;
-  if (!stored || stored->description.value("clock", std::int64_t{0}) < published->value("clock", std::int64_t{0}))
+  if (!stored || stored->description.value("clock", std::int64_t{0}) <
+                     published->value("clock", std::int64_t{0}))
     r.description = *published;
   return r;
 }
@@ -93,8 +96,8 @@ Json leaveCommunity(Backend& b, const Json& params) {
   if (member && (r.controlNode || community::roleOf(r.description, s.me) == community::kOwner))
     throw ApiError("the owner cannot leave the community");
   if (!member && !r.spectated) throw ApiError("not a member of this community");
-  if (member &&
-      !s.m.postTo(community::communityKeyHex(id), "communityLeave", {{"communityId", id}, {"requestId", relay::newId()}}))
+  if (member && !s.m.postTo(community::communityKeyHex(id), "communityLeave",
+                            {{"communityId", id}, {"requestId", relay::newId()}}))
     throw ApiError("the community could not be told");
   Transaction tx(b.db());
   for (auto q : s.store.requests(id, true, community::kPending)) {
@@ -120,7 +123,8 @@ Json setCommunityMuted(Backend& b, const Json& params) {
   return s.reply(r);
 }
 
-Json muteCategory(Session& s, const std::string& communityId, const std::string& categoryId, bool mute) {
+Json muteCategory(Session& s, const std::string& communityId, const std::string& categoryId,
+                  bool mute) {
   Record r = s.store.require(communityIdParam(communityId));
   const auto categories = r.description.find("categories");
   if (categoryId.empty() || categories == r.description.end() || !categories->is_object() ||
@@ -212,13 +216,15 @@ Json shareCommunity(Backend& b, const Json& params) {
   Session s(b);
   const Json& spec = param(params, 0);
   const Record r = s.store.require(communityIdParam(field(spec, "communityId")));
-  if (!community::isMember(r.description, s.me)) throw ApiError("only a member can share the community");
+  if (!community::isMember(r.description, s.me))
+    throw ApiError("only a member can share the community");
   const auto users = spec.find("users");
   if (users == spec.end() || !users->is_array() || users->size() > kMaxInvitees)
     throw ApiError("\"users\" must be a list of chat keys", rpc::kInvalidParams);
   std::vector<std::string> keys;
   for (const auto& u : *users) {
-    if (!u.is_string()) throw ApiError("\"users\" must be a list of chat keys", rpc::kInvalidParams);
+    if (!u.is_string())
+      throw ApiError("\"users\" must be a list of chat keys", rpc::kInvalidParams);
     const std::string key = memberKeyParam(u.get<std::string>());
     if (key == s.me) throw ApiError("one cannot invite oneself");
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
@@ -257,7 +263,8 @@ Json curatedCommunities(Backend& b, const Json&) {
     for (const auto& v : *it) {
       if (!v.is_string()) continue;
       const auto id = community::communityIdOf(v.get<std::string>());
-      if (id && *id == v.get<std::string>() && std::find(out.begin(), out.end(), Json(*id)) == out.end())
+      if (id && *id == v.get<std::string>() &&
+          std::find(out.begin(), out.end(), Json(*id)) == out.end())
         out.push_back(*id);
     }
     return out;

@@ -39,7 +39,8 @@ Json createPermission(Backend& b, const Json& params) {
   const Json& spec = param(params, 0);
   Record r = s.managed(field(spec, "communityId"));
   const std::string id = newUuid();
-  Json permission = community::permissionFromRequest(spec, id, r.id, r.description.value("chats", Json::object()));
+  Json permission = community::permissionFromRequest(spec, id, r.id,
+                                                     r.description.value("chats", Json::object()));
   permissionsOf(r)[id] = permission;
   return changesReply(s, r, "tokenPermissionsAdded", {{id, std::move(permission)}});
 }
@@ -50,7 +51,8 @@ Json editPermission(Backend& b, const Json& params) {
   Record r = s.managed(field(spec, "communityId"));
   const std::string id = field(spec, "permissionId");
   if (!permissionsOf(r).contains(id)) throw ApiError("token permission not found: " + id);
-  Json permission = community::permissionFromRequest(spec, id, r.id, r.description.value("chats", Json::object()));
+  Json permission = community::permissionFromRequest(spec, id, r.id,
+                                                     r.description.value("chats", Json::object()));
   permissionsOf(r)[id] = permission;
   return changesReply(s, r, "tokenPermissionsModified", {{id, std::move(permission)}});
 }
@@ -84,7 +86,8 @@ CheckInput snapshot(Backend& b, const Json& spec) {
   auto r = s.store.find(in.communityId);
   if (!r || !r->controlNode) {
     if (const auto published = community::readPublishedDescription(in.communityId);
-        published && (!r || r->description.value("clock", std::int64_t{0}) < published->value("clock", std::int64_t{0}))) {
+        published && (!r || r->description.value("clock", std::int64_t{0}) <
+                                published->value("clock", std::int64_t{0}))) {
       if (!r) r = Record{};
       r->description = *published;
     }
@@ -119,9 +122,11 @@ Json checkChannel(Backend& b, const Json& params) {
   const std::string chatId = field(spec, "chatId");
   const std::string uuid = community::channelUuid(in.communityId, chatId);
   const auto chats = in.description.find("chats");
-  if (uuid.empty() || chats == in.description.end() || !chats->is_object() || !chats->contains(uuid))
+  if (uuid.empty() || chats == in.description.end() || !chats->is_object() ||
+      !chats->contains(uuid))
     throw ApiError("channel not found: " + chatId);
-  Json answer = community::checkChannel(in.description, community::channelChatId(in.communityId, uuid), holdingsFor(in));
+  Json answer = community::checkChannel(
+      in.description, community::channelChatId(in.communityId, uuid), holdingsFor(in));
   openToManager(in, answer);
   return answer;
 }

@@ -68,8 +68,10 @@ Json tokensWhere(Backend& b, const std::optional<std::string>& communityId) {
   (void)profileSnapshot(b);
   return withStore(b, [&](Database& db, Backend::Session& s) {
     ensureTokenSchema(db);
-    auto st = db.prepare(communityId ? "SELECT record FROM community_tokens WHERE owner = ? AND community_id = ? ORDER BY position"
-                                     : "SELECT record FROM community_tokens WHERE owner = ? ORDER BY position");
+    auto st = db.prepare(
+        communityId ? "SELECT record FROM community_tokens WHERE owner = ? AND community_id = ? "
+                      "ORDER BY position"
+                    : "SELECT record FROM community_tokens WHERE owner = ? ORDER BY position");
     st.bind(1, s.keyUid);
     if (communityId) st.bind(2, *communityId);
     Json out = Json::array();
@@ -81,7 +83,9 @@ Json tokensWhere(Backend& b, const std::optional<std::string>& communityId) {
   });
 }
 
-Json getCommunityTokens(Backend& b, const Json& params) { return tokensWhere(b, textParam(params, 0)); }
+Json getCommunityTokens(Backend& b, const Json& params) {
+  return tokensWhere(b, textParam(params, 0));
+}
 Json getAllCommunityTokens(Backend& b, const Json&) { return tokensWhere(b, std::nullopt); }
 
 Json addCommunityToken(Backend& b, const Json& params) {
@@ -94,8 +98,10 @@ Json addCommunityToken(Backend& b, const Json& params) {
   withStore(b, [&](Database& db, Backend::Session& s) {
     ensureTokenSchema(db);
     auto st = db.prepare(
-        "INSERT OR REPLACE INTO community_tokens(owner, chain_id, address, community_id, record, position) "
-        "VALUES(?, ?, ?, ?, ?, (SELECT COALESCE(MAX(position), 0) + 1 FROM community_tokens WHERE owner = ?))");
+        "INSERT OR REPLACE INTO community_tokens(owner, chain_id, address, community_id, record, "
+        "position) "
+        "VALUES(?, ?, ?, ?, ?, (SELECT COALESCE(MAX(position), 0) + 1 FROM community_tokens WHERE "
+        "owner = ?))");
     st.bind(1, s.keyUid);
     st.bind(2, r["chainId"].get<std::int64_t>());
     st.bind(3, r["address"].get<std::string>());
@@ -110,19 +116,23 @@ Json addCommunityToken(Backend& b, const Json& params) {
 }
 
 // Changes one key of a stored record; an unknown token is an error.
-Json updateRecord(Backend& b, std::int64_t chainId, const std::string& address, const char* key, std::int64_t value) {
+Json updateRecord(Backend& b, std::int64_t chainId, const std::string& address, const char* key,
+                  std::int64_t value) {
   (void)profileSnapshot(b);
   withStore(b, [&](Database& db, Backend::Session& s) {
     ensureTokenSchema(db);
-    auto st = db.prepare("SELECT record FROM community_tokens WHERE owner = ? AND chain_id = ? AND address = ?");
+    auto st = db.prepare(
+        "SELECT record FROM community_tokens WHERE owner = ? AND chain_id = ? AND address = ?");
     st.bind(1, s.keyUid);
     st.bind(2, chainId);
     st.bind(3, address);
-    if (!st.step()) throw ApiError("no community token " + address + " on chain " + std::to_string(chainId));
+    if (!st.step())
+      throw ApiError("no community token " + address + " on chain " + std::to_string(chainId));
     Json r = Json::parse(st.text(0), nullptr, false);
     if (!r.is_object()) r = normalised(Json::object());
     r[key] = value;
-    auto up = db.prepare("UPDATE community_tokens SET record = ? WHERE owner = ? AND chain_id = ? AND address = ?");
+    auto up = db.prepare(
+        "UPDATE community_tokens SET record = ? WHERE owner = ? AND chain_id = ? AND address = ?");
     up.bind(1, dump(r));
     up.bind(2, s.keyUid);
     up.bind(3, chainId);
@@ -135,7 +145,8 @@ Json updateRecord(Backend& b, std::int64_t chainId, const std::string& address, 
 
 Json updateState(Backend& b, const Json& params) {
   const std::int64_t state = intParam(params, 2);
-  if (state < 0 || state > 2) throw ApiError("the deploy state must be 0, 1 or 2", rpc::kInvalidParams);
+  if (state < 0 || state > 2)
+    throw ApiError("the deploy state must be 0, 1 or 2", rpc::kInvalidParams);
   return updateRecord(b, intParam(params, 0), addressArg(params, 1), "deployState", state);
 }
 
@@ -148,10 +159,12 @@ Json updateSupply(Backend& b, const Json& params) {
 // ---- the contract ----------------------------------------------------------------
 
 chain::Bytes readCall(std::int64_t chainId, const std::string& to, const chain::Bytes& data) {
-  const Json r = Runtime::instance().call(chainId, "eth_call",
-                                          Json::array({Json{{"to", to}, {"data", keys::toHex0x(data)}}, "latest"}));
+  const Json r = Runtime::instance().call(
+      chainId, "eth_call",
+      Json::array({Json{{"to", to}, {"data", keys::toHex0x(data)}}, "latest"}));
   const auto bytes = r.is_string() ? keys::fromHex(r.get<std::string>()) : std::nullopt;
-  if (!bytes || bytes->size() < 32) throw ApiError("contract " + to + " gave no answer on chain " + std::to_string(chainId));
+  if (!bytes || bytes->size() < 32)
+    throw ApiError("contract " + to + " gave no answer on chain " + std::to_string(chainId));
   return *bytes;
 }
 
@@ -160,30 +173,37 @@ std::string ownerAddress(std::int64_t chainId, const std::string& contract) {
   return keys::toHex0x(std::span<const std::uint8_t>(out).subspan(12, 20));
 }
 
-Json contractOwner(Backend&, const Json& params) { return ownerAddress(intParam(params, 0), addressArg(params, 1)); }
+Json contractOwner(Backend&, const Json& params) {
+  return ownerAddress(intParam(params, 0), addressArg(params, 1));
+}
 
 Json remainingSupply(Backend&, const Json& params) {
   const std::int64_t chainId = intParam(params, 0);
-  const auto out = readCall(chainId, addressArg(params, 1), chain::abi::encodeCall("remainingSupply()", {}));
+  const auto out =
+      readCall(chainId, addressArg(params, 1), chain::abi::encodeCall("remainingSupply()", {}));
   const U256 left = chain::fromBigEndian(std::span<const std::uint8_t>(out).first(32));
   return left >= U256(kInfiniteSupplyCap) ? kInfiniteSupplyCap : left.convert_to<std::int64_t>();
 }
 
 chain::Bytes deployData(const Json& p) {
-  if (!p.is_object()) throw ApiError("the deployment parameters must be an object", rpc::kInvalidParams);
+  if (!p.is_object())
+    throw ApiError("the deployment parameters must be an object", rpc::kInvalidParams);
   const auto m = Runtime::instance().manifest();
   const auto code = keys::fromHex(m->communityCollectibleCode);
   if (!code || code->empty()) throw ApiError("the chains carry no community collectible code");
   const std::int64_t supply = integer(p, "supply");
   const bool infinite = flag(p, "infiniteSupply");
-  if (!infinite && supply <= 0) throw ApiError("a finite supply must be positive", rpc::kInvalidParams);
+  if (!infinite && supply <= 0)
+    throw ApiError("a finite supply must be positive", rpc::kInvalidParams);
   const std::string name = text(p, "name");
   const std::string symbol = text(p, "symbol");
-  if (name.empty() || symbol.empty()) throw ApiError("the token needs a name and a symbol", rpc::kInvalidParams);
+  if (name.empty() || symbol.empty())
+    throw ApiError("the token needs a name and a symbol", rpc::kInvalidParams);
   chain::Bytes data = *code;
-  const auto args = chain::abi::encodeArgs({chain::abi::Value::text(name), chain::abi::Value::text(symbol),
-                                            U256(supply < 0 ? 0 : supply), infinite, flag(p, "transferable"),
-                                            flag(p, "remoteSelfDestruct"), chain::abi::Value::text(text(p, "tokenUri"))});
+  const auto args = chain::abi::encodeArgs(
+      {chain::abi::Value::text(name), chain::abi::Value::text(symbol),
+       U256(supply < 0 ? 0 : supply), infinite, flag(p, "transferable"),
+       flag(p, "remoteSelfDestruct"), chain::abi::Value::text(text(p, "tokenUri"))});
   data.insert(data.end(), args.begin(), args.end());
   return data;
 }
@@ -194,18 +214,22 @@ Json deploy(Backend& b, const Json& params) {
   const Json& tx = param(params, 2);
   std::uint64_t nonce = 0;
   Json withGas = tx;
-  if (!withGas.contains("gas") || withGas["gas"].is_null()) withGas["gas"] = chain::toQuantity(U256(kDeployGas));
-  const std::string hash = sendCall(b, "collectibles_deploy", chainId, withGas, textParam(params, 3), "", data, &nonce);
+  if (!withGas.contains("gas") || withGas["gas"].is_null())
+    withGas["gas"] = chain::toQuantity(U256(kDeployGas));
+  const std::string hash =
+      sendCall(b, "collectibles_deploy", chainId, withGas, textParam(params, 3), "", data, &nonce);
   return Json{{"contractAddress", createdAddress(senderOf(tx), nonce)}, {"transactionHash", hash}};
 }
 
 Json deployEstimate(Backend&, const Json&) { return kDeployGas; }
 
 std::vector<U256> addressList(const Json& list) {
-  if (!list.is_array() || list.empty()) throw ApiError("the wallet addresses must be a non-empty array", rpc::kInvalidParams);
+  if (!list.is_array() || list.empty())
+    throw ApiError("the wallet addresses must be a non-empty array", rpc::kInvalidParams);
   std::vector<U256> out;
   for (const auto& a : list) {
-    const auto parsed = a.is_string() ? chain::abi::parseAddress(a.get<std::string>()) : std::nullopt;
+    const auto parsed =
+        a.is_string() ? chain::abi::parseAddress(a.get<std::string>()) : std::nullopt;
     if (!parsed) throw ApiError("invalid address: " + a.dump(), rpc::kInvalidParams);
     out.push_back(chain::abi::Word(*parsed).value);
   }
@@ -213,11 +237,13 @@ std::vector<U256> addressList(const Json& list) {
 }
 
 std::vector<U256> idList(const Json& list) {
-  if (!list.is_array() || list.empty()) throw ApiError("the token ids must be a non-empty array", rpc::kInvalidParams);
+  if (!list.is_array() || list.empty())
+    throw ApiError("the token ids must be a non-empty array", rpc::kInvalidParams);
   std::vector<U256> out;
   for (const auto& id : list) {
     const auto parsed = id.is_string() ? chain::parseDecimal(id.get<std::string>()) : std::nullopt;
-    if (!parsed) throw ApiError("token ids must be decimal text: " + id.dump(), rpc::kInvalidParams);
+    if (!parsed)
+      throw ApiError("token ids must be decimal text: " + id.dump(), rpc::kInvalidParams);
     out.push_back(*parsed);
   }
   return out;
@@ -226,24 +252,27 @@ std::vector<U256> idList(const Json& list) {
 chain::Bytes mintData(const Json& addresses, const Json& amount) {
   if (!amount.is_number_integer() || amount.get<std::int64_t>() <= 0)
     throw ApiError("the amount must be a positive integer", rpc::kInvalidParams);
-  return chain::abi::encodeCallValues("mintTo(address[],uint256)",
-                                      {chain::abi::Value::array(addressList(addresses)), U256(amount.get<std::int64_t>())});
+  return chain::abi::encodeCallValues(
+      "mintTo(address[],uint256)",
+      {chain::abi::Value::array(addressList(addresses)), U256(amount.get<std::int64_t>())});
 }
 
 chain::Bytes remoteBurnData(const Json& ids) {
-  return chain::abi::encodeCallValues("remoteBurn(uint256[])", {chain::abi::Value::array(idList(ids))});
+  return chain::abi::encodeCallValues("remoteBurn(uint256[])",
+                                      {chain::abi::Value::array(idList(ids))});
 }
 
 chain::Bytes burnData(const std::string& amount) {
   const auto v = chain::parseDecimal(amount);
-  if (!v || *v == 0) throw ApiError("the amount must be positive decimal text", rpc::kInvalidParams);
+  if (!v || *v == 0)
+    throw ApiError("the amount must be positive decimal text", rpc::kInvalidParams);
   return chain::abi::encodeCall("burn(uint256)", {*v});
 }
 
 Json mintTo(Backend& b, const Json& params) {
   const auto data = mintData(param(params, 4), param(params, 5));
-  return sendCall(b, "collectibles_mintTo", intParam(params, 0), param(params, 2), textParam(params, 3),
-                  addressArg(params, 1), data);
+  return sendCall(b, "collectibles_mintTo", intParam(params, 0), param(params, 2),
+                  textParam(params, 3), addressArg(params, 1), data);
 }
 Json estimateMintTo(Backend&, const Json& params) {
   const auto data = mintData(param(params, 2), param(params, 3));
@@ -253,8 +282,8 @@ Json estimateMintTo(Backend&, const Json& params) {
 }
 Json remoteBurn(Backend& b, const Json& params) {
   const auto data = remoteBurnData(param(params, 4));
-  return sendCall(b, "collectibles_remoteBurn", intParam(params, 0), param(params, 2), textParam(params, 3),
-                  addressArg(params, 1), data);
+  return sendCall(b, "collectibles_remoteBurn", intParam(params, 0), param(params, 2),
+                  textParam(params, 3), addressArg(params, 1), data);
 }
 Json estimateRemoteBurn(Backend&, const Json& params) {
   const auto data = remoteBurnData(param(params, 2));
@@ -264,8 +293,8 @@ Json estimateRemoteBurn(Backend&, const Json& params) {
 }
 Json burn(Backend& b, const Json& params) {
   const auto data = burnData(textParam(params, 4));
-  return sendCall(b, "collectibles_burn", intParam(params, 0), param(params, 2), textParam(params, 3),
-                  addressArg(params, 1), data);
+  return sendCall(b, "collectibles_burn", intParam(params, 0), param(params, 2),
+                  textParam(params, 3), addressArg(params, 1), data);
 }
 Json estimateBurn(Backend&, const Json& params) {
   const auto data = burnData(textParam(params, 2));

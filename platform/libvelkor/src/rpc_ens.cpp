@@ -67,8 +67,9 @@ std::array<std::uint8_t, 32> namehash(const std::string& name) {
 U256 word(const std::array<std::uint8_t, 32>& bytes) { return chain::fromBigEndian(bytes); }
 
 chain::Bytes callBytes(std::int64_t chainId, const std::string& to, const chain::Bytes& data) {
-  const Json r = Runtime::instance().call(chainId, "eth_call",
-                                          Json::array({Json{{"to", to}, {"data", keys::toHex0x(data)}}, "latest"}));
+  const Json r = Runtime::instance().call(
+      chainId, "eth_call",
+      Json::array({Json{{"to", to}, {"data", keys::toHex0x(data)}}, "latest"}));
   const auto bytes = r.is_string() ? keys::fromHex(r.get<std::string>()) : std::nullopt;
   if (!bytes) throw ApiError("the chain gave an unreadable answer");
   return *bytes;
@@ -81,7 +82,8 @@ std::string addressAt(const chain::Bytes& returned) {
 
 std::string registryAddress(std::int64_t chainId, const char* signature, const std::string& name) {
   const std::string registry = ensOf(chainId).registry;
-  return addressAt(callBytes(chainId, registry, chain::abi::encodeCall(signature, {word(namehash(name))})));
+  return addressAt(
+      callBytes(chainId, registry, chain::abi::encodeCall(signature, {word(namehash(name))})));
 }
 
 // The name's resolver, or "" when it has none.
@@ -102,9 +104,11 @@ std::pair<U256, U256> pubkeyWords(const std::string& key) {
 std::string labelOf(std::int64_t chainId, const std::string& username) {
   std::string name = lower(username);
   const std::string suffix = "." + ensOf(chainId).parent;
-  if (name.size() > suffix.size() && name.ends_with(suffix)) name.resize(name.size() - suffix.size());
+  if (name.size() > suffix.size() && name.ends_with(suffix))
+    name.resize(name.size() - suffix.size());
   if (name.empty() || name.find('.') != std::string::npos)
-    throw ApiError("not a username under " + ensOf(chainId).parent + ": " + username, rpc::kInvalidParams);
+    throw ApiError("not a username under " + ensOf(chainId).parent + ": " + username,
+                   rpc::kInvalidParams);
   return name;
 }
 
@@ -114,7 +118,8 @@ Json getUsernames(Backend& b, const Json&) {
   (void)profileSnapshot(b);
   return withStore(b, [](Database& db, Backend::Session& s) {
     ensureEnsSchema(db);
-    auto st = db.prepare("SELECT chain_id, username FROM ens_usernames WHERE owner = ? ORDER BY added, rowid");
+    auto st = db.prepare(
+        "SELECT chain_id, username FROM ens_usernames WHERE owner = ? ORDER BY added, rowid");
     st.bind(1, s.keyUid);
     Json out = Json::array();
     while (st.step()) out.push_back(Json{{"username", st.text(1)}, {"chainId", st.integer(0)}});
@@ -148,7 +153,8 @@ Json removeUsername(Backend& b, const Json& params) {
   (void)profileSnapshot(b);
   withStore(b, [&](Database& db, Backend::Session& s) {
     ensureEnsSchema(db);
-    auto st = db.prepare("DELETE FROM ens_usernames WHERE owner = ? AND chain_id = ? AND username = ?");
+    auto st =
+        db.prepare("DELETE FROM ens_usernames WHERE owner = ? AND chain_id = ? AND username = ?");
     st.bind(1, s.keyUid);
     st.bind(2, chainId);
     st.bind(3, username);
@@ -177,7 +183,8 @@ Json publicKeyOf(Backend& b, const Json& params) {
   const std::string name = fullName(chainId, textParam(params, 1));
   const std::string r = resolverOf(chainId, name);
   if (r.empty()) return "";
-  const auto out = callBytes(chainId, r, chain::abi::encodeCall("pubkey(bytes32)", {word(namehash(name))}));
+  const auto out =
+      callBytes(chainId, r, chain::abi::encodeCall("pubkey(bytes32)", {word(namehash(name))}));
   if (out.size() < 64) return "";
   if (std::all_of(out.begin(), out.begin() + 64, [](std::uint8_t c) { return c == 0; })) return "";
   return "0x04" + keys::toHex(std::span<const std::uint8_t>(out).first(64));
@@ -189,14 +196,16 @@ Json addressOf(Backend& b, const Json& params) {
   const std::string name = fullName(chainId, textParam(params, 1));
   const std::string r = resolverOf(chainId, name);
   if (r.empty()) return std::string(kZeroAddress);
-  return addressAt(callBytes(chainId, r, chain::abi::encodeCall("addr(bytes32)", {word(namehash(name))})));
+  return addressAt(
+      callBytes(chainId, r, chain::abi::encodeCall("addr(bytes32)", {word(namehash(name))})));
 }
 
 Json expireAt(Backend&, const Json& params) {
   const std::int64_t chainId = intParam(params, 0);
   const std::string label = labelOf(chainId, textParam(params, 1));
-  const auto out = callBytes(chainId, ensOf(chainId).registrar,
-                             chain::abi::encodeCall("getExpirationTime(bytes32)", {word(keys::keccak256(label))}));
+  const auto out = callBytes(
+      chainId, ensOf(chainId).registrar,
+      chain::abi::encodeCall("getExpirationTime(bytes32)", {word(keys::keccak256(label))}));
   if (out.size() < 32) throw ApiError("the chain gave an unreadable expiry");
   return chain::toQuantity(chain::fromBigEndian(std::span<const std::uint8_t>(out).first(32)));
 }
@@ -206,13 +215,17 @@ Json resourceUrl(Backend&, const Json& params) {
   const std::string name = fullName(chainId, textParam(params, 1));
   const std::string r = resolverOf(chainId, name);
   if (r.empty()) throw ApiError("no resolver for " + name);
-  const auto out = callBytes(chainId, r, chain::abi::encodeCall("contenthash(bytes32)", {word(namehash(name))}));
+  const auto out =
+      callBytes(chainId, r, chain::abi::encodeCall("contenthash(bytes32)", {word(namehash(name))}));
   const auto hash = chain::abi::decodeString(out, 1024);
   if (!hash || hash->size() < 2) throw ApiError("no content for " + name);
   // The codec's prefix names the scheme; the rest is the content id, as
   // base16 multibase ("f" + hex).
   const auto codec = static_cast<std::uint8_t>((*hash)[0]);
-  const std::string scheme = codec == 0xe3 ? "ipfs" : codec == 0xe4 ? "bzz" : codec == 0xe5 ? "ipns" : "";
+  const std::string scheme = codec == 0xe3   ? "ipfs"
+                             : codec == 0xe4 ? "bzz"
+                             : codec == 0xe5 ? "ipns"
+                                             : "";
   if (scheme.empty()) throw ApiError("unknown content codec for " + name);
   const std::string rest = hash->substr(2);
   return Json{{"Scheme", scheme},
@@ -233,7 +246,8 @@ Json reverseName(Backend& b, const Json& params) {
   const std::string name = address.substr(2) + ".addr.reverse";
   const std::string r = resolverOf(chainId, name);
   if (r.empty()) return "";
-  const auto out = callBytes(chainId, r, chain::abi::encodeCall("name(bytes32)", {word(namehash(name))}));
+  const auto out =
+      callBytes(chainId, r, chain::abi::encodeCall("name(bytes32)", {word(namehash(name))}));
   return chain::abi::decodeString(out, 256).value_or("");
 }
 
@@ -253,30 +267,33 @@ Planned registerCall(std::int64_t chainId, const std::string& from, const std::s
   const auto* c = m->chain(chainId);
   const auto* vlk = c->token(c->test ? "VLX" : "VLK");
   if (vlk == nullptr) throw ApiError("chain " + std::to_string(chainId) + " has no VLK token");
-  const auto priceBytes = callBytes(chainId, ens.registrar, chain::abi::encodeCall("getPrice()", {}));
+  const auto priceBytes =
+      callBytes(chainId, ens.registrar, chain::abi::encodeCall("getPrice()", {}));
   if (priceBytes.size() < 32) throw ApiError("the registrar gave an unreadable price");
   const U256 price = chain::fromBigEndian(std::span<const std::uint8_t>(priceBytes).first(32));
-  const chain::Bytes inner = chain::abi::encodeCall(
-      "register(bytes32,address,bytes32,bytes32)",
-      {word(keys::keccak256(label)), *chain::abi::parseAddress(from), x, y});
+  const chain::Bytes inner =
+      chain::abi::encodeCall("register(bytes32,address,bytes32,bytes32)",
+                             {word(keys::keccak256(label)), *chain::abi::parseAddress(from), x, y});
   std::string innerText(inner.begin(), inner.end());
-  return {vlk->address,
-          chain::abi::encodeCallValues("approveAndCall(address,uint256,bytes)",
-                                       {*chain::abi::parseAddress(ens.registrar), price,
-                                        chain::abi::Value::text(innerText)})};
+  return {vlk->address, chain::abi::encodeCallValues("approveAndCall(address,uint256,bytes)",
+                                                     {*chain::abi::parseAddress(ens.registrar),
+                                                      price, chain::abi::Value::text(innerText)})};
 }
 
 Planned releaseCall(std::int64_t chainId, const std::string& username) {
   const std::string label = labelOf(chainId, username);
-  return {ensOf(chainId).registrar, chain::abi::encodeCall("release(bytes32)", {word(keys::keccak256(label))})};
+  return {ensOf(chainId).registrar,
+          chain::abi::encodeCall("release(bytes32)", {word(keys::keccak256(label))})};
 }
 
-Planned setPubKeyCall(std::int64_t chainId, const std::string& username, const std::string& pubkey) {
+Planned setPubKeyCall(std::int64_t chainId, const std::string& username,
+                      const std::string& pubkey) {
   const std::string name = fullName(chainId, username);
   const auto [x, y] = pubkeyWords(pubkey);
   const std::string r = resolverOf(chainId, name);
   if (r.empty()) throw ApiError("no resolver for " + name);
-  return {r, chain::abi::encodeCall("setPubkey(bytes32,bytes32,bytes32)", {word(namehash(name)), x, y})};
+  return {r, chain::abi::encodeCall("setPubkey(bytes32,bytes32,bytes32)",
+                                    {word(namehash(name)), x, y})};
 }
 
 Json registerEstimate(Backend&, const Json& params) {
@@ -323,7 +340,8 @@ Json setPubKey(Backend& b, const Json& params) {
 
 }  // namespace
 
-std::string registerEnsNameForTest(std::int64_t chainId, const std::string& label, const std::string& address) {
+std::string registerEnsNameForTest(std::int64_t chainId, const std::string& label,
+                                   const std::string& address) {
   const auto ens = ensOf(chainId);
   const auto who = chain::abi::parseAddress(address);
   if (!who) throw ApiError("invalid address: " + address);
@@ -335,14 +353,19 @@ std::string registerEnsNameForTest(std::int64_t chainId, const std::string& labe
   const auto pay = registerCall(chainId, lower(address), label, zeroKey);
   const chain::Bytes& registerData = pay.data;
   const std::string gas = "0x7a120";
-  const std::string hash = rt.sendFromFaucet(chainId, Json{{"to", pay.to}, {"data", keys::toHex0x(registerData)}, {"gas", gas}});
-  rt.sendFromFaucet(chainId, Json{{"to", ens.registry},
-                                  {"data", chain::abi::callHex("setOwner(bytes32,address)", {word(namehash(name)), *who})},
-                                  {"gas", gas}});
-  rt.sendFromFaucet(chainId, Json{{"to", ens.reverse},
-                                  {"data", keys::toHex0x(chain::abi::encodeCallValues(
-                                               "setNameFor(address,string)", {*who, chain::abi::Value::text(name)}))},
-                                  {"gas", gas}});
+  const std::string hash = rt.sendFromFaucet(
+      chainId, Json{{"to", pay.to}, {"data", keys::toHex0x(registerData)}, {"gas", gas}});
+  rt.sendFromFaucet(
+      chainId,
+      Json{{"to", ens.registry},
+           {"data", chain::abi::callHex("setOwner(bytes32,address)", {word(namehash(name)), *who})},
+           {"gas", gas}});
+  rt.sendFromFaucet(
+      chainId,
+      Json{{"to", ens.reverse},
+           {"data", keys::toHex0x(chain::abi::encodeCallValues(
+                        "setNameFor(address,string)", {*who, chain::abi::Value::text(name)}))},
+           {"gas", gas}});
   return hash;
 }
 

@@ -145,9 +145,8 @@ RpcHandler setInstallationEnabled(bool enabled) {
     if (db.changes() == 0) throw ApiError("installation not found: " + id);
     // Other screens of the profile learn of the change as the backend tells
     // of any installation: in "messages.new".
-    b.emitSignal("messages.new",
-                 Json{{"installations",
-                       Json::array({installationOf(db, b.session().keyUid, id)})}});
+    b.emitSignal("messages.new", Json{{"installations",
+                                       Json::array({installationOf(db, b.session().keyUid, id)})}});
     return nullptr;
   };
 }

@@ -90,7 +90,8 @@ std::string handleRpcRequest(const char* request) {
     return errorReplyRpc(id, -32602, "invalid params: \"params\" must be an array");
 
   currentEnvelopeChainId.reset();
-  if (const auto chainId = req.find("chainId"); chainId != req.end() && chainId->is_number_integer())
+  if (const auto chainId = req.find("chainId");
+      chainId != req.end() && chainId->is_number_integer())
     currentEnvelopeChainId = chainId->get<std::int64_t>();
   auto& controls = TestControls::instance();
   if (auto failure = controls.takeFailure(method))

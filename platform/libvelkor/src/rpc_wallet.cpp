@@ -41,7 +41,8 @@ Json networks(const Profile& p) {
 }
 
 Json getEthereumChains(Backend& b, const Json& params) {
-  const bool onlyEnabled = params.size() > 0 && param(params, 0).is_boolean() && boolParam(params, 0);
+  const bool onlyEnabled =
+      params.size() > 0 && param(params, 0).is_boolean() && boolParam(params, 0);
   const Profile p = profileSnapshot(b);
   Json list = networks(p);
   if (!onlyEnabled) return list;
@@ -116,7 +117,8 @@ Json getWalletToken(Backend& b, const Json& params) {
   for (const auto& a : addresses) {
     if (!a.is_string()) throw ApiError("addresses must be texts", rpc::kInvalidParams);
     const std::string account = a.get<std::string>();
-    if (!chain::abi::parseAddress(account)) throw ApiError("invalid address: " + account, rpc::kInvalidParams);
+    if (!chain::abi::parseAddress(account))
+      throw ApiError("invalid address: " + account, rpc::kInvalidParams);
     Json tokens = Json::array();
     for (const auto& spec : specs) {
       Json perChain = Json::object();
@@ -165,16 +167,19 @@ Json getTokensBalancesForChainIDs(Backend& b, const Json& params) {
   Json out = Json::object();
   for (const auto& a : accounts) {
     const std::string account = a.is_string() ? a.get<std::string>() : "";
-    if (!chain::abi::parseAddress(account)) throw ApiError("invalid address: " + account, rpc::kInvalidParams);
+    if (!chain::abi::parseAddress(account))
+      throw ApiError("invalid address: " + account, rpc::kInvalidParams);
     Json perToken = Json::object();
     for (const auto& t : tokens) {
       const std::string token = t.is_string() ? t.get<std::string>() : "";
-      if (!chain::abi::parseAddress(token)) throw ApiError("invalid token address: " + token, rpc::kInvalidParams);
+      if (!chain::abi::parseAddress(token))
+        throw ApiError("invalid token address: " + token, rpc::kInvalidParams);
       chain::U256 sum = 0;
       for (const auto id : chainIds) {
         const auto* c = m->chain(id);
         if (c == nullptr) continue;
-        if (isZeroAddress(token) || c->tokenAt(token) != nullptr) sum += balanceAt(id, token, account);
+        if (isZeroAddress(token) || c->tokenAt(token) != nullptr)
+          sum += balanceAt(id, token, account);
       }
       perToken[token] = chain::toQuantity(sum);
     }
@@ -210,7 +215,8 @@ Json fetchPrices(Backend&, const Json& params) {
     Json perCurrency = Json::object();
     for (const auto& c : currencies) {
       if (!c.is_string()) continue;
-      if (const auto p = fixtures::price(s.get<std::string>(), c.get<std::string>())) perCurrency[c.get<std::string>()] = *p;
+      if (const auto p = fixtures::price(s.get<std::string>(), c.get<std::string>()))
+        perCurrency[c.get<std::string>()] = *p;
     }
     out[s.get<std::string>()] = perCurrency;
   }
@@ -220,7 +226,8 @@ Json fetchPrices(Backend&, const Json& params) {
 Json hourlyMarketValues(Backend&, const Json& params) {
   const std::int64_t count = intParam(params, 2);
   const std::int64_t step = intParam(params, 3);
-  if (count < 0 || count > 100000 || step <= 0) throw ApiError("count or step out of range", rpc::kInvalidParams);
+  if (count < 0 || count > 100000 || step <= 0)
+    throw ApiError("count or step out of range", rpc::kInvalidParams);
   return fixtures::history(textParam(params, 0), textParam(params, 1), count, step * 3600);
 }
 
@@ -228,7 +235,8 @@ Json dailyMarketValues(Backend&, const Json& params) {
   std::int64_t count = intParam(params, 2);
   const bool allData = boolParam(params, 3);
   const std::int64_t step = intParam(params, 4);
-  if (count < 0 || count > 100000 || step <= 0) throw ApiError("count or step out of range", rpc::kInvalidParams);
+  if (count < 0 || count > 100000 || step <= 0)
+    throw ApiError("count or step out of range", rpc::kInvalidParams);
   if (allData) count = 3 * 365 / step;
   return fixtures::history(textParam(params, 0), textParam(params, 1), count, step * 86400);
 }
@@ -246,7 +254,8 @@ Json balanceHistory(Backend& b, const Json& params) {
   const std::int64_t interval = intParam(params, 4);
   static const std::int64_t kSpans[] = {7 * 3600, 30 * 86400, 182 * 86400, 365 * 86400, 0};
   if (interval < 1 || interval > 5) throw ApiError("interval must be 1 to 5", rpc::kInvalidParams);
-  if (!chain::abi::parseAddress(account)) throw ApiError("invalid address: " + account, rpc::kInvalidParams);
+  if (!chain::abi::parseAddress(account))
+    throw ApiError("invalid address: " + account, rpc::kInvalidParams);
   (void)profileSnapshot(b);
   auto& rt = Runtime::instance();
   const auto m = rt.manifest();
@@ -284,7 +293,8 @@ Json balanceHistory(Backend& b, const Json& params) {
     for (const auto& [block, time] : blocks)
       changes.push_back({time, id, balanceAt(id, token, account, chain::quantity(block))});
   }
-  std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& c) { return a.time < c.time; });
+  std::sort(changes.begin(), changes.end(),
+            [](const Change& a, const Change& c) { return a.time < c.time; });
   const double price = fixtures::price(symbol, currency).value_or(0.0);
   auto point = [&](std::int64_t time) {
     chain::U256 sum = 0;
@@ -307,12 +317,15 @@ Json balanceHistory(Backend& b, const Json& params) {
 std::vector<std::int64_t> modeChainIds(const Profile& profile) {
   std::vector<std::int64_t> ids;
   for (const auto& n : networks(profile)) {
-    if (n.value("isTest", false) == profile.testNetworks) ids.push_back(n.value("chainId", std::int64_t{0}));
+    if (n.value("isTest", false) == profile.testNetworks)
+      ids.push_back(n.value("chainId", std::int64_t{0}));
   }
   return ids;
 }
 
-bool isZeroAddress(const std::string& address) { return address.empty() || lower(address) == kZeroAddress; }
+bool isZeroAddress(const std::string& address) {
+  return address.empty() || lower(address) == kZeroAddress;
+}
 
 chain::U256 balanceAt(std::int64_t chainId, const std::string& token, const std::string& account,
                       const std::string& block) {
@@ -323,9 +336,10 @@ chain::U256 balanceAt(std::int64_t chainId, const std::string& token, const std:
   } else {
     const auto who = chain::abi::parseAddress(account);
     if (!who) throw ApiError("invalid address: " + account, rpc::kInvalidParams);
-    result = rt.call(chainId, "eth_call",
-                     Json::array({{{"to", token}, {"data", chain::abi::callHex("balanceOf(address)", {*who})}},
-                                  block}));
+    result = rt.call(
+        chainId, "eth_call",
+        Json::array(
+            {{{"to", token}, {"data", chain::abi::callHex("balanceOf(address)", {*who})}}, block}));
   }
   const auto v = result.is_string() ? chain::parseHex(result.get<std::string>()) : std::nullopt;
   if (!v) throw ApiError("chain " + std::to_string(chainId) + " gave an unreadable balance");

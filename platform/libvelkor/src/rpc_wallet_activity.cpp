@@ -84,7 +84,8 @@ Entry transferEntry(std::int64_t chainId, const std::string& account, const Json
   e.duduve = rec.value("txDuduve", "0x1") == "0x0" ? kFailed : kComplete;
   e.symbol = symbolOf(chainId, rec.value("contract", ""));
   e.json = Json{{"payloadType", kSimpleTransaction},
-                {"transaction", {{"chainId", chainId}, {"hash", rec.value("txHash", "")}, {"address", account}}},
+                {"transaction",
+                 {{"chainId", chainId}, {"hash", rec.value("txHash", "")}, {"address", account}}},
                 {"id", 0},
                 {"timestamp", e.timestamp},
                 {"activityType", e.type},
@@ -109,15 +110,17 @@ Entry pendingEntry(const Json& rec) {
                       .count();
   }
   e.symbol = rec.value("symbol", "");
-  e.json = Json{{"payloadType", kPendingTransaction},
-                {"transaction", {{"chainId", chainId}, {"hash", rec.value("hash", "")}, {"address", rec.value("from", "")}}},
-                {"id", 0},
-                {"timestamp", e.timestamp},
-                {"activityType", kSend},
-                {"activityDuduve", kPending},
-                {"tokenType", 0},
-                {"amountOut", chain::toQuantity(value.value_or(0))},
-                {"amountIn", "0x0"}};
+  e.json = Json{
+      {"payloadType", kPendingTransaction},
+      {"transaction",
+       {{"chainId", chainId}, {"hash", rec.value("hash", "")}, {"address", rec.value("from", "")}}},
+      {"id", 0},
+      {"timestamp", e.timestamp},
+      {"activityType", kSend},
+      {"activityDuduve", kPending},
+      {"tokenType", 0},
+      {"amountOut", chain::toQuantity(value.value_or(0))},
+      {"amountIn", "0x0"}};
   return e;
 }
 
@@ -132,16 +135,19 @@ bool kept(const Entry& e, const Json& filter) {
   if (start > 0 && e.timestamp < start) return false;
   if (end > 0 && e.timestamp > end) return false;
   const Json types = filter.value("types", Json::array());
-  if (!types.empty() && std::find(types.begin(), types.end(), Json(e.type)) == types.end()) return false;
+  if (!types.empty() && std::find(types.begin(), types.end(), Json(e.type)) == types.end())
+    return false;
   const Json duduvees = filter.value("duduvees", Json::array());
-  if (!duduvees.empty() && std::find(duduvees.begin(), duduvees.end(), Json(e.duduve)) == duduvees.end())
+  if (!duduvees.empty() &&
+      std::find(duduvees.begin(), duduvees.end(), Json(e.duduve)) == duduvees.end())
     return false;
   const auto counterparties = textList(filter.value("counterpartyAddresses", Json::array()));
   if (!counterparties.empty() && !contains(counterparties, e.counterparty)) return false;
   const Json tokens = filter.value("tokens", Json::object());
   if (tokens.contains("assets") && tokens["assets"].is_array()) {
     bool any = false;
-    for (const auto& a : tokens["assets"]) any = any || (a.is_string() && a.get<std::string>() == e.symbol);
+    for (const auto& a : tokens["assets"])
+      any = any || (a.is_string() && a.get<std::string>() == e.symbol);
     if (!any) return false;
   }
   return true;
@@ -154,12 +160,14 @@ Json filterActivity(Backend& b, const Json& params) {
   const std::int64_t offset = intParam(params, 3);
   const std::int64_t limit = intParam(params, 4);
   if (!filter.is_object()) throw ApiError("the filter must be an object", rpc::kInvalidParams);
-  if (offset < 0 || limit <= 0) throw ApiError("offset and limit must be positive", rpc::kInvalidParams);
+  if (offset < 0 || limit <= 0)
+    throw ApiError("offset and limit must be positive", rpc::kInvalidParams);
   const Profile p = profileSnapshot(b);
 
   Json message;
   if (const int code = nextFilterCode.exchange(0); code != 0) {
-    message = Json{{"activities", nullptr}, {"offset", offset}, {"hasMore", false}, {"errorCode", code}};
+    message =
+        Json{{"activities", nullptr}, {"offset", offset}, {"hasMore", false}, {"errorCode", code}};
   } else {
     std::vector<Entry> entries;
     std::set<std::pair<std::int64_t, std::string>> mined;
@@ -171,7 +179,8 @@ Json filterActivity(Backend& b, const Json& params) {
         }
       }
     }
-    const Json pending = withStore(b, [&](Database& db, Backend::Session&) { return pendingFor(db, p.keyUid, chains); });
+    const Json pending = withStore(
+        b, [&](Database& db, Backend::Session&) { return pendingFor(db, p.keyUid, chains); });
     for (const auto& rec : pending) {
       const std::int64_t chainId = rec.value("network_id", std::int64_t{0});
       if (!contains(accounts, lower(rec.value("from", "")))) continue;
@@ -185,7 +194,8 @@ Json filterActivity(Backend& b, const Json& params) {
       return a.duduve == kPending && c.duduve != kPending;
     });
     Json page = Json::array();
-    for (std::int64_t i = offset; i < offset + limit && i < static_cast<std::int64_t>(entries.size()); ++i) {
+    for (std::int64_t i = offset;
+         i < offset + limit && i < static_cast<std::int64_t>(entries.size()); ++i) {
       page.push_back(entries[static_cast<std::size_t>(i)].json);
     }
     message = Json{{"activities", page},
@@ -194,7 +204,8 @@ Json filterActivity(Backend& b, const Json& params) {
                    {"errorCode", 1}};
   }
   // The page follows on the signal thread, after this answer.
-  Runtime::instance().emitWallet("wallet-activity-filtering-done", Json::array(), 0, 0, message.dump());
+  Runtime::instance().emitWallet("wallet-activity-filtering-done", Json::array(), 0, 0,
+                                 message.dump());
   return nullptr;
 }
 
@@ -229,7 +240,8 @@ Json pendingForIdentities(Backend& b, const Json& params) {
   for (const auto& id : identities) {
     if (id.is_object()) chains.push_back(id.value("chainId", std::int64_t{0}));
   }
-  const Json pending = withStore(b, [&](Database& db, Backend::Session&) { return pendingFor(db, p.keyUid, chains); });
+  const Json pending = withStore(
+      b, [&](Database& db, Backend::Session&) { return pendingFor(db, p.keyUid, chains); });
   Json out = Json::array();
   for (const auto& id : identities) {
     if (!id.is_object()) continue;
@@ -247,7 +259,8 @@ Json pendingForIdentities(Backend& b, const Json& params) {
 Json allRecipients(Backend& b, const Json& params) {
   const std::int64_t offset = intParam(params, 0);
   const std::int64_t limit = intParam(params, 1);
-  if (offset < 0 || limit <= 0) throw ApiError("offset and limit must be positive", rpc::kInvalidParams);
+  if (offset < 0 || limit <= 0)
+    throw ApiError("offset and limit must be positive", rpc::kInvalidParams);
   const Profile p = profileSnapshot(b);
   std::vector<std::pair<std::int64_t, std::string>> sent;  // newest first
   for (const auto& c : Runtime::instance().manifest()->chains) {
@@ -259,13 +272,15 @@ Json allRecipients(Backend& b, const Json& params) {
       }
     }
   }
-  std::stable_sort(sent.begin(), sent.end(), [](const auto& a, const auto& c) { return a.first > c.first; });
+  std::stable_sort(sent.begin(), sent.end(),
+                   [](const auto& a, const auto& c) { return a.first > c.first; });
   std::vector<std::string> unique;
   for (const auto& [time, to] : sent) {
     if (!contains(unique, to)) unique.push_back(to);
   }
   Json addresses = Json::array();
-  for (std::int64_t i = offset; i < offset + limit && i < static_cast<std::int64_t>(unique.size()); ++i) {
+  for (std::int64_t i = offset; i < offset + limit && i < static_cast<std::int64_t>(unique.size());
+       ++i) {
     addresses.push_back(unique[static_cast<std::size_t>(i)]);
   }
   return Json{{"addresses", addresses},

@@ -29,8 +29,10 @@ Json transfersByAddress(Backend& b, const Json& params) {
   const Json& bound = param(params, 2);
   const auto limit = chain::parseHex(textParam(params, 3));
   const bool loadMore = rpc::boolParam(params, 4);
-  if (!chain::abi::parseAddress(address)) throw ApiError("invalid address: " + address, rpc::kInvalidParams);
-  if (!limit || *limit > 10000) throw ApiError("page size must be a hex quantity up to 10000", rpc::kInvalidParams);
+  if (!chain::abi::parseAddress(address))
+    throw ApiError("invalid address: " + address, rpc::kInvalidParams);
+  if (!limit || *limit > 10000)
+    throw ApiError("page size must be a hex quantity up to 10000", rpc::kInvalidParams);
   std::optional<std::int64_t> toBlock;
   if (loadMore && !bound.is_null()) {
     const auto v = bound.is_string() ? chain::parseHex(bound.get<std::string>()) : std::nullopt;
@@ -46,7 +48,8 @@ Json transfersByAddress(Backend& b, const Json& params) {
     for (const auto& r : rows) {
       Json rec = Json::parse(r);
       rec["address"] = address;
-      rec["multiTransactionID"] = multiTransactionOf(db, s.keyUid, chainId, rec.value("txHash", std::string()));
+      rec["multiTransactionID"] =
+          multiTransactionOf(db, s.keyUid, chainId, rec.value("txHash", std::string()));
       out.push_back(std::move(rec));
     }
     return 0;
@@ -69,7 +72,8 @@ Json checkRecentHistory(Backend& b, const Json& params) {
 
 Json storePendingTransaction(Backend& b, const Json& params) {
   const Json& record = param(params, 0);
-  if (!record.is_object()) throw ApiError("the pending transaction must be an object", rpc::kInvalidParams);
+  if (!record.is_object())
+    throw ApiError("the pending transaction must be an object", rpc::kInvalidParams);
   withStore(b, [&](Database& db, Backend::Session& s) {
     storePending(db, s.keyUid, record);
     return 0;
@@ -79,7 +83,8 @@ Json storePendingTransaction(Backend& b, const Json& params) {
 
 Json pendingByChainIds(Backend& b, const Json& params) {
   const auto ids = chainIdList(param(params, 0));
-  return withStore(b, [&](Database& db, Backend::Session& s) { return pendingFor(db, s.keyUid, ids); });
+  return withStore(
+      b, [&](Database& db, Backend::Session& s) { return pendingFor(db, s.keyUid, ids); });
 }
 
 Json deletePendingByChainId(Backend& b, const Json& params) {
@@ -113,7 +118,8 @@ Json watchTransaction(Backend& b, const Json& params) {
       // A chain that is away may come back before the limit.
     }
     if (std::chrono::steady_clock::now() >= deadline)
-      throw ApiError("transaction " + hash + " was not mined on chain " + std::to_string(chainId) + " in time");
+      throw ApiError("transaction " + hash + " was not mined on chain " + std::to_string(chainId) +
+                     " in time");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }
@@ -121,7 +127,8 @@ Json watchTransaction(Backend& b, const Json& params) {
 Json transactionReceipt(Backend& b, const Json& params) {
   const std::string hash = textParam(params, 0);
   (void)profileSnapshot(b);
-  Json receipt = Runtime::instance().call(chainOfEnvelope(), "eth_getTransactionReceipt", Json::array({hash}));
+  Json receipt =
+      Runtime::instance().call(chainOfEnvelope(), "eth_getTransactionReceipt", Json::array({hash}));
   if (!receipt.is_object()) return nullptr;
   // The outcome travels under the key the wallet reads.
   Json out = Json::object();
@@ -136,12 +143,14 @@ Json blockByNumber(Backend& b, const Json& params) {
   if (!tag.is_string()) throw ApiError("the block must be a text", rpc::kInvalidParams);
   const bool full = params.size() > 1 && params[1].is_boolean() && params[1].get<bool>();
   (void)profileSnapshot(b);
-  return Runtime::instance().call(chainOfEnvelope(), "eth_getBlockByNumber", Json::array({tag, full}));
+  return Runtime::instance().call(chainOfEnvelope(), "eth_getBlockByNumber",
+                                  Json::array({tag, full}));
 }
 
 Json getMultiTransactions(Backend& b, const Json& params) {
   const auto ids = chainIdList(param(params, 0));
-  return withStore(b, [&](Database& db, Backend::Session& s) { return multiTransactions(db, s.keyUid, ids); });
+  return withStore(
+      b, [&](Database& db, Backend::Session& s) { return multiTransactions(db, s.keyUid, ids); });
 }
 
 }  // namespace

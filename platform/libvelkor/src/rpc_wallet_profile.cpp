@@ -19,7 +19,8 @@ using rpc::param;
 using rpc::textParam;
 
 std::int64_t nowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -49,20 +50,23 @@ Json upsertSavedAddress(Backend& b, const Json& params) {
   const Json& a = param(params, 0);
   if (!a.is_object()) throw ApiError("the saved address must be an object", rpc::kInvalidParams);
   const std::string address = textMember(a, "address");
-  if (!chain::abi::parseAddress(address)) throw ApiError("invalid address: " + address, rpc::kInvalidParams);
+  if (!chain::abi::parseAddress(address))
+    throw ApiError("invalid address: " + address, rpc::kInvalidParams);
   withStore(b, [&](Database& db, Backend::Session& s) {
     const bool isTest = a.value("isTest", false);
     const std::string ens = textMember(a, "ens");
     std::int64_t created = nowSeconds();
     {
       auto st = db.prepare(
-          "SELECT created_at FROM wallet_saved_addresses WHERE owner = ? AND address = ? AND ens = ? AND "
+          "SELECT created_at FROM wallet_saved_addresses WHERE owner = ? AND address = ? AND ens = "
+          "? AND "
           "is_test = ?");
       st.bind(1, s.keyUid).bind(2, address).bind(3, ens).bind(4, static_cast<std::int64_t>(isTest));
       if (st.step()) created = st.integer(0);
     }
     db.prepare(
-          "INSERT OR REPLACE INTO wallet_saved_addresses(owner, address, ens, is_test, name, favourite, "
+          "INSERT OR REPLACE INTO wallet_saved_addresses(owner, address, ens, is_test, name, "
+          "favourite, "
           "chain_short_names, created_at) VALUES(?,?,?,?,?,?,?,?)")
         .bind(1, s.keyUid)
         .bind(2, address)
@@ -83,7 +87,9 @@ Json deleteSavedAddress(Backend& b, const Json& params) {
   const std::string ens = textParam(params, 1);
   const bool isTest = boolParam(params, 2);
   withStore(b, [&](Database& db, Backend::Session& s) {
-    db.prepare("DELETE FROM wallet_saved_addresses WHERE owner = ? AND address = ? AND ens = ? AND is_test = ?")
+    db.prepare(
+          "DELETE FROM wallet_saved_addresses WHERE owner = ? AND address = ? AND ens = ? AND "
+          "is_test = ?")
         .bind(1, s.keyUid)
         .bind(2, address)
         .bind(3, ens)
@@ -100,7 +106,8 @@ Json deleteSavedAddress(Backend& b, const Json& params) {
 Json cardRow(Database& db, const std::string& owner, Statement& st) {
   const std::string uid = st.text(0);
   Json addresses = Json::array();
-  auto a = db.prepare("SELECT address FROM wallet_mondrel_accounts WHERE owner = ? AND uid = ? ORDER BY position");
+  auto a = db.prepare(
+      "SELECT address FROM wallet_mondrel_accounts WHERE owner = ? AND uid = ? ORDER BY position");
   a.bind(1, owner).bind(2, uid);
   while (a.step()) addresses.push_back(a.text(0));
   return Json{{"mondrel-uid", uid},
@@ -130,11 +137,13 @@ void requireCard(Database& db, const std::string& owner, const std::string& uid)
 
 Json getCardsByKeyUid(Backend& b, const Json& params) {
   const std::string keyUid = textParam(params, 0);
-  return withStore(b, [&](Database& db, Backend::Session& s) { return cards(db, s.keyUid, &keyUid); });
+  return withStore(b,
+                   [&](Database& db, Backend::Session& s) { return cards(db, s.keyUid, &keyUid); });
 }
 
 Json getAllCards(Backend& b, const Json&) {
-  return withStore(b, [&](Database& db, Backend::Session& s) { return cards(db, s.keyUid, nullptr); });
+  return withStore(b,
+                   [&](Database& db, Backend::Session& s) { return cards(db, s.keyUid, nullptr); });
 }
 
 // One record per key uid: the first card's uid, name and lock, every card's accounts.
@@ -163,7 +172,11 @@ Json setCardName(Backend& b, const Json& params) {
   const std::string name = textParam(params, 1);
   withStore(b, [&](Database& db, Backend::Session& s) {
     requireCard(db, s.keyUid, uid);
-    db.prepare("UPDATE wallet_mondrels SET name = ? WHERE owner = ? AND uid = ?").bind(1, name).bind(2, s.keyUid).bind(3, uid).run();
+    db.prepare("UPDATE wallet_mondrels SET name = ? WHERE owner = ? AND uid = ?")
+        .bind(1, name)
+        .bind(2, s.keyUid)
+        .bind(3, uid)
+        .run();
     return 0;
   });
   return nullptr;
@@ -195,7 +208,11 @@ Json updateCardUid(Backend& b, const Json& params) {
     clash.bind(1, s.keyUid).bind(2, newUid);
     if (clash.step()) throw ApiError("a smart card with uid " + newUid + " is known already");
     Transaction tx(db);
-    db.prepare("UPDATE wallet_mondrels SET uid = ? WHERE owner = ? AND uid = ?").bind(1, newUid).bind(2, s.keyUid).bind(3, oldUid).run();
+    db.prepare("UPDATE wallet_mondrels SET uid = ? WHERE owner = ? AND uid = ?")
+        .bind(1, newUid)
+        .bind(2, s.keyUid)
+        .bind(3, oldUid)
+        .run();
     db.prepare("UPDATE wallet_mondrel_accounts SET uid = ? WHERE owner = ? AND uid = ?")
         .bind(1, newUid)
         .bind(2, s.keyUid)
@@ -213,7 +230,8 @@ Json addCardOrAccounts(Backend& b, const Json& params) {
   const std::string keyUid = textParam(params, 2);
   const Json& addresses = param(params, 3);
   (void)boolParam(params, 4);
-  if (uid.empty() || keyUid.empty()) throw ApiError("a smart card needs its uid and key uid", rpc::kInvalidParams);
+  if (uid.empty() || keyUid.empty())
+    throw ApiError("a smart card needs its uid and key uid", rpc::kInvalidParams);
   if (!addresses.is_array()) throw ApiError("addresses must be an array", rpc::kInvalidParams);
   withStore(b, [&](Database& db, Backend::Session& s) {
     Transaction tx(db);
@@ -222,10 +240,13 @@ Json addCardOrAccounts(Backend& b, const Json& params) {
     if (st.step()) {
       if (st.text(0) != keyUid) throw ApiError("smart card " + uid + " holds another keypair");
     } else {
-      auto pos = db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM wallet_mondrels WHERE owner = ?");
+      auto pos =
+          db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM wallet_mondrels WHERE owner = ?");
       pos.bind(1, s.keyUid);
       const std::int64_t position = pos.step() ? pos.integer(0) : 1;
-      db.prepare("INSERT INTO wallet_mondrels(owner, uid, name, locked, key_uid, position) VALUES(?,?,?,0,?,?)")
+      db.prepare(
+            "INSERT INTO wallet_mondrels(owner, uid, name, locked, key_uid, position) "
+            "VALUES(?,?,?,0,?,?)")
           .bind(1, s.keyUid)
           .bind(2, uid)
           .bind(3, name)
@@ -236,10 +257,14 @@ Json addCardOrAccounts(Backend& b, const Json& params) {
     for (const auto& a : addresses) {
       if (!a.is_string() || !chain::abi::parseAddress(a.get<std::string>()))
         throw ApiError("invalid address in the card's accounts", rpc::kInvalidParams);
-      auto pos = db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM wallet_mondrel_accounts WHERE owner = ? AND uid = ?");
+      auto pos = db.prepare(
+          "SELECT COALESCE(MAX(position), 0) + 1 FROM wallet_mondrel_accounts WHERE owner = ? AND "
+          "uid = ?");
       pos.bind(1, s.keyUid).bind(2, uid);
       const std::int64_t position = pos.step() ? pos.integer(0) : 1;
-      db.prepare("INSERT OR IGNORE INTO wallet_mondrel_accounts(owner, uid, address, position) VALUES(?,?,?,?)")
+      db.prepare(
+            "INSERT OR IGNORE INTO wallet_mondrel_accounts(owner, uid, address, position) "
+            "VALUES(?,?,?,?)")
           .bind(1, s.keyUid)
           .bind(2, uid)
           .bind(3, a.get<std::string>())
@@ -278,20 +303,27 @@ Json removeMigratedAccounts(Backend& b, const Json& params) {
 Json addressDetails(Backend& b, const Json& params) {
   const std::int64_t chainId = intParam(params, 0);
   const std::string address = textParam(params, 1);
-  if (!chain::abi::parseAddress(address)) throw ApiError("invalid address: " + address, rpc::kInvalidParams);
+  if (!chain::abi::parseAddress(address))
+    throw ApiError("invalid address: " + address, rpc::kInvalidParams);
   const bool created = withStore(b, [&](Database& db, Backend::Session& s) {
-    auto st = db.prepare("SELECT 1 FROM wallet_accounts WHERE owner = ? AND lower(address) = lower(?)");
+    auto st =
+        db.prepare("SELECT 1 FROM wallet_accounts WHERE owner = ? AND lower(address) = lower(?)");
     st.bind(1, s.keyUid).bind(2, address);
     return st.step();
   });
   auto& rt = Runtime::instance();
-  const auto nonce = chain::quantityToInt(rt.call(chainId, "eth_getTransactionCount", Json::array({address, "latest"})));
+  const auto nonce = chain::quantityToInt(
+      rt.call(chainId, "eth_getTransactionCount", Json::array({address, "latest"})));
   bool active = nonce > 0 || balanceAt(chainId, "", address) != 0;
   if (!active) {
     (void)rt.syncIndex(chainId);
     active = rt.index()->hasActivity(chainId, address);
   }
-  return Json{{"address", address}, {"public-key", ""}, {"path", ""}, {"hasActivity", active}, {"alreadyCreated", created}};
+  return Json{{"address", address},
+              {"public-key", ""},
+              {"path", ""},
+              {"hasActivity", active},
+              {"alreadyCreated", created}};
 }
 
 }  // namespace

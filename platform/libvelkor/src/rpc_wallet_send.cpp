@@ -58,8 +58,10 @@ Fees feesOf(std::int64_t chainId) {
   auto& rt = Runtime::instance();
   Fees f;
   f.gasPrice = hexValue(rt.call(chainId, "eth_gasPrice"));
-  const Json history = rt.call(chainId, "eth_feeHistory", Json::array({"0x5", "latest", Json::array({50})}));
-  const Json bases = history.is_object() ? history.value("baseFeePerGas", Json::array()) : Json::array();
+  const Json history =
+      rt.call(chainId, "eth_feeHistory", Json::array({"0x5", "latest", Json::array({50})}));
+  const Json bases =
+      history.is_object() ? history.value("baseFeePerGas", Json::array()) : Json::array();
   if (!bases.is_array() || bases.empty()) {
     f.priority = 0;
     return f;
@@ -115,7 +117,8 @@ Json estimatedTime(Backend& b, const Json& params) {
   if (!capJson.is_number()) throw ApiError("the fee cap must be a number", rpc::kInvalidParams);
   // The JSON text of the number, read as decimal gwei: no binary rounding.
   const auto cap = chain::parseUnits(capJson.dump(), 9);
-  if (!cap) throw ApiError("the fee cap must be a plain decimal number of gwei", rpc::kInvalidParams);
+  if (!cap)
+    throw ApiError("the fee cap must be a plain decimal number of gwei", rpc::kInvalidParams);
   (void)profileSnapshot(b);
   return timeClass(feesOf(chainId), *cap);
 }
@@ -144,12 +147,15 @@ Json suggestedRoutes(Backend& b, const Json& params) {
   const auto disabledTo = chainIdList(param(params, 5));
   const auto preferred = chainIdList(param(params, 6));
   const Json& lockedJson = params.size() > 8 ? params[8] : Json::object();
-  if (!amount || *amount == 0) throw ApiError("the amount must be a positive hex quantity", rpc::kInvalidParams);
-  if (!chain::abi::parseAddress(account)) throw ApiError("invalid address: " + account, rpc::kInvalidParams);
+  if (!amount || *amount == 0)
+    throw ApiError("the amount must be a positive hex quantity", rpc::kInvalidParams);
+  if (!chain::abi::parseAddress(account))
+    throw ApiError("invalid address: " + account, rpc::kInvalidParams);
   const Profile p = profileSnapshot(b);
   auto& rt = Runtime::instance();
   const auto m = rt.manifest();
-  const Json networks = networkList(p.storedNetworks, [&rt](std::int64_t id) { return rt.endpoint(id); });
+  const Json networks =
+      networkList(p.storedNetworks, [&rt](std::int64_t id) { return rt.endpoint(id); });
   const bool coin = symbol == "ETH";
   auto has = [](const std::vector<std::int64_t>& v, std::int64_t id) {
     return std::find(v.begin(), v.end(), id) != v.end();
@@ -157,10 +163,12 @@ Json suggestedRoutes(Backend& b, const Json& params) {
   std::map<std::int64_t, U256> locked;
   if (lockedJson.is_object()) {
     for (auto it = lockedJson.begin(); it != lockedJson.end(); ++it) {
-      const auto v = it.value().is_string() ? chain::parseHex(it.value().get<std::string>()) : std::nullopt;
+      const auto v =
+          it.value().is_string() ? chain::parseHex(it.value().get<std::string>()) : std::nullopt;
       const auto id = chain::parseDecimal(it.key());
       if (!v || !id || *id > 1000000000000ULL)
-        throw ApiError("locked amounts must be hex quantities under decimal chain ids", rpc::kInvalidParams);
+        throw ApiError("locked amounts must be hex quantities under decimal chain ids",
+                       rpc::kInvalidParams);
       locked[id->convert_to<std::int64_t>()] = *v;
     }
   }
@@ -183,12 +191,16 @@ Json suggestedRoutes(Backend& b, const Json& params) {
   Json result = {{"Best", nullptr}};
   if (targets.empty()) return result;
   const std::int64_t dest = targets.front();
-  auto tokenOf = [&](std::int64_t id) { return coin ? std::string() : m->chain(id)->token(symbol)->address; };
+  auto tokenOf = [&](std::int64_t id) {
+    return coin ? std::string() : m->chain(id)->token(symbol)->address;
+  };
   auto gasFor = [&](std::int64_t id) {
     if (id == dest) return coin ? kGasCoin : kGasToken;
     return coin ? kGasBridgeCoin : kGasBridgeToken;
   };
-  auto feeCap = [&](std::int64_t id) { return fees[id].eip1559 ? fees[id].medium() : fees[id].gasPrice; };
+  auto feeCap = [&](std::int64_t id) {
+    return fees[id].eip1559 ? fees[id].medium() : fees[id].gasPrice;
+  };
   // What each allowed source can carry after paying its own gas.
   std::vector<Source> sources;
   for (const auto id : chains) {
@@ -213,15 +225,18 @@ Json suggestedRoutes(Backend& b, const Json& params) {
   U256 remaining = *amount;
   std::vector<std::pair<Source, U256>> legs;
   for (const auto& [id, value] : locked) {
-    const auto it = std::find_if(sources.begin(), sources.end(), [id = id](const Source& s) { return s.chainId == id; });
+    const auto it = std::find_if(sources.begin(), sources.end(),
+                                 [id = id](const Source& s) { return s.chainId == id; });
     if (it == sources.end() || value > it->usable || value > remaining) return result;
     if (value != 0) legs.emplace_back(*it, value);
     remaining -= value;
   }
   // A token's plain leg carries the call data of the whole amount, so a
   // token send is either one plain leg or bridge legs only.
-  const auto destSource = std::find_if(sources.begin(), sources.end(), [&](const Source& s) { return s.chainId == dest; });
-  const bool tokenDirect = !coin && legs.empty() && destSource != sources.end() && destSource->usable >= remaining;
+  const auto destSource = std::find_if(sources.begin(), sources.end(),
+                                       [&](const Source& s) { return s.chainId == dest; });
+  const bool tokenDirect =
+      !coin && legs.empty() && destSource != sources.end() && destSource->usable >= remaining;
   for (const auto& s : sources) {
     if (remaining == 0) break;
     if (s.locked || s.usable == 0) continue;
@@ -234,7 +249,8 @@ Json suggestedRoutes(Backend& b, const Json& params) {
   if (remaining != 0 || legs.empty()) return result;
   if (!coin) {
     for (const auto& [s, value] : legs) {
-      if (s.chainId != dest && value > balanceAt(dest, tokenOf(dest), m->chain(dest)->bridge)) return result;
+      if (s.chainId != dest && value > balanceAt(dest, tokenOf(dest), m->chain(dest)->bridge))
+        return result;
     }
   } else {
     for (const auto& [s, value] : legs) {
@@ -250,32 +266,34 @@ Json suggestedRoutes(Backend& b, const Json& params) {
     if (!coin && !plain) {
       const auto who = chain::abi::parseAddress(account);
       const auto spender = chain::abi::parseAddress(m->chain(id)->bridge);
-      const Json allowance = rt.call(id, "eth_call",
-                                     Json::array({{{"to", tokenOf(id)},
-                                                   {"data", chain::abi::callHex("allowance(address,address)",
-                                                                                {*who, *spender})}},
-                                                  "latest"}));
+      const Json allowance = rt.call(
+          id, "eth_call",
+          Json::array(
+              {{{"to", tokenOf(id)},
+                {"data", chain::abi::callHex("allowance(address,address)", {*who, *spender})}},
+               "latest"}));
       approval = hexValue(allowance) < value;
     }
     const U256 cap = feeCap(id);
-    best.push_back(Json{
-        {"BridgeName", plain ? "Simple" : "Hop"},
-        {"From", networkObject(networks, id)},
-        {"To", networkObject(networks, dest)},
-        {"MaxAmountIn", chain::toQuantity(s.usable)},
-        {"AmountIn", chain::toQuantity(value)},
-        {"AmountOut", chain::toQuantity(value)},
-        {"GasAmount", gas},
-        {"GasFees", feesJson(fees[id])},
-        {"TokenFees", "0"},
-        {"BonderFees", "0"},
-        {"Cost", chain::formatUnits(U256(gas) * cap, 18)},
-        {"EstimatedTime", timeClass(fees[id], cap)},
-        {"AmountInLocked", s.locked},
-        {"ApprovalRequired", approval},
-        {"ApprovalAmountRequired", chain::toQuantity(approval ? value : U256(0))},
-        {"ApprovalGasFees", approval ? chain::formatUnits(U256(kGasApproval) * cap, 18) : std::string("0")},
-        {"ApprovalContractAddress", approval ? m->chain(id)->bridge : std::string()}});
+    best.push_back(
+        Json{{"BridgeName", plain ? "Simple" : "Hop"},
+             {"From", networkObject(networks, id)},
+             {"To", networkObject(networks, dest)},
+             {"MaxAmountIn", chain::toQuantity(s.usable)},
+             {"AmountIn", chain::toQuantity(value)},
+             {"AmountOut", chain::toQuantity(value)},
+             {"GasAmount", gas},
+             {"GasFees", feesJson(fees[id])},
+             {"TokenFees", "0"},
+             {"BonderFees", "0"},
+             {"Cost", chain::formatUnits(U256(gas) * cap, 18)},
+             {"EstimatedTime", timeClass(fees[id], cap)},
+             {"AmountInLocked", s.locked},
+             {"ApprovalRequired", approval},
+             {"ApprovalAmountRequired", chain::toQuantity(approval ? value : U256(0))},
+             {"ApprovalGasFees",
+              approval ? chain::formatUnits(U256(kGasApproval) * cap, 18) : std::string("0")},
+             {"ApprovalContractAddress", approval ? m->chain(id)->bridge : std::string()}});
   }
   result["Best"] = best;
   return result;
@@ -286,8 +304,8 @@ Json suggestedRoutes(Backend& b, const Json& params) {
 struct Planned {
   std::int64_t chainId = 0;
   chain::Transaction tx;
-  U256 coinOut;                       // value + the most gas can cost
-  std::string token;                  // token whose balance the leg spends, "" for none
+  U256 coinOut;       // value + the most gas can cost
+  std::string token;  // token whose balance the leg spends, "" for none
   U256 tokenOut;
   std::string to;
   std::string symbol;
@@ -328,7 +346,8 @@ Planned plan(const Json& record, const std::string& from, const chain::Manifest&
   p.chainId = chainId;
   p.tx.chainId = static_cast<std::uint64_t>(chainId);
   const std::string type = text(tx, "type");
-  p.tx.type = type == "0x00" || type == "0x0" ? chain::Transaction::Type::Legacy : chain::Transaction::Type::DynamicFee;
+  p.tx.type = type == "0x00" || type == "0x0" ? chain::Transaction::Type::Legacy
+                                              : chain::Transaction::Type::DynamicFee;
   p.tx.gas = optionalQuantity(tx, "gas").convert_to<std::uint64_t>();
   if (p.tx.gas == 0) throw ApiError("a transaction record has no gas limit");
   p.tx.gasPrice = optionalQuantity(tx, "gasPrice");
@@ -338,7 +357,8 @@ Planned plan(const Json& record, const std::string& from, const chain::Manifest&
     throw ApiError("a legacy transaction record has no gas price");
   if (p.tx.type == chain::Transaction::Type::DynamicFee && p.tx.maxFeePerGas == 0)
     throw ApiError("a transaction record has no fee cap");
-  const U256 feeCap = p.tx.type == chain::Transaction::Type::Legacy ? p.tx.gasPrice : p.tx.maxFeePerGas;
+  const U256 feeCap =
+      p.tx.type == chain::Transaction::Type::Legacy ? p.tx.gasPrice : p.tx.maxFeePerGas;
   if (bridge == "Simple") {
     const auto to = chain::abi::parseAddress(text(tx, "to"));
     if (!to) throw ApiError("a transaction record has no valid \"to\"");
@@ -348,7 +368,8 @@ Planned plan(const Json& record, const std::string& from, const chain::Manifest&
     p.to = text(tx, "to");
     // A token transfer spends the token balance.
     static const auto kTransfer = chain::abi::selector("transfer(address,uint256)");
-    if (p.tx.data.size() == 68 && std::equal(kTransfer.begin(), kTransfer.end(), p.tx.data.begin())) {
+    if (p.tx.data.size() == 68 &&
+        std::equal(kTransfer.begin(), kTransfer.end(), p.tx.data.begin())) {
       p.token = lower(text(tx, "to"));
       p.tokenOut = chain::fromBigEndian(std::span(p.tx.data).subspan(36, 32));
     }
@@ -361,19 +382,23 @@ Planned plan(const Json& record, const std::string& from, const chain::Manifest&
     p.symbol = text(tx, "symbol");
     if (m.chain(toChain) == nullptr || toChain == chainId)
       throw ApiError("the bridge cannot reach chain " + std::to_string(toChain));
-    if (!recipient || amount == 0) throw ApiError("a bridge record needs a recipient and an amount");
+    if (!recipient || amount == 0)
+      throw ApiError("a bridge record needs a recipient and an amount");
     p.tx.to = *chain::abi::parseAddress(c->bridge);
     p.to = text(tx, "recipient");
     if (p.symbol == "ETH") {
       p.tx.value = amount;
-      p.tx.data = chain::abi::encodeCall("sendNative(uint256,address)", {U256(toChain), *recipient});
+      p.tx.data =
+          chain::abi::encodeCall("sendNative(uint256,address)", {U256(toChain), *recipient});
     } else {
       const auto* token = c->token(p.symbol);
-      if (token == nullptr) throw ApiError("chain " + std::to_string(chainId) + " has no token " + p.symbol);
+      if (token == nullptr)
+        throw ApiError("chain " + std::to_string(chainId) + " has no token " + p.symbol);
       p.token = token->address;
       p.tokenOut = amount;
-      p.tx.data = chain::abi::encodeCall("sendToken(address,uint256,uint256,address)",
-                                         {*chain::abi::parseAddress(token->address), amount, U256(toChain), *recipient});
+      p.tx.data = chain::abi::encodeCall(
+          "sendToken(address,uint256,uint256,address)",
+          {*chain::abi::parseAddress(token->address), amount, U256(toChain), *recipient});
     }
   }
   p.coinOut = p.tx.value + U256(p.tx.gas) * feeCap;
@@ -385,9 +410,11 @@ Json createMultiTransaction(Backend& b, const Json& params) {
   const Json& records = param(params, 1);
   const std::string password = textParam(params, 2);
   if (!command.is_object() || !records.is_array() || records.empty())
-    throw ApiError("a multi-transaction needs its command and at least one transaction", rpc::kInvalidParams);
+    throw ApiError("a multi-transaction needs its command and at least one transaction",
+                   rpc::kInvalidParams);
   const std::string from = textMember(command, "fromAddress");
-  if (!chain::abi::parseAddress(from)) throw ApiError("invalid address: " + from, rpc::kInvalidParams);
+  if (!chain::abi::parseAddress(from))
+    throw ApiError("invalid address: " + from, rpc::kInvalidParams);
   // The key, unlocked by the password, before anything is checked or sent.
   keys::ExtendedKey key;
   std::string owner;
@@ -421,7 +448,8 @@ Json createMultiTransaction(Backend& b, const Json& params) {
     const U256 have = balanceAt(id, "", from);
     if (have < need) {
       throw ApiError("insufficient funds on chain " + std::to_string(id) + ": the sends need " +
-                     chain::formatUnits(need, 18) + " ETH with gas, the account holds " + chain::formatUnits(have, 18));
+                     chain::formatUnits(need, 18) + " ETH with gas, the account holds " +
+                     chain::formatUnits(have, 18));
     }
   }
   for (const auto& [where, need] : tokenNeeded) {
@@ -430,8 +458,9 @@ Json createMultiTransaction(Backend& b, const Json& params) {
       const auto* t = m->chain(where.first)->tokenAt(where.second);
       const int decimals = t ? t->decimals : 0;
       throw ApiError("insufficient " + std::string(t ? t->symbol : where.second) + " on chain " +
-                     std::to_string(where.first) + ": the sends need " + chain::formatUnits(need, decimals) +
-                     ", the account holds " + chain::formatUnits(have, decimals));
+                     std::to_string(where.first) + ": the sends need " +
+                     chain::formatUnits(need, decimals) + ", the account holds " +
+                     chain::formatUnits(have, decimals));
     }
   }
   const std::int64_t multiId = withStore(b, [&](Database& db, Backend::Session&) {
@@ -450,11 +479,14 @@ Json createMultiTransaction(Backend& b, const Json& params) {
       haveNonce = true;
       p.tx.nonce = nonce;
       const auto signedTx = chain::sign(p.tx, key.privateKey);
-      hash = rt.call(p.chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)})).get<std::string>();
+      hash =
+          rt.call(p.chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)}))
+              .get<std::string>();
     } catch (const std::exception& e) {
       if (haveNonce) rt.releaseNonce(p.chainId, from, nonce);
-      std::string message = "transaction " + std::to_string(i + 1) + " of " + std::to_string(planned.size()) +
-                            " failed on chain " + std::to_string(p.chainId) + ": " + e.what();
+      std::string message = "transaction " + std::to_string(i + 1) + " of " +
+                            std::to_string(planned.size()) + " failed on chain " +
+                            std::to_string(p.chainId) + ": " + e.what();
       if (!sent.empty()) {
         message += "; already sent and pending:";
         for (const auto& h : sent) message += " " + h;
@@ -468,24 +500,27 @@ Json createMultiTransaction(Backend& b, const Json& params) {
       throw ApiError(message);
     }
     sent.push_back(hash);
-    if (!hashes.contains(std::to_string(p.chainId))) hashes[std::to_string(p.chainId)] = Json::array();
+    if (!hashes.contains(std::to_string(p.chainId)))
+      hashes[std::to_string(p.chainId)] = Json::array();
     hashes[std::to_string(p.chainId)].push_back(hash);
     withStore(b, [&](Database& db, Backend::Session&) {
       linkHash(db, owner, p.chainId, hash, multiId);
-      storePending(db, owner,
-                   Json{{"hash", hash},
-                        {"from", from},
-                        {"to", p.to},
-                        {"type", "WalletTransfer"},
-                        {"additionalData", ""},
-                        {"data", keys::toHex0x(p.tx.data)},
-                        {"value", chain::toDecimal(p.tx.value)},
-                        {"gasPrice", chain::toDecimal(p.tx.type == chain::Transaction::Type::Legacy ? p.tx.gasPrice
-                                                                                                      : p.tx.maxFeePerGas)},
-                        {"gasLimit", std::to_string(p.tx.gas)},
-                        {"network_id", p.chainId},
-                        {"multi_transaction_id", multiId},
-                        {"symbol", p.symbol.empty() ? textMember(command, "fromAsset") : p.symbol}});
+      storePending(
+          db, owner,
+          Json{{"hash", hash},
+               {"from", from},
+               {"to", p.to},
+               {"type", "WalletTransfer"},
+               {"additionalData", ""},
+               {"data", keys::toHex0x(p.tx.data)},
+               {"value", chain::toDecimal(p.tx.value)},
+               {"gasPrice", chain::toDecimal(p.tx.type == chain::Transaction::Type::Legacy
+                                                 ? p.tx.gasPrice
+                                                 : p.tx.maxFeePerGas)},
+               {"gasLimit", std::to_string(p.tx.gas)},
+               {"network_id", p.chainId},
+               {"multi_transaction_id", multiId},
+               {"symbol", p.symbol.empty() ? textMember(command, "fromAsset") : p.symbol}});
       return 0;
     });
   }

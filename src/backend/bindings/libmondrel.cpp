@@ -98,8 +98,9 @@ std::optional<Functions> functions(std::string& errorReply) {
   State& s = state();
   std::lock_guard lock(s.mutex);
   if (loadLocked(s, false)) return s.functions;
-  errorReply = nlohmann::json{{"error", "the smart-card library cannot be loaded: " + s.failure}}
-                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  errorReply =
+      nlohmann::json{{"error", "the smart-card library cannot be loaded: " + s.failure}}.dump(
+          -1, ' ', false, nlohmann::json::error_handler_t::replace);
   return std::nullopt;
 }
 

@@ -6,16 +6,16 @@ namespace velkor::backend::communities {
 
 RpcResponse requestToJoinCommunity(const std::string& communityId, const std::string& ensName,
                                    const std::string& password) {
-  return requestToJoinCommunityWithHash(
-      communityId, ensName, password.empty() ? std::string() : hashPassword(password));
+  return requestToJoinCommunityWithHash(communityId, ensName,
+                                        password.empty() ? std::string() : hashPassword(password));
 }
 
 RpcResponse requestToJoinCommunityWithHash(const std::string& communityId,
                                            const std::string& ensName,
                                            const std::string& hashedPassword) {
-  return messagingRpc("requestToJoinCommunity", object({{"communityId", communityId},
-                                                        {"ensName", ensName},
-                                                        {"password", hashedPassword}}));
+  return messagingRpc(
+      "requestToJoinCommunity",
+      object({{"communityId", communityId}, {"ensName", ensName}, {"password", hashedPassword}}));
 }
 
 RpcResponse acceptRequestToJoinCommunity(const std::string& requestId) {

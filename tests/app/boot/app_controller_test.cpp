@@ -1,10 +1,9 @@
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -33,9 +33,9 @@ TEST_F(BrowserSectionTest, ShellPublishesItsViewsAndReportsOnEveryLoadedReport) 
   } parent;
   const auto& s = services();
   browser_section::BrowserSectionModule shell(
-      parent, {s.events, s.bookmarkService, s.settingsService, s.networkService,
-               s.dappPermissionsService, s.providerService, s.walletAccountService,
-               s.tokenService, s.currencyService});
+      parent,
+      {s.events, s.bookmarkService, s.settingsService, s.networkService, s.dappPermissionsService,
+       s.providerService, s.walletAccountService, s.tokenService, s.currencyService});
   // Reports before every sub-module is loaded do not reach the parent.
   shell.bookmarkDidLoad();
   EXPECT_EQ(parent.reports, 0);
@@ -76,7 +76,8 @@ TEST_F(BrowserSectionTest, BookmarksFollowEditsAndSyncedChanges) {
   view.addBookmark("", "Blank");
   view.addBookmark("", "Blank again");
   view.deleteBookmark("");
-  EXPECT_EQ(urls(model), (std::vector<std::string>{"https://before.example/", "https://a.example/", ""}));
+  EXPECT_EQ(urls(model),
+            (std::vector<std::string>{"https://before.example/", "https://a.example/", ""}));
   log.take();
   view.updateBookmark("https://a.example/", "https://b.example/", "B");
   EXPECT_EQ(log.take(), Lines{"modelChanged"});
@@ -90,8 +91,10 @@ TEST_F(BrowserSectionTest, BookmarksFollowEditsAndSyncedChanges) {
   bookmarks::BookmarkDto added{"C", "https://c.example/", "", false, 0};
   view.addBookmark("https://a.example/", "A");
   services().bookmarkService.handleMessagesNew({removed, added});
-  EXPECT_EQ(urls(model), (std::vector<std::string>{"", "https://a.example/", "https://c.example/"}));
-  services().bookmarkService.handleMessagesNew({renamed, {"D", "https://d.example/", "", false, 0}});
+  EXPECT_EQ(urls(model),
+            (std::vector<std::string>{"", "https://a.example/", "https://c.example/"}));
+  services().bookmarkService.handleMessagesNew(
+      {renamed, {"D", "https://d.example/", "", false, 0}});
   EXPECT_EQ(model.rowData(1, "name"), "A renamed");
   EXPECT_EQ(model.getBookmarkIndexByUrl("https://d.example/"), 3);
 

@@ -17,12 +17,12 @@ constexpr const char* kOrigin = "127.0.0.1";
 // A page's request as the browser screens hand it over.
 std::string request(const std::string& method, int id, const Json& params = Json::array(),
                     const std::string& hostname = kOrigin) {
-  return Json{{"type", kReadOnly},
-              {"messageId", id},
-              {"hostname", hostname},
-              {"payload",
-               {{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params},
-                {"chainId", 1}}}}
+  return Json{
+      {"type", kReadOnly},
+      {"messageId", id},
+      {"hostname", hostname},
+      {"payload",
+       {{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params}, {"chainId", 1}}}}
       .dump();
 }
 
@@ -35,8 +35,8 @@ class ProviderBridgeTest : public BrowserSectionTest {
     ASSERT_FALSE(address_.empty());
     provider().setDappsAddress(address_);
     ASSERT_EQ(provider().view().dappsAddress(), address_);
-    results_ = std::make_unique<QSignalSpy>(
-        qtObject(provider().view()), SIGNAL(postMessageResult(QString, QString, QString)));
+    results_ = std::make_unique<QSignalSpy>(qtObject(provider().view()),
+                                            SIGNAL(postMessageResult(QString, QString, QString)));
     bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
              [this](const core::ArgsPtr&) { ++authentications_; });
   }
@@ -69,7 +69,8 @@ TEST_F(ProviderBridgeTest, AccountsNeedTheOriginsPermissionForTheDappsAddress) {
 
   grant();
   // Another origin holds nothing, whatever the page claims elsewhere.
-  view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 2, Json::array(), "evil.example"));
+  view.postMessage("eth_accounts", kReadOnly,
+                   request("eth_accounts", 2, Json::array(), "evil.example"));
   EXPECT_EQ(lastResult(2)["error"]["code"], browser_section::kUnauthorized);
   view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 3));
   const Json answer = lastResult(3);
@@ -146,16 +147,16 @@ TEST_F(ProviderBridgeTest, NetworkAddressAndHostHelpers) {
   EXPECT_EQ(view.ensResourceURL("nothing.eth", "http://nothing.eth/p?q"),
             "https://nothing.eth/p?q");
 
-  for (const auto& [url, loadable] : std::vector<std::pair<std::string, bool>>{
-           {"https://example.org/", true},
-           {"http://127.0.0.1:5173/", true},
-           {"http://localhost/", true},
-           {"http://[::1]:8080/", true},
-           {"http://example.org/", false},
-           {"http://127.0.0.1.example.org/", false},
-           {"file:///etc/passwd", false},
-           {"javascript:alert(1)", false},
-           {"about:blank", true}}) {
+  for (const auto& [url, loadable] :
+       std::vector<std::pair<std::string, bool>>{{"https://example.org/", true},
+                                                 {"http://127.0.0.1:5173/", true},
+                                                 {"http://localhost/", true},
+                                                 {"http://[::1]:8080/", true},
+                                                 {"http://example.org/", false},
+                                                 {"http://127.0.0.1.example.org/", false},
+                                                 {"file:///etc/passwd", false},
+                                                 {"javascript:alert(1)", false},
+                                                 {"about:blank", true}}) {
     EXPECT_EQ(view.isLoadableUrl(url), loadable) << url;
   }
 }

@@ -100,8 +100,8 @@ class ChatContentModuleTest : public AppControllerTest {
   // A one-to-one chat with a generated peer, `count` messages long (every
   // third one the user's own).
   std::string generatedChat(int count) {
-    const Json made = takeJson(
-        VelkorTestGenerateChats(Json{{"chats", 1}, {"messages", count}}.dump().c_str()));
+    const Json made =
+        takeJson(VelkorTestGenerateChats(Json{{"chats", 1}, {"messages", count}}.dump().c_str()));
     const std::string id = made["chats"][0].value("id", "");
     chat::ChatDto chat;
     chat.id = id;
@@ -123,9 +123,8 @@ class ChatContentModuleTest : public AppControllerTest {
 
   ChatContentModule& open(const std::string& chatId) {
     const chat_section::ChatBuildingServices building{
-        services_->settingsService, services_->nodeConfigurationService,
-        services_->contactsService, services_->chatService,
-        services_->communityService, services_->messageService,
+        services_->settingsService, services_->nodeConfigurationService, services_->contactsService,
+        services_->chatService,     services_->communityService,         services_->messageService,
         services_->gifService,      services_->mailserversService};
     modules_.push_back(std::make_unique<ChatContentModule>(section_, services_->events, me_, chatId,
                                                            false, false, building));
@@ -237,7 +236,8 @@ TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHol
 
   // Three pages back from the first page of 20.
   const std::string target = all[90];
-  QMetaObject::invokeMethod(qtObject(view), "jumpToMessage", Q_ARG(QString, QString::fromStdString(target)));
+  QMetaObject::invokeMethod(qtObject(view), "jumpToMessage",
+                            Q_ARG(QString, QString::fromStdString(target)));
   EXPECT_TRUE(view.getMessageSearchOngoing());
   ASSERT_TRUE(waitFor([&] { return scrolled.count() == 1; }, 15000));
   const int at = scrolled.at(0).at(0).toInt();
@@ -348,7 +348,8 @@ TEST_F(ChatContentModuleTest, APeersMessagesReactionsAndReceiptsArriveThroughThe
 
   const Json said = peerAct({{"peer", "alice"}, {"act", "message"}, {"text", "hi from alice"}});
   EXPECT_FALSE(said.contains("error")) << said.dump();
-  ASSERT_TRUE(receives([&] { return model.getItemWithMessageId(said.value("messageId", "")) != nullptr; }));
+  ASSERT_TRUE(
+      receives([&] { return model.getItemWithMessageId(said.value("messageId", "")) != nullptr; }));
   EXPECT_EQ(model.getLastItemFrom(alice)->unparsedText(), "hi from alice");
 
   module.inputAreaModule().view().sendMessage("hi alice", "", 1);
@@ -358,8 +359,10 @@ TEST_F(ChatContentModuleTest, APeersMessagesReactionsAndReceiptsArriveThroughThe
   // The peer reads its mailbox (a receipt goes back) and reacts.
   (void)peerAct({{"peer", "alice"}, {"act", "inbox"}});
   (void)peerAct({{"peer", "alice"}, {"act", "react"}, {"messageId", mineId}, {"emojiId", 1}});
-  ASSERT_TRUE(receives([&] { return mine->outgoingDuduve() == "delivered"; })) << mine->outgoingDuduve();
-  ASSERT_TRUE(receives([&] { return !mine->shouldAddReaction(shared_models::EmojiId::Heart, alice); }));
+  ASSERT_TRUE(receives([&] { return mine->outgoingDuduve() == "delivered"; }))
+      << mine->outgoingDuduve();
+  ASSERT_TRUE(
+      receives([&] { return !mine->shouldAddReaction(shared_models::EmojiId::Heart, alice); }));
 }
 
 TEST_F(ChatContentModuleTest, ExportWritesCompactRowsAndAFailedOneLeavesNoFile) {
@@ -368,7 +371,8 @@ TEST_F(ChatContentModuleTest, ExportWritesCompactRowsAndAFailedOneLeavesNoFile) 
   const fs::path folder = dataFolder_.path() / "export";
   fs::create_directories(folder);
   const fs::path file = folder / "chat.json";
-  module.view().downloadMessages(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
+  module.view().downloadMessages(
+      QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
   std::ifstream in(file);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const Json rows = Json::parse(text, nullptr, false);
@@ -386,7 +390,10 @@ TEST_F(ChatContentModuleTest, ExportWritesCompactRowsAndAFailedOneLeavesNoFile) 
   };
   const std::vector<Case> failures = {
       {"https://example.org/chat.json", "not a file URL"},
-      {QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "chat.json").string())).toString().toStdString(), ""},
+      {QUrl::fromLocalFile(QString::fromStdString((folder / "missing" / "chat.json").string()))
+           .toString()
+           .toStdString(),
+       ""},
   };
   for (const auto& failure : failures) {
     module.view().downloadMessages(failure.url);
@@ -489,16 +496,16 @@ TEST_F(ChatContentModuleTest, AGroupChatListsItsMembersAndEditsThemThroughAWorki
   group.name = "Friends";
   group.chatType = chat::ChatType::PrivateGroupChat;
   group.active = true;
-  group.members = {{me_, true, chat::MemberRole::Owner}, {alice, true, chat::MemberRole::None},
+  group.members = {{me_, true, chat::MemberRole::Owner},
+                   {alice, true, chat::MemberRole::None},
                    {bob, false, chat::MemberRole::None}};
   chats().updateOrAddChat(group);
   const chat_section::ChatBuildingServices building{
-      services_->settingsService, services_->nodeConfigurationService,
-      services_->contactsService, services_->chatService,
-      services_->communityService, services_->messageService,
+      services_->settingsService, services_->nodeConfigurationService, services_->contactsService,
+      services_->chatService,     services_->communityService,         services_->messageService,
       services_->gifService,      services_->mailserversService};
-  modules_.push_back(std::make_unique<ChatContentModule>(section_, services_->events, me_,
-                                                         group.id, false, true, building));
+  modules_.push_back(std::make_unique<ChatContentModule>(section_, services_->events, me_, group.id,
+                                                         false, true, building));
   ChatContentModule& module = *modules_.back();
   chat_section::ChatSectionItem::Fields fields;
   fields.id = group.id;
@@ -756,7 +763,10 @@ TEST_F(ChatContentModuleTest, TheComposerPropertyNamesTheActiveChatUntilItGoes) 
   ChatContentModule& a = open(first);
   ChatContentModule& b = open(first);
   auto property = [] {
-    return qtEngine().rootContext()->contextProperty("chatSectionChatContentInputArea").value<QObject*>();
+    return qtEngine()
+        .rootContext()
+        ->contextProperty("chatSectionChatContentInputArea")
+        .value<QObject*>();
   };
   EXPECT_EQ(property(), nullptr);
   b.onMadeActive();
@@ -776,10 +786,10 @@ TEST(WalletAddressTest, AnAccountMatchesWhateverTheLetterCase) {
     const char* address;
     bool owned;
   };
-  for (const Case& c : {Case{"0xabcdef0123456789abcdef0123456789abcdef01", true},
-                        Case{"0xABCDEF0123456789ABCDEF0123456789ABCDEF01", true},
-                        Case{"0xabcdef0123456789abcdef0123456789abcdef0", false},
-                        Case{"", false}}) {
+  for (const Case& c :
+       {Case{"0xabcdef0123456789abcdef0123456789abcdef01", true},
+        Case{"0xABCDEF0123456789ABCDEF0123456789ABCDEF01", true},
+        Case{"0xabcdef0123456789abcdef0123456789abcdef0", false}, Case{"", false}}) {
     EXPECT_EQ(chat_section::walletContainsAddress(accounts, c.address), c.owned) << c.address;
   }
 }

@@ -70,21 +70,21 @@ class Notifications : public qml::Bridged<Notifications> {
  public:
   static const qml::BridgedType<Notifications>& bridgedType() {
     using B = qml::BridgedType<Notifications>;
-    static const B type{"Notifications",
-                        qml::QObject::staticMetaObject(),
-                        {},
-                        {B::slot("message", &Notifications::message),
-                         B::slot("request", &Notifications::request)},
-                        {}};
+    static const B type{
+        "Notifications",
+        qml::QObject::staticMetaObject(),
+        {},
+        {B::slot("message", &Notifications::message), B::slot("request", &Notifications::request)},
+        {}};
     return type;
   }
   void message(const std::string& title, const std::string& text, const std::string& /*section*/,
                bool community, bool sectionActive, const std::string& chat, bool chatActive,
                const std::string& /*messageId*/, int type, bool oneToOne, bool group) {
     lines.push_back(title + "|" + text + "|" + std::to_string(community) +
-                    std::to_string(sectionActive) + "|" + chat + "|" +
-                    std::to_string(chatActive) + "|" + std::to_string(type) + "|" +
-                    std::to_string(oneToOne) + std::to_string(group));
+                    std::to_string(sectionActive) + "|" + chat + "|" + std::to_string(chatActive) +
+                    "|" + std::to_string(type) + "|" + std::to_string(oneToOne) +
+                    std::to_string(group));
   }
   void request(const std::string& title, const std::string& text, const std::string& /*section*/) {
     lines.push_back(title + "|" + text);
@@ -92,7 +92,9 @@ class Notifications : public qml::Bridged<Notifications> {
   void watch() {
     const auto& events = GlobalSingleton::globalEvents();
     qml::signalConnect(
-        events, "showMessageNotification(QString,QString,QString,bool,bool,QString,bool,QString,int,bool,bool)",
+        events,
+        "showMessageNotification(QString,QString,QString,bool,bool,QString,bool,QString,int,bool,"
+        "bool)",
         *this, "message(QString,QString,QString,bool,bool,QString,bool,QString,int,bool,bool)",
         qml::ConnectionType::Direct);
     qml::signalConnect(events, "showNewContactRequestNotification(QString,QString,QString)", *this,
@@ -189,9 +191,9 @@ TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {
   EXPECT_TRUE(personal.chatContentModule(alice)->isActive());
   EXPECT_FALSE(personal.chatContentModule("g1")->isActive());
   EXPECT_EQ(personal.chatsModel().getItemById("g1")->memberRole(), chat::MemberRole::Owner);
-  EXPECT_EQ(main_.lines,
-            (Lines{"section " + pubKey_.substr(0, 4), "active " + pubKey_.substr(0, 4) + " " + alice,
-                   "active " + pubKey_.substr(0, 4) + " " + alice}));
+  EXPECT_EQ(main_.lines, (Lines{"section " + pubKey_.substr(0, 4),
+                                "active " + pubKey_.substr(0, 4) + " " + alice,
+                                "active " + pubKey_.substr(0, 4) + " " + alice}));
   EXPECT_EQ(GlobalSingleton::localAccountSensitiveSettings().getSectionLastOpenChat(pubKey_),
             alice);
   // The three operations the section leaves to the interface's default.
@@ -375,8 +377,8 @@ TEST_P(ChatSectionNotifications, OneRequestPerMessageOfSomeoneElse) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, ChatSectionNotifications,
     ::testing::Values(
-        NotifyCase{"OneToOne", "alice", "alice", false, common::ContentType::Message, "hello",
-                   true, "|hello|01|@alice|1|7|10"},
+        NotifyCase{"OneToOne", "alice", "alice", false, common::ContentType::Message, "hello", true,
+                   "|hello|01|@alice|1|7|10"},
         NotifyCase{"Group", "g1", "alice", false, common::ContentType::Message, "hi", true,
                    " (Friends)|hi|01|g1|0|7|01"},
         NotifyCase{"SectionNotShown", "g1", "alice", false, common::ContentType::Message, "hi",
@@ -491,9 +493,10 @@ TEST_F(ChatSectionModuleTest, CategoryEventsOnACommunityChannelGroup) {
   EXPECT_EQ(channels.chatsModel().getItemById(orphan.id)->categoryId(), "");
 
   // The personal section never takes a community's chat.
-  EXPECT_EQ(channels.addOrUpdateChat(oneToOne(peerKey("bob")), false, channels.controller().events(),
-                                     channels.controller().chatBuildingServices(), true, true),
-            nullptr);
+  EXPECT_EQ(
+      channels.addOrUpdateChat(oneToOne(peerKey("bob")), false, channels.controller().events(),
+                               channels.controller().chatBuildingServices(), true, true),
+      nullptr);
 }
 
 TEST_F(ChatSectionModuleTest, ContactRequestsAndContactChanges) {

@@ -5,15 +5,15 @@
 #include <QAbstractItemModel>
 #include <QMetaMethod>
 #include <QMetaObject>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QMetaProperty>
 #include <QObject>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QVariant>
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,15 +38,14 @@ class PortalSignals : public qml::Bridged<PortalSignals> {
  public:
   static const qml::BridgedType<PortalSignals>& bridgedType() {
     using B = qml::BridgedType<PortalSignals>;
-    static const B type{
-        "PortalSignals",
-        qml::QObject::staticMetaObject(),
-        {},
-        {B::slot("onAdded", &PortalSignals::onAdded, {"id"}),
-         B::slot("onChanged", &PortalSignals::onChanged, {"id"}),
-         B::slot("onAccess", &PortalSignals::onAccess, {"id"}),
-         B::slot("onImport", &PortalSignals::onImport, {"id", "state", "error"})},
-        {}};
+    static const B type{"PortalSignals",
+                        qml::QObject::staticMetaObject(),
+                        {},
+                        {B::slot("onAdded", &PortalSignals::onAdded, {"id"}),
+                         B::slot("onChanged", &PortalSignals::onChanged, {"id"}),
+                         B::slot("onAccess", &PortalSignals::onAccess, {"id"}),
+                         B::slot("onImport", &PortalSignals::onImport, {"id", "state", "error"})},
+                        {}};
     return type;
   }
   void onAdded(std::string id) { lines.push_back("added " + id); }
@@ -62,8 +61,7 @@ class PortalSignals : public qml::Bridged<PortalSignals> {
     connect("communityAdded(QString)", "onAdded(QString)");
     connect("communityChanged(QString)", "onChanged(QString)");
     connect("communityAccessRequested(QString)", "onAccess(QString)");
-    connect("importingCommunityStateChanged(QString,int,QString)",
-            "onImport(QString,int,QString)");
+    connect("importingCommunityStateChanged(QString,int,QString)", "onImport(QString,int,QString)");
   }
   Lines take() {
     Lines out;
@@ -184,17 +182,29 @@ TEST_F(CommunitiesPortalTest, TheWizardIsDrivenFromQmlThroughTheViewsSlots) {
 
   // The wizard's slots among their neighbours, in the order QML's
   // meta-object lists them.
-  const Lines expected{"getCuratedCommunitiesLoading", "getDiscordFileListModel",
-                       "getDiscordCategoriesModel", "getDiscordChannelsModel",
-                       "getDiscordImportTasksModel", "createCommunity", "clearFileList",
-                       "clearDiscordCategoriesAndChannels", "resetDiscordImport",
-                       "requestImportDiscordCommunity", "isMemberOfCommunity",
-                       "removeFileListItem", "setFileListItems",
+  const Lines expected{"getCuratedCommunitiesLoading",
+                       "getDiscordFileListModel",
+                       "getDiscordCategoriesModel",
+                       "getDiscordChannelsModel",
+                       "getDiscordImportTasksModel",
+                       "createCommunity",
+                       "clearFileList",
+                       "clearDiscordCategoriesAndChannels",
+                       "resetDiscordImport",
+                       "requestImportDiscordCommunity",
+                       "isMemberOfCommunity",
+                       "removeFileListItem",
+                       "setFileListItems",
                        "requestExtractDiscordChannelsAndCategories",
-                       "requestCancelDiscordCommunityImport", "toggleDiscordCategory",
-                       "toggleDiscordChannel", "getTokenListModel"};
-  const QMetaObject* meta =
-      qtEngine().rootContext()->contextProperty("communitiesModule").value<QObject*>()->metaObject();
+                       "requestCancelDiscordCommunityImport",
+                       "toggleDiscordCategory",
+                       "toggleDiscordChannel",
+                       "getTokenListModel"};
+  const QMetaObject* meta = qtEngine()
+                                .rootContext()
+                                ->contextProperty("communitiesModule")
+                                .value<QObject*>()
+                                ->metaObject();
   Lines wizardSlots;
   int slotCount = 0;
   for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
@@ -227,8 +237,8 @@ TEST_F(CommunitiesPortalTest, AnExtractionResultFillsTheWizardAndMarksFaultyFile
   args->errors = {{"/x/bad.json", {3, "not a JSON export file"}}, {"/x/gone.json", {3, "gone"}}};
   args->errorsCount = 2;
   shared_models::test::ModelLog channelLog(view.discordChannelsModel());
-  auto heard = shared_models::test::SignalRecorder::watch(
-      view.discordChannelsModel(), {"hasSelectedItemsChanged"});
+  auto heard = shared_models::test::SignalRecorder::watch(view.discordChannelsModel(),
+                                                          {"hasSelectedItemsChanged"});
   foundation_->events().emit(community::kEventDiscordCategoriesAndChannelsExtracted, args);
 
   const auto& files = view.discordFileListModel().items();
@@ -399,11 +409,11 @@ TEST_F(CommunitiesPortalTest, ImportProgressShowsWholePercentsAndEndsOnlyWhenDon
     std::int64_t shown;
     bool inProgress;
   };
-  for (const Case& c : {Case{0.4567, false, 45, true}, Case{0.999, false, 99, true},
-                        Case{1.0, false, 100, false}, Case{0.3, true, 30, false},
-                        // Beyond what a percent can hold: bounded, never undefined.
-                        Case{std::nan(""), false, 0, true},
-                        Case{1e300, false, 1'000'000'000'000'000, false}}) {
+  for (const Case& c :
+       {Case{0.4567, false, 45, true}, Case{0.999, false, 99, true}, Case{1.0, false, 100, false},
+        Case{0.3, true, 30, false},
+        // Beyond what a percent can hold: bounded, never undefined.
+        Case{std::nan(""), false, 0, true}, Case{1e300, false, 1'000'000'000'000'000, false}}) {
     view.setDiscordImportInProgress(true);
     emitProgress(c.progress, c.stopped);
     EXPECT_EQ(view.getDiscordImportProgress(), c.shown) << c.progress;
@@ -545,7 +555,8 @@ TEST_P(CreateFormFitTest, TheFieldsScrollAboveTheButtons) {
   ASSERT_NE(fields, nullptr);
   ASSERT_NE(create, nullptr);
   ASSERT_NE(banner, nullptr);
-  const std::string name = "create-form-" + std::to_string(w.height) + (w.dark ? "-dark" : "-light");
+  const std::string name =
+      "create-form-" + std::to_string(w.height) + (w.dark ? "-dark" : "-light");
   picture(name + "-top.png");
 
   EXPECT_LE(call("bottomOf", create), w.height);

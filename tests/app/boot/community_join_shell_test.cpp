@@ -3,8 +3,8 @@
 // owns; A accepts through the relay; B's shell then shows the community's
 // section, and its chat section lists the community's categories and channels.
 // Before any Qt header: Qt's "signals" keyword would rename the peer's method.
-#include "platform/libvelkor/peer_process.h"
 #include "platform/libvelkor/new_community_params.h"
+#include "platform/libvelkor/peer_process.h"
 // Then the rest.
 #include <sys/stat.h>
 

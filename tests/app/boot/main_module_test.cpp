@@ -194,8 +194,7 @@ struct LoadCase {
   const char* activeAfterBuild;
 };
 
-class MainModuleLoadTest : public MainModuleTest,
-                           public ::testing::WithParamInterface<LoadCase> {};
+class MainModuleLoadTest : public MainModuleTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(MainModuleLoadTest, RestoresTheSavedSection) {
   const LoadCase c = GetParam();
@@ -327,8 +326,8 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
   EXPECT_EQ(GlobalSingleton::localAccountSensitiveSettings().getActiveSection(), "");
   // The portal asks for the directory once per time it is shown.
   int directoryLoads = 0;
-  const core::HandlerId counter = events.onWithUUID(community::kEventCuratedCommunitiesLoading,
-                                            [&](const core::ArgsPtr&) { ++directoryLoads; });
+  const core::HandlerId counter = events.onWithUUID(
+      community::kEventCuratedCommunitiesLoading, [&](const core::ArgsPtr&) { ++directoryLoads; });
   module->setActiveSectionById("communitiesPortal");
   module->setActiveSectionById("communitiesPortal");
   EXPECT_EQ(directoryLoads, 1);
@@ -370,13 +369,13 @@ TEST_F(MainModuleTest, ToastsAndTheirClicks) {
   };
   using core::NotificationType;
   using Kind = main_module::EphemeralNotificationType;
-  const Case cases[] = {{NotificationType::UnknownNotification, false, "", Kind::Default},
-                        {NotificationType::JoinCommunityRequest, false, "", Kind::Default},
-                        {NotificationType::NewMessage, true, "", Kind::Default},
-                        {NotificationType::NewContactRequest, true, "contact", Kind::Default},
-                        {NotificationType::AcceptedContactRequest, true, "checkmark-circle",
-                         Kind::Success},
-                        {NotificationType::CommunityTokenPermissionDeleted, true, "", Kind::Default}};
+  const Case cases[] = {
+      {NotificationType::UnknownNotification, false, "", Kind::Default},
+      {NotificationType::JoinCommunityRequest, false, "", Kind::Default},
+      {NotificationType::NewMessage, true, "", Kind::Default},
+      {NotificationType::NewContactRequest, true, "contact", Kind::Default},
+      {NotificationType::AcceptedContactRequest, true, "checkmark-circle", Kind::Success},
+      {NotificationType::CommunityTokenPermissionDeleted, true, "", Kind::Default}};
   auto& toasts = module->view().ephemeralNotificationModel();
   for (const Case& c : cases) {
     auto args = std::make_shared<core::NotificationContentArgs>();
@@ -462,8 +461,8 @@ TEST_F(MainModuleTest, DeepLinksOpenTheProfileAndAskBeforeShowingACommunity) {
   EXPECT_EQ(signals_->lines, (std::vector<std::string>{"spectate " + unknown}));
 
   // A channel link whose head is no community id is dropped.
-  module->onVelkorUrlRequested(core::VelkorUrlAction::OpenCommunityChannel, "", "0xshort-chat",
-                               "", "");
+  module->onVelkorUrlRequested(core::VelkorUrlAction::OpenCommunityChannel, "", "0xshort-chat", "",
+                               "");
   EXPECT_EQ(module->velkorUrlCommunityToSpectate(), "");
   module->onVelkorUrlRequested(core::VelkorUrlAction::OpenCommunityChannel, "",
                                unknown + "-general", "", "");
@@ -478,11 +477,10 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
   module->load();
   core::EventEmitter& events = foundation_->events();
   std::vector<std::string> answers;
-  events.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
-            [&](const core::ArgsPtr& args) {
-              const auto answer = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-              answers.push_back(answer->uniqueIdentifier + ":" + answer->password);
-            });
+  events.on(mondrel_popup::kSharedMondreModuleUserAuthenticated, [&](const core::ArgsPtr& args) {
+    const auto answer = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+    answers.push_back(answer->uniqueIdentifier + ":" + answer->password);
+  });
   const auto ask = [&](const std::string& who) {
     auto args = std::make_shared<mondrel_popup::SharedMondreModuleAuthenticationArgs>();
     args->uniqueIdentifier = who;
@@ -499,8 +497,8 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
   // The person types a wrong password, then the right one, through the
   // popup's step as the screen does.
   QObject* popup = module->getMondrelSharedModule().vptr() != nullptr
-                       ? qvariant_cast<QObject*>(*reinterpret_cast<QVariant*>(
-                             module->getMondrelSharedModule().vptr()))
+                       ? qvariant_cast<QObject*>(
+                             *reinterpret_cast<QVariant*>(module->getMondrelSharedModule().vptr()))
                        : nullptr;
   ASSERT_NE(popup, nullptr);
   const auto submit = [&](QObject* view, const char* password) {
@@ -526,8 +524,8 @@ TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {
       *reinterpret_cast<QVariant*>(module->getMondrelSharedModule().vptr()));
   QMetaObject::invokeMethod(popup->property("currentState").value<QObject*>(), "doCancelAction");
   velkor::test::processEventsFor(30);
-  EXPECT_EQ(answers, (std::vector<std::string>{std::string("wallet-send:") + kPassword,
-                                               "community-join:"}));
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{std::string("wallet-send:") + kPassword, "community-join:"}));
   EXPECT_FALSE(module->getMondrelSharedModule().isValid());
   EXPECT_FALSE(logs_.contains(kPassword));
   EXPECT_FALSE(logs_.contains("wrong one"));

@@ -66,9 +66,10 @@ TEST_F(NodeConsoleTest, RawCallsRepliesAndSignalIntake) {
   view.onMessage(view.callResult());
   EXPECT_EQ(changed.count(), 1);
 
-  SignalLog log(view, {"receivedMessage(QString)", "statsChanged()", "peerSizeChanged(int)",
-                       "log(QString)"});
-  emitSignal(core::SignalType::Wallet, core::makeSignal<core::WalletSignal>(core::SignalType::Wallet));
+  SignalLog log(
+      view, {"receivedMessage(QString)", "statsChanged()", "peerSizeChanged(int)", "log(QString)"});
+  emitSignal(core::SignalType::Wallet,
+             core::makeSignal<core::WalletSignal>(core::SignalType::Wallet));
   EXPECT_EQ(view.getLastMessage(), "0");
   auto stats = core::makeSignal<core::StatsSignal>(core::SignalType::Stats);
   stats->stats = {1048576, std::numeric_limits<std::uint64_t>::max()};
@@ -87,7 +88,8 @@ TEST_F(NodeConsoleTest, PeersDecideTheConnectionBeforeTheCountIsShown) {
   console.load();
   auto& view = console.view();
   Lines order;
-  bus().on(node::kEventNetworkConnected, [&](const core::ArgsPtr&) { order.push_back("connected"); });
+  bus().on(node::kEventNetworkConnected,
+           [&](const core::ArgsPtr&) { order.push_back("connected"); });
   bus().on(node::kEventNetworkDisconnected,
            [&](const core::ArgsPtr&) { order.push_back("disconnected"); });
   SignalLog log(view, {"peerSizeChanged(int)"});
@@ -119,9 +121,8 @@ TEST_F(NodeConsoleTest, OnlyASavedOptionEndsTheProcess) {
 
 TEST_F(NodeConsoleTest, ConnectionItemsAnnounceOnlyWhatChangedInFieldOrder) {
   const auto& s = services();
-  network_connection_module::NetworkConnectionModule module(reports_, s.events,
-                                                            s.networkConnectionService,
-                                                            s.nodeService);
+  network_connection_module::NetworkConnectionModule module(
+      reports_, s.events, s.networkConnectionService, s.nodeService);
   auto& view = module.view();
   // Published and readable before it is loaded.
   EXPECT_TRUE(published("networkConnectionModule"));
@@ -149,7 +150,11 @@ TEST_F(NodeConsoleTest, ConnectionItemsAnnounceOnlyWhatChangedInFieldOrder) {
   const std::int64_t late = 4102444800123;  // past 2^31 in milliseconds
   const Lines both{"blockchainNetworkConnectionChanged", "networkConnectionDuduveUpdate"};
   const Case cases[] = {
-      {"blockchains", true, 1, "1;10", late,
+      {"blockchains",
+       true,
+       1,
+       "1;10",
+       late,
        {"completelyDownChanged", "connectionStateChanged", "chainIdsChanged",
         "lastCheckedAtChanged"},
        both},

@@ -59,7 +59,8 @@ class ContactsPageTest : public SettingsSectionTest {
         {"received", &v.receivedContactRequestsModel()},
         {"sent", &v.sentContactRequestsModel()}};
     for (const auto& [name, list] : lists) {
-      if (list->containsItemWithPubKey(key)) found += found.empty() ? name : std::string("+") + name;
+      if (list->containsItemWithPubKey(key))
+        found += found.empty() ? name : std::string("+") + name;
     }
     return found;
   }
@@ -85,7 +86,7 @@ class ContactsPageTest : public SettingsSectionTest {
 struct ContactCase {
   bool added, hasAddedUs, blocked, removed;
   ContactRequestState state;
-  const char* atLoad;    // by the record's groups
+  const char* atLoad;      // by the record's groups
   const char* afterEvent;  // by the blocked flag and the request state
 };
 
@@ -223,8 +224,8 @@ TEST_F(ContactsPageTest, PendingAndAnsweredVerificationRequestsAreRowsAtLoad) {
 
 TEST_F(ContactsPageTest, VerificationDetailsAreJsonWithKeysInOrder) {
   service().saveContact(record(1, true, true, false, false, ContactRequestState::Mutual));
-  const auto sent = nlohmann::ordered_json::parse(
-      page().view().getSentVerificationDetailsAsJson(fakeKey(1)));
+  const auto sent =
+      nlohmann::ordered_json::parse(page().view().getSentVerificationDetailsAsJson(fakeKey(1)));
   Lines keys;
   for (const auto& item : sent.items()) keys.push_back(item.key());
   EXPECT_EQ(keys, (Lines{"challenge", "response", "requestedAt", "requestDuduve", "repliedAt",
@@ -245,8 +246,7 @@ class PrivacyPageTest : public SettingsSectionTest {
   PrivacyView& view() { return page().view(); }
   global::LocalAccountSettings& local() { return GlobalSingleton::localAccountSettings(); }
 
-  void authenticated(const std::string& id, const std::string& pin,
-                     const std::string& password) {
+  void authenticated(const std::string& id, const std::string& pin, const std::string& password) {
     auto args = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
     args->uniqueIdentifier = id;
     args->pin = pin;
@@ -262,12 +262,12 @@ class PrivacyPageTest : public SettingsSectionTest {
   // What the keyring holds for the profile, waited for.
   std::string stored() {
     std::string data = "<none>";
-    const core::HandlerId id = bus().onWithUUID(keychain::kKeychainServiceSuccess,
-                                                [&](const core::ArgsPtr& args) {
-      data = core::args_cast<keychain::KeychainServiceArgs>(args)->data;
-    });
-    const core::HandlerId error = bus().onWithUUID(keychain::kKeychainServiceError,
-                                                   [&](const core::ArgsPtr&) { data = ""; });
+    const core::HandlerId id =
+        bus().onWithUUID(keychain::kKeychainServiceSuccess, [&](const core::ArgsPtr& args) {
+          data = core::args_cast<keychain::KeychainServiceArgs>(args)->data;
+        });
+    const core::HandlerId error =
+        bus().onWithUUID(keychain::kKeychainServiceError, [&](const core::ArgsPtr&) { data = ""; });
     (void)services().keychainService.tryToObtainData(GlobalSingleton::userProfile().getKeyUid());
     velkor::test::waitFor([&] { return data != "<none>"; }, 10000);
     bus().disconnect(id);
@@ -280,8 +280,11 @@ class PasswordAnswers : public qml::Bridged<PasswordAnswers> {
  public:
   static const qml::BridgedType<PasswordAnswers>& bridgedType() {
     using B = qml::BridgedType<PasswordAnswers>;
-    static const B type{"PasswordAnswers", qml::QObject::staticMetaObject(), {},
-                        {B::slot("changed", &PasswordAnswers::changed)}, {}};
+    static const B type{"PasswordAnswers",
+                        qml::QObject::staticMetaObject(),
+                        {},
+                        {B::slot("changed", &PasswordAnswers::changed)},
+                        {}};
     return type;
   }
   void changed(bool success, const std::string& errorMsg) {
@@ -317,12 +320,12 @@ TEST_F(PrivacyPageTest, KeepsTheLoginSecretInTheKeyringOnlyAsAsked) {
       // Another component's answer is not ours.
       foreignAnswer();
       EXPECT_EQ(log.take(), Lines{});
-      EXPECT_TRUE(velkor::test::waitFor([&] { return !page().controller().awaitingKeychain(); },
-                                        10000));
+      EXPECT_TRUE(
+          velkor::test::waitFor([&] { return !page().controller().awaitingKeychain(); }, 10000));
     }
     const Lines expected = std::string(c.outcome) == "none"      ? Lines{}
                            : std::string(c.outcome) == "refused" ? Lines{"storeToKeychainError"}
-                                                                  : Lines{"storeToKeychainSuccess"};
+                                                                 : Lines{"storeToKeychainSuccess"};
     EXPECT_EQ(log.take(), expected);
     EXPECT_EQ(local().getStoreToKeychainValue(), c.settingAfter);
   }
@@ -334,7 +337,8 @@ TEST_F(PrivacyPageTest, KeepsTheLoginSecretInTheKeyringOnlyAsAsked) {
   ASSERT_TRUE(velkor::test::waitFor([&] { return !log.take().empty(); }, 10000));
   EXPECT_EQ(stored(), "123456");
   view().tryRemoveFromKeyChain();
-  ASSERT_TRUE(velkor::test::waitFor([&] { return !page().controller().awaitingKeychain(); }, 10000));
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return !page().controller().awaitingKeychain(); }, 10000));
   EXPECT_EQ(log.take(), Lines{"storeToKeychainSuccess"});
   EXPECT_EQ(local().getStoreToKeychainValue(), "never");
   view().tryRemoveFromKeyChain();

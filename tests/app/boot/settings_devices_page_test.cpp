@@ -1,9 +1,9 @@
 // The devices page: its list model, the page over the settings and devices
 // services and the backend stand-in, the view as QML reads it, and a local
 // pairing between this app and a second installation in another data folder.
+#include <gtest/gtest.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
-#include <gtest/gtest.h>
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -67,8 +67,8 @@ TEST_F(DevicesModelTest, RowsAnswerEachRoleByNameAndNothingElse) {
   EXPECT_FALSE(model_->getIsDeviceSetup(""));
   EXPECT_FALSE(model_->getIsDeviceSetup("a"));
 
-  model_->setItems({initItem(installation("a", true, "Desk"), true),
-                    initItem(installation("b", false), false)});
+  model_->setItems(
+      {initItem(installation("a", true, "Desk"), true), initItem(installation("b", false), false)});
   auto* qt = qtModel(*model_);
   const auto names = qt->roleNames();
   const QModelIndex first = qt->index(0, 0);
@@ -77,11 +77,9 @@ TEST_F(DevicesModelTest, RowsAnswerEachRoleByNameAndNothingElse) {
     QVariant expected;
   };
   const Case cases[] = {
-      {"installationId", "a"},     {"identity", "0x04a"},
-      {"version", 2LL},            {"enabled", true},
-      {"timestamp", 1700000000000LL}, {"name", "Desk"},
-      {"deviceType", "linux"},     {"fcmToken", "token-a"},
-      {"isCurrentDevice", true},
+      {"installationId", "a"}, {"identity", "0x04a"},          {"version", 2LL},
+      {"enabled", true},       {"timestamp", 1700000000000LL}, {"name", "Desk"},
+      {"deviceType", "linux"}, {"fcmToken", "token-a"},        {"isCurrentDevice", true},
   };
   int role = qml::kUserRole + 1;
   for (const auto& c : cases) {
@@ -302,8 +300,7 @@ TEST_F(DevicesPageTest, EnablingReachesTheBackendAndARefusalIsShownNotThrown) {
       {"zuvoext_syncDevices", [&] { view().syncAll(); }, "syncAll"},
       {"zuvoext_sendPairInstallation", [&] { view().advertise(); }, "advertise"},
       {"zuvoext_enableInstallation", [&] { view().enableDevice(myId(), true); }, "enableDevice"},
-      {"zuvoext_disableInstallation", [&] { view().enableDevice(myId(), false); },
-       "enableDevice"},
+      {"zuvoext_disableInstallation", [&] { view().enableDevice(myId(), false); }, "enableDevice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.method);
@@ -359,7 +356,8 @@ TEST_F(DevicesPageTest, QmlReadsTheViewByNameAndHearsAnUnknownPairingEventAsMinu
   const auto evaluate = [&](const QString& expression) {
     QQmlComponent component(&qtEngine());
     component.setData(("import QtQml 2.15\nQtObject { property var result: "
-                       "profileSectionModule.devicesModule." + expression + " }")
+                       "profileSectionModule.devicesModule." +
+                       expression + " }")
                           .toUtf8(),
                       QUrl("qrc:/devices_read_test.qml"));
     std::unique_ptr<QObject> object(component.create());
@@ -461,8 +459,8 @@ TEST_F(DevicesPageTest, ASecondInstallationPairsFromItsOwnDataFolderAndBothListE
   ASSERT_EQ(otherRoot.loaded, 1);
   secondTarget = otherManager->vptr();
 
-  SignalLog senderOrder(view(), {"localPairingEvent(int,int,QString)",
-                                 "localPairingDuduveChanged()"});
+  SignalLog senderOrder(view(),
+                        {"localPairingEvent(int,int,QString)", "localPairingDuduveChanged()"});
   const std::string keyUid = controller_->accountsService().getLoggedInAccount().keyUid;
   const std::string connection =
       view().getConnectionStringForBootstrappingAnotherDevice(keyUid, kPassword);
@@ -490,8 +488,8 @@ TEST_F(DevicesPageTest, ASecondInstallationPairsFromItsOwnDataFolderAndBothListE
 
   // The sending app lists the new device without a reload, enabled.
   ASSERT_TRUE(waitFor([&] { return model().isItemWithInstallationIdAdded(receiverId); }));
-  const auto& added = model().items()[static_cast<std::size_t>(
-      model().findIndexByInstallationId(receiverId))];
+  const auto& added =
+      model().items()[static_cast<std::size_t>(model().findIndexByInstallationId(receiverId))];
   EXPECT_FALSE(added.isCurrentDevice());
   EXPECT_TRUE(added.installation().enabled);
   EXPECT_EQ(model().getPairedCount(), 2);
@@ -519,12 +517,10 @@ TEST_F(DevicesPageTest, ASecondInstallationPairsFromItsOwnDataFolderAndBothListE
   ASSERT_EQ(listed.getCount(), 2);
   EXPECT_TRUE(listed.isItemWithInstallationIdAdded(senderId));
   ASSERT_TRUE(listed.isItemWithInstallationIdAdded(receiverId));
-  EXPECT_TRUE(
-      listed.items()[static_cast<std::size_t>(listed.findIndexByInstallationId(receiverId))]
-          .isCurrentDevice());
-  EXPECT_FALSE(
-      listed.items()[static_cast<std::size_t>(listed.findIndexByInstallationId(senderId))]
-          .isCurrentDevice());
+  EXPECT_TRUE(listed.items()[static_cast<std::size_t>(listed.findIndexByInstallationId(receiverId))]
+                  .isCurrentDevice());
+  EXPECT_FALSE(listed.items()[static_cast<std::size_t>(listed.findIndexByInstallationId(senderId))]
+                   .isCurrentDevice());
 
   (void)backend::general::logout();
   receiver.dispose();

@@ -1,9 +1,9 @@
 // The ENS usernames page over the real services and the backend stand-in:
 // the names list, the signing walk through authentication, the outcomes of
 // watched transactions, the preferred name and the amount texts.
+#include <gtest/gtest.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
-#include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <nlohmann/json.hpp>
@@ -56,9 +56,9 @@ TEST(EnsAmountTexts, FiatAndCryptoTextsFollowThePrintfRule) {
     const char* expected;
   };
   const Case cases[] = {
-      {"2", 1.5, true, "3.0"},       {"12.5", 1, true, "12.5"},  {"0.00001", 1, true, "1e-05"},
-      {"", 2, true, "0.00"},         {"2x", 2, true, "0.00"},    {"3", 2, false, "1.5"},
-      {"1", 0, false, "inf"},        {"0", 0, false, "nan"},
+      {"2", 1.5, true, "3.0"}, {"12.5", 1, true, "12.5"}, {"0.00001", 1, true, "1e-05"},
+      {"", 2, true, "0.00"},   {"2x", 2, true, "0.00"},   {"3", 2, false, "1.5"},
+      {"1", 0, false, "inf"},  {"0", 0, false, "nan"},
   };
   for (const auto& c : cases) {
     const std::string text =
@@ -118,12 +118,10 @@ class EnsPageTest : public SettingsSectionTest {
     SettingsSectionTest::SetUp();
     VelkorTestRecordRequests(1);
     VelkorTestClearRequestLog();
-    bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
-             [this](const core::ArgsPtr& args) {
-               const auto value =
-                   core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
-               if (value) askedFor.push_back(value->uniqueIdentifier);
-             });
+    bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [this](const core::ArgsPtr& args) {
+      const auto value = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
+      if (value) askedFor.push_back(value->uniqueIdentifier);
+    });
   }
   void TearDown() override {
     VelkorTestRecordRequests(0);
@@ -254,7 +252,8 @@ TEST_F(EnsPageTest, PreferredNameIsAListedNameAndSurvivesANetworkChange) {
 }
 
 TEST_F(EnsPageTest, DetailsAreFramedByTheLoadingSignal) {
-  SignalLog log(page().view(), {"loading(bool)", "detailsObtained(int,QString,QString,QString,bool,int)"});
+  SignalLog log(page().view(),
+                {"loading(bool)", "detailsObtained(int,QString,QString,QString,bool,int)"});
   QSignalSpy loading(viewObject(), SIGNAL(loading(bool)));
   page().view().fetchDetailsForEnsUsername(ensChain(), "someone.eth");
   ASSERT_FALSE(log.take().empty());

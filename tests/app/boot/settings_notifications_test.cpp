@@ -1,8 +1,8 @@
 // The notification exemptions model and page over the real services and the
 // backend stand-in.
+#include <gtest/gtest.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
-#include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <string>
@@ -19,8 +19,8 @@ namespace {
 using namespace profile_section::notifications;
 
 NotificationsItem row(const std::string& id, std::int64_t joined) {
-  return {id, id, "", "", joined, NotificationsItemType::GroupChat, false, "SendAlerts",
-          "SendAlerts", "TurnOff"};
+  return {id,    id,           "",           "",       joined, NotificationsItemType::GroupChat,
+          false, "SendAlerts", "SendAlerts", "TurnOff"};
 }
 
 std::vector<std::string> ids(const NotificationsModel& model) {
@@ -104,9 +104,9 @@ class NotificationsPageTest : public SettingsSectionTest {
  protected:
   void SetUp() override {
     SettingsSectionTest::SetUp();
-    page_ = std::make_unique<NotificationsModule>(root_, bus(), services().settingsService,
-                                                  services().chatService,
-                                                  services().contactsService);
+    page_ =
+        std::make_unique<NotificationsModule>(root_, bus(), services().settingsService,
+                                              services().chatService, services().contactsService);
   }
   void TearDown() override {
     page_->dispose();
@@ -156,7 +156,8 @@ TEST_F(NotificationsPageTest, RowsFollowChatAndCommunityEventsAndSavedRules) {
 
   // Muting one chat is stored and shown.
   page_->view().saveExemptions("g-old", true, "SendAlerts", "SendAlerts", "TurnOff");
-  const auto& shown = model().items()[static_cast<std::size_t>(model().findIndexForItemId("g-old"))];
+  const auto& shown =
+      model().items()[static_cast<std::size_t>(model().findIndexForItemId("g-old"))];
   EXPECT_TRUE(shown.muteAllMessages);
   EXPECT_TRUE(shown.customized());
   EXPECT_TRUE(services().settingsService.getNotifSettingExemptions("g-old").muteAllMessages);
@@ -164,7 +165,8 @@ TEST_F(NotificationsPageTest, RowsFollowChatAndCommunityEventsAndSavedRules) {
   // A refused save leaves the row as it was.
   VelkorTestFailNextCall("settings_notificationsSetExemptions", -32000, "database is locked");
   page_->view().saveExemptions("g-old", false, "SendAlerts", "SendAlerts", "TurnOff");
-  EXPECT_TRUE(model().items()[static_cast<std::size_t>(model().findIndexForItemId("g-old"))]
+  EXPECT_TRUE(model()
+                  .items()[static_cast<std::size_t>(model().findIndexForItemId("g-old"))]
                   .muteAllMessages);
 
   auto renamed = std::make_shared<chat::ChatRenameArgs>();

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,7 +173,8 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
     const char* folder = std::getenv("VELKOR_TEST_PICTURES");
     if (folder == nullptr) return;
     velkor::test::processEventsFor(300);
-    const std::string command = "import -window root '" + std::string(folder) + "/" + name + ".png'";
+    const std::string command =
+        "import -window root '" + std::string(folder) + "/" + name + ".png'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
   std::optional<std::string> kept() {
@@ -263,7 +264,8 @@ TEST_P(SettingsScreensAuthenticationTest, TheEnsPageSendsOnlyAfterTheSharedPopup
       << text("ensOutcome").toStdString();
 }
 
-TEST_P(SettingsScreensAuthenticationTest, TheDevicesPageGivesItsConnectionStringOnlyAfterTheSharedPopup) {
+TEST_P(SettingsScreensAuthenticationTest,
+       TheDevicesPageGivesItsConnectionStringOnlyAfterTheSharedPopup) {
   open("devices");
   ASSERT_FALSE(HasFatalFailure());
   // Cancelled at the popup: no string, and the page says why.
@@ -288,8 +290,8 @@ TEST_P(SettingsScreensAuthenticationTest, TheDevicesPageGivesItsConnectionString
     })) << text("devicesGiveMessage").toStdString();
     return;
   }
-  ASSERT_TRUE(textBecomes("devicesGiveMessage",
-                          "Enter this string on the other device, or scan the code."))
+  ASSERT_TRUE(
+      textBecomes("devicesGiveMessage", "Enter this string on the other device, or scan the code."))
       << text("devicesGiveMessage").toStdString();
   picture(std::string("devices-") + GetParam().name + "-given");
   const std::string connection = page_->property("connectionString").toString().toStdString();

@@ -23,8 +23,11 @@ class SignalOrder : public qml::Bridged<SignalOrder> {
  public:
   static const qml::BridgedType<SignalOrder>& bridgedType() {
     using B = qml::BridgedType<SignalOrder>;
-    static const B type{
-        "SignalOrder", qml::QObject::staticMetaObject(), {}, {B::slot("record", &SignalOrder::record)}, {}};
+    static const B type{"SignalOrder",
+                        qml::QObject::staticMetaObject(),
+                        {},
+                        {B::slot("record", &SignalOrder::record)},
+                        {}};
     return type;
   }
   void record() { log->push_back(name); }
@@ -41,8 +44,8 @@ class SignalLog {
       auto recorder = qml::makeBridged<SignalOrder>();
       recorder->name = signal.substr(0, signal.find('('));
       recorder->log = log_;
-      EXPECT_TRUE(qml::signalConnect(sender, signal, *recorder, "record()",
-                                     qml::ConnectionType::Direct))
+      EXPECT_TRUE(
+          qml::signalConnect(sender, signal, *recorder, "record()", qml::ConnectionType::Direct))
           << signal;
       recorders_.push_back(recorder);
     }
@@ -88,12 +91,26 @@ class SettingsSectionTest : public AppControllerTest {
   core::EventEmitter& bus() { return services().events; }
   profile_section::ProfileSectionServices pageServices() {
     const auto& s = services();
-    return {s.events,          s.settingsService, s.profileService, s.contactsService,
-            s.aboutService,    s.languageService, s.privacyService, s.chatService,
-            s.generalService,  s.keychainService, s.communityService,
-            s.walletAccountService, s.networkService, s.ensService, s.tokenService,
-            s.nodeConfigurationService, s.mailserversService, s.mondrelService,
-            s.accountsService, s.devicesService};
+    return {s.events,
+            s.settingsService,
+            s.profileService,
+            s.contactsService,
+            s.aboutService,
+            s.languageService,
+            s.privacyService,
+            s.chatService,
+            s.generalService,
+            s.keychainService,
+            s.communityService,
+            s.walletAccountService,
+            s.networkService,
+            s.ensService,
+            s.tokenService,
+            s.nodeConfigurationService,
+            s.mailserversService,
+            s.mondrelService,
+            s.accountsService,
+            s.devicesService};
   }
 
   main_module::Module* app_ = nullptr;

@@ -28,9 +28,9 @@ class RecordingMain final : public main_module::MainInterface {
 };
 
 constexpr const char* kPageProperties[] = {
-    "contactsModule",  "languageModule",     "profileModule",     "advancedModule",
-    "devicesModule",   "syncModule",         "zuvoModule",        "notificationsModule",
-    "privacyModule",   "ensUsernamesModule", "communitiesModule", "mondrelModule",
+    "contactsModule",       "languageModule",      "profileModule",     "advancedModule",
+    "devicesModule",        "syncModule",          "zuvoModule",        "notificationsModule",
+    "privacyModule",        "ensUsernamesModule",  "communitiesModule", "mondrelModule",
     "walletAccountsModule", "walletNetworksModule"};
 
 TEST_F(SettingsSectionTest, RootShowsEveryPageBeforeLoadAndReportsOnceAllHaveLoaded) {
@@ -49,8 +49,7 @@ TEST_F(SettingsSectionTest, RootShowsEveryPageBeforeLoadAndReportsOnceAllHaveLoa
   EXPECT_NE(view->property("walletAccountsModule").value<QObject*>(),
             view->property("walletNetworksModule").value<QObject*>());
   EXPECT_EQ(view->metaObject()->indexOfProperty("aboutModule"), -1);
-  EXPECT_EQ(view->property("profileModule").value<QObject*>(),
-            qtObject(root.profilePage().view()));
+  EXPECT_EQ(view->property("profileModule").value<QObject*>(), qtObject(root.profilePage().view()));
 
   // The view's own report finds the pages unloaded.
   root.viewDidLoad();
@@ -159,8 +158,9 @@ TEST_F(ProfilePageTest, SavingStoresTheLinksOrSaysWhyNot) {
   EXPECT_EQ(log.take(), (Lines{"socialLinksJsonChanged", "temporarySocialLinksJsonChanged"}));
   EXPECT_FALSE(view().areSocialLinksDirty());
   EXPECT_NE(uuidAt(0), uuid);
-  EXPECT_NE(json().find(R"("text":"__github","url":"https://github.com/alice","linkType":"Github")"),
-            std::string::npos)
+  EXPECT_NE(
+      json().find(R"("text":"__github","url":"https://github.com/alice","linkType":"Github")"),
+      std::string::npos)
       << json();
 
   // A link that is no address: nothing stored, the page stays dirty and
@@ -263,14 +263,14 @@ TEST(LocaleTable, HoldsTheFlagsAndNamesAsWritten) {
     const char* flag;
     const char* native;
   };
-  const Case cases[] = {{"bn", "X", "বাংলা"},
-                        {"ug", "X", "Uyƣurqə / ئۇيغۇرچە"},
-                        {"ar", "", "العربية"},
-                        {"es_419", "", "Español (Latinoamerica)"},
-                        {"he", "\U0001F1EE\U0001F1F1", "עברית'"},
-                        {"zh_TW", "\U0001F1F9\U0001F1FC", "中文（台灣）"},
-                        {"en", "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
-                         "English"}};
+  const Case cases[] = {
+      {"bn", "X", "বাংলা"},
+      {"ug", "X", "Uyƣurqə / ئۇيغۇرچە"},
+      {"ar", "", "العربية"},
+      {"es_419", "", "Español (Latinoamerica)"},
+      {"he", "\U0001F1EE\U0001F1F1", "עברית'"},
+      {"zh_TW", "\U0001F1F9\U0001F1FC", "中文（台灣）"},
+      {"en", "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", "English"}};
   for (const Case& c : cases) {
     const LocaleDetails* details = findLocaleDetails(c.code);
     ASSERT_NE(details, nullptr) << c.code;
@@ -287,8 +287,11 @@ class VersionAnswers : public qml::Bridged<VersionAnswers> {
  public:
   static const qml::BridgedType<VersionAnswers>& bridgedType() {
     using B = qml::BridgedType<VersionAnswers>;
-    static const B type{"VersionAnswers", qml::QObject::staticMetaObject(), {},
-                        {B::slot("fetched", &VersionAnswers::fetched)}, {}};
+    static const B type{"VersionAnswers",
+                        qml::QObject::staticMetaObject(),
+                        {},
+                        {B::slot("fetched", &VersionAnswers::fetched)},
+                        {}};
     return type;
   }
   void fetched(bool available, const std::string& version, const std::string& url) {

@@ -1,8 +1,8 @@
 // The history-node page over the settings, node configuration and
 // history-node services and the backend stand-in.
+#include <gtest/gtest.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
-#include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <string>

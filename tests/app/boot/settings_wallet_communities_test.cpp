@@ -1,8 +1,8 @@
 // The wallet settings page (accounts and networks) and the communities
 // settings page over the real services and the backend stand-in.
+#include <gtest/gtest.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
-#include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <nlohmann/json.hpp>
@@ -132,7 +132,8 @@ TEST_F(SettingsPagesTest, InviteSendsTheKeysAsAListOrNamesWhatWasWrong) {
     const char* keys;
     bool sent;
   };
-  const Case cases[] = {{"[]", true}, {"{}", false}, {"not json", false}, {"[1, \"0x04ab\"]", true}};
+  const Case cases[] = {
+      {"[]", true}, {"{}", false}, {"not json", false}, {"[1, \"0x04ab\"]", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     VelkorTestClearRequestLog();

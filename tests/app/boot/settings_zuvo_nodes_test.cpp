@@ -1,8 +1,8 @@
 // The messaging-node page over the node configuration service and the
 // backend stand-in.
+#include <gtest/gtest.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
-#include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <string>

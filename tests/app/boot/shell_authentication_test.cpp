@@ -50,9 +50,8 @@ class ShellAuthenticationTest : public CardAppTest {
       if (answer != nullptr && answer->uniqueIdentifier == kRequester)
         answers_.push_back({answer->password, answer->pin, answer->keyUid});
     });
-    bus().on(mondrel_popup::kSharedMondreModuleDisplayPopup, [this](const core::ArgsPtr&) {
-      ++displays_;
-    });
+    bus().on(mondrel_popup::kSharedMondreModuleDisplayPopup,
+             [this](const core::ArgsPtr&) { ++displays_; });
   }
 
   void ask(const std::string& keyUid) {
@@ -105,17 +104,15 @@ class ShellAuthenticationTest : public CardAppTest {
   }
   static void type(const char* slot, const std::string& value) {
     ASSERT_NE(flow(), nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(flow(), slot,
-                                          Q_ARG(QString, QString::fromStdString(value))));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(flow(), slot, Q_ARG(QString, QString::fromStdString(value))));
   }
   static int flags() {
     const QString data = flow() == nullptr ? QString() : flow()->property("mondrelData").toString();
     return data.isEmpty() ? 0 : data.toInt();
   }
 
-  std::string profileKeyUid() {
-    return controller_->accountsService().getLoggedInAccount().keyUid;
-  }
+  std::string profileKeyUid() { return controller_->accountsService().getLoggedInAccount().keyUid; }
   // Writes or reads the profile's secret in the keychain, as the app does.
   void keep(const std::string& secret) {
     bool done = false;
@@ -128,10 +125,11 @@ class ShellAuthenticationTest : public CardAppTest {
   std::optional<std::string> kept() {
     std::optional<std::string> data;
     bool done = false;
-    const auto ok = bus().onWithUUID(keychain::kKeychainServiceSuccess, [&](const core::ArgsPtr& a) {
-      data = core::args_cast<keychain::KeychainServiceArgs>(a)->data;
-      done = true;
-    });
+    const auto ok =
+        bus().onWithUUID(keychain::kKeychainServiceSuccess, [&](const core::ArgsPtr& a) {
+          data = core::args_cast<keychain::KeychainServiceArgs>(a)->data;
+          done = true;
+        });
     const auto failed = bus().onWithUUID(keychain::kKeychainServiceError,
                                          [&](const core::ArgsPtr&) { done = true; });
     controller_->keychainService().tryToObtainData(profileKeyUid());

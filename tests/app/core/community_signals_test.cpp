@@ -49,8 +49,7 @@ std::string progressText(const std::string& importProgress) {
 }
 
 std::string extractedText(const std::string& members) {
-  return R"({"type":"community.discordCategoriesAndChannelsExtracted","event":{)" + members +
-         "}}";
+  return R"({"type":"community.discordCategoriesAndChannelsExtracted","event":{)" + members + "}}";
 }
 
 constexpr const char* kLists = R"("discordCategories":[],"discordChannels":[])";
@@ -71,37 +70,51 @@ std::vector<Case> cases() {
        }},
       {"found with a non-object event is an empty community",
        R"({"type":"community.found","event":7})",
-       [](const Signal& s) { EXPECT_EQ(as<CommunitySignal>(s, T::CommunityFound).community.id, ""); }},
+       [](const Signal& s) {
+         EXPECT_EQ(as<CommunitySignal>(s, T::CommunityFound).community.id, "");
+       }},
       {"found whose chats are no object is dropped",
        R"({"type":"community.found","event":{"id":"0xc1","chats":[]}})", nullptr},
       {"found without event is dropped", R"({"type":"community.found"})", nullptr},
-      {"archives created", R"({"type":"community.historyArchivesCreated","event":{"communityId":"0xc","from":10,"to":20}})",
+      {"archives created",
+       R"({"type":"community.historyArchivesCreated","event":{"communityId":"0xc","from":10,"to":20}})",
        archive(T::HistoryArchivesCreated, "0xc", 10, 20)},
-      {"no archives created", R"({"type":"community.noHistoryArchivesCreated","event":{"communityId":"0xc","from":10,"to":20}})",
+      {"no archives created",
+       R"({"type":"community.noHistoryArchivesCreated","event":{"communityId":"0xc","from":10,"to":20}})",
        archive(T::NoHistoryArchivesCreated, "0xc", 10, 20)},
-      {"protocol enabled", R"({"type":"community.historyArchivesProtocolEnabled","event":{"communityId":"0xc","from":1,"to":2}})",
+      {"protocol enabled",
+       R"({"type":"community.historyArchivesProtocolEnabled","event":{"communityId":"0xc","from":1,"to":2}})",
        archive(T::HistoryArchivesProtocolEnabled, "0xc", 1, 2)},
-      {"protocol disabled", R"({"type":"community.historyArchivesProtocolDisabled","event":{"communityId":"0xc"}})",
+      {"protocol disabled",
+       R"({"type":"community.historyArchivesProtocolDisabled","event":{"communityId":"0xc"}})",
        archive(T::HistoryArchivesProtocolDisabled, "0xc", 0, 0)},
-      {"creating", R"({"type":"community.creatingHistoryArchives","event":{"communityId":"0xc","from":3}})",
+      {"creating",
+       R"({"type":"community.creatingHistoryArchives","event":{"communityId":"0xc","from":3}})",
        archive(T::CreatingHistoryArchives, "0xc", 3, 0)},
       {"seeding", R"({"type":"community.historyArchivesSeeding","event":{"communityId":"0xc"}})",
        archive(T::HistoryArchivesSeeding, "0xc", 0, 0)},
       {"unseeded", R"({"type":"community.historyArchivesUnseeded","event":{"communityId":"0xc"}})",
        archive(T::HistoryArchivesUnseeded, "0xc", 0, 0)},
-      {"downloaded", R"({"type":"community.historyArchiveDownloaded","event":{"communityId":"0xc","from":5,"to":6}})",
+      {"downloaded",
+       R"({"type":"community.historyArchiveDownloaded","event":{"communityId":"0xc","from":5,"to":6}})",
        archive(T::HistoryArchiveDownloaded, "0xc", 5, 6)},
-      {"a fractional from reads 0", R"({"type":"community.historyArchivesCreated","event":{"communityId":"0xc","from":10.5,"to":20}})",
+      {"a fractional from reads 0",
+       R"({"type":"community.historyArchivesCreated","event":{"communityId":"0xc","from":10.5,"to":20}})",
        archive(T::HistoryArchivesCreated, "0xc", 0, 20)},
-      {"download started reads the id only", R"({"type":"community.downloadingHistoryArchivesStarted","event":{"communityId":"0xc","from":1,"to":2}})",
+      {"download started reads the id only",
+       R"({"type":"community.downloadingHistoryArchivesStarted","event":{"communityId":"0xc","from":1,"to":2}})",
        archive(T::DownloadingHistoryArchivesStarted, "0xc", 0, 0)},
-      {"download finished reads the id only", R"({"type":"community.downloadingHistoryArchivesFinished","event":{"communityId":"0xc","from":1,"to":2}})",
+      {"download finished reads the id only",
+       R"({"type":"community.downloadingHistoryArchivesFinished","event":{"communityId":"0xc","from":1,"to":2}})",
        archive(T::DownloadingHistoryArchivesFinished, "0xc", 0, 0)},
-      {"importing reads the id only", R"({"type":"community.importingHistoryArchiveMessages","event":{"communityId":"0xc","from":1}})",
+      {"importing reads the id only",
+       R"({"type":"community.importingHistoryArchiveMessages","event":{"communityId":"0xc","from":1}})",
        archive(T::ImportingHistoryArchiveMessages, "0xc", 0, 0)},
-      {"an archive event that is no object is empty", R"({"type":"community.historyArchivesSeeding","event":null})",
+      {"an archive event that is no object is empty",
+       R"({"type":"community.historyArchivesSeeding","event":null})",
        archive(T::HistoryArchivesSeeding, "", 0, 0)},
-      {"import finished", R"({"type":"community.discordCommunityImportFinished","event":{"communityId":"0xd"}})",
+      {"import finished",
+       R"({"type":"community.discordCommunityImportFinished","event":{"communityId":"0xd"}})",
        [](const Signal& s) {
          EXPECT_EQ(as<DiscordCommunityImportFinishedSignal>(s, T::DiscordCommunityImportFinished)
                        .communityId,

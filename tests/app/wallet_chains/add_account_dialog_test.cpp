@@ -23,9 +23,9 @@
 #include "app/modules/main/wallet_section/add_account/module.h"
 #include "app/modules/main/wallet_section/add_account/text_compare.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app/wallet_chains/wallet_screen_walk.h"
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/mondrel/service.h"
-#include "app/wallet_chains/wallet_screen_walk.h"
 #include "app_service/service/wallet_account/service.h"
 #include "backend/accounts/wallet_accounts.h"
 #include "backend/bindings/libmondrel.h"
@@ -194,8 +194,8 @@ class AddAccountDialogTest : public AppControllerTest {
   static void typePin(const std::string& pin) {
     QObject* flow = shellPopup();
     ASSERT_NE(flow, nullptr) << "no authentication popup";
-    ASSERT_TRUE(QMetaObject::invokeMethod(flow, "setPin",
-                                          Q_ARG(QString, QString::fromStdString(pin))));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(flow, "setPin", Q_ARG(QString, QString::fromStdString(pin))));
     QObject* step = flow->property("currentState").value<QObject*>();
     ASSERT_NE(step, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(step, "doPrimaryAction"));
@@ -1064,10 +1064,10 @@ ApplicationWindow {
 struct ScreenAuthCase {
   const char* name;
   bool onCard;
-  const char* field;      // the popup's input for the secret
+  const char* field;  // the popup's input for the secret
   const char* wrong;
   const char* right;
-  const char* refusal;    // the item that says the secret was refused
+  const char* refusal;  // the item that says the secret was refused
   const char* refusalText;
   friend void PrintTo(const ScreenAuthCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -1184,8 +1184,7 @@ TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddAccountScreenAuthTest,
     ::testing::Values(ScreenAuthCase{"password", false, "mondrelPopupPassword", "wrong password",
-                                     kPassword, "mondrelPopupFlag8",
-                                     "This password is not right."},
+                                     kPassword, "mondrelPopupFlag8", "This password is not right."},
                       ScreenAuthCase{"card-pin", true, "mondrelPopupPin", "000000", kPin,
                                      "mondrelPopupAttempts", "Attempts left: 2"}),
     [](const auto& info) {

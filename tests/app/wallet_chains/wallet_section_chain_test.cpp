@@ -27,12 +27,16 @@ using velkor::test::fund;
 
 std::string freshAddress() {
   std::string address = "0x";
-  for (int i = 0; i < 40; ++i) address += "0123456789abcdef"[QRandomGenerator::global()->bounded(16)];
+  for (int i = 0; i < 40; ++i)
+    address += "0123456789abcdef"[QRandomGenerator::global()->bounded(16)];
   return address;
 }
 
 QObject* rootObject(const char* name) {
-  return reinterpret_cast<QQmlApplicationEngine*>(global::GlobalSingleton::engine().vptr())->rootContext()->contextProperty(name).value<QObject*>();
+  return reinterpret_cast<QQmlApplicationEngine*>(global::GlobalSingleton::engine().vptr())
+      ->rootContext()
+      ->contextProperty(name)
+      .value<QObject*>();
 }
 
 QAbstractItemModel* modelOf(const char* view, const char* property) {
@@ -96,10 +100,9 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   walletAccounts.reloadAccountTokens();
 
   // Every view is there by name, and every model keeps Qt's model rules.
-  for (const char* name :
-       {"walletSection", "walletSectionOverview", "walletSectionAccounts", "walletSectionAssets",
-        "walletSectionAllTokens", "networksModule", "walletSectionSavedAddresses",
-        "walletSectionBuySellCrypto"}) {
+  for (const char* name : {"walletSection", "walletSectionOverview", "walletSectionAccounts",
+                           "walletSectionAssets", "walletSectionAllTokens", "networksModule",
+                           "walletSectionSavedAddresses", "walletSectionBuySellCrypto"}) {
     EXPECT_NE(rootObject(name), nullptr) << name;
   }
   std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
@@ -144,7 +147,8 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   QAbstractItemModel* grid = modelOf("walletSectionCollectibles", "model");
   ASSERT_NE(grid, nullptr);
   QAbstractItemModelTester gridTester(grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
-  QMetaObject::invokeMethod(section, "setFilterAddress", Q_ARG(QString, QString::fromStdString(first)));
+  QMetaObject::invokeMethod(section, "setFilterAddress",
+                            Q_ARG(QString, QString::fromStdString(first)));
   // Minted after the first load: the provider retry loads them.
   shell.services().events.emit("signalRefreshCollectibles");
   auto realRows = [&] {
@@ -154,7 +158,8 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
     }
     return count;
   };
-  ASSERT_TRUE(velkor::test::waitFor([&] { return realRows() == 2 && !grid->property("isFetching").toBool(); }, 60000))
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return realRows() == 2 && !grid->property("isFetching").toBool(); }, 60000))
       << realRows();
   // Fetched again: the new first page replaces the rows shown from the
   // cache, so the grid holds the same two, not four.
@@ -179,7 +184,8 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
   QMetaObject::invokeMethod(section, "setFillterAllAddresses");
 
   // One account: its name over its own sum.
-  QMetaObject::invokeMethod(section, "setFilterAddress", Q_ARG(QString, QString::fromStdString(watched)));
+  QMetaObject::invokeMethod(section, "setFilterAddress",
+                            Q_ARG(QString, QString::fromStdString(watched)));
   EXPECT_EQ(overview->property("name").toString(), "Watched");
   EXPECT_TRUE(overview->property("isWatchOnlyAccount").toBool());
   EXPECT_NEAR(amountOf(overview->property("currencyBalance")), 0.5 * kEthUsd, 1e-6);
@@ -218,9 +224,10 @@ TEST_F(WalletSectionOnChainsTest, SavedAddressesAreCheckedAddedAndRemoved) {
         Q_ARG(QString, address), Q_ARG(bool, false), Q_ARG(QString, ""), Q_ARG(QString, "")));
     return answer;
   };
-  for (const char* bad : {"", "0x12", "1111111111111111111111111111111111111111ab",
-                          "0x111111111111111111111111111111111111111g", "0x1111111111111111111111111111111111111111 ",
-                          "0x11111111111111111111111111111111111111111"}) {
+  for (const char* bad :
+       {"", "0x12", "1111111111111111111111111111111111111111ab",
+        "0x111111111111111111111111111111111111111g", "0x1111111111111111111111111111111111111111 ",
+        "0x11111111111111111111111111111111111111111"}) {
     EXPECT_EQ(save(bad), "invalid address") << bad;
   }
   EXPECT_EQ(model->rowCount(), 0);
@@ -254,7 +261,8 @@ Window {
     width: 1000; height: 700; visible: true
     Loader { anchors.fill: parent; source: "qrc:/WalletSection.qml" }
 }
-)QML", QUrl("qrc:/wallet-test.qml"));
+)QML",
+                    QUrl("qrc:/wallet-test.qml"));
   std::unique_ptr<QObject> window(component.create());
   ASSERT_NE(window, nullptr) << component.errorString().toStdString();
   QObject* dialog = nullptr;
@@ -264,9 +272,7 @@ Window {
   }));
   QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, "ETH"), Q_ARG(QVariant, "Ether"),
                             Q_ARG(QVariant, QString::fromStdString(address)));
-  auto rangesIn = [&](const char* property) {
-    return dialog->property(property).toMap().size();
-  };
+  auto rangesIn = [&](const char* property) { return dialog->property(property).toMap().size(); };
   ASSERT_TRUE(velkor::test::waitFor([&] { return rangesIn("prices") == 5; }, 30000))
       << rangesIn("prices");
   EXPECT_EQ(dialog->property("stateText").toString(), "");

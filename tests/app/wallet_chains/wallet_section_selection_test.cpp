@@ -38,12 +38,14 @@ class WalletSelectionTest : public AppControllerTest {
 };
 
 TEST_F(WalletSelectionTest, EachChangeSignalsQmlInItsOrder) {
-  SignalLog log(section().view(), {"showToastAccountAdded(QString)", "filterChanged(QString,bool,bool)",
-                                   "totalCurrencyBalanceChanged()", "displayAddAccountPopup()",
-                                   "destroyAddAccountPopup()"});
+  SignalLog log(
+      section().view(),
+      {"showToastAccountAdded(QString)", "filterChanged(QString,bool,bool)",
+       "totalCurrencyBalanceChanged()", "displayAddAccountPopup()", "destroyAddAccountPopup()"});
   const std::string own = accounts().getAddresses().front();
   const std::string watched = addWatched();
-  EXPECT_EQ(log.take(), (Lines{"totalCurrencyBalanceChanged", "showToastAccountAdded", "filterChanged"}));
+  EXPECT_EQ(log.take(),
+            (Lines{"totalCurrencyBalanceChanged", "showToastAccountAdded", "filterChanged"}));
   EXPECT_EQ(section().filter().addresses(), std::vector<std::string>{watched});
 
   struct Step {
@@ -54,16 +56,21 @@ TEST_F(WalletSelectionTest, EachChangeSignalsQmlInItsOrder) {
   const Step steps[] = {
       {"select one", [&] { section().setFilterAddress(own); }, {"filterChanged"}},
       {"select all", [&] { section().setFillterAllAddresses(); }, {"filterChanged"}},
-      {"hide watch-only", [&] { section().toggleWatchOnlyAccounts(); },
+      {"hide watch-only",
+       [&] { section().toggleWatchOnlyAccounts(); },
        {"filterChanged", "totalCurrencyBalanceChanged"}},
-      {"card event that failed", [&] {
+      {"card event that failed",
+       [&] {
          auto args = std::make_shared<wallet_account::MondrelArgs>();
          bus().emit(wallet_account::kEventNewMondrelSet, args);
-       }, {}},
-      {"popup twice", [&] {
+       },
+       {}},
+      {"popup twice",
+       [&] {
          section().runAddAccountPopup(true);
          section().runEditAccountPopup(own);
-       }, {"displayAddAccountPopup", "destroyAddAccountPopup", "displayAddAccountPopup"}},
+       },
+       {"displayAddAccountPopup", "destroyAddAccountPopup", "displayAddAccountPopup"}},
       {"popup closed", [&] { section().destroyAddAccountPopup(); }, {"destroyAddAccountPopup"}},
       {"nothing to close", [&] { section().destroyAddAccountPopup(); }, {}},
   };

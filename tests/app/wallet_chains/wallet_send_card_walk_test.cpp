@@ -48,8 +48,8 @@ class WalletSendCardWalkTest : public WalletScreenWalk<CardAppTest> {
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->property("recipient").toString(), kRecipient);
     click("sendFindRoute");
-    ASSERT_TRUE(velkor::test::waitFor([&] { return page->property("legs").toList().size() == 1; },
-                                      60000));
+    ASSERT_TRUE(
+        velkor::test::waitFor([&] { return page->property("legs").toList().size() == 1; }, 60000));
   }
   // The PIN typed into the popup's field and its button pressed.
   void typePin(const char* pin) {

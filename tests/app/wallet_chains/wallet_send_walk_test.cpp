@@ -10,18 +10,18 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/boot/app_controller_fixture.h"
 #include "app/core/support/event_loop.h"
 #include "app/modules/main/module.h"
+#include "app/wallet_chains/wallet_screen_walk.h"
 #include "app_service/service/wallet_account/service.h"
 #include "entry/signal_target.h"
 #include "support/chain_funds.h"
 #include "support/chain_set_scope.h"
 #include "support/held_blocks.h"
-#include "app/wallet_chains/wallet_screen_walk.h"
 
 namespace velkor::boot::test {
 namespace {
@@ -59,9 +59,14 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
 
   // Both chains' balances of the account, exactly.
   QObject* section = qtEngine().rootContext()->contextProperty("walletSection").value<QObject*>();
-  QMetaObject::invokeMethod(section, "setFilterAddress", Q_ARG(QString, QString::fromStdString(address)));
-  auto* assets = qtEngine().rootContext()->contextProperty("walletSectionAssets").value<QObject*>()
-                     ->property("assets").value<QAbstractItemModel*>();
+  QMetaObject::invokeMethod(section, "setFilterAddress",
+                            Q_ARG(QString, QString::fromStdString(address)));
+  auto* assets = qtEngine()
+                     .rootContext()
+                     ->contextProperty("walletSectionAssets")
+                     .value<QObject*>()
+                     ->property("assets")
+                     .value<QAbstractItemModel*>();
   ASSERT_NE(assets, nullptr);
   auto chainBalances = [&](const char* symbol) {
     std::map<qint64, QString> out;
@@ -87,7 +92,8 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   showTab(0);
 
   // Bob goes into the address book, then the send page picks him.
-  QObject* book = qtEngine().rootContext()->contextProperty("walletSectionSavedAddresses").value<QObject*>();
+  QObject* book =
+      qtEngine().rootContext()->contextProperty("walletSectionSavedAddresses").value<QObject*>();
   QString saved;
   QMetaObject::invokeMethod(book, "createOrUpdateSavedAddress", Q_RETURN_ARG(QString, saved),
                             Q_ARG(QString, "Bob"), Q_ARG(QString, kRecipient), Q_ARG(bool, false),
@@ -98,14 +104,16 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   ASSERT_NE(sendPage, nullptr);
   QObject* token = find("sendToken");
   ASSERT_NE(token, nullptr);
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    int index = -1;
-    QMetaObject::invokeMethod(token, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, "DAI"));
-    if (index < 0) return false;
-    token->setProperty("currentIndex", index);
-    QMetaObject::invokeMethod(token, "activated", Q_ARG(int, index));
-    return true;
-  }, 30000));
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        int index = -1;
+        QMetaObject::invokeMethod(token, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, "DAI"));
+        if (index < 0) return false;
+        token->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(token, "activated", Q_ARG(int, index));
+        return true;
+      },
+      30000));
   EXPECT_EQ(sendPage->property("symbol").toString(), "DAI");
   EXPECT_EQ(sendPage->property("decimals").toInt(), 18);
   EXPECT_EQ(text("sendBalance"), "Balance: 5 DAI");
@@ -116,8 +124,8 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   EXPECT_EQ(text("sendAmountError"), "");
 
   click("sendFindRoute");
-  ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return sendPage->property("legs").toList().size() == 1; }, 60000));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return sendPage->property("legs").toList().size() == 1; },
+                                    60000));
   const QVariantMap leg = sendPage->property("legs").toList().front().toMap();
   EXPECT_EQ(leg.value("amountIn").toString(), "1100000000000000000");
 
@@ -126,14 +134,15 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   ASSERT_TRUE(heldBlocks.held());
   click("sendConfirm");
   QObject* password = nullptr;
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    password = find("mondrelPopupPassword");
-    return password != nullptr && password->property("visible").toBool();
-  }, 10000));
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        password = find("mondrelPopupPassword");
+        return password != nullptr && password->property("visible").toBool();
+      },
+      10000));
   password->setProperty("text", QString(kPassword));
   click("mondrelPopupPrimary");
-  ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return text("sendOutcome").startsWith("Sent."); }, 60000))
+  ASSERT_TRUE(velkor::test::waitFor([&] { return text("sendOutcome").startsWith("Sent."); }, 60000))
       << text("sendOutcome").toStdString();
 
   // Pending in the history, then confirmed once blocks go on.
@@ -151,11 +160,16 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
              at.data(role(*history, "blockNumber")).toString().toStdString() + "' loading " +
              at.data(role(*history, "loadingTransaction")).toString().toStdString() + "]";
     }
-    return out + " address " + find("walletHistoryPage")->property("address").toString().toStdString();
+    return out + " address " +
+           find("walletHistoryPage")->property("address").toString().toStdString();
   };
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    return firstRow("symbol").toString() == "DAI" && firstRow("blockNumber").toString().isEmpty();
-  }, 60000)) << rowsText();
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        return firstRow("symbol").toString() == "DAI" &&
+               firstRow("blockNumber").toString().isEmpty();
+      },
+      60000))
+      << rowsText();
   showTab(7);
   click("activityApply");
   auto* activity = find("activityRows")->property("model").value<QAbstractItemModel*>();
@@ -168,7 +182,8 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   auto entriesText = [&] {
     std::string out = "entries:";
     for (int row = 0; row < activity->rowCount(); ++row) {
-      auto* entry = activity->index(row, 0).data(role(*activity, "activityEntry")).value<QObject*>();
+      auto* entry =
+          activity->index(row, 0).data(role(*activity, "activityEntry")).value<QObject*>();
       out += entry == nullptr ? " [none]"
                               : " [" + entry->property("symbol").toString().toStdString() + " " +
                                     entry->property("duduve").toString().toStdString() + "]";
@@ -194,27 +209,38 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
     }
     return QVariant();
   };
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    QMetaObject::invokeMethod(find("walletHistoryPage"), "reload");
-    return velkor::test::waitFor([&] { return !sentRow("blockNumber").toString().isEmpty(); }, 2000);
-  }, 60000)) << rowsText();
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        QMetaObject::invokeMethod(find("walletHistoryPage"), "reload");
+        return velkor::test::waitFor([&] { return !sentRow("blockNumber").toString().isEmpty(); },
+                                     2000);
+      },
+      60000))
+      << rowsText();
   showTab(7);
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    click("activityApply");
-    return velkor::test::waitFor([&] { return firstEntry("duduve").toInt() >= 2; }, 2000);
-  }, 60000));
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        click("activityApply");
+        return velkor::test::waitFor([&] { return firstEntry("duduve").toInt() >= 2; }, 2000);
+      },
+      60000));
 
   // The sender's balance fell by exactly 1.1; Bob holds exactly its base units.
-  ASSERT_TRUE(velkor::test::waitFor([&] {
-    accounts.reloadAccountTokens();
-    return velkor::test::waitFor([&] { return chainBalances("DAI")[1] == "3.9"; }, 2000);
-  }, 60000));
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        accounts.reloadAccountTokens();
+        return velkor::test::waitFor([&] { return chainBalances("DAI")[1] == "3.9"; }, 2000);
+      },
+      60000));
   // The token's contract as the confirmed row names it.
   const std::string dai = sentRow("contract").toString().toStdString();
   ASSERT_FALSE(dai.empty());
   std::string request =
-      Json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "wallet_getTokensBalancesForChainIDs"},
-           {"params", Json::array({Json::array({1}), Json::array({kRecipient}), Json::array({dai})})}}
+      Json{{"jsonrpc", "2.0"},
+           {"id", 1},
+           {"method", "wallet_getTokensBalancesForChainIDs"},
+           {"params",
+            Json::array({Json::array({1}), Json::array({kRecipient}), Json::array({dai})})}}
           .dump();
   char* reply = CallPrivateRPC(request.data());
   const Json held = Json::parse(std::string(reply == nullptr ? "null" : reply));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "codecs/enums/content_type.h"
 #include "app_service/common/types/member_role.h"
 #include "app_service/common/types/online_duduve.h"
 #include "codecs/conversion.h"
+#include "codecs/enums/content_type.h"
 #include "codecs/enums/duduve_type.h"
 
 namespace velkor::common {

@@ -1,10 +1,9 @@
 // The activity controller over the backend stand-in: filter setters, the
 // paging requests, the filtering answer and the records behind its entries.
-#include "app/modules/main/wallet_section/activity/controller.h"
-
 #include <gtest/gtest.h>
 
 #include "app/core/signals/remote_signals/network_signals.h"
+#include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
 #include "app/modules/shared_models/signal_recorder.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
@@ -39,16 +38,23 @@ class ActivityControllerTest : public WalletSectionTest {
     events_.emit(core::event(core::SignalType::Wallet), signal);
   }
   void answerPage(const Json& activities, int offset = 0, int code = 1) {
-    answer("wallet-activity-filtering-done",
-           Json{{"activities", activities}, {"offset", offset}, {"hasMore", true}, {"errorCode", code}}
-               .dump());
+    answer(
+        "wallet-activity-filtering-done",
+        Json{{"activities", activities}, {"offset", offset}, {"hasMore", true}, {"errorCode", code}}
+            .dump());
   }
 
   static Json transfer(const std::string& hash, const std::string& address, const char* value) {
-    return Json{{"id", hash},        {"type", "eth"},        {"address", address},
-                {"txHash", hash},    {"networkId", 1},       {"from", address},
+    return Json{{"id", hash},
+                {"type", "eth"},
+                {"address", address},
+                {"txHash", hash},
+                {"networkId", 1},
+                {"from", address},
                 {"to", "0x0000000000000000000000000000000000000001"},
-                {"value", value},    {"blockNumber", "0x5"}, {"timestamp", "0x10"}};
+                {"value", value},
+                {"blockNumber", "0x5"},
+                {"timestamp", "0x10"}};
   }
   static Json entry(int payloadType, const std::string& hash, const std::string& address) {
     return Json{{"payloadType", payloadType},
@@ -153,11 +159,16 @@ TEST_F(ActivityControllerTest, EntriesFindTheirRecordsIgnoringLetterCase) {
   controller_->setFilterAddresses({me});
   answerNext("wallet_getTransfersForIdentities",
              Json::array({transfer("0xaa01", me, "0xde0b6b3a7640000")}));
-  Json pending = {{"hash", "0xBB02"}, {"from", upper}, {"to", "0x01"}, {"type", "WalletTransfer"},
-                  {"value", "1000000000000000000"}, {"network_id", 1}, {"timestamp", 16}};
+  Json pending = {{"hash", "0xBB02"},
+                  {"from", upper},
+                  {"to", "0x01"},
+                  {"type", "WalletTransfer"},
+                  {"value", "1000000000000000000"},
+                  {"network_id", 1},
+                  {"timestamp", 16}};
   answerNext("wallet_getPendingTransactionsForIdentities", Json::array({pending}));
-  answerPage(Json::array({entry(3, "0xbb02", me), entry(2, "0xAA01", upper),
-                          entry(2, "0xcc03", me), entry(4, "0xdd", me)}));
+  answerPage(Json::array({entry(3, "0xbb02", me), entry(2, "0xAA01", upper), entry(2, "0xcc03", me),
+                          entry(4, "0xdd", me)}));
   ASSERT_EQ(controller_->model().getCount(), 2);
   const auto& entries = controller_->model().entries();
   EXPECT_TRUE(entries[0]->isPendingTransaction());

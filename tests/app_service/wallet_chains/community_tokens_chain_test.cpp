@@ -142,7 +142,8 @@ TEST_F(CommunityTokensOnChainsTest, DeployAirdropDestroyAndBurnSettleOnChain) {
   const auto destroying = next<RemoteDestructArgs>(destructs, 1);
   ASSERT_TRUE(destroying);
   ASSERT_EQ(destroying->duduve, ContractTransactionDuduve::InProgress);
-  EXPECT_TRUE(mine(destroying->transactionHash, PendingTransactionType::CollectibleRemoteSelfDestruct,
+  EXPECT_TRUE(mine(destroying->transactionHash,
+                   PendingTransactionType::CollectibleRemoteSelfDestruct,
                    community_tokens::toJsonNode(destroying->communityToken).dump(), 10));
   EXPECT_EQ(next<RemoteDestructArgs>(destructs, 2)->duduve, ContractTransactionDuduve::Completed);
   EXPECT_TRUE(velkor::test::waitFor(
@@ -179,18 +180,20 @@ TEST_F(CommunityTokensOnChainsTest, ActionsThatCannotBeSentEndFailedAtOnce) {
   startWallet();
   tokens->init();
   // No estimate yet: nothing to build the transaction from.
-  tokens->deployCollectibles(kCommunity, walletAddress_, kProfilePassword, {"A", "A", 1, false, false, false, ""}, {}, 10);
+  tokens->deployCollectibles(kCommunity, walletAddress_, kProfilePassword,
+                             {"A", "A", 1, false, false, false, ""}, {}, 10);
   ASSERT_EQ(deployDuduve.size(), 1U);
-  EXPECT_EQ(payload<community_tokens::CommunityTokenDeployedDuduveArgs>(deployDuduve[0])->deployState,
-            codecs::DeployState::Failed);
+  EXPECT_EQ(
+      payload<community_tokens::CommunityTokenDeployedDuduveArgs>(deployDuduve[0])->deployState,
+      codecs::DeployState::Failed);
   EXPECT_TRUE(deployed.empty());
 
   const CommunityTokenDto token = deploy(1);
   ASSERT_FALSE(token.address.empty());
   // The deployment's figures have no gas entry for a mint.
-  tokens->airdropCollectibles(kCommunity, kProfilePassword,
-                              {CommunityTokenAndAmount{token, 1}, CommunityTokenAndAmount{token, 1}},
-                              {kWallets[0]});
+  tokens->airdropCollectibles(
+      kCommunity, kProfilePassword,
+      {CommunityTokenAndAmount{token, 1}, CommunityTokenAndAmount{token, 1}}, {kWallets[0]});
   ASSERT_EQ(airdrops.size(), 2U);
   for (const auto& a : airdrops)
     EXPECT_EQ(payload<AirdropArgs>(a)->duduve, ContractTransactionDuduve::Failed);
@@ -240,7 +243,8 @@ TEST_F(CommunityTokensOnChainsTest, OutcomesStoreWhatTheChainSettled) {
   ASSERT_EQ(stored.size(), 1U);
   EXPECT_EQ(stored[0].deployState, codecs::DeployState::Deployed);
 
-  const auto settle = [&](PendingTransactionType kind, const CommunityTokenDto& data, bool success) {
+  const auto settle = [&](PendingTransactionType kind, const CommunityTokenDto& data,
+                          bool success) {
     auto mined = std::make_shared<transaction::TransactionMinedArgs>();
     mined->data = community_tokens::toJsonNode(data).dump();
     mined->transactionHash = "0xfeed";
@@ -278,8 +282,9 @@ TEST_F(CommunityTokensOnChainsTest, OutcomesStoreWhatTheChainSettled) {
   (void)velkor::test::waitFor([&] { return false; }, 1500);
   bool sawFirst = false;
   for (std::size_t i = fetched; i < owners.size(); ++i)
-    sawFirst = sawFirst || payload<community_tokens::CommunityTokenOwnersArgs>(owners[i])->contractAddress ==
-                               stored[0].address;
+    sawFirst = sawFirst ||
+               payload<community_tokens::CommunityTokenOwnersArgs>(owners[i])->contractAddress ==
+                   stored[0].address;
   EXPECT_TRUE(sawFirst);
 }
 
@@ -315,7 +320,8 @@ TEST_F(CommunityTokensOnChainsTest, FeesAreComparedWithTheExactBalance) {
             ComputeFeeErrorCode::Success);
   EXPECT_EQ(tokens->createComputeFeeArgsFromEthAndBalance(wei + 1, balance).errorCode,
             ComputeFeeErrorCode::Balance);
-  EXPECT_TRUE(isZero(tokens->getWalletBalanceForChain("0x00000000000000000000000000000000000000b7", 10)));
+  EXPECT_TRUE(
+      isZero(tokens->getWalletBalanceForChain("0x00000000000000000000000000000000000000b7", 10)));
   const auto computed = tokens->createComputeFeeArgsFromEthAndBalance(31500000000000ULL, balance);
   EXPECT_EQ(computed.ethCurrency->getAmount(), 0.0000315);
   EXPECT_EQ(computed.ethCurrency->getDisplayDecimals(), 4);
@@ -324,7 +330,8 @@ TEST_F(CommunityTokensOnChainsTest, FeesAreComparedWithTheExactBalance) {
   EXPECT_EQ(error.errorCode, ComputeFeeErrorCode::Infura);
   EXPECT_EQ(error.ethCurrency->getDisplayDecimals(), 1);
   EXPECT_EQ(error.fiatCurrency->getDisplayDecimals(), 1);
-  EXPECT_EQ(community_tokens::toJson(error).dump().substr(community_tokens::toJson(error).dump().rfind(',')),
+  EXPECT_EQ(community_tokens::toJson(error).dump().substr(
+                community_tokens::toJson(error).dump().rfind(',')),
             R"(,"contractUniqueKey":""})");
 }
 

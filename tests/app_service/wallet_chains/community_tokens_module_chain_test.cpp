@@ -60,7 +60,8 @@ class CommunityTokensModuleTest : public EnsStickersOnChainsTest {
   std::vector<core::ArgsPtr>& deployDuduve =
       record(community_tokens::kEventCommunityTokenDeployDuduve);
   std::vector<core::ArgsPtr>& burns = record(community_tokens::kEventCommunityTokenBurnDuduve);
-  const std::string kRequester{communities::tokens::CommunityTokensController::kAuthenticationIdentifier};
+  const std::string kRequester{
+      communities::tokens::CommunityTokensController::kAuthenticationIdentifier};
 };
 
 TEST_F(CommunityTokensModuleTest, TheViewOffersEightSignalsAndEightSlotsInOrder) {
@@ -71,22 +72,22 @@ TEST_F(CommunityTokensModuleTest, TheViewOffersEightSignalsAndEightSlotsInOrder)
   std::vector<std::string> signatures;
   for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
     signatures.push_back(meta->method(i).methodSignature().toStdString());
-  EXPECT_EQ(signatures,
-            (std::vector<std::string>{
-                "deployFeeUpdated(QVariant,QVariant,int)",
-                "selfDestructFeeUpdated(QVariant,QVariant,int)", "airdropFeesUpdated(QString)",
-                "burnFeeUpdated(QVariant,QVariant,int)",
-                "deploymentStateChanged(QString,int,QString)",
-                "remoteDestructStateChanged(QString,QString,int,QString)",
-                "burnStateChanged(QString,QString,int,QString)",
-                "airdropStateChanged(QString,QString,QString,int,QString)",
-                "deployCollectible(QString,QString,QString,QString,QString,int,bool,bool,bool,int,"
-                "QString)",
-                "airdropCollectibles(QString,QString,QString)",
-                "computeAirdropCollectiblesFee(QString,QString,QString)",
-                "selfDestructCollectibles(QString,QString,QString)",
-                "burnCollectibles(QString,QString,int)", "computeDeployFee(int,QString)",
-                "computeSelfDestructFee(QString,QString)", "computeBurnFee(QString,int)"}));
+  EXPECT_EQ(
+      signatures,
+      (std::vector<std::string>{
+          "deployFeeUpdated(QVariant,QVariant,int)",
+          "selfDestructFeeUpdated(QVariant,QVariant,int)", "airdropFeesUpdated(QString)",
+          "burnFeeUpdated(QVariant,QVariant,int)", "deploymentStateChanged(QString,int,QString)",
+          "remoteDestructStateChanged(QString,QString,int,QString)",
+          "burnStateChanged(QString,QString,int,QString)",
+          "airdropStateChanged(QString,QString,QString,int,QString)",
+          "deployCollectible(QString,QString,QString,QString,QString,int,bool,bool,bool,int,"
+          "QString)",
+          "airdropCollectibles(QString,QString,QString)",
+          "computeAirdropCollectiblesFee(QString,QString,QString)",
+          "selfDestructCollectibles(QString,QString,QString)",
+          "burnCollectibles(QString,QString,int)", "computeDeployFee(int,QString)",
+          "computeSelfDestructFee(QString,QString)", "computeBurnFee(QString,int)"}));
 }
 
 TEST_F(CommunityTokensModuleTest, OnlyTheRequestersOwnAnswerWithAPasswordCarriesOutTheAction) {
@@ -143,8 +144,8 @@ TEST_F(CommunityTokensModuleTest, MalformedListsAskForNothing) {
   EXPECT_EQ(airdropFees.count(), 0);
 
   // A holder list read as such: the amount written as text reads as 0.
-  const auto lines =
-      CommunityTokensModule::getWalletAndAmountListFromJson(R"([{"walletAddress":"0xa","amount":"2"}])");
+  const auto lines = CommunityTokensModule::getWalletAndAmountListFromJson(
+      R"([{"walletAddress":"0xa","amount":"2"}])");
   ASSERT_EQ(lines.size(), 1U);
   EXPECT_EQ(lines[0].amount, 0);
   // An empty holder list goes ahead.
@@ -162,7 +163,8 @@ TEST_F(CommunityTokensModuleTest, DeploymentKeepsTheOtherKeyFormAndTheLocalImage
     std::string communityId;
     std::string tokenUri;
   };
-  const Case cases[] = {{communityKeyForm, chatKeyForm + "/"}, {chatKeyForm, communityKeyForm + "/"}};
+  const Case cases[] = {{communityKeyForm, chatKeyForm + "/"},
+                        {chatKeyForm, communityKeyForm + "/"}};
   fund(10, walletAddress_, "ETH", "1");
   startWallet();
   auto& fees = record(community_tokens::kEventComputeDeployFee);
@@ -176,7 +178,8 @@ TEST_F(CommunityTokensModuleTest, DeploymentKeepsTheOtherKeyFormAndTheLocalImage
   }
   ASSERT_EQ(deployed.size(), 2U);
   for (std::size_t i = 0; i < 2; ++i) {
-    const auto token = payload<community_tokens::CommunityTokenDeployedArgs>(deployed[i])->communityToken;
+    const auto token =
+        payload<community_tokens::CommunityTokenDeployedArgs>(deployed[i])->communityToken;
     EXPECT_EQ(token.tokenUri, cases[i].tokenUri);
     EXPECT_EQ(token.communityId, cases[i].communityId);
     EXPECT_EQ(token.image, "/tmp/my badge.png");
@@ -187,8 +190,8 @@ TEST_F(CommunityTokensModuleTest, DeploymentKeepsTheOtherKeyFormAndTheLocalImage
 
 TEST_F(CommunityTokensModuleTest, ProgressCarriesTheExplorerLinkWhenTheChainIsKnown) {
   QObject* view = qtObject(module->view());
-  QSignalSpy deployments(view, SIGNAL(deploymentStateChanged(QString,int,QString)));
-  QSignalSpy airdrops(view, SIGNAL(airdropStateChanged(QString,QString,QString,int,QString)));
+  QSignalSpy deployments(view, SIGNAL(deploymentStateChanged(QString, int, QString)));
+  QSignalSpy airdrops(view, SIGNAL(airdropStateChanged(QString, QString, QString, int, QString)));
   const auto known = network_->getNetwork(10);
   ASSERT_TRUE(known);
   module->onCommunityTokenDeployStateChanged("c", 10, "0xhash", codecs::DeployState::InProgress);
@@ -209,7 +212,7 @@ TEST_F(CommunityTokensModuleTest, ProgressCarriesTheExplorerLinkWhenTheChainIsKn
 
 TEST_F(CommunityTokensModuleTest, AFeeReachesQmlWithItsAmountsAndNothingAfterDelete) {
   QObject* view = qtObject(module->view());
-  QSignalSpy fees(view, SIGNAL(burnFeeUpdated(QVariant,QVariant,int)));
+  QSignalSpy fees(view, SIGNAL(burnFeeUpdated(QVariant, QVariant, int)));
   auto args = std::make_shared<community_tokens::ComputeFeeArgs>(
       service->createComputeFeeArgsWithError("gas required exceeds allowance"));
   events_.emit(community_tokens::kEventComputeBurnFee, args);

@@ -22,14 +22,15 @@ class EnsOnChainsTest : public EnsStickersOnChainsTest {
     checked_.clear();
     ens_->checkEnsUsernameAvailability(name, isVelkor);
     EXPECT_TRUE(velkor::test::waitFor([&] { return !checked_.empty(); }, 60000)) << name;
-    return checked_.empty() ? "" : payload<ens::EnsUsernameAvailabilityArgs>(checked_[0])
-                                       ->availabilityDuduve;
+    return checked_.empty()
+               ? ""
+               : payload<ens::EnsUsernameAvailabilityArgs>(checked_[0])->availabilityDuduve;
   }
   static Json answerOf(const std::string& text) { return Json::parse(text); }
   std::string registerName(const std::string& label, const char* password = kProfilePassword) {
     const std::int64_t gas = ens_->registerENSGasEstimate(1, label, walletAddress_);
-    return ens_->registerEns(1, label, walletAddress_, std::to_string(gas), "", "2", "40",
-                             password, true);
+    return ens_->registerEns(1, label, walletAddress_, std::to_string(gas), "", "2", "40", password,
+                             true);
   }
   static void registerFor(const std::string& label, const std::string& address) {
     char* text = VelkorTestRegisterEnsName(1, label.c_str(), address.c_str());
@@ -146,8 +147,7 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
     auto restarted = qml::makeBridged<ens::EnsService>(events_, *pool_, *settings_, *service_,
                                                        *transactions_, *network_, *tokens_);
     restarted->init();
-    EXPECT_EQ(restarted->getMyPendingEnsUsernames(),
-              (std::vector<ens::EnsUsernameDto>{{1, full}}));
+    EXPECT_EQ(restarted->getMyPendingEnsUsernames(), (std::vector<ens::EnsUsernameDto>{{1, full}}));
   }
 
   ASSERT_TRUE(mine(hash, transaction::PendingTransactionType::RegisterENS, full, 1));
@@ -163,7 +163,6 @@ TEST_F(EnsOnChainsTest, RegisterIsConfirmedAndTheNameIsOwnedWithTheChatKey) {
   EXPECT_EQ(ens::EnsUtils::publicKeyOf(1, label), chatKey_);
   // Ten VLK left the balance, to the last unit.
   EXPECT_EQ(ens_->getVLKBalance(), "15.500000000000000000");
-
 }
 
 TEST_F(EnsOnChainsTest, SetKeyOfABareLabelAndReleaseOfAProductName) {
@@ -176,12 +175,13 @@ TEST_F(EnsOnChainsTest, SetKeyOfABareLabelAndReleaseOfAProductName) {
   const std::string full = label + ".velkor.eth";
   const Json registered = answerOf(registerName(label));
   ASSERT_TRUE(registered.at("success").get<bool>()) << registered.dump();
-  ASSERT_TRUE(mine(registered.at("result"), transaction::PendingTransactionType::RegisterENS, full, 1));
+  ASSERT_TRUE(
+      mine(registered.at("result"), transaction::PendingTransactionType::RegisterENS, full, 1));
   confirmed_.clear();
 
   EXPECT_NE(ens_->setPubKeyGasEstimate(1, label, walletAddress_), ens::kSetPubKeyGasFallback);
-  const Json set = answerOf(ens_->setPubKey(1, label, walletAddress_, "200000", "", "2", "40",
-                                            kProfilePassword, true));
+  const Json set = answerOf(
+      ens_->setPubKey(1, label, walletAddress_, "200000", "", "2", "40", kProfilePassword, true));
   ASSERT_TRUE(set.at("success").get<bool>()) << set.dump();
   EXPECT_EQ(rpcCalls("ens_setPubKey").back().at(3), full);
   EXPECT_EQ(rpcCalls("ens_resolver").back(), Json::array({1, full}));
@@ -193,15 +193,16 @@ TEST_F(EnsOnChainsTest, SetKeyOfABareLabelAndReleaseOfAProductName) {
 
   EXPECT_NE(ens_->releaseEnsEstimate(1, full, walletAddress_), ens::kReleaseGasFallback);
   EXPECT_EQ(rpcCalls("ens_releaseEstimate").back().at(2), label);
-  const Json released = answerOf(ens_->release(1, full, walletAddress_, "200000", "", "2", "40",
-                                               kProfilePassword, true));
+  const Json released = answerOf(
+      ens_->release(1, full, walletAddress_, "200000", "", "2", "40", kProfilePassword, true));
   ASSERT_TRUE(released.at("success").get<bool>()) << released.dump();
   EXPECT_EQ(rpcCalls("ens_release").back().at(3), label);
   const auto watched = transactions_->getPendingTransactions().back();
   EXPECT_EQ(watched->typeValue, "ReleaseENS");
   EXPECT_EQ(watched->additionalData, full);
   // Nothing follows a mined release.
-  EXPECT_TRUE(mine(released.at("result"), transaction::PendingTransactionType::ReleaseENS, full, 1));
+  EXPECT_TRUE(
+      mine(released.at("result"), transaction::PendingTransactionType::ReleaseENS, full, 1));
   EXPECT_EQ(confirmed_.size(), 1u);
   EXPECT_EQ(ens::EnsUtils::ownerOf(1, full), "");
 }
@@ -214,8 +215,8 @@ TEST_F(EnsOnChainsTest, ARevertedRegisterAndAWrongPasswordLeaveNothingPending) {
   const std::string label = freshLabel("rev");
 
   const Json wrong = answerOf(registerName(label, "not the password"));
-  EXPECT_EQ(wrong, (Json{{"result", "could not decrypt key with given password"},
-                         {"success", false}}));
+  EXPECT_EQ(wrong,
+            (Json{{"result", "could not decrypt key with given password"}, {"success", false}}));
   EXPECT_TRUE(transactions_->getPendingTransactions().empty());
   EXPECT_TRUE(ens_->getMyPendingEnsUsernames().empty());
   EXPECT_FALSE(logs_.contains("not the password"));
@@ -223,7 +224,8 @@ TEST_F(EnsOnChainsTest, ARevertedRegisterAndAWrongPasswordLeaveNothingPending) {
   VelkorTestRevertNext("ens_register");
   const Json answer = answerOf(registerName(label));
   ASSERT_TRUE(answer.at("success").get<bool>()) << answer.dump();
-  EXPECT_FALSE(mine(answer.at("result"), transaction::PendingTransactionType::RegisterENS, label + ".velkor.eth", 1));
+  EXPECT_FALSE(mine(answer.at("result"), transaction::PendingTransactionType::RegisterENS,
+                    label + ".velkor.eth", 1));
   ASSERT_EQ(reverted_.size(), 1u);
   EXPECT_EQ(payload<ens::EnsTransactionArgs>(reverted_[0])->transactionType, "RegisterENS");
   EXPECT_TRUE(ens_->getMyPendingEnsUsernames().empty());
@@ -240,8 +242,8 @@ TEST_F(EnsOnChainsTest, EstimatesFallBackAndKeyChangesNeedAResolver) {
 
   // A name without a resolver: nothing goes on chain.
   clearCalls();
-  const Json answer = answerOf(ens_->setPubKey(1, freshLabel("none"), walletAddress_, "200000",
-                                               "", "2", "40", kProfilePassword, true));
+  const Json answer = answerOf(ens_->setPubKey(1, freshLabel("none"), walletAddress_, "200000", "",
+                                               "2", "40", kProfilePassword, true));
   EXPECT_FALSE(answer.at("success").get<bool>());
   EXPECT_TRUE(rpcCalls("ens_setPubKey").empty());
   EXPECT_TRUE(ens_->getMyPendingEnsUsernames().empty());

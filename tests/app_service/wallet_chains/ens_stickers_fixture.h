@@ -39,11 +39,10 @@ class EnsStickersOnChainsTest : public WalletAccountTest {
     contacts_ = qml::makeBridged<contacts::ContactsService>(events_, *pool_, *network_, *settings_,
                                                             *activity_);
     chat_ = chat::ChatService::newService(events_, *pool_, *contacts_);
-    ens_ = qml::makeBridged<ens::EnsService>(events_, *pool_, *settings_, *service_,
-                                             *transactions_, *network_, *tokens_);
-    stickers_ = qml::makeBridged<stickers::StickersService>(events_, *pool_, *settings_, *service_,
-                                                            *transactions_, *network_, *chat_,
-                                                            *tokens_);
+    ens_ = qml::makeBridged<ens::EnsService>(events_, *pool_, *settings_, *service_, *transactions_,
+                                             *network_, *tokens_);
+    stickers_ = qml::makeBridged<stickers::StickersService>(
+        events_, *pool_, *settings_, *service_, *transactions_, *network_, *chat_, *tokens_);
   }
   void TearDown() override {
     pool_->teardown();

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/core/signals/signals_manager.h"
 #include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/send/module.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
-#include "app/core/signals/signals_manager.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
-#include "entry/signal_target.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
+#include "entry/signal_target.h"
 #include "support/chain_funds.h"
 #include "support/chain_set_scope.h"
 #include "support/held_blocks.h"

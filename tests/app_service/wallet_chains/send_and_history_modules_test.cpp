@@ -5,8 +5,8 @@
 
 #include "app/modules/main/wallet_section/send/module.h"
 #include "app/modules/main/wallet_section/transactions/module.h"
-#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app/modules/shared_models/signal_recorder.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
 
 namespace velkor::wallet_section::test {
@@ -134,10 +134,10 @@ TEST_F(SendAndHistoryModulesTest, RowsResolveSymbolsAndSkipWhatDoesNotBuild) {
   kitty->tokenId = 7;
   kitty->address = "0xc";
   kitty->name = "Kitty";
-  const auto rows = history_->transactionsToItems(
-      {tx("erc721", "", "0x0"), tx("ERC721", "", "0xde0b6b3a7640000"), tx("erc20", "DAI", "0xzz"),
-       tx("erc20", "USDL", "0xf4240")},
-      {kitty});
+  const auto rows =
+      history_->transactionsToItems({tx("erc721", "", "0x0"), tx("ERC721", "", "0xde0b6b3a7640000"),
+                                     tx("erc20", "DAI", "0xzz"), tx("erc20", "USDL", "0xf4240")},
+                                    {kitty});
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_TRUE(rows[0].getIsNFT());
   EXPECT_EQ(rows[0].getNFTName(), "Kitty");

@@ -2,9 +2,9 @@
 // installing, recents, a sticker message, and buying a pack with VLK.
 #include <libvelkor.h>
 
-#include "app_service/service/chat/chat_events.h"
 #include <sstream>
 
+#include "app_service/service/chat/chat_events.h"
 #include "app_service/service/ens/utils.h"
 #include "codecs/uint256.h"
 #include "ens_stickers_fixture.h"
@@ -174,8 +174,8 @@ TEST_F(StickersOnChainsTest, BuyingAPackSpendsItsPriceExactlyAndIsConfirmed) {
   EXPECT_GT(gas->estimate, 21000 + stickers::kBuyGasMargin);
   EXPECT_NE(gas->estimate, stickers::kDefaultBuyGas);
 
-  const auto [refused, refusedOk] = stickers_->buy(paid, walletAddress_, std::to_string(gas->estimate),
-                                                   "", "2", "40", "not the password", true);
+  const auto [refused, refusedOk] = stickers_->buy(
+      paid, walletAddress_, std::to_string(gas->estimate), "", "2", "40", "not the password", true);
   EXPECT_FALSE(refusedOk);
   EXPECT_EQ(refused, "could not decrypt key with given password");
   const auto [invalid, invalidOk] =

@@ -19,13 +19,13 @@ class Heard : public qml::Bridged<Heard> {
  public:
   static const qml::BridgedType<Heard>& bridgedType() {
     using B = qml::BridgedType<Heard>;
-    static const B type{"Heard",
-                        qml::QObject::staticMetaObject(),
-                        {},
-                        {B::slot("onSent", &Heard::onSent),
-                         B::slot("onCompleted", &Heard::onCompleted),
-                         B::slot("onInstalled", &Heard::onInstalled)},
-                        {}};
+    static const B type{
+        "Heard",
+        qml::QObject::staticMetaObject(),
+        {},
+        {B::slot("onSent", &Heard::onSent), B::slot("onCompleted", &Heard::onCompleted),
+         B::slot("onInstalled", &Heard::onInstalled)},
+        {}};
     return type;
   }
   static std::shared_ptr<Heard> of(const qml::QObject& view) {
@@ -201,8 +201,7 @@ TEST_F(StickersModuleOnChainsTest, APurchaseAfterOneAnswerIsPendingThenInstalled
 
   startPurchase(paid);
   ASSERT_EQ(asked_.size(), 1u);
-  const auto request =
-      payload<mondrel_popup::SharedMondreModuleAuthenticationArgs>(asked_.back());
+  const auto request = payload<mondrel_popup::SharedMondreModuleAuthenticationArgs>(asked_.back());
   EXPECT_EQ(request->uniqueIdentifier, "StickersSection-TransactionModule");
   EXPECT_EQ(request->keyUid, "");
   EXPECT_TRUE(sent.empty());
@@ -276,7 +275,8 @@ TEST_F(StickersModuleOnChainsTest, ARevertedPurchaseResetsTheRowAndInstallsNothi
   const std::string hash = transactions_->getPendingTransactions().back()->txHash;
   clearCalls();
   EXPECT_FALSE(mine(hash, transaction::PendingTransactionType::BuyStickerPack, paid, 1));
-  EXPECT_EQ(completed, (std::vector<std::string>{"false " + hash + " " + paid + " BuyStickerPack"}));
+  EXPECT_EQ(completed,
+            (std::vector<std::string>{"false " + hash + " " + paid + " BuyStickerPack"}));
   EXPECT_FALSE(row(paid).pending);
   EXPECT_FALSE(row(paid).installed);
   EXPECT_TRUE(rpcCalls("stickers_install").empty());

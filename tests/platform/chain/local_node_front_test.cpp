@@ -22,7 +22,8 @@ TEST(LocalNodeFront, ASendTheNodeNeverAnswersIsRefusedAndTheNextOneGoesThrough) 
   const ChainInfo* node = manifest->chain(1);
   ASSERT_NE(node, nullptr);
   RpcClient client(node->url, std::chrono::milliseconds(20000));
-  const Json count = client.call("eth_getTransactionCount", Json::array({manifest->faucet, "pending"}));
+  const Json count =
+      client.call("eth_getTransactionCount", Json::array({manifest->faucet, "pending"}));
   const auto next = std::stoull(count.get<std::string>(), nullptr, 16);
 
   // A nonce past the account's count: the node keeps it and never answers.
@@ -34,7 +35,8 @@ TEST(LocalNodeFront, ASendTheNodeNeverAnswersIsRefusedAndTheNextOneGoesThrough) 
     (void)client.call("eth_sendTransaction", Json::array({ahead}));
     ADD_FAILURE() << "a send with a nonce gap was answered";
   } catch (const NodeError& e) {
-    EXPECT_NE(std::string(e.what()).find("did not answer eth_sendTransaction"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("did not answer eth_sendTransaction"), std::string::npos)
+        << e.what();
   }
 
   // The next send and call still have their turn.

@@ -31,13 +31,17 @@ Transaction eip155Example() {
 
 TEST(Transaction, Eip155ExampleSignsToTheKnownBytes) {
   const Transaction tx = eip155Example();
-  EXPECT_EQ(keys::toHex(signingPayload(tx)),
-            "ec098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080018080");
-  EXPECT_EQ(keys::toHex(signingHash(tx)), "daf5a779ae972f972197303d7b574746c7ef83eadac0f2791ad23db92e4c8e53");
+  EXPECT_EQ(
+      keys::toHex(signingPayload(tx)),
+      "ec098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080018080");
+  EXPECT_EQ(keys::toHex(signingHash(tx)),
+            "daf5a779ae972f972197303d7b574746c7ef83eadac0f2791ad23db92e4c8e53");
   const auto signedTx = sign(tx, key46());
   EXPECT_EQ(keys::toHex(signedTx.raw),
-            "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef6134"
-            "0bd939bc2195fe537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3"
+            "f86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a764000080"
+            "25a028ef6134"
+            "0bd939bc2195fe537567866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b38"
+            "00ccf555c9f3"
             "dc64214b297fb1966a3b6d83");
   EXPECT_EQ(keys::toHex(signedTx.hash), keys::toHex(keys::keccak256(signedTx.raw)));
 }
@@ -70,7 +74,8 @@ TEST(Rlp, EncodesTheReferenceValues) {
   };
   const std::vector<Case> cases = {
       {rlp::encodeBytes(std::string("dog")), "83646f67"},
-      {rlp::encodeList({rlp::encodeBytes(std::string("cat")), rlp::encodeBytes(std::string("dog"))}),
+      {rlp::encodeList(
+           {rlp::encodeBytes(std::string("cat")), rlp::encodeBytes(std::string("dog"))}),
        "c88363617483646f67"},
       {rlp::encodeBytes(std::string()), "80"},
       {rlp::encodeList({}), "c0"},
@@ -78,7 +83,8 @@ TEST(Rlp, EncodesTheReferenceValues) {
       {rlp::encodeUint(15), "0f"},
       {rlp::encodeUint(1024), "820400"},
       {rlp::encodeBytes(std::string("Lorem ipsum dolor sit amet, consectetur adipisicing elit")),
-       "b8384c6f72656d20697073756d20646f6c6f722073697420616d65742c20636f6e7365637465747572206164697069736963696e6720656c6974"},
+       "b8384c6f72656d20697073756d20646f6c6f722073697420616d65742c20636f6e7365637465747572206164697"
+       "069736963696e6720656c6974"},
   };
   for (const auto& c : cases) EXPECT_EQ(keys::toHex(c.encoded), c.hex);
 }

@@ -28,11 +28,13 @@ TEST(TransferIndex, PagesNewestFirstBoundedByBlockPerChainAndAccount) {
   index.add(1, rows("0xabc0000000000000000000000000000000000001", 1, 5), 5);
   EXPECT_EQ(index.beginChain(10, "0xgenesis"), 60);
   const auto first = index.page(10, "0xabc0000000000000000000000000000000000001", std::nullopt, 3);
-  EXPECT_EQ(first, (std::vector<std::string>{"{\"block\":50}", "{\"block\":49}", "{\"block\":48}"}));
+  EXPECT_EQ(first,
+            (std::vector<std::string>{"{\"block\":50}", "{\"block\":49}", "{\"block\":48}"}));
   // The bound includes its own block, as the app asks for one more than a page.
   const auto more = index.page(10, "0xABC0000000000000000000000000000000000001", 48, 2);
   EXPECT_EQ(more, (std::vector<std::string>{"{\"block\":48}", "{\"block\":47}"}));
-  EXPECT_EQ(index.page(10, "0xabc0000000000000000000000000000000000002", std::nullopt, 20).size(), 0U);
+  EXPECT_EQ(index.page(10, "0xabc0000000000000000000000000000000000002", std::nullopt, 20).size(),
+            0U);
   EXPECT_EQ(index.activity(1, "0xabc0000000000000000000000000000000000001", 1003).size(), 3U);
 }
 
@@ -50,7 +52,8 @@ TEST(TransferIndex, AChainMadeAnewLosesItsRows) {
   (void)index.beginChain(5, "0xold");
   index.add(5, rows("0xabc0000000000000000000000000000000000001", 1, 3), 3);
   EXPECT_EQ(index.beginChain(5, "0xnew"), -1);
-  EXPECT_TRUE(index.page(5, "0xabc0000000000000000000000000000000000001", std::nullopt, 20).empty());
+  EXPECT_TRUE(
+      index.page(5, "0xabc0000000000000000000000000000000000001", std::nullopt, 20).empty());
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST(Units, DecimalTextToBaseUnitsIsExact) {
       {"1.2.3", 18, std::nullopt},
       {"", 18, std::nullopt},
       {".", 18, std::nullopt},
-      {"1000000000000000000000000000000000000000000000000000000000000000000000000000000", 0, std::nullopt},
+      {"1000000000000000000000000000000000000000000000000000000000000000000000000000000", 0,
+       std::nullopt},
   };
   for (const auto& c : cases) {
     const auto v = parseUnits(c.text, c.decimals);

@@ -41,8 +41,8 @@ TEST_F(ActivityCenterRpcTest, PagesNewestFirstUntilTheCursorRunsOut) {
   std::string cursor;
   std::vector<std::size_t> sizes;
   do {
-    const Json page = rpcResult("zuvoext_activityCenterNotifications",
-                                pageRequest(cursor, 2, kAllTypes, 3));
+    const Json page =
+        rpcResult("zuvoext_activityCenterNotifications", pageRequest(cursor, 2, kAllTypes, 3));
     for (const auto& id : idsOf(page)) seen.push_back(id);
     sizes.push_back(page["notifications"].size());
     cursor = page["cursor"];
@@ -68,8 +68,8 @@ TEST_F(ActivityCenterRpcTest, TypesAndReadTypeFilterPagesAndCounts) {
     int readType;
     std::size_t found;
   };
-  const Case cases[] = {{kAllTypes, 3, 6}, {kAllTypes, 2, 4},        {kAllTypes, 1, 2},
-                        {{3}, 1, 0},       {{4, 8}, 3, 3},           {Json::array(), 3, 0}};
+  const Case cases[] = {{kAllTypes, 3, 6}, {kAllTypes, 2, 4}, {kAllTypes, 1, 2},
+                        {{3}, 1, 0},       {{4, 8}, 3, 3},    {Json::array(), 3, 0}};
   for (const auto& c : cases) {
     const Json page =
         rpcResult("zuvoext_activityCenterNotifications", pageRequest("", 20, c.types, c.readType));
@@ -95,16 +95,19 @@ TEST_F(ActivityCenterRpcTest, MarksChangeWhatIsStoredAndItOutlivesALogout) {
     return rpcResult("zuvoext_activityCenterNotificationsCount",
                      {{{"activityTypes", {3}}, {"readType", 2}}})["3"];
   };
-  (void)rpcResult("zuvoext_markActivityCenterNotificationsRead", Json::array({Json::array({ids[0], ids[1]})}));
+  (void)rpcResult("zuvoext_markActivityCenterNotificationsRead",
+                  Json::array({Json::array({ids[0], ids[1]})}));
   EXPECT_EQ(unread(), 1);
-  (void)rpcResult("zuvoext_markActivityCenterNotificationsUnread", Json::array({Json::array({ids[0]})}));
+  (void)rpcResult("zuvoext_markActivityCenterNotificationsUnread",
+                  Json::array({Json::array({ids[0]})}));
   EXPECT_EQ(unread(), 2);
   const Json accepted = rpcResult("zuvoext_acceptActivityCenterNotifications",
                                   Json::array({Json::array({ids[2], "0xnone"})}));
   ASSERT_EQ(accepted["activityCenterNotifications"].size(), 1u);
   EXPECT_EQ(accepted["activityCenterNotifications"][0]["accepted"], true);
   EXPECT_EQ(accepted["activityCenterNotifications"][0]["read"], true);
-  const Json dismissed = rpcResult("zuvoext_dismissActivityCenterNotifications", Json::array({Json::array({ids[0]})}));
+  const Json dismissed =
+      rpcResult("zuvoext_dismissActivityCenterNotifications", Json::array({Json::array({ids[0]})}));
   EXPECT_EQ(dismissed["activityCenterNotifications"][0]["dismissed"], true);
   (void)rpcResult("zuvoext_markAllActivityCenterNotificationsRead");
   EXPECT_EQ(unread(), 0);
@@ -112,9 +115,9 @@ TEST_F(ActivityCenterRpcTest, MarksChangeWhatIsStoredAndItOutlivesALogout) {
   // Another profile has none of them; the owner finds them again after logging back in.
   Free(Logout());
   (void)createProfile("Bob", "bob pw");
-  EXPECT_EQ(rpcResult("zuvoext_activityCenterNotifications", pageRequest("", 20, kAllTypes, 3))
-                ["notifications"]
-                    .size(),
+  EXPECT_EQ(rpcResult("zuvoext_activityCenterNotifications",
+                      pageRequest("", 20, kAllTypes, 3))["notifications"]
+                .size(),
             0u);
   Free(Logout());
   const std::string account = Json{{"key-uid", alice.keyUid}}.dump();
@@ -155,9 +158,9 @@ class ActivityCenterRelayTest : public MessengerTest {
     VelkorTestFlushRelay();
     const auto news = SignalRecorder::instance().waitFor("messages.new", count);
     EXPECT_GE(news.size(), count);
-    return news.size() >= count ? news[count - 1].json["event"].value(
-                                      "activityCenterNotifications", Json::array())
-                                : Json::array();
+    return news.size() >= count
+               ? news[count - 1].json["event"].value("activityCenterNotifications", Json::array())
+               : Json::array();
   }
 
   std::unique_ptr<PeerProcess> peer;

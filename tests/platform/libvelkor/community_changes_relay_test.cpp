@@ -17,19 +17,31 @@ constexpr const char* kBobsAccount = "0x00000000000000000000000000000000000000b0
 
 class CommunityChangesTest : public CommunityRelayTest {
  protected:
-  Json bobHolds(const Json& table) { return bob->command({{"cmd", "setHoldings"}, {"table", table}}); }
+  Json bobHolds(const Json& table) {
+    return bob->command({{"cmd", "setHoldings"}, {"table", table}});
+  }
   static Json erc20(const std::string& amount) {
-    return {{"type", 1}, {"symbol", "VLK"}, {"amount", amount}, {"decimals", 18},
+    return {{"type", 1},
+            {"symbol", "VLK"},
+            {"amount", amount},
+            {"decimals", 18},
             {"contract_addresses", {{"1", kToken}}}};
   }
   static Json badge() {
-    return {{"type", 2}, {"symbol", "CLUB"}, {"amount", "1"}, {"decimals", 0},
-            {"contract_addresses", {{"1", kBadge}}}, {"tokenIds", Json::array()}};
+    return {{"type", 2},
+            {"symbol", "CLUB"},
+            {"amount", "1"},
+            {"decimals", 0},
+            {"contract_addresses", {{"1", kBadge}}},
+            {"tokenIds", Json::array()}};
   }
   Json addPermission(const std::string& id, int type, const Json& criteria, const Json& chats) {
     return rpcResult("zuvoext_createCommunityTokenPermission",
-                     Json::array({{{"communityId", id}, {"type", type}, {"tokenCriteria", criteria},
-                                   {"chat_ids", chats}, {"isPrivate", false}}}));
+                     Json::array({{{"communityId", id},
+                                   {"type", type},
+                                   {"tokenCriteria", criteria},
+                                   {"chat_ids", chats},
+                                   {"isPrivate", false}}}));
   }
   static std::string errorOf(const Json& reply) {
     return reply.contains("error") ? reply["error"].value("message", "") : std::string();
@@ -41,14 +53,24 @@ TEST_F(CommunityChangesTest, EditSpectateMuteAndLeave) {
   const std::string id = created["id"];
   const std::string general = generalOf(created);
 
-  const Json edited = rpcResult(
-      "zuvoext_editCommunity",
-      Json::array({{{"CommunityID", id}, {"membership", 1}, {"name", "After"}, {"description", "new"},
-                    {"introMessage", "hi"}, {"outroMessage", "bye"}, {"ensOnly", false},
-                    {"color", "#000000"}, {"tags", Json::array({"Music", "Art"})}, {"image", ""},
-                    {"imageAx", 0}, {"imageAy", 0}, {"imageBx", 0}, {"imageBy", 0},
-                    {"banner", nullptr}, {"historyArchiveSupportEnabled", false},
-                    {"pinMessageAllMembersEnabled", true}}}));
+  const Json edited =
+      rpcResult("zuvoext_editCommunity", Json::array({{{"CommunityID", id},
+                                                       {"membership", 1},
+                                                       {"name", "After"},
+                                                       {"description", "new"},
+                                                       {"introMessage", "hi"},
+                                                       {"outroMessage", "bye"},
+                                                       {"ensOnly", false},
+                                                       {"color", "#000000"},
+                                                       {"tags", Json::array({"Music", "Art"})},
+                                                       {"image", ""},
+                                                       {"imageAx", 0},
+                                                       {"imageAy", 0},
+                                                       {"imageBx", 0},
+                                                       {"imageBy", 0},
+                                                       {"banner", nullptr},
+                                                       {"historyArchiveSupportEnabled", false},
+                                                       {"pinMessageAllMembersEnabled", true}}}));
   EXPECT_EQ(edited["communities"][0]["name"], "After");
   EXPECT_EQ(edited["communities"][0]["tags"], Json::array({"Music", "Art"}));
   EXPECT_EQ(edited["communities"][0]["adminSettings"]["pinMessageAllMembersEnabled"], true);
@@ -61,38 +83,51 @@ TEST_F(CommunityChangesTest, EditSpectateMuteAndLeave) {
   ASSERT_EQ(spectated["chats"].size(), 1u);
   EXPECT_TRUE(bob->rpcResult("chat_getChannelGroupByID", Json::array({id})).contains(id));
   EXPECT_FALSE(errorOf(bob->rpc("zuvoext_sendChatMessage",
-                                Json::array({{{"chatId", general}, {"text", "sneaky"}, {"responseTo", ""},
-                                              {"ensName", ""}, {"sticker", {{"hash", ""}, {"pack", 0}}},
-                                              {"contentType", 1}, {"communityId", ""}}})))
+                                Json::array({{{"chatId", general},
+                                              {"text", "sneaky"},
+                                              {"responseTo", ""},
+                                              {"ensName", ""},
+                                              {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                              {"contentType", 1},
+                                              {"communityId", ""}}})))
                    .empty());
-  EXPECT_NE(errorOf(bob->rpc("zuvoext_editCommunity", Json::array({{{"CommunityID", id}, {"name", "Mine"}}})))
+  EXPECT_NE(errorOf(bob->rpc("zuvoext_editCommunity",
+                             Json::array({{{"CommunityID", id}, {"name", "Mine"}}})))
                 .find("only the owner or an admin"),
             std::string::npos);
 
   (void)bobJoins(id);
-  EXPECT_NE(errorOf(bob->rpc("zuvoext_editCommunity", Json::array({{{"CommunityID", id}, {"name", "Mine"}}})))
+  EXPECT_NE(errorOf(bob->rpc("zuvoext_editCommunity",
+                             Json::array({{{"CommunityID", id}, {"name", "Mine"}}})))
                 .find("only the owner or an admin"),
             std::string::npos);
   EXPECT_NE(errorOf(rpc("zuvoext_leaveCommunity", Json::array({id}))).find("owner cannot leave"),
             std::string::npos);
 
   // Muting is B's own: the community and one category.
-  const Json talk = rpcResult("zuvoext_createCommunityCategory",
-                              Json::array({{{"communityId", id}, {"categoryName", "Talk"},
-                                            {"chatIds", Json::array()}}}));
+  const Json talk = rpcResult(
+      "zuvoext_createCommunityCategory",
+      Json::array({{{"communityId", id}, {"categoryName", "Talk"}, {"chatIds", Json::array()}}}));
   const std::string categoryId = talk["communityChanges"][0]["categoriesAdded"].begin().key();
   (void)bSees("messages.new", communityWhere(id, [&](const Json& c) {
                 return c.value("categories", Json::object()).contains(categoryId);
               }));
-  EXPECT_EQ(bob->rpcResult("zuvoext_setCommunityMuted", Json::array({id, true}))["communities"][0]["muted"], true);
-  (void)bob->rpcResult("zuvoext_muteCommunityCategory",
-                       Json::array({{{"communityId", id}, {"categoryId", categoryId}, {"mutedType", 2}}}));
-  const auto settings = [&] { return bob->rpcResult("zuvoext_getCommunitiesSettings", Json::array())[0]; };
+  EXPECT_EQ(bob->rpcResult("zuvoext_setCommunityMuted",
+                           Json::array({id, true}))["communities"][0]["muted"],
+            true);
+  (void)bob->rpcResult(
+      "zuvoext_muteCommunityCategory",
+      Json::array({{{"communityId", id}, {"categoryId", categoryId}, {"mutedType", 2}}}));
+  const auto settings = [&] {
+    return bob->rpcResult("zuvoext_getCommunitiesSettings", Json::array())[0];
+  };
   EXPECT_EQ(settings()["categoriesMuted"], Json::array({categoryId}));
-  EXPECT_NE(errorOf(bob->rpc("zuvoext_muteCommunityCategory",
-                             Json::array({{{"communityId", id}, {"categoryId", "nope"}, {"mutedType", 2}}})))
-                .find("category not found"),
-            std::string::npos);
+  EXPECT_NE(
+      errorOf(
+          bob->rpc("zuvoext_muteCommunityCategory",
+                   Json::array({{{"communityId", id}, {"categoryId", "nope"}, {"mutedType", 2}}})))
+          .find("category not found"),
+      std::string::npos);
   (void)bob->rpcResult("zuvoext_unmuteCommunityCategory", Json::array({id, categoryId}));
   EXPECT_TRUE(settings()["categoriesMuted"].empty());
   EXPECT_EQ(bob->rpcResult("zuvoext_communities", Json::array())[0]["muted"], true);
@@ -104,7 +139,8 @@ TEST_F(CommunityChangesTest, EditSpectateMuteAndLeave) {
   (void)aSees("messages.new", communityWhere(id, [&](const Json& c) {
                 return !c["members"].contains(bob->chatKey);
               }));
-  (void)bSees("messages.new", communityWhere(id, [](const Json& c) { return c["isMember"] == false; }));
+  (void)bSees("messages.new",
+              communityWhere(id, [](const Json& c) { return c["isMember"] == false; }));
   const Json mine = bob->rpcResult("zuvoext_communities", Json::array());
   EXPECT_EQ(mine[0]["joined"], false);
   EXPECT_FALSE(bob->rpcResult("chat_getChannelGroups", Json::array()).contains(id));
@@ -122,33 +158,46 @@ TEST_F(CommunityChangesTest, PermissionsGateJoiningAndPostingByHoldings) {
   EXPECT_EQ(addedMap[memberPermission]["token_criteria"][0]["symbol"], "VLK");
 
   // Nothing held: the check says no and B's side does not ask.
-  const Json no = bob->rpcResult("zuvoext_checkPermissionsToJoinCommunity", Json::array({{{"communityId", id}}}));
+  const Json no = bob->rpcResult("zuvoext_checkPermissionsToJoinCommunity",
+                                 Json::array({{{"communityId", id}}}));
   EXPECT_EQ(no["satisfied"], false);
   EXPECT_EQ(no["permissions"][memberPermission]["criteria"], Json::array({false}));
-  EXPECT_NE(errorOf(bob->rpc("zuvoext_requestToJoinCommunity",
-                             Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}})))
-                .find("has no permission to join"),
-            std::string::npos);
+  EXPECT_NE(
+      errorOf(bob->rpc("zuvoext_requestToJoinCommunity",
+                       Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}})))
+          .find("has no permission to join"),
+      std::string::npos);
   // A request sent anyway is declined by the control node.
   const std::string forcedId = "0x" + std::string(63, '0') + "f";
-  (void)peerAct({{"peer", "carol"}, {"act", "post"}, {"to", id}, {"kind", "communityRequest"},
+  (void)peerAct({{"peer", "carol"},
+                 {"act", "post"},
+                 {"to", id},
+                 {"kind", "communityRequest"},
                  {"body", {{"communityId", id}, {"requestId", forcedId}, {"ensName", ""}}}});
   (void)aSees("messages.new", requestIn(2, forcedId));
   EXPECT_TRUE(rpcResult("zuvoext_pendingRequestsToJoinForCommunity", Json::array({id})).empty());
 
   // Too little, then enough.
-  EXPECT_EQ(bobHolds({{"tokens", Json::array({{{"symbol", "VLK"}, {"address", kBobsAccount}, {"amount", "9.5"}}})}})["error"], "");
-  EXPECT_EQ(bob->rpcResult("zuvoext_checkPermissionsToJoinCommunity", Json::array({{{"communityId", id}}}))["satisfied"],
+  EXPECT_EQ(bobHolds({{"tokens", Json::array({{{"symbol", "VLK"},
+                                               {"address", kBobsAccount},
+                                               {"amount", "9.5"}}})}})["error"],
+            "");
+  EXPECT_EQ(bob->rpcResult("zuvoext_checkPermissionsToJoinCommunity",
+                           Json::array({{{"communityId", id}}}))["satisfied"],
             false);
-  (void)bobHolds({{"tokens", Json::array({{{"symbol", "VLK"}, {"address", kBobsAccount}, {"amount", "10"}}})}});
-  const Json yes = bob->rpcResult("zuvoext_checkPermissionsToJoinCommunity", Json::array({{{"communityId", id}}}));
+  (void)bobHolds(
+      {{"tokens",
+        Json::array({{{"symbol", "VLK"}, {"address", kBobsAccount}, {"amount", "10"}}})}});
+  const Json yes = bob->rpcResult("zuvoext_checkPermissionsToJoinCommunity",
+                                  Json::array({{{"communityId", id}}}));
   EXPECT_EQ(yes["satisfied"], true);
   ASSERT_EQ(yes["validCombinations"].size(), 1u);
   (void)bobJoins(id);
 
   // A channel for badge holders only.
   const Json gate = addPermission(id, 4, Json::array({badge()}), Json::array({general}));
-  const std::string postPermission = gate["communityChanges"][0]["tokenPermissionsAdded"].begin().key();
+  const std::string postPermission =
+      gate["communityChanges"][0]["tokenPermissionsAdded"].begin().key();
   (void)bSees("messages.new", communityWhere(id, [&](const Json& c) {
                 return c.value("tokenPermissions", Json::object()).contains(postPermission);
               }));
@@ -158,40 +207,56 @@ TEST_F(CommunityChangesTest, PermissionsGateJoiningAndPostingByHoldings) {
   };
   const Json locked = bobsChannel();
   EXPECT_EQ(locked["viewAndPostPermissions"]["satisfied"], false);
-  EXPECT_EQ(locked["viewAndPostPermissions"]["permissions"][postPermission]["criteria"], Json::array({false}));
-  const Json all = bob->rpcResult("zuvoext_checkAllCommunityChannelsPermissions", Json::array({{{"communityId", id}}}));
+  EXPECT_EQ(locked["viewAndPostPermissions"]["permissions"][postPermission]["criteria"],
+            Json::array({false}));
+  const Json all = bob->rpcResult("zuvoext_checkAllCommunityChannelsPermissions",
+                                  Json::array({{{"communityId", id}}}));
   EXPECT_EQ(all["channels"][general]["viewAndPostPermissions"]["satisfied"], false);
   EXPECT_NE(errorOf(bob->rpc("zuvoext_sendChatMessage",
-                             Json::array({{{"chatId", general}, {"text", "let me in"}, {"responseTo", ""},
-                                           {"ensName", ""}, {"sticker", {{"hash", ""}, {"pack", 0}}},
-                                           {"contentType", 1}, {"communityId", ""}}})))
+                             Json::array({{{"chatId", general},
+                                           {"text", "let me in"},
+                                           {"responseTo", ""},
+                                           {"ensName", ""},
+                                           {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                           {"contentType", 1},
+                                           {"communityId", ""}}})))
                 .find("no permission to post"),
             std::string::npos);
   // The owner runs every channel.
   EXPECT_EQ(rpcResult("zuvoext_checkCommunityChannelPermissions",
-                      Json::array({{{"communityId", id}, {"chatId", general}}}))["viewAndPostPermissions"]["satisfied"],
+                      Json::array({{{"communityId", id},
+                                    {"chatId", general}}}))["viewAndPostPermissions"]["satisfied"],
             true);
 
-  (void)bobHolds({{"tokens", Json::array({{{"symbol", "VLK"}, {"address", kBobsAccount}, {"amount", "10"}},
-                                          {{"symbol", "CLUB"}, {"address", kBobsAccount}, {"tokenIds", {"7"}}}})}});
+  (void)bobHolds(
+      {{"tokens",
+        Json::array({{{"symbol", "VLK"}, {"address", kBobsAccount}, {"amount", "10"}},
+                     {{"symbol", "CLUB"}, {"address", kBobsAccount}, {"tokenIds", {"7"}}}})}});
   EXPECT_EQ(bobsChannel()["viewAndPostPermissions"]["satisfied"], true);
   (void)sendTo(general, "holder here", bob.get());
   (void)aSees("messages.new", messageWith("holder here"));
 
   // Edit and delete answer their changes; a member can do neither.
   const Json edited = rpcResult("zuvoext_editCommunityTokenPermission",
-                                Json::array({{{"communityId", id}, {"permissionId", postPermission}, {"type", 3},
+                                Json::array({{{"communityId", id},
+                                              {"permissionId", postPermission},
+                                              {"type", 3},
                                               {"tokenCriteria", Json::array({badge()})},
-                                              {"chat_ids", Json::array({general})}, {"isPrivate", true}}}));
+                                              {"chat_ids", Json::array({general})},
+                                              {"isPrivate", true}}}));
   EXPECT_EQ(edited["communityChanges"][0]["tokenPermissionsModified"][postPermission]["type"], 3);
-  EXPECT_EQ(edited["communityChanges"][0]["tokenPermissionsModified"][postPermission]["is_private"], true);
-  EXPECT_NE(errorOf(bob->rpc("zuvoext_deleteCommunityTokenPermission",
-                             Json::array({{{"communityId", id}, {"permissionId", postPermission}}})))
-                .find("only the owner or an admin"),
-            std::string::npos);
-  const Json removed = rpcResult("zuvoext_deleteCommunityTokenPermission",
-                                 Json::array({{{"communityId", id}, {"permissionId", postPermission}}}));
-  EXPECT_EQ(removed["communityChanges"][0]["tokenPermissionsRemoved"], Json::array({postPermission}));
+  EXPECT_EQ(edited["communityChanges"][0]["tokenPermissionsModified"][postPermission]["is_private"],
+            true);
+  EXPECT_NE(
+      errorOf(bob->rpc("zuvoext_deleteCommunityTokenPermission",
+                       Json::array({{{"communityId", id}, {"permissionId", postPermission}}})))
+          .find("only the owner or an admin"),
+      std::string::npos);
+  const Json removed =
+      rpcResult("zuvoext_deleteCommunityTokenPermission",
+                Json::array({{{"communityId", id}, {"permissionId", postPermission}}}));
+  EXPECT_EQ(removed["communityChanges"][0]["tokenPermissionsRemoved"],
+            Json::array({postPermission}));
   EXPECT_NE(errorOf(rpc("zuvoext_deleteCommunityTokenPermission",
                         Json::array({{{"communityId", id}, {"permissionId", postPermission}}})))
                 .find("not found"),
@@ -216,9 +281,12 @@ TEST_F(CommunityChangesTest, MalformedPermissionsAreRefused) {
       {"ENS without a pattern", 2, Json::array({{{"type", 3}}}), Json::array()},
   };
   for (const auto& c : cases) {
-    const Json reply = rpc("zuvoext_createCommunityTokenPermission",
-                           Json::array({{{"communityId", id}, {"type", c.type}, {"tokenCriteria", c.criteria},
-                                         {"chat_ids", c.chats}, {"isPrivate", false}}}));
+    const Json reply =
+        rpc("zuvoext_createCommunityTokenPermission", Json::array({{{"communityId", id},
+                                                                    {"type", c.type},
+                                                                    {"tokenCriteria", c.criteria},
+                                                                    {"chat_ids", c.chats},
+                                                                    {"isPrivate", false}}}));
     EXPECT_TRUE(reply.contains("error")) << c.what << ": " << reply.dump();
   }
   EXPECT_TRUE(rpcResult("zuvoext_communities")[0]["tokenPermissions"].empty());
@@ -236,9 +304,11 @@ TEST_F(CommunityChangesTest, ExportImportInviteAndTheDirectory) {
   EXPECT_EQ(imported["communities"][0]["joined"], true);
   EXPECT_FALSE(imported["chats"].empty());
   EXPECT_EQ(bob->rpcResult("zuvoext_exportCommunity", Json::array({id})), key);
-  EXPECT_EQ(bob->rpcResult("zuvoext_editCommunity", Json::array({{{"CommunityID", id}, {"name", "Keyed by B"}}}))
-                ["communities"][0]["name"],
-            "Keyed by B");
+  EXPECT_EQ(
+      bob->rpcResult(
+          "zuvoext_editCommunity",
+          Json::array({{{"CommunityID", id}, {"name", "Keyed by B"}}}))["communities"][0]["name"],
+      "Keyed by B");
 
   // The key text is never quoted back.
   const std::string notAKey = "0x" + std::string(64, 'f');
@@ -250,16 +320,19 @@ TEST_F(CommunityChangesTest, ExportImportInviteAndTheDirectory) {
     }
   }
   const std::string unknownKey = "0x" + std::string(63, '0') + "7";
-  EXPECT_NE(errorOf(bob->rpc("zuvoext_importCommunity", Json::array({unknownKey}))).find("community not found"),
+  EXPECT_NE(errorOf(bob->rpc("zuvoext_importCommunity", Json::array({unknownKey})))
+                .find("community not found"),
             std::string::npos);
   const Json other = create("Other")["communities"][0];
-  EXPECT_NE(errorOf(bob->rpc("zuvoext_exportCommunity", Json::array({other["id"]}))).find("not found"),
-            std::string::npos);
+  EXPECT_NE(
+      errorOf(bob->rpc("zuvoext_exportCommunity", Json::array({other["id"]}))).find("not found"),
+      std::string::npos);
 
   // An invitation: a message in the one-to-one chat and a notification.
-  const Json shared = rpcResult("zuvoext_shareCommunity",
-                                Json::array({{{"communityId", other["id"]}, {"users", Json::array({bob->chatKey})},
-                                              {"inviteMessage", "come over"}}}));
+  const Json shared =
+      rpcResult("zuvoext_shareCommunity", Json::array({{{"communityId", other["id"]},
+                                                        {"users", Json::array({bob->chatKey})},
+                                                        {"inviteMessage", "come over"}}}));
   ASSERT_EQ(shared["messages"].size(), 1u);
   EXPECT_EQ(shared["messages"][0]["text"], "come over");
   EXPECT_EQ(shared["chats"][0]["id"], bob->chatKey);
@@ -269,18 +342,21 @@ TEST_F(CommunityChangesTest, ExportImportInviteAndTheDirectory) {
     return false;
   });
   EXPECT_EQ(invited["activityCenterNotifications"][0]["communityId"], other["id"]);
-  EXPECT_NE(errorOf(rpc("zuvoext_shareCommunity",
-                        Json::array({{{"communityId", other["id"]}, {"users", Json::array({"nobody"})},
-                                      {"inviteMessage", ""}}}))),
+  EXPECT_NE(errorOf(rpc("zuvoext_shareCommunity", Json::array({{{"communityId", other["id"]},
+                                                                {"users", Json::array({"nobody"})},
+                                                                {"inviteMessage", ""}}}))),
             "");
 
   // The directory: every community on the relay, the file's featured ones
   // and a listed one nobody published.
   // A valid community id (the curve's generator) that nobody published.
-  const std::string missing = "0x0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798";
+  const std::string missing =
+      "0x0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798";
   {
     std::ofstream out(relay->path() / "directory.json");
-    out << Json{{"featured", Json::array({id})}, {"listed", Json::array({missing, other["id"], "junk"})}}.dump();
+    out << Json{{"featured", Json::array({id})},
+                {"listed", Json::array({missing, other["id"], "junk"})}}
+               .dump();
   }
   const Json directory = rpcResult("zuvoext_curatedCommunities");
   EXPECT_TRUE(directory["communities"].contains(id));

@@ -31,7 +31,8 @@ class CommunityDiscordTest : public MessengerTest {
   static Json channelFile(const std::string& id, const std::string& name, std::size_t messages,
                           const std::string& categoryId = "") {
     Json doc = {{"channel", {{"id", id}, {"name", name}, {"topic", "about " + name}}}};
-    if (!categoryId.empty()) doc["channel"]["category"] = {{"id", categoryId}, {"name", "Cat " + categoryId}};
+    if (!categoryId.empty())
+      doc["channel"]["category"] = {{"id", categoryId}, {"name", "Cat " + categoryId}};
     doc["messages"] = Json::array();
     for (std::size_t i = 0; i < messages; ++i)
       doc["messages"].push_back({{"id", std::to_string(i)},
@@ -60,16 +61,29 @@ class CommunityDiscordTest : public MessengerTest {
   }
   Json importRequest(const std::vector<std::string>& files, std::int64_t from = 0) {
     return rpcResult("zuvoext_requestImportDiscordCommunity",
-                     Json::array({{{"Membership", 1}, {"name", "From Discord"}, {"description", "imported"},
-                                   {"introMessage", ""}, {"outroMessage", ""}, {"ensOnly", false},
-                                   {"color", "#123456"}, {"tags", Json::array()}, {"image", ""},
-                                   {"imageAx", 0}, {"imageAy", 0}, {"imageBx", 0}, {"imageBy", 0},
+                     Json::array({{{"Membership", 1},
+                                   {"name", "From Discord"},
+                                   {"description", "imported"},
+                                   {"introMessage", ""},
+                                   {"outroMessage", ""},
+                                   {"ensOnly", false},
+                                   {"color", "#123456"},
+                                   {"tags", Json::array()},
+                                   {"image", ""},
+                                   {"imageAx", 0},
+                                   {"imageAy", 0},
+                                   {"imageBx", 0},
+                                   {"imageBy", 0},
                                    {"historyArchiveSupportEnabled", false},
-                                   {"pinMessageAllMembersEnabled", false}, {"from", from},
+                                   {"pinMessageAllMembersEnabled", false},
+                                   {"from", from},
                                    {"filesToImport", files}}}));
   }
-  static std::function<bool(const Json&)> progressOf(const std::string& id, const std::function<bool(const Json&)>& ok) {
-    return [=](const Json& e) { return e["importProgress"].value("communityId", "") == id && ok(e["importProgress"]); };
+  static std::function<bool(const Json&)> progressOf(const std::string& id,
+                                                     const std::function<bool(const Json&)>& ok) {
+    return [=](const Json& e) {
+      return e["importProgress"].value("communityId", "") == id && ok(e["importProgress"]);
+    };
   }
   // The texts of a channel's messages, oldest first.
   std::vector<std::string> texts(const std::string& chatId) {
@@ -103,8 +117,10 @@ TEST_F(CommunityDiscordTest, ExtractionListsChannelsAndKeysProblemsByTheTextSent
   const std::string asUrl = fileUrl(write("url.json", channelFile("4", "via url", 1).dump()));
 
   (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories",
-                  Json::array({Json::array({general, empty, again, times, notJson, noChannel, missing, asUrl})}));
-  const Json e = waitSignal("community.discordCategoriesAndChannelsExtracted", [](const Json&) { return true; });
+                  Json::array({Json::array(
+                      {general, empty, again, times, notJson, noChannel, missing, asUrl})}));
+  const Json e = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                            [](const Json&) { return true; });
   ASSERT_EQ(e["discordCategories"].size(), 1u);
   EXPECT_EQ(e["discordCategories"][0], (Json{{"id", "10"}, {"name", "Cat 10"}}));
   std::vector<std::string> names;
@@ -117,7 +133,8 @@ TEST_F(CommunityDiscordTest, ExtractionListsChannelsAndKeysProblemsByTheTextSent
     std::string file;
     int code;
   };
-  for (const auto& x : std::vector<Expected>{{empty, 1}, {again, 2}, {times, 2}, {notJson, 3}, {noChannel, 3}, {missing, 3}})
+  for (const auto& x : std::vector<Expected>{
+           {empty, 1}, {again, 2}, {times, 2}, {notJson, 3}, {noChannel, 3}, {missing, 3}})
     EXPECT_EQ(e["errors"][x.file].value("code", 0), x.code) << x.file << ": " << e["errors"].dump();
   EXPECT_FALSE(e["errors"].contains(general));
   EXPECT_FALSE(e["errors"].contains(asUrl));
@@ -129,9 +146,11 @@ TEST_F(CommunityDiscordTest, ImportMakesAnOwnedCommunityWithTheMessagesInChunks)
   const Json made = importRequest({big, quiet}, 1700000010);
   const std::string id = made["communities"][0]["id"];
   EXPECT_EQ(made["communities"][0]["memberRole"], 1);
-  const Json last = waitSignal("community.discordCommunityImportProgress",
-                               progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
-  (void)waitSignal("community.discordCommunityImportFinished", [&](const Json& e) { return e["communityId"] == id; });
+  const Json last =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("progress", 0.0) == 1.0; }));
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
   EXPECT_EQ(last["importProgress"]["stopped"], false);
   // 240 messages from the start time on: three chunks.
   EXPECT_EQ(last["importProgress"]["totalChunksCount"], 3);
@@ -151,12 +170,14 @@ TEST_F(CommunityDiscordTest, AFatalFileStopsTheImport) {
   const std::string good = write("good.json", channelFile("1", "good", 5).dump());
   const std::string bad = write("bad.json", "[1, 2");
   const std::string id = importRequest({good, bad})["communities"][0]["id"];
-  const Json stopped = waitSignal("community.discordCommunityImportProgress",
-                                  progressOf(id, [](const Json& p) { return p.value("stopped", false); }));
+  const Json stopped =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("stopped", false); }));
   EXPECT_EQ(stopped["importProgress"]["errorsCount"], 1);
   bool reported = false;
   for (const auto& t : stopped["importProgress"]["tasks"])
-    for (const auto& err : t["errors"]) reported = reported || (err["code"] == 3 && err["taskInfo"] == bad);
+    for (const auto& err : t["errors"])
+      reported = reported || (err["code"] == 3 && err["taskInfo"] == bad);
   EXPECT_TRUE(reported) << stopped.dump();
   VelkorTestFlushSignals();
   EXPECT_TRUE(signalsOf("community.discordCommunityImportFinished").empty());
@@ -166,8 +187,9 @@ TEST_F(CommunityDiscordTest, ACancelStopsBetweenChunks) {
   const std::string huge = write("huge.json", channelFile("1", "huge", 30000).dump());
   const std::string id = importRequest({huge})["communities"][0]["id"];
   (void)rpcResult("zuvoext_requestCancelDiscordCommunityImport", Json::array({id}));
-  const Json stopped = waitSignal("community.discordCommunityImportProgress",
-                                  progressOf(id, [](const Json& p) { return p.value("stopped", false); }));
+  const Json stopped =
+      waitSignal("community.discordCommunityImportProgress",
+                 progressOf(id, [](const Json& p) { return p.value("stopped", false); }));
   EXPECT_LT(stopped["importProgress"]["currentChunk"].get<int>(), 300);
   VelkorTestFlushSignals();
   EXPECT_TRUE(signalsOf("community.discordCommunityImportFinished").empty());
@@ -181,7 +203,8 @@ TEST_F(CommunityDiscordTest, TheSampleExportBecomesACommunity) {
   for (const char* name : {"general.json", "announcements.json", "off-topic.json"})
     files.push_back((sample / name).string());
   const std::string id = importRequest(files)["communities"][0]["id"];
-  (void)waitSignal("community.discordCommunityImportFinished", [&](const Json& e) { return e["communityId"] == id; });
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
   EXPECT_EQ(texts(channelNamed(id, "general")),
             (std::vector<std::string>{"Ada: Welcome to the server!", "Brook: Glad to be here.",
                                       "Ada: Rules are pinned in announcements."}));

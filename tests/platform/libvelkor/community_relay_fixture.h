@@ -59,17 +59,17 @@ class CommunityRelayTest : public MessengerTest {
              (id.empty() || e["requestsToJoinCommunity"][0].value("id", "") == id);
     };
   }
-  static std::function<bool(const Json&)> communityWhere(const std::string& id,
-                                                         const std::function<bool(const Json&)>& ok) {
+  static std::function<bool(const Json&)> communityWhere(
+      const std::string& id, const std::function<bool(const Json&)>& ok) {
     return [=](const Json& e) {
       return e.contains("communities") && e["communities"][0].value("id", "") == id &&
              ok(e["communities"][0]);
     };
   }
   std::string bobAsks(const std::string& id) {
-    const Json asked = bob->rpcResult(
-        "zuvoext_requestToJoinCommunity",
-        Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
+    const Json asked =
+        bob->rpcResult("zuvoext_requestToJoinCommunity",
+                       Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
     EXPECT_EQ(asked["requestsToJoinCommunity"][0]["state"], 1) << asked.dump();
     return asked["requestsToJoinCommunity"][0]["id"];
   }
@@ -78,7 +78,8 @@ class CommunityRelayTest : public MessengerTest {
     const std::string requestId = bobAsks(id);
     (void)aSees("messages.new", requestIn(1, requestId));
     (void)rpcResult("zuvoext_acceptRequestToJoinCommunity", Json::array({{{"id", requestId}}}));
-    return bSees("messages.new", communityWhere(id, [](const Json& c) { return c["joined"] == true; }));
+    return bSees("messages.new",
+                 communityWhere(id, [](const Json& c) { return c["joined"] == true; }));
   }
   std::string generalOf(const Json& community) {
     for (const auto& [uuid, c] : community["chats"].items())

@@ -22,16 +22,18 @@ TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
   const std::string general = generalOf(created);
   ASSERT_FALSE(general.empty());
   // A category with a second channel in it, for B to see.
-  const Json talk = rpcResult("zuvoext_createCommunityCategory",
-                              Json::array({{{"communityId", id}, {"categoryName", "Talk"},
-                                            {"chatIds", Json::array()}}}));
+  const Json talk = rpcResult(
+      "zuvoext_createCommunityCategory",
+      Json::array({{{"communityId", id}, {"categoryName", "Talk"}, {"chatIds", Json::array()}}}));
   const std::string categoryId = talk["communityChanges"][0]["categoriesAdded"].begin().key();
   const Json random = rpcResult(
       "zuvoext_createCommunityChat",
-      Json::array({id, {{"permissions", {{"access", 1}}},
-                        {"identity", {{"display_name", "random"}, {"description", ""},
-                                      {"emoji", ""}, {"color", "#fff"}}},
-                        {"category_id", categoryId}}}));
+      Json::array(
+          {id,
+           {{"permissions", {{"access", 1}}},
+            {"identity",
+             {{"display_name", "random"}, {"description", ""}, {"emoji", ""}, {"color", "#fff"}}},
+            {"category_id", categoryId}}}));
   EXPECT_EQ(random["chats"][0]["communityId"], id);
   EXPECT_EQ(random["chats"][0]["categoryId"], categoryId);
   (void)sendTo(general, "welcome, everyone", nullptr);
@@ -90,9 +92,12 @@ TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
 
   // A token the community deployed reaches the members with the description.
   (void)rpcResult("zuvoext_addCommunityToken",
-                  Json::array({{{"tokenType", 2}, {"communityId", id},
+                  Json::array({{{"tokenType", 2},
+                                {"communityId", id},
                                 {"address", "0x00000000000000000000000000000000000000aa"},
-                                {"name", "Club Badge"}, {"symbol", "CLUB"}, {"chainId", 1}}}));
+                                {"name", "Club Badge"},
+                                {"symbol", "CLUB"},
+                                {"chainId", 1}}}));
   (void)bSees("messages.new", communityWhere(id, [](const Json& c) {
                 return c.value("communityTokensMetadata", Json::array()).size() == 1 &&
                        c["communityTokensMetadata"][0]["symbol"] == "CLUB";
@@ -120,7 +125,8 @@ TEST_F(CommunityRelayTest, HistoryArrivesBetweenTheArchiveSignals) {
   std::vector<std::string> order;
   for (const auto& s : bob->allSignals()) {
     const std::string type = s.value("type", "");
-    if (type == "messages.new" && messageWith("from before")(s["event"])) order.push_back("history");
+    if (type == "messages.new" && messageWith("from before")(s["event"]))
+      order.push_back("history");
     if (type.starts_with("community.") && type != "community.found") order.push_back(type);
   }
   EXPECT_EQ(order, (std::vector<std::string>{"community.importingHistoryArchiveMessages", "history",
@@ -156,10 +162,10 @@ TEST_F(CommunityRelayTest, OnlyOwnersAndAdminsRunTheCommunity) {
     Json params;
     std::string error;
   };
-  const Json channel = {{"permissions", {{"access", 1}}},
-                        {"identity", {{"display_name", "x"}, {"description", ""}, {"emoji", ""},
-                                      {"color", ""}}},
-                        {"category_id", ""}};
+  const Json channel = {
+      {"permissions", {{"access", 1}}},
+      {"identity", {{"display_name", "x"}, {"description", ""}, {"emoji", ""}, {"color", ""}}},
+      {"category_id", ""}};
   const std::vector<Case> cases = {
       {"member creates a channel", true, "zuvoext_createCommunityChat", Json::array({id, channel}),
        "only the owner or an admin"},
@@ -171,12 +177,14 @@ TEST_F(CommunityRelayTest, OnlyOwnersAndAdminsRunTheCommunity) {
        Json::array({{{"communityId", id}, {"categoryName", "c"}, {"chatIds", Json::array()}}}),
        "only the owner or an admin"},
       {"member reorders a channel", true, "zuvoext_reorderCommunityChat",
-       Json::array({{{"communityId", id}, {"categoryId", ""}, {"chatId", general}, {"position", 0}}}),
+       Json::array(
+           {{{"communityId", id}, {"categoryId", ""}, {"chatId", general}, {"position", 0}}}),
        "only the owner or an admin"},
       {"member removes the owner", true, "zuvoext_removeUserFromCommunity",
        Json::array({id, me.chatPublicKey}), "only the owner or an admin"},
       {"member bans", true, "zuvoext_banUserFromCommunity",
-       Json::array({{{"communityId", id}, {"user", me.chatPublicKey}}}), "only the owner or an admin"},
+       Json::array({{{"communityId", id}, {"user", me.chatPublicKey}}}),
+       "only the owner or an admin"},
       {"member reads the requests", true, "zuvoext_pendingRequestsToJoinForCommunity",
        Json::array({id}), "only the owner or an admin"},
       {"accepting an unknown request", false, "zuvoext_acceptRequestToJoinCommunity",
@@ -209,15 +217,21 @@ TEST_F(CommunityRelayTest, BannedUsersCannotJoin) {
   (void)rpcResult("zuvoext_banUserFromCommunity",
                   Json::array({{{"communityId", id}, {"user", bob->chatKey}}}));
   // B's own side refuses from the published description.
-  const Json refused = bob->rpc("zuvoext_requestToJoinCommunity",
-                                Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
+  const Json refused =
+      bob->rpc("zuvoext_requestToJoinCommunity",
+               Json::array({{{"communityId", id}, {"ensName", ""}, {"password", ""}}}));
   EXPECT_NE(refused.dump().find("banned"), std::string::npos) << refused.dump();
   // A request sent to the mailbox anyway is dropped by the control node; one
   // from a peer not banned arrives.
   const auto ask = [&](const std::string& peer) {
-    return peerAct({{"peer", peer}, {"act", "post"}, {"to", id}, {"kind", "communityRequest"},
-                    {"body", {{"communityId", id}, {"requestId", "0x" + std::string(63, '0') + (peer == "carol" ? "c" : "a")},
-                              {"ensName", ""}}}});
+    return peerAct({{"peer", peer},
+                    {"act", "post"},
+                    {"to", id},
+                    {"kind", "communityRequest"},
+                    {"body",
+                     {{"communityId", id},
+                      {"requestId", "0x" + std::string(63, '0') + (peer == "carol" ? "c" : "a")},
+                      {"ensName", ""}}}});
   };
   (void)ask("mallory");
   (void)ask("carol");
@@ -241,8 +255,11 @@ TEST_F(CommunityRelayTest, DescriptionsNotSignedByTheCommunityAreDropped) {
   forged["members"] = {{me.chatPublicKey, {{"roles", Json::array({1})}}}};
   forged["clock"] = std::numeric_limits<std::int64_t>::max() / 2;
   for (const std::string forge : {"", "signature"}) {
-    Json act = {{"peer", "mallory"}, {"act", "post"}, {"to", bob->chatKey},
-                {"kind", "communityDescription"}, {"body", {{"community", forged}}}};
+    Json act = {{"peer", "mallory"},
+                {"act", "post"},
+                {"to", bob->chatKey},
+                {"kind", "communityDescription"},
+                {"body", {{"community", forged}}}};
     if (!forge.empty()) act["forge"] = forge;
     (void)peerAct(act);
   }

@@ -157,9 +157,8 @@ TEST_F(LocalPairingTest, BothDevicesListEachOtherAndEnablingIsAnnounced) {
   EXPECT_EQ(heard[0]["id"], "inst-B");
   EXPECT_EQ(heard[0]["enabled"], true);
   EXPECT_EQ(heard[0]["metadata"]["deviceType"], "macosx");
-  const std::vector<std::string> both =
-      own < "inst-B" ? std::vector<std::string>{own, "inst-B"}
-                     : std::vector<std::string>{"inst-B", own};
+  const std::vector<std::string> both = own < "inst-B" ? std::vector<std::string>{own, "inst-B"}
+                                                       : std::vector<std::string>{"inst-B", own};
   EXPECT_EQ(idsOf(rpcResult("zuvoext_getOurInstallations")), both);
 
   // Disabling and enabling each announce the installation as it now is.
@@ -167,8 +166,8 @@ TEST_F(LocalPairingTest, BothDevicesListEachOtherAndEnablingIsAnnounced) {
     const char* method;
     bool enabled;
   };
-  for (const Case& step : {Case{"zuvoext_disableInstallation", false},
-                           Case{"zuvoext_enableInstallation", true}}) {
+  for (const Case& step :
+       {Case{"zuvoext_disableInstallation", false}, Case{"zuvoext_enableInstallation", true}}) {
     SCOPED_TRACE(step.method);
     SignalRecorder::instance().clear();
     rpcResult(step.method, {"inst-B"});

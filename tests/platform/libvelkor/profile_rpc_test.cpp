@@ -83,16 +83,15 @@ TEST_F(ProfileRpcTest, AddSeedKeypairRequiresItsKeysAndPassword) {
   forged["address"] = created.walletAddress;
   EXPECT_TRUE(rpc("accounts_addAccount", {created.hashedPassword, forged}).contains("error"));
   // A watched address is stored only as "0x" and 40 hex digits.
-  for (const char* bad : {"", "0x12", "0X1111111111111111111111111111111111111111",
-                          "1111111111111111111111111111111111111111ab",
-                          "0x111111111111111111111111111111111111111g",
-                          " 0x1111111111111111111111111111111111111111",
-                          "0x11111111111111111111111111111111111111111"}) {
+  for (const char* bad :
+       {"", "0x12", "0X1111111111111111111111111111111111111111",
+        "1111111111111111111111111111111111111111ab", "0x111111111111111111111111111111111111111g",
+        " 0x1111111111111111111111111111111111111111",
+        "0x11111111111111111111111111111111111111111"}) {
     Json watched = {{"address", bad}, {"type", "watch"}, {"name", "w"}, {"path", ""}};
     const Json reply = rpc("accounts_addAccount", {"", watched});
     ASSERT_TRUE(reply.contains("error")) << bad;
-    EXPECT_NE(reply["error"]["message"].get<std::string>().find("40 hex digits"),
-              std::string::npos)
+    EXPECT_NE(reply["error"]["message"].get<std::string>().find("40 hex digits"), std::string::npos)
         << bad;
   }
   rpcResult("accounts_addAccount",

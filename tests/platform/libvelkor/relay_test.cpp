@@ -158,9 +158,9 @@ TEST_F(RelayTest, ReplyReactionRetractionEditPinUnpinAndDeleteArriveAsTheirSigna
   // Deletion of B's own message.
   (void)bob->rpcResult("zuvoext_deleteMessageAndSend", Json::array({reply["id"]}));
   ev = lastNewsOfA(7);
-  EXPECT_EQ(ev["removedMessages"], (Json{{{"chatId", bob->chatKey},
-                                          {"messageId", reply["id"]},
-                                          {"deletedBy", bob->chatKey}}}));
+  EXPECT_EQ(
+      ev["removedMessages"],
+      (Json{{{"chatId", bob->chatKey}, {"messageId", reply["id"]}, {"deletedBy", bob->chatKey}}}));
   // The reply had made a notification; it goes with the message.
   EXPECT_EQ(ev["activityCenterNotifications"][0]["id"], reply["id"]);
   EXPECT_EQ(ev["activityCenterNotifications"][0]["deleted"], true);

@@ -36,10 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Change{"RowInserted", [](QStringListModel& m) { m.insertRows(1, 1); }},
         Change{"RowRemoved", [](QStringListModel& m) { m.removeRows(0, 1); }},
-        Change{"RowMoved", [](QStringListModel& m) { ASSERT_TRUE(m.moveRows(QModelIndex(), 0, 1, QModelIndex(), 3)); }},
+        Change{"RowMoved",
+               [](QStringListModel& m) {
+                 ASSERT_TRUE(m.moveRows(QModelIndex(), 0, 1, QModelIndex(), 3));
+               }},
         Change{"Reset", [](QStringListModel& m) { m.setStringList({QStringLiteral("x")}); }},
         Change{"LaidOutAnew", [](QStringListModel& m) { m.sort(0); }},
-        Change{"DataChanged", [](QStringListModel& m) { m.setData(m.index(2), QStringLiteral("z")); }}),
+        Change{"DataChanged",
+               [](QStringListModel& m) { m.setData(m.index(2), QStringLiteral("z")); }}),
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 TEST(ModelChangeWatcherModelTest, WatchesOnlyItsCurrentModel) {

@@ -19,7 +19,9 @@ class People : public QStandardItemModel {
       appendRow(item);
     }
   }
-  QHash<int, QByteArray> roleNames() const override { return {{kNameRole, "name"}, {kAgeRole, "age"}}; }
+  QHash<int, QByteArray> roleNames() const override {
+    return {{kNameRole, "name"}, {kAgeRole, "age"}};
+  }
 };
 
 TEST(ModelUtilsInternalTest, ReadsRolesAndRows) {

@@ -68,7 +68,8 @@ TEST(QClipboardProxyTest, ValidImageUrlTable) {
       {"https://example.org/agif", {"gif"}, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(proxy.isValidImageUrl(QUrl(QString::fromUtf8(c.url)), c.extensions), c.valid) << c.url;
+    EXPECT_EQ(proxy.isValidImageUrl(QUrl(QString::fromUtf8(c.url)), c.extensions), c.valid)
+        << c.url;
   }
 }
 

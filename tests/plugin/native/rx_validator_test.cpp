@@ -32,24 +32,26 @@ TEST(RXValidatorTest, ThreeDigitsTable) {
   RXValidator validator;
   validator.setRegularExpression(QRegularExpression(QStringLiteral("\\d{3}")));
   const std::vector<Case> cases = {
-      {"", QValidator::Intermediate, 0},     {"12", QValidator::Intermediate, 0},
-      {"123", QValidator::Acceptable, 0},    {"12a", QValidator::Invalid, 3},
-      {"1234", QValidator::Invalid, 4},      {"a", QValidator::Invalid, 1},
+      {"", QValidator::Intermediate, 0},  {"12", QValidator::Intermediate, 0},
+      {"123", QValidator::Acceptable, 0}, {"12a", QValidator::Invalid, 3},
+      {"1234", QValidator::Invalid, 4},   {"a", QValidator::Invalid, 1},
   };
   for (const Case& c : cases) {
     int pos = 0;
     EXPECT_EQ(check(validator, QString::fromUtf8(c.input), &pos), c.state) << c.input;
     EXPECT_EQ(pos, c.pos) << c.input;
-    EXPECT_EQ(validator.test(QString::fromUtf8(c.input)), c.state == QValidator::Acceptable) << c.input;
+    EXPECT_EQ(validator.test(QString::fromUtf8(c.input)), c.state == QValidator::Acceptable)
+        << c.input;
   }
 }
 
 TEST(RXValidatorTest, StoresTheAnchoredUnicodeFormAndSignalsInOrder) {
   RXValidator validator;
   QStringList order;
-  QObject::connect(&validator, &RXValidator::regularExpressionChanged, [&](const QRegularExpression& re) {
-    order << QStringLiteral("regularExpressionChanged:") + re.pattern();
-  });
+  QObject::connect(&validator, &RXValidator::regularExpressionChanged,
+                   [&](const QRegularExpression& re) {
+                     order << QStringLiteral("regularExpressionChanged:") + re.pattern();
+                   });
   QObject::connect(&validator, &QValidator::changed, [&] { order << QStringLiteral("changed"); });
 
   validator.setRegularExpression(QRegularExpression(QStringLiteral("\\w+")));

@@ -20,7 +20,8 @@ struct Look {
 
 class Highlighted {
  public:
-  explicit Highlighted(const QString& text, QColor background = QColor(), QColor foreground = QColor()) {
+  explicit Highlighted(const QString& text, QColor background = QColor(),
+                       QColor foreground = QColor()) {
     highlighter_.setCodeBackgroundColor(background);
     highlighter_.setCodeForegroundColor(foreground);
     highlighter_.classBegin();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QSGRendererInterface>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QSGRendererInterface>
 #include <QTest>
 
 namespace {

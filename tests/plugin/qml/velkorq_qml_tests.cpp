@@ -14,7 +14,8 @@ class Setup : public QObject {
     engine->addImportPath(QStringLiteral("qrc:/"));
     // The icon table, so a test can ask for every icon it names.
     QFile table(QStringLiteral(VELKOR_ICON_TABLE));
-    const QString text = table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
+    const QString text =
+        table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
     engine->rootContext()->setContextProperty(QStringLiteral("iconTableText"), text);
   }
 };

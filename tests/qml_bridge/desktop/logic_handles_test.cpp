@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "sound_manager.h"
 #include "desktop_test_support.h"
 #include "qml_bridge/desktop/app_window.h"
 #include "qml_bridge/desktop/single_instance.h"
@@ -19,6 +18,7 @@
 #include "qml_bridge/desktop/velkor_os_notification.h"
 #include "qml_bridge/desktop/velkor_sound_manager.h"
 #include "qml_bridge/logic.h"
+#include "sound_manager.h"
 #include "support/test_paths.h"
 
 namespace velkor::test {

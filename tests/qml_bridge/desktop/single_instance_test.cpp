@@ -167,15 +167,9 @@ TEST(SingleInstanceName, PlainNamesAreKeptAndOthersBecomeTheirDigest) {
     bool kept;
   };
   const Case cases[] = {
-      {"plain", true},
-      {"A-z_0.9", true},
-      {"f59a9fe96c893748c2e7d3d0e07bee47", true},
-      {"trailing\n", false},
-      {"a b", false},
-      {"caf\xc3\xa9", false},
-      {"tab\there", false},
-      {"colon:name", false},
-      {"..", false},
+      {"plain", true},       {"A-z_0.9", true},     {"f59a9fe96c893748c2e7d3d0e07bee47", true},
+      {"trailing\n", false}, {"a b", false},        {"caf\xc3\xa9", false},
+      {"tab\there", false},  {"colon:name", false}, {"..", false},
       {"", false},
   };
   for (const Case& c : cases) {

@@ -35,9 +35,9 @@ struct Word {
 // An argument of any shape our contracts take: a static word, a string or
 // bytes, or a dynamic array of words (address[], uint256[]).
 struct Value {
-  Value(const U256& v) : word(v) {}     // NOLINT: implicit on purpose
+  Value(const U256& v) : word(v) {}                 // NOLINT: implicit on purpose
   Value(const Address& a) : word(Word(a).value) {}  // NOLINT
-  Value(bool b) : word(b ? 1 : 0) {}    // NOLINT
+  Value(bool b) : word(b ? 1 : 0) {}                // NOLINT
   [[nodiscard]] static Value text(std::string_view s);
   [[nodiscard]] static Value array(std::vector<U256> items);
   enum class Kind { Word, Bytes, Words };
@@ -55,7 +55,7 @@ struct Value {
 [[nodiscard]] std::optional<std::string> decodeString(std::span<const std::uint8_t> returned,
                                                       std::size_t maxBytes);
 // The string (or bytes) that is member `index` of a returned tuple.
-[[nodiscard]] std::optional<std::string> decodeStringAt(std::span<const std::uint8_t> returned, std::size_t index,
-                                                        std::size_t maxBytes);
+[[nodiscard]] std::optional<std::string> decodeStringAt(std::span<const std::uint8_t> returned,
+                                                        std::size_t index, std::size_t maxBytes);
 
 }  // namespace velkor::chain::abi

@@ -18,8 +18,8 @@ struct IndexedRange {
 };
 
 // Blocks first..last inclusive; throws TransportError or NodeError.
-[[nodiscard]] IndexedRange readTransfers(RpcClient& client, std::int64_t chainId, std::int64_t first,
-                                         std::int64_t last);
+[[nodiscard]] IndexedRange readTransfers(RpcClient& client, std::int64_t chainId,
+                                         std::int64_t first, std::int64_t last);
 
 [[nodiscard]] std::string quantity(std::int64_t value);
 [[nodiscard]] std::int64_t quantityToInt(const Json& value);

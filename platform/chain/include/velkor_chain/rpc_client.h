@@ -21,7 +21,8 @@ class TransportError : public std::runtime_error {
 // The node answered with a JSON-RPC error.
 class NodeError : public std::runtime_error {
  public:
-  NodeError(const std::string& message, std::int64_t code) : std::runtime_error(message), code_(code) {}
+  NodeError(const std::string& message, std::int64_t code)
+      : std::runtime_error(message), code_(code) {}
   [[nodiscard]] std::int64_t code() const { return code_; }
 
  private:

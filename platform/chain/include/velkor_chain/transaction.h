@@ -31,7 +31,7 @@ struct Transaction {
 };
 
 struct SignedTransaction {
-  Bytes raw;                        // what eth_sendRawTransaction takes
+  Bytes raw;                            // what eth_sendRawTransaction takes
   std::array<std::uint8_t, 32> hash{};  // keccak-256 of raw
 };
 
@@ -40,6 +40,7 @@ struct SignedTransaction {
 [[nodiscard]] std::array<std::uint8_t, 32> signingHash(const Transaction& tx);
 // Signs with a 32-byte private key (RFC 6979 nonce, low S); throws
 // std::invalid_argument for a key outside the curve order.
-[[nodiscard]] SignedTransaction sign(const Transaction& tx, std::span<const std::uint8_t, 32> privateKey);
+[[nodiscard]] SignedTransaction sign(const Transaction& tx,
+                                     std::span<const std::uint8_t, 32> privateKey);
 
 }  // namespace velkor::chain

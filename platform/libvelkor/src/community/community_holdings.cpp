@@ -27,7 +27,8 @@ bool namesEns(const Json& description) {
     const auto criteria = p.is_object() ? p.find("token_criteria") : p.end();
     if (!p.is_object() || criteria == p.end() || !criteria->is_array()) continue;
     for (const auto& c : *criteria)
-      if (c.is_object() && c.contains("type") && c["type"].is_number_integer() && c["type"].get<std::int64_t>() == kEns)
+      if (c.is_object() && c.contains("type") && c["type"].is_number_integer() &&
+          c["type"].get<std::int64_t>() == kEns)
         return true;
   }
   return false;
@@ -43,7 +44,8 @@ std::vector<std::string> verifiedEnsNames(const std::vector<std::string>& accoun
   for (const auto& c : manifest->chains) {
     if (c.ens.registry.empty()) continue;
     const auto add = [&](const std::string& name) {
-      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
     };
     for (const auto& account : accounts) {
       try {
@@ -57,7 +59,8 @@ std::vector<std::string> verifiedEnsNames(const std::vector<std::string>& accoun
       try {
         const Json address = b.callMethod("ens_addressOf", Json::array({c.chainId, name}));
         if (address.is_string() &&
-            std::find(accounts.begin(), accounts.end(), wallet::lower(address.get<std::string>())) != accounts.end())
+            std::find(accounts.begin(), accounts.end(),
+                      wallet::lower(address.get<std::string>())) != accounts.end())
           add(name);
       } catch (const std::exception&) {
         // A name outside this chain's domains.
@@ -83,13 +86,16 @@ std::vector<std::string> accountList(const Json& value) {
 
 OwnAccounts ownAccounts(Database& db, const std::string& keyUid) {
   OwnAccounts own;
-  auto st = db.prepare("SELECT address FROM wallet_accounts WHERE owner = ? AND chat = 0 ORDER BY position");
+  auto st = db.prepare(
+      "SELECT address FROM wallet_accounts WHERE owner = ? AND chat = 0 ORDER BY position");
   st.bind(1, keyUid);
   while (st.step()) own.accounts.push_back(wallet::lower(st.text(0)));
   // The ENS table exists once a name was added or read.
-  auto has = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ens_usernames'");
+  auto has =
+      db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ens_usernames'");
   if (has.step()) {
-    auto names = db.prepare("SELECT username FROM ens_usernames WHERE owner = ? ORDER BY added, rowid");
+    auto names =
+        db.prepare("SELECT username FROM ens_usernames WHERE owner = ? ORDER BY added, rowid");
     names.bind(1, keyUid);
     while (names.step()) own.ensNames.push_back(names.text(0));
   }
@@ -119,7 +125,8 @@ Holdings holdingsFromTable(const Json& table) {
   }
   if (const auto names = table.find("ensNames"); names != table.end() && names->is_array())
     for (const auto& n : *names)
-      if (n.is_string() && h.ensNames.size() < kMaxTableEntries) h.ensNames.push_back(n.get<std::string>());
+      if (n.is_string() && h.ensNames.size() < kMaxTableEntries)
+        h.ensNames.push_back(n.get<std::string>());
   return h;
 }
 
@@ -150,10 +157,12 @@ Holdings readHoldings(const std::string& chatKey, const std::vector<std::string>
         one.chainId = token.chainId;
         one.contract = token.contract;
         if (token.type == kErc20) {
-          one.amount = chain::toDecimal(wallet::balanceAt(token.chainId, token.contract, account, "latest"));
+          one.amount =
+              chain::toDecimal(wallet::balanceAt(token.chainId, token.contract, account, "latest"));
           one.baseUnits = true;
         } else {
-          for (const auto& held : wallet::collectibles::holdingsOf(token.chainId, account, {token.contract}))
+          for (const auto& held :
+               wallet::collectibles::holdingsOf(token.chainId, account, {token.contract}))
             if (held.balance > 0) one.tokenIds.push_back(chain::toDecimal(held.tokenId));
           if (one.tokenIds.empty()) continue;
         }

@@ -21,12 +21,14 @@ using messenger::Refusal;
 
 const Json& object(const Json& o, const char* key) {
   const auto it = o.find(key);
-  if (it == o.end() || !it->is_object()) throw Refusal(std::string("envelope lacks \"") + key + "\"");
+  if (it == o.end() || !it->is_object())
+    throw Refusal(std::string("envelope lacks \"") + key + "\"");
   return *it;
 }
 std::string text(const Json& o, const char* key) {
   const auto it = o.find(key);
-  if (it == o.end() || !it->is_string()) throw Refusal(std::string("envelope lacks \"") + key + "\"");
+  if (it == o.end() || !it->is_string())
+    throw Refusal(std::string("envelope lacks \"") + key + "\"");
   return it->get<std::string>();
 }
 
@@ -54,7 +56,8 @@ Signals applyDescription(messenger::Messenger& m, const relay::Envelope& e) {
   const std::string& me = m.profile().chatKey;
   auto stored = store.find(id);
   if (stored && stored->controlNode) return {};
-  if (stored && stored->description.value("clock", std::int64_t{0}) >= d["clock"].get<std::int64_t>())
+  if (stored &&
+      stored->description.value("clock", std::int64_t{0}) >= d["clock"].get<std::int64_t>())
     return {};  // an older or repeated description
   Record record = stored.value_or(Record{});
   record.id = id;
@@ -124,7 +127,8 @@ Signals applyHistory(messenger::Messenger& m, const relay::Envelope& e) {
     const Json& body = object(entry, "message");
     messenger::Message msg;
     msg.id = text(body, "id");
-    if (msg.id.size() != 66 || !keys::fromHex(msg.id)) throw Refusal("a history message has a malformed id");
+    if (msg.id.size() != 66 || !keys::fromHex(msg.id))
+      throw Refusal("a history message has a malformed id");
     if (store.message(msg.id)) continue;
     const auto from = messenger::canonicalKey(text(entry, "from"));
     if (!from) throw Refusal("a history message names no sender key");
@@ -150,7 +154,8 @@ Signals applyHistory(messenger::Messenger& m, const relay::Envelope& e) {
   const Json ids = {{"communityId", id}};
   Signals out{{"community.importingHistoryArchiveMessages", ids}};
   if (!messages.empty())
-    out.push_back({"messages.new", {{"messages", std::move(messages)}, {"chats", std::move(chats)}}});
+    out.push_back(
+        {"messages.new", {{"messages", std::move(messages)}, {"chats", std::move(chats)}}});
   out.push_back({"community.downloadingHistoryArchivesFinished", ids});
   return out;
 }
@@ -192,7 +197,8 @@ bool mayPost(messenger::Messenger& m, const std::string& chatId, const std::stri
   // "0x" and a compressed key: the community id that begins every channel id.
   constexpr std::size_t kIdLength = 68;
   if (chatId.size() <= kIdLength) return false;
-  const auto record = CommunityStore(m.backend().db(), m.profile().keyUid).find(chatId.substr(0, kIdLength));
+  const auto record =
+      CommunityStore(m.backend().db(), m.profile().keyUid).find(chatId.substr(0, kIdLength));
   if (!record) return false;
   const Json& d = record->description;
   if (!channelIsGated(d, chatId) || canManage(d, from)) return true;

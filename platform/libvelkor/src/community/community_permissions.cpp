@@ -110,7 +110,8 @@ bool criterionMet(const Json& criterion, const Holdings& holdings, Combinations&
       for (const auto& id : *ids)
         if (id.is_string()) wanted.push_back(id.get<std::string>());
     const std::string amountText = textOf(criterion, "amount");
-    const auto needed = amountText.empty() ? std::optional<chain::U256>(1) : chain::parseUnits(amountText, 0);
+    const auto needed =
+        amountText.empty() ? std::optional<chain::U256>(1) : chain::parseUnits(amountText, 0);
     if (!needed) return false;
     chain::U256 count = 0;
     Combinations mine;
@@ -137,7 +138,8 @@ bool criterionMet(const Json& criterion, const Holdings& holdings, Combinations&
 }
 
 // {"criteria": [...]} of one permission, and whether all of them hold.
-std::pair<Json, bool> evaluate(const Json& permission, const Holdings& holdings, Combinations& used) {
+std::pair<Json, bool> evaluate(const Json& permission, const Holdings& holdings,
+                               Combinations& used) {
   Json criteria = Json::array();
   bool all = true;
   const auto it = permission.find("token_criteria");
@@ -162,7 +164,8 @@ Json answerFor(const Json& description, const std::vector<int>& kinds,
   bool met = false;
   Combinations used;
   for (const auto& [id, p] : permissionsOf(description).items()) {
-    if (!p.is_object() || std::find(kinds.begin(), kinds.end(), typeOf(p)) == kinds.end() || !applies(p))
+    if (!p.is_object() || std::find(kinds.begin(), kinds.end(), typeOf(p)) == kinds.end() ||
+        !applies(p))
       continue;
     gated = gated || typeOf(p) != kBecomeAdmin;
     auto [result, all] = evaluate(p, holdings, used);
@@ -179,8 +182,10 @@ Json channelAnswer(const Json& description, const std::string& chatId, const Hol
   const bool gated = channelIsGated(description, chatId);
   Json viewOnly = answerFor(description, {kViewOnly}, here, holdings, nullptr);
   Json viewAndPost = answerFor(description, {kViewAndPost}, here, holdings, nullptr);
-  const bool post = viewAndPost["permissions"].empty() ? !gated : viewAndPost["satisfied"].get<bool>();
-  const bool view = post || (!viewOnly["permissions"].empty() && viewOnly["satisfied"].get<bool>()) || !gated;
+  const bool post =
+      viewAndPost["permissions"].empty() ? !gated : viewAndPost["satisfied"].get<bool>();
+  const bool view =
+      post || (!viewOnly["permissions"].empty() && viewOnly["satisfied"].get<bool>()) || !gated;
   viewAndPost["satisfied"] = post;
   viewOnly["satisfied"] = view;
   return Json{{"viewOnlyPermissions", std::move(viewOnly)},
@@ -235,8 +240,8 @@ std::vector<NamedToken> tokensNamed(const Json& description) {
 Json permissionFromRequest(const Json& request, const std::string& id,
                            const std::string& communityId, const Json& channels) {
   const auto type = request.find("type");
-  if (type == request.end() || !type->is_number_integer() || type->get<std::int64_t>() < kBecomeAdmin ||
-      type->get<std::int64_t>() > kViewAndPost)
+  if (type == request.end() || !type->is_number_integer() ||
+      type->get<std::int64_t>() < kBecomeAdmin || type->get<std::int64_t>() > kViewAndPost)
     throw ApiError("a token permission needs a type from 1 to 4", rpc::kInvalidParams);
   const auto criteria = request.find("tokenCriteria");
   if (criteria == request.end() || !criteria->is_array() || criteria->empty() ||
@@ -274,13 +279,15 @@ Json permissionFromRequest(const Json& request, const std::string& id,
     if (!ids->is_array() || ids->size() > kMaxChannels)
       throw ApiError("\"chat_ids\" must be a list of channels", rpc::kInvalidParams);
     for (const auto& chat : *ids) {
-      if (!chat.is_string()) throw ApiError("\"chat_ids\" must be a list of texts", rpc::kInvalidParams);
+      if (!chat.is_string())
+        throw ApiError("\"chat_ids\" must be a list of texts", rpc::kInvalidParams);
       std::string uuid = chat.get<std::string>();
       if (uuid.starts_with(communityId)) uuid = uuid.substr(communityId.size());
       if (uuid.empty() || !channels.is_object() || !channels.contains(uuid))
         throw ApiError("channel not found: " + chat.get<std::string>());
       const std::string full = communityId + uuid;
-      if (std::find(chatIds.begin(), chatIds.end(), Json(full)) == chatIds.end()) chatIds.push_back(full);
+      if (std::find(chatIds.begin(), chatIds.end(), Json(full)) == chatIds.end())
+        chatIds.push_back(full);
     }
   }
   const auto kind = type->get<int>();
@@ -291,7 +298,8 @@ Json permissionFromRequest(const Json& request, const std::string& id,
               {"type", kind},
               {"token_criteria", std::move(kept)},
               {"chat_ids", std::move(chatIds)},
-              {"is_private", isPrivate != request.end() && isPrivate->is_boolean() && isPrivate->get<bool>()}};
+              {"is_private",
+               isPrivate != request.end() && isPrivate->is_boolean() && isPrivate->get<bool>()}};
 }
 
 bool joinIsGated(const Json& description) {
@@ -305,7 +313,8 @@ bool joinIsGated(const Json& description) {
 bool channelIsGated(const Json& description, const std::string& chatId) {
   for (const auto& [id, p] : permissionsOf(description).items()) {
     (void)id;
-    if (p.is_object() && (typeOf(p) == kViewOnly || typeOf(p) == kViewAndPost) && listsChat(p, chatId))
+    if (p.is_object() && (typeOf(p) == kViewOnly || typeOf(p) == kViewAndPost) &&
+        listsChat(p, chatId))
       return true;
   }
   return false;
@@ -313,8 +322,9 @@ bool channelIsGated(const Json& description, const std::string& chatId) {
 
 Json checkToJoin(const Json& description, const Holdings& holdings) {
   Combinations used;
-  Json answer = answerFor(description, {kBecomeMember, kBecomeAdmin}, [](const Json&) { return true; },
-                          holdings, &used);
+  Json answer = answerFor(
+      description, {kBecomeMember, kBecomeAdmin}, [](const Json&) { return true; }, holdings,
+      &used);
   Json combinations = Json::array();
   if (answer["satisfied"].get<bool>()) {
     for (const auto& [account, chains] : used) {
@@ -335,7 +345,8 @@ Json checkChannel(const Json& description, const std::string& chatId, const Hold
 Json checkAllChannels(const Json& description, const std::string& communityId,
                       const Holdings& holdings) {
   Json channels = Json::object();
-  if (const auto chats = description.find("chats"); chats != description.end() && chats->is_object())
+  if (const auto chats = description.find("chats");
+      chats != description.end() && chats->is_object())
     for (const auto& [uuid, c] : chats->items()) {
       (void)c;
       const std::string chatId = communityId + uuid;

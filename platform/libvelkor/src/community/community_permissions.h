@@ -23,11 +23,11 @@ enum CriterionType : int { kErc20 = 1, kErc721 = 2, kEns = 3 };
 
 // One thing an account holds.
 struct Holding {
-  std::string account;     // lower-case wallet address
+  std::string account;       // lower-case wallet address
   std::int64_t chainId = 0;  // 0: on whichever chain a criterion names
-  std::string contract;    // lower-case; empty: matched by symbol
+  std::string contract;      // lower-case; empty: matched by symbol
   std::string symbol;
-  std::string amount;      // whole units ("1.5"); base units when `baseUnits`
+  std::string amount;  // whole units ("1.5"); base units when `baseUnits`
   bool baseUnits = false;
   std::vector<std::string> tokenIds;  // collectibles held, decimal
 };
@@ -48,8 +48,7 @@ struct NamedToken {
 // The permission stored from a create or edit request (checked; throws
 // ApiError naming what is wrong). Channel ids are kept in their full form.
 [[nodiscard]] Json permissionFromRequest(const Json& request, const std::string& id,
-                                         const std::string& communityId,
-                                         const Json& channels);
+                                         const std::string& communityId, const Json& channels);
 
 // The answers of the three checks, in the shape the app reads.
 [[nodiscard]] Json checkToJoin(const Json& description, const Holdings& holdings);

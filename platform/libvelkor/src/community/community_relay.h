@@ -63,7 +63,8 @@ class ControlNode {
 // permission gates it and for the owner and admins; otherwise when its
 // holdings (its own for this profile, the accounts its member entry
 // names for another) meet one. Unknown communities refuse. Reads the chains.
-[[nodiscard]] bool mayPost(messenger::Messenger& m, const std::string& chatId, const std::string& from);
+[[nodiscard]] bool mayPost(messenger::Messenger& m, const std::string& chatId,
+                           const std::string& from);
 
 // Reads the description a community published on the board, checked against
 // its key; nullopt when there is none or it does not verify.

@@ -136,7 +136,8 @@ void CommunityStore::saveKey(const std::string& id, const keys::Bytes& privateKe
 keys::Bytes CommunityStore::loadKey(const std::string& id, const secret_box::Key& dataKey) {
   auto st = db_.prepare("SELECT secret FROM community_records WHERE owner = ? AND id = ?");
   st.bind(1, owner_).bind(2, id);
-  if (!st.step() || st.isNull(0)) throw ApiError("this profile is not the community's control node");
+  if (!st.step() || st.isNull(0))
+    throw ApiError("this profile is not the community's control node");
   auto opened = secret_box::open(dataKey, st.blob(0), keyPlace(id));
   if (!opened || opened->size() != 32) throw ApiError("the community key cannot be opened");
   keys::Bytes key(opened->begin(), opened->end());
@@ -199,7 +200,8 @@ void CommunityStore::saveRequest(const Request& r) {
 
 void CommunityStore::saveRequestAccounts(const std::string& requestId,
                                          const std::vector<std::string>& accounts) {
-  db_.prepare("INSERT OR REPLACE INTO community_request_accounts(owner, id, accounts) VALUES(?,?,?)")
+  db_.prepare(
+         "INSERT OR REPLACE INTO community_request_accounts(owner, id, accounts) VALUES(?,?,?)")
       .bind(1, owner_)
       .bind(2, requestId)
       .bind(3, dump(Json(accounts)))
@@ -207,7 +209,8 @@ void CommunityStore::saveRequestAccounts(const std::string& requestId,
 }
 
 std::vector<std::string> CommunityStore::requestAccounts(const std::string& requestId) {
-  auto st = db_.prepare("SELECT accounts FROM community_request_accounts WHERE owner = ? AND id = ?");
+  auto st =
+      db_.prepare("SELECT accounts FROM community_request_accounts WHERE owner = ? AND id = ?");
   st.bind(1, owner_).bind(2, requestId);
   std::vector<std::string> out;
   if (!st.step()) return out;

@@ -10,11 +10,13 @@ namespace velkor::standin::community {
 
 void noteCommunityToken(Backend& backend, const Json& token) {
   const std::string id = token.value("communityId", "");
-  if (!backend.loggedIn() || messenger::storedChatKey(backend.db(), backend.session().keyUid).empty())
+  if (!backend.loggedIn() ||
+      messenger::storedChatKey(backend.db(), backend.session().keyUid).empty())
     return;
   messenger::Messenger m(backend);
   auto record = CommunityStore(backend.db(), m.profile().keyUid).find(id);
-  if (!record || !record->controlNode || !canManage(record->description, m.profile().chatKey)) return;
+  if (!record || !record->controlNode || !canManage(record->description, m.profile().chatKey))
+    return;
   Json& metadata = record->description["communityTokensMetadata"];
   if (!metadata.is_array()) metadata = Json::array();
   const std::string symbol = token.value("symbol", "");

@@ -20,10 +20,20 @@ std::string text(const Json& o, const char* key) {
 }
 
 // Description members copied as they are into the app's record.
-constexpr const char* kCopied[] = {"id",          "name",        "description", "introMessage",
-                                   "outroMessage", "color",      "tags",        "images",
-                                   "permissions",  "categories", "banList",     "adminSettings",
-                                   "tokenPermissions", "communityTokensMetadata"};
+constexpr const char* kCopied[] = {"id",
+                                   "name",
+                                   "description",
+                                   "introMessage",
+                                   "outroMessage",
+                                   "color",
+                                   "tags",
+                                   "images",
+                                   "permissions",
+                                   "categories",
+                                   "banList",
+                                   "adminSettings",
+                                   "tokenPermissions",
+                                   "communityTokensMetadata"};
 
 }  // namespace
 
@@ -107,14 +117,10 @@ Json settingsJson(const Record& r) {
 }
 
 Json requestJson(const Request& q) {
-  return Json{{"id", q.id},
-              {"publicKey", q.publicKey},
-              {"chatId", ""},
-              {"communityId", q.communityId},
-              {"state", q.state},
-              {"our", q.mine ? "true" : ""},
-              {"clock", q.clock},
-              {"ensName", q.ensName}};
+  return Json{{"id", q.id},       {"publicKey", q.publicKey},
+              {"chatId", ""},     {"communityId", q.communityId},
+              {"state", q.state}, {"our", q.mine ? "true" : ""},
+              {"clock", q.clock}, {"ensName", q.ensName}};
 }
 
 Json channelGroupJson(const Record& r, messenger::ChatStore& store) {
@@ -219,7 +225,8 @@ void fillChannelFields(Database& db, const std::string& owner, const std::string
   const std::string communityId = chatId.substr(0, kIdLength);
   const auto record = CommunityStore(db, owner).find(communityId);
   if (!record) return;
-  const Json& channel = member(member(record->description, "chats"), channelUuid(communityId, chatId).c_str());
+  const Json& channel =
+      member(member(record->description, "chats"), channelUuid(communityId, chatId).c_str());
   chat["communityId"] = communityId;
   chat["categoryId"] = text(channel, "categoryID");
   chat["position"] = channel.value("position", 0);

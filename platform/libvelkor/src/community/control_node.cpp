@@ -41,7 +41,8 @@ ControlNode::ControlNode(messenger::Messenger& m) : m_(m) {}
 std::string ControlNode::sealFrom(const Record& record, const std::string& to,
                                   const std::string& kind, Json body) {
   auto& session = m_.backend().session();
-  keys::Bytes key = CommunityStore(m_.backend().db(), session.keyUid).loadKey(record.id, session.dataKey);
+  keys::Bytes key =
+      CommunityStore(m_.backend().db(), session.keyUid).loadKey(record.id, session.dataKey);
   relay::Envelope e;
   e.id = relay::newId();
   e.from = communityKeyHex(record.id);
@@ -171,7 +172,8 @@ Signals ControlNode::apply(Record& record, const relay::Envelope& e) {
       q.state = kDeclined;
       store.saveRequest(q);
       messenger::warn("declined a request to join: has no permission to join");
-      notify(record, e.from, "communityRequestDeclined", {{"communityId", record.id}, {"requestId", q.id}});
+      notify(record, e.from, "communityRequestDeclined",
+             {{"communityId", record.id}, {"requestId", q.id}});
       event["requestsToJoinCommunity"] = Json::array({requestJson(q)});
       return {{"messages.new", std::move(event)}};
     }

@@ -73,7 +73,8 @@ Channel readChannel(const std::string& fileText) {
   c.id = textOf(*channel, "id");
   c.name = textOf(*channel, "name");
   c.topic = textOf(*channel, "topic");
-  if (const auto category = channel->find("category"); category != channel->end() && category->is_object()) {
+  if (const auto category = channel->find("category");
+      category != channel->end() && category->is_object()) {
     c.categoryId = textOf(*category, "id");
     c.categoryName = textOf(*category, "name");
     if (c.categoryName.empty()) c.categoryId.clear();
@@ -96,7 +97,8 @@ Channel readChannel(const std::string& fileText) {
       one.content = textOf(m, "content");
       if (const auto files = m.find("attachments"); files != m.end() && files->is_array())
         for (const auto& f : *files)
-          if (f.is_object() && !textOf(f, "fileName").empty()) one.attachments.push_back(textOf(f, "fileName"));
+          if (f.is_object() && !textOf(f, "fileName").empty())
+            one.attachments.push_back(textOf(f, "fileName"));
       if (one.content.empty() && one.attachments.empty()) continue;
       c.messages.push_back(std::move(one));
     }

@@ -65,7 +65,8 @@ class Registry {
   void start(std::shared_ptr<Job> job, void (*run)(std::shared_ptr<Job>)) {
     std::lock_guard lock(mutex_);
     // Finished jobs go when the next one starts.
-    for (auto it = jobs_.begin(); it != jobs_.end();) it = it->second->done ? jobs_.erase(it) : std::next(it);
+    for (auto it = jobs_.begin(); it != jobs_.end();)
+      it = it->second->done ? jobs_.erase(it) : std::next(it);
     jobs_[job->communityId] = job;
     threads_.emplace_back(run, job);
   }
@@ -139,7 +140,10 @@ void report(Backend& b, const Job& job) {
 
 void note(Task& task, const Problem& p, const std::string& file) {
   task.errors.push_back({{"code", p.code}, {"message", p.message}, {"taskInfo", file}});
-  if (p.code >= kFatal) ++task.errorsCount; else ++task.warningsCount;
+  if (p.code >= kFatal)
+    ++task.errorsCount;
+  else
+    ++task.warningsCount;
 }
 
 void stop(Backend& b, Job& job, Task& task) {
@@ -194,7 +198,8 @@ std::map<std::string, std::string> makeChannels(Backend& b, const std::vector<Ch
   }
   (void)ControlNode(m).publish(r);
   // The app learns of the new community and its channels as of any other change.
-  b.emitSignal("messages.new", Json{{"communities", Json::array({communityJson(r, m.profile().chatKey)})}});
+  b.emitSignal("messages.new",
+               Json{{"communities", Json::array({communityJson(r, m.profile().chatKey)})}});
   return chatOf;
 }
 
@@ -214,7 +219,8 @@ void storeChunk(Backend& b, const std::string& chatId, const std::vector<Message
     msg.timestamp = d.timestamp * 1000;
     msg.clock = std::max(msg.timestamp, store.nextClock(*chat));
     std::string text = d.author.empty() ? d.content : d.author + ": " + d.content;
-    for (const auto& file : d.attachments) text += (text.empty() ? "" : "\n") + std::string("📎 ") + file;
+    for (const auto& file : d.attachments)
+      text += (text.empty() ? "" : "\n") + std::string("📎 ") + file;
     msg.text = text;
     msg.contentType = messenger::kText;
     msg.messageType = 3;
@@ -247,7 +253,8 @@ void run(std::shared_ptr<Job> job) {
       return;
     }
     std::erase_if(c.messages, [&](const Message& msg) { return msg.timestamp < job->from; });
-    job->totalChunks += static_cast<std::int64_t>((c.messages.size() + kChunkSize - 1) / kChunkSize);
+    job->totalChunks +=
+        static_cast<std::int64_t>((c.messages.size() + kChunkSize - 1) / kChunkSize);
     channels.push_back(std::move(c));
   }
   std::map<std::string, std::string> chatOf;
@@ -281,7 +288,8 @@ void run(std::shared_ptr<Job> job) {
           return;
         }
         try {
-          storeChunk(b, chatOf[c.id], c.messages, begin, std::min(begin + kChunkSize, c.messages.size()));
+          storeChunk(b, chatOf[c.id], c.messages, begin,
+                     std::min(begin + kChunkSize, c.messages.size()));
         } catch (const std::exception& ex) {
           note(import, {kFatal, ex.what()}, c.file);
           job->stopped = true;
@@ -292,8 +300,8 @@ void run(std::shared_ptr<Job> job) {
         }
         ++job->currentChunk;
         import.progress = job->totalChunks == 0 ? 1.0
-                                               : static_cast<double>(job->currentChunk) /
-                                                     static_cast<double>(job->totalChunks);
+                                                : static_cast<double>(job->currentChunk) /
+                                                      static_cast<double>(job->totalChunks);
         if (import.progress < 1.0) report(b, *job);
       }
       pauseBetweenChunks();
@@ -327,6 +335,8 @@ void startImport(const std::string& keyUid, const std::string& communityId,
   Registry::instance().start(std::move(job), &run);
 }
 
-bool cancelImport(const std::string& communityId) { return Registry::instance().cancel(communityId); }
+bool cancelImport(const std::string& communityId) {
+  return Registry::instance().cancel(communityId);
+}
 
 }  // namespace velkor::standin::community::discord

@@ -710,8 +710,7 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
     invitation.author = e.from;
     invitation.message = store_.messageJson(sys);
     invitation.timestamp = nowMillis();
-    ev["activityCenterNotifications"] =
-        Json::array({activity_center::store(backend_, invitation)});
+    ev["activityCenterNotifications"] = Json::array({activity_center::store(backend_, invitation)});
   }
   return ev;
 }
@@ -733,7 +732,8 @@ Json Messenger::notifyAbout(const Message& m) {
   n.author = m.from;
   n.message = store_.messageJson(m);
   if (!m.responseTo.empty()) {
-    if (const auto quoted = store_.message(m.responseTo)) n.replyMessage = store_.messageJson(*quoted);
+    if (const auto quoted = store_.message(m.responseTo))
+      n.replyMessage = store_.messageJson(*quoted);
   }
   n.timestamp = nowMillis();
   return activity_center::store(backend_, n);

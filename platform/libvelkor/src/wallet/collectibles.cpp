@@ -24,18 +24,23 @@ using chain::U256;
 
 const std::string& transferTopic() {
   // Never destroyed: the wallet thread may still read it while the process exits.
-  static const std::string& t = *new std::string(chain::abi::eventTopic("Transfer(address,address,uint256)"));
+  static const std::string& t =
+      *new std::string(chain::abi::eventTopic("Transfer(address,address,uint256)"));
   return t;
 }
 const std::string& transferSingleTopic() {
-  static const std::string& t =
-      *new std::string(chain::abi::eventTopic("TransferSingle(address,address,address,uint256,uint256)"));
+  static const std::string& t = *new std::string(
+      chain::abi::eventTopic("TransferSingle(address,address,address,uint256,uint256)"));
   return t;
 }
 
-std::string addressTopic(const std::string& address) { return "0x" + std::string(24, '0') + lower(address).substr(2); }
+std::string addressTopic(const std::string& address) {
+  return "0x" + std::string(24, '0') + lower(address).substr(2);
+}
 
-std::string topicAddress(const std::string& topic) { return topic.size() == 66 ? "0x" + lower(topic.substr(26)) : ""; }
+std::string topicAddress(const std::string& topic) {
+  return topic.size() == 66 ? "0x" + lower(topic.substr(26)) : "";
+}
 
 U256 hexWord(const std::string& text) {
   const auto v = chain::parseHex(text);
@@ -97,10 +102,13 @@ std::vector<Event> readEvents(std::int64_t chainId, Json filter) {
 }
 
 void inChainOrder(std::vector<Event>& events) {
-  std::sort(events.begin(), events.end(),
-            [](const Event& a, const Event& b) { return std::tie(a.block, a.index) < std::tie(b.block, b.index); });
+  std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+    return std::tie(a.block, a.index) < std::tie(b.block, b.index);
+  });
   events.erase(std::unique(events.begin(), events.end(),
-                           [](const Event& a, const Event& b) { return a.block == b.block && a.index == b.index; }),
+                           [](const Event& a, const Event& b) {
+                             return a.block == b.block && a.index == b.index;
+                           }),
                events.end());
 }
 
@@ -126,10 +134,12 @@ Cache& cache() {
   return c;
 }
 
-std::optional<chain::Bytes> ethCall(std::int64_t chainId, const std::string& to, const chain::Bytes& data) {
+std::optional<chain::Bytes> ethCall(std::int64_t chainId, const std::string& to,
+                                    const chain::Bytes& data) {
   try {
     const Json r = Runtime::instance().call(
-        chainId, "eth_call", Json::array({Json{{"to", to}, {"data", keys::toHex0x(data)}}, "latest"}));
+        chainId, "eth_call",
+        Json::array({Json{{"to", to}, {"data", keys::toHex0x(data)}}, "latest"}));
     if (!r.is_string()) return std::nullopt;
     return keys::fromHex(r.get<std::string>());
   } catch (const ApiError&) {
@@ -143,8 +153,9 @@ bool isMulti(std::int64_t chainId, const std::string& contract) {
     std::lock_guard lock(cache().mutex);
     if (const auto it = cache().multi.find(key); it != cache().multi.end()) return it->second;
   }
-  const auto r = ethCall(chainId, contract,
-                         chain::abi::encodeCall("supportsInterface(bytes4)", {U256("0xd9b67a26") << 224}));
+  const auto r =
+      ethCall(chainId, contract,
+              chain::abi::encodeCall("supportsInterface(bytes4)", {U256("0xd9b67a26") << 224}));
   const bool multi = r && r->size() == 32 && (*r)[31] == 1;
   std::lock_guard lock(cache().mutex);
   cache().multi[key] = multi;
@@ -174,20 +185,23 @@ void logOnce(const std::string& key, const std::string& line) {
   std::fprintf(stderr, "WARN collectibles: %s\n", line.c_str());
 }
 
-std::optional<Json> metadataOf(std::int64_t chainId, const std::string& contract, const U256& id, bool multi) {
+std::optional<Json> metadataOf(std::int64_t chainId, const std::string& contract, const U256& id,
+                               bool multi) {
   const std::string key = genesisOf(chainId) + contract + ":" + chain::toDecimal(id);
   {
     std::lock_guard lock(cache().mutex);
     if (const auto it = cache().metadata.find(key); it != cache().metadata.end()) return it->second;
   }
-  const auto r = ethCall(chainId, contract,
-                         chain::abi::encodeCall(multi ? "uri(uint256)" : "tokenURI(uint256)", {id}));
+  const auto r =
+      ethCall(chainId, contract,
+              chain::abi::encodeCall(multi ? "uri(uint256)" : "tokenURI(uint256)", {id}));
   std::optional<std::string> text;
   if (r) text = chain::abi::decodeString(*r, kMaxMetadataBytes + 64);
   std::optional<Json> meta;
   if (text) {
     std::string body = *text;
-    for (const std::string_view prefix : {"data:application/json;utf8,", "data:application/json,"}) {
+    for (const std::string_view prefix :
+         {"data:application/json;utf8,", "data:application/json,"}) {
       if (body.starts_with(prefix)) body = body.substr(prefix.size());
     }
     meta = parseMetadata(body);
@@ -241,9 +255,12 @@ std::string drawImage(const fs::path& dir, const std::string& fileName, const st
     for (int x = 0; x < kSize; ++x) {
       const int dx = x - cx;
       const int dy = y - cy;
-      if (dx * dx + dy * dy <= radius * radius) line[x] = disc.rgb();
-      else if (((x + y) / period) % 2 == 0) line[x] = stripe.rgb();
-      else line[x] = base.rgb();
+      if (dx * dx + dy * dy <= radius * radius)
+        line[x] = disc.rgb();
+      else if (((x + y) / period) % 2 == 0)
+        line[x] = stripe.rgb();
+      else
+        line[x] = base.rgb();
     }
   }
   const fs::path tmp = dir / (fileName + ".tmp");
@@ -254,14 +271,17 @@ std::string drawImage(const fs::path& dir, const std::string& fileName, const st
 }
 
 bool isHexColour(const std::string& s) {
-  return s.size() == 6 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+  return s.size() == 6 &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
 std::string slugOf(const std::string& name, const std::string& contract) {
   std::string slug;
   for (const unsigned char c : name) {
-    if (std::isalnum(c) != 0) slug += static_cast<char>(std::tolower(c));
-    else if (!slug.empty() && slug.back() != '-') slug += '-';
+    if (std::isalnum(c) != 0)
+      slug += static_cast<char>(std::tolower(c));
+    else if (!slug.empty() && slug.back() != '-')
+      slug += '-';
   }
   if (!slug.empty() && slug.back() != '-') slug += '-';
   return slug + contract.substr(2, 8);
@@ -299,9 +319,12 @@ std::optional<Json> parseMetadata(const std::string& text) {
   bool escaped = false;
   for (const char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '{' || c == '[') {
@@ -319,9 +342,10 @@ std::vector<Holding> holdingsOf(std::int64_t chainId, const std::string& owner,
                                 const std::vector<std::string>& contracts) {
   const std::string me = addressTopic(owner);
   std::vector<Event> events;
-  const std::vector<Json> filters = {
-      Json::array({transferTopic(), nullptr, me}), Json::array({transferTopic(), me}),
-      Json::array({transferSingleTopic(), nullptr, me}), Json::array({transferSingleTopic(), nullptr, nullptr, me})};
+  const std::vector<Json> filters = {Json::array({transferTopic(), nullptr, me}),
+                                     Json::array({transferTopic(), me}),
+                                     Json::array({transferSingleTopic(), nullptr, me}),
+                                     Json::array({transferSingleTopic(), nullptr, nullptr, me})};
   for (const auto& topics : filters) {
     Json filter = {{"topics", topics}};
     if (!contracts.empty()) {
@@ -356,8 +380,10 @@ std::vector<Holding> holdingsOf(std::int64_t chainId, const std::string& owner,
 
 std::vector<OwnerBalance> ownersOf(std::int64_t chainId, const std::string& contract) {
   // Transfer and TransferSingle, one query each.
-  auto events = readEvents(chainId, Json{{"address", lower(contract)}, {"topics", Json::array({transferTopic()})}});
-  auto multiEvents = readEvents(chainId, Json{{"address", lower(contract)}, {"topics", Json::array({transferSingleTopic()})}});
+  auto events = readEvents(
+      chainId, Json{{"address", lower(contract)}, {"topics", Json::array({transferTopic()})}});
+  auto multiEvents = readEvents(chainId, Json{{"address", lower(contract)},
+                                              {"topics", Json::array({transferSingleTopic()})}});
   events.insert(events.end(), multiEvents.begin(), multiEvents.end());
   inChainOrder(events);
   std::map<U256, std::string> ownerOfId;
@@ -392,8 +418,8 @@ std::vector<OwnerBalance> ownersOf(std::int64_t chainId, const std::string& cont
   return out;
 }
 
-Json asset(std::int64_t chainId, const std::string& contractIn, const U256& tokenId, std::optional<bool> multiIn,
-           const fs::path& imageDir) {
+Json asset(std::int64_t chainId, const std::string& contractIn, const U256& tokenId,
+           std::optional<bool> multiIn, const fs::path& imageDir) {
   const std::string contract = lower(contractIn);
   const bool multi = multiIn ? *multiIn : isMulti(chainId, contract);
   const std::string idText = chain::toDecimal(tokenId);
@@ -404,20 +430,24 @@ Json asset(std::int64_t chainId, const std::string& contractIn, const U256& toke
   std::int64_t id = 0;
   for (int i = 0; i < 6; ++i) id = (id << 8) | h[i];
   const std::string collectionImage = drawImage(imageDir, stem + ".png", stem, "");
-  Json out = {{"id", id},
-              {"token_id", idText},
-              {"name", ""},
-              {"description", ""},
-              {"permalink", ""},
-              {"image_thumbnail_url", ""},
-              {"image_url", ""},
-              {"animation_url", ""},
-              {"animation_media_type", ""},
-              {"background_color", ""},
-              {"traits", Json::array()},
-              {"asset_contract", {{"address", contract}, {"schema_name", multi ? "ERC1155" : "ERC721"}}},
-              {"collection",
-               {{"name", name}, {"slug", slugOf(name, contract)}, {"image_url", collectionImage}, {"traits", Json::object()}}}};
+  Json out = {
+      {"id", id},
+      {"token_id", idText},
+      {"name", ""},
+      {"description", ""},
+      {"permalink", ""},
+      {"image_thumbnail_url", ""},
+      {"image_url", ""},
+      {"animation_url", ""},
+      {"animation_media_type", ""},
+      {"background_color", ""},
+      {"traits", Json::array()},
+      {"asset_contract", {{"address", contract}, {"schema_name", multi ? "ERC1155" : "ERC721"}}},
+      {"collection",
+       {{"name", name},
+        {"slug", slugOf(name, contract)},
+        {"image_url", collectionImage},
+        {"traits", Json::object()}}}};
   if (meta) {
     const std::string background = textOf(*meta, "background_color");
     out["name"] = textOf(*meta, "name");

@@ -17,8 +17,8 @@ namespace velkor::standin::wallet::collectibles {
 struct Holding {
   std::string contract;  // lower-case
   chain::U256 tokenId;
-  chain::U256 balance;   // 1 for an ERC-721 token
-  bool multi = false;    // ERC-1155
+  chain::U256 balance;  // 1 for an ERC-721 token
+  bool multi = false;   // ERC-1155
 };
 
 // What `owner` holds on a chain, ordered by contract then token id; only the
@@ -27,7 +27,7 @@ struct Holding {
                                               const std::vector<std::string>& contracts);
 
 struct OwnerBalance {
-  std::string owner;  // lower-case
+  std::string owner;                                          // lower-case
   std::vector<std::pair<chain::U256, chain::U256>> balances;  // token id, balance
 };
 // Every holder of a contract's tokens, ordered by address.
@@ -36,8 +36,9 @@ struct OwnerBalance {
 // The asset object of one token, its metadata read from the chain (left out,
 // and logged once per contract, when it cannot be read). Images are drawn
 // into imageDir under names of our own.
-[[nodiscard]] Json asset(std::int64_t chainId, const std::string& contract, const chain::U256& tokenId,
-                         std::optional<bool> multi, const std::filesystem::path& imageDir);
+[[nodiscard]] Json asset(std::int64_t chainId, const std::string& contract,
+                         const chain::U256& tokenId, std::optional<bool> multi,
+                         const std::filesystem::path& imageDir);
 
 // The metadata text as a JSON object: nullopt when it is not one, is longer
 // than kMaxMetadataBytes or nests deeper than kMaxMetadataDepth.

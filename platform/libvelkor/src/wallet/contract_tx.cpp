@@ -32,9 +32,11 @@ bool takeRevert(const std::string& method) {
 U256 quantity(const Json& tx, const char* key) {
   const auto it = tx.find(key);
   if (it == tx.end() || it->is_null()) return 0;
-  if (!it->is_string()) throw ApiError(std::string("\"") + key + "\" must be a hex quantity", rpc::kInvalidParams);
+  if (!it->is_string())
+    throw ApiError(std::string("\"") + key + "\" must be a hex quantity", rpc::kInvalidParams);
   const auto v = chain::parseHex(it->get<std::string>());
-  if (!v) throw ApiError(std::string("\"") + key + "\" must be a hex quantity", rpc::kInvalidParams);
+  if (!v)
+    throw ApiError(std::string("\"") + key + "\" must be a hex quantity", rpc::kInvalidParams);
   return *v;
 }
 
@@ -57,7 +59,8 @@ std::string addressArg(const Json& params, std::size_t i) {
 std::string senderOf(const Json& tx) {
   if (!tx.is_object()) throw ApiError("the transaction must be an object", rpc::kInvalidParams);
   const std::string from = textMember(tx, "from");
-  if (!chain::abi::parseAddress(from)) throw ApiError("invalid address: " + from, rpc::kInvalidParams);
+  if (!chain::abi::parseAddress(from))
+    throw ApiError("invalid address: " + from, rpc::kInvalidParams);
   return lower(from);
 }
 
@@ -68,7 +71,8 @@ std::uint64_t estimateCall(std::int64_t chainId, const std::string& from, const 
   try {
     const Json gas = Runtime::instance().call(chainId, "eth_estimateGas", Json::array({call}));
     const auto v = gas.is_string() ? chain::parseHex(gas.get<std::string>()) : std::nullopt;
-    if (!v || *v > U256(std::numeric_limits<std::int64_t>::max())) throw ApiError("the chain gave an unreadable gas estimate");
+    if (!v || *v > U256(std::numeric_limits<std::int64_t>::max()))
+      throw ApiError("the chain gave an unreadable gas estimate");
     return v->convert_to<std::uint64_t>();
   } catch (const ApiError& e) {
     throw ApiError(std::string("the call would fail: ") + e.what());
@@ -78,15 +82,16 @@ std::uint64_t estimateCall(std::int64_t chainId, const std::string& from, const 
 std::string createdAddress(const std::string& from, std::uint64_t nonce) {
   const auto sender = chain::abi::parseAddress(from);
   if (!sender) throw ApiError("invalid address: " + from);
-  const auto encoded = chain::rlp::encodeList(
-      {chain::rlp::encodeBytes(std::span<const std::uint8_t>(*sender)), chain::rlp::encodeUint(nonce)});
+  const auto encoded =
+      chain::rlp::encodeList({chain::rlp::encodeBytes(std::span<const std::uint8_t>(*sender)),
+                              chain::rlp::encodeUint(nonce)});
   const auto h = keys::keccak256(encoded);
   return keys::toHex0x(std::span<const std::uint8_t>(h).subspan(12));
 }
 
 std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId, const Json& tx,
-                     const std::string& hashedPassword, const std::string& to, const chain::Bytes& data,
-                     std::uint64_t* nonceOut) {
+                     const std::string& hashedPassword, const std::string& to,
+                     const chain::Bytes& data, std::uint64_t* nonceOut) {
   const std::string from = senderOf(tx);
   auto& rt = Runtime::instance();
   if (rt.manifest()->chain(chainId) == nullptr)
@@ -117,14 +122,16 @@ std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId
   t.maxPriorityFeePerGas = quantity(tx, "maxPriorityFeePerGas");
   const bool legacy = type == "0x00" || type == "0x0" || (t.maxFeePerGas == 0 && t.gasPrice != 0);
   t.type = legacy ? chain::Transaction::Type::Legacy : chain::Transaction::Type::DynamicFee;
-  if (legacy && t.gasPrice == 0) t.gasPrice = *chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>());
+  if (legacy && t.gasPrice == 0)
+    t.gasPrice = *chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>());
   if (!legacy && t.maxFeePerGas == 0) {
     t.maxFeePerGas = *chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()) * 2;
     if (t.maxPriorityFeePerGas == 0) t.maxPriorityFeePerGas = 1000000000;
   }
   if (!legacy && t.maxPriorityFeePerGas > t.maxFeePerGas) t.maxPriorityFeePerGas = t.maxFeePerGas;
   const U256 gas = quantity(tx, "gas");
-  if (gas > U256(30000000)) throw ApiError("the gas limit is above the block's", rpc::kInvalidParams);
+  if (gas > U256(30000000))
+    throw ApiError("the gas limit is above the block's", rpc::kInvalidParams);
   // The test control: the call goes out as given but cannot succeed.
   const bool revert = takeRevert(method);
   t.data = revert ? kRevertingCall : data;
@@ -137,7 +144,8 @@ std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId
   if (nonceOut != nullptr) *nonceOut = nonce;
   try {
     const auto signedTx = chain::sign(t, key.privateKey);
-    return rt.call(chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)})).get<std::string>();
+    return rt.call(chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)}))
+        .get<std::string>();
   } catch (const std::exception& e) {
     rt.releaseNonce(chainId, from, nonce);
     throw ApiError(std::string("the transaction was not sent: ") + e.what());

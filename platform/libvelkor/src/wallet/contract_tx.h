@@ -19,8 +19,8 @@ namespace velkor::standin::wallet {
 
 // Gas of the call from tx["from"] ("to" empty: a contract creation). A call
 // that would revert is an error.
-[[nodiscard]] std::uint64_t estimateCall(std::int64_t chainId, const std::string& from, const std::string& to,
-                                         const chain::Bytes& data);
+[[nodiscard]] std::uint64_t estimateCall(std::int64_t chainId, const std::string& from,
+                                         const std::string& to, const chain::Bytes& data);
 
 // Signs with the sender's key, unlocked by the hashed password, and sends.
 // The sender must be a wallet account of the profile. Gas and fees come from
@@ -28,8 +28,8 @@ namespace velkor::standin::wallet {
 // missing ones are estimated. Answers the transaction hash; `method` names
 // the RPC method (for VelkorTestRevertNext).
 std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId, const Json& tx,
-                     const std::string& hashedPassword, const std::string& to, const chain::Bytes& data,
-                     std::uint64_t* nonceOut = nullptr);
+                     const std::string& hashedPassword, const std::string& to,
+                     const chain::Bytes& data, std::uint64_t* nonceOut = nullptr);
 
 // The address a creation from `from` with `nonce` deploys to.
 [[nodiscard]] std::string createdAddress(const std::string& from, std::uint64_t nonce);

@@ -82,9 +82,9 @@ std::optional<double> price(const std::string& symbol, const std::string& curren
 Json marketValues(const std::string& symbol, const std::string& currency) {
   const auto p = price(symbol, currency);
   if (!p) {
-    return Json{{"marketCap", 0.0},     {"highDay", 0.0},       {"lowDay", 0.0},
-                {"changePctHour", 0.0}, {"changePctDay", 0.0},  {"changePct24hour", 0.0},
-                {"change24hour", 0.0},  {"price", 0.0},         {"hasError", true}};
+    return Json{{"marketCap", 0.0},     {"highDay", 0.0},      {"lowDay", 0.0},
+                {"changePctHour", 0.0}, {"changePctDay", 0.0}, {"changePct24hour", 0.0},
+                {"change24hour", 0.0},  {"price", 0.0},        {"hasError", true}};
   }
   const double change = number(data()["change"], upper(symbol));
   return Json{{"marketCap", *p * number(data()["supply"], upper(symbol))},
@@ -118,7 +118,9 @@ Json history(const std::string& symbol, const std::string& currency, std::int64_
                                .count();
   const std::int64_t last = now - now % stepSeconds;
   // A slow wave around today's price, the same at the same time on every run.
-  auto at = [&](std::int64_t t) { return *p * (1.0 + 0.05 * std::sin(static_cast<double>(t) / 86400.0)); };
+  auto at = [&](std::int64_t t) {
+    return *p * (1.0 + 0.05 * std::sin(static_cast<double>(t) / 86400.0));
+  };
   for (std::int64_t i = count - 1; i >= 0; --i) {
     const std::int64_t t = last - i * stepSeconds;
     const double open = at(t - stepSeconds);

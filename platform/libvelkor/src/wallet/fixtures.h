@@ -19,8 +19,8 @@ namespace velkor::standin::wallet::fixtures {
 [[nodiscard]] std::string description(const std::string& symbol);
 [[nodiscard]] std::string website(const std::string& symbol);
 // Points of a price chart: count points, step hours (hourly) or days (daily), newest last.
-[[nodiscard]] Json history(const std::string& symbol, const std::string& currency, std::int64_t count,
-                           std::int64_t stepSeconds);
+[[nodiscard]] Json history(const std::string& symbol, const std::string& currency,
+                           std::int64_t count, std::int64_t stepSeconds);
 [[nodiscard]] const Json& currencyFormats();
 [[nodiscard]] const Json& onRamps();
 

@@ -21,11 +21,15 @@ namespace {
 
 // Stored records carry the write keys ("rpcURL"); the list answers with the read keys.
 Json fromStored(const Json& s, const std::string& endpoint) {
-  auto text = [&](const char* key) { return s.contains(key) && s[key].is_string() ? s[key] : Json(""); };
+  auto text = [&](const char* key) {
+    return s.contains(key) && s[key].is_string() ? s[key] : Json("");
+  };
   auto integer = [&](const char* key) {
     return s.contains(key) && s[key].is_number_integer() ? s[key] : Json(0);
   };
-  auto flag = [&](const char* key) { return s.contains(key) && s[key].is_boolean() ? s[key] : Json(false); };
+  auto flag = [&](const char* key) {
+    return s.contains(key) && s[key].is_boolean() ? s[key] : Json(false);
+  };
   return Json{{"chainId", integer("chainId")},
               {"chainName", text("chainName")},
               {"rpcUrl", endpoint.empty() ? text("rpcURL") : Json(endpoint)},

@@ -25,6 +25,7 @@ struct DefaultNetwork {
 // The network list of a profile: the defaults with what the profile stored
 // over them (wallet_addEthereumChain), plus chains it added. Written with the
 // read keys ("rpcUrl", ...). `endpointOf` gives the local URL of a chain, or "".
-[[nodiscard]] Json networkList(const Json& stored, const std::function<std::string(std::int64_t)>& endpointOf);
+[[nodiscard]] Json networkList(const Json& stored,
+                               const std::function<std::string(std::int64_t)>& endpointOf);
 
 }  // namespace velkor::standin::wallet

@@ -26,7 +26,8 @@ void addActivityMethods(RpcTable& t);
 // Test control: the next activity filtering answers with this code and no entries.
 void setNextActivityFilterCode(int code);
 // Test control: the faucet registers label for address and names it in reverse.
-std::string registerEnsNameForTest(std::int64_t chainId, const std::string& label, const std::string& address);
+std::string registerEnsNameForTest(std::int64_t chainId, const std::string& label,
+                                   const std::string& address);
 
 // Runs f(db, session) with the store's lock held; nothing in f may wait for a chain.
 template <typename F>
@@ -41,7 +42,8 @@ auto withStore(Backend& b, F&& f) {
 // The chains of the profile's current mode (main or test networks) in list order.
 [[nodiscard]] std::vector<std::int64_t> modeChainIds(const Profile& profile);
 // Balance in base units; token address "" (or the zero address) for the coin.
-[[nodiscard]] chain::U256 balanceAt(std::int64_t chainId, const std::string& token, const std::string& account,
+[[nodiscard]] chain::U256 balanceAt(std::int64_t chainId, const std::string& token,
+                                    const std::string& account,
                                     const std::string& block = "latest");
 [[nodiscard]] std::vector<std::int64_t> chainIdList(const Json& value);
 [[nodiscard]] bool isZeroAddress(const std::string& address);

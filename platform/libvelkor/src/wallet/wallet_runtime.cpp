@@ -37,7 +37,8 @@ void sessionStarted() {
 }
 
 std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
@@ -50,9 +51,11 @@ Profile profileSnapshot(Backend& b) {
   p.keyUid = s.keyUid;
   if (auto t = b.setting(db, s.keyUid, "test-networks-enabled?", s.dataKey); t && t->is_boolean())
     p.testNetworks = t->get<bool>();
-  if (auto c = b.setting(db, s.keyUid, "currency", s.dataKey); c && c->is_string() && !c->get<std::string>().empty())
+  if (auto c = b.setting(db, s.keyUid, "currency", s.dataKey);
+      c && c->is_string() && !c->get<std::string>().empty())
     p.currency = lower(c->get<std::string>());
-  auto st = db.prepare("SELECT address FROM wallet_accounts WHERE owner = ? AND chat = 0 ORDER BY position");
+  auto st = db.prepare(
+      "SELECT address FROM wallet_accounts WHERE owner = ? AND chat = 0 ORDER BY position");
   st.bind(1, s.keyUid);
   while (st.step()) p.accounts.push_back(st.text(0));
   p.storedNetworks = storedNetworks(db, s.keyUid);
@@ -83,8 +86,8 @@ void Runtime::refresh() {
   const char* env = std::getenv("VELKOR_CHAINS");
   const std::string path = env ? env : "";
   std::error_code ec;
-  const auto time = path.empty() ? std::filesystem::file_time_type{}
-                                 : std::filesystem::last_write_time(path, ec);
+  const auto time =
+      path.empty() ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
   if (path == manifestPath_ && time == manifestTime_) return;
   manifestPath_ = path;
   manifestTime_ = time;
@@ -121,7 +124,8 @@ std::shared_ptr<chain::RpcClient> Runtime::clientFor(std::int64_t chainId) {
   if (auto it = clients_.find(chainId); it != clients_.end()) return it->second;
   const auto* c = manifest_->chain(chainId);
   if (c == nullptr) return nullptr;
-  auto client = std::make_shared<chain::RpcClient>(c->url, envMillis("VELKOR_CHAIN_TIMEOUT_MS", 5000));
+  auto client =
+      std::make_shared<chain::RpcClient>(c->url, envMillis("VELKOR_CHAIN_TIMEOUT_MS", 5000));
   clients_[chainId] = client;
   return client;
 }
@@ -214,7 +218,8 @@ std::set<std::string> Runtime::syncIndex(std::int64_t chainId) {
   const auto latest = chain::quantityToInt(call(chainId, "eth_blockNumber"));
   const Json genesis = call(chainId, "eth_getBlockByNumber", Json::array({"0x0", false}));
   const auto idx = index();
-  std::int64_t done = idx->beginChain(chainId, genesis.is_object() ? genesis.value("hash", std::string()) : "");
+  std::int64_t done =
+      idx->beginChain(chainId, genesis.is_object() ? genesis.value("hash", std::string()) : "");
   while (done < latest) {
     const std::int64_t last = std::min(latest, done + kIndexStep);
     chain::IndexedRange range;
@@ -253,15 +258,15 @@ void Runtime::checkRecentHistory(const std::vector<std::int64_t>& chainIds,
 
 void Runtime::emitWallet(const std::string& type, const Json& accounts, std::int64_t chainId,
                          std::int64_t blockNumber, const std::string& message) {
-  Json event = {{"type", type},        {"blockNumber", blockNumber}, {"accounts", accounts},
-                {"erc20", false},      {"at", 0},                    {"chainID", chainId},
-                {"message", message}};
+  Json event = {
+      {"type", type}, {"blockNumber", blockNumber}, {"accounts", accounts}, {"erc20", false},
+      {"at", 0},      {"chainID", chainId},         {"message", message}};
   Backend::instance().emitSignal("wallet", event);
 }
 
 std::uint64_t Runtime::takeNonce(std::int64_t chainId, const std::string& address) {
-  const auto onChain = static_cast<std::uint64_t>(
-      chain::quantityToInt(call(chainId, "eth_getTransactionCount", Json::array({address, "pending"}))));
+  const auto onChain = static_cast<std::uint64_t>(chain::quantityToInt(
+      call(chainId, "eth_getTransactionCount", Json::array({address, "pending"}))));
   std::lock_guard lock(mutex_);
   auto& next = nonces_[{chainId, lower(address)}];
   const std::uint64_t nonce = std::max(next, onChain);
@@ -290,12 +295,13 @@ std::string Runtime::fund(std::int64_t chainId, const std::string& to, const std
     tx["value"] = chain::toQuantity(*wei);
   } else {
     const auto* token = c->token(symbol);
-    if (token == nullptr) throw ApiError("chain " + std::to_string(chainId) + " has no token " + symbol);
+    if (token == nullptr)
+      throw ApiError("chain " + std::to_string(chainId) + " has no token " + symbol);
     const auto units = chain::parseUnits(amount, token->decimals);
     if (!units) throw ApiError("invalid amount: " + amount);
     tx["to"] = token->address;
-    tx["data"] = chain::abi::callHex("transfer(address,uint256)",
-                                     {*chain::abi::parseAddress(to), *units});
+    tx["data"] =
+        chain::abi::callHex("transfer(address,uint256)", {*chain::abi::parseAddress(to), *units});
     tx["gas"] = "0x186a0";
   }
   return sendFromFaucet(chainId, tx);
@@ -320,7 +326,8 @@ std::string Runtime::sendFromFaucet(std::int64_t chainId, Json tx) {
   for (int i = 0; i < 600; ++i) {
     const Json receipt = call(chainId, "eth_getTransactionReceipt", Json::array({hash}));
     if (receipt.is_object()) {
-      if (receipt.value("status", std::string()) != "0x1") throw ApiError("funding transaction reverted");
+      if (receipt.value("status", std::string()) != "0x1")
+        throw ApiError("funding transaction reverted");
       return hash.get<std::string>();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -335,8 +342,10 @@ void Runtime::faucetPass(const Profile& profile) {
     for (const auto& account : profile.accounts) {
       if (c.genesis.empty() || faucetGranted(b, c.chainId, c.genesis, account)) continue;
       try {
-        const auto nonce = chain::quantityToInt(call(c.chainId, "eth_getTransactionCount", Json::array({account, "latest"})));
-        const auto balance = chain::parseHex(call(c.chainId, "eth_getBalance", Json::array({account, "latest"})).get<std::string>());
+        const auto nonce = chain::quantityToInt(
+            call(c.chainId, "eth_getTransactionCount", Json::array({account, "latest"})));
+        const auto balance = chain::parseHex(
+            call(c.chainId, "eth_getBalance", Json::array({account, "latest"})).get<std::string>());
         if (nonce == 0 && balance && *balance == 0) {
           (void)fund(c.chainId, account, "ETH", "1");
           const std::string vlk = c.test ? "VLX" : "VLK";

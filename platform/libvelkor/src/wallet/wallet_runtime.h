@@ -70,7 +70,8 @@ class Runtime {
   // Starts the background watcher (idempotent).
   void start();
   // Queues a history check; its signals follow from the watcher thread.
-  void checkRecentHistory(const std::vector<std::int64_t>& chainIds, const std::vector<std::string>& accounts);
+  void checkRecentHistory(const std::vector<std::int64_t>& chainIds,
+                          const std::vector<std::string>& accounts);
 
   // Nonces per chain and sender: the higher of the node's pending count and
   // the last one this process handed out.

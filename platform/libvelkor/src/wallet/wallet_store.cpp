@@ -12,7 +12,8 @@ namespace velkor::standin::wallet {
 namespace {
 
 std::int64_t nowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -81,16 +82,19 @@ void storeNetwork(Database& db, const std::string& owner, const Json& network) {
       .run();
 }
 
-bool faucetGranted(Backend& b, std::int64_t chainId, const std::string& genesis, const std::string& address) {
+bool faucetGranted(Backend& b, std::int64_t chainId, const std::string& genesis,
+                   const std::string& address) {
   std::lock_guard lock(b.mutex());
   Database& db = b.db();
   ensureSchema(db);
-  auto st = db.prepare("SELECT 1 FROM wallet_faucet WHERE chain_id = ? AND genesis = ? AND address = ?");
+  auto st =
+      db.prepare("SELECT 1 FROM wallet_faucet WHERE chain_id = ? AND genesis = ? AND address = ?");
   st.bind(1, chainId).bind(2, genesis).bind(3, lower(address));
   return st.step();
 }
 
-void markFaucetGranted(Backend& b, std::int64_t chainId, const std::string& genesis, const std::string& address) {
+void markFaucetGranted(Backend& b, std::int64_t chainId, const std::string& genesis,
+                       const std::string& address) {
   std::lock_guard lock(b.mutex());
   Database& db = b.db();
   ensureSchema(db);
@@ -113,18 +117,22 @@ void storePending(Database& db, const std::string& owner, const Json& in) {
             {"additionalData", textMember(in, "additionalData")},
             {"data", textMember(in, "data")},
             {"value", numberText(in.value("value", Json(0)))},
-            {"timestamp", in.contains("timestamp") && in["timestamp"].is_number_integer() && in["timestamp"] != 0
-                              ? in["timestamp"]
-                              : Json(nowSeconds())},
+            {"timestamp",
+             in.contains("timestamp") && in["timestamp"].is_number_integer() && in["timestamp"] != 0
+                 ? in["timestamp"]
+                 : Json(nowSeconds())},
             {"gasPrice", numberText(in.value("gasPrice", Json(0)))},
             {"gasLimit", numberText(in.value("gasLimit", Json(0)))},
             {"network_id", chainId},
             {"multi_transaction_id", intMember(in, "multi_transaction_id")},
             {"symbol", textMember(in, "symbol")}};
-  auto pos = db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM wallet_pending WHERE owner = ?");
+  auto pos =
+      db.prepare("SELECT COALESCE(MAX(position), 0) + 1 FROM wallet_pending WHERE owner = ?");
   pos.bind(1, owner);
   const std::int64_t position = pos.step() ? pos.integer(0) : 1;
-  db.prepare("INSERT OR REPLACE INTO wallet_pending(owner, chain_id, hash, record, position) VALUES(?,?,?,?,?)")
+  db.prepare(
+        "INSERT OR REPLACE INTO wallet_pending(owner, chain_id, hash, record, position) "
+        "VALUES(?,?,?,?,?)")
       .bind(1, owner)
       .bind(2, chainId)
       .bind(3, lower(hash))
@@ -136,7 +144,8 @@ void storePending(Database& db, const std::string& owner, const Json& in) {
 Json pendingFor(Database& db, const std::string& owner, const std::vector<std::int64_t>& chainIds) {
   ensureSchema(db);
   Json list = Json::array();
-  auto st = db.prepare("SELECT chain_id, record FROM wallet_pending WHERE owner = ? ORDER BY position");
+  auto st =
+      db.prepare("SELECT chain_id, record FROM wallet_pending WHERE owner = ? ORDER BY position");
   st.bind(1, owner);
   while (st.step()) {
     if (std::find(chainIds.begin(), chainIds.end(), st.integer(0)) == chainIds.end()) continue;
@@ -145,7 +154,8 @@ Json pendingFor(Database& db, const std::string& owner, const std::vector<std::i
   return list;
 }
 
-void deletePending(Database& db, const std::string& owner, std::int64_t chainId, const std::string& hash) {
+void deletePending(Database& db, const std::string& owner, std::int64_t chainId,
+                   const std::string& hash) {
   ensureSchema(db);
   db.prepare("DELETE FROM wallet_pending WHERE owner = ? AND chain_id = ? AND hash = ?")
       .bind(1, owner)
@@ -156,11 +166,14 @@ void deletePending(Database& db, const std::string& owner, std::int64_t chainId,
 
 std::int64_t storeMultiTransaction(Database& db, const std::string& owner, const Json& command) {
   ensureSchema(db);
-  auto next = db.prepare("SELECT COALESCE(MAX(id), 0) + 1 FROM wallet_multi_transactions WHERE owner = ?");
+  auto next =
+      db.prepare("SELECT COALESCE(MAX(id), 0) + 1 FROM wallet_multi_transactions WHERE owner = ?");
   next.bind(1, owner);
   const std::int64_t id = next.step() ? next.integer(0) : 1;
   const std::string type = textMember(command, "multiTxType");
-  const std::int64_t typeValue = type == "MultiTransactionSwap" ? 1 : type == "MultiTransactionBridge" ? 2 : 0;
+  const std::int64_t typeValue = type == "MultiTransactionSwap"     ? 1
+                                 : type == "MultiTransactionBridge" ? 2
+                                                                    : 0;
   const Json r = {{"id", id},
                   {"timestamp", nowSeconds()},
                   {"fromAddress", textMember(command, "fromAddress")},
@@ -181,13 +194,18 @@ std::int64_t storeMultiTransaction(Database& db, const std::string& owner, const
 
 void deleteMultiTransaction(Database& db, const std::string& owner, std::int64_t id) {
   ensureSchema(db);
-  db.prepare("DELETE FROM wallet_multi_transactions WHERE owner = ? AND id = ?").bind(1, owner).bind(2, id).run();
+  db.prepare("DELETE FROM wallet_multi_transactions WHERE owner = ? AND id = ?")
+      .bind(1, owner)
+      .bind(2, id)
+      .run();
 }
 
 void linkHash(Database& db, const std::string& owner, std::int64_t chainId, const std::string& hash,
               std::int64_t multiTransactionId) {
   ensureSchema(db);
-  db.prepare("INSERT OR REPLACE INTO wallet_multi_transaction_hashes(owner, chain_id, hash, id) VALUES(?,?,?,?)")
+  db.prepare(
+        "INSERT OR REPLACE INTO wallet_multi_transaction_hashes(owner, chain_id, hash, id) "
+        "VALUES(?,?,?,?)")
       .bind(1, owner)
       .bind(2, chainId)
       .bind(3, lower(hash))
@@ -195,7 +213,8 @@ void linkHash(Database& db, const std::string& owner, std::int64_t chainId, cons
       .run();
 }
 
-Json multiTransactions(Database& db, const std::string& owner, const std::vector<std::int64_t>& ids) {
+Json multiTransactions(Database& db, const std::string& owner,
+                       const std::vector<std::int64_t>& ids) {
   ensureSchema(db);
   Json list = Json::array();
   for (const auto id : ids) {
@@ -209,7 +228,9 @@ Json multiTransactions(Database& db, const std::string& owner, const std::vector
 std::int64_t multiTransactionOf(Database& db, const std::string& owner, std::int64_t chainId,
                                 const std::string& hash) {
   ensureSchema(db);
-  auto st = db.prepare("SELECT id FROM wallet_multi_transaction_hashes WHERE owner = ? AND chain_id = ? AND hash = ?");
+  auto st = db.prepare(
+      "SELECT id FROM wallet_multi_transaction_hashes WHERE owner = ? AND chain_id = ? AND hash = "
+      "?");
   st.bind(1, owner).bind(2, chainId).bind(3, lower(hash));
   return st.step() ? st.integer(0) : 0;
 }

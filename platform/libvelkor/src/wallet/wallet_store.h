@@ -30,16 +30,19 @@ void markFaucetGranted(Backend& b, std::int64_t chainId, const std::string& gene
 
 // Pending transactions, each as the list answers it.
 void storePending(Database& db, const std::string& owner, const Json& record);
-[[nodiscard]] Json pendingFor(Database& db, const std::string& owner, const std::vector<std::int64_t>& chainIds);
-void deletePending(Database& db, const std::string& owner, std::int64_t chainId, const std::string& hash);
+[[nodiscard]] Json pendingFor(Database& db, const std::string& owner,
+                              const std::vector<std::int64_t>& chainIds);
+void deletePending(Database& db, const std::string& owner, std::int64_t chainId,
+                   const std::string& hash);
 
 // Multi-transactions: the new id; hashes are linked to it for the history.
 std::int64_t storeMultiTransaction(Database& db, const std::string& owner, const Json& command);
 void deleteMultiTransaction(Database& db, const std::string& owner, std::int64_t id);
 void linkHash(Database& db, const std::string& owner, std::int64_t chainId, const std::string& hash,
               std::int64_t multiTransactionId);
-[[nodiscard]] Json multiTransactions(Database& db, const std::string& owner, const std::vector<std::int64_t>& ids);
-[[nodiscard]] std::int64_t multiTransactionOf(Database& db, const std::string& owner, std::int64_t chainId,
-                                              const std::string& hash);
+[[nodiscard]] Json multiTransactions(Database& db, const std::string& owner,
+                                     const std::vector<std::int64_t>& ids);
+[[nodiscard]] std::int64_t multiTransactionOf(Database& db, const std::string& owner,
+                                              std::int64_t chainId, const std::string& hash);
 
 }  // namespace velkor::standin::wallet

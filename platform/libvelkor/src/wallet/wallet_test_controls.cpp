@@ -4,21 +4,23 @@
 
 #include "json_util.h"
 #include "libvelkor_testing.h"
-#include "velkor_chain/abi.h"
 #include "signal_dispatcher.h"
+#include "velkor_chain/abi.h"
 #include "wallet/contract_tx.h"
 #include "wallet/wallet_methods.h"
 #include "wallet/wallet_runtime.h"
 
 #define VELKOR_EXPORT extern "C" __attribute__((visibility("default")))
 
-VELKOR_EXPORT char* VelkorTestFundAccount(long long chainId, const char* address, const char* symbol,
-                                          const char* amount) {
+VELKOR_EXPORT char* VelkorTestFundAccount(long long chainId, const char* address,
+                                          const char* symbol, const char* amount) {
   using velkor::standin::Json;
   std::string reply;
   try {
-    if (address == nullptr || symbol == nullptr || amount == nullptr) throw std::invalid_argument("missing argument");
-    const std::string hash = velkor::standin::wallet::Runtime::instance().fund(chainId, address, symbol, amount);
+    if (address == nullptr || symbol == nullptr || amount == nullptr)
+      throw std::invalid_argument("missing argument");
+    const std::string hash =
+        velkor::standin::wallet::Runtime::instance().fund(chainId, address, symbol, amount);
     reply = velkor::standin::dump(Json{{"hash", hash}, {"error", ""}});
   } catch (const std::exception& e) {
     reply = velkor::standin::dump(Json{{"error", e.what()}});
@@ -59,13 +61,15 @@ VELKOR_EXPORT char* VelkorTestMintCollectible(long long chainId, const char* req
     } else {
       throw ApiError("standard must be erc721 or erc1155");
     }
-    if (contract.empty()) throw ApiError("chain " + std::to_string(chainId) + " has no sample collections");
+    if (contract.empty())
+      throw ApiError("chain " + std::to_string(chainId) + " has no sample collections");
     Json tx = {{"from", m->faucet}, {"to", contract}, {"data", data}};
     // A fixed limit: estimating a long mint makes the node run it many times.
     const std::int64_t count = standard == "erc721" ? velkor::standin::intMember(req, "count") : 1;
     tx["gas"] = chain::toQuantity(chain::U256(150000 + 60000 * count));
     const std::string hash = rt.sendFromFaucet(chainId, tx);
-    reply = velkor::standin::dump(Json{{"hash", hash}, {"contractAddress", contract}, {"error", ""}});
+    reply =
+        velkor::standin::dump(Json{{"hash", hash}, {"contractAddress", contract}, {"error", ""}});
   } catch (const std::exception& e) {
     reply = velkor::standin::dump(Json{{"error", e.what()}});
   }
@@ -74,12 +78,14 @@ VELKOR_EXPORT char* VelkorTestMintCollectible(long long chainId, const char* req
   return out;
 }
 
-VELKOR_EXPORT char* VelkorTestRegisterEnsName(long long chainId, const char* label, const char* address) {
+VELKOR_EXPORT char* VelkorTestRegisterEnsName(long long chainId, const char* label,
+                                              const char* address) {
   using velkor::standin::Json;
   std::string reply;
   try {
     if (label == nullptr || address == nullptr) throw std::invalid_argument("missing argument");
-    const std::string hash = velkor::standin::wallet::registerEnsNameForTest(chainId, label, address);
+    const std::string hash =
+        velkor::standin::wallet::registerEnsNameForTest(chainId, label, address);
     reply = velkor::standin::dump(Json{{"hash", hash}, {"error", ""}});
   } catch (const std::exception& e) {
     reply = velkor::standin::dump(Json{{"error", e.what()}});
@@ -91,7 +97,8 @@ VELKOR_EXPORT char* VelkorTestRegisterEnsName(long long chainId, const char* lab
 
 VELKOR_EXPORT int VelkorTestHoldBlocks(long long chainId, int hold) {
   try {
-    (void)velkor::standin::wallet::Runtime::instance().call(chainId, hold != 0 ? "miner_stop" : "miner_start");
+    (void)velkor::standin::wallet::Runtime::instance().call(
+        chainId, hold != 0 ? "miner_stop" : "miner_start");
     return 1;
   } catch (const std::exception&) {
     return 0;

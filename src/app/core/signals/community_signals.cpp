@@ -38,15 +38,13 @@ std::shared_ptr<HistoryArchivesSignal> HistoryArchivesSignal::createFromEvent(
   return record;
 }
 
-#define VELKOR_RANGE_READER(name, type)                                         \
-  std::shared_ptr<HistoryArchivesSignal> HistoryArchivesSignal::name(           \
-      const SignalJson& signal) {                                               \
-    return withRange(signal, SignalType::type);                                 \
+#define VELKOR_RANGE_READER(name, type)                                                          \
+  std::shared_ptr<HistoryArchivesSignal> HistoryArchivesSignal::name(const SignalJson& signal) { \
+    return withRange(signal, SignalType::type);                                                  \
   }
-#define VELKOR_ID_READER(name, type)                                            \
-  std::shared_ptr<HistoryArchivesSignal> HistoryArchivesSignal::name(           \
-      const SignalJson& signal) {                                               \
-    return idOnly(signal, SignalType::type);                                    \
+#define VELKOR_ID_READER(name, type)                                                             \
+  std::shared_ptr<HistoryArchivesSignal> HistoryArchivesSignal::name(const SignalJson& signal) { \
+    return idOnly(signal, SignalType::type);                                                     \
   }
 
 VELKOR_RANGE_READER(historyArchivesProtocolEnabledFromEvent, HistoryArchivesProtocolEnabled)

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/core/signals/carriers/bookmarks_carrier.h"
+#include "app/core/signals/carriers/installations_carrier.h"
+#include "app/core/signals/carriers/settings_changes_carrier.h"
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
 #include "app/core/signals/remote_signals/signal.h"
 #include "codecs/activity_center/notification.h"
-#include "app/core/signals/carriers/bookmarks_carrier.h"
 #include "codecs/chat/chat_dto.h"
 #include "codecs/chat/cleared_history_dto.h"
 #include "codecs/community/community_dto.h"
@@ -15,13 +17,11 @@
 #include "codecs/community/community_settings_dto.h"
 #include "codecs/contacts/contacts_dto.h"
 #include "codecs/contacts/verification_request.h"
-#include "app/core/signals/carriers/installations_carrier.h"
 #include "codecs/message/message_dto.h"
 #include "codecs/message/pinned_message_update_dto.h"
 #include "codecs/message/reaction_dto.h"
 #include "codecs/message/removed_message_dto.h"
 #include "codecs/saved_address/saved_address_dto.h"
-#include "app/core/signals/carriers/settings_changes_carrier.h"
 #include "codecs/wallet/keypair_dto.h"
 #include "codecs/wallet/mondrel_action_dto.h"
 #include "codecs/wallet/mondrel_dto.h"

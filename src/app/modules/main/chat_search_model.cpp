@@ -24,21 +24,39 @@ void ChatSearchModel::data(const qml::QModelIndex& index, int role, qml::QVarian
   }
   const ChatSearchItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case ChatId: result.setStringVal(item.chatId()); break;
-    case Name: result.setStringVal(item.name()); break;
-    case Color: result.setStringVal(item.color()); break;
-    case ColorId: result.setIntVal(item.colorId()); break;
-    case Icon: result.setStringVal(item.icon()); break;
-    case ColorHash: result.setStringVal(item.colorHash()); break;
-    case SectionId: result.setStringVal(item.sectionId()); break;
-    case SectionName: result.setStringVal(item.sectionName()); break;
-    default: break;
+    case ChatId:
+      result.setStringVal(item.chatId());
+      break;
+    case Name:
+      result.setStringVal(item.name());
+      break;
+    case Color:
+      result.setStringVal(item.color());
+      break;
+    case ColorId:
+      result.setIntVal(item.colorId());
+      break;
+    case Icon:
+      result.setStringVal(item.icon());
+      break;
+    case ColorHash:
+      result.setStringVal(item.colorHash());
+      break;
+    case SectionId:
+      result.setStringVal(item.sectionId());
+      break;
+    case SectionName:
+      result.setStringVal(item.sectionName());
+      break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames ChatSearchModel::roleNames() const {
-  return {{ChatId, "chatId"}, {Name, "name"},         {Color, "color"},
-          {ColorId, "colorId"}, {Icon, "icon"},       {ColorHash, "colorHash"},
+  return {{ChatId, "chatId"},       {Name, "name"},
+          {Color, "color"},         {ColorId, "colorId"},
+          {Icon, "icon"},           {ColorHash, "colorHash"},
           {SectionId, "sectionId"}, {SectionName, "sectionName"}};
 }
 

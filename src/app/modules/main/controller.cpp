@@ -70,7 +70,8 @@ void Controller::init() {
   });
   on(community::kEventCommunityDataLoaded,
      [this, &d](const core::ArgsPtr&) { d.onCommunityDataLoaded(sectionServices()); });
-  on(chat::kEventChannelGroupsLoadingFailed, [&d](const core::ArgsPtr&) { d.onChatsLoadingFailed(); });
+  on(chat::kEventChannelGroupsLoadingFailed,
+     [&d](const core::ArgsPtr&) { d.onChatsLoadingFailed(); });
   on(mailservers::kEventActiveMailserverChanged, [&d](const core::ArgsPtr& args) {
     const auto payload = core::args_cast<mailservers::ActiveMailserverChangedArgs>(args);
     if (payload == nullptr || payload->nodeAddress.empty()) return;
@@ -185,7 +186,8 @@ void Controller::init() {
     const auto payload = core::args_cast<chat::ChatArgs>(args);
     if (payload != nullptr) d.onChatLeft(payload->chatId);
   });
-  on(community::kEventCommunityMyRequestAdded, [&d](const core::ArgsPtr&) { d.onMyRequestAdded(); });
+  on(community::kEventCommunityMyRequestAdded,
+     [&d](const core::ArgsPtr&) { d.onMyRequestAdded(); });
   on(community_tokens::kEventCommunityTokenDeployed, [&d](const core::ArgsPtr& args) {
     const auto payload = core::args_cast<community_tokens::CommunityTokenDeployedArgs>(args);
     if (payload != nullptr) d.onCommunityTokenDeployed(payload->communityToken);
@@ -251,8 +253,7 @@ void Controller::init() {
     d.onDisplayMondrelSharedModuleFlow();
   });
   on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [this, &d](const core::ArgsPtr& args) {
-    const auto payload =
-        core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
+    const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
     if (payload == nullptr) return;
     // A request made while a flow runs waits for it: every requester gets
     // its own answer.
@@ -373,7 +374,9 @@ std::pair<std::int64_t, std::int64_t> Controller::sectionUnreadMessagesAndMentio
 
 bool Controller::isConnected() const { return services_.nodeService.isConnected(); }
 
-bool Controller::isMnemonicBackedUp() const { return services_.privacyService.isMnemonicBackedUp(); }
+bool Controller::isMnemonicBackedUp() const {
+  return services_.privacyService.isMnemonicBackedUp();
+}
 
 void Controller::switchTo(const std::string& sectionId, const std::string& chatId,
                           const std::string& messageId) {

@@ -81,8 +81,7 @@ class Controller {
   [[nodiscard]] std::int64_t getRemainingSupply(std::int64_t chainId,
                                                 const std::string& contractAddress) const;
   [[nodiscard]] contacts::ContactDetails getContactDetails(const std::string& contactId) const;
-  [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(
-      const std::string& publicKey) const;
+  [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(const std::string& publicKey) const;
   [[nodiscard]] contacts::VerificationRequest getVerificationRequestFrom(
       const std::string& publicKey) const;
   void resolveENS(const std::string& ensName, const std::string& uuid,

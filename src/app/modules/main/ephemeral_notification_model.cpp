@@ -23,22 +23,41 @@ void EphemeralNotificationModel::data(const qml::QModelIndex& index, int role,
   }
   const EphemeralNotificationItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Id: result.setIntVal(item.id); break;
-    case Timestamp: result.setStringVal(item.timestamp); break;
-    case DurationInMs: result.setIntVal(item.durationInMs); break;
-    case Title: result.setStringVal(item.title); break;
-    case SubTitle: result.setStringVal(item.subTitle); break;
-    case Icon: result.setStringVal(item.icon); break;
-    case Loading: result.setBoolVal(item.loading); break;
-    case EphNotifType: result.setIntVal(static_cast<std::int64_t>(item.ephNotifType)); break;
-    case Url: result.setStringVal(item.url); break;
-    default: break;
+    case Id:
+      result.setIntVal(item.id);
+      break;
+    case Timestamp:
+      result.setStringVal(item.timestamp);
+      break;
+    case DurationInMs:
+      result.setIntVal(item.durationInMs);
+      break;
+    case Title:
+      result.setStringVal(item.title);
+      break;
+    case SubTitle:
+      result.setStringVal(item.subTitle);
+      break;
+    case Icon:
+      result.setStringVal(item.icon);
+      break;
+    case Loading:
+      result.setBoolVal(item.loading);
+      break;
+    case EphNotifType:
+      result.setIntVal(static_cast<std::int64_t>(item.ephNotifType));
+      break;
+    case Url:
+      result.setStringVal(item.url);
+      break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames EphemeralNotificationModel::roleNames() const {
-  return {{Id, "id"},           {Timestamp, "timestamp"}, {DurationInMs, "durationInMs"},
-          {Title, "title"},     {SubTitle, "subTitle"},   {Icon, "icon"},
+  return {{Id, "id"},           {Timestamp, "timestamp"},       {DurationInMs, "durationInMs"},
+          {Title, "title"},     {SubTitle, "subTitle"},         {Icon, "icon"},
           {Loading, "loading"}, {EphNotifType, "ephNotifType"}, {Url, "url"}};
 }
 

@@ -123,8 +123,7 @@ class MainInterface {
     unimplemented();
   }
   virtual void onChatsLoadingFailed() { unimplemented(); }
-  virtual void onActiveChatChange(const std::string& /*sectionId*/,
-                                  const std::string& /*chatId*/) {
+  virtual void onActiveChatChange(const std::string& /*sectionId*/, const std::string& /*chatId*/) {
     unimplemented();
   }
   virtual void onNotificationsUpdated(const std::string& /*sectionId*/,
@@ -231,8 +230,7 @@ class MainInterface {
   virtual void tryMondrelSync(const std::string& /*keyUid*/, const std::string& /*pin*/) {
     unimplemented();
   }
-  virtual void onSharedMondreModuleMondrelSyncPurposeTerminated(
-      bool /*lastStepInTheCurrentFlow*/) {
+  virtual void onSharedMondreModuleMondrelSyncPurposeTerminated(bool /*lastStepInTheCurrentFlow*/) {
     unimplemented();
   }
   virtual void onCommunityTokenDeployed(

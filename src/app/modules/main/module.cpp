@@ -37,9 +37,9 @@ std::string personalSectionId() { return GlobalSingleton::userProfile().getPubKe
 SectionItem fixedSection(std::string_view id, SectionType type, std::string name, std::string icon,
                          bool enabled, bool hasNotification) {
   return initItem(std::string(id), type, std::move(name), MemberRole::Owner, {}, {}, {}, {}, {},
-                  std::move(icon), {}, {}, hasNotification, 0, false, enabled, false, false,
-                  false, false, false, false, 0, false, false, {}, {}, false, false, {}, {}, {},
-                  false, {});
+                  std::move(icon), {}, {}, hasNotification, 0, false, enabled, false, false, false,
+                  false, false, false, 0, false, false, {}, {}, false, false, {}, {}, {}, false,
+                  {});
 }
 
 // "0x" and 66 hex digits: the community id at the head of a channel's chat id.
@@ -56,23 +56,13 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
   view_ = View::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
   controller_ = std::make_unique<Controller>(
-      *this, ControllerServices{services.events,
-                                services.settingsService,
-                                services.nodeConfigurationService,
-                                services.accountsService,
-                                services.chatService,
-                                services.communityService,
-                                services.contactsService,
-                                services.messageService,
-                                services.gifService,
-                                services.privacyService,
-                                services.mailserversService,
-                                services.nodeService,
-                                services.communityTokensService,
-                                services.walletAccountService,
-                                services.tokenService,
-                                services.networkService,
-                                services.collectibleService});
+      *this, ControllerServices{
+                 services.events, services.settingsService, services.nodeConfigurationService,
+                 services.accountsService, services.chatService, services.communityService,
+                 services.contactsService, services.messageService, services.gifService,
+                 services.privacyService, services.mailserversService, services.nodeService,
+                 services.communityTokensService, services.walletAccountService,
+                 services.tokenService, services.networkService, services.collectibleService});
   channelGroupModules_.reserve(32);
   walletSectionModule_ = std::make_unique<wallet_section::WalletSectionModule>(
       *this, services.events,
@@ -84,20 +74,29 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
   browserSectionModule_ = std::make_unique<browser_section::BrowserSectionModule>(
       *this, browser_section::BrowserSectionServices{
                  services.events, services.bookmarkService, services.settingsService,
-                 services.networkService, services.dappPermissionsService,
-                 services.providerService, services.walletAccountService, services.tokenService,
-                 services.currencyService});
+                 services.networkService, services.dappPermissionsService, services.providerService,
+                 services.walletAccountService, services.tokenService, services.currencyService});
   profileSectionModule_ = std::make_unique<profile_section::ProfileSectionModule>(
-      *this, profile_section::ProfileSectionServices{
-                 services.events, services.settingsService, services.profileService,
-                 services.contactsService, services.aboutService, services.languageService,
-                 services.privacyService, services.chatService, services.generalService,
-                 services.keychainService, services.communityService,
-                 services.walletAccountService, services.networkService,
-                 services.ensService, services.tokenService,
-                 services.nodeConfigurationService, services.mailserversService,
-                 services.mondrelService, services.accountsService,
-                 services.devicesService});
+      *this, profile_section::ProfileSectionServices{services.events,
+                                                     services.settingsService,
+                                                     services.profileService,
+                                                     services.contactsService,
+                                                     services.aboutService,
+                                                     services.languageService,
+                                                     services.privacyService,
+                                                     services.chatService,
+                                                     services.generalService,
+                                                     services.keychainService,
+                                                     services.communityService,
+                                                     services.walletAccountService,
+                                                     services.networkService,
+                                                     services.ensService,
+                                                     services.tokenService,
+                                                     services.nodeConfigurationService,
+                                                     services.mailserversService,
+                                                     services.mondrelService,
+                                                     services.accountsService,
+                                                     services.devicesService});
   stickersModule_ = std::make_unique<stickers_module::StickersModule>(
       *this, services.events, services.stickersService, services.settingsService,
       services.walletAccountService, services.networkService, services.tokenService);
@@ -141,8 +140,8 @@ void Module::load() {
                    constants::walletEnabled(), false),
       fixedSection(kBrowserSectionId, SectionType::Browser, "Browser", "browser",
                    accountSettings.getIsBrowserEnabled(), false),
-      fixedSection(kNodeManagementSectionId, SectionType::NodeManagement, "Node Management",
-                   "node", accountSettings.getNodeManagementEnabled(), false),
+      fixedSection(kNodeManagementSectionId, SectionType::NodeManagement, "Node Management", "node",
+                   accountSettings.getNodeManagementEnabled(), false),
       fixedSection(kProfileSettingsSectionId, SectionType::ProfileSettings, "Settings", "settings",
                    true, calculateProfileSectionHasNotification())};
   SectionItem candidate;
@@ -164,10 +163,10 @@ void Module::load() {
   // A section switched off since it was saved gives way to the chats too.
   if (candidate.isEmpty() || candidate.sectionType() == SectionType::ProfileSettings ||
       !candidate.enabled()) {
-    SectionItem loading = initItem(std::string(kLoadingSectionId), SectionType::LoadingSection, {},
-                                   MemberRole::Owner, {}, {}, {}, {}, {}, {}, {}, {}, false, 0,
-                                   false, true, false, false, false, false, false, false, 0, false,
-                                   false, {}, {}, false, false, {}, {}, {}, false, {});
+    SectionItem loading =
+        initItem(std::string(kLoadingSectionId), SectionType::LoadingSection, {}, MemberRole::Owner,
+                 {}, {}, {}, {}, {}, {}, {}, {}, false, 0, false, true, false, false, false, false,
+                 false, false, 0, false, false, {}, {}, false, false, {}, {}, {}, false, {});
     view_->model().addItem(loading);
     setActiveSection(loading, true);
   } else {
@@ -202,9 +201,7 @@ void Module::dispose() noexcept {
   viewVariant_.dispose();
 }
 
-bool Module::calculateProfileSectionHasNotification() {
-  return !controller_->isMnemonicBackedUp();
-}
+bool Module::calculateProfileSectionHasNotification() { return !controller_->isMnemonicBackedUp(); }
 
 void Module::onChannelGroupsLoaded(const std::vector<ChannelGroupDto>& channelGroups,
                                    const SectionBuildingServices& services) {
@@ -278,9 +275,9 @@ SectionItem Module::createChannelGroupItem(const ChannelGroupDto& channelGroup) 
   std::vector<MemberItemPtr> declinedMemberRows;
   if (isCommunity) {
     for (const auto& request : details.pendingRequestsToJoin) {
-      requestRows.push_back(communities::initPendingRequestItem(
-          request.id, request.publicKey, request.chatId, request.communityId, request.state,
-          request.our));
+      requestRows.push_back(communities::initPendingRequestItem(request.id, request.publicKey,
+                                                                request.chatId, request.communityId,
+                                                                request.state, request.our));
       pendingMemberRows.push_back(memberRow(request.publicKey, MemberRole::None, request.id));
     }
     for (const auto& request : details.declinedRequestsToJoin) {
@@ -312,8 +309,8 @@ SectionItem Module::createChannelGroupItem(const ChannelGroupDto& channelGroup) 
 communities::CommunityTokenItem Module::createTokenItem(
     const community_tokens::CommunityTokenDto& token) {
   const network::NetworkDtoPtr network = controller_->getNetwork(token.chainId);
-  auto owners = controller_->getCommunityTokenOwners(token.communityId, token.chainId,
-                                                     token.address);
+  auto owners =
+      controller_->getCommunityTokenOwners(token.communityId, token.chainId, token.address);
   std::string ownerName = controller_->getCommunityTokenOwnerName(token.chainId, token.address);
   const std::int64_t remaining =
       token.infiniteSupply ? 0 : controller_->getRemainingSupply(token.chainId, token.address);
@@ -479,8 +476,8 @@ qml::QVariant Module::getCommunitySectionModule(const std::string& communityId) 
 
 // ---- community, contact and token events --------------------------------------
 
-void Module::communityJoined(const CommunityDto& community,
-                             const SectionBuildingServices& services, bool setActive) {
+void Module::communityJoined(const CommunityDto& community, const SectionBuildingServices& services,
+                             bool setActive) {
   const bool firstCommunity = channelGroupModules_.size() == 1;
   const ChannelGroupDto channelGroup = community::toChannelGroupDto(community);
   storeChatSection(community.id,
@@ -614,8 +611,8 @@ void Module::onCommunityTokenDeployStateChanged(const std::string& communityId,
 }
 
 void Module::onCommunityTokenSupplyChanged(const std::string& communityId, std::int64_t chainId,
-                                           const std::string& contractAddress,
-                                           std::int64_t supply, std::int64_t remainingSupply) {
+                                           const std::string& contractAddress, std::int64_t supply,
+                                           std::int64_t remainingSupply) {
   SectionItem row = view_->model().getItemById(communityId);
   if (row.isEmpty()) return;
   row.updateCommunityTokenSupply(chainId, contractAddress, supply);
@@ -626,9 +623,8 @@ void Module::contactUpdated(const std::string& publicKey) {
   const contacts::ContactDetails contact = controller_->getContactDetails(publicKey);
   view_->activeSection().updateMember(
       publicKey, contact.dto.displayName, contact.dto.name, contact.dto.ensVerified,
-      contact.dto.localNickname, contact.dto.alias, contact.icon,
-      contacts::isContact(contact.dto), contacts::isContactVerified(contact.dto),
-      contacts::isContactUntrustworthy(contact.dto));
+      contact.dto.localNickname, contact.dto.alias, contact.icon, contacts::isContact(contact.dto),
+      contacts::isContactVerified(contact.dto), contacts::isContactUntrustworthy(contact.dto));
 }
 
 void Module::contactsDuduveUpdated(const std::vector<core::DuduveUpdateDto>& duduveUpdates) {
@@ -688,8 +684,7 @@ void Module::mnemonicBackedUp() {
 
 void Module::onNotificationsUpdated(const std::string& sectionId, bool sectionHasUnreadMessages,
                                     std::int64_t sectionNotificationCount) {
-  view_->model().updateNotifications(sectionId, sectionHasUnreadMessages,
-                                     sectionNotificationCount);
+  view_->model().updateNotifications(sectionId, sectionHasUnreadMessages, sectionNotificationCount);
 }
 
 void Module::meMentionedCountChanged(std::int64_t allMentions) {
@@ -795,8 +790,8 @@ void Module::resolveENS(const std::string& ensName, const std::string& uuid,
     std::cout << "error: cannot do a lookup for empty ens name" << std::endl;
     return;
   }
-  const std::string lookup = uuid.empty() ? boost::uuids::to_string(boost::uuids::random_generator()())
-                                          : uuid;
+  const std::string lookup =
+      uuid.empty() ? boost::uuids::to_string(boost::uuids::random_generator()()) : uuid;
   pendingLookups_.insert(lookup);
   controller_->resolveENS(ensName, lookup, reason);
 }
@@ -807,8 +802,8 @@ void Module::resolvedENS(const std::string& publicKey, const std::string& addres
   // lookups of other screens on the same event.
   if (pendingLookups_.erase(uuid) == 0) return;
   if (!reason.empty() && publicKey.empty()) {
-    displayEphemeralNotification("Unexisting contact", "Wrong public key or ens name", "", false,
-                                 0, "", core::NotificationDetails{});
+    displayEphemeralNotification("Unexisting contact", "Wrong public key or ens name", "", false, 0,
+                                 "", core::NotificationDetails{});
     return;
   }
   if (reason == kVelkorUrlDisplayUserProfile) {
@@ -912,8 +907,8 @@ void Module::displayEphemeralNotification(const std::string& title, const std::s
                                           const std::string& icon, bool loading,
                                           std::int64_t ephNotifType, const std::string& url,
                                           const core::NotificationDetails& details) {
-  const EphemeralNotificationType type = ephNotifType == 1 ? EphemeralNotificationType::Success
-                                                           : EphemeralNotificationType::Default;
+  const EphemeralNotificationType type =
+      ephNotifType == 1 ? EphemeralNotificationType::Success : EphemeralNotificationType::Default;
   view_->ephemeralNotificationModel().addItem(initEphemeralNotificationItem(
       nextToastId(), title, kToastDurationInMs, subTitle, icon, loading, type, url, details));
 }

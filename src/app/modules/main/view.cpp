@@ -28,9 +28,9 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::signal(kMailserverNotWorking),
        B::signal(kDisplayWindowsOsNotification, {{"title", T::QString}, {"message", T::QString}}),
        B::signal(kSectionsLoadedChanged), B::signal(kChatsLoadingFailedChanged),
-       B::signal(kResolvedENS, {{"resolvedPubKey", T::QString},
-                                {"resolvedAddress", T::QString},
-                                {"uuid", T::QString}}),
+       B::signal(
+           kResolvedENS,
+           {{"resolvedPubKey", T::QString}, {"resolvedAddress", T::QString}, {"uuid", T::QString}}),
        B::signal(kOpenActivityCenter),
        B::signal(kOpenCommunityMembershipRequestsView, {{"sectionId", T::QString}}),
        B::signal(kOnlineDuduveChanged, {{"connected", T::Bool}}),
@@ -102,8 +102,8 @@ void View::setup() {
   ephemeralNotificationModel_ = EphemeralNotificationModel::newModel();
   ephemeralNotificationModelVariant_ = qml::QVariant(*ephemeralNotificationModel_);
   // The mention total reaches the module on a later turn of the event loop.
-  qml::signalConnect(*model_, "notificationsCountChanged()", *this,
-                     "onNotificationsCountChanged()", qml::ConnectionType::Queued);
+  qml::signalConnect(*model_, "notificationsCountChanged()", *this, "onNotificationsCountChanged()",
+                     qml::ConnectionType::Queued);
 }
 
 void View::load() { delegate_.viewDidLoad(); }
@@ -243,7 +243,9 @@ std::string View::getContactDetailsAsJson(const std::string& publicKey,
   return delegate_.getContactDetailsAsJson(publicKey, getVerificationRequest);
 }
 
-bool View::isEnsVerified(const std::string& publicKey) { return delegate_.isEnsVerified(publicKey); }
+bool View::isEnsVerified(const std::string& publicKey) {
+  return delegate_.isEnsVerified(publicKey);
+}
 
 void View::resolveENS(const std::string& ensName, const std::string& uuid) {
   delegate_.resolveENS(ensName, uuid, "");

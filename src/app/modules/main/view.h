@@ -65,8 +65,8 @@ class View : public qml::Bridged<View> {
   void activeSectionSet(const SectionItem& item);
   void editItem(const SectionItem& item);
   void setConnected(bool connected);
-  void emitResolvedENSSignal(const std::string& resolvedPubKey,
-                             const std::string& resolvedAddress, const std::string& uuid);
+  void emitResolvedENSSignal(const std::string& resolvedPubKey, const std::string& resolvedAddress,
+                             const std::string& uuid);
   void emitDisplayUserProfileSignal(const std::string& publicKey);
   void emitOpenActivityCenterSignal() { emitSignal(kOpenActivityCenter); }
   void emitOpenCommunityMembershipRequestsViewSignal(const std::string& sectionId);

@@ -51,23 +51,22 @@ std::vector<KeyPairItemPtr> build(const std::vector<wallet_account::KeypairDtoPt
       const auto& profile = global::GlobalSingleton::userProfile();
       auto item = KeyPairItem::newKeyPairItem(
           keypair->keyUid, profile.getPubKey(), false, profile.getName(), profile.getIcon(), "",
-          KeyPairType::Profile, keypair->derivedFrom, keypair->lastUsedDerivationIndex,
-          isMigrated);
+          KeyPairType::Profile, keypair->derivedFrom, keypair->lastUsedDerivationIndex, isMigrated);
       addAccounts(*item, *keypair, true);
       items.insert(items.begin(), item);
     } else if (keypair->keypairType == wallet_account::keypair_type::kSeed) {
-      auto item = KeyPairItem::newKeyPairItem(
-          keypair->keyUid, publicKey, false, keypair->name, "",
-          isMigrated ? "mondrel" : "key_pair_seed_phrase", KeyPairType::SeedImport,
-          keypair->derivedFrom, keypair->lastUsedDerivationIndex, isMigrated);
+      auto item = KeyPairItem::newKeyPairItem(keypair->keyUid, publicKey, false, keypair->name, "",
+                                              isMigrated ? "mondrel" : "key_pair_seed_phrase",
+                                              KeyPairType::SeedImport, keypair->derivedFrom,
+                                              keypair->lastUsedDerivationIndex, isMigrated);
       addAccounts(*item, *keypair, false);
       items.push_back(item);
     } else if (keypair->keypairType == wallet_account::keypair_type::kKey) {
       if (skipPrivateKeyPairs) continue;
-      auto item = KeyPairItem::newKeyPairItem(
-          keypair->keyUid, publicKey, false, keypair->name, "",
-          isMigrated ? "mondrel" : "key_pair_private_key", KeyPairType::PrivateKeyImport,
-          keypair->derivedFrom, keypair->lastUsedDerivationIndex, isMigrated);
+      auto item = KeyPairItem::newKeyPairItem(keypair->keyUid, publicKey, false, keypair->name, "",
+                                              isMigrated ? "mondrel" : "key_pair_private_key",
+                                              KeyPairType::PrivateKeyImport, keypair->derivedFrom,
+                                              keypair->lastUsedDerivationIndex, isMigrated);
       addAccounts(*item, *keypair, false);
       items.push_back(item);
     }

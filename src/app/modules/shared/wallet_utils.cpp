@@ -61,9 +61,9 @@ shared_models::WalletTokenItem walletTokenToItem(const wallet_account::WalletTok
                                                  const currency::CurrencyFormatDto& currencyFormat,
                                                  const currency::CurrencyFormatDto& tokenFormat) {
   const auto found = token.marketValuesPerCurrency.find(currency);
-  const wallet_account::TokenMarketValuesDto market =
-      found == token.marketValuesPerCurrency.end() ? wallet_account::TokenMarketValuesDto{}
-                                                   : found->second;
+  const wallet_account::TokenMarketValuesDto market = found == token.marketValuesPerCurrency.end()
+                                                          ? wallet_account::TokenMarketValuesDto{}
+                                                          : found->second;
   std::vector<shared_models::BalanceItem> balances;
   for (const auto& balance : wallet_account::getBalances(token, chainIds)) {
     balances.push_back(balanceToItemBalanceItem(balance, tokenFormat));
@@ -86,15 +86,14 @@ shared_models::WalletTokenItem walletTokenToItem(const wallet_account::WalletTok
 }
 
 wallet_section::WalletSectionAccountsItemPtr walletAccountToWalletAccountsItem(
-    const wallet_account::WalletAccountDto& account, bool mondrelAccount,
-    const ChainIds& chainIds, const std::string& currency,
-    const currency::CurrencyFormatDto& currencyFormat) {
+    const wallet_account::WalletAccountDto& account, bool mondrelAccount, const ChainIds& chainIds,
+    const std::string& currency, const currency::CurrencyFormatDto& currencyFormat) {
   auto currencyBalance = currencyAmountToItem(
       wallet_account::getCurrencyBalance(account, chainIds, currency), currencyFormat);
   return wallet_section::WalletSectionAccountsItem::initItem(
       account.name, account.address, account.path, account.colorId, account.walletType,
-      std::move(currencyBalance), account.emoji, account.keyUid, account.createdAt,
-      mondrelAccount, account.assetsLoading);
+      std::move(currencyBalance), account.emoji, account.keyUid, account.createdAt, mondrelAccount,
+      account.assetsLoading);
 }
 
 wallet_section::AssetsItem walletAccountToWalletAssetsItem(
@@ -122,10 +121,9 @@ wallet_section::AccountItemPtr walletAccountToWalletSendAccountItem(
   assets->setItems(rows);
   auto currencyBalance = currencyAmountToItem(
       wallet_account::getCurrencyBalance(account, enabledChainIds, currency), currencyFormat);
-  return wallet_section::AccountItem::newAccountItem(account.name, account.address,
-                                                     account.colorId, account.emoji,
-                                                     account.walletType, std::move(assets),
-                                                     std::move(currencyBalance));
+  return wallet_section::AccountItem::newAccountItem(account.name, account.address, account.colorId,
+                                                     account.emoji, account.walletType,
+                                                     std::move(assets), std::move(currencyBalance));
 }
 
 profile_section::wallet_accounts::RelatedAccountItem walletAccountToRelatedAccountItem(
@@ -149,9 +147,8 @@ walletAccountToWalletSettingsAccountsItem(const wallet_account::WalletAccountDto
   }
   related->setItems(rows);
   return WalletSettingsAccountsItem::initItem(account->name, account->address, account->path,
-                                              account->colorId, account->walletType,
-                                              account->emoji, std::move(related), account->keyUid,
-                                              mondrelAccount);
+                                              account->colorId, account->walletType, account->emoji,
+                                              std::move(related), account->keyUid, mondrelAccount);
 }
 
 }  // namespace velkor::shared::wallet_utils

@@ -46,9 +46,8 @@ using ChainIds = std::vector<std::int64_t>;
     const currency::CurrencyFormatDto& tokenFormat);
 
 [[nodiscard]] wallet_section::WalletSectionAccountsItemPtr walletAccountToWalletAccountsItem(
-    const wallet_account::WalletAccountDto& account, bool mondrelAccount,
-    const ChainIds& chainIds, const std::string& currency,
-    const currency::CurrencyFormatDto& currencyFormat);
+    const wallet_account::WalletAccountDto& account, bool mondrelAccount, const ChainIds& chainIds,
+    const std::string& currency, const currency::CurrencyFormatDto& currencyFormat);
 
 // The record's cache flags are not carried over.
 [[nodiscard]] wallet_section::AssetsItem walletAccountToWalletAssetsItem(

@@ -6,13 +6,12 @@ namespace velkor::shared_models {
 
 const qml::BridgedType<BalanceModel>& BalanceModel::bridgedType() {
   using B = qml::BridgedType<BalanceModel>;
-  static const B type{
-      "BalanceModel",
-      qml::QAbstractListModel::staticMetaObject(),
-      {B::signal(kCountChanged)},
-      {B::slot("getCount", &BalanceModel::getCount),
-       B::slot("rowData", &BalanceModel::rowData, {"index", "column"})},
-      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
+  static const B type{"BalanceModel",
+                      qml::QAbstractListModel::staticMetaObject(),
+                      {B::signal(kCountChanged)},
+                      {B::slot("getCount", &BalanceModel::getCount),
+                       B::slot("rowData", &BalanceModel::rowData, {"index", "column"})},
+                      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
 

@@ -41,8 +41,7 @@ std::shared_ptr<CurrencyAmount> CurrencyAmount::newCurrencyAmount() {
   return qml::makeBridged<CurrencyAmount>(0.0, std::string(), 0, true, std::nullopt);
 }
 
-std::shared_ptr<CurrencyAmount> CurrencyAmount::newCurrencyAmount(double amount,
-                                                                  std::string symbol,
+std::shared_ptr<CurrencyAmount> CurrencyAmount::newCurrencyAmount(double amount, std::string symbol,
                                                                   std::int64_t displayDecimals,
                                                                   bool stripTrailingZeroes) {
   return qml::makeBridged<CurrencyAmount>(amount, std::move(symbol), displayDecimals,

@@ -24,28 +24,23 @@ const qml::BridgedType<KeyPairAccountItem>& KeyPairAccountItem::bridgedType() {
        B::slot("getBalanceFetched", &I::getBalanceFetched)},
       {B::property("name", qml::QMetaType::QString, "getName", "setName", kNameChanged),
        B::property("path", qml::QMetaType::QString, "getPath", "setPath", kPathChanged),
-       B::property("address", qml::QMetaType::QString, "getAddress", "setAddress",
-                   kAddressChanged),
+       B::property("address", qml::QMetaType::QString, "getAddress", "setAddress", kAddressChanged),
        B::property("pubKey", qml::QMetaType::QString, "getPubKey", "setPubKey", kPubKeyChanged),
        B::property("emoji", qml::QMetaType::QString, "getEmoji", "setEmoji", kEmojiChanged),
-       B::property("colorId", qml::QMetaType::QString, "getColorId", "setColorId",
-                   kColorIdChanged),
+       B::property("colorId", qml::QMetaType::QString, "getColorId", "setColorId", kColorIdChanged),
        B::property("icon", qml::QMetaType::QString, "getIcon", "setIcon", kIconChanged),
-       B::property("balance", qml::QMetaType::Double, "getBalance", "setBalance",
-                   kBalanceChanged),
+       B::property("balance", qml::QMetaType::Double, "getBalance", "setBalance", kBalanceChanged),
        B::property("balanceFetched", qml::QMetaType::Bool, "getBalanceFetched", {},
                    kBalanceChanged)}};
   return type;
 }
 
 std::shared_ptr<KeyPairAccountItem> KeyPairAccountItem::newKeyPairAccountItem(
-    std::string name, std::string path, std::string address, std::string pubKey,
-    std::string emoji, std::string colorId, std::string icon, double balance,
-    bool balanceFetched) {
-  return qml::makeBridged<KeyPairAccountItem>(std::move(name), std::move(path),
-                                              std::move(address), std::move(pubKey),
-                                              std::move(emoji), std::move(colorId),
-                                              std::move(icon), balance, balanceFetched);
+    std::string name, std::string path, std::string address, std::string pubKey, std::string emoji,
+    std::string colorId, std::string icon, double balance, bool balanceFetched) {
+  return qml::makeBridged<KeyPairAccountItem>(
+      std::move(name), std::move(path), std::move(address), std::move(pubKey), std::move(emoji),
+      std::move(colorId), std::move(icon), balance, balanceFetched);
 }
 
 KeyPairAccountItem::KeyPairAccountItem(std::string name, std::string path, std::string address,

@@ -81,8 +81,8 @@ std::shared_ptr<KeyPairItem> KeyPairItem::newKeyPairItem(
     std::string icon, KeyPairType pairType, std::string derivedFrom,
     std::int64_t lastUsedDerivationIndex, bool migratedToMondrel) {
   return qml::makeBridged<KeyPairItem>(std::move(keyUid), std::move(pubKey), locked,
-                                       std::move(name), std::move(image), std::move(icon),
-                                       pairType, std::move(derivedFrom), lastUsedDerivationIndex,
+                                       std::move(name), std::move(image), std::move(icon), pairType,
+                                       std::move(derivedFrom), lastUsedDerivationIndex,
                                        migratedToMondrel);
 }
 

@@ -42,10 +42,10 @@ class KeyPairItem : public qml::Bridged<KeyPairItem> {
   static constexpr std::string_view kObservedAccountChanged = "observedAccountChanged";
 
   [[nodiscard]] static std::shared_ptr<KeyPairItem> newKeyPairItem(
-      std::string keyUid = {}, std::string pubKey = {}, bool locked = false,
-      std::string name = {}, std::string image = {}, std::string icon = {},
-      KeyPairType pairType = KeyPairType::Unknown, std::string derivedFrom = {},
-      std::int64_t lastUsedDerivationIndex = 0, bool migratedToMondrel = false);
+      std::string keyUid = {}, std::string pubKey = {}, bool locked = false, std::string name = {},
+      std::string image = {}, std::string icon = {}, KeyPairType pairType = KeyPairType::Unknown,
+      std::string derivedFrom = {}, std::int64_t lastUsedDerivationIndex = 0,
+      bool migratedToMondrel = false);
 
   KeyPairItem(std::string keyUid, std::string pubKey, bool locked, std::string name,
               std::string image, std::string icon, KeyPairType pairType, std::string derivedFrom,
@@ -65,9 +65,7 @@ class KeyPairItem : public qml::Bridged<KeyPairItem> {
   [[nodiscard]] KeyPairType pairType() const { return pairType_; }
   [[nodiscard]] std::int64_t getPairType() const { return static_cast<std::int64_t>(pairType_); }
   [[nodiscard]] std::string getDerivedFrom() const { return derivedFrom_; }
-  [[nodiscard]] std::int64_t getLastUsedDerivationIndex() const {
-    return lastUsedDerivationIndex_;
-  }
+  [[nodiscard]] std::int64_t getLastUsedDerivationIndex() const { return lastUsedDerivationIndex_; }
   [[nodiscard]] bool getMigratedToMondrel() const { return migratedToMondrel_; }
 
   void setKeyUid(const std::string& value);
@@ -85,9 +83,7 @@ class KeyPairItem : public qml::Bridged<KeyPairItem> {
 
   [[nodiscard]] const KeyPairAccountModelPtr& getAccountsModel() const { return accounts_; }
   // Null until the first account change.
-  [[nodiscard]] const KeyPairAccountItemPtr& getObservedAccount() const {
-    return observedAccount_;
-  }
+  [[nodiscard]] const KeyPairAccountItemPtr& getObservedAccount() const { return observedAccount_; }
   // An empty variant while no account is observed.
   [[nodiscard]] qml::QVariant getObservedAccountAsVariant() const;
   [[nodiscard]] qml::QVariant getAccountsAsVariant() const;

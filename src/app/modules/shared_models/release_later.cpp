@@ -17,8 +17,7 @@ std::shared_ptr<ReleaseLater> ReleaseLater::create() {
   later->timer_ = qml::newQTimer();
   later->timer_->setSingleShot(true);
   later->timer_->setInterval(0);
-  qml::signalConnect(*later->timer_, "timeout()", *later, "release()",
-                     qml::ConnectionType::Queued);
+  qml::signalConnect(*later->timer_, "timeout()", *later, "release()", qml::ConnectionType::Queued);
   return later;
 }
 

@@ -82,8 +82,8 @@ void SectionItem::setOnlineDuduveForMember(std::string_view pubKey, OnlineDuduve
 
 void SectionItem::updateMember(std::string_view pubKey, std::string displayName,
                                std::string ensName, bool isEnsVerified, std::string localNickname,
-                               std::string alias, std::string icon, bool isContact,
-                               bool isVerified, bool isUntrustworthy) {
+                               std::string alias, std::string icon, bool isContact, bool isVerified,
+                               bool isUntrustworthy) {
   if (membersModel_ == nullptr) return;
   membersModel_->updateItem(pubKey, std::move(displayName), std::move(ensName), isEnsVerified,
                             std::move(localNickname), std::move(alias), std::move(icon), isContact,
@@ -109,8 +109,7 @@ void SectionItem::updateCommunityTokenDeployState(std::int64_t chainId,
   }
 }
 
-void SectionItem::updateCommunityTokenSupply(std::int64_t chainId,
-                                             std::string_view contractAddress,
+void SectionItem::updateCommunityTokenSupply(std::int64_t chainId, std::string_view contractAddress,
                                              std::int64_t supply) {
   if (communityTokensModel_ != nullptr) {
     communityTokensModel_->updateSupply(chainId, contractAddress, supply);

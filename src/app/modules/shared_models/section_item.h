@@ -93,20 +93,22 @@ class SectionItem {
                                       std::int64_t remainingSupply);
   void updatePendingRequestLoadingState(std::string_view memberKey, bool loading);
 
-  friend SectionItem initItem(
-      std::string id, SectionType sectionType, std::string name, MemberRole memberRole,
-      std::string description, std::string introMessage, std::string outroMessage,
-      std::string image, std::string bannerImageData, std::string icon, std::string color,
-      std::string tags, bool hasNotification, std::int64_t notificationsCount, bool active,
-      bool enabled, bool joined, bool canJoin, bool spectated, bool canManageUsers,
-      bool canRequestAccess, bool isMember, std::int64_t access, bool ensOnly, bool muted,
-      const std::vector<MemberItemPtr>& members,
-      std::vector<communities::PendingRequestItem> pendingRequestsToJoin,
-      bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
-      const std::vector<MemberItemPtr>& bannedMembers,
-      const std::vector<MemberItemPtr>& pendingMemberRequests,
-      const std::vector<MemberItemPtr>& declinedMemberRequests, bool encrypted,
-      std::vector<communities::CommunityTokenItem> communityTokens);
+  friend SectionItem initItem(std::string id, SectionType sectionType, std::string name,
+                              MemberRole memberRole, std::string description,
+                              std::string introMessage, std::string outroMessage, std::string image,
+                              std::string bannerImageData, std::string icon, std::string color,
+                              std::string tags, bool hasNotification,
+                              std::int64_t notificationsCount, bool active, bool enabled,
+                              bool joined, bool canJoin, bool spectated, bool canManageUsers,
+                              bool canRequestAccess, bool isMember, std::int64_t access,
+                              bool ensOnly, bool muted, const std::vector<MemberItemPtr>& members,
+                              std::vector<communities::PendingRequestItem> pendingRequestsToJoin,
+                              bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
+                              const std::vector<MemberItemPtr>& bannedMembers,
+                              const std::vector<MemberItemPtr>& pendingMemberRequests,
+                              const std::vector<MemberItemPtr>& declinedMemberRequests,
+                              bool encrypted,
+                              std::vector<communities::CommunityTokenItem> communityTokens);
 
  private:
   SectionType sectionType_ = SectionType::Chat;

@@ -42,42 +42,113 @@ void SectionModel::data(const qml::QModelIndex& index, int role, qml::QVariant& 
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const SectionItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Id: result.setStringVal(item.id()); break;
-    case SectionTypeRole: result.setIntVal(static_cast<std::int64_t>(item.sectionType())); break;
-    case Name: result.setStringVal(item.name()); break;
-    case MemberRoleRole: result.setIntVal(static_cast<std::int64_t>(item.memberRole())); break;
-    case Description: result.setStringVal(item.description()); break;
-    case IntroMessage: result.setStringVal(item.introMessage()); break;
-    case OutroMessage: result.setStringVal(item.outroMessage()); break;
-    case Image: result.setStringVal(item.image()); break;
-    case BannerImageData: result.setStringVal(item.bannerImageData()); break;
-    case Icon: result.setStringVal(item.icon()); break;
-    case Color: result.setStringVal(item.color()); break;
-    case Tags: result.setStringVal(item.tags()); break;
-    case HasNotification: result.setBoolVal(item.hasNotification()); break;
-    case NotificationsCount: result.setIntVal(item.notificationsCount()); break;
-    case Active: result.setBoolVal(item.active()); break;
-    case Enabled: result.setBoolVal(item.enabled()); break;
-    case Joined: result.setBoolVal(item.joined()); break;
-    case Spectated: result.setBoolVal(item.spectated()); break;
-    case IsMember: result.setBoolVal(item.isMember()); break;
-    case CanJoin: result.setBoolVal(item.canJoin()); break;
-    case CanManageUsers: result.setBoolVal(item.canManageUsers()); break;
-    case CanRequestAccess: result.setBoolVal(item.canRequestAccess()); break;
-    case Access: result.setIntVal(item.access()); break;
-    case EnsOnly: result.setBoolVal(item.ensOnly()); break;
-    case Muted: result.setBoolVal(item.muted()); break;
-    case MembersModel: setModel(result, item.members().get()); break;
-    case PendingRequestsToJoinModel: setModel(result, item.pendingRequestsToJoin().get()); break;
-    case HistoryArchiveSupportEnabled: result.setBoolVal(item.historyArchiveSupportEnabled()); break;
-    case PinMessageAllMembersEnabled: result.setBoolVal(item.pinMessageAllMembersEnabled()); break;
-    case BannedMembersModel: setModel(result, item.bannedMembers().get()); break;
-    case Encrypted: result.setBoolVal(item.encrypted()); break;
-    case CommunityTokensModel: setModel(result, item.communityTokens().get()); break;
-    case PendingMemberRequestsModel: setModel(result, item.pendingMemberRequests().get()); break;
-    case DeclinedMemberRequestsModel: setModel(result, item.declinedMemberRequests().get()); break;
-    case AmIBanned: result.setBoolVal(item.amIBanned()); break;
-    default: break;
+    case Id:
+      result.setStringVal(item.id());
+      break;
+    case SectionTypeRole:
+      result.setIntVal(static_cast<std::int64_t>(item.sectionType()));
+      break;
+    case Name:
+      result.setStringVal(item.name());
+      break;
+    case MemberRoleRole:
+      result.setIntVal(static_cast<std::int64_t>(item.memberRole()));
+      break;
+    case Description:
+      result.setStringVal(item.description());
+      break;
+    case IntroMessage:
+      result.setStringVal(item.introMessage());
+      break;
+    case OutroMessage:
+      result.setStringVal(item.outroMessage());
+      break;
+    case Image:
+      result.setStringVal(item.image());
+      break;
+    case BannerImageData:
+      result.setStringVal(item.bannerImageData());
+      break;
+    case Icon:
+      result.setStringVal(item.icon());
+      break;
+    case Color:
+      result.setStringVal(item.color());
+      break;
+    case Tags:
+      result.setStringVal(item.tags());
+      break;
+    case HasNotification:
+      result.setBoolVal(item.hasNotification());
+      break;
+    case NotificationsCount:
+      result.setIntVal(item.notificationsCount());
+      break;
+    case Active:
+      result.setBoolVal(item.active());
+      break;
+    case Enabled:
+      result.setBoolVal(item.enabled());
+      break;
+    case Joined:
+      result.setBoolVal(item.joined());
+      break;
+    case Spectated:
+      result.setBoolVal(item.spectated());
+      break;
+    case IsMember:
+      result.setBoolVal(item.isMember());
+      break;
+    case CanJoin:
+      result.setBoolVal(item.canJoin());
+      break;
+    case CanManageUsers:
+      result.setBoolVal(item.canManageUsers());
+      break;
+    case CanRequestAccess:
+      result.setBoolVal(item.canRequestAccess());
+      break;
+    case Access:
+      result.setIntVal(item.access());
+      break;
+    case EnsOnly:
+      result.setBoolVal(item.ensOnly());
+      break;
+    case Muted:
+      result.setBoolVal(item.muted());
+      break;
+    case MembersModel:
+      setModel(result, item.members().get());
+      break;
+    case PendingRequestsToJoinModel:
+      setModel(result, item.pendingRequestsToJoin().get());
+      break;
+    case HistoryArchiveSupportEnabled:
+      result.setBoolVal(item.historyArchiveSupportEnabled());
+      break;
+    case PinMessageAllMembersEnabled:
+      result.setBoolVal(item.pinMessageAllMembersEnabled());
+      break;
+    case BannedMembersModel:
+      setModel(result, item.bannedMembers().get());
+      break;
+    case Encrypted:
+      result.setBoolVal(item.encrypted());
+      break;
+    case CommunityTokensModel:
+      setModel(result, item.communityTokens().get());
+      break;
+    case PendingMemberRequestsModel:
+      setModel(result, item.pendingMemberRequests().get());
+      break;
+    case DeclinedMemberRequestsModel:
+      setModel(result, item.declinedMemberRequests().get());
+      break;
+    case AmIBanned:
+      result.setBoolVal(item.amIBanned());
+      break;
+    default:
+      break;
   }
 }
 

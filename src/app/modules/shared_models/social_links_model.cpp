@@ -28,12 +28,23 @@ void SocialLinksModel::data(const qml::QModelIndex& index, int role, qml::QVaria
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const SocialLinkItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Uuid: result.setStringVal(item.uuid); break;
-    case Text: result.setStringVal(item.text); break;
-    case Url: result.setStringVal(item.url); break;
-    case LinkType: result.setIntVal(static_cast<std::int64_t>(item.linkType)); break;
-    case Icon: result.setStringVal(item.icon); break;
-    default: break;
+    case Uuid:
+      result.setStringVal(item.uuid);
+      break;
+    case Text:
+      result.setStringVal(item.text);
+      break;
+    case Url:
+      result.setStringVal(item.url);
+      break;
+    case LinkType:
+      result.setIntVal(static_cast<std::int64_t>(item.linkType));
+      break;
+    case Icon:
+      result.setStringVal(item.icon);
+      break;
+    default:
+      break;
   }
 }
 

@@ -9,10 +9,10 @@ WalletTokenItem WalletTokenItem::initItem(
     CurrencyAmountPtr totalCurrencyBalance, CurrencyAmountPtr enabledNetworkBalance,
     CurrencyAmountPtr enabledNetworkCurrencyBalance, bool visibleForNetwork,
     bool visibleForNetworkWithPositiveBalance, const std::vector<BalanceItem>& balances,
-    std::string description, std::string assetWebsiteUrl, std::string builtOn,
-    std::string address, CurrencyAmountPtr marketCap, CurrencyAmountPtr highDay,
-    CurrencyAmountPtr lowDay, double changePctHour, double changePctDay, double changePct24hour,
-    double change24hour, CurrencyAmountPtr currencyPrice, std::int64_t decimals, bool loading) {
+    std::string description, std::string assetWebsiteUrl, std::string builtOn, std::string address,
+    CurrencyAmountPtr marketCap, CurrencyAmountPtr highDay, CurrencyAmountPtr lowDay,
+    double changePctHour, double changePctDay, double changePct24hour, double change24hour,
+    CurrencyAmountPtr currencyPrice, std::int64_t decimals, bool loading) {
   WalletTokenItem item;
   item.name_ = std::move(name);
   item.symbol_ = std::move(symbol);

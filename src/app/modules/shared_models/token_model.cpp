@@ -24,14 +24,13 @@ std::string boolText(bool value) { return value ? "true" : "false"; }
 
 const qml::BridgedType<WalletTokenModel>& WalletTokenModel::bridgedType() {
   using B = qml::BridgedType<WalletTokenModel>;
-  static const B type{
-      "Model",
-      qml::QAbstractListModel::staticMetaObject(),
-      {B::signal(kCountChanged)},
-      {B::slot("getCount", &WalletTokenModel::getCount),
-       B::slot("rowData", &WalletTokenModel::rowData, {"index", "column"}),
-       B::slot("hasChain", &WalletTokenModel::hasChain, {"index", "chainId"})},
-      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
+  static const B type{"Model",
+                      qml::QAbstractListModel::staticMetaObject(),
+                      {B::signal(kCountChanged)},
+                      {B::slot("getCount", &WalletTokenModel::getCount),
+                       B::slot("rowData", &WalletTokenModel::rowData, {"index", "column"}),
+                       B::slot("hasChain", &WalletTokenModel::hasChain, {"index", "chainId"})},
+                      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
 

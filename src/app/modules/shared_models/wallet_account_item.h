@@ -19,9 +19,9 @@ class WalletAccountItem : public qml::Bridged<WalletAccountItem> {
   static constexpr std::string_view kColorIdChanged = "colorIdChanged";
   static constexpr std::string_view kEmojiChanged = "emojiChanged";
 
-  WalletAccountItem(std::string name, std::string address, std::string colorId,
-                    std::string emoji, std::string walletType, std::string path,
-                    std::string keyUid, bool mondrelAccount);
+  WalletAccountItem(std::string name, std::string address, std::string colorId, std::string emoji,
+                    std::string walletType, std::string path, std::string keyUid,
+                    bool mondrelAccount);
 
   [[nodiscard]] static const qml::BridgedType<WalletAccountItem>& bridgedType();
   [[nodiscard]] static const qml::QMetaObject& staticMetaObject() {

@@ -21,7 +21,8 @@ using Type = ActivityCenterNotificationType;
 
 const logging::Logger kLog{"activity-center-service"};
 
-constexpr std::string_view kErrorGettingNotifications = "Error getting activity center notifications";
+constexpr std::string_view kErrorGettingNotifications =
+    "Error getting activity center notifications";
 
 struct Page {
   std::string cursor;

@@ -25,8 +25,7 @@ inline constexpr std::string_view kEventActivityCenterNotificationsRemoved =
     "activityCenterNotificationsRemoved";
 inline constexpr std::string_view kEventMarkNotificationsAsRead = "markNotificationsAsRead";
 inline constexpr std::string_view kEventMarkNotificationsAsUnread = "markNotificationsAsUnread";
-inline constexpr std::string_view kEventMarkNotificationsAsAccepted =
-    "markNotificationsAsAccepted";
+inline constexpr std::string_view kEventMarkNotificationsAsAccepted = "markNotificationsAsAccepted";
 inline constexpr std::string_view kEventMarkNotificationsAsDismissed =
     "markNotificationsAsDismissed";
 inline constexpr std::string_view kEventActivityCenterNotificationsCountMayChanged =

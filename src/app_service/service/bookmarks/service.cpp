@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/signals/carriers/bookmarks_carrier.h"
+#include "app/core/signals/remote_signals/signal_type.h"
 #include "backend/browser/bookmarks.h"
 #include "logging/logger.h"
 

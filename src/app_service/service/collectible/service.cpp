@@ -27,11 +27,10 @@ const qml::BridgedType<CollectibleService>& CollectibleService::bridgedType() {
   using qml::QMetaType;
   const auto responseSlot = [](const char* name,
                                void (CollectibleService::*member)(const std::string&)) {
-    return B::slot(
-        qml::SlotDefinition{name, QMetaType::Void, {{"response", QMetaType::QString}}},
-        [member](CollectibleService& s, std::span<qml::QVariant> a) {
-          (s.*member)(a[1].stringVal());
-        });
+    return B::slot(qml::SlotDefinition{name, QMetaType::Void, {{"response", QMetaType::QString}}},
+                   [member](CollectibleService& s, std::span<qml::QVariant> a) {
+                     (s.*member)(a[1].stringVal());
+                   });
   };
   static const B type{
       "Service",
@@ -281,8 +280,9 @@ void CollectibleService::updateOwnedCollectibles(std::int64_t chainId, const std
   std::int64_t count = 0;
   for (const auto& collectible : page.collectibles) {
     CollectibleUniqueId id{collectible->address, collectible->tokenId};
-    const bool known = std::any_of(data.collectibles.begin(), data.collectibles.end(),
-                                   [&](const CollectibleDataPtr& entry) { return entry->id == id; });
+    const bool known =
+        std::any_of(data.collectibles.begin(), data.collectibles.end(),
+                    [&](const CollectibleDataPtr& entry) { return entry->id == id; });
     if (known) continue;
     auto entry = std::make_shared<CollectibleData>(CollectibleData{std::move(id), fromWatched});
     data.collectibles.push_back(entry);

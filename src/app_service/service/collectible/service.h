@@ -64,8 +64,7 @@ class CollectibleService : public qml::Bridged<CollectibleService> {
 
   [[nodiscard]] CollectibleDtoPtr getCollectible(std::int64_t chainId,
                                                  const CollectibleUniqueId& id) const;
-  [[nodiscard]] CollectionDtoPtr getCollection(std::int64_t chainId,
-                                               const std::string& slug) const;
+  [[nodiscard]] CollectionDtoPtr getCollection(std::int64_t chainId, const std::string& slug) const;
   // One shared record per address, created when missing.
   std::vector<CollectiblesDataPtr> getOwnedCollectibles(std::int64_t chainId,
                                                         const std::vector<std::string>& addresses);
@@ -94,12 +93,10 @@ class CollectibleService : public qml::Bridged<CollectibleService> {
                                                    const std::string& address) const;
   void fetchNextOwnedCollectiblesChunk(std::int64_t chainId, const std::string& address,
                                        std::int64_t limit);
-  void fetchOwnedCollectiblesFromWatchedContracts(std::int64_t chainId,
-                                                  const std::string& address);
+  void fetchOwnedCollectiblesFromWatchedContracts(std::int64_t chainId, const std::string& address);
   static bool processCollectiblesResult(const Json& answer, Page& page);
   void updateCollectiblesCache(std::int64_t chainId, const Page& page);
-  void updateOwnedCollectibles(std::int64_t chainId, const std::string& address,
-                               const Page& page);
+  void updateOwnedCollectibles(std::int64_t chainId, const std::string& address, const Page& page);
   void processOwnedCollectiblesError(std::int64_t chainId, const std::string& address);
   void removeAddress(const std::string& address);
   void applyOwnedAnswer(const std::string& response, bool watchedContracts);
@@ -112,8 +109,7 @@ class CollectibleService : public qml::Bridged<CollectibleService> {
   std::unordered_map<std::int64_t, std::unordered_map<CollectibleUniqueId, CollectibleDtoPtr,
                                                       CollectibleUniqueIdHash>>
       collectibles_;
-  std::unordered_map<std::int64_t, std::unordered_map<std::string, CollectionDtoPtr>>
-      collections_;
+  std::unordered_map<std::int64_t, std::unordered_map<std::string, CollectionDtoPtr>> collections_;
   std::uint64_t nextGeneration_ = 1;
   bool initialised_ = false;
   bool disposed_ = false;

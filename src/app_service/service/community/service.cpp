@@ -25,7 +25,9 @@ constexpr std::size_t kIdSetCapacity = 64;
 constexpr std::int64_t kRequestPending = 1;
 constexpr std::int64_t kRequestCanceled = 4;
 
-bool isOwnerOrAdmin(MemberRole role) { return role == MemberRole::Owner || role == MemberRole::Admin; }
+bool isOwnerOrAdmin(MemberRole role) {
+  return role == MemberRole::Owner || role == MemberRole::Admin;
+}
 
 }  // namespace
 
@@ -38,8 +40,7 @@ const qml::BridgedType<CommunityService>& CommunityService::bridgedType() {
       {B::slot(std::string(kCommunitiesDataLoadedSlot),
                &CommunityService::asyncCommunitiesDataLoaded, {"response"}),
        B::slot(std::string(kRequestToJoinSlot),
-               &CommunityService::onAsyncRequestToJoinCommunityDone,
-               {"communityIdAndRpcResponse"}),
+               &CommunityService::onAsyncRequestToJoinCommunityDone, {"communityIdAndRpcResponse"}),
        B::slot(std::string(kAcceptRequestToJoinSlot),
                &CommunityService::onAsyncAcceptRequestToJoinCommunityDone, {"response"}),
        B::slot(std::string(kCheckPermissionsToJoinSlot),
@@ -80,8 +81,8 @@ std::shared_ptr<CommunityService> CommunityService::newService(
     core::EventEmitter& events, core::ThreadPool& threadpool, chat::ChatService& chatService,
     activity_center::ActivityCenterService& activityCenterService,
     message::MessageService& messageService) {
-  return qml::makeBridged<CommunityService>(events, threadpool, chatService,
-                                            activityCenterService, messageService);
+  return qml::makeBridged<CommunityService>(events, threadpool, chatService, activityCenterService,
+                                            messageService);
 }
 
 void CommunityService::init() {

@@ -77,8 +77,7 @@ class CommunityService : public qml::Bridged<CommunityService> {
                               const std::vector<chat::ChatDto>& updatedChats,
                               const std::vector<std::string>& removedChats);
   void handleCommunitiesSettingsUpdates(const std::vector<CommunitySettingsDto>& settings);
-  void checkForCategoryPropertyUpdates(const CommunityDto& community,
-                                       const CommunityDto& previous);
+  void checkForCategoryPropertyUpdates(const CommunityDto& community, const CommunityDto& previous);
   static void updateMissingFields(chat::ChatDto& chat, const chat::ChatDto& channel);
   // Stores a newer version of a stored community; throws std::out_of_range
   // for an unknown id.
@@ -92,8 +91,8 @@ class CommunityService : public qml::Bridged<CommunityService> {
   [[nodiscard]] bool isUserSpectatingCommunity(const std::string& communityId) const;
   [[nodiscard]] bool isUserMemberOfCommunity(const std::string& communityId) const;
   [[nodiscard]] bool userCanJoin(const std::string& communityId) const;
-  [[nodiscard]] std::vector<chat::ChatDto> getAllChats(const std::string& communityId,
-                                                       SortOrder order = SortOrder::Ascending) const;
+  [[nodiscard]] std::vector<chat::ChatDto> getAllChats(
+      const std::string& communityId, SortOrder order = SortOrder::Ascending) const;
   [[nodiscard]] std::vector<chat::ChatDto> getChats(const std::string& communityId,
                                                     const std::string& categoryId,
                                                     SortOrder order = SortOrder::Ascending) const;
@@ -112,8 +111,7 @@ class CommunityService : public qml::Bridged<CommunityService> {
   void asyncAcceptRequestToJoinCommunity(const std::string& communityId,
                                          const std::string& requestId);
   void onAsyncAcceptRequestToJoinCommunityDone(const std::string& response);
-  void declineRequestToJoinCommunity(const std::string& communityId,
-                                     const std::string& requestId);
+  void declineRequestToJoinCommunity(const std::string& communityId, const std::string& requestId);
   void moveRequestToDeclined(const std::string& communityId, const std::string& requestId);
   [[nodiscard]] int getPendingRequestIndex(const std::string& communityId,
                                            const std::string& requestId) const;
@@ -190,10 +188,10 @@ class CommunityService : public qml::Bridged<CommunityService> {
                        bool pinMessageAllMembersEnabled, const std::string& bannerJson);
   void editCommunity(const std::string& communityId, const std::string& name,
                      const std::string& description, const std::string& introMessage,
-                     const std::string& outroMessage, std::int64_t access,
-                     const std::string& color, const std::string& tags,
-                     const std::string& logoJson, const std::string& bannerJson,
-                     bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled);
+                     const std::string& outroMessage, std::int64_t access, const std::string& color,
+                     const std::string& tags, const std::string& logoJson,
+                     const std::string& bannerJson, bool historyArchiveSupportEnabled,
+                     bool pinMessageAllMembersEnabled);
   // Empty on success and when there was nothing to do, else the error text.
   std::string spectateCommunity(const std::string& communityId);
   void leaveCommunity(const std::string& communityId);

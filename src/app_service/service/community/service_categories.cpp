@@ -64,8 +64,7 @@ void CommunityService::createCommunityCategory(const std::string& communityId,
     const Json& change = firstChange(response);
     const CommunityDto received = toCommunityDto(change.at("community"));
     checkForCategoryPropertyUpdates(received, stored(communityId));
-    const auto moved =
-        applyMovedChannels(communityId, objectMember(change, "chatsModified"), true);
+    const auto moved = applyMovedChannels(communityId, objectMember(change, "chatsModified"), true);
     const Json& added = objectMember(change, "categoriesAdded");
     for (const Json& value : added) {
       const chat::Category category = chat::toCategory(value);
@@ -83,8 +82,7 @@ void CommunityService::createCommunityCategory(const std::string& communityId,
 }
 
 void CommunityService::editCommunityCategory(const std::string& communityId,
-                                             const std::string& categoryId,
-                                             const std::string& name,
+                                             const std::string& categoryId, const std::string& name,
                                              const std::vector<std::string>& channels) {
   try {
     const auto response =

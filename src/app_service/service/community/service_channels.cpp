@@ -24,9 +24,9 @@ const Json& chatsOf(const codecs::RpcResponse& response, std::string_view procNa
                     const std::string& communityId) {
   if (resultIsMissing(response) || !response.result->is_object() ||
       !response.result->contains("chats")) {
-    throw std::runtime_error(std::string(procName) +
-                             "; there is no `chats` key in the response for community id: " +
-                             communityId);
+    throw std::runtime_error(
+        std::string(procName) +
+        "; there is no `chats` key in the response for community id: " + communityId);
   }
   const Json& chats = (*response.result)["chats"];
   if (!chats.is_array()) throw std::runtime_error("\"chats\" is not an array: " + chats.dump());
@@ -83,8 +83,7 @@ void CommunityService::editCommunityChannel(const std::string& communityId,
                                             const std::string& channelId, const std::string& name,
                                             const std::string& description,
                                             const std::string& emoji, const std::string& color,
-                                            const std::string& categoryId,
-                                            std::int64_t position) {
+                                            const std::string& categoryId, std::int64_t position) {
   constexpr std::string_view kProc = "editCommunityChannel";
   try {
     const auto response = backend::communities::editCommunityChannel(
@@ -125,10 +124,9 @@ void CommunityService::deleteCommunityChat(const std::string& communityId,
     out->chatId = chatId;
     events_.emit(kEventCommunityChannelDeleted, out);
   } catch (const std::exception& e) {
-    kLog.error("Error deleting community channel", {{"msg", e.what()},
-                                                    {"communityId", communityId},
-                                                    {"chatId", chatId},
-                                                    {"procName", kProc}});
+    kLog.error(
+        "Error deleting community channel",
+        {{"msg", e.what()}, {"communityId", communityId}, {"chatId", chatId}, {"procName", kProc}});
   }
 }
 

@@ -48,15 +48,12 @@ bool holdsNonEmptyArray(const Json& result, const char* key) {
 
 }  // namespace
 
-void CommunityService::createCommunity(const std::string& name, const std::string& description,
-                                       const std::string& introMessage,
-                                       const std::string& outroMessage, std::int64_t access,
-                                       const std::string& color, const std::string& tags,
-                                       const std::string& imageUrl, std::int64_t aX,
-                                       std::int64_t aY, std::int64_t bX, std::int64_t bY,
-                                       bool historyArchiveSupportEnabled,
-                                       bool pinMessageAllMembersEnabled,
-                                       const std::string& bannerJson) {
+void CommunityService::createCommunity(
+    const std::string& name, const std::string& description, const std::string& introMessage,
+    const std::string& outroMessage, std::int64_t access, const std::string& color,
+    const std::string& tags, const std::string& imageUrl, std::int64_t aX, std::int64_t aY,
+    std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
+    bool pinMessageAllMembersEnabled, const std::string& bannerJson) {
   try {
     const std::string banner = localBanner(bannerJson);
     const auto response = backend::communities::createCommunity(
@@ -90,9 +87,9 @@ void CommunityService::editCommunity(const std::string& communityId, const std::
     const std::string banner = localBanner(bannerJson);
     const double x = crop.at("x").get<double>();
     const double y = crop.at("y").get<double>();
-    const backend::communities::ImageCrop corners{
-        truncated(x), truncated(y), truncated(x + crop.at("width").get<double>()),
-        truncated(y + crop.at("height").get<double>())};
+    const backend::communities::ImageCrop corners{truncated(x), truncated(y),
+                                                  truncated(x + crop.at("width").get<double>()),
+                                                  truncated(y + crop.at("height").get<double>())};
     const auto response = backend::communities::editCommunity(
         communityId, name, description, introMessage, outroMessage, access, color,
         tagsOrEmptyList(tags),

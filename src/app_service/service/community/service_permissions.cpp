@@ -53,20 +53,18 @@ void CommunityService::createOrEditCommunityTokenPermission(
     }
     const std::string criteria = criteriaText(tokenPermission.tokenCriteria);
     const auto type = static_cast<std::int64_t>(tokenPermission.type);
-    const auto response =
-        editing ? backend::communities::editCommunityTokenPermission(
-                      communityId, tokenPermission.id, type, criteria, tokenPermission.chatIds,
-                      tokenPermission.isPrivate)
-                : backend::communities::createCommunityTokenPermission(
-                      communityId, type, criteria, tokenPermission.chatIds,
-                      tokenPermission.isPrivate);
+    const auto response = editing ? backend::communities::editCommunityTokenPermission(
+                                        communityId, tokenPermission.id, type, criteria,
+                                        tokenPermission.chatIds, tokenPermission.isPrivate)
+                                  : backend::communities::createCommunityTokenPermission(
+                                        communityId, type, criteria, tokenPermission.chatIds,
+                                        tokenPermission.isPrivate);
     if (!hasResult(response)) {
       emitFailure();
       return;
     }
-    const Json& permissions =
-        firstCommunityChange(response).at(editing ? "tokenPermissionsModified"
-                                                  : "tokenPermissionsAdded");
+    const Json& permissions = firstCommunityChange(response).at(editing ? "tokenPermissionsModified"
+                                                                        : "tokenPermissionsAdded");
     if (!permissions.is_object()) throw std::runtime_error("changed permissions are no object");
     for (auto it = permissions.begin(); it != permissions.end(); ++it) {
       CommunityTokenPermissionDto permission = toCommunityTokenPermissionDto(it.value());
@@ -74,9 +72,9 @@ void CommunityService::createOrEditCommunityTokenPermission(
       auto out = std::make_shared<CommunityTokenPermissionArgs>();
       out->communityId = communityId;
       out->tokenPermission = std::move(permission);
-      events_.emit(editing ? kEventCommunityTokenPermissionUpdated
-                           : kEventCommunityTokenPermissionCreated,
-                   out);
+      events_.emit(
+          editing ? kEventCommunityTokenPermissionUpdated : kEventCommunityTokenPermissionCreated,
+          out);
     }
   } catch (const std::exception& e) {
     kLog.error("Error creating/editing community token permission", {{"msg", e.what()}});

@@ -10,10 +10,9 @@ namespace {
 
 std::vector<chat::ChatDto> sorted(std::vector<chat::ChatDto> chats, SortOrder order) {
   const auto compare = order == SortOrder::Ascending ? &sortAsc : &sortDesc;
-  std::stable_sort(chats.begin(), chats.end(), [compare](const chat::ChatDto& a,
-                                                         const chat::ChatDto& b) {
-    return compare(a, b) < 0;
-  });
+  std::stable_sort(
+      chats.begin(), chats.end(),
+      [compare](const chat::ChatDto& a, const chat::ChatDto& b) { return compare(a, b) < 0; });
   return chats;
 }
 
@@ -91,7 +90,7 @@ std::vector<chat::ChatDto> CommunityService::getChats(const std::string& communi
 }
 
 chat::Category CommunityService::getCategoryById(const std::string& communityId,
-                                                  const std::string& categoryId) const {
+                                                 const std::string& categoryId) const {
   const auto it = communities_.find(communityId);
   if (it == communities_.end()) {
     kLog.error("trying to get community categories for an unexisting community id");

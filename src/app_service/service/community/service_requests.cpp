@@ -24,9 +24,8 @@ backend::RpcException requestNotFound(const std::string& requestId) {
 
 int requestIndex(const std::vector<CommunityMembershipRequestDto>& list,
                  const std::string& requestId) {
-  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& r) {
-    return r.id == requestId;
-  });
+  const auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.id == requestId; });
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
@@ -197,8 +196,7 @@ void CommunityService::onAsyncAcceptRequestToJoinCommunityDone(const std::string
     const CommunityDto& community = stored(communityId);
     if (requestIndex(community.pendingRequestsToJoin, requestId) >= 0 ||
         requestIndex(community.declinedRequestsToJoin, requestId) >= 0) {
-      (void)removeMembershipRequestFromCommunityAndGetMemberPubkey(communityId, requestId,
-                                                                   updated);
+      (void)removeMembershipRequestFromCommunityAndGetMemberPubkey(communityId, requestId, updated);
     } else {
       stored(communityId).members = updated.members;
     }
@@ -268,8 +266,7 @@ std::string CommunityService::removeMembershipRequestFromCommunityAndGetMemberPu
     const CommunityDto& updatedCommunity) {
   CommunityDto community = stored(communityId);
   std::string pubKey;
-  if (const int pending = requestIndex(community.pendingRequestsToJoin, requestId);
-      pending >= 0) {
+  if (const int pending = requestIndex(community.pendingRequestsToJoin, requestId); pending >= 0) {
     pubKey = community.pendingRequestsToJoin[static_cast<std::size_t>(pending)].publicKey;
     community.pendingRequestsToJoin.erase(community.pendingRequestsToJoin.begin() + pending);
   } else if (const int declined = requestIndex(community.declinedRequestsToJoin, requestId);
@@ -297,8 +294,7 @@ std::vector<CommunityMembershipRequestDto> CommunityService::pendingRequestsToJo
 std::vector<CommunityMembershipRequestDto> CommunityService::declinedRequestsToJoinForCommunity(
     const std::string& communityId) const {
   try {
-    return readRequestList(
-        backend::communities::declinedRequestsToJoinForCommunity(communityId));
+    return readRequestList(backend::communities::declinedRequestsToJoinForCommunity(communityId));
   } catch (const std::exception& e) {
     kLog.error("Error fetching community declined requests", {{"msg", e.what()}});
     return {};
@@ -308,8 +304,7 @@ std::vector<CommunityMembershipRequestDto> CommunityService::declinedRequestsToJ
 std::vector<CommunityMembershipRequestDto> CommunityService::canceledRequestsToJoinForCommunity(
     const std::string& communityId) const {
   try {
-    return readRequestList(
-        backend::communities::canceledRequestsToJoinForCommunity(communityId));
+    return readRequestList(backend::communities::canceledRequestsToJoinForCommunity(communityId));
   } catch (const std::exception& e) {
     kLog.error("Error fetching community requests", {{"msg", e.what()}});
     return {};

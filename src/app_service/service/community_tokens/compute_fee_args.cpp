@@ -9,7 +9,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json amountJson(const shared_models::CurrencyAmountPtr& amount) {
-  return amount ? amount->toJsonNode() : shared_models::CurrencyAmount::newCurrencyAmount()->toJsonNode();
+  return amount ? amount->toJsonNode()
+                : shared_models::CurrencyAmount::newCurrencyAmount()->toJsonNode();
 }
 
 }  // namespace

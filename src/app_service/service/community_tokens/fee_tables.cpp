@@ -23,7 +23,8 @@ const Json& member(const Json& json, const char* key) {
 
 std::int64_t integerOrZero(const Json& value) {
   if (!value.is_number_integer()) return 0;
-  if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
     return 0;
   return value.get<std::int64_t>();
 }
@@ -78,13 +79,11 @@ GasTable toGasTable(const Json& json) {
 }
 
 FeeTable toFeeTable(const Json& json) {
-  return readTable<FeeTable>(json, "Error converting to fee table",
-                             [](const Json& key, const Json& value) {
-                               if (!value.is_object())
-                                 throw std::invalid_argument("a fee entry is not an object");
-                               return std::pair{integerOrZero(key),
-                                                *transaction::decodeSuggestedFeesDto(value)};
-                             });
+  return readTable<FeeTable>(
+      json, "Error converting to fee table", [](const Json& key, const Json& value) {
+        if (!value.is_object()) throw std::invalid_argument("a fee entry is not an object");
+        return std::pair{integerOrZero(key), *transaction::decodeSuggestedFeesDto(value)};
+      });
 }
 
 }  // namespace velkor::community_tokens

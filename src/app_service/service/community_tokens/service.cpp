@@ -151,8 +151,9 @@ std::string CommunityTokensService::contractOwnerName(std::int64_t chainId,
                                                       const std::string& contractAddress) {
   try {
     const auto reply = backend::community_tokens::contractOwner(chainId, contractAddress);
-    const std::string owner =
-        reply.result && reply.result->is_string() ? lowerAscii(reply.result->get<std::string>()) : "";
+    const std::string owner = reply.result && reply.result->is_string()
+                                  ? lowerAscii(reply.result->get<std::string>())
+                                  : "";
     for (const auto& account : walletAccountService_.getWalletAccounts()) {
       if (account && !owner.empty() && lowerAscii(account->address) == owner) return account->name;
     }
@@ -216,10 +217,9 @@ void CommunityTokensService::onRefreshTransferableTokenOwners() {
 }
 
 void CommunityTokensService::queueOwnersFetch(const CommunityTokenDto& token) {
-  const bool queued =
-      std::any_of(tokensToFetchOwners_.begin(), tokensToFetchOwners_.end(), [&](const auto& t) {
-        return t.chainId == token.chainId && t.address == token.address;
-      });
+  const bool queued = std::any_of(
+      tokensToFetchOwners_.begin(), tokensToFetchOwners_.end(),
+      [&](const auto& t) { return t.chainId == token.chainId && t.address == token.address; });
   if (!queued) tokensToFetchOwners_.push_back(token);
   if (tokenOwners1SecTimer_) tokenOwners1SecTimer_->start();
 }
@@ -243,9 +243,10 @@ void CommunityTokensService::onCommunityTokenOwnersFetched(const std::string& re
         chainIt != answer.end() && chainIt->is_number_integer() ? chainIt->get<std::int64_t>() : 0;
     const std::string error = text("error");
     if (!error.empty()) {
-      kLog.error("Can't fetch community token owners", {{"chainId", chainId},
-                                                        {"contractAddress", text("contractAddress")},
-                                                        {"errorMsg", error}});
+      kLog.error("Can't fetch community token owners",
+                 {{"chainId", chainId},
+                  {"contractAddress", text("contractAddress")},
+                  {"errorMsg", error}});
       return;
     }
     auto args = std::make_shared<CommunityTokenOwnersArgs>();

@@ -101,8 +101,7 @@ class CommunityTokensService : public qml::Bridged<CommunityTokensService> {
                                                                 std::int64_t chainId,
                                                                 const std::string& contractAddress);
   void deployCollectibles(const std::string& communityId, const std::string& addressFrom,
-                          const std::string& password,
-                          const DeploymentParameters& deploymentParams,
+                          const std::string& password, const DeploymentParameters& deploymentParams,
                           const community::CommunityTokensMetadataDto& tokenMetadata,
                           std::int64_t chainId);
   void airdropCollectibles(const std::string& communityId, const std::string& password,

@@ -74,9 +74,8 @@ CommunityTokensService::create0CurrencyAmounts() {
 std::pair<shared_models::CurrencyAmountPtr, shared_models::CurrencyAmountPtr>
 CommunityTokensService::createCurrencyAmounts(const codecs::UInt256& feeWei, double fiatValue) {
   return {shared_models::CurrencyAmount::newCurrencyAmount(weiToEth(feeWei), "ETH", 4, false),
-          shared_models::CurrencyAmount::newCurrencyAmount(fiatValue,
-                                                           settingsService_.getCurrency(), 2,
-                                                           false)};
+          shared_models::CurrencyAmount::newCurrencyAmount(
+              fiatValue, settingsService_.getCurrency(), 2, false)};
 }
 
 ComputeFeeArgs CommunityTokensService::createComputeFeeArgsWithError(
@@ -249,7 +248,8 @@ void CommunityTokensService::parseFeeResponseAndEmitSignal(const std::string& re
       if (!request) throw std::runtime_error("the fee answer belongs to no request");
       storeTablesIfNewest(*request, gasTable, feeTable);
       const auto fees = feeTable.find(request->chainId);
-      if (fees == feeTable.end()) throw std::runtime_error("the fee answer has no fees for the chain");
+      if (fees == feeTable.end())
+        throw std::runtime_error("the fee answer has no fees for the chain");
       const codecs::UInt256 feeWei = computeFeeWei(gasTable.begin()->second, fees->second);
       args = std::make_shared<ComputeFeeArgs>(createComputeFeeArgsFromEthAndBalance(
           feeWei, getWalletBalanceForChain(request->accountAddress, request->chainId)));
@@ -272,9 +272,8 @@ void CommunityTokensService::onAirdropFees(const std::string& response) {
     const Json answer = Json::parse(response);
     const std::string errorMessage = errorOf(answer);
     if (!errorMessage.empty()) {
-      const auto it = std::find_if(feeRequests_.begin(), feeRequests_.end(), [](const FeeRequest& r) {
-        return r.slot == kAirdropFeesSlot;
-      });
+      const auto it = std::find_if(feeRequests_.begin(), feeRequests_.end(),
+                                   [](const FeeRequest& r) { return r.slot == kAirdropFeesSlot; });
       std::vector<CommunityTokenAndAmount> lines;
       if (it != feeRequests_.end()) {
         lines = std::move(it->lines);

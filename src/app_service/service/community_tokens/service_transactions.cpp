@@ -185,8 +185,9 @@ void CommunityTokensService::airdropCollectibles(
       const std::string sender = contractOwner(token.chainId, token.address);
       const auto txData = buildTransactionDataDto(sender, token.chainId, token.address);
       if (isEmptyRecord(txData) || line.amount <= 0 || walletAddresses.empty()) {
-        kLog.error("Airdrop line not sent",
-                   {{"chainId", token.chainId}, {"address", token.address}, {"amount", line.amount}});
+        kLog.error(
+            "Airdrop line not sent",
+            {{"chainId", token.chainId}, {"address", token.address}, {"amount", line.amount}});
         break;
       }
       kLog.debug("Airdrop collectibles ",
@@ -234,9 +235,7 @@ std::vector<codecs::UInt256> CommunityTokensService::collectTokensToBurn(
     const auto available = static_cast<std::int64_t>(balances.size() - used);
     if (available < line.amount) {
       kLog.error("amount to burn is higher than the number of tokens",
-                 {{"amount", line.amount},
-                  {"balance", available},
-                  {"owner", line.walletAddress}});
+                 {{"amount", line.amount}, {"balance", available}, {"owner", line.walletAddress}});
       return {};
     }
     for (std::int64_t i = 0; i < line.amount; ++i) {
@@ -254,8 +253,8 @@ std::vector<codecs::UInt256> CommunityTokensService::getTokensToBurn(
     return {};
   }
   const auto ids = collectTokensToBurn(
-      walletAndAmounts, getCommunityTokenOwners(contract.communityId, contract.chainId,
-                                                contract.address));
+      walletAndAmounts,
+      getCommunityTokenOwners(contract.communityId, contract.chainId, contract.address));
   if (ids.empty()) kLog.error("Can't find token ids to burn");
   return ids;
 }
@@ -271,10 +270,10 @@ void CommunityTokensService::selfDestructCollectibles(
     const auto txData = buildTransactionDataDto(sender, contract.chainId, contract.address);
     if (isEmptyRecord(txData)) throw std::runtime_error("no transaction could be built");
     kLog.debug("Remote destruct collectibles ", {{"chainId", contract.chainId},
-                                                {"address", contract.address},
-                                                {"tokens", std::to_string(ids.size())}});
-    const auto reply = backend::community_tokens::remoteBurn(
-        contract.chainId, contract.address, eth::toJson(txData), password, ids);
+                                                 {"address", contract.address},
+                                                 {"tokens", std::to_string(ids.size())}});
+    const auto reply = backend::community_tokens::remoteBurn(contract.chainId, contract.address,
+                                                             eth::toJson(txData), password, ids);
     const std::string transactionHash = resultText(reply);
     kLog.debug("Remote destruct transaction hash ", {{"transactionHash", transactionHash}});
     emitDestructOrBurn(kEventCommunityTokenRemoteDestructDuduve, contract, transactionHash,
@@ -301,9 +300,8 @@ void CommunityTokensService::burnCollectibles(const std::string& /*communityId*/
     const std::string sender = contractOwner(contract.chainId, contract.address);
     const auto txData = buildTransactionDataDto(sender, contract.chainId, contract.address);
     if (isEmptyRecord(txData)) throw std::runtime_error("no transaction could be built");
-    kLog.debug("Burn collectibles ", {{"chainId", contract.chainId},
-                                     {"address", contract.address},
-                                     {"amount", amount}});
+    kLog.debug("Burn collectibles ",
+               {{"chainId", contract.chainId}, {"address", contract.address}, {"amount", amount}});
     const auto reply = backend::community_tokens::burn(contract.chainId, contract.address,
                                                        eth::toJson(txData), password, amount);
     const std::string transactionHash = resultText(reply);
@@ -314,8 +312,8 @@ void CommunityTokensService::burnCollectibles(const std::string& /*communityId*/
     lowered.supply -= amount;
     transactionService_.watchTransaction(
         transactionHash, sender, contract.address,
-        kindName(transaction::PendingTransactionType::CollectibleBurn),
-        toJsonNode(lowered).dump(), contract.chainId, true);
+        kindName(transaction::PendingTransactionType::CollectibleBurn), toJsonNode(lowered).dump(),
+        contract.chainId, true);
   } catch (const std::exception& e) {
     kLog.error("Burn error", {{"msg", e.what()}});
     emitDestructOrBurn(kEventCommunityTokenBurnDuduve, contract, "",
@@ -363,9 +361,9 @@ void CommunityTokensService::onDeploymentMined(const transaction::TransactionMin
 void CommunityTokensService::onAirdropMined(const transaction::TransactionMinedArgs& mined) {
   try {
     const CommunityTokenDto token = toCommunityTokenDto(Json::parse(mined.data));
-    emitAirdropLine(token, mined.transactionHash,
-                    mined.success ? ContractTransactionDuduve::Completed
-                                  : ContractTransactionDuduve::Failed);
+    emitAirdropLine(
+        token, mined.transactionHash,
+        mined.success ? ContractTransactionDuduve::Completed : ContractTransactionDuduve::Failed);
     if (mined.success) queueOwnersFetch(token);
   } catch (const std::exception& e) {
     kLog.error("Error processing Collectible airdrop pending transaction event",
@@ -373,13 +371,12 @@ void CommunityTokensService::onAirdropMined(const transaction::TransactionMinedA
   }
 }
 
-void CommunityTokensService::onRemoteDestructMined(
-    const transaction::TransactionMinedArgs& mined) {
+void CommunityTokensService::onRemoteDestructMined(const transaction::TransactionMinedArgs& mined) {
   try {
     const CommunityTokenDto token = toCommunityTokenDto(Json::parse(mined.data));
-    emitDestructOrBurn(kEventCommunityTokenRemoteDestructDuduve, token, mined.transactionHash,
-                       mined.success ? ContractTransactionDuduve::Completed
-                                     : ContractTransactionDuduve::Failed);
+    emitDestructOrBurn(
+        kEventCommunityTokenRemoteDestructDuduve, token, mined.transactionHash,
+        mined.success ? ContractTransactionDuduve::Completed : ContractTransactionDuduve::Failed);
     if (mined.success) queueOwnersFetch(token);
   } catch (const std::exception& e) {
     kLog.error("Error processing Collectible self destruct pending transaction event",
@@ -403,9 +400,9 @@ void CommunityTokensService::onBurnMined(const transaction::TransactionMinedArgs
           findContractByUniqueId(common::contractUniqueKey(token.chainId, token.address));
       if (!stored.address.empty()) token.supply = stored.supply;
     }
-    emitDestructOrBurn(kEventCommunityTokenBurnDuduve, token, mined.transactionHash,
-                       mined.success ? ContractTransactionDuduve::Completed
-                                     : ContractTransactionDuduve::Failed);
+    emitDestructOrBurn(
+        kEventCommunityTokenBurnDuduve, token, mined.transactionHash,
+        mined.success ? ContractTransactionDuduve::Completed : ContractTransactionDuduve::Failed);
   } catch (const std::exception& e) {
     kLog.error("Error processing Collectible burn pending transaction event",
                {{"msg", e.what()}, {"receivedData", transaction::toText(mined)}});

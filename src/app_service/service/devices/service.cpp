@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "app/core/signals/carriers/installations_carrier.h"
 #include "app/core/signals/local_pairing_signal.h"
 #include "app/core/signals/remote_signals/signal_intake.h"
 #include "app/core/signals/remote_signals/signal_type.h"
@@ -13,7 +14,6 @@
 #include "app_service/service/accounts/service.h"
 #include "app_service/service/devices/async_tasks/input_connection_string_task.h"
 #include "app_service/service/devices/async_tasks/load_devices_task.h"
-#include "app/core/signals/carriers/installations_carrier.h"
 #include "app_service/service/settings/service.h"
 #include "backend/call_forms.h"
 #include "backend/installations/installations.h"

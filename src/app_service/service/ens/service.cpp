@@ -42,12 +42,10 @@ const qml::BridgedType<EnsService>& EnsService::bridgedType() {
   using qml::QMetaType;
   const auto responseSlot = [](std::string_view name,
                                void (EnsService::*member)(const std::string&)) {
-    return B::slot(qml::SlotDefinition{std::string(name).c_str(),
-                                       QMetaType::Void,
-                                       {{"response", QMetaType::QString}}},
-                   [member](EnsService& s, std::span<qml::QVariant> a) {
-                     (s.*member)(a[1].stringVal());
-                   });
+    return B::slot(
+        qml::SlotDefinition{
+            std::string(name).c_str(), QMetaType::Void, {{"response", QMetaType::QString}}},
+        [member](EnsService& s, std::span<qml::QVariant> a) { (s.*member)(a[1].stringVal()); });
   };
   static const B type{
       "Service",
@@ -123,7 +121,8 @@ std::vector<EnsUsernameDto> EnsService::getAllMyEnsUsernames(bool includePending
   }
   std::vector<EnsUsernameDto> out;
   for (const auto& entry : *response.result) out.push_back(toEnsUsernameDto(entry));
-  if (includePending) out.insert(out.end(), pendingEnsUsernames_.begin(), pendingEnsUsernames_.end());
+  if (includePending)
+    out.insert(out.end(), pendingEnsUsernames_.begin(), pendingEnsUsernames_.end());
   return out;
 }
 
@@ -196,8 +195,7 @@ void EnsService::checkEnsUsernameAvailability(const std::string& username, bool 
     arg.myWalletAddress = myWalletAddress();
     threadpool_.start(arg, &checkEnsAvailabilityTask);
   } catch (const std::exception& e) {
-    kLog.error("error occurred",
-               {{"procName", "checkEnsUsernameAvailability"}, {"msg", e.what()}});
+    kLog.error("error occurred", {{"procName", "checkEnsUsernameAvailability"}, {"msg", e.what()}});
   }
 }
 

@@ -89,8 +89,7 @@ class EnsService : public qml::Bridged<EnsService> {
                                                     const std::string& address) const;
   [[nodiscard]] std::int64_t releaseEnsEstimate(std::int64_t chainId, const std::string& username,
                                                 const std::string& address) const;
-  [[nodiscard]] std::int64_t setPubKeyGasEstimate(std::int64_t chainId,
-                                                  const std::string& username,
+  [[nodiscard]] std::int64_t setPubKeyGasEstimate(std::int64_t chainId, const std::string& username,
                                                   const std::string& address) const;
   [[nodiscard]] std::string getEnsRegisteredAddress() const;
   // The maker's token on the ENS chain; null when the token list lacks it.
@@ -105,11 +104,10 @@ class EnsService : public qml::Bridged<EnsService> {
                           const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
                           const std::string& maxFeePerGas, const std::string& password,
                           bool eip1559Enabled);
-  std::string release(std::int64_t chainId, const std::string& username,
-                      const std::string& address, const std::string& gas,
-                      const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
-                      const std::string& maxFeePerGas, const std::string& password,
-                      bool eip1559Enabled);
+  std::string release(std::int64_t chainId, const std::string& username, const std::string& address,
+                      const std::string& gas, const std::string& gasPrice,
+                      const std::string& maxPriorityFeePerGas, const std::string& maxFeePerGas,
+                      const std::string& password, bool eip1559Enabled);
   std::string setPubKey(std::int64_t chainId, const std::string& username,
                         const std::string& address, const std::string& gas,
                         const std::string& gasPrice, const std::string& maxPriorityFeePerGas,

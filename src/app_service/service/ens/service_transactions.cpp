@@ -133,7 +133,7 @@ std::string EnsService::registerEns(std::int64_t chainId, const std::string& use
                                     bool eip1559Enabled) {
   try {
     const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
-                                          eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
+                                               eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
     // The token is the watched recipient: without it nothing is sent.
     const auto token = getVelkorToken();
     if (!token) throw std::runtime_error("the maker's token is not known on the ENS chain");
@@ -141,8 +141,8 @@ std::string EnsService::registerEns(std::int64_t chainId, const std::string& use
         backend::ens::registerEns(chainId, eth::toJson(tx), password, username, chatKey()));
     const std::string fullName = formatUsername(username, true);
     transactionService_.watchTransaction(hash, address, token::addressAsString(*token),
-                                         kindName(PendingTransactionType::RegisterENS), fullName, chainId,
-                                         true);
+                                         kindName(PendingTransactionType::RegisterENS), fullName,
+                                         chainId, true);
     pendingEnsUsernames_.insert({chainId, fullName});
     return answer(hash, true);
   } catch (const std::exception& e) {
@@ -159,13 +159,13 @@ std::string EnsService::release(std::int64_t chainId, const std::string& usernam
                                 bool eip1559Enabled) {
   try {
     const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
-                                          eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
-    const std::string hash = hashResult(backend::ens::release(
-        chainId, eth::toJson(tx), password, EnsUtils::removeDomain(username)));
+                                               eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
+    const std::string hash = hashResult(backend::ens::release(chainId, eth::toJson(tx), password,
+                                                              EnsUtils::removeDomain(username)));
     const std::string registrar = getEnsRegisteredAddress();
     transactionService_.watchTransaction(hash, address, registrar,
-                                         kindName(PendingTransactionType::ReleaseENS), username, chainId,
-                                         true);
+                                         kindName(PendingTransactionType::ReleaseENS), username,
+                                         chainId, true);
     pendingEnsUsernames_.erase({chainId, username});
     return answer(hash, true);
   } catch (const std::exception& e) {
@@ -182,17 +182,17 @@ std::string EnsService::setPubKey(std::int64_t chainId, const std::string& usern
                                   bool eip1559Enabled) {
   try {
     const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
-                                          eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
+                                               eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
     const std::string name = EnsUtils::addDomain(username);
     // The resolver is the watched recipient: without it nothing is sent.
     const std::string resolver = hashResult(backend::ens::resolver(chainId, name));
     if (resolver.empty() || resolver == kZeroAddress)
       throw std::runtime_error("the name has no resolver: " + name);
-    const std::string hash = hashResult(
-        backend::ens::setPubKey(chainId, eth::toJson(tx), password, name, chatKey()));
+    const std::string hash =
+        hashResult(backend::ens::setPubKey(chainId, eth::toJson(tx), password, name, chatKey()));
     transactionService_.watchTransaction(hash, address, resolver,
-                                         kindName(PendingTransactionType::SetPubKey), username, chainId,
-                                         true);
+                                         kindName(PendingTransactionType::SetPubKey), username,
+                                         chainId, true);
     pendingEnsUsernames_.insert({chainId, username});
     return answer(hash, true);
   } catch (const std::exception& e) {
@@ -210,11 +210,9 @@ void EnsService::doConnect() {
         const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
         if (!mined) return;
         if (mined->success)
-          confirmTransaction(kind, mined->chainId, mined->data,
-                             mined->transactionHash);
+          confirmTransaction(kind, mined->chainId, mined->data, mined->transactionHash);
         else
-          revertTransaction(kind, mined->chainId, mined->data,
-                            mined->transactionHash);
+          revertTransaction(kind, mined->chainId, mined->data, mined->transactionHash);
       } catch (const std::exception& e) {
         kLog.error("error occurred", {{"procName", "doConnect"}, {"msg", e.what()}});
       }

@@ -42,9 +42,9 @@ struct EnsUtils {
       const std::string& maxFeePerGas, const std::string& data = "");
   // A call of the contract with value 0; the caller sets the call data.
   [[nodiscard]] static eth::TransactionDataDto buildTokenTransaction(
-      const codecs::Address& source, const codecs::Address& contractAddress,
-      const std::string& gas, const std::string& gasPrice, bool isEIP1559Enabled,
-      const std::string& maxPriorityFeePerGas, const std::string& maxFeePerGas);
+      const codecs::Address& source, const codecs::Address& contractAddress, const std::string& gas,
+      const std::string& gasPrice, bool isEIP1559Enabled, const std::string& maxPriorityFeePerGas,
+      const std::string& maxFeePerGas);
   // A hexadecimal base-unit amount as exact decimal token units: "1.5" of an
   // 18-decimal token reads "1.500000000000000000", a whole amount has no
   // fraction. Throws std::invalid_argument on a character that is not hex.

@@ -34,7 +34,8 @@ LinkLocation locateLink(std::string_view link) {
     host = host.substr(0, port);
   }
   LinkLocation out;
-  for (const char c : host) out.host.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (const char c : host)
+    out.host.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   if (authorityEnd != std::string_view::npos) {
     const std::string_view tail = rest.substr(authorityEnd);
     out.path = std::string(tail.substr(0, tail.find_first_of("?#")));

@@ -24,10 +24,10 @@ std::atomic<std::uint32_t> gCounter{0};
 }  // namespace
 
 std::string newObjectId() {
-  const auto seconds = static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::seconds>(
-          std::chrono::system_clock::now().time_since_epoch())
-          .count());
+  const auto seconds =
+      static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count());
   return fmt::format("{:08x}{:08x}{:08x}", seconds, processRandom(),
                      gCounter.fetch_add(1, std::memory_order_relaxed));
 }

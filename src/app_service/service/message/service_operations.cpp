@@ -20,9 +20,9 @@ using Json = nlohmann::ordered_json;
 const logging::Logger kLog{"messages-service"};
 
 void logFailure(std::string_view procName, const std::exception& e) {
-  kLog.error("error: ", {{"procName", procName},
-                         {"errName", accounts::failureKind(e)},
-                         {"errDesription", e.what()}});
+  kLog.error(
+      "error: ",
+      {{"procName", procName}, {"errName", accounts::failureKind(e)}, {"errDesription", e.what()}});
 }
 
 void logCheck(std::string_view procName, std::string_view description) {
@@ -162,8 +162,7 @@ void MessageService::editMessage(const std::string& messageId, std::int64_t cont
     const auto response = backend::messages::editMessage(messageId, contentType, text);
     std::vector<MessageDto> messages;
     const Json reply = response.result.value_or(Json());
-    if (const Json* list = member(reply, "messages");
-        list != nullptr && list->is_array()) {
+    if (const Json* list = member(reply, "messages"); list != nullptr && list->is_array()) {
       for (const auto& element : *list) messages.push_back(toMessageDto(element));
     }
     if (messages.empty()) {

@@ -66,7 +66,8 @@ void MessageService::asyncLoadMoreMessagesForChat(const std::string& chatId, std
     cursor->setPending();
     threadpool_.start(std::move(arg), &asyncFetchChatMessagesTask);
   } catch (const std::exception& e) {
-    kLog.error("error: ", {{"procName", "asyncLoadMoreMessagesForChat"}, {"errDesription", e.what()}});
+    kLog.error("error: ",
+               {{"procName", "asyncLoadMoreMessagesForChat"}, {"errDesription", e.what()}});
   }
 }
 
@@ -156,7 +157,8 @@ void MessageService::onAsyncLoadPinnedMessagesForChat(const std::string& respons
       cursor->clearPending();
     }
     out->pinnedMessages = listOf<PinnedMessageDto>(answer, "pinnedMessages", toPinnedMessageDto);
-    numOfPinnedMessagesPerChat_[out->chatId] = static_cast<std::int64_t>(out->pinnedMessages.size());
+    numOfPinnedMessagesPerChat_[out->chatId] =
+        static_cast<std::int64_t>(out->pinnedMessages.size());
   } catch (const std::exception& e) {
     kLog.error("error: ",
                {{"procName", "onAsyncLoadPinnedMessagesForChat"}, {"errDesription", e.what()}});

@@ -111,7 +111,8 @@ void MessageService::onMarkCertainMessagesRead(const std::string& response) {
   auto out = std::make_shared<MessagesMarkedAsReadArgs>();
   out->chatId = textOf(answer, "chatId");
   if (const auto ids = answer.find("messagesIds"); ids != answer.end() && ids->is_array()) {
-    for (const auto& id : *ids) out->messagesIds.push_back(id.is_string() ? id.get<std::string>() : "");
+    for (const auto& id : *ids)
+      out->messagesIds.push_back(id.is_string() ? id.get<std::string>() : "");
   }
   out->messagesCount = integerOf(answer, "count");
   if (out->messagesCount < static_cast<std::int64_t>(out->messagesIds.size())) {

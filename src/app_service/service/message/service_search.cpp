@@ -58,14 +58,14 @@ void MessageService::onAsyncSearchMessages(const std::string& response) {
   }
   // An answer to an earlier search would overwrite the newer one's results.
   const auto echoed = [&](const char* key) { return answer.contains(key) ? answer[key] : Json(); };
-  if (latestSearch_ &&
-      searchKey(echoed("communityIds"), echoed("chatIds"), echoed("searchTerm")) != *latestSearch_) {
+  if (latestSearch_ && searchKey(echoed("communityIds"), echoed("chatIds"), echoed("searchTerm")) !=
+                           *latestSearch_) {
     kLog.info("dropping the answer to an earlier search", {{"procName", "onAsyncSearchMessages"}});
     return;
   }
   if (const auto error = answer.find("error"); error != answer.end()) {
-    finishAsyncSearchMessagesWithError("", error->is_string() ? error->get<std::string>()
-                                                              : error->dump());
+    finishAsyncSearchMessagesWithError(
+        "", error->is_string() ? error->get<std::string>() : error->dump());
     return;
   }
   const auto outer = answer.find("messages");

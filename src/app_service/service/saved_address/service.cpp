@@ -61,9 +61,8 @@ void SavedAddressService::fetchAddresses() {
       }
     }
   } catch (const std::exception& e) {
-    kLog.error("error: ", {{"procName", "fetchAddress"},
-                           {"errName", kindOf(e)},
-                           {"errDesription", e.what()}});
+    kLog.error("error: ",
+               {{"procName", "fetchAddress"}, {"errName", kindOf(e)}, {"errDesription", e.what()}});
   }
 }
 

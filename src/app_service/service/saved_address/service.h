@@ -37,7 +37,9 @@ class SavedAddressService {
   [[nodiscard]] bool isDisposed() const { return disposed_; }
 
   // Test and main network entries alike, in the backend's order.
-  [[nodiscard]] std::vector<SavedAddressDtoPtr> getSavedAddresses() const { return savedAddresses_; }
+  [[nodiscard]] std::vector<SavedAddressDtoPtr> getSavedAddresses() const {
+    return savedAddresses_;
+  }
   // Both return "" on success, else the failure's message (and reload
   // nothing). `isTest` comes from the current test-networks setting.
   std::string createOrUpdateSavedAddress(const std::string& name, const std::string& address,

@@ -6,10 +6,10 @@
 #include <exception>
 #include <variant>
 
+#include "app/core/signals/carriers/settings_changes_carrier.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app_service/common/utils.h"
 #include "app_service/service/node_configuration/fleet_name.h"
-#include "app/core/signals/carriers/settings_changes_carrier.h"
 #include "backend/settings/notifications.h"
 #include "backend/settings/settings.h"
 #include "logging/logger.h"

@@ -36,7 +36,9 @@ const qml::BridgedType<StickersService>& StickersService::bridgedType() {
                            void (StickersService::*member)(const std::string&)) {
     return B::slot(
         qml::SlotDefinition{std::string(name), QMetaType::Void, {{parameter, QMetaType::QString}}},
-        [member](StickersService& s, std::span<qml::QVariant> a) { (s.*member)(a[1].stringVal()); });
+        [member](StickersService& s, std::span<qml::QVariant> a) {
+          (s.*member)(a[1].stringVal());
+        });
   };
   static const B type{
       "Service",
@@ -73,21 +75,21 @@ void StickersService::init() {
   initialised_ = true;
   obtainMarketStickerPacks();
   using transaction::PendingTransactionType;
-  subscriptions_.on(transaction::event(PendingTransactionType::BuyStickerPack),
-                    [this](const core::ArgsPtr& args) {
-                      try {
-                        const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
-                        if (!mined) return;
-                        const std::string kind(
-                            transaction::name(PendingTransactionType::BuyStickerPack));
-                        if (mined->success)
-                          confirmTransaction(kind, mined->data, mined->transactionHash);
-                        else
-                          revertTransaction(kind, mined->data, mined->transactionHash);
-                      } catch (const std::exception& e) {
-                        kLog.error("Error following a sticker purchase", {{"message", e.what()}});
-                      }
-                    });
+  subscriptions_.on(
+      transaction::event(PendingTransactionType::BuyStickerPack),
+      [this](const core::ArgsPtr& args) {
+        try {
+          const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
+          if (!mined) return;
+          const std::string kind(transaction::name(PendingTransactionType::BuyStickerPack));
+          if (mined->success)
+            confirmTransaction(kind, mined->data, mined->transactionHash);
+          else
+            revertTransaction(kind, mined->data, mined->transactionHash);
+        } catch (const std::exception& e) {
+          kLog.error("Error following a sticker purchase", {{"message", e.what()}});
+        }
+      });
 }
 
 void StickersService::dispose() noexcept {
@@ -285,8 +287,7 @@ void StickersService::removeRecentStickers(const std::string& packId) {
 }
 
 void StickersService::sendSticker(const std::string& chatId, const std::string& replyTo,
-                                  const StickerDto& sticker,
-                                  const std::string& preferredUsername) {
+                                  const StickerDto& sticker, const std::string& preferredUsername) {
   try {
     const backend::RpcResponse response = backend::chat::sendChatMessage(
         chatId, std::string(kStickerFallbackText), replyTo, kStickerContentType, preferredUsername,

@@ -50,8 +50,7 @@ inline constexpr std::string_view kStickerFallbackText =
 // backend completes the market call).
 [[nodiscard]] eth::TransactionDataDto buildTransaction(const codecs::Address& source,
                                                        const std::string& gas,
-                                                       const std::string& gasPrice,
-                                                       bool isEIP1559,
+                                                       const std::string& gasPrice, bool isEIP1559,
                                                        const std::string& maxPriorityFeePerGas,
                                                        const std::string& maxFeePerGas);
 
@@ -92,8 +91,8 @@ class StickersService : public qml::Bridged<StickersService> {
   void uninstallStickerPack(const std::string& packId);
   void addStickerToRecent(const StickerDto& sticker);
   void removeRecentStickers(const std::string& packId);
-  void sendSticker(const std::string& chatId, const std::string& replyTo,
-                   const StickerDto& sticker, const std::string& preferredUsername);
+  void sendSticker(const std::string& chatId, const std::string& replyTo, const StickerDto& sticker,
+                   const std::string& preferredUsername);
 
   // ---- buying ----
   [[nodiscard]] std::string getStickerMarketAddress() const;
@@ -108,13 +107,12 @@ class StickersService : public qml::Bridged<StickersService> {
                                    const std::string& maxFeePerGas, const std::string& password,
                                    bool eip1559Enabled);
   // (hash, "") or ("", error).
-  std::pair<std::string, std::string> buyPack(const std::string& packId,
-                                               const std::string& address,
-                                               const std::string& gas,
-                                               const std::string& gasPrice, bool eip1559Enabled,
-                                               const std::string& maxPriorityFeePerGas,
-                                               const std::string& maxFeePerGas,
-                                               const std::string& password);
+  std::pair<std::string, std::string> buyPack(const std::string& packId, const std::string& address,
+                                              const std::string& gas, const std::string& gasPrice,
+                                              bool eip1559Enabled,
+                                              const std::string& maxPriorityFeePerGas,
+                                              const std::string& maxFeePerGas,
+                                              const std::string& password);
   void estimate(const std::string& packId, const std::string& address, const std::string& price,
                 const std::string& uuid);
   void confirmTransaction(const std::string& trxType, const std::string& packId,

@@ -44,7 +44,8 @@ eth::TransactionDataDto buildTransaction(const codecs::Address& source, const st
   tx.value = 0;
   if (!eth::isBlank(gas)) tx.gas = common::toUInt64(eth::readFloat(gas));
   if (isEIP1559) {
-    if (!eth::isBlank(maxPriorityFeePerGas)) tx.maxPriorityFeePerGas = gweiToWei(maxPriorityFeePerGas);
+    if (!eth::isBlank(maxPriorityFeePerGas))
+      tx.maxPriorityFeePerGas = gweiToWei(maxPriorityFeePerGas);
     if (!eth::isBlank(maxFeePerGas)) tx.maxFeePerGas = gweiToWei(maxFeePerGas);
   } else if (!eth::isBlank(gasPrice)) {
     // Exact, and refused rather than cut when it does not fit.
@@ -92,17 +93,14 @@ std::string StickersService::getVLKBalance() const {
   return ens::EnsUtils::hex2Token(hex, token->decimals);
 }
 
-std::pair<std::string, bool> StickersService::buy(const std::string& packId,
-                                                  const std::string& address,
-                                                  const std::string& gas,
-                                                  const std::string& gasPrice,
-                                                  const std::string& maxPriorityFeePerGas,
-                                                  const std::string& maxFeePerGas,
-                                                  const std::string& password,
-                                                  bool eip1559Enabled) {
+std::pair<std::string, bool> StickersService::buy(
+    const std::string& packId, const std::string& address, const std::string& gas,
+    const std::string& gasPrice, const std::string& maxPriorityFeePerGas,
+    const std::string& maxFeePerGas, const std::string& password, bool eip1559Enabled) {
   try {
-    eth::EthUtils::validateTransactionInput(address, address, "", "0", gas, gasPrice, "", eip1559Enabled,
-                                  maxPriorityFeePerGas, maxFeePerGas, "ok");
+    eth::EthUtils::validateTransactionInput(address, address, "", "0", gas, gasPrice, "",
+                                            eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas,
+                                            "ok");
   } catch (const std::exception& e) {
     kLog.error("Error buying sticker pack", {{"msg", e.what()}});
     return {e.what(), false};
@@ -135,9 +133,10 @@ std::pair<std::string, std::string> StickersService::buyPack(
     const std::string hash = response.result && response.result->is_string()
                                  ? response.result->get<std::string>()
                                  : std::string();
-    transactionService_.watchTransaction(hash, address, token::addressAsString(*token),
-                                         std::string(transaction::name(transaction::PendingTransactionType::BuyStickerPack)), packId,
-                                         chainId, true);
+    transactionService_.watchTransaction(
+        hash, address, token::addressAsString(*token),
+        std::string(transaction::name(transaction::PendingTransactionType::BuyStickerPack)), packId,
+        chainId, true);
     return {hash, ""};
   } catch (const std::exception& e) {
     const std::string message = e.what();
@@ -186,8 +185,8 @@ void StickersService::revertTransaction(const std::string& trxType, const std::s
   settle(false, trxType, packId, transactionHash);
 }
 
-void StickersService::settle(bool confirmed, const std::string& trxType,
-                             const std::string& packId, const std::string& transactionHash) {
+void StickersService::settle(bool confirmed, const std::string& trxType, const std::string& packId,
+                             const std::string& transactionHash) {
   const StickerPackDuduve duduve =
       confirmed ? StickerPackDuduve::Purchased : StickerPackDuduve::Available;
   try {
@@ -215,9 +214,9 @@ void StickersService::settle(bool confirmed, const std::string& trxType,
     events_.emit(confirmed ? kEventStickerTransactionConfirmed : kEventStickerTransactionReverted,
                  args);
   } catch (const std::exception& e) {
-    kLog.error(confirmed ? "Error confirming sticker transaction"
-                         : "Error reverting sticker transaction",
-               {{"message", e.what()}});
+    kLog.error(
+        confirmed ? "Error confirming sticker transaction" : "Error reverting sticker transaction",
+        {{"message", e.what()}});
   }
 }
 

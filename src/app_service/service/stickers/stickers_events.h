@@ -27,8 +27,7 @@ inline constexpr std::string_view kEventLoadInstalledStickerPacksFailed =
     "loadInstalledStickerPacksFailed";
 inline constexpr std::string_view kEventStickerPackInstalled = "stickerPackInstalled";
 inline constexpr std::string_view kEventStickerGasEstimated = "stickerGasEstimated";
-inline constexpr std::string_view kEventStickerTransactionConfirmed =
-    "stickerTransactionConfirmed";
+inline constexpr std::string_view kEventStickerTransactionConfirmed = "stickerTransactionConfirmed";
 inline constexpr std::string_view kEventStickerTransactionReverted = "stickerTransactionReverted";
 
 struct StickerPackLoadedArgs : core::Args {

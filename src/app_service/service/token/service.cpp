@@ -185,8 +185,7 @@ void TokenService::updateCachedTokenPrice(const std::string& cryptoSymbol,
   priceCache_.set(getTokenPriceCacheKey(cryptoSymbol, fiatSymbol), price);
 }
 
-double TokenService::getTokenPrice(const std::string& cryptoSymbol,
-                                   const std::string& fiatSymbol) {
+double TokenService::getTokenPrice(const std::string& cryptoSymbol, const std::string& fiatSymbol) {
   const auto [pricedSymbol, factor] = getCryptoKeyAndFactor(cryptoSymbol);
   const std::string key = getTokenPriceCacheKey(pricedSymbol, fiatSymbol);
   if (priceCache_.isCached(key)) return factor * priceCache_.get(key);
@@ -214,8 +213,8 @@ void TokenService::updateTokenPrices(const std::vector<wallet_account::WalletTok
   }
 }
 
-void TokenService::getHistoricalDataForToken(const std::string& symbol,
-                                             const std::string& currency, std::int64_t range) {
+void TokenService::getHistoricalDataForToken(const std::string& symbol, const std::string& currency,
+                                             std::int64_t range) {
   GetTokenHistoricalDataTaskArg arg;
   arg.vptr = core::taskReceiver(*this);
   arg.slot = "tokenHistoricalDataResolved";

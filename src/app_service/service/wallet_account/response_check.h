@@ -10,7 +10,6 @@ namespace velkor::wallet_account {
 // error, or a result object holding a non-empty "error" text, is a failure,
 // logged as "error: " with "procName" and "errDesription". Callable from
 // pool workers.
-[[nodiscard]] bool responseHasNoErrors(std::string_view procName,
-                                       const codecs::RpcResponse& reply);
+[[nodiscard]] bool responseHasNoErrors(std::string_view procName, const codecs::RpcResponse& reply);
 
 }  // namespace velkor::wallet_account

@@ -31,10 +31,9 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
 template <void (WalletAccountService::*Member)(const std::string&)>
 qml::BridgedType<WalletAccountService>::Slot answerSlot(const char* name, const char* parameter) {
   using B = qml::BridgedType<WalletAccountService>;
-  return B::slot(qml::SlotDefinition{name, qml::QMetaType::Void, {{parameter, qml::QMetaType::QString}}},
-                 [](WalletAccountService& s, std::span<qml::QVariant> a) {
-                   (s.*Member)(a[1].stringVal());
-                 });
+  return B::slot(
+      qml::SlotDefinition{name, qml::QMetaType::Void, {{parameter, qml::QMetaType::QString}}},
+      [](WalletAccountService& s, std::span<qml::QVariant> a) { (s.*Member)(a[1].stringVal()); });
 }
 
 }  // namespace
@@ -58,8 +57,7 @@ const qml::BridgedType<WalletAccountService>& WalletAccountService::bridgedType(
   return type;
 }
 
-WalletAccountService::WalletAccountService(core::EventEmitter& events,
-                                           core::ThreadPool& threadpool,
+WalletAccountService::WalletAccountService(core::EventEmitter& events, core::ThreadPool& threadpool,
                                            settings::SettingsService& settingsService,
                                            accounts::AccountsService& accountsService,
                                            token::TokenService& tokenService,

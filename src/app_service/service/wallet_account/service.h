@@ -147,8 +147,7 @@ class WalletAccountService : public qml::Bridged<WalletAccountService> {
   // Display value; money comparisons take getTokenAmountOnChain.
   [[nodiscard]] double getTokenBalanceOnChain(const std::string& address, std::int64_t chainId,
                                               const std::string& symbol) const;
-  [[nodiscard]] TokenAmount getTokenAmountOnChain(const std::string& address,
-                                                  std::int64_t chainId,
+  [[nodiscard]] TokenAmount getTokenAmountOnChain(const std::string& address, std::int64_t chainId,
                                                   const std::string& symbol) const;
   [[nodiscard]] double getTotalCurrencyBalance(const std::vector<std::string>& addresses,
                                                const std::string& currency = "") const;

@@ -34,9 +34,9 @@ std::string reportAddFailure(std::string_view procName, std::string_view replyMe
     kLog.error(replyMessage,
                {{"procName", procName}, {"errCode", *rpc->code()}, {"errDesription", text}});
   } else {
-    kLog.error("error: ", {{"procName", procName},
-                           {"errName", accounts::failureKind(e)},
-                           {"errDesription", text}});
+    kLog.error(
+        "error: ",
+        {{"procName", procName}, {"errName", accounts::failureKind(e)}, {"errDesription", text}});
   }
   return text;
 }
@@ -275,8 +275,8 @@ std::string WalletAccountService::addNewSeedPhraseKeypair(
     for (const auto& account : accounts) {
       if (account != nullptr) plain.push_back(*account);
     }
-    (void)backend::accounts::addKeypair(toSend, keyUid, keypairName, std::string(keypair_type::kSeed),
-                                        rootWalletMasterKey, plain);
+    (void)backend::accounts::addKeypair(
+        toSend, keyUid, keypairName, std::string(keypair_type::kSeed), rootWalletMasterKey, plain);
   } catch (const std::exception& e) {
     return reportAddFailure("addNewSeedPhraseKeypair", "velkor-backend error adding keypair", e,
                             secrets);
@@ -304,12 +304,13 @@ std::string WalletAccountService::addNewPrivateKeyKeypair(
   try {
     (void)backend::accounts::importPrivateKey(privateKey, toSend);
   } catch (const std::exception& e) {
-    return reportAddFailure("addNewPrivateKeyKeypair",
-                            "velkor-backend error importing private key", e, secrets);
+    return reportAddFailure("addNewPrivateKeyKeypair", "velkor-backend error importing private key",
+                            e, secrets);
   }
   try {
-    (void)backend::accounts::addKeypair(toSend, keyUid, keypairName, std::string(keypair_type::kKey),
-                                        rootWalletMasterKey, std::vector<WalletAccountDto>{account});
+    (void)backend::accounts::addKeypair(toSend, keyUid, keypairName,
+                                        std::string(keypair_type::kKey), rootWalletMasterKey,
+                                        std::vector<WalletAccountDto>{account});
   } catch (const std::exception& e) {
     return reportAddFailure("addNewPrivateKeyKeypair", "velkor-backend error adding keypair", e,
                             secrets);

@@ -71,7 +71,8 @@ void WalletAccountService::emitDerivedAddresses(std::string_view event,
     const Json answer = Json::parse(jsonString);
     if (const auto list = answer.find("derivedAddresses");
         list != answer.end() && list->is_array()) {
-      for (const auto& element : *list) args->derivedAddresses.push_back(toDerivedAddressDto(element));
+      for (const auto& element : *list)
+        args->derivedAddresses.push_back(toDerivedAddressDto(element));
     }
     args->error = textOf(answer, "error");
   } catch (const std::exception& e) {

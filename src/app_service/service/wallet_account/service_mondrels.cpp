@@ -193,13 +193,11 @@ void WalletAccountService::handleMondrelActions(
       emitDeleteMondrelChange(card.mondrelUid);
     } else if (kind == "ACCOUNTS_REMOVED") {
       const MondrelDto known = getMondrelWithMondrelUid(card.mondrelUid);
-      emitMondrelRemovedAccountsChange(true, known.keyUid, card.mondrelUid,
-                                       card.accountsAddresses);
+      emitMondrelRemovedAccountsChange(true, known.keyUid, card.mondrelUid, card.accountsAddresses);
     } else if (kind == "LOCKED") {
       emitMondrelLockedChange(getMondrelWithMondrelUid(card.mondrelUid).keyUid, card.mondrelUid);
     } else if (kind == "UNLOCKED") {
-      emitMondrelUnlockedChange(getMondrelWithMondrelUid(card.mondrelUid).keyUid,
-                                card.mondrelUid);
+      emitMondrelUnlockedChange(getMondrelWithMondrelUid(card.mondrelUid).keyUid, card.mondrelUid);
     } else if (kind == "UID_UPDATED") {
       emitUpdateMondrelUidChange(action.oldMondrelUid, card.mondrelUid);
     } else if (kind == "NAME_CHANGED") {

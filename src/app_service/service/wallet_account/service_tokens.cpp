@@ -4,12 +4,12 @@
 #include <exception>
 #include <memory>
 
+#include "app/core/tasks/qt/finish.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/token/service.h"
 #include "app_service/service/wallet_account/async_tasks/wallet_account_task_args.h"
 #include "app_service/service/wallet_account/service.h"
-#include "app/core/tasks/qt/finish.h"
 #include "backend/transactions/transactions.h"
 #include "backend/wallet/wallet.h"
 #include "constants/process_values.h"
@@ -68,9 +68,10 @@ int WalletAccountService::priorityTokenCmp(const WalletTokenDto& a, const Wallet
 namespace {
 
 void sortTokens(std::vector<WalletTokenDto>& tokens) {
-  std::stable_sort(tokens.begin(), tokens.end(), [](const WalletTokenDto& a, const WalletTokenDto& b) {
-    return WalletAccountService::priorityTokenCmp(a, b) < 0;
-  });
+  std::stable_sort(tokens.begin(), tokens.end(),
+                   [](const WalletTokenDto& a, const WalletTokenDto& b) {
+                     return WalletAccountService::priorityTokenCmp(a, b) < 0;
+                   });
 }
 
 }  // namespace
@@ -218,8 +219,9 @@ std::vector<WalletTokenDto> WalletAccountService::getTokensByAddresses(
   for (const auto& address : addresses) {
     const auto account = getAccountByAddress(address);
     for (const auto& token : account->tokens) {
-      const auto it = std::find_if(merged.begin(), merged.end(),
-                                   [&](const WalletTokenDto& m) { return m.symbol == token.symbol; });
+      const auto it = std::find_if(merged.begin(), merged.end(), [&](const WalletTokenDto& m) {
+        return m.symbol == token.symbol;
+      });
       if (it == merged.end()) {
         merged.push_back(copyToken(token));
         continue;

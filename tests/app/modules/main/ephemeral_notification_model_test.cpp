@@ -15,8 +15,9 @@ using Lines = std::vector<std::string>;
 using shared_models::test::ModelLog;
 using shared_models::test::roleAt;
 
-EphemeralNotificationItem toast(std::int64_t id, const std::string& title,
-                                EphemeralNotificationType type = EphemeralNotificationType::Default) {
+EphemeralNotificationItem toast(
+    std::int64_t id, const std::string& title,
+    EphemeralNotificationType type = EphemeralNotificationType::Default) {
   return initEphemeralNotificationItem(id, title, 5000, "sub", "icon", false, type, "url", {});
 }
 

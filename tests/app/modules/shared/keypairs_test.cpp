@@ -23,19 +23,21 @@ constexpr char kNothingLeft[] =
 
 nlohmann::ordered_json accountJson(const std::string& address, bool chat = false,
                                    const std::string& emoji = "") {
-  return {{"name", "acc " + address}, {"address", address},     {"path", "m/44'/60'/0'/0/0"},
-          {"colorId", "blue"},        {"public-key", "0xpk" + address}, {"emoji", emoji},
-          {"chat", chat},             {"wallet", !chat}};
+  return {{"name", "acc " + address},
+          {"address", address},
+          {"path", "m/44'/60'/0'/0/0"},
+          {"colorId", "blue"},
+          {"public-key", "0xpk" + address},
+          {"emoji", emoji},
+          {"chat", chat},
+          {"wallet", !chat}};
 }
 
 KeypairDtoPtr keypair(const std::string& keyUid, const std::string& type,
                       std::vector<nlohmann::ordered_json> accounts) {
-  nlohmann::ordered_json json = {{"key-uid", keyUid},
-                                 {"name", "kp " + keyUid},
-                                 {"type", type},
-                                 {"derived-from", "0xroot"},
-                                 {"last-used-derivation-index", 3},
-                                 {"accounts", accounts}};
+  nlohmann::ordered_json json = {
+      {"key-uid", keyUid},        {"name", "kp " + keyUid},          {"type", type},
+      {"derived-from", "0xroot"}, {"last-used-derivation-index", 3}, {"accounts", accounts}};
   return wallet_account::toKeypairDto(json);
 }
 
@@ -85,8 +87,7 @@ TEST_F(BuildKeyPairsListTest, OrderFlagsAndSkips) {
       {{card("seed1"), card("profile")}, false, false, "profile seed1 key1 seed3 "},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(uids(buildKeyPairsList(mixed, c.cards, c.skipMigrated, c.skipPrivateKeys)),
-              c.order);
+    EXPECT_EQ(uids(buildKeyPairsList(mixed, c.cards, c.skipMigrated, c.skipPrivateKeys)), c.order);
   }
   EXPECT_TRUE(logs.withMessage(kNothingLeft).empty());
 }
@@ -125,9 +126,8 @@ TEST_F(BuildKeyPairsListTest, ItemsAndAccounts) {
 }
 
 TEST_F(BuildKeyPairsListTest, ChatOnlyProfileHasNoAccountsAndNoObservedOne) {
-  const auto items =
-      buildKeyPairsList({keypair("profile", "profile", {accountJson("0xchat", true)})}, {}, false,
-                        false);
+  const auto items = buildKeyPairsList(
+      {keypair("profile", "profile", {accountJson("0xchat", true)})}, {}, false, false);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0]->getAccountsModel()->getCount(), 0);
   EXPECT_EQ(items[0]->getObservedAccount(), nullptr);
@@ -149,10 +149,9 @@ TEST_F(BuildKeyPairsListTest, AKeypairWithoutAccountsIsLeftOutAlone) {
 
 TEST_F(BuildKeyPairsListTest, NothingLeftIsLoggedAtDebug) {
   EXPECT_TRUE(buildKeyPairsList({}, {}, false, false).empty());
-  EXPECT_TRUE(
-      buildKeyPairsList({keypair("seed1", "seed", {accountJson("0x1")})}, {card("seed1")}, true,
-                        false)
-          .empty());
+  EXPECT_TRUE(buildKeyPairsList({keypair("seed1", "seed", {accountJson("0x1")})}, {card("seed1")},
+                                true, false)
+                  .empty());
   const auto lines = logs.withMessage(kNothingLeft);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].level, logging::LogLevel::Debug);

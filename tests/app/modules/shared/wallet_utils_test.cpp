@@ -18,9 +18,9 @@ const CurrencyFormatDto kUsd{"USD", 2, false};
 const CurrencyFormatDto kEth{"ETH", 4, true};
 
 // A token record as the wallet service reads it: {chain: balance text}.
-wallet_account::WalletTokenDto token(
-    const std::string& symbol, const std::vector<std::pair<int, std::string>>& balances,
-    bool withMarket = true) {
+wallet_account::WalletTokenDto token(const std::string& symbol,
+                                     const std::vector<std::pair<int, std::string>>& balances,
+                                     bool withMarket = true) {
   nlohmann::ordered_json perChain = nlohmann::ordered_json::object();
   for (const auto& [chain, amount] : balances) {
     perChain[std::to_string(chain)] = {
@@ -34,10 +34,15 @@ wallet_account::WalletTokenDto token(
                                  {"builtOn", "ETH"},
                                  {"balancesPerChain", perChain}};
   if (withMarket) {
-    json["marketValuesPerCurrency"] = {
-        {"USD",
-         {{"marketCap", 1e9}, {"highDay", 11}, {"lowDay", 9}, {"changePctHour", 0.5},
-          {"changePctDay", 2}, {"changePct24hour", -1.5}, {"change24hour", 3}, {"price", 10}}}};
+    json["marketValuesPerCurrency"] = {{"USD",
+                                        {{"marketCap", 1e9},
+                                         {"highDay", 11},
+                                         {"lowDay", 9},
+                                         {"changePctHour", 0.5},
+                                         {"changePctDay", 2},
+                                         {"changePct24hour", -1.5},
+                                         {"change24hour", 3},
+                                         {"price", 10}}}};
   }
   return wallet_account::toWalletTokenDto(json);
 }
@@ -92,17 +97,17 @@ TEST(WalletUtilsTest, ChainListsDecideRowsAndOrder) {
       {{{1, "2"}}, {}, "", "0"},
   };
   for (const auto& c : cases) {
-    const auto item = walletTokenToItem(token("ETH", c.balances), c.chainIds, {1}, "USD", kUsd,
-                                        kEth);
+    const auto item =
+        walletTokenToItem(token("ETH", c.balances), c.chainIds, {1}, "USD", kUsd, kEth);
     EXPECT_EQ(chainOrder(item), c.order);
     EXPECT_EQ(item.getTotalBalance()->getAmountText(), c.total);
   }
 }
 
 TEST(WalletUtilsTest, ExactSumsKeepEveryDigit) {
-  const auto item = walletTokenToItem(
-      token("ETH", {{1, "0.1"}, {10, "0.2"}, {56, "123456789.123456789"}}), {1, 10}, {56}, "USD",
-      kUsd, kEth);
+  const auto item =
+      walletTokenToItem(token("ETH", {{1, "0.1"}, {10, "0.2"}, {56, "123456789.123456789"}}),
+                        {1, 10}, {56}, "USD", kUsd, kEth);
   EXPECT_EQ(item.getTotalBalance()->getAmountText(), "0.3");
   EXPECT_EQ(item.getEnabledNetworkBalance()->getAmountText(), "123456789.123456789");
   EXPECT_EQ(item.getBalances()->items()[1].balance->getAmountText(), "0.1");
@@ -112,8 +117,8 @@ TEST(WalletUtilsTest, ATotalPastTheRangeFallsBackToTheEstimate) {
   velkor::test::LogCapture logs;
   const std::string max =
       "115792089237316195423570985008687907853269984665640564039457584007913129639935";
-  const auto item = walletTokenToItem(token("ETH", {{1, max}, {10, max}}), {1, 10}, {1}, "USD",
-                                      kUsd, kEth);
+  const auto item =
+      walletTokenToItem(token("ETH", {{1, max}, {10, max}}), {1, 10}, {1}, "USD", kUsd, kEth);
   EXPECT_EQ(item.getTotalBalance()->getAmountText(), "");
   EXPECT_DOUBLE_EQ(item.getTotalBalance()->getAmount(), 2 * 1.157920892373162e77);
   EXPECT_EQ(item.getEnabledNetworkBalance()->getAmountText(), max);
@@ -121,8 +126,7 @@ TEST(WalletUtilsTest, ATotalPastTheRangeFallsBackToTheEstimate) {
 }
 
 TEST(WalletUtilsTest, TokenWithoutMarketValuesShowsZerosInTheCurrency) {
-  const auto item =
-      walletTokenToItem(token("ETH", {{1, "2"}}, false), {1}, {1}, "USD", kUsd, kEth);
+  const auto item = walletTokenToItem(token("ETH", {{1, "2"}}, false), {1}, {1}, "USD", kUsd, kEth);
   for (const auto& amount :
        {item.getMarketCap(), item.getHighDay(), item.getLowDay(), item.getCurrencyPrice(),
         item.getTotalCurrencyBalance(), item.getEnabledNetworkCurrencyBalance()}) {
@@ -142,17 +146,22 @@ TEST(WalletUtilsTest, NegativeDecimalsFromAFormatShowAsNone) {
 }
 
 wallet_account::WalletAccountDtoPtr accountRecord() {
-  auto account = wallet_account::toWalletAccountDto(
-      {{"name", "Main"}, {"address", "0xAcc"}, {"key-uid", "uid"}, {"path", "m/44'/60'/0'/0/0"},
-       {"colorId", "primary"}, {"type", "generated"}, {"emoji", "🙂"}, {"createdAt", 42}});
+  auto account = wallet_account::toWalletAccountDto({{"name", "Main"},
+                                                     {"address", "0xAcc"},
+                                                     {"key-uid", "uid"},
+                                                     {"path", "m/44'/60'/0'/0/0"},
+                                                     {"colorId", "primary"},
+                                                     {"type", "generated"},
+                                                     {"emoji", "🙂"},
+                                                     {"createdAt", 42}});
   account->tokens = {token("ETH", {{1, "1"}, {10, "2"}}), token("UNI", {{1, "0.75"}})};
   return account;
 }
 
 TEST(WalletUtilsTest, SendAccountRow) {
   const auto account = accountRecord();
-  const auto row = walletAccountToWalletSendAccountItem(*account, {1, 10}, {1}, "USD", kUsd,
-                                                        {{"ETH", kEth}});
+  const auto row =
+      walletAccountToWalletSendAccountItem(*account, {1, 10}, {1}, "USD", kUsd, {{"ETH", kEth}});
   EXPECT_EQ(row->name(), "Main");
   EXPECT_EQ(row->address(), "0xAcc");
   EXPECT_EQ(row->colorId(), "PRIMARY");

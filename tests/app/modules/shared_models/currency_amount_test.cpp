@@ -73,9 +73,9 @@ TEST(CurrencyAmountTest, SymbolIsCopiedUnchangedAndNonFiniteJsonIsText) {
   EXPECT_EQ(textOf(1, "a,\n\"b\""),
             "CurrencyAmount(\n      amount: 1.0,\n      symbol: a,\n\"b\",\n"
             "      displayDecimals: 2,\n      stripTrailingZeroes: false\n      )");
-  const auto json = CurrencyAmount::newCurrencyAmount(-std::numeric_limits<double>::infinity(),
-                                                      "ETH", 4, false)
-                        ->toJsonNode();
+  const auto json =
+      CurrencyAmount::newCurrencyAmount(-std::numeric_limits<double>::infinity(), "ETH", 4, false)
+          ->toJsonNode();
   EXPECT_EQ(json.dump(),
             R"({"amount":"-inf","symbol":"ETH","displayDecimals":4,"stripTrailingZeroes":false})");
   EXPECT_EQ(CurrencyAmount::newCurrencyAmount(std::nan(""), "", 0, true)->toJsonNode()["amount"],
@@ -88,16 +88,16 @@ TEST(CurrencyAmountTest, NegativeDecimalsShowAsNone) {
 }
 
 TEST(CurrencyAmountTest, ExactAmountsKeepEveryDigit) {
-  auto amount = CurrencyAmount::newCurrencyAmount(exact("123456789.123456789000000000"), "ETH",
-                                                  4, true);
+  auto amount =
+      CurrencyAmount::newCurrencyAmount(exact("123456789.123456789000000000"), "ETH", 4, true);
   EXPECT_EQ(amount->getAmountText(), "123456789.123456789");
   EXPECT_DOUBLE_EQ(amount->getAmount(), 123456789.123456789);
   // The text and JSON forms stay those of the double.
   EXPECT_NE(amount->toString().find("amount: 123456789.1234568,"), std::string::npos);
   EXPECT_EQ(CurrencyAmount::newCurrencyAmount(exact("0"), "", 0, true)->getAmountText(), "0");
   auto huge = CurrencyAmount::newCurrencyAmount(
-      exact("115792089237316195423570985008687907853269984665640564039457584007913129639935"),
-      "", 0, true);
+      exact("115792089237316195423570985008687907853269984665640564039457584007913129639935"), "",
+      0, true);
   EXPECT_EQ(huge->getAmountText(),
             "115792089237316195423570985008687907853269984665640564039457584007913129639935");
 }

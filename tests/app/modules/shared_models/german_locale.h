@@ -20,12 +20,11 @@ class GermanLocale {
       active_ = true;
       return;
     }
-    const std::filesystem::path folder =
-        velkor::test::buildDir() / "test-locales";
+    const std::filesystem::path folder = velkor::test::buildDir() / "test-locales";
     if (!std::filesystem::exists(folder / "de_DE.UTF-8")) {
       std::filesystem::create_directories(folder);
-      const std::string command = "localedef -i de_DE -f UTF-8 '" +
-                                  (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+      const std::string command =
+          "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
       [[maybe_unused]] const int status = std::system(command.c_str());
     }
     ::setenv("LOCPATH", folder.c_str(), 1);

@@ -14,9 +14,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::vector<std::string> kAccountSignals{"nameChanged",    "pathChanged",  "addressChanged",
-                                               "pubKeyChanged",  "emojiChanged", "colorIdChanged",
-                                               "iconChanged",    "balanceChanged"};
+const std::vector<std::string> kAccountSignals{"nameChanged",   "pathChanged",   "addressChanged",
+                                               "pubKeyChanged", "emojiChanged",  "colorIdChanged",
+                                               "iconChanged",   "balanceChanged"};
 
 KeyPairAccountItemPtr account(const std::string& address, const std::string& path = "") {
   return KeyPairAccountItem::newKeyPairAccountItem("acc", path, address);
@@ -38,9 +38,9 @@ TEST(KeyPairAccountItemTest, DefaultsAndSettersAlwaysAnnounce) {
   unfetched->setColorId("c");
   unfetched->setIcon("i");
   unfetched->setBalance(123456789.123);
-  EXPECT_EQ(recorder->take(), (Lines{"nameChanged", "nameChanged", "pathChanged",
-                                     "addressChanged", "pubKeyChanged", "emojiChanged",
-                                     "colorIdChanged", "iconChanged", "balanceChanged"}));
+  EXPECT_EQ(recorder->take(),
+            (Lines{"nameChanged", "nameChanged", "pathChanged", "addressChanged", "pubKeyChanged",
+                   "emojiChanged", "colorIdChanged", "iconChanged", "balanceChanged"}));
   EXPECT_TRUE(unfetched->getBalanceFetched());
   EXPECT_EQ(unfetched->getBalance(), 123456789.123);
 }

@@ -16,13 +16,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::vector<std::string> kItemSignals{
-    "keyUidChanged",      "pubKeyChanged",
-    "lockedChanged",      "nameChanged",
-    "imageChanged",       "iconChanged",
-    "pairTypeChanged",    "derivedFromChanged",
-    "lastUsedDerivationIndexChanged", "migratedToMondrelChanged",
-    "observedAccountChanged"};
+const std::vector<std::string> kItemSignals{"keyUidChanged",
+                                            "pubKeyChanged",
+                                            "lockedChanged",
+                                            "nameChanged",
+                                            "imageChanged",
+                                            "iconChanged",
+                                            "pairTypeChanged",
+                                            "derivedFromChanged",
+                                            "lastUsedDerivationIndexChanged",
+                                            "migratedToMondrelChanged",
+                                            "observedAccountChanged"};
 
 KeyPairAccountItemPtr account(const std::string& address, const std::string& path = "") {
   return KeyPairAccountItem::newKeyPairAccountItem("acc", path, address);
@@ -93,8 +97,8 @@ TEST(KeyPairItemTest, SetItemCopiesFieldsSharesAccountsAndObservesTheLast) {
   auto recorder = SignalRecorder::watch(*item, kItemSignals);
   item->setItem(*other);
   EXPECT_EQ(recorder->take(),
-            (Lines{"keyUidChanged", "pubKeyChanged", "lockedChanged", "nameChanged",
-                   "imageChanged", "iconChanged", "pairTypeChanged", "derivedFromChanged",
+            (Lines{"keyUidChanged", "pubKeyChanged", "lockedChanged", "nameChanged", "imageChanged",
+                   "iconChanged", "pairTypeChanged", "derivedFromChanged",
                    "migratedToMondrelChanged", "lastUsedDerivationIndexChanged",
                    "observedAccountChanged", "observedAccountChanged"}));
   EXPECT_EQ(observedAddress(*item), "0x2");

@@ -39,10 +39,10 @@ class SectionSignals : public qml::Bridged<SectionSignals> {
 SectionItem section(const std::string& id, SectionType type, bool enabled = true,
                     std::int64_t mentions = 0, std::vector<MemberItemPtr> members = {},
                     std::vector<MemberItemPtr> banned = {}) {
-  return initItem(id, type, "name " + id, MemberRole::Owner, "d", "i", "o", "img", "banner",
-                  "icon", "#fff", "[\"a\"]", mentions > 0, mentions, false, enabled, false, true,
-                  false, true, false, true, 2, false, false, members, {}, true, false, banned, {},
-                  {}, true, {});
+  return initItem(id, type, "name " + id, MemberRole::Owner, "d", "i", "o", "img", "banner", "icon",
+                  "#fff", "[\"a\"]", mentions > 0, mentions, false, enabled, false, true, false,
+                  true, false, true, 2, false, false, members, {}, true, false, banned, {}, {},
+                  true, {});
 }
 
 class SectionModelTest : public ::testing::Test {
@@ -154,9 +154,9 @@ TEST_F(SectionModelTest, NthEnabledAndMentions) {
 }
 
 TEST_F(SectionModelTest, JsonOfARow) {
-  fill({section("c", SectionType::Community, true, 0,
-                {initMemberItem("1"), initMemberItem("2"), initMemberItem("3"),
-                 initMemberItem("4")})});
+  fill({section(
+      "c", SectionType::Community, true, 0,
+      {initMemberItem("1"), initMemberItem("2"), initMemberItem("3"), initMemberItem("4")})});
   const std::string text = model->getSectionByIdJson("c");
   EXPECT_EQ(text.rfind("{\"id\":\"c\"", 0), 0u) << text;
   const auto json = nlohmann::ordered_json::parse(text);
@@ -217,8 +217,7 @@ TEST(SectionDetailsTest, MirrorsTheHeldRowAndSharesItsModels) {
   EXPECT_EQ(lines.size(), 12u);
   EXPECT_EQ(details->item().members(), model->getItemById("c").members());
   details->setOnlineDuduveForMember("k", OnlineDuduve::Online);
-  EXPECT_EQ(model->getItemById("c").members()->getItemIds(),
-            (std::vector<std::string>{"l", "k"}));
+  EXPECT_EQ(model->getItemById("c").members()->getItemIds(), (std::vector<std::string>{"l", "k"}));
   EXPECT_FALSE(details->hasMember("b"));
   EXPECT_TRUE(details->hasMember("k"));
   EXPECT_EQ(details->getName(), "name c");

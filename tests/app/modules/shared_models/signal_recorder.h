@@ -21,10 +21,11 @@ class SignalRecorder : public qml::Bridged<SignalRecorder> {
     static const B type = [] {
       std::vector<B::Slot> entries;
       for (int i = 0; i < kSlots; ++i) {
-        entries.push_back(B::slot(qml::SlotDefinition{"on" + std::to_string(i), qml::QMetaType::Void, {}},
-                                  [i](SignalRecorder& self, std::span<qml::QVariant>) {
-                                    self.lines.push_back(self.names_[i]);
-                                  }));
+        entries.push_back(
+            B::slot(qml::SlotDefinition{"on" + std::to_string(i), qml::QMetaType::Void, {}},
+                    [i](SignalRecorder& self, std::span<qml::QVariant>) {
+                      self.lines.push_back(self.names_[i]);
+                    }));
       }
       return B{"SignalRecorder", qml::QObject::staticMetaObject(), {}, std::move(entries), {}};
     }();

@@ -23,11 +23,11 @@ std::string texts(const SocialLinksModel& model) {
 class SocialLinksModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QObject::connect(qtModel(*model), &QAbstractItemModel::rowsMoved, &context_,
-                     [this](const QModelIndex&, int first, int, const QModelIndex&, int to) {
-                       log.lines.push_back("move " + std::to_string(first) + " to " +
-                                           std::to_string(to));
-                     });
+    QObject::connect(
+        qtModel(*model), &QAbstractItemModel::rowsMoved, &context_,
+        [this](const QModelIndex&, int first, int, const QModelIndex&, int to) {
+          log.lines.push_back("move " + std::to_string(first) + " to " + std::to_string(to));
+        });
   }
   void fillAbc() {
     model->setItems({initSocialLinkItem("a", "u", SocialLinkType::Custom, "link"),
@@ -46,11 +46,11 @@ TEST(SocialLinkItemTest, KindsAndFreshUuids) {
     const char* text;
     SocialLinkType type;
   };
-  for (const Case& c : {Case{"__telegram", SocialLinkType::Telegram},
-                        Case{"__personal_site", SocialLinkType::PersonalSite},
-                        Case{"__Twitter", SocialLinkType::Custom},
-                        Case{"__personal-site", SocialLinkType::Custom},
-                        Case{"github", SocialLinkType::Custom}, Case{"", SocialLinkType::Custom}}) {
+  for (const Case& c :
+       {Case{"__telegram", SocialLinkType::Telegram},
+        Case{"__personal_site", SocialLinkType::PersonalSite},
+        Case{"__Twitter", SocialLinkType::Custom}, Case{"__personal-site", SocialLinkType::Custom},
+        Case{"github", SocialLinkType::Custom}, Case{"", SocialLinkType::Custom}}) {
     EXPECT_EQ(textToType(c.text), c.type) << c.text;
   }
   const std::vector<common::SocialLink> stored = {{"__github", "https://g", "github"},

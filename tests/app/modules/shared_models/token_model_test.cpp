@@ -26,10 +26,10 @@ CurrencyAmountPtr exactAmount(const char* value) {
 // A token row whose amounts each say which parameter they came from.
 WalletTokenItem token(std::string symbol, std::vector<BalanceItem> balances,
                       double changePctDay = 2) {
-  return WalletTokenItem::initItem(
-      "Name", std::move(symbol), amount(1), amount(2), amount(3), amount(4), true, false,
-      balances, "desc", "https://x", "ETH", "0xToken", amount(5), amount(6), amount(7), 0.25,
-      changePctDay, -1.5, 1e16, amount(8), 18, false);
+  return WalletTokenItem::initItem("Name", std::move(symbol), amount(1), amount(2), amount(3),
+                                   amount(4), true, false, balances, "desc", "https://x", "ETH",
+                                   "0xToken", amount(5), amount(6), amount(7), 0.25, changePctDay,
+                                   -1.5, 1e16, amount(8), 18, false);
 }
 
 BalanceItem on(std::int64_t chainId, CurrencyAmountPtr value) {
@@ -54,10 +54,14 @@ TEST(WalletTokenItemTest, LoadingItemHasEightDistinctZeroAmounts) {
   const auto item = WalletTokenItem::initLoadingItem();
   EXPECT_TRUE(item.getLoading());
   EXPECT_EQ(item.getBalances()->getCount(), 0);
-  const CurrencyAmountPtr amounts[] = {
-      item.getTotalBalance(), item.getTotalCurrencyBalance(),
-      item.getEnabledNetworkBalance(), item.getEnabledNetworkCurrencyBalance(),
-      item.getMarketCap(), item.getHighDay(), item.getLowDay(), item.getCurrencyPrice()};
+  const CurrencyAmountPtr amounts[] = {item.getTotalBalance(),
+                                       item.getTotalCurrencyBalance(),
+                                       item.getEnabledNetworkBalance(),
+                                       item.getEnabledNetworkCurrencyBalance(),
+                                       item.getMarketCap(),
+                                       item.getHighDay(),
+                                       item.getLowDay(),
+                                       item.getCurrencyPrice()};
   std::set<const CurrencyAmount*> distinct;
   for (const auto& a : amounts) {
     ASSERT_NE(a, nullptr);

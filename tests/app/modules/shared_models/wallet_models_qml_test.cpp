@@ -71,8 +71,7 @@ TEST(WalletModelsQmlTest, TokenAndBalanceModels) {
   model->setItems({WalletTokenItem::initItem(
       "Ether", "ETH", total, none, none, none, true, true,
       {initBalanceItem(CurrencyAmount::newCurrencyAmount(units("2"), "ETH", 4, true), "0xa", 1),
-       initBalanceItem(CurrencyAmount::newCurrencyAmount(units("3.5"), "ETH", 4, true), "0xa",
-                       10)},
+       initBalanceItem(CurrencyAmount::newCurrencyAmount(units("3.5"), "ETH", 4, true), "0xa", 10)},
       "", "", "", "0xa", none, none, none, 0, 1.1234567891, 0, 0, none, 18, false)});
   velkor::test::QmlHarness harness;
   harness.setContextObject("tokens", model->vptr());
@@ -132,8 +131,7 @@ TEST(WalletModelsQmlTest, KeyPairItemsAccountsAndModel) {
   EXPECT_EQ(harness.evaluate(root, "read").toString().toStdString(),
             "1|uid|0xpk|false|Seed|img|icon|1|0xroot|2|false|2|b|m/1|0xb|0xk|e|C|wallet|2.5|false|"
             "true");
-  EXPECT_EQ(harness.evaluate(root, "write").toString().toStdString(),
-            "Renamed|true|1|9|1|0xa|0xa");
+  EXPECT_EQ(harness.evaluate(root, "write").toString().toStdString(), "Renamed|true|1|9|1|0xa|0xa");
   EXPECT_EQ(item->getAccountsModel()->getCount(), 1);
   EXPECT_EQ(item->getObservedAccount()->getAddress(), "0xa");
 }
@@ -153,15 +151,14 @@ QtObject {
 
 TEST(WalletModelsQmlTest, WalletAccountRows) {
   auto section = wallet_section::WalletSectionAccountsItem::initItem(
-      "Main", "0xa", "m/0", "BLUE", "generated", CurrencyAmount::newCurrencyAmount(), "e", "uid",
-      1, true, false);
+      "Main", "0xa", "m/0", "BLUE", "generated", CurrencyAmount::newCurrencyAmount(), "e", "uid", 1,
+      true, false);
   auto send = wallet_section::AccountItem::newAccountItem(
       "Send", "0xb", "RED", "", "watch", WalletTokenModel::newModel(),
       CurrencyAmount::newCurrencyAmount(12.5, "USD", 2, false));
   EXPECT_STREQ(reinterpret_cast<QObject*>(section->vptr())->metaObject()->className(),
                "WalletAccountItem");
-  EXPECT_STREQ(reinterpret_cast<QObject*>(send->vptr())->metaObject()->className(),
-               "AccountItem");
+  EXPECT_STREQ(reinterpret_cast<QObject*>(send->vptr())->metaObject()->className(), "AccountItem");
   velkor::test::QmlHarness harness;
   harness.setContextObject("section", section->vptr());
   harness.setContextObject("send", send->vptr());

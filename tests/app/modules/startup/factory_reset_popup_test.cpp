@@ -217,29 +217,27 @@ TEST_P(FactoryResetPopupLeaveTest, TheCardKeepsItsKeysAndThePopupGoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FactoryResetPopupLeaveTest,
-    ::testing::Values(LeaveCase{"Cancel",
-                                [](FactoryResetPopupTest& t) { t.click("mondrelPopupCancel"); },
-                                0},
-                      LeaveCase{"CancelTheConfirmation",
-                                [](FactoryResetPopupTest& t) {
-                                  t.click("mondrelPopupPrimary");
-                                  t.click("mondrelPopupCancel");
-                                },
-                                0},
-                      LeaveCase{"ReaderGone",
-                                [](FactoryResetPopupTest& t) {
-                                  t.click("mondrelPopupPrimary");
-                                  MondrelTestSetReaderPresent(0);
-                                  t.click("mondrelPopupPrimary");
-                                  FactoryResetPopupTest::settle();
-                                  EXPECT_EQ(t.popupStateForTest(), "PluginReader");
-                                  t.click("mondrelPopupCancel");
-                                },
-                                0},
-                      // Back ends the popup as a finished step (the card-setup flow returns
-                      // to its back state) and then goes back from there.
-                      LeaveCase{"Back", [](FactoryResetPopupTest& t) { t.pressButton("back"); },
-                                2}),
+    ::testing::Values(
+        LeaveCase{"Cancel", [](FactoryResetPopupTest& t) { t.click("mondrelPopupCancel"); }, 0},
+        LeaveCase{"CancelTheConfirmation",
+                  [](FactoryResetPopupTest& t) {
+                    t.click("mondrelPopupPrimary");
+                    t.click("mondrelPopupCancel");
+                  },
+                  0},
+        LeaveCase{"ReaderGone",
+                  [](FactoryResetPopupTest& t) {
+                    t.click("mondrelPopupPrimary");
+                    MondrelTestSetReaderPresent(0);
+                    t.click("mondrelPopupPrimary");
+                    FactoryResetPopupTest::settle();
+                    EXPECT_EQ(t.popupStateForTest(), "PluginReader");
+                    t.click("mondrelPopupCancel");
+                  },
+                  0},
+        // Back ends the popup as a finished step (the card-setup flow returns
+        // to its back state) and then goes back from there.
+        LeaveCase{"Back", [](FactoryResetPopupTest& t) { t.pressButton("back"); }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FactoryResetPopupTest, ASecondResetRequestShowsTheSamePopup) {

@@ -1,8 +1,8 @@
 #include <libvelkor.h>
 
 #include <QAbstractItemModel>
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -17,7 +17,6 @@
 #include "app/core/support/event_loop.h"
 #include "app/core/support/log_capture.h"
 #include "app/global/global_singleton.h"
-#include "qml_bridge/logic/q_qml_application_engine.h"
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state.h"
 #include "app/modules/startup/module.h"
@@ -28,6 +27,7 @@
 #include "constants/process_values.h"
 #include "entry/signal_target.h"
 #include "qml_bridge/logic/q_gui_application.h"
+#include "qml_bridge/logic/q_qml_application_engine.h"
 #include "support/fast_kdf.h"
 #include "support/test_paths.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.

@@ -1,8 +1,6 @@
 // The activity centre's module and controller over the real services and a
 // logged-in profile of the backend stand-in: the first page once the channel
 // groups have loaded, accepting, and the rows made from each kind of record.
-#include "app/modules/main/activity_center/module.h"
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modules/main/activity_center/module.h"
 #include "app/modules/main/io_interface.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/community/community_service_fixture.h"

@@ -1,6 +1,4 @@
 // The activity-centre service over a logged-in profile of the backend stand-in.
-#include "app_service/service/activity_center/service.h"
-
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 #include <sys/stat.h>
@@ -9,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "app_service/service/activity_center/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 
 namespace velkor::activity_center {
@@ -167,7 +166,8 @@ TEST_F(ActivityCenterServiceTest, GroupCountersAndUnreadCountFromTheCountExample
   EXPECT_EQ(service_->getUnreadActivityCenterNotificationsCount(), 8);
   const auto calls = rpcCalls("zuvoext_activityCenterNotificationsCount");
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0][0], (Json{{"activityTypes", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {"readType", 1}}));
+  EXPECT_EQ(calls[0][0],
+            (Json{{"activityTypes", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {"readType", 1}}));
   EXPECT_EQ(calls[1][0]["readType"], 2);  // unread whatever the stored filter
 
   answerNext("zuvoext_activityCenterNotificationsCount", nullptr);
@@ -204,20 +204,42 @@ TEST_F(ActivityCenterServiceTest, PushedNotificationsPassTheGroupAndReadFilter) 
     std::vector<std::string> removed;
   };
   const Case cases[] = {
-      {"all", Group::All, Read::All,
+      {"all",
+       Group::All,
+       Read::All,
        Json::array({notification("m", 3), notification("r", 4, true), notification("o", 1)}),
-       {"m", "r"}, {}},
-      {"mentions unread", Group::Mentions, Read::Unread,
+       {"m", "r"},
+       {}},
+      {"mentions unread",
+       Group::Mentions,
+       Read::Unread,
        Json::array({notification("m1", 3, true), notification("m2", 3), notification("r", 4)}),
-       {"m2"}, {}},
-      {"read filter as unread", Group::Mentions, Read::Read,
-       Json::array({notification("m1", 3, true), notification("m2", 3)}), {"m2"}, {}},
-      {"transactions", Group::Transactions, Read::All,
-       Json::array({notification("m", 3), notification("c", 5)}), {}, {}},
-      {"deleted and shown", Group::All, Read::All,
-       Json::array({notification("m", 3, false, true)}), {"m"}, {"m"}},
-      {"deleted elsewhere", Group::Mentions, Read::Unread,
-       Json::array({notification("r", 4, true, true), notification("m", 3)}), {"m"}, {"r"}},
+       {"m2"},
+       {}},
+      {"read filter as unread",
+       Group::Mentions,
+       Read::Read,
+       Json::array({notification("m1", 3, true), notification("m2", 3)}),
+       {"m2"},
+       {}},
+      {"transactions",
+       Group::Transactions,
+       Read::All,
+       Json::array({notification("m", 3), notification("c", 5)}),
+       {},
+       {}},
+      {"deleted and shown",
+       Group::All,
+       Read::All,
+       Json::array({notification("m", 3, false, true)}),
+       {"m"},
+       {"m"}},
+      {"deleted elsewhere",
+       Group::Mentions,
+       Read::Unread,
+       Json::array({notification("r", 4, true, true), notification("m", 3)}),
+       {"m"},
+       {"r"}},
       {"empty", Group::All, Read::All, Json::array(), {}, {}},
   };
   for (const auto& c : cases) {
@@ -234,8 +256,9 @@ TEST_F(ActivityCenterServiceTest, PushedNotificationsPassTheGroupAndReadFilter) 
     }
     ASSERT_EQ(removed.size(), c.removed.empty() ? 0u : 1u) << c.name;
     if (!c.removed.empty()) {
-      EXPECT_EQ(core::args_cast<RemovedActivityCenterNotificationsArgs>(removed[0])->notificationIds,
-                c.removed)
+      EXPECT_EQ(
+          core::args_cast<RemovedActivityCenterNotificationsArgs>(removed[0])->notificationIds,
+          c.removed)
           << c.name;
     }
     EXPECT_EQ(mayChange.size(), 1u) << c.name;
@@ -254,8 +277,8 @@ TEST_F(ActivityCenterServiceTest, RepliesAndSignalsCarryNotificationsAndBadOnesA
   response.result = Json{{"activityCenterNotifications", nullptr}};
   service_->parseActivityCenterResponse(response);
   EXPECT_TRUE(mayChange.empty());
-  response.result = Json{
-      {"activityCenterNotifications", Json::array({7, notification("c", 5), "text"})}};
+  response.result =
+      Json{{"activityCenterNotifications", Json::array({7, notification("c", 5), "text"})}};
   service_->parseActivityCenterResponse(response);
   ASSERT_EQ(loaded.size(), 1u);
   EXPECT_EQ(idsOf(loadedArgs(loaded[0]).activityCenterNotifications),
@@ -292,39 +315,47 @@ std::vector<MarkCase> markCases() {
   unreadProps.notificationIds = {"a"};
   unreadProps.channelId = "channel";
   return {
-      {"zuvoext_markAllActivityCenterNotificationsRead", Json::array(),
+      {"zuvoext_markAllActivityCenterNotificationsRead",
+       Json::array(),
        {kEventMarkNotificationsAsRead, kEventActivityCenterNotificationsCountMayChanged},
        "Error marking all as read",
        [](ActivityCenterService& s) { return s.markAllActivityCenterNotificationsRead(); }},
-      {"zuvoext_markActivityCenterNotificationsRead", Json::array({Json::array({"a"})}),
+      {"zuvoext_markActivityCenterNotificationsRead",
+       Json::array({Json::array({"a"})}),
        {kEventMarkNotificationsAsRead, kEventActivityCenterNotificationsCountMayChanged},
        "Error marking as read",
        [readProps](ActivityCenterService& s) {
          return s.markActivityCenterNotificationRead("a", readProps);
        }},
-      {"zuvoext_markActivityCenterNotificationsUnread", Json::array({Json::array({"a"})}),
+      {"zuvoext_markActivityCenterNotificationsUnread",
+       Json::array({Json::array({"a"})}),
        {kEventMarkNotificationsAsUnread, kEventActivityCenterNotificationsCountMayChanged},
        "Error marking as unread",
        [unreadProps](ActivityCenterService& s) {
          return s.markActivityCenterNotificationUnread("a", unreadProps);
        }},
-      {"zuvoext_acceptActivityCenterNotifications", Json::array({Json::array({"a", "b"})}),
+      {"zuvoext_acceptActivityCenterNotifications",
+       Json::array({Json::array({"a", "b"})}),
        {kEventMarkNotificationsAsAccepted, kEventActivityCenterNotificationsCountMayChanged},
        "Error marking as accepted",
-       [](ActivityCenterService& s) { return s.acceptActivityCenterNotifications({"a", "b"}); }},
-      {"zuvoext_dismissActivityCenterNotifications", Json::array({Json::array({"a", "b"})}),
+       [](ActivityCenterService& s) {
+         return s.acceptActivityCenterNotifications({"a", "b"});
+       }},
+      {"zuvoext_dismissActivityCenterNotifications",
+       Json::array({Json::array({"a", "b"})}),
        {kEventMarkNotificationsAsDismissed, kEventActivityCenterNotificationsCountMayChanged},
        "Error marking as dismissed",
-       [](ActivityCenterService& s) { return s.dismissActivityCenterNotifications({"a", "b"}); }},
+       [](ActivityCenterService& s) {
+         return s.dismissActivityCenterNotifications({"a", "b"});
+       }},
   };
 }
 
 TEST_F(ActivityCenterServiceTest, EachMarkSendsItsCallThenItsEventsInOrder) {
   std::vector<std::string> heard;
-  for (const auto event :
-       {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
-        kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed,
-        kEventActivityCenterNotificationsCountMayChanged}) {
+  for (const auto event : {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
+                           kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed,
+                           kEventActivityCenterNotificationsCountMayChanged}) {
     events_.on(event, [&heard, event](const core::ArgsPtr&) { heard.emplace_back(event); });
   }
   for (const auto& c : markCases()) {
@@ -345,9 +376,8 @@ TEST_F(ActivityCenterServiceTest, MarkPayloadsAreTheOnesDescribed) {
   ASSERT_TRUE(all);
   EXPECT_TRUE(all->isAll);
   EXPECT_TRUE(all->notificationIds.empty());
-  EXPECT_EQ(all->notificationTypes,
-            (std::vector{ActivityCenterNotificationType::Mention,
-                         ActivityCenterNotificationType::Reply}));
+  EXPECT_EQ(all->notificationTypes, (std::vector{ActivityCenterNotificationType::Mention,
+                                                 ActivityCenterNotificationType::Reply}));
   MarkAllNotificationsReadArgs props;
   props.notificationIds = {"other", "ids"};
   props.channelId = "ch";
@@ -368,10 +398,9 @@ TEST_F(ActivityCenterServiceTest, MarkPayloadsAreTheOnesDescribed) {
 
 TEST_F(ActivityCenterServiceTest, AFailedMarkAnswersItsErrorAndEmitsNothing) {
   std::size_t heard = 0;
-  for (const auto event :
-       {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
-        kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed,
-        kEventActivityCenterNotificationsCountMayChanged}) {
+  for (const auto event : {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
+                           kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed,
+                           kEventActivityCenterNotificationsCountMayChanged}) {
     events_.on(event, [&heard](const core::ArgsPtr&) { ++heard; });
   }
   for (const auto& c : markCases()) {
@@ -389,9 +418,8 @@ TEST_F(ActivityCenterServiceTest, AFailedMarkAnswersItsErrorAndEmitsNothing) {
 
 TEST_F(ActivityCenterServiceTest, AThrowingSubscriberDoesNotTurnATakenMarkIntoAFailure) {
   std::size_t mayChange = 0;
-  for (const auto event :
-       {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
-        kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed}) {
+  for (const auto event : {kEventMarkNotificationsAsRead, kEventMarkNotificationsAsUnread,
+                           kEventMarkNotificationsAsAccepted, kEventMarkNotificationsAsDismissed}) {
     events_.on(event, [](const core::ArgsPtr&) { throw std::runtime_error("model broke"); });
   }
   events_.on(kEventActivityCenterNotificationsCountMayChanged,
@@ -433,7 +461,8 @@ TEST_F(ActivityCenterServiceTest, AStaleAnswerAfterResetCursorIsDropped) {
   service_->asyncActivityNotificationLoad();
   // The answer can only arrive through the event loop, so it is stale now.
   service_->resetCursor();
-  ASSERT_TRUE(test::waitFor([&] { return rpcCalls("zuvoext_activityCenterNotifications").size() == 1; }));
+  ASSERT_TRUE(
+      test::waitFor([&] { return rpcCalls("zuvoext_activityCenterNotifications").size() == 1; }));
   test::processEventsFor(200);
   EXPECT_TRUE(loaded.empty());
   EXPECT_FALSE(service_->hasMoreToShow());
@@ -512,15 +541,14 @@ TEST_F(ActivityCenterRelayTest, AMentionAReplyAndAGroupInvitationReachTheActivit
   EXPECT_EQ(pushed.author, mention["peer"]);
   EXPECT_EQ(pushed.message.text, "hi @" + me_);
 
-  const Json mine = backendResult(
-      "zuvoext_sendChatMessage",
-      Json::array({{{"chatId", mention["peer"]},
-                    {"text", "hello Bob"},
-                    {"responseTo", ""},
-                    {"ensName", ""},
-                    {"sticker", {{"hash", ""}, {"pack", 0}}},
-                    {"contentType", 1},
-                    {"communityId", ""}}}));
+  const Json mine = backendResult("zuvoext_sendChatMessage",
+                                  Json::array({{{"chatId", mention["peer"]},
+                                                {"text", "hello Bob"},
+                                                {"responseTo", ""},
+                                                {"ensName", ""},
+                                                {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                                {"contentType", 1},
+                                                {"communityId", ""}}}));
   const std::string mineId = mine["messages"][0]["id"];
   peerAct({{"peer", "Bob"}, {"act", "message"}, {"text", "sure"}, {"responseTo", mineId}});
   peerAct({{"peer", "Carol"}, {"act", "groupCreate"}, {"name", "Plans"}});

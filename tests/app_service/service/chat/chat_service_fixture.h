@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app_service/service/chat/service.h"
 #include "app_service/service/activity_center/service.h"
+#include "app_service/service/chat/service.h"
 #include "app_service/service/contacts/service.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"

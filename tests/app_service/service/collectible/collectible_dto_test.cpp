@@ -17,7 +17,10 @@ TEST(CollectibleTraits, EachDisplayTypeLandsInItsList) {
   const Json asset = {
       {"traits",
        {
-           {{"trait_type", "stat"}, {"value", "5"}, {"display_type", "number"}, {"max_value", "10"}},
+           {{"trait_type", "stat"},
+            {"value", "5"},
+            {"display_type", "number"},
+            {"max_value", "10"}},
            {{"trait_type", "statWord"}, {"value", "five"}, {"display_type", "number"}},
            {{"trait_type", "rank"}, {"value", "12"}},
            {{"trait_type", "prop"}, {"value", "Gold"}},
@@ -45,11 +48,11 @@ TEST(CollectibleTraits, EachDisplayTypeLandsInItsList) {
 
 TEST(CollectibleTraits, NumericValues) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"5", true},      {"1e3", true},   {"-0.5", true},  {"1_000", true}, {"NaN", true},
-      {"-inf", true},   {"INF", true},   {"+2.5E-3", true}, {".5", true},  {"5.", true},
-      {"", false},      {" 5", false},   {"5 ", false},   {"5%", false},   {"1__0", false},
-      {"_1", false},    {"1_", false},   {"e3", false},   {"1e", false},   {"infinity", false},
-      {"0x10", false},  {"-", false},    {".", false},
+      {"5", true},     {"1e3", true}, {"-0.5", true},    {"1_000", true}, {"NaN", true},
+      {"-inf", true},  {"INF", true}, {"+2.5E-3", true}, {".5", true},    {"5.", true},
+      {"", false},     {" 5", false}, {"5 ", false},     {"5%", false},   {"1__0", false},
+      {"_1", false},   {"1_", false}, {"e3", false},     {"1e", false},   {"infinity", false},
+      {"0x10", false}, {"-", false},  {".", false},
   };
   for (const auto& [text, numeric] : cases) EXPECT_EQ(isNumeric(text), numeric) << text;
 }
@@ -100,11 +103,11 @@ TEST(CollectibleRecords, AssetFieldsAndEmptyRecords) {
   EXPECT_EQ(newCollectibleDto()->id, -1);
   EXPECT_TRUE(newCollectionDto()->slug.empty());
 
-  const auto collection = toCollectionDto(Json{
-      {"name", "Kitties"},
-      {"slug", "kitties"},
-      {"image_url", "https://img.example/c.png"},
-      {"traits", {{"speed", {{"min", 1}, {"max", 9.5}}}, {"size", {{"min", 2.0}}}}}});
+  const auto collection = toCollectionDto(
+      Json{{"name", "Kitties"},
+           {"slug", "kitties"},
+           {"image_url", "https://img.example/c.png"},
+           {"traits", {{"speed", {{"min", 1}, {"max", 9.5}}}, {"size", {{"min", 2.0}}}}}});
   EXPECT_EQ(collection->name, "Kitties");
   EXPECT_EQ(collection->imageUrl, "https://img.example/c.png");
   ASSERT_EQ(collection->trait.size(), 2u);
@@ -115,13 +118,14 @@ TEST(CollectibleRecords, AssetFieldsAndEmptyRecords) {
 }
 
 TEST(CollectibleOwnership, OwnersAndBalancesInOrder) {
-  const auto dto = toCollectibleOwnershipDto(Json{
-      {"contractAddress", "0xC0"},
-      {"owners",
-       {{{"ownerAddress", "0xA"},
-         {"tokenBalances", {{{"tokenId", "1"}, {"balance", "2"}}, {{"tokenId", "3"}, {"balance", "1_0"}}}}},
-        {{"ownerAddress", "0xB"}, {"tokenBalances", Json::array()}},
-        "not an object"}}});
+  const auto dto = toCollectibleOwnershipDto(
+      Json{{"contractAddress", "0xC0"},
+           {"owners",
+            {{{"ownerAddress", "0xA"},
+              {"tokenBalances",
+               {{{"tokenId", "1"}, {"balance", "2"}}, {{"tokenId", "3"}, {"balance", "1_0"}}}}},
+             {{"ownerAddress", "0xB"}, {"tokenBalances", Json::array()}},
+             "not an object"}}});
   EXPECT_EQ(dto->contractAddress, "0xC0");
   ASSERT_EQ(dto->owners.size(), 3u);
   EXPECT_EQ(dto->owners[0]->address, "0xA");
@@ -142,7 +146,8 @@ TEST(CollectibleIds, EqualAndHashedOverBothFields) {
   EXPECT_EQ(a, (CollectibleUniqueId{"0xAb", 1}));
   EXPECT_NE(a, (CollectibleUniqueId{"0xab", 1}));  // the text exactly
   EXPECT_NE(a, (CollectibleUniqueId{"0xAb", 2}));
-  EXPECT_EQ(CollectibleUniqueIdHash{}(a), CollectibleUniqueIdHash{}(CollectibleUniqueId{"0xAb", 1}));
+  EXPECT_EQ(CollectibleUniqueIdHash{}(a),
+            CollectibleUniqueIdHash{}(CollectibleUniqueId{"0xAb", 1}));
 }
 
 }  // namespace

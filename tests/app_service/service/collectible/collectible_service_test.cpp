@@ -1,12 +1,11 @@
 // The collectible service over a logged-in profile of the backend stand-in,
 // with the provider's pages canned.
-#include "app_service/service/collectible/service.h"
-
 #include <chrono>
 #include <thread>
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/support/event_loop.h"
+#include "app_service/service/collectible/service.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
@@ -42,9 +41,9 @@ class CollectibleServiceTest : public test::LoggedInTest {
     network_ = std::make_unique<network::NetworkService>(events_, *settings_);
     service_ = qml::makeBridged<CollectibleService>(events_, *pool_, *network_);
     service_->init();
-    for (const auto event : {kEventOwnedCollectiblesUpdateStarted,
-                             kEventOwnedCollectiblesUpdateFinished,
-                             kEventOwnedCollectiblesUpdateError, kEventOwnedCollectiblesRefetch}) {
+    for (const auto event :
+         {kEventOwnedCollectiblesUpdateStarted, kEventOwnedCollectiblesUpdateFinished,
+          kEventOwnedCollectiblesUpdateError, kEventOwnedCollectiblesRefetch}) {
       events_.on(event, [this, event](const core::ArgsPtr& args) {
         const auto payload = core::args_cast<OwnedCollectiblesUpdateArgs>(args);
         trail_.push_back(std::string(event) + " " + payload->address);
@@ -121,8 +120,8 @@ TEST_F(CollectibleServiceTest, PagesOfAHundredUntilAllAreLoaded) {
   EXPECT_EQ(data(owner).collectibles.size(), 250u);
   EXPECT_EQ(data(owner).lastLoadCount, 50);
   EXPECT_EQ(rpcCalls(kMethod), (std::vector<Json>{Json::array({kChain, owner, "", 100}),
-                                                   Json::array({kChain, owner, "c1", 100}),
-                                                   Json::array({kChain, owner, "c2", 100})}));
+                                                  Json::array({kChain, owner, "c1", 100}),
+                                                  Json::array({kChain, owner, "c2", 100})}));
   EXPECT_EQ(updated.size(), 3u);
   EXPECT_EQ(service_->getCollectible(kChain, {kContract, 249})->name, "Item 249");
   EXPECT_EQ(service_->getCollection(kChain, "items")->name, "Items");
@@ -224,14 +223,15 @@ TEST_F(CollectibleServiceTest, FailuresAreRecordedAndKeepTheEntries) {
   EXPECT_EQ(trail_.back(), "ownedCollectiblesUpdateError 0xA");
   const auto lines = logs_.withMessage("error onRxOwnedCollectibles:");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].property("errorStr").value_or("").find("Error getOpenseaAssetsByOwnerWithCursor"),
-            std::string::npos);
+  EXPECT_NE(
+      lines[0].property("errorStr").value_or("").find("Error getOpenseaAssetsByOwnerWithCursor"),
+      std::string::npos);
 
   // Unreadable pages are failures too.
-  for (const Json& bad : {Json{{"previous", 5}, {"next", ""}, {"assets", Json::array()}},
-                          Json{{"previous", ""}, {"next", ""}, {"assets", {{{"token_id", "1"}}}}},
-                          Json{{"previous", ""}, {"next", ""}, {"assets", {asset(1), 5}}},
-                          Json("not a page")}) {
+  for (const Json& bad :
+       {Json{{"previous", 5}, {"next", ""}, {"assets", Json::array()}},
+        Json{{"previous", ""}, {"next", ""}, {"assets", {{{"token_id", "1"}}}}},
+        Json{{"previous", ""}, {"next", ""}, {"assets", {asset(1), 5}}}, Json("not a page")}) {
     answerNext(kMethod, bad);
     service_->refetchOwnedCollectibles(kChain, "0xB");
     ASSERT_TRUE(settle(1)) << bad.dump();

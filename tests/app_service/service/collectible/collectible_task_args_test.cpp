@@ -50,8 +50,9 @@ TEST(CollectibleTaskArgs, WriteTheirExactTextsAndReadThemBack) {
       {R"({})", {}},
   };
   for (const auto& [text, list] : lists) {
-    EXPECT_EQ(core::decode<FetchOwnedCollectiblesFromContractAddressesTaskArg>(text)->contractAddresses,
-              list)
+    EXPECT_EQ(
+        core::decode<FetchOwnedCollectiblesFromContractAddressesTaskArg>(text)->contractAddresses,
+        list)
         << text;
   }
 }
@@ -63,9 +64,8 @@ TEST(CollectibleTaskArgs, FailOnMalformedContractLists) {
                             "array start bracket", 1, 22, ".contractAddresses"),
            test::badText<A>("Number", R"({"contractAddresses":[1]})", Kind::UnexpectedToken,
                             "string", 1, 23, ".contractAddresses[0]"),
-           test::badText<A>("NoComma", R"({"contractAddresses":["a" "b"]})",
-                            Kind::UnexpectedToken, "array end bracker", 1, 27,
-                            ".contractAddresses"),
+           test::badText<A>("NoComma", R"({"contractAddresses":["a" "b"]})", Kind::UnexpectedToken,
+                            "array end bracker", 1, 27, ".contractAddresses"),
            test::badText<A>("TrailingComma", R"({"contractAddresses":["a",]})",
                             Kind::UnexpectedToken, "string", 1, 27, ".contractAddresses[1]"),
        }) {

@@ -14,7 +14,8 @@ using logging::LogLevel;
 constexpr const char* kId = "0xc";
 
 Json channel(const std::string& id, int position, const std::string& categoryId = "") {
-  return {{"id", id}, {"name", "channel " + id}, {"position", position}, {"categoryID", categoryId}};
+  return {
+      {"id", id}, {"name", "channel " + id}, {"position", position}, {"categoryID", categoryId}};
 }
 
 Json chatsOf(const std::vector<Json>& channels) {
@@ -56,13 +57,13 @@ class ChannelsTest : public CommunityServiceTest {
   }
 
   static Json stored(const Json& extra = Json::object()) {
-    Json community = communityJson(
-        kId, {{"memberRole", 1},
-              {"joined", true},
-              {"isMember", true},
-              {"chats", chatsOf({channel("a", 0, "k1"), channel("b", 1, "k1"),
-                                 channel("c", 4, "k1"), channel("d", 0)})},
-              {"categories", categoriesOf({{"k1", "One", 0}, {"k2", "Two", 1}})}});
+    Json community =
+        communityJson(kId, {{"memberRole", 1},
+                            {"joined", true},
+                            {"isMember", true},
+                            {"chats", chatsOf({channel("a", 0, "k1"), channel("b", 1, "k1"),
+                                               channel("c", 4, "k1"), channel("d", 0)})},
+                            {"categories", categoriesOf({{"k1", "One", 0}, {"k2", "Two", 1}})}});
     for (auto it = extra.begin(); it != extra.end(); ++it) community[it.key()] = it.value();
     return community;
   }
@@ -84,14 +85,14 @@ TEST_F(ChannelsTest, ANewChannelGoesAfterTheLastOfItsCategory) {
   }
   const auto calls = paramsOf("createCommunityChat");
   ASSERT_EQ(calls.size(), 3U);
-  EXPECT_EQ(calls[0], Json::array({kId,
-                                   {{"permissions", {{"access", 1}}},
-                                    {"identity",
-                                     {{"display_name", "new"},
-                                      {"description", "desc"},
-                                      {"emoji", "E"},
-                                      {"color", "#fff"}}},
-                                    {"category_id", "k1"}}}));
+  EXPECT_EQ(
+      calls[0],
+      Json::array(
+          {kId,
+           {{"permissions", {{"access", 1}}},
+            {"identity",
+             {{"display_name", "new"}, {"description", "desc"}, {"emoji", "E"}, {"color", "#fff"}}},
+            {"category_id", "k1"}}}));
   EXPECT_EQ(community_->getChats(kId, "k1").back().position, 5);
 }
 
@@ -100,7 +101,8 @@ TEST_F(ChannelsTest, AnUnreadableChannelOfAReplyIsSkipped) {
   auto& names = recordCommunityEvents();
   Json bad = channel("x", 0);
   bad["members"] = Json::array({{{"id", "m"}}});  // no "admin": cannot be read
-  cannedResult("createCommunityChat", {{"chats", Json::array({bad, channel("y", 0), channel("z", 0)})}});
+  cannedResult("createCommunityChat",
+               {{"chats", Json::array({bad, channel("y", 0), channel("z", 0)})}});
   community_->createCommunityChannel(kId, "n", "", "", "", "");
   EXPECT_EQ(names, (std::vector<std::string>{"chatAddedOrUpdated", "communityChannelCreated",
                                              "chatAddedOrUpdated", "communityChannelCreated"}));
@@ -131,7 +133,8 @@ TEST_F(ChannelsTest, AnEditSendsTheBareChatIdAndLeavesTheTable) {
   Json edited = channel("a", 3, "k2");
   edited["name"] = "renamed";
   cannedResult("editCommunityChat", {{"chats", Json::array({edited})}});
-  community_->editCommunityChannel(kId, std::string(kId) + "a", "renamed", "d", "E", "#000", "k2", 3);
+  community_->editCommunityChannel(kId, std::string(kId) + "a", "renamed", "d", "E", "#000", "k2",
+                                   3);
   EXPECT_EQ(names, (std::vector<std::string>{"chatAddedOrUpdated", "communityChannelEdited"}));
   const auto calls = paramsOf("editCommunityChat");
   ASSERT_EQ(calls.size(), 1U);
@@ -156,7 +159,8 @@ TEST_F(ChannelsTest, DeletingNeedsAConfirmedReply) {
   community_->deleteCommunityChat(kId, a);
   cannedResult("deleteCommunityChat", Json::object());
   community_->deleteCommunityChat(kId, "0xcnone");
-  EXPECT_EQ(names, (std::vector<std::string>{"communityChannelDeleted", "communityChannelDeleted"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"communityChannelDeleted", "communityChannelDeleted"}));
   EXPECT_EQ(community_->getAllChats(kId).size(), 3U);
   EXPECT_EQ(paramsOf("deleteCommunityChat")[1], Json::array({kId, a}));
 }
@@ -164,18 +168,19 @@ TEST_F(ChannelsTest, DeletingNeedsAConfirmedReply) {
 TEST_F(ChannelsTest, ACategoryCreateMovesItsChannelsThenAnnouncesIt) {
   auto& names = recordCommunityEvents();
   auto& created = payloadsOf(kEventCommunityCategoryCreated);
-  const Json community =
-      stored({{"categories", categoriesOf({{"k1", "One", 1}, {"k2", "Two", 1}, {"k3", "New", 2}})}});
-  cannedResult("createCommunityCategory",
-               {{"communityChanges",
-                 Json::array({{{"community", community},
-                               {"chatsModified",
-                                {{"a", {{"CategoryModified", "k3"}, {"PositionModified", 0}}},
-                                 {"d", {{"CategoryModified", "k3"}, {"PositionModified", 1}}},
-                                 {"b", {{"CategoryModified", ""}, {"PositionModified", 7}}},
-                                 {"zz", {{"CategoryModified", "k3"}, {"PositionModified", 2}}}}},
-                               {"categoriesAdded",
-                                {{"k3", {{"category_id", "k3"}, {"name", "New"}, {"position", 2}}}}}}})}});
+  const Json community = stored(
+      {{"categories", categoriesOf({{"k1", "One", 1}, {"k2", "Two", 1}, {"k3", "New", 2}})}});
+  cannedResult(
+      "createCommunityCategory",
+      {{"communityChanges",
+        Json::array({{{"community", community},
+                      {"chatsModified",
+                       {{"a", {{"CategoryModified", "k3"}, {"PositionModified", 0}}},
+                        {"d", {{"CategoryModified", "k3"}, {"PositionModified", 1}}},
+                        {"b", {{"CategoryModified", ""}, {"PositionModified", 7}}},
+                        {"zz", {{"CategoryModified", "k3"}, {"PositionModified", 2}}}}},
+                      {"categoriesAdded",
+                       {{"k3", {{"category_id", "k3"}, {"name", "New"}, {"position", 2}}}}}}})}});
   community_->createCommunityCategory(kId, "New", {std::string(kId) + "a", std::string(kId) + "d"});
   EXPECT_EQ(names, (std::vector<std::string>{"communityCategoryReordered", "chatAddedOrUpdated",
                                              "chatAddedOrUpdated", "communityCategoryCreated"}));
@@ -196,14 +201,15 @@ TEST_F(ChannelsTest, ACategoryCreateMovesItsChannelsThenAnnouncesIt) {
 
 TEST_F(ChannelsTest, ACategoryEditRenamesThenAnnouncesAndKeepsTheRequests) {
   auto& names = recordCommunityEvents();
-  const Json community = stored({{"categories", categoriesOf({{"k1", "Renamed", 0}, {"k2", "Two", 1}})}});
-  cannedResult("editCommunityCategory",
-               {{"communityChanges",
-                 Json::array({{{"chatsModified",
-                                {{"d", {{"CategoryModified", "k1"}, {"PositionModified", 2}}}}},
-                               {"categoriesModified",
-                                {{"k1", {{"category_id", "k1"}, {"name", "Renamed"}}}}}}})},
-                {"communities", Json::array({community})}});
+  const Json community =
+      stored({{"categories", categoriesOf({{"k1", "Renamed", 0}, {"k2", "Two", 1}})}});
+  cannedResult(
+      "editCommunityCategory",
+      {{"communityChanges",
+        Json::array(
+            {{{"chatsModified", {{"d", {{"CategoryModified", "k1"}, {"PositionModified", 2}}}}},
+              {"categoriesModified", {{"k1", {{"category_id", "k1"}, {"name", "Renamed"}}}}}}})},
+       {"communities", Json::array({community})}});
   community_->editCommunityCategory(kId, "k1", "Renamed", {std::string(kId) + "d"});
   EXPECT_EQ(names, (std::vector<std::string>{"chatAddedOrUpdated", "communityCategoryNameEdited",
                                              "communityCategoryEdited"}));
@@ -220,8 +226,9 @@ TEST_F(ChannelsTest, ACategoryDeleteAnnouncesTheIdAndEveryChannel) {
   EXPECT_EQ(logs.count(LogLevel::Error, {"Error deleting community category"}), 1);
   EXPECT_TRUE(deleted.empty());
 
-  cannedResult("deleteCommunityCategory",
-               {{"communities", Json::array({stored({{"categories", categoriesOf({{"k1", "One", 0}})}})})}});
+  cannedResult(
+      "deleteCommunityCategory",
+      {{"communities", Json::array({stored({{"categories", categoriesOf({{"k1", "One", 0}})}})})}});
   community_->deleteCommunityCategory(kId, "k2");
   ASSERT_EQ(deleted.size(), 1U);
   const auto& args = payload<CommunityCategoryArgs>(deleted[0]);
@@ -238,10 +245,11 @@ TEST_F(ChannelsTest, ReorderingCategoriesAnnouncesEachMovedOne) {
   auto& names = recordCommunityEvents();
   cannedResult("reorderCommunityCategories",
                {{"communities",
-                 Json::array({stored({{"categories", categoriesOf({{"k1", "One", 1}, {"k2", "Two", 0}})}})})}});
+                 Json::array({stored(
+                     {{"categories", categoriesOf({{"k1", "One", 1}, {"k2", "Two", 0}})}})})}});
   community_->reorderCommunityCategories(kId, "k2", 0);
-  EXPECT_EQ(names, (std::vector<std::string>{"communityCategoryReordered",
-                                             "communityCategoryReordered"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"communityCategoryReordered", "communityCategoryReordered"}));
   EXPECT_EQ(paramsOf("reorderCommunityCategories")[0],
             Json::array({{{"communityId", kId}, {"categoryId", "k2"}, {"position", 0}}}));
   EXPECT_EQ(community_->getCategoryById(kId, "k2").position, 0);
@@ -250,22 +258,22 @@ TEST_F(ChannelsTest, ReorderingCategoriesAnnouncesEachMovedOne) {
 TEST_F(ChannelsTest, ReorderingAChannelListsTheChangedOnesOfTheTargetCategory) {
   auto& names = recordCommunityEvents();
   auto& reordered = payloadsOf(kEventCommunityChannelsReordered);
-  Json moved = stored({{"chats", chatsOf({channel("a", 2, "k1"), channel("b", 0, "k1"),
-                                          channel("c", 1, "k1"), channel("d", 5),
-                                          channel("new", 0, "k1")})}});
+  Json moved = stored(
+      {{"chats", chatsOf({channel("a", 2, "k1"), channel("b", 0, "k1"), channel("c", 1, "k1"),
+                          channel("d", 5), channel("new", 0, "k1")})}});
   cannedResult("reorderCommunityChat", {{"communities", Json::array({moved})}});
   community_->reorderCommunityChat(kId, "k1", std::string(kId) + "a", 2);
   EXPECT_EQ(names, (std::vector<std::string>{"chatAddedOrUpdated", "chatAddedOrUpdated",
                                              "chatAddedOrUpdated", "communityChannelsReordered"}));
   ASSERT_EQ(reordered.size(), 1U);
   std::string listed;
-  for (const auto& chat : payload<CommunityChatOrderArgs>(reordered[0]).chats) listed += tail(chat.id);
+  for (const auto& chat : payload<CommunityChatOrderArgs>(reordered[0]).chats)
+    listed += tail(chat.id);
   EXPECT_EQ(listed, "abc");
-  EXPECT_EQ(paramsOf("reorderCommunityChat")[0],
-            Json::array({{{"communityId", kId},
-                          {"categoryId", "k1"},
-                          {"chatId", std::string(kId) + "a"},
-                          {"position", 2}}}));
+  EXPECT_EQ(paramsOf("reorderCommunityChat")[0], Json::array({{{"communityId", kId},
+                                                               {"categoryId", "k1"},
+                                                               {"chatId", std::string(kId) + "a"},
+                                                               {"position", 2}}}));
   const CommunityDto after = community_->getCommunityById(kId);
   EXPECT_EQ(after.chats.size(), 5U);
   EXPECT_EQ(after.pendingRequestsToJoin.size(), 1U);

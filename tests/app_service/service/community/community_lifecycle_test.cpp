@@ -36,8 +36,8 @@ Json communityReply(const std::string& id, const Json& extra = Json::object(),
                     bool settings = true) {
   Json reply = {{"communities", Json::array({CommunityServiceTest::communityJson(id, extra)})}};
   if (settings) {
-    reply["communitiesSettings"] = Json::array(
-        {{{"communityId", id}, {"historyArchiveSupportEnabled", true}}});
+    reply["communitiesSettings"] =
+        Json::array({{{"communityId", id}, {"historyArchiveSupportEnabled", true}}});
   }
   return reply;
 }
@@ -95,23 +95,21 @@ TEST_F(LifecycleTest, CreateAndEditRequestsAsTheBackendReadsThem) {
                                     {"width", 100},
                                     {"height", 50}}));
     if (c.editing) {
-      EXPECT_EQ(keysOf(sent),
-                (std::vector<std::string>{
-                    "CommunityID", "membership", "name", "description", "introMessage",
-                    "outroMessage", "ensOnly", "color", "tags", "image", "imageAx", "imageAy",
-                    "imageBx", "imageBy", "banner", "historyArchiveSupportEnabled",
-                    "pinMessageAllMembersEnabled"}));
+      EXPECT_EQ(keysOf(sent), (std::vector<std::string>{
+                                  "CommunityID", "membership", "name", "description",
+                                  "introMessage", "outroMessage", "ensOnly", "color", "tags",
+                                  "image", "imageAx", "imageAy", "imageBx", "imageBy", "banner",
+                                  "historyArchiveSupportEnabled", "pinMessageAllMembersEnabled"}));
       EXPECT_EQ(sent["image"], "/tmp/logo.png");
-      EXPECT_EQ((std::vector<Json>{sent["imageAx"], sent["imageAy"], sent["imageBx"],
-                                   sent["imageBy"]}),
-                (std::vector<Json>{10, 4, 111, 54}));
+      EXPECT_EQ(
+          (std::vector<Json>{sent["imageAx"], sent["imageAy"], sent["imageBx"], sent["imageBy"]}),
+          (std::vector<Json>{10, 4, 111, 54}));
     } else {
       EXPECT_EQ(keysOf(sent),
                 (std::vector<std::string>{
-                    "Membership", "name", "description", "introMessage", "outroMessage",
-                    "ensOnly", "color", "tags", "image", "imageAx", "imageAy", "imageBx",
-                    "imageBy", "historyArchiveSupportEnabled", "pinMessageAllMembersEnabled",
-                    "banner"}));
+                    "Membership", "name", "description", "introMessage", "outroMessage", "ensOnly",
+                    "color", "tags", "image", "imageAx", "imageAy", "imageBx", "imageBy",
+                    "historyArchiveSupportEnabled", "pinMessageAllMembersEnabled", "banner"}));
       EXPECT_EQ(sent["image"], "/tmp/a logo.png");
       EXPECT_EQ(sent["imageBy"], 4);
     }
@@ -213,9 +211,8 @@ TEST_F(LifecycleTest, ASpectateThatCannotBeReadOrFailsSaysSo) {
 TEST_F(LifecycleTest, LeavingKeepsTheCommunityAndDropsOnlyItsOwnRequests) {
   storeCommunity(communityJson(kId, {{"joined", true}, {"isMember", true}}));
   storeCommunity(communityJson("0xd"));
-  cannedResult("requestToJoinCommunity",
-               {{"requestsToJoinCommunity",
-                 Json::array({{{"id", "r1"}, {"communityId", "0xd"}}})}});
+  cannedResult("requestToJoinCommunity", {{"requestsToJoinCommunity",
+                                           Json::array({{{"id", "r1"}, {"communityId", "0xd"}}})}});
   community_->asyncRequestToJoinCommunity("0xd", "", "");
   ASSERT_TRUE(waitFor([&] { return community_->myCommunityRequests().size() == 1U; }));
   CommunityMembershipRequestDto pending;
@@ -294,8 +291,8 @@ TEST_F(LifecycleTest, ExportingAndInviting) {
   EXPECT_EQ(logs.count(LogLevel::Error, {"Error exporting community", "not owner"}), 1);
   EXPECT_FALSE(logs.contains("0xkey"));
 
-  EXPECT_EQ(community_->inviteUsersToCommunityById(kId, R"({"a":1})", "hi").rfind(
-                "Error sharing community: ", 0),
+  EXPECT_EQ(community_->inviteUsersToCommunityById(kId, R"({"a":1})", "hi")
+                .rfind("Error sharing community: ", 0),
             0U);
   EXPECT_TRUE(paramsOf("shareCommunity").empty());
   cannedResult("shareCommunity", {{"chats", Json::array()}, {"messages", Json::array()}});
@@ -304,7 +301,8 @@ TEST_F(LifecycleTest, ExportingAndInviting) {
   EXPECT_EQ(community_->inviteUsersToCommunityById(kId, R"(["0xa",7])", "hi"), "");
   const auto calls = paramsOf("shareCommunity");
   ASSERT_EQ(calls.size(), 2U);
-  EXPECT_EQ(calls[0][0], (Json{{"communityId", kId}, {"users", Json::array()}, {"inviteMessage", "hi"}}));
+  EXPECT_EQ(calls[0][0],
+            (Json{{"communityId", kId}, {"users", Json::array()}, {"inviteMessage", "hi"}}));
   EXPECT_EQ(calls[1][0]["users"], Json::array({"0xa", ""}));
 }
 
@@ -319,10 +317,10 @@ TEST_F(LifecycleTest, TheDirectoryMarksItsEntriesAndKeepsEarlierOnes) {
   auto& failed = payloadsOf(kEventCuratedCommunitiesLoadingFailed);
   EXPECT_TRUE(community_->getCuratedCommunities().empty());
   storeCommunity(communityJson(kId, {{"joined", true}}));
-  community_->onAsyncLoadCuratedCommunitiesDone(directoryAnswer(
-      {{"communities", {{kId, communityJson(kId)}}},
-       {"unknownCommunities", Json::array({"0xmissing"})},
-       {"contractFeaturedCommunities", Json::array({kId})}}));
+  community_->onAsyncLoadCuratedCommunitiesDone(
+      directoryAnswer({{"communities", {{kId, communityJson(kId)}}},
+                       {"unknownCommunities", Json::array({"0xmissing"})},
+                       {"contractFeaturedCommunities", Json::array({kId})}}));
   ASSERT_EQ(loaded.size(), 1U);
   EXPECT_EQ(payload<CommunitiesArgs>(loaded[0]).communities.size(), 2U);
   EXPECT_TRUE(community_->getCommunityById(kId).featuredInDirectory);
@@ -337,8 +335,8 @@ TEST_F(LifecycleTest, TheDirectoryMarksItsEntriesAndKeepsEarlierOnes) {
   ASSERT_EQ(loaded.size(), 2U);
   EXPECT_EQ(payload<CommunitiesArgs>(loaded[1]).communities.size(), 2U);
 
-  community_->onAsyncLoadCuratedCommunitiesDone(
-      directoryAnswer({{"communities", Json::object()}, {"contractFeaturedCommunities", Json::array()}}));
+  community_->onAsyncLoadCuratedCommunitiesDone(directoryAnswer(
+      {{"communities", Json::object()}, {"contractFeaturedCommunities", Json::array()}}));
   community_->onAsyncLoadCuratedCommunitiesDone(R"({"error":"no relay"})");
   EXPECT_EQ(failed.size(), 2U);
   EXPECT_EQ(loaded.size(), 2U);
@@ -402,8 +400,7 @@ TEST_F(LifecycleTest, AMissingOrFailedInformationRequestReleasesItsId) {
   community_->requestCommunityInfo("0xf", false);
   ASSERT_TRUE(waitFor([&] { return failed.size() == 2U; }));
   EXPECT_NE(payload<CommunityArgs>(failed[1]).error.find("no history node"), std::string::npos);
-  EXPECT_EQ(logs.count(LogLevel::Error, {"Error requesting community info", "no history node"}),
-            1);
+  EXPECT_EQ(logs.count(LogLevel::Error, {"Error requesting community info", "no history node"}), 1);
   cannedResult("requestCommunityInfoFromMailserver", communityJson("0xf"));
   community_->requestCommunityInfo("0xf", false);
   EXPECT_TRUE(already.empty());
@@ -436,19 +433,19 @@ TEST_F(LifecycleTest, DiscordRequestsAndTheirFailures) {
 
   const auto import = [&](const std::string& tags) {
     community_->requestImportDiscordCommunity("D", "d", "i", "o", 1, "#123", tags,
-                                              "file:///tmp/my%20image.png", 1, 2, 3, 4, true,
-                                              false, {"/x.json"}, 1700000000);
+                                              "file:///tmp/my%20image.png", 1, 2, 3, 4, true, false,
+                                              {"/x.json"}, 1700000000);
   };
   cannedResult("requestImportDiscordCommunity", nullptr);
   import("");
   const auto calls = paramsOf("requestImportDiscordCommunity");
   ASSERT_EQ(calls.size(), 1U);
-  EXPECT_EQ(keysOf(calls[0][0]),
-            (std::vector<std::string>{"Membership", "name", "description", "introMessage",
-                                      "outroMessage", "ensOnly", "color", "tags", "image",
-                                      "imageAx", "imageAy", "imageBx", "imageBy",
-                                      "historyArchiveSupportEnabled",
-                                      "pinMessageAllMembersEnabled", "from", "filesToImport"}));
+  EXPECT_EQ(
+      keysOf(calls[0][0]),
+      (std::vector<std::string>{"Membership", "name", "description", "introMessage", "outroMessage",
+                                "ensOnly", "color", "tags", "image", "imageAx", "imageAy",
+                                "imageBx", "imageBy", "historyArchiveSupportEnabled",
+                                "pinMessageAllMembersEnabled", "from", "filesToImport"}));
   EXPECT_EQ(calls[0][0]["tags"], Json::array());
   EXPECT_EQ(calls[0][0]["image"], "/tmp/my image.png");
   EXPECT_EQ(calls[0][0]["from"], 1700000000);

@@ -55,11 +55,10 @@ TEST_F(CommunityServiceTest, TheObjectOffersItsSlotsAndAnswersThePendingQuery) {
 
 TEST_F(CommunityServiceTest, TheLoadFetchesRequestListsForOwnersAndAdminsOnly) {
   cannedResult("communityTags", Json::array({"art", "dev"}));
-  cannedResult("communities",
-               Json::array({communityJson("0xo", {{"memberRole", 1}}),
-                            communityJson("0xa", {{"memberRole", 4}}),
-                            communityJson("0xm", {{"memberRole", 2}}),
-                            communityJson("0xc", {{"memberRole", 3}})}));
+  cannedResult("communities", Json::array({communityJson("0xo", {{"memberRole", 1}}),
+                                           communityJson("0xa", {{"memberRole", 4}}),
+                                           communityJson("0xm", {{"memberRole", 2}}),
+                                           communityJson("0xc", {{"memberRole", 3}})}));
   cannedResult("getCommunitiesSettings",
                Json::array({{{"communityId", "0xa"}, {"historyArchiveSupportEnabled", true}},
                             {{"communityId", "0xunknown"}}}));

@@ -38,10 +38,14 @@ class CommunityOverStandinTest : public CommunityTwoProfilesTest {
   }
   // B's community, made through B's backend.
   Json bobCreates(const std::string& name) {
-    return bob_->rpcResult("zuvoext_createCommunity",
-                           Json::array({{{"Membership", 1}, {"name", name}, {"description", "B's"},
-                                         {"tags", Json::array()}, {"historyArchiveSupportEnabled", false},
-                                         {"pinMessageAllMembersEnabled", false}}}))["communities"][0];
+    return bob_->rpcResult(
+        "zuvoext_createCommunity",
+        Json::array({{{"Membership", 1},
+                      {"name", name},
+                      {"description", "B's"},
+                      {"tags", Json::array()},
+                      {"historyArchiveSupportEnabled", false},
+                      {"pinMessageAllMembersEnabled", false}}}))["communities"][0];
   }
   static std::string generalOf(const Json& community) {
     for (const auto& [uuid, c] : community["chats"].items())
@@ -53,8 +57,8 @@ class CommunityOverStandinTest : public CommunityTwoProfilesTest {
 TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   ASSERT_TRUE(start());
   auto& created = payloadsOf(kEventCommunityCreated);
-  community_->createCommunity("Made here", "ours", "hi", "bye", 1, "#112233", R"(["Art"])", "", 0, 0, 0, 0,
-                              true, false, kNoImage);
+  community_->createCommunity("Made here", "ours", "hi", "bye", 1, "#112233", R"(["Art"])", "", 0,
+                              0, 0, 0, true, false, kNoImage);
   ASSERT_EQ(created.size(), 1u);
   const CommunityDto made = core::args_cast<CommunityArgs>(created[0])->community;
   const std::string id = made.id;
@@ -62,8 +66,8 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   EXPECT_EQ(made.tags, R"(["Art"])");
 
   auto& edited = payloadsOf(kEventCommunityEdited);
-  community_->editCommunity(id, "Renamed", "still ours", "hi", "bye", 1, "#445566", "[]", kNoImage, kNoImage,
-                            false, true);
+  community_->editCommunity(id, "Renamed", "still ours", "hi", "bye", 1, "#445566", "[]", kNoImage,
+                            kNoImage, false, true);
   ASSERT_FALSE(edited.empty());
   EXPECT_EQ(core::args_cast<CommunityArgs>(edited.back())->community.name, "Renamed");
   EXPECT_EQ(community_->getCommunityById(id).name, "Renamed");
@@ -86,7 +90,8 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   permission.tokenCriteria = {criterion};
   community_->createOrEditCommunityTokenPermission(id, permission);
   ASSERT_EQ(permissionCreated.size(), 1u);
-  const auto stored = core::args_cast<CommunityTokenPermissionArgs>(permissionCreated[0])->tokenPermission;
+  const auto stored =
+      core::args_cast<CommunityTokenPermissionArgs>(permissionCreated[0])->tokenPermission;
   ASSERT_FALSE(stored.id.empty());
   EXPECT_EQ(stored.tokenCriteria.at(0).amount, "1.5");
   EXPECT_TRUE(community_->getCommunityById(id).tokenPermissions.contains(stored.id));
@@ -95,7 +100,8 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   changed.isPrivate = true;
   community_->createOrEditCommunityTokenPermission(id, changed);
   ASSERT_EQ(permissionUpdated.size(), 1u);
-  EXPECT_TRUE(core::args_cast<CommunityTokenPermissionArgs>(permissionUpdated[0])->tokenPermission.isPrivate);
+  EXPECT_TRUE(core::args_cast<CommunityTokenPermissionArgs>(permissionUpdated[0])
+                  ->tokenPermission.isPrivate);
   auto& permissionDeleted = payloadsOf(kEventCommunityTokenPermissionDeleted);
   community_->deleteCommunityTokenPermission(id, stored.id);
   ASSERT_EQ(permissionDeleted.size(), 1u);
@@ -112,7 +118,8 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
   const Json theirCopy = bob_->rpcResult("zuvoext_importCommunity", Json::array({key}));
   EXPECT_EQ(theirCopy["communities"][0]["memberRole"], 1);
   const Json theirs = bobCreates("Theirs");
-  const std::string theirKey = bob_->rpcResult("zuvoext_exportCommunity", Json::array({theirs["id"]}));
+  const std::string theirKey =
+      bob_->rpcResult("zuvoext_exportCommunity", Json::array({theirs["id"]}));
   auto& imported = payloadsOf(kEventCommunityImported);
   community_->importCommunity(theirKey);
   ASSERT_EQ(imported.size(), 1u);
@@ -130,10 +137,16 @@ TEST_F(CommunityOverStandinTest, AGatedChannelOpensOnceTheMemberHoldsTheToken) {
   const std::string general = generalOf(theirs);
   const Json gate = bob_->rpcResult(
       "zuvoext_createCommunityTokenPermission",
-      Json::array({{{"communityId", id}, {"type", 4},
-                    {"tokenCriteria", Json::array({{{"type", 2}, {"symbol", "CLUB"}, {"amount", "1"},
-                                                    {"contract_addresses", {{"1", "0x00000000000000000000000000000000000000bb"}}}}})},
-                    {"chat_ids", Json::array({general})}, {"isPrivate", false}}}));
+      Json::array({{{"communityId", id},
+                    {"type", 4},
+                    {"tokenCriteria",
+                     Json::array({{{"type", 2},
+                                   {"symbol", "CLUB"},
+                                   {"amount", "1"},
+                                   {"contract_addresses",
+                                    {{"1", "0x00000000000000000000000000000000000000bb"}}}}})},
+                    {"chat_ids", Json::array({general})},
+                    {"isPrivate", false}}}));
   ASSERT_EQ(gate["communityChanges"][0]["tokenPermissionsAdded"].size(), 1u);
 
   // A asks; B accepts; A's service learns it joined.
@@ -146,7 +159,8 @@ TEST_F(CommunityOverStandinTest, AGatedChannelOpensOnceTheMemberHoldsTheToken) {
     pending = bob_->rpcResult("zuvoext_pendingRequestsToJoinForCommunity", Json::array({id}));
   }
   ASSERT_EQ(pending.size(), 1u);
-  (void)bob_->rpcResult("zuvoext_acceptRequestToJoinCommunity", Json::array({{{"id", pending[0]["id"]}}}));
+  (void)bob_->rpcResult("zuvoext_acceptRequestToJoinCommunity",
+                        Json::array({{{"id", pending[0]["id"]}}}));
   ASSERT_TRUE(aReceives([&] { return community_->getCommunityById(id).joined; }));
   EXPECT_TRUE(community_->checkChatHasPermissions(id, general));
 
@@ -154,14 +168,20 @@ TEST_F(CommunityOverStandinTest, AGatedChannelOpensOnceTheMemberHoldsTheToken) {
   community_->asyncCheckChannelPermissions(id, general);
   ASSERT_TRUE(heard(oneChannel));
   EXPECT_TRUE(community_->checkChatIsLocked(id, general));
-  EXPECT_TRUE(rawCall("zuvoext_sendChatMessage",
-                      Json::array({{{"chatId", general}, {"text", "no badge"}, {"responseTo", ""}, {"ensName", ""},
-                                    {"sticker", {{"hash", ""}, {"pack", 0}}}, {"contentType", 1},
-                                    {"communityId", ""}}}))
-                  .contains("error"));
+  EXPECT_TRUE(
+      rawCall("zuvoext_sendChatMessage", Json::array({{{"chatId", general},
+                                                       {"text", "no badge"},
+                                                       {"responseTo", ""},
+                                                       {"ensName", ""},
+                                                       {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                                       {"contentType", 1},
+                                                       {"communityId", ""}}}))
+          .contains("error"));
 
-  const Json table = {{"tokens", Json::array({{{"symbol", "CLUB"}, {"address", "0x00000000000000000000000000000000000000a0"},
-                                               {"tokenIds", {"3"}}}})}};
+  const Json table = {
+      {"tokens", Json::array({{{"symbol", "CLUB"},
+                               {"address", "0x00000000000000000000000000000000000000a0"},
+                               {"tokenIds", {"3"}}}})}};
   const Json filed = holdings(table);
   ASSERT_EQ(filed.value("error", "?"), "");
   auto& allChannels = payloadsOf(kEventCheckAllChannelsPermissionsResponse);
@@ -169,8 +189,12 @@ TEST_F(CommunityOverStandinTest, AGatedChannelOpensOnceTheMemberHoldsTheToken) {
   ASSERT_TRUE(heard(allChannels));
   EXPECT_FALSE(community_->checkChatIsLocked(id, general));
   (void)backendResult("zuvoext_sendChatMessage",
-                      Json::array({{{"chatId", general}, {"text", "badge holder"}, {"responseTo", ""}, {"ensName", ""},
-                                    {"sticker", {{"hash", ""}, {"pack", 0}}}, {"contentType", 1},
+                      Json::array({{{"chatId", general},
+                                    {"text", "badge holder"},
+                                    {"responseTo", ""},
+                                    {"ensName", ""},
+                                    {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                    {"contentType", 1},
                                     {"communityId", ""}}}));
   (void)bSees([](const Json& e) {
     for (const auto& m : e.value("messages", Json::array()))
@@ -192,7 +216,8 @@ TEST_F(CommunityOverStandinTest, InformationDirectorySpectateAndLeave) {
   community_->asyncLoadCuratedCommunities();
   ASSERT_TRUE(heard(directory));
   const auto listed = community_->getCuratedCommunities();
-  EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const CommunityDto& c) { return c.id == id; }));
+  EXPECT_TRUE(
+      std::any_of(listed.begin(), listed.end(), [&](const CommunityDto& c) { return c.id == id; }));
 
   auto& spectated = payloadsOf(kEventCommunitySpectated);
   EXPECT_EQ(community_->spectateCommunity(id), "");
@@ -208,9 +233,10 @@ TEST_F(CommunityOverStandinTest, InformationDirectorySpectateAndLeave) {
 
 TEST_F(CommunityOverStandinTest, TheSampleDiscordExportBecomesACommunity) {
   ASSERT_TRUE(start());
-  const std::string sample = (velkor::test::sourceDir() / "platform/libvelkor/samples/discord-export").string() + "/";
-  const std::vector<std::string> files = {"file://" + sample + "general.json", sample + "announcements.json",
-                                          sample + "off-topic.json"};
+  const std::string sample =
+      (velkor::test::sourceDir() / "platform/libvelkor/samples/discord-export").string() + "/";
+  const std::vector<std::string> files = {"file://" + sample + "general.json",
+                                          sample + "announcements.json", sample + "off-topic.json"};
   auto& extracted = payloadsOf(kEventDiscordCategoriesAndChannelsExtracted);
   community_->requestExtractDiscordChannelsAndCategories(files);
   ASSERT_TRUE(heard(extracted));
@@ -221,8 +247,8 @@ TEST_F(CommunityOverStandinTest, TheSampleDiscordExportBecomesACommunity) {
 
   auto& finished = payloadsOf(kEventDiscordCommunityImportFinished);
   auto& progress = payloadsOf(kEventDiscordCommunityImportProgress);
-  community_->requestImportDiscordCommunity("From Discord", "", "", "", 1, "#000000", "", "", 0, 0, 0, 0, false,
-                                            false, files, 0);
+  community_->requestImportDiscordCommunity("From Discord", "", "", "", 1, "#000000", "", "", 0, 0,
+                                            0, 0, false, false, files, 0);
   ASSERT_TRUE(heard(finished));
   ASSERT_FALSE(progress.empty());
   EXPECT_DOUBLE_EQ(core::args_cast<DiscordImportProgressArgs>(progress.back())->progress, 1.0);

@@ -31,8 +31,9 @@ Json changes(const std::string& key, const Json& value) {
 
 // A channel answer: whether view-only and view-and-post are met.
 Json channelAnswer(bool viewOnly, bool viewAndPost) {
-  return {{"viewOnlyPermissions", {{"satisfied", viewOnly}, {"permissions", Json::object()}}},
-          {"viewAndPostPermissions", {{"satisfied", viewAndPost}, {"permissions", Json::object()}}}};
+  return {
+      {"viewOnlyPermissions", {{"satisfied", viewOnly}, {"permissions", Json::object()}}},
+      {"viewAndPostPermissions", {{"satisfied", viewAndPost}, {"permissions", Json::object()}}}};
 }
 
 std::string slotAnswer(const Json& result, const Json& identity) {
@@ -48,17 +49,17 @@ class PermissionsTest : public CommunityServiceTest {
     CommunityServiceTest::SetUp();
     ASSERT_TRUE(start());
     storeCommunity(communityJson(
-        kId, {{"memberRole", 1},
-              {"joined", true},
-              {"isMember", true},
-              {"tokenPermissions",
-               {{"p1", permissionJson("p1", 2, {kChat})}, {"p2", permissionJson("p2", 3, {"x"})}}},
-              {"communityTokensMetadata",
-               Json::array({{{"symbol", "GOLD"},
-                             {"name", "Gold"},
-                             {"description", "shiny"},
-                             {"tokenType", 1},
-                             {"contract_addresses", {{"10", "0xa10"}}}}})}}));
+        kId,
+        {{"memberRole", 1},
+         {"joined", true},
+         {"isMember", true},
+         {"tokenPermissions",
+          {{"p1", permissionJson("p1", 2, {kChat})}, {"p2", permissionJson("p2", 3, {"x"})}}},
+         {"communityTokensMetadata", Json::array({{{"symbol", "GOLD"},
+                                                   {"name", "Gold"},
+                                                   {"description", "shiny"},
+                                                   {"tokenType", 1},
+                                                   {"contract_addresses", {{"10", "0xa10"}}}}})}}));
   }
 
   CommunityTokenPermissionDto permission(const std::string& id) {
@@ -231,8 +232,7 @@ TEST_F(PermissionsTest, ADeletionAnnouncesEveryIdOfTheReply) {
   EXPECT_EQ(paramsOf("deleteCommunityTokenPermission")[0][0],
             (Json{{"communityId", kId}, {"permissionId", "p1"}}));
 
-  cannedResult("deleteCommunityTokenPermission",
-               changes("tokenPermissionsRemoved", Json::array()));
+  cannedResult("deleteCommunityTokenPermission", changes("tokenPermissionsRemoved", Json::array()));
   community_->deleteCommunityTokenPermission(kId, "p2");
   cannedResult("deleteCommunityTokenPermission", nullptr);
   community_->deleteCommunityTokenPermission(kId, "p2");
@@ -304,8 +304,8 @@ TEST_F(PermissionsTest, FailedOrStrayAnswersAreLoggedAndDropped) {
   community_->onAsyncCheckPermissionsToJoinDone(
       slotAnswer({{"satisfied", true}, {"permissions", Json::object()}}, {{"communityId", "0xz"}}));
   ASSERT_EQ(join.size(), 1U);
-  EXPECT_TRUE(payload<CheckPermissionsToJoinResponseArgs>(join[0]).checkPermissionsToJoinResponse
-                  .satisfied);
+  EXPECT_TRUE(payload<CheckPermissionsToJoinResponseArgs>(join[0])
+                  .checkPermissionsToJoinResponse.satisfied);
 }
 
 TEST_F(PermissionsTest, ChecksRunAsTasksAndAnswerThroughTheirSlots) {
@@ -316,8 +316,8 @@ TEST_F(PermissionsTest, ChecksRunAsTasksAndAnswerThroughTheirSlots) {
                {{"satisfied", false}, {"permissions", Json::object()}});
   community_->asyncCheckPermissionsToJoin(kId);
   ASSERT_TRUE(waitFor([&] { return join.size() == 1U; }));
-  EXPECT_FALSE(payload<CheckPermissionsToJoinResponseArgs>(join[0]).checkPermissionsToJoinResponse
-                   .satisfied);
+  EXPECT_FALSE(payload<CheckPermissionsToJoinResponseArgs>(join[0])
+                   .checkPermissionsToJoinResponse.satisfied);
 
   cannedResult("checkCommunityChannelPermissions", channelAnswer(true, false));
   community_->asyncCheckChannelPermissions(kId, kChat);
@@ -327,8 +327,8 @@ TEST_F(PermissionsTest, ChecksRunAsTasksAndAnswerThroughTheirSlots) {
   failNext("checkAllCommunityChannelsPermissions", "wallet locked");
   community_->asyncCheckAllChannelsPermissions(kId);
   ASSERT_TRUE(waitFor([&] {
-    return logs.count(LogLevel::Error, {"error checking all channels permissions: ",
-                                        "wallet locked"}) == 1;
+    return logs.count(LogLevel::Error,
+                      {"error checking all channels permissions: ", "wallet locked"}) == 1;
   }));
   EXPECT_TRUE(community_->checkChatIsLocked(kId, kChat));
 }

@@ -24,7 +24,8 @@ Json channel(const std::string& id, int position, const std::string& categoryId 
 }
 
 Json category(const std::string& id, int position, const std::string& name = "") {
-  return {{"category_id", id}, {"name", name.empty() ? "category " + id : name},
+  return {{"category_id", id},
+          {"name", name.empty() ? "category " + id : name},
           {"position", position}};
 }
 
@@ -79,10 +80,11 @@ std::vector<Case> cases() {
   return {
       {"nothing changed", base(), {"communityUpdated"}},
       {"one category added",
-       base({{"categories", keyed({category("k1", 0), category("k2", 1), category("k3", 2)},
-                                  "category_id")}}),
+       base({{"categories",
+              keyed({category("k1", 0), category("k2", 1), category("k3", 2)}, "category_id")}}),
        {"communityCategoryCreated", "communityUpdated"}},
-      {"one category removed", base({{"categories", keyed({category("k1", 0)}, "category_id")}}),
+      {"one category removed",
+       base({{"categories", keyed({category("k1", 0)}, "category_id")}}),
        {"communityCategoryDeleted", "communityUpdated"}},
       {"one category added and one removed",
        base({{"categories", keyed({category("k1", 0), category("k3", 1)}, "category_id")}}),
@@ -99,7 +101,8 @@ std::vector<Case> cases() {
        base({{"chats", keyed({channel("a", 0), channel("c", 2)})}}),
        {"chatAddedOrUpdated", "communityChannelCreated", "communityChannelReordered",
         "communityChannelDeleted", "communityUpdated"}},
-      {"one channel removed", base({{"chats", keyed({channel("a", 0)})}}),
+      {"one channel removed",
+       base({{"chats", keyed({channel("a", 0)})}}),
        {"communityChannelDeleted", "communityUpdated"}},
       {"a removed chat still listed is deleted and not compared",
        base({{"chats", keyed({channel("a", 3), channel("b", 1, "k1")})}}),
@@ -118,9 +121,7 @@ std::vector<Case> cases() {
        base({{"members", Json{{"0xm2", Json::object()}, {"0xm1", {{"roles", {1}}}}}}}),
        {"communityMembersChanged", "communityUpdated"}},
       {"a non-member of a gated community hears no member change",
-       base({{"isMember", false},
-             {"joined", false},
-             {"members", Json{{"0xm3", Json::object()}}}}),
+       base({{"isMember", false}, {"joined", false}, {"members", Json{{"0xm3", Json::object()}}}}),
        {"communityUpdated", "communityKicked"}},
       {"token metadata added",
        base({{"communityTokensMetadata", Json::array({{{"symbol", "T1"}}, {{"symbol", "T2"}}})}}),
@@ -135,7 +136,8 @@ std::vector<Case> cases() {
       {"a criterion amount changed",
        base({{"tokenPermissions", keyed({permission("p1", "1"), permission("p2", "7")})}}),
        {"communityTokenPermissionUpdated", "communityUpdated"}},
-      {"kicked", base({{"joined", false}, {"isMember", false}}),
+      {"kicked",
+       base({{"joined", false}, {"isMember", false}}),
        {"communityUpdated", "communityKicked"}},
   };
 }
@@ -147,8 +149,7 @@ TEST_P(ReconciliationTest, EmitsTheDifferencesInOrder) {
   const Case& c = GetParam();
   storeCommunity(base());
   auto& names = recordCommunityEvents();
-  community_->handleCommunityUpdates({toCommunityDto(c.received)}, c.updatedChats,
-                                     c.removedChats);
+  community_->handleCommunityUpdates({toCommunityDto(c.received)}, c.updatedChats, c.removedChats);
   EXPECT_EQ(names, c.expected);
 }
 
@@ -162,12 +163,12 @@ INSTANTIATE_TEST_SUITE_P(Updates, ReconciliationTest, ::testing::ValuesIn(cases(
                          });
 
 TEST_F(ReconciliationTest, ChatIdsReplacedByAsManyOthersGiveNoEvent) {
-  storeCommunity(base({{"tokenPermissions",
-                        keyed({permission("p1", "1", {"y"}), permission("p2", "2")})}}));
+  storeCommunity(
+      base({{"tokenPermissions", keyed({permission("p1", "1", {"y"}), permission("p2", "2")})}}));
   auto& names = recordCommunityEvents();
   community_->handleCommunityUpdates(
-      {toCommunityDto(
-          base({{"tokenPermissions", keyed({permission("p1", "1", {"x"}), permission("p2", "2")})}}))},
+      {toCommunityDto(base(
+          {{"tokenPermissions", keyed({permission("p1", "1", {"x"}), permission("p2", "2")})}}))},
       {}, {});
   EXPECT_EQ(names, std::vector<std::string>{"communityUpdated"});
 }
@@ -234,9 +235,8 @@ TEST_F(CommunityServiceTest, AnUpdateKeepsTheServicesOwnFields) {
 TEST_F(CommunityServiceTest, DuringTheFineEventsQueriesSeeThePreviousRecord) {
   storeCommunity(base());
   std::string seenName;
-  events_.on(kEventCommunityCategoryDeleted, [&](const core::ArgsPtr&) {
-    seenName = community_->getCommunityById(kId).name;
-  });
+  events_.on(kEventCommunityCategoryDeleted,
+             [&](const core::ArgsPtr&) { seenName = community_->getCommunityById(kId).name; });
   community_->handleCommunityUpdates(
       {toCommunityDto(base({{"name", "after"}, {"categories", Json::object()}}))}, {}, {});
   EXPECT_EQ(seenName, "Community 0xc1");

@@ -56,9 +56,10 @@ class RequestsTest : public CommunityServiceTest {
 TEST_F(RequestsTest, AJoinSendsTheHashedPasswordAndAddsTheOwnRequests) {
   velkor::test::LogCapture logs;
   auto& names = recordCommunityEvents();
-  join("secret words", Json::array({{{"id", "r1"}, {"communityId", kId}},
-                                    {{"id", "r2"}, {"communityId", kId}}}));
-  EXPECT_EQ(names, (std::vector<std::string>{"communityMyRequestAdded", "communityMyRequestAdded"}));
+  join("secret words",
+       Json::array({{{"id", "r1"}, {"communityId", kId}}, {{"id", "r2"}, {"communityId", kId}}}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"communityMyRequestAdded", "communityMyRequestAdded"}));
   const auto calls = paramsOf("requestToJoinCommunity");
   ASSERT_EQ(calls.size(), 1U);
   EXPECT_EQ(calls[0], Json::array({{{"communityId", kId},
@@ -84,21 +85,24 @@ TEST_F(RequestsTest, AJoinAnswerWithoutRequestsOrAFailedJoinAddsNothing) {
             1);
   failNext("requestToJoinCommunity", "banned");
   community_->asyncRequestToJoinCommunity(kId, "", "");
-  ASSERT_TRUE(waitFor(
-      [&] { return logs.count(LogLevel::Error, {"Error requesting to join the community"}) == 1; }));
+  ASSERT_TRUE(waitFor([&] {
+    return logs.count(LogLevel::Error, {"Error requesting to join the community"}) == 1;
+  }));
   EXPECT_EQ(logs.count(LogLevel::Error, {"Error requesting to join the community", "banned"}), 1);
   EXPECT_TRUE(names.empty());
   EXPECT_TRUE(community_->myCommunityRequests().empty());
 }
 
 TEST_F(RequestsTest, CancellingTakesBackOnlyTheFirstOwnRequest) {
-  join("", Json::array({{{"id", "r1"}, {"communityId", kId}}, {{"id", "r2"}, {"communityId", kId}}}));
+  join("",
+       Json::array({{{"id", "r1"}, {"communityId", kId}}, {{"id", "r2"}, {"communityId", kId}}}));
   ASSERT_EQ(community_->myCommunityRequests().size(), 2U);
   auto& names = recordCommunityEvents();
   cannedResult("cancelRequestToJoinCommunity", Json::object());
   community_->cancelRequestToJoinCommunity(kId);
   EXPECT_EQ(names, std::vector<std::string>{"requestToJoinCommunityCanceled"});
-  EXPECT_EQ(paramsOf("cancelRequestToJoinCommunity"), std::vector<Json>{Json::array({{{"id", "r1"}}})});
+  EXPECT_EQ(paramsOf("cancelRequestToJoinCommunity"),
+            std::vector<Json>{Json::array({{{"id", "r1"}}})});
   ASSERT_EQ(community_->myCommunityRequests().size(), 1U);
   EXPECT_EQ(community_->myCommunityRequests()[0].id, "r2");
   EXPECT_TRUE(community_->isCommunityRequestPending(kId));

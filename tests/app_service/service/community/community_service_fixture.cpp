@@ -61,25 +61,44 @@ void CommunityServiceTest::clearCalls() { VelkorTestClearRequestLog(); }
 std::vector<std::string>& CommunityServiceTest::recordCommunityEvents() {
   eventNames_ = std::make_unique<std::vector<std::string>>();
   auto* names = eventNames_.get();
-  for (const std::string_view event :
-       {kEventCommunityDataLoaded, kEventCommunityAdded, kEventCommunityJoined,
-        kEventCommunityKicked, kEventCommunityUpdated, kEventCommunityEdited,
-        kEventCommunityDataImported, kEventCuratedCommunityFound, kEventCommunityMyRequestAdded,
-        kEventRequestToJoinCommunityCanceled, kEventNewRequestToJoinCommunity,
-        kEventAcceptRequestToJoinLoading, kEventCommunityMemberApproved,
-        kEventAcceptRequestToJoinFailed, kEventAcceptRequestToJoinFailedNoPermission,
-        kEventCommunityMemberRemoved, kEventCommunityMembersChanged,
-        kEventCommunityChannelCreated, kEventCommunityChannelEdited,
-        kEventCommunityChannelDeleted, kEventCommunityChannelReordered,
-        kEventCommunityChannelCategoryChanged, kEventCommunityChannelsReordered,
-        kEventCommunityCategoryCreated, kEventCommunityCategoryEdited,
-        kEventCommunityCategoryNameEdited, kEventCommunityCategoryReordered,
-        kEventCommunityCategoryDeleted, kEventCommunityTokenPermissionCreated,
-        kEventCommunityTokenPermissionUpdated, kEventCommunityTokenPermissionDeleted,
-        kEventCommunityTokenMetadataAdded, kEventDiscordCategoriesAndChannelsExtracted,
-        kEventDiscordCommunityImportProgress, kEventDiscordCommunityImportFinished,
-        kEventCommunityHistoryArchivesDownloadStarted,
-        kEventCommunityHistoryArchivesDownloadFinished, chat::kEventChatAddedOrUpdated}) {
+  for (const std::string_view event : {kEventCommunityDataLoaded,
+                                       kEventCommunityAdded,
+                                       kEventCommunityJoined,
+                                       kEventCommunityKicked,
+                                       kEventCommunityUpdated,
+                                       kEventCommunityEdited,
+                                       kEventCommunityDataImported,
+                                       kEventCuratedCommunityFound,
+                                       kEventCommunityMyRequestAdded,
+                                       kEventRequestToJoinCommunityCanceled,
+                                       kEventNewRequestToJoinCommunity,
+                                       kEventAcceptRequestToJoinLoading,
+                                       kEventCommunityMemberApproved,
+                                       kEventAcceptRequestToJoinFailed,
+                                       kEventAcceptRequestToJoinFailedNoPermission,
+                                       kEventCommunityMemberRemoved,
+                                       kEventCommunityMembersChanged,
+                                       kEventCommunityChannelCreated,
+                                       kEventCommunityChannelEdited,
+                                       kEventCommunityChannelDeleted,
+                                       kEventCommunityChannelReordered,
+                                       kEventCommunityChannelCategoryChanged,
+                                       kEventCommunityChannelsReordered,
+                                       kEventCommunityCategoryCreated,
+                                       kEventCommunityCategoryEdited,
+                                       kEventCommunityCategoryNameEdited,
+                                       kEventCommunityCategoryReordered,
+                                       kEventCommunityCategoryDeleted,
+                                       kEventCommunityTokenPermissionCreated,
+                                       kEventCommunityTokenPermissionUpdated,
+                                       kEventCommunityTokenPermissionDeleted,
+                                       kEventCommunityTokenMetadataAdded,
+                                       kEventDiscordCategoriesAndChannelsExtracted,
+                                       kEventDiscordCommunityImportProgress,
+                                       kEventDiscordCommunityImportFinished,
+                                       kEventCommunityHistoryArchivesDownloadStarted,
+                                       kEventCommunityHistoryArchivesDownloadFinished,
+                                       chat::kEventChatAddedOrUpdated}) {
     events_.on(event, [names, name = std::string(event)](const core::ArgsPtr&) {
       names->push_back(name);
     });
@@ -104,7 +123,8 @@ void CommunityServiceTest::publishCommunities(const std::vector<Json>& communiti
                                               const std::vector<chat::ChatDto>& chats,
                                               const std::vector<std::string>& removedChats) {
   auto signal = std::make_shared<core::MessageSignal>();
-  for (const Json& community : communities) signal->communities.push_back(toCommunityDto(community));
+  for (const Json& community : communities)
+    signal->communities.push_back(toCommunityDto(community));
   signal->chats = chats;
   signal->removedChats = removedChats;
   publish(core::SignalType::MessagesNew, signal);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app_service/service/collectible/dto/collectible_dto.h"
 #include "app_service/service/community_tokens/compute_fee_args.h"
 #include "app_service/service/community_tokens/dto/community_token_json.h"
 #include "app_service/service/community_tokens/dto/deployment_parameters.h"
 #include "app_service/service/community_tokens/fee_arithmetic.h"
 #include "app_service/service/community_tokens/fee_tables.h"
 #include "app_service/service/community_tokens/service.h"
-#include "app_service/service/collectible/dto/collectible_dto.h"
 
 namespace velkor::community_tokens {
 namespace {
@@ -35,10 +35,14 @@ TEST(CommunityTokenRecords, ReadingFallsBackPerMemberAndEnum) {
       {"{}", TokenType::Unknown, DeployState::Failed, 0, 0, false},
       {"null", TokenType::Unknown, DeployState::Failed, 0, 0, false},
       {"[1]", TokenType::Unknown, DeployState::Failed, 0, 0, false},
-      {R"({"tokenType": -1, "deployState": 3})", TokenType::ERC721, DeployState::Failed, 0, 0, false},
-      {R"({"tokenType": 4, "deployState": 2})", TokenType::ERC721, DeployState::Deployed, 0, 0, false},
-      {R"({"tokenType": 9, "deployState": "1"})", TokenType::ERC721, DeployState::Failed, 0, 0, false},
-      {R"({"tokenType": 1, "deployState": 1})", TokenType::ERC20, DeployState::InProgress, 0, 0, false},
+      {R"({"tokenType": -1, "deployState": 3})", TokenType::ERC721, DeployState::Failed, 0, 0,
+       false},
+      {R"({"tokenType": 4, "deployState": 2})", TokenType::ERC721, DeployState::Deployed, 0, 0,
+       false},
+      {R"({"tokenType": 9, "deployState": "1"})", TokenType::ERC721, DeployState::Failed, 0, 0,
+       false},
+      {R"({"tokenType": 1, "deployState": 1})", TokenType::ERC20, DeployState::InProgress, 0, 0,
+       false},
       {R"({"supply": "100", "transferable": 1, "chainId": 5.0})", TokenType::Unknown,
        DeployState::Failed, 0, 0, false},
       {R"({"supply": 100, "transferable": true, "chainId": 10, "extra": [1]})", TokenType::Unknown,
@@ -181,7 +185,8 @@ TEST(CommunityTokenFees, TablesRoundTripAndStopAtTheFirstBadEntry) {
        1},
       {R"([3])", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(toGasTable(Json::parse(c.wire)).size(), c.gasEntries) << c.wire;
+  for (const auto& c : cases)
+    EXPECT_EQ(toGasTable(Json::parse(c.wire)).size(), c.gasEntries) << c.wire;
   EXPECT_EQ(toGasTable(Json::parse(R"([{"key":{"address":"a","chainId":1},"value":"5"}])"))
                 .at(ContractTuple{1, "a"}),
             0);

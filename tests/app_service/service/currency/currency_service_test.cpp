@@ -1,10 +1,9 @@
 // The currency service over a logged-in profile of the backend stand-in.
-#include "app_service/service/currency/service.h"
-
 #include <cstdlib>
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/support/event_loop.h"
+#include "app_service/service/currency/service.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
@@ -37,7 +36,8 @@ TEST(AmountToFloat, TheNearestDoubleOfTheWholeAmount) {
       {24, "1234567890123456789012345678", "1234.567890123456789012345678"},
       {24, "18446744073709551616000000000000000000000000", "18446744073709551616"},
       {0, "18446744073709551617", "18446744073709551617"},
-      {6, "340282366920938463463374607431768211456000000", "3.40282366920938463463374607431768211456e38"},
+      {6, "340282366920938463463374607431768211456000000",
+       "3.40282366920938463463374607431768211456e38"},
       {0, "115792089237316195423570985008687907853269984665640564039457584007913129639935",
        "115792089237316195423570985008687907853269984665640564039457584007913129639935"},
       {77, "115792089237316195423570985008687907853269984665640564039457584007913129639935",
@@ -54,11 +54,11 @@ TEST(AmountToFloat, TheNearestDoubleOfTheWholeAmount) {
 }
 
 TEST(CurrencyFormatReader, MissingKeysReadAsTheirDefaultsNotAsTheDefaultFormat) {
-  const auto table = jsonToFormatsTable(Json{
-      {"USD", {{"symbol", "$"}, {"displayDecimals", 2}, {"stripTrailingZeroes", false}}},
-      {"DAI", {{"symbol", "DAI"}}},
-      {"GRN", {{"displayDecimals", "2"}, {"stripTrailingZeroes", 1}}},
-      {"BAD", "not an object"}});
+  const auto table = jsonToFormatsTable(
+      Json{{"USD", {{"symbol", "$"}, {"displayDecimals", 2}, {"stripTrailingZeroes", false}}},
+           {"DAI", {{"symbol", "DAI"}}},
+           {"GRN", {{"displayDecimals", "2"}, {"stripTrailingZeroes", 1}}},
+           {"BAD", "not an object"}});
   ASSERT_EQ(table.size(), 4u);
   EXPECT_EQ(table.at("USD"), (CurrencyFormatDto{"$", 2, false}));
   EXPECT_EQ(table.at("DAI"), (CurrencyFormatDto{"DAI", 0, false}));
@@ -96,8 +96,9 @@ class CurrencyServiceTest : public test::LoggedInTest {
 
 TEST_F(CurrencyServiceTest, StartsFromTheStoredFormatsThenFetchesAndAnnounces) {
   auto& updated = record(kEventCurrencyFormatsUpdated);
-  answerNext("wallet_fetchAllCurrencyFormats",
-             Json{{"USD", {{"symbol", "$"}, {"displayDecimals", 3}, {"stripTrailingZeroes", true}}}});
+  answerNext(
+      "wallet_fetchAllCurrencyFormats",
+      Json{{"USD", {{"symbol", "$"}, {"displayDecimals", 3}, {"stripTrailingZeroes", true}}}});
   service_->init();
   EXPECT_EQ(rpcMethods().front(), "wallet_getCachedCurrencyFormats");
   EXPECT_EQ(service_->getCurrencyFormat("USD"), (CurrencyFormatDto{"$", 2, false}));
@@ -125,7 +126,8 @@ TEST_F(CurrencyServiceTest, AnswersMergeIntoTheCacheAndFailuresChangeNothing) {
   failNext("wallet_fetchAllCurrencyFormats");
   service_->init();
   EXPECT_TRUE(logs_.contains("error getCachedCurrencyFormats"));
-  ASSERT_TRUE(test::waitFor([&] { return logs_.contains("error fetchAllCurrencyFormatsTaskArg"); }));
+  ASSERT_TRUE(
+      test::waitFor([&] { return logs_.contains("error fetchAllCurrencyFormatsTaskArg"); }));
   test::processEventsFor(50);
   EXPECT_TRUE(updated.empty());
   EXPECT_EQ(service_->getCurrencyFormat("USD"), newCurrencyFormatDto("USD"));

@@ -60,8 +60,8 @@ using test::badText;
 INSTANTIATE_TEST_SUITE_P(
     Texts, EnsTaskReadFailureTest,
     ::testing::Values(badText<CheckEnsAvailabilityTaskArg>("FlagAsNumber", R"({"isVelkor":1})",
-                                                           Kind::UnexpectedToken, "bool literal",
-                                                           1, 13, ".isVelkor"),
+                                                           Kind::UnexpectedToken, "bool literal", 1,
+                                                           13, ".isVelkor"),
                       badText<EnsUsernamDetailsTaskArg>("FlagAsText", R"({"isVelkor":"true"})",
                                                         Kind::UnexpectedToken, "bool literal", 1,
                                                         13, ".isVelkor")),
@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AvailabilityCase{"MineWithoutKey", true, kMe, "", "owned"},
                       AvailabilityCase{"MineInOtherCase", true, kMeChecksummed, "", "owned"},
                       AvailabilityCase{"MyKeyOnAnyOwner", false, kOther, "0x04mine", "connected"},
-                      AvailabilityCase{"MineOtherKey", true, kMe, "0x04else", "connected-different-key"},
+                      AvailabilityCase{"MineOtherKey", true, kMe, "0x04else",
+                                       "connected-different-key"},
                       AvailabilityCase{"SomebodyElses", true, kOther, "0x04else", "taken"},
                       AvailabilityCase{"SomebodyElsesWithoutKey", true, kOther, "", "taken"}),
     [](const auto& info) { return std::string(info.param.name); });

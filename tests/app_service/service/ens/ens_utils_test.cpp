@@ -1,11 +1,10 @@
-#include "app_service/service/ens/utils.h"
-
 #include <gtest/gtest.h>
 
 #include <unordered_set>
 
 #include "app_service/service/ens/dto/ens_username_dto.h"
 #include "app_service/service/ens/service.h"
+#include "app_service/service/ens/utils.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "codecs/conversion.h"
 

@@ -30,16 +30,16 @@ const std::string kWhiteList = R"({"github.com": true, "youtube.com": false, "ve
 
 TEST_F(MessageLinkPreviewsTest, EachLinkIsPreviewedByItsRule) {
   const std::vector<std::string> links = {
-      "https://github.com/velkor/desktop",     // fetched from the backend
-      "https://youtube.com/watch",             // listed, not unfurled
-      "https://GitHub.com/u/someone",          // a profile link: never
-      "https://example.org/cat.png",           // an image elsewhere
-      "https://example.org/cat.PNG",           // the ending's case counts
-      "https://velkor.app/c/xyz",              // our own deep link
-      "velkor-app://u/zQ3abc",                 // host "u", which no list names
-      "github.com/no-scheme",                  // no host
-      "https://docs.example.com/x",            // the backend has no preview
-      "https://GITHUB.com/logo.jpg",           // an image on an unfurled host
+      "https://github.com/velkor/desktop",                    // fetched from the backend
+      "https://youtube.com/watch",                            // listed, not unfurled
+      "https://GitHub.com/u/someone",                         // a profile link: never
+      "https://example.org/cat.png",                          // an image elsewhere
+      "https://example.org/cat.PNG",                          // the ending's case counts
+      "https://velkor.app/c/xyz",                             // our own deep link
+      "velkor-app://u/zQ3abc",                                // host "u", which no list names
+      "github.com/no-scheme",                                 // no host
+      "https://docs.example.com/x",                           // the backend has no preview
+      "https://GITHUB.com/logo.jpg",                          // an image on an unfurled host
       "https://example.org/a.png,https://example.org/b.jpg",  // a comma separates nothing
   };
   std::string text;
@@ -49,17 +49,36 @@ TEST_F(MessageLinkPreviewsTest, EachLinkIsPreviewedByItsRule) {
   ASSERT_TRUE(response.contains("links"));
   const Json want = Json::array({
       {{"link", links[0]}, {"success", true}, {"unfurl", true}, {"isVelkorDeepLink", false}},
-      {{"link", links[1]}, {"success", true}, {"unfurl", false}, {"isVelkorDeepLink", false},
+      {{"link", links[1]},
+       {"success", true},
+       {"unfurl", false},
+       {"isVelkorDeepLink", false},
        {"result", Json::object()}},
-      {{"link", links[3]}, {"success", true}, {"unfurl", false}, {"isVelkorDeepLink", false},
+      {{"link", links[3]},
+       {"success", true},
+       {"unfurl", false},
+       {"isVelkorDeepLink", false},
        {"result", Json::object()}},
-      {{"link", links[5]}, {"success", true}, {"unfurl", true}, {"isVelkorDeepLink", true},
+      {{"link", links[5]},
+       {"success", true},
+       {"unfurl", true},
+       {"isVelkorDeepLink", true},
        {"result", {{"site", "velkor.app"}, {"contentType", "text/html"}}}},
-      {{"link", links[8]}, {"success", false}, {"unfurl", true}, {"isVelkorDeepLink", false},
+      {{"link", links[8]},
+       {"success", false},
+       {"unfurl", true},
+       {"isVelkorDeepLink", false},
        {"result", Json::object()}},
-      {{"link", links[9]}, {"success", true}, {"unfurl", true}, {"isVelkorDeepLink", false},
-       {"result", {{"site", "github.com"}, {"thumbnailUrl", links[9]}, {"contentType", "image/jpg"}}}},
-      {{"link", links[10]}, {"success", true}, {"unfurl", false}, {"isVelkorDeepLink", false},
+      {{"link", links[9]},
+       {"success", true},
+       {"unfurl", true},
+       {"isVelkorDeepLink", false},
+       {"result",
+        {{"site", "github.com"}, {"thumbnailUrl", links[9]}, {"contentType", "image/jpg"}}}},
+      {{"link", links[10]},
+       {"success", true},
+       {"unfurl", false},
+       {"isVelkorDeepLink", false},
        {"result", Json::object()}},
   });
   const Json& got = response["links"];
@@ -86,8 +105,10 @@ TEST_F(MessageLinkPreviewsTest, ImagesElsewhereAreDescribedWhenImagesUnfurl) {
 }
 
 TEST_F(MessageLinkPreviewsTest, NothingToPreviewStillAnswersTheRequest) {
-  for (const auto& [links, whiteList] : std::vector<std::pair<std::string, std::string>>{
-           {"", kWhiteList}, {"https://github.com/x", "not json"}, {"https://github.com/x", "[]"}}) {
+  for (const auto& [links, whiteList] :
+       std::vector<std::pair<std::string, std::string>>{{"", kWhiteList},
+                                                        {"https://github.com/x", "not json"},
+                                                        {"https://github.com/x", "[]"}}) {
     SCOPED_TRACE(links + " / " + whiteList);
     const Json response = previews(links, whiteList, ".png", true, "req-" + whiteList);
     EXPECT_EQ(response, Json({{"links", Json::array()}}));

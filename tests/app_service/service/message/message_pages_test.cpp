@@ -65,7 +65,8 @@ TEST_F(MessagePagesTest, PagesBackToTheStartWithPinsAndReactions) {
 
   // The pinned messages were asked for once, by the first page.
   ASSERT_TRUE(waitFor([&] { return !pinned_.empty(); }));
-  EXPECT_EQ(rpcCalls("zuvoext_chatPinnedMessages"), std::vector<Json>{Json::array({chatId_, "", 40})});
+  EXPECT_EQ(rpcCalls("zuvoext_chatPinnedMessages"),
+            std::vector<Json>{Json::array({chatId_, "", 40})});
   const auto& pins = as<PinnedMessagesLoadedArgs>(pinned_[0]);
   EXPECT_EQ(pins.chatId, chatId_);
   EXPECT_EQ(pins.pinnedMessages.size(), 3u);
@@ -96,7 +97,8 @@ TEST_F(MessagePagesTest, InitialPageIsAskedOnceAndAgainAfterAReset) {
 }
 
 TEST_F(MessagePagesTest, LimitsAreCappedAtForty) {
-  for (const auto& [limit, sent] : std::vector<std::pair<int, int>>{{100, 40}, {25, 25}, {40, 40}}) {
+  for (const auto& [limit, sent] :
+       std::vector<std::pair<int, int>>{{100, 40}, {25, 25}, {40, 40}}) {
     messages_->resetMessageCursor(chatId_);
     clearCalls();
     ASSERT_NE(page([&, limit = limit] { messages_->asyncLoadMoreMessagesForChat(chatId_, limit); }),

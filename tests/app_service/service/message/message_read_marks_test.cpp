@@ -99,8 +99,8 @@ TEST_F(MessageReadMarksTest, FirstUnseenAnswersEvenWhenTheCallFails) {
   ASSERT_TRUE(waitFor([&] { return unseen_.size() == 1; }));
   EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[0]).chatId, chatId_);
   EXPECT_EQ(as<FirstUnseenMessageArgs>(unseen_[0]).messageId, "");
-  EXPECT_GE(logs_.count(logging::LogLevel::Error, {"procName=onGetFirstUnseenMessageIdFor",
-                                                   "index broken"}),
+  EXPECT_GE(logs_.count(logging::LogLevel::Error,
+                        {"procName=onGetFirstUnseenMessageIdFor", "index broken"}),
             1);
 
   logs_.clear();

@@ -52,11 +52,12 @@ TEST_F(MessageSearchTest, OnlyTheLatestSearchIsAnswered) {
   messages_->asyncSearchMessages({}, {chatId}, "hello", false);
   messages_->asyncSearchMessages({}, {chatId}, "lunch", false);
   // A late answer to the first search, as its task would write it.
-  messages_->onAsyncSearchMessages(Json{{"communityIds", Json::array()},
-                                        {"chatIds", Json::array({chatId})},
-                                        {"searchTerm", "hello"},
-                                        {"messages", {{"messages", Json::array({{{"id", "old"}}})}}}}
-                                       .dump());
+  messages_->onAsyncSearchMessages(
+      Json{{"communityIds", Json::array()},
+           {"chatIds", Json::array({chatId})},
+           {"searchTerm", "hello"},
+           {"messages", {{"messages", Json::array({{{"id", "old"}}})}}}}
+          .dump());
   ASSERT_TRUE(waitFor([&] { return !found_.empty(); }));
   // Give the first search's own task time to answer too.
   (void)waitFor([&] { return found_.size() > 1; }, 500);
@@ -91,7 +92,8 @@ TEST_F(MessageSearchTest, AnswersOfTheWrongShapeGiveAnEmptyResult) {
     messages_->onAsyncSearchMessages(c.answer);
     ASSERT_EQ(found_.size(), 1u);
     EXPECT_EQ(as<MessagesArgs>(found_[0]).messages.size(), c.wantMessages);
-    EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"messages-service"}), c.wantLog.empty() ? 0 : 1);
+    EXPECT_EQ(logs_.count(logging::LogLevel::Error, {"messages-service"}),
+              c.wantLog.empty() ? 0 : 1);
     if (!c.wantLog.empty()) {
       EXPECT_EQ(logs_.count(logging::LogLevel::Error, {c.wantLog}), 1);
     }

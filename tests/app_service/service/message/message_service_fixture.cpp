@@ -17,8 +17,8 @@ void MessageServiceTest::SetUp() {
   accounts_ = accounts::AccountsService::newService(events_, *pool_, *fleets_, std::move(config));
   wallet_ = qml::makeBridged<wallet_account::WalletAccountService>(events_, *pool_, *settings_,
                                                                    *accounts_, *tokens_, *network_);
-  messages_ = MessageService::newService(events_, *pool_, *service_, *contacts_, *tokens_,
-                                         *wallet_, *network_);
+  messages_ = MessageService::newService(events_, *pool_, *service_, *contacts_, *tokens_, *wallet_,
+                                         *network_);
   messages_->init();
 }
 

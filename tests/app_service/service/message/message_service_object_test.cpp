@@ -14,11 +14,11 @@ TEST_F(MessageServiceObjectTest, TheObjectOffersTheSevenAnswerSlotsInOrder) {
     ASSERT_EQ(slot.parameters.size(), 1u);
     EXPECT_EQ(slot.parameters[0].name, "response");
   }
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "onAsyncLoadPinnedMessagesForChat", "onAsyncLoadMoreMessagesForChat",
-                       "onAsyncSearchMessages", "onMarkAllMessagesRead",
-                       "onMarkCertainMessagesRead", "onGetFirstUnseenMessageIdFor",
-                       "onAsyncGetLinkPreviewData"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{
+                "onAsyncLoadPinnedMessagesForChat", "onAsyncLoadMoreMessagesForChat",
+                "onAsyncSearchMessages", "onMarkAllMessagesRead", "onMarkCertainMessagesRead",
+                "onGetFirstUnseenMessageIdFor", "onAsyncGetLinkPreviewData"}));
 
   auto& marked = record(kEventMessagesMarkedAsRead);
   std::vector<qml::QVariant> arguments;

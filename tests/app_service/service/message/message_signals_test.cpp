@@ -62,8 +62,7 @@ class MessageSignalsTest : public MessageServiceTest {
 TEST_F(MessageSignalsTest, EachChatAnnouncesItsEditsThenItsNewMessages) {
   service_->updateOrAddChat(chatOf("known", ChatType::OneToOne));
   auto signal = std::make_shared<core::MessageSignal>();
-  signal->chats = {chatOf("fresh", ChatType::PrivateGroupChat),
-                   chatOf("odd", ChatType::Unknown),
+  signal->chats = {chatOf("fresh", ChatType::PrivateGroupChat), chatOf("odd", ChatType::Unknown),
                    chatOf("known", ChatType::CommunityChat, true, "comm"),
                    chatOf("gone", ChatType::OneToOne, false)};
   signal->messages = {messageOf("m1", "fresh", 10), messageOf("m2", "fresh", 11, 500),
@@ -112,9 +111,9 @@ TEST_F(MessageSignalsTest, MessagesBehindTheCursorAreDroppedAndReopenIt) {
   ASSERT_FALSE(cursor->isFetchable());
   auto signal = std::make_shared<core::MessageSignal>();
   signal->chats = {chatOf("c", ChatType::OneToOne), chatOf("free", ChatType::OneToOne)};
-  signal->messages = {messageOf("m", "c", 100),        messageOf("a", "c", 99),
+  signal->messages = {messageOf("m", "c", 100),          messageOf("a", "c", 99),
                       messageOf("old-edit", "c", 50, 9), messageOf("n", "c", 100),
-                      messageOf("new", "c", 101),      messageOf("old", "free", 1)};
+                      messageOf("new", "c", 101),        messageOf("old", "free", 1)};
   service_->updateOrAddChat(signal->chats[0]);
   service_->updateOrAddChat(signal->chats[1]);
   auto& received = record(kEventNewMessageReceived);
@@ -186,11 +185,10 @@ TEST_F(MessageSignalsTest, PinNoticesMoveOtherPeoplesCountsNeverBelowZero) {
       {"pin by a peer, local id", "wire", "local", "0xpeer", true, "local", "local", 3},
       {"unpin by a peer", "wire", "local", "0xpeer", false, "local", "local", 2},
       {"pin by me counts nothing", "wire", "local", myKey_, true, "local", "local", 2},
-      {"chat id when the local one is unknown", "local", "nobody", "0xpeer", true, "local",
-       "local", 3},
+      {"chat id when the local one is unknown", "local", "nobody", "0xpeer", true, "local", "local",
+       3},
       {"unknown chat is emitted without id", "who", "what", "0xpeer", true, "", "who", 0},
-      {"unpin of a chat at zero stays at zero", "zero", "zero", "0xpeer", false, "zero", "zero",
-       0},
+      {"unpin of a chat at zero stays at zero", "zero", "zero", "0xpeer", false, "zero", "zero", 0},
   };
   std::size_t pins = 0;
   std::size_t unpins = 0;
@@ -308,8 +306,8 @@ TEST_F(MessageSignalsTest, BackendSignalsReachTheServiceDecoded) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(as<MessagesArgs>(received[0]).messages.size(), 1u);
 
-  for (const char* type :
-       {"community.downloadingHistoryArchivesFinished", "community.discordCommunityImportFinished"}) {
+  for (const char* type : {"community.downloadingHistoryArchivesFinished",
+                           "community.discordCommunityImportFinished"}) {
     const std::string text =
         Json{{"type", type}, {"event", {{"communityId", "cx"}, {"from", 1}}}}.dump();
     VelkorTestEmitSignal(text.c_str());

@@ -1,6 +1,5 @@
 // The network service over a logged-in profile of the backend stand-in.
 #include "app_service/service/network/service.h"
-
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
 #include "backend/rpc_exception.h"

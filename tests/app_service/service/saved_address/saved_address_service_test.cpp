@@ -1,7 +1,6 @@
 // The saved-address service over a logged-in profile of the backend stand-in.
-#include "app_service/service/saved_address/service.h"
-
 #include "app_service/service/network/service.h"
+#include "app_service/service/saved_address/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
 #include "qml_bridge/logic/q_object.h"
@@ -111,16 +110,17 @@ TEST_F(SavedAddressServiceTest, FailedChangesAnswerTheMessageAndAnnounceNothing)
 TEST_F(SavedAddressServiceTest, EnsNamesAreRefreshedOnTheEnsChain) {
   ASSERT_EQ(service_->createOrUpdateSavedAddress("Bob", kBob, false, "", "bob.eth"), "");
   ASSERT_EQ(service_->createOrUpdateSavedAddress("Carol", kCarol, false, "", ""), "");
-  ASSERT_EQ(service_->createOrUpdateSavedAddress("Dave", "0x3333333333333333333333333333333333333333",
-                                                 false, "", "dave.eth"),
+  ASSERT_EQ(service_->createOrUpdateSavedAddress(
+                "Dave", "0x3333333333333333333333333333333333333333", false, "", "dave.eth"),
             "");
   clearCalls();
   changed_->clear();
   failNext("ens_getName");  // Bob keeps the name he has
   answerNext("ens_getName", "dave.velkor.eth");
   service_->init();
-  EXPECT_EQ(rpcCalls("ens_getName"), (std::vector<Json>{Json::array({1, kBob}),
-                                                        Json::array({1, "0x3333333333333333333333333333333333333333"})}));
+  EXPECT_EQ(rpcCalls("ens_getName"),
+            (std::vector<Json>{Json::array({1, kBob}),
+                               Json::array({1, "0x3333333333333333333333333333333333333333"})}));
   EXPECT_EQ(service_->getSavedAddresses()[0]->ens, "bob.eth");
   EXPECT_EQ(service_->getSavedAddresses()[2]->ens, "dave.velkor.eth");
 

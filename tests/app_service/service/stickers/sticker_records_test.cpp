@@ -12,7 +12,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json pack(const Json& price) {
-  Json p = {{"id", "7"},      {"name", "Cats"},     {"author", "Ann"},      {"preview", "p"},
+  Json p = {{"id", "7"},       {"name", "Cats"},
+            {"author", "Ann"}, {"preview", "p"},
             {"thumbnail", ""}, {"stickers", Json::array({{{"hash", "h"}, {"packID", "7"}}})}};
   if (!price.is_discarded()) p["price"] = price;
   return p;
@@ -76,9 +77,8 @@ TEST(StickerPurchase, BuildTransactionSetsNoTypeAndOneKindOfFee) {
             R"({"from":"0x1111111111111111111111111111111111111111","type":"","gas":"0x5208",)"
             R"("maxPriorityFeePerGas":"0x77359400","value":"0x0","data":"","input":""})");
   const Json legacy = eth::toJson(buildTransaction(from, "", "1.5", false, "2", "3"));
-  EXPECT_EQ(legacy.dump(),
-            R"({"from":"0x1111111111111111111111111111111111111111","type":"",)"
-            R"("gasPrice":"0x59682F00","value":"0x0","data":"","input":""})");
+  EXPECT_EQ(legacy.dump(), R"({"from":"0x1111111111111111111111111111111111111111","type":"",)"
+                           R"("gasPrice":"0x59682F00","value":"0x0","data":"","input":""})");
   EXPECT_ANY_THROW((void)buildTransaction(from, "21000", "x", false, "", ""));
 }
 

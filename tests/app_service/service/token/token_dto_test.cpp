@@ -16,8 +16,8 @@ TEST(TokenAddress, ShapesOfTheAddressText) {
       {"0x" + digits, true},
       {"0X" + digits, true},
       {digits, true},
-      {"0x" + digits + "89ab", true},   // digits after the 40th are ignored
-      {"0x" + digits + "zz", true},     // so is anything else after them
+      {"0x" + digits + "89ab", true},    // digits after the 40th are ignored
+      {"0x" + digits + "zz", true},      // so is anything else after them
       {"0x" + digits.substr(1), false},  // 39 digits
       {"0x" + digits.substr(0, 39) + "g", false},
       {"", false},
@@ -53,8 +53,9 @@ TEST(TokenDtoReader, KeysOfTheWrongKindGiveDefaultsAndTheFlagsComeFromTheCaller)
   EXPECT_TRUE(token->hasIcon);
   EXPECT_FALSE(token->isCustom);
 
-  const auto odd = toTokenDto(Json{{"name", 5}, {"chainId", "10"}, {"decimals", 1.5}, {"symbol", nullptr}},
-                              false, false, true);
+  const auto odd =
+      toTokenDto(Json{{"name", 5}, {"chainId", "10"}, {"decimals", 1.5}, {"symbol", nullptr}},
+                 false, false, true);
   EXPECT_EQ(odd->name, "");
   EXPECT_EQ(odd->chainId, 0);
   EXPECT_EQ(odd->decimals, 0);
@@ -65,8 +66,7 @@ TEST(TokenDtoReader, KeysOfTheWrongKindGiveDefaultsAndTheFlagsComeFromTheCaller)
   EXPECT_EQ(toTokenDto(Json::array(), false, false, false)->name, "");
   EXPECT_THROW((void)toTokenDto(Json{{"address", "0x12"}}, false, false, false),
                std::invalid_argument);
-  EXPECT_THROW((void)toTokenDto(Json{{"address", 12}}, false, false, false),
-               std::invalid_argument);
+  EXPECT_THROW((void)toTokenDto(Json{{"address", 12}}, false, false, false), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The token service over a logged-in profile of the backend stand-in, its
 // token lists canned where a test needs particular ones.
-#include "app_service/service/token/service.h"
-
 #include "app/core/support/event_loop.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
 #include "app_service/service/settings/service.h"
+#include "app_service/service/token/service.h"
 #include "qml_bridge/logic/q_object.h"
 
 namespace velkor::token {
@@ -208,8 +207,9 @@ TEST_F(TokenServiceTest, MarketHistoryAnswersArePublishedUnchanged) {
     byRange[answer["range"].get<std::int64_t>()] = answer;
   }
   EXPECT_EQ(byRange[7], (Json{{"symbol", "ETH"}, {"range", 7}, {"error", "Range not defined"}}));
-  EXPECT_EQ(byRange[4],
-            (Json{{"symbol", "ETH"}, {"range", 4}, {"error", "Historical market value not found"}}));
+  EXPECT_EQ(
+      byRange[4],
+      (Json{{"symbol", "ETH"}, {"range", 4}, {"error", "Historical market value not found"}}));
   EXPECT_TRUE(byRange[0]["historicalData"].is_array());
   EXPECT_EQ(rpcCalls("wallet_getHourlyMarketValues"),
             std::vector<Json>{Json::array({"ETH", "USD", 168, 1})});
@@ -227,13 +227,13 @@ TEST_F(TokenServiceTest, BalanceHistoryGoesToTheEnabledChainsThatCarryTheSymbol)
                                                  BalanceHistoryTimeInterval::BalanceHistoryAllTime);
   ASSERT_TRUE(test::waitFor([&] { return ready.size() == 1; }));
   EXPECT_EQ(rpcCalls("wallet_getBalanceHistory"),
-            std::vector<Json>{Json::array({Json::array({1, 10, 42161}), walletAddress_, "ETH",
-                                           "USD", 5})});
+            std::vector<Json>{
+                Json::array({Json::array({1, 10, 42161}), walletAddress_, "ETH", "USD", 5})});
   const Json answer = Json::parse(core::args_cast<TokenBalanceHistoryDataArgs>(ready[0])->result);
   std::vector<std::string> keys;
   for (const auto& [key, value] : answer.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"chainIds", "address", "tokenSymbol",
-                                            "currencySymbol", "timeInterval", "historicalData"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"chainIds", "address", "tokenSymbol", "currencySymbol",
+                                            "timeInterval", "historicalData"}));
   EXPECT_EQ(answer["timeInterval"], 4);
 
   // Chain 10 alone carries OPX; once it is switched off nothing is started.

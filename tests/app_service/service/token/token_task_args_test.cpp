@@ -67,7 +67,8 @@ TEST(TokenTaskArgs, ReadsTheIntervalByNumberOrName) {
       {R"({"address":"0xab"})", Interval::BalanceHistory7Hours},
   };
   for (const auto& [text, interval] : cases) {
-    EXPECT_EQ(core::decode<GetTokenBalanceHistoryDataTaskArg>(text)->timeInterval, interval) << text;
+    EXPECT_EQ(core::decode<GetTokenBalanceHistoryDataTaskArg>(text)->timeInterval, interval)
+        << text;
   }
   const std::vector<std::pair<std::string, std::vector<std::int64_t>>> lists = {
       {R"({"chainIds":[]})", {}},
@@ -88,16 +89,16 @@ TEST(TokenTaskArgs, FailOnMalformedIntervalsAndChainLists) {
   for (const auto& c : {
            test::badText<A>("FirstLetter", R"({"timeInterval":"balanceHistory1Year"})",
                             Kind::UnexpectedValue, invalid, 1, 17, ".timeInterval"),
-           test::badText<A>("Digits", R"({"timeInterval":"3"})", Kind::UnexpectedValue, invalid,
+           test::badText<A>("Digits", R"({"timeInterval":"3"})", Kind::UnexpectedValue, invalid, 1,
+                            17, ".timeInterval"),
+           test::badText<A>("Negative", R"({"timeInterval":-1})", Kind::UnexpectedToken, enumValue,
                             1, 17, ".timeInterval"),
-           test::badText<A>("Negative", R"({"timeInterval":-1})", Kind::UnexpectedToken,
-                            enumValue, 1, 17, ".timeInterval"),
-           test::badText<A>("Fraction", R"({"timeInterval":1.5})", Kind::UnexpectedToken,
-                            enumValue, 1, 17, ".timeInterval"),
-           test::badText<A>("Bool", R"({"timeInterval":true})", Kind::UnexpectedToken, enumValue,
+           test::badText<A>("Fraction", R"({"timeInterval":1.5})", Kind::UnexpectedToken, enumValue,
                             1, 17, ".timeInterval"),
-           test::badText<A>("Null", R"({"timeInterval":null})", Kind::UnexpectedToken, enumValue,
-                            1, 17, ".timeInterval"),
+           test::badText<A>("Bool", R"({"timeInterval":true})", Kind::UnexpectedToken, enumValue, 1,
+                            17, ".timeInterval"),
+           test::badText<A>("Null", R"({"timeInterval":null})", Kind::UnexpectedToken, enumValue, 1,
+                            17, ".timeInterval"),
            test::badText<A>("AboveFour", R"({"timeInterval":5})", Kind::Value, "out of range", 1,
                             17, ".timeInterval"),
            test::badText<A>("NullList", R"({"chainIds":null})", Kind::UnexpectedToken,

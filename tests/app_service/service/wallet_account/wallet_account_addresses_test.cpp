@@ -106,15 +106,17 @@ TEST(WalletAccountTaskTextTest, KeysAreWrittenInTheirOrderAndReadBack) {
   add.mondrel.keyUid = "k";
   add.accountsComingFromMondrel = true;
   const std::string addText = core::encode(add);
-  EXPECT_EQ(keysOf(addText), (std::vector<std::string>{"$type", "mondrel", "accountsComingFromMondrel",
-                                                        "vptr", "slot", "tptr"}));
+  EXPECT_EQ(keysOf(addText),
+            (std::vector<std::string>{"$type", "mondrel", "accountsComingFromMondrel", "vptr",
+                                      "slot", "tptr"}));
   const Json inner = Json::parse(addText)["mondrel"];
   EXPECT_EQ(inner["$type"], "MondrelDto");
-  EXPECT_EQ(keysOf(inner.dump()), (std::vector<std::string>{"$type", "mondrelUid", "mondrelName",
-                                                             "mondrelLocked", "accountsAddresses",
-                                                             "keyUid"}));
+  EXPECT_EQ(keysOf(inner.dump()),
+            (std::vector<std::string>{"$type", "mondrelUid", "mondrelName", "mondrelLocked",
+                                      "accountsAddresses", "keyUid"}));
   const auto readAdd = core::decode<AddMondrelOrAddAccountsIfMondrelIsAddedTaskArg>(addText);
-  EXPECT_EQ(static_cast<const MondrelDto&>(readAdd->mondrel), static_cast<const MondrelDto&>(add.mondrel));
+  EXPECT_EQ(static_cast<const MondrelDto&>(readAdd->mondrel),
+            static_cast<const MondrelDto&>(add.mondrel));
   EXPECT_TRUE(readAdd->accountsComingFromMondrel);
 
   RemoveMigratedAccountsForMondrelTaskArg remove;
@@ -127,12 +129,13 @@ TEST(WalletAccountTaskTextTest, KeysAreWrittenInTheirOrderAndReadBack) {
   derived.paths = {"m/1"};
   const std::string derivedText = core::encode(derived);
   EXPECT_EQ(keysOf(derivedText), (std::vector<std::string>{"$type", "password", "derivedFrom",
-                                                            "paths", "vptr", "slot", "tptr"}));
+                                                           "paths", "vptr", "slot", "tptr"}));
   EXPECT_EQ(derived.password.size(), 66u);
   // Declaration order ("paths" first) reads to the same record.
   const auto reordered = core::decode<FetchDerivedAddressesTaskArg>(
       R"({"$type":"FetchDerivedAddressesTaskArg:ObjectType","tptr":0,"vptr":0,"slot":"",)"
-      R"("paths":["m/1"],"password":")" + derived.password + R"(","derivedFrom":"0xd"})");
+      R"("paths":["m/1"],"password":")" +
+      derived.password + R"(","derivedFrom":"0xd"})");
   EXPECT_EQ(reordered->paths, derived.paths);
   EXPECT_EQ(reordered->password, derived.password);
   EXPECT_EQ(reordered->derivedFrom, "0xd");
@@ -142,7 +145,7 @@ TEST(WalletAccountTaskTextTest, KeysAreWrittenInTheirOrderAndReadBack) {
   FetchDetailsForAddressesTaskArg details;
   const std::string detailsText = core::encode(details);
   EXPECT_EQ(keysOf(detailsText), (std::vector<std::string>{"$type", "uniqueId", "chainId",
-                                                            "addresses", "vptr", "slot", "tptr"}));
+                                                           "addresses", "vptr", "slot", "tptr"}));
   EXPECT_EQ(Json::parse(detailsText)["addresses"], Json::array());
   EXPECT_TRUE(core::decode<FetchDetailsForAddressesTaskArg>(
                   R"({"$type":"FetchDetailsForAddressesTaskArg:ObjectType"})")
@@ -164,10 +167,10 @@ TEST(WalletAccountTaskTextTest, KeysAreWrittenInTheirOrderAndReadBack) {
   convert.accountDataJson = {{"key-uid", "k"}, {"kdfIterations", 256000}};
   convert.settingsJson = Json::object();
   const std::string convertText = core::encode(convert);
-  EXPECT_EQ(keysOf(convertText),
-            (std::vector<std::string>{"$type", "accountDataJson", "settingsJson", "mondrelUid",
-                                      "hashedCurrentPassword", "newPassword", "vptr", "slot",
-                                      "tptr"}));
+  EXPECT_EQ(
+      keysOf(convertText),
+      (std::vector<std::string>{"$type", "accountDataJson", "settingsJson", "mondrelUid",
+                                "hashedCurrentPassword", "newPassword", "vptr", "slot", "tptr"}));
   const auto readConvert = core::decode<accounts::ConvertToMondrelAccountTaskArg>(convertText);
   EXPECT_EQ(readConvert->accountDataJson, convert.accountDataJson);
   EXPECT_TRUE(readConvert->accountDataJson["kdfIterations"].is_number());

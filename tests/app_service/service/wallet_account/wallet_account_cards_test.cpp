@@ -21,10 +21,10 @@ class WalletCardsTest : public WalletAccountTest {
   void SetUp() override {
     WalletAccountTest::SetUp();
     keyUid_ = service_->getKeypairs().at(0)->keyUid;
-    ASSERT_FALSE(backendResult("accounts_addMondrelOrAddAccountsIfMondrelIsAdded",
-                               Json::array({"uid-1", "Card", keyUid_, Json::array({walletAddress_}),
-                                            true}))
-                     .contains("error"));
+    ASSERT_FALSE(
+        backendResult("accounts_addMondrelOrAddAccountsIfMondrelIsAdded",
+                      Json::array({"uid-1", "Card", keyUid_, Json::array({walletAddress_}), true}))
+            .contains("error"));
     clearCalls();
   }
   std::string keyUid_;
@@ -103,10 +103,8 @@ TEST_F(WalletCardsTest, CardAccountsAreThoseInTheDefaultTreeOfAKnownCard) {
     bool asksBackend;
   };
   const Case cases[] = {
-      {"m/44'/60'/0'/0/3", keyUid_, true, true},
-      {"m/44'/60'/0'/0/3", "0xunknown", false, true},
-      {"m/44'/60'/0'/0/0/1", keyUid_, false, false},
-      {"", keyUid_, false, false},
+      {"m/44'/60'/0'/0/3", keyUid_, true, true},     {"m/44'/60'/0'/0/3", "0xunknown", false, true},
+      {"m/44'/60'/0'/0/0/1", keyUid_, false, false}, {"", keyUid_, false, false},
       {"m/44'/60'/0'/0/3", "", false, false},
   };
   EXPECT_FALSE(service_->isMondrelAccount(nullptr));
@@ -200,7 +198,8 @@ TEST_F(WalletCardsTest, SyncedCardActionsEmitTheirEventsInOrder) {
   seen.clear();
   answerNext("accounts_getAllKnownMondrels",
              Json::array({card("uid-dup", "0xa"), card("uid-dup", "0xb")}));
-  ASSERT_TRUE(deliverMessagesNew({{"mondrelActions", Json::array({action("LOCKED", card("uid-dup", "0xa"))})}}));
+  ASSERT_TRUE(deliverMessagesNew(
+      {{"mondrelActions", Json::array({action("LOCKED", card("uid-dup", "0xa"))})}}));
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].first, "mondrelLocked");
   EXPECT_TRUE(seen[0].second->mondrel.keyUid.empty());

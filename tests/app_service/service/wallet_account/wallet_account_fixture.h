@@ -75,9 +75,9 @@ class WalletAccountTest : public velkor::test::LoggedInTest {
 
   // A watch-only account added through the service; its stored address.
   std::string addWatchAccount(const std::string& name, const std::string& address) {
-    EXPECT_EQ(service_->addWalletAccount("", false, name, address, "", "", "", "watch", "primary",
-                                         ""),
-              "");
+    EXPECT_EQ(
+        service_->addWalletAccount("", false, name, address, "", "", "", "watch", "primary", ""),
+        "");
     return service_->getAddresses().back();
   }
 

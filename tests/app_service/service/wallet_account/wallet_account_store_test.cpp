@@ -136,8 +136,8 @@ TEST_F(WalletAccountTest, SeedKeypairWithoutPhraseOrPasswordImportsNothing) {
   clearCalls();
   // With an empty password nothing is imported; the keypair is refused
   // without a password, and its error is the returned text.
-  const std::string error =
-      service_->addNewSeedPhraseKeypair(phrase, "", true, keys["keyUid"], "Seed", keys["address"], {});
+  const std::string error = service_->addNewSeedPhraseKeypair(phrase, "", true, keys["keyUid"],
+                                                              "Seed", keys["address"], {});
   EXPECT_TRUE(rpcCalls("accounts_importMnemonic").empty());
   ASSERT_EQ(rpcCalls("accounts_addKeypair").size(), 1u);
   EXPECT_EQ(rpcCalls("accounts_addKeypair")[0][0], "");
@@ -164,8 +164,8 @@ TEST_F(WalletAccountTest, PrivateKeyKeypairNeedsAPasswordAndStoresItsOneAccount)
                                               derived["address"], *account),
             "for adding new private key account, password must be provided");
   // A wrong password: the backend's refusal, without the key in it or in the log.
-  const std::string refused = service_->addNewPrivateKeyKeypair(privateKey, "wrong", true, keyUid,
-                                                                "Key", derived["address"], *account);
+  const std::string refused = service_->addNewPrivateKeyKeypair(
+      privateKey, "wrong", true, keyUid, "Key", derived["address"], *account);
   EXPECT_FALSE(refused.empty());
   EXPECT_EQ(refused.find(privateKey), std::string::npos);
   EXPECT_TRUE(saved.empty());
@@ -207,20 +207,34 @@ TEST_F(WalletAccountTest, SyncedAccountsApplyByTheirState) {
   service_->init();
   const std::string a = addWatchAccount("A", kLetters);
   // An account another device added: in the backend, not yet in the store.
-  ASSERT_FALSE(backendResult("accounts_addAccount",
-                             Json::array({"", {{"address", "0x4444444444444444444444444444444444444444"},
-                                               {"type", "watch"},
-                                               {"name", "Synced"}}}))
-                   .contains("error"));
+  ASSERT_FALSE(
+      backendResult("accounts_addAccount",
+                    Json::array({"",
+                                 {{"address", "0x4444444444444444444444444444444444444444"},
+                                  {"type", "watch"},
+                                  {"name", "Synced"}}}))
+          .contains("error"));
   struct Case {
     const char* name;
     Json account;
     std::size_t saved, updated, deleted;
   };
   const Case cases[] = {
-      {"removed, unknown", {{"address", "0x5555555555555555555555555555555555555555"}, {"removed", true}}, 1, 0, 0},
-      {"known, other path and key uid", {{"address", a}, {"name", "New"}, {"path", "m/1"}, {"key-uid", "0x9"}, {"colorId", "sky"}}, 1, 1, 0},
-      {"new", {{"address", "0x4444444444444444444444444444444444444444"}, {"name", "Synced"}}, 2, 1, 0},
+      {"removed, unknown",
+       {{"address", "0x5555555555555555555555555555555555555555"}, {"removed", true}},
+       1,
+       0,
+       0},
+      {"known, other path and key uid",
+       {{"address", a}, {"name", "New"}, {"path", "m/1"}, {"key-uid", "0x9"}, {"colorId", "sky"}},
+       1,
+       1,
+       0},
+      {"new",
+       {{"address", "0x4444444444444444444444444444444444444444"}, {"name", "Synced"}},
+       2,
+       1,
+       0},
       {"removed, known", {{"address", a}, {"removed", true}}, 2, 1, 1},
   };
   for (const auto& item : cases) {

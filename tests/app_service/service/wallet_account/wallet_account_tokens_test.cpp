@@ -14,19 +14,21 @@ struct Entry {
 };
 
 Json tokenJson(const std::string& name, const std::string& symbol,
-               const std::vector<Entry>& entries, double usdPrice = 2.0,
-               bool marketError = false, const std::string& address = "0xa") {
+               const std::vector<Entry>& entries, double usdPrice = 2.0, bool marketError = false,
+               const std::string& address = "0xa") {
   Json balances = Json::object();
   for (const auto& e : entries) {
-    balances[std::to_string(e.chainId)] = {
-        {"balance", e.balance}, {"address", address}, {"chainId", e.chainId}, {"hasError", e.hasError}};
+    balances[std::to_string(e.chainId)] = {{"balance", e.balance},
+                                           {"address", address},
+                                           {"chainId", e.chainId},
+                                           {"hasError", e.hasError}};
   }
-  return Json{{"name", name},
-              {"symbol", symbol},
-              {"decimals", 18},
-              {"balancesPerChain", balances},
-              {"marketValuesPerCurrency",
-               {{"USD", {{"price", usdPrice}, {"hasError", marketError}}}}}};
+  return Json{
+      {"name", name},
+      {"symbol", symbol},
+      {"decimals", 18},
+      {"balancesPerChain", balances},
+      {"marketValuesPerCurrency", {{"USD", {{"price", usdPrice}, {"hasError", marketError}}}}}};
 }
 
 std::string answer(const Json& result, bool store = true) {
@@ -156,15 +158,16 @@ TEST_F(WalletTokensTest, CarryOverKeepsLastKnownAmountsOnlyWhenEverythingFailed)
     ASSERT_FALSE(account->tokens.empty());
     const auto& first = account->tokens.front();
     const auto entry = first.balancesPerChain.find(1);
-    const std::string onChain1 = entry == first.balancesPerChain.end() ? "0" : toText(entry->second.amount);
+    const std::string onChain1 =
+        entry == first.balancesPerChain.end() ? "0" : toText(entry->second.amount);
     EXPECT_EQ(onChain1, item.etherOnChain1);
     if (first.name == "Ether" && first.symbol == "ETH") {
       EXPECT_DOUBLE_EQ(first.marketValuesPerCurrency.at("USD").price, item.etherPrice);
     }
   }
   // An all-errors answer keeps the cache flag of the amounts it carried.
-  service_->onAllTokensBuilt(answer(
-      {{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "1"}}, 2.0)})}}));
+  service_->onAllTokensBuilt(
+      answer({{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "1"}}, 2.0)})}}));
   service_->onAllTokensBuilt(
       answer({{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "0", true}})})}}));
   EXPECT_TRUE(service_->getAccountByAddress(walletAddress_)->hasBalanceCache);
@@ -184,8 +187,8 @@ TEST_F(WalletTokensTest, OddMembersAndUnreadableTokensAreSkippedOneByOne) {
   // A token whose balance does not read is dropped with a warning; its
   // neighbours are stored and announced.
   Json bad = tokenJson("Broken", "BRK", {{1, "1.5x"}});
-  service_->onAllTokensBuilt(answer(
-      {{second_, Json::array({bad, tokenJson("Ether", "ETH", {{1, "0.25"}})})}}));
+  service_->onAllTokensBuilt(
+      answer({{second_, Json::array({bad, tokenJson("Ether", "ETH", {{1, "0.25"}})})}}));
   EXPECT_EQ(names(service_->getAccountByAddress(second_)->tokens),
             std::vector<std::string>{"Ether"});
   EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"skipping a token that does not read"}), 1);

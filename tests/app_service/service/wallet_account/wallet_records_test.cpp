@@ -6,8 +6,8 @@
 
 #include "app/core/support/log_capture.h"
 #include "app_service/service/wallet_account/dto/derived_address_dto.h"
-#include "codecs/wallet/mondrel_action_dto.h"
 #include "codecs/wallet/keypair_dto.h"
+#include "codecs/wallet/mondrel_action_dto.h"
 #include "codecs/wallet/mondrel_dto.h"
 #include "codecs/wallet/wallet_account_dto.h"
 

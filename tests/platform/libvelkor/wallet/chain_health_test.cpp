@@ -43,7 +43,8 @@ TEST_F(ChainHealthTest, AStoppedChainGivesHasErrorAndDownThenUpWhenItAnswersAgai
   chains->stop(10);
   EXPECT_EQ(balance(profile.walletAddress, "ETH", 10), "error");
   EXPECT_EQ(balance(profile.walletAddress, "ETH", 1), "0.5");
-  EXPECT_EQ(balance(profile.walletAddress, "ETH", 42161), "error") << "a listed chain without a node";
+  EXPECT_EQ(balance(profile.walletAddress, "ETH", 42161), "error")
+      << "a listed chain without a node";
   ASSERT_TRUE(waitUntil([] {
     const auto m = duduveMessages();
     return std::find(m.begin(), m.end(), R"({"10":"down"})") != m.end();
@@ -61,8 +62,10 @@ TEST_F(WalletTest, TheDevFaucetFundsANewAccountOnceOnEveryChain) {
   rpcResult("settings_saveSetting", Json::array({"test-networks-enabled?", false}));
   rpcResult("wallet_startWallet");
   for (const std::int64_t chainId : {1, 10, 42161, 5, 420, 421613}) {
-    EXPECT_TRUE(waitUntil([&] { return rawBalance(profile.walletAddress, "ETH", chainId) == *chain::parseUnits("1", 18); }))
-        << "chain " << chainId;
+    EXPECT_TRUE(waitUntil([&] {
+      return rawBalance(profile.walletAddress, "ETH", chainId) == *chain::parseUnits("1", 18);
+    })) << "chain "
+        << chainId;
   }
   EXPECT_TRUE(waitUntil([&] { return balance(profile.walletAddress, "DAI", 10) == "100"; }));
   // Once: spending it does not bring another grant.

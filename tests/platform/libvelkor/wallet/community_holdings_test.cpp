@@ -23,12 +23,16 @@ class CommunityHoldingsTest : public WalletTest {
     ::unsetenv("VELKOR_RELAY_DIR");
   }
   Json check(const std::string& id) {
-    return rpcResult("zuvoext_checkPermissionsToJoinCommunity", Json::array({{{"communityId", id}}}));
+    return rpcResult("zuvoext_checkPermissionsToJoinCommunity",
+                     Json::array({{{"communityId", id}}}));
   }
   std::string addPermission(const std::string& id, const Json& criteria) {
     const Json added = rpcResult("zuvoext_createCommunityTokenPermission",
-                                 Json::array({{{"communityId", id}, {"type", 2}, {"tokenCriteria", criteria},
-                                               {"chat_ids", Json::array()}, {"isPrivate", false}}}));
+                                 Json::array({{{"communityId", id},
+                                               {"type", 2},
+                                               {"tokenCriteria", criteria},
+                                               {"chat_ids", Json::array()},
+                                               {"isPrivate", false}}}));
     return added["communityChanges"][0]["tokenPermissionsAdded"].begin().key();
   }
   TempDir relay{"community-holdings-relay"};
@@ -50,18 +54,26 @@ TEST_F(CommunityHoldingsTest, ChecksFollowBalancesCollectiblesAndEnsNamesOnChain
       1, Json{{"standard", "erc721"}, {"to", freshAddress()}, {"count", 1}}.dump().c_str()));
   const std::string collection = other.at("contractAddress");
 
-  const Json created = rpcResult("zuvoext_createCommunity",
-                                 Json::array({{{"Membership", 1}, {"name", "On chain"}, {"tags", Json::array()},
-                                               {"historyArchiveSupportEnabled", false},
-                                               {"pinMessageAllMembersEnabled", false}}}));
+  const Json created =
+      rpcResult("zuvoext_createCommunity", Json::array({{{"Membership", 1},
+                                                         {"name", "On chain"},
+                                                         {"tags", Json::array()},
+                                                         {"historyArchiveSupportEnabled", false},
+                                                         {"pinMessageAllMembersEnabled", false}}}));
   const std::string id = created["communities"][0]["id"];
-  const std::string byBalance = addPermission(
-      id, Json::array({{{"type", 1}, {"symbol", "VLK"}, {"amount", "5"}, {"decimals", 18},
-                        {"contract_addresses", {{"1", vlk}}}}}));
-  const std::string byNameAndBadge = addPermission(
-      id, Json::array({{{"type", 2}, {"symbol", "LOOM"}, {"amount", "1"}, {"decimals", 0},
-                        {"contract_addresses", {{"1", collection}}}},
-                       {{"type", 3}, {"ens_pattern", "*.velkor.eth"}}}));
+  const std::string byBalance =
+      addPermission(id, Json::array({{{"type", 1},
+                                      {"symbol", "VLK"},
+                                      {"amount", "5"},
+                                      {"decimals", 18},
+                                      {"contract_addresses", {{"1", vlk}}}}}));
+  const std::string byNameAndBadge =
+      addPermission(id, Json::array({{{"type", 2},
+                                      {"symbol", "LOOM"},
+                                      {"amount", "1"},
+                                      {"decimals", 0},
+                                      {"contract_addresses", {{"1", collection}}}},
+                                     {{"type", 3}, {"ens_pattern", "*.velkor.eth"}}}));
 
   Json answer = check(id);
   EXPECT_EQ(answer["satisfied"], false);
@@ -80,7 +92,8 @@ TEST_F(CommunityHoldingsTest, ChecksFollowBalancesCollectiblesAndEnsNamesOnChain
   EXPECT_EQ(answer["validCombinations"][0]["chainIds"], Json::array({1}));
 
   // A collectible of the collection, then a name under the parent domain.
-  (void)takeJson(VelkorTestMintCollectible(1, Json{{"standard", "erc721"}, {"to", account}, {"count", 1}}.dump().c_str()));
+  (void)takeJson(VelkorTestMintCollectible(
+      1, Json{{"standard", "erc721"}, {"to", account}, {"count", 1}}.dump().c_str()));
   EXPECT_EQ(check(id)["permissions"][byNameAndBadge]["criteria"], Json::array({true, false}));
   static std::mt19937_64 rng(std::random_device{}());
   const std::string label = "holder" + std::to_string(rng() % 1000000000);

@@ -45,7 +45,8 @@ TEST_F(WalletTest, HistoryOnThreeChainsWithItsSignalsInOrder) {
   EXPECT_LT(firstNew - order.begin(), firstTick - order.begin());
 
   SignalRecorder::instance().clear();
-  rpcResult("wallet_checkRecentHistoryForChainIDs", Json::array({Json::array({1, 10, 42161}), Json::array({me})}));
+  rpcResult("wallet_checkRecentHistoryForChainIDs",
+            Json::array({Json::array({1, 10, 42161}), Json::array({me})}));
   ASSERT_FALSE(SignalRecorder::instance().waitFor("wallet", 2).empty());
   ASSERT_TRUE(waitUntil([&] { return !walletEvents("recent-history-ready").empty(); }));
   order.clear();
@@ -57,16 +58,36 @@ TEST_F(WalletTest, HistoryOnThreeChainsWithItsSignalsInOrder) {
   EXPECT_TRUE(namesAccount(walletEvents("recent-history-ready").at(0), me));
 
   // Chain 10: the coin and the token, newest first, with the reader's keys.
-  const Json page = rpcResult("wallet_getTransfersByAddressAndChainID", Json::array({10, me, nullptr, "0x14", false}));
+  const Json page = rpcResult("wallet_getTransfersByAddressAndChainID",
+                              Json::array({10, me, nullptr, "0x14", false}));
   ASSERT_EQ(page.size(), 2U) << page.dump();
   EXPECT_EQ(page[0].at("type"), "erc20");
   EXPECT_EQ(page[0].at("value"), chain::toQuantity(*chain::parseUnits("3", 18)));
   EXPECT_EQ(page[1].at("type"), "eth");
   EXPECT_GE(std::stoll(page[0].at("blockNumber").get<std::string>(), nullptr, 16),
             std::stoll(page[1].at("blockNumber").get<std::string>(), nullptr, 16));
-  for (const char* key : {"id", "type", "address", "blockNumber", "blockHash", "contract", "timestamp", "gasPrice",
-                          "gasLimit", "gasUsed", "nonce", "txDuduve", "value", "tokenId", "from", "to", "networkId",
-                          "maxFeePerGas", "maxPriorityFeePerGas", "input", "txHash", "multiTransactionID",
+  for (const char* key : {"id",
+                          "type",
+                          "address",
+                          "blockNumber",
+                          "blockHash",
+                          "contract",
+                          "timestamp",
+                          "gasPrice",
+                          "gasLimit",
+                          "gasUsed",
+                          "nonce",
+                          "txDuduve",
+                          "value",
+                          "tokenId",
+                          "from",
+                          "to",
+                          "networkId",
+                          "maxFeePerGas",
+                          "maxPriorityFeePerGas",
+                          "input",
+                          "txHash",
+                          "multiTransactionID",
                           "base_gas_fee"}) {
     EXPECT_TRUE(page[0].contains(key)) << key;
   }
@@ -74,11 +95,14 @@ TEST_F(WalletTest, HistoryOnThreeChainsWithItsSignalsInOrder) {
   EXPECT_EQ(page[0].at("txDuduve"), "0x1");
   // Loading more is bounded by the block of the last row, that block included.
   const std::string older = page[1].at("blockNumber");
-  const Json more = rpcResult("wallet_getTransfersByAddressAndChainID", Json::array({10, me, older, "0x15", true}));
+  const Json more = rpcResult("wallet_getTransfersByAddressAndChainID",
+                              Json::array({10, me, older, "0x15", true}));
   ASSERT_EQ(more.size(), 1U);
   EXPECT_EQ(more[0].at("txHash"), page[1].at("txHash"));
   for (const std::int64_t chainId : {1, 42161}) {
-    EXPECT_EQ(rpcResult("wallet_getTransfersByAddressAndChainID", Json::array({chainId, me, nullptr, "0x14", false})).size(),
+    EXPECT_EQ(rpcResult("wallet_getTransfersByAddressAndChainID",
+                        Json::array({chainId, me, nullptr, "0x14", false}))
+                  .size(),
               1U);
   }
 }
@@ -86,7 +110,9 @@ TEST_F(WalletTest, HistoryOnThreeChainsWithItsSignalsInOrder) {
 TEST_F(WalletTest, AWaitingWatchStallsNoOtherCall) {
   setenv("VELKOR_WATCH_TIMEOUT_MS", "3000", 1);
   const std::string never = "0x" + std::string(64, 'a');
-  auto watch = std::async(std::launch::async, [&] { return rpc("wallet_watchTransactionByChainID", Json::array({10, never})); });
+  auto watch = std::async(std::launch::async, [&] {
+    return rpc("wallet_watchTransactionByChainID", Json::array({10, never}));
+  });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const auto start = std::chrono::steady_clock::now();
   const Json accounts = rpcResult("accounts_getAccounts");
@@ -96,25 +122,36 @@ TEST_F(WalletTest, AWaitingWatchStallsNoOtherCall) {
   EXPECT_TRUE(fees.contains("maxFeePerGasMedium"));
   const Json reply = watch.get();
   ASSERT_TRUE(reply.contains("error")) << reply.dump();
-  EXPECT_NE(reply.at("error").at("message").get<std::string>().find("was not mined"), std::string::npos);
+  EXPECT_NE(reply.at("error").at("message").get<std::string>().find("was not mined"),
+            std::string::npos);
 }
 
 TEST_F(WalletTest, PendingTransactionsAreStoredListedAndDeleted) {
-  const Json stored = {{"hash", "0x" + std::string(64, 'b')}, {"from", profile.walletAddress},
-                       {"to", freshAddress()}, {"type", "RegisterENS"}, {"additionalData", "alice"},
-                       {"data", ""}, {"value", 0}, {"timestamp", 0}, {"gasPrice", 0}, {"gasLimit", 0},
+  const Json stored = {{"hash", "0x" + std::string(64, 'b')},
+                       {"from", profile.walletAddress},
+                       {"to", freshAddress()},
+                       {"type", "RegisterENS"},
+                       {"additionalData", "alice"},
+                       {"data", ""},
+                       {"value", 0},
+                       {"timestamp", 0},
+                       {"gasPrice", 0},
+                       {"gasLimit", 0},
                        {"network_id", 5}};
   rpcResult("wallet_storePendingTransaction", Json::array({stored}));
-  Json list = rpcResult("wallet_getPendingTransactionsByChainIDs", Json::array({Json::array({5, 420})}));
+  Json list =
+      rpcResult("wallet_getPendingTransactionsByChainIDs", Json::array({Json::array({5, 420})}));
   ASSERT_EQ(list.size(), 1U);
   EXPECT_EQ(list[0].at("value"), "0");
   EXPECT_TRUE(list[0].at("timestamp").is_number_integer());
   EXPECT_EQ(list[0].at("type"), "RegisterENS");
   EXPECT_EQ(list[0].at("additionalData"), "alice");
   EXPECT_EQ(list[0].at("network_id"), 5);
-  EXPECT_TRUE(rpcResult("wallet_getPendingTransactionsByChainIDs", Json::array({Json::array({1})})).empty());
+  EXPECT_TRUE(rpcResult("wallet_getPendingTransactionsByChainIDs", Json::array({Json::array({1})}))
+                  .empty());
   rpcResult("wallet_deletePendingTransactionByChainID", Json::array({5, stored.at("hash")}));
-  EXPECT_TRUE(rpcResult("wallet_getPendingTransactionsByChainIDs", Json::array({Json::array({5})})).empty());
+  EXPECT_TRUE(rpcResult("wallet_getPendingTransactionsByChainIDs", Json::array({Json::array({5})}))
+                  .empty());
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ TEST_F(WalletTest, SendsExactTokenAmountsOfEighteenSixAndTwentyFourDecimals) {
     std::string amount;
     std::string senderLeft;
   };
-  const std::vector<Case> cases = {{"DAI", "1.1", "0.9"},
-                                   {"USDL", "0.000001", "0.999999"},
-                                   {"GRN", "0.000000000000000000000001", "0.999999999999999999999999"}};
+  const std::vector<Case> cases = {
+      {"DAI", "1.1", "0.9"},
+      {"USDL", "0.000001", "0.999999"},
+      {"GRN", "0.000000000000000000000001", "0.999999999999999999999999"}};
   for (const auto& c : cases) {
     const std::string to = freshAddress();
     const Send send{c.symbol, c.amount, to, {1, 42161}, {1, 42161}, {10}, Json::object()};
@@ -67,7 +68,8 @@ TEST_F(WalletTest, SendsHalfAnEtherOverTwoChainsWithExactDeltasAndBothInHistory)
   EXPECT_EQ(rawBalance(me, "ETH", 1) + rawBalance(me, "ETH", 10), left);
   // Both legs are in the sender's history, the arrivals in the recipient's.
   auto page = [&](const std::string& who, std::int64_t chainId) {
-    return rpcResult("wallet_getTransfersByAddressAndChainID", Json::array({chainId, who, nullptr, "0x14", false}));
+    return rpcResult("wallet_getTransfersByAddressAndChainID",
+                     Json::array({chainId, who, nullptr, "0x14", false}));
   };
   auto holds = [](const Json& list, const std::string& hash) {
     for (const auto& t : list) {
@@ -87,8 +89,9 @@ TEST_F(WalletTest, SendsHalfAnEtherOverTwoChainsWithExactDeltasAndBothInHistory)
   }
   EXPECT_EQ(received, units("0.5", 18));
   EXPECT_GT(page(me, 10).at(0).at("multiTransactionID").get<std::int64_t>(), 0);
-  const Json multi = rpcResult("wallet_getMultiTransactions",
-                               Json::array({Json::array({page(me, 10).at(0).at("multiTransactionID")})}));
+  const Json multi =
+      rpcResult("wallet_getMultiTransactions",
+                Json::array({Json::array({page(me, 10).at(0).at("multiTransactionID")})}));
   ASSERT_EQ(multi.size(), 1U);
   EXPECT_EQ(multi[0].at("fromAmount"), "0x6f05b59d3b20000");
   EXPECT_EQ(multi[0].at("type"), 0);
@@ -120,7 +123,8 @@ TEST_F(WalletTest, GanacheTakesOurTypeTwoTransactionFromTheRightSender) {
   ASSERT_FALSE(reply.contains("error")) << reply.dump();
   const std::string hash = reply.at("result").at("hashes").at("42161").at(0);
   waitMined(42161, hash);
-  const Json receipt = rpcOnChain("eth_getTransactionReceipt", Json::array({hash}), 42161).at("result");
+  const Json receipt =
+      rpcOnChain("eth_getTransactionReceipt", Json::array({hash}), 42161).at("result");
   EXPECT_EQ(receipt.at("from"), chain::abi::addressHex(*chain::abi::parseAddress(me)));
   EXPECT_EQ(receipt.at("type"), "0x2");
   EXPECT_EQ(receipt.at("duduve"), "0x1");
@@ -155,8 +159,9 @@ TEST_F(WalletTest, ABatchIsCheckedBeforeItsFirstSend) {
   legs.push_back(second);
   const Json reply = transfer(send, legs, profile.hashedPassword);
   ASSERT_TRUE(reply.contains("error")) << reply.dump();
-  EXPECT_NE(reply.at("error").at("message").get<std::string>().find("insufficient funds on chain 10"),
-            std::string::npos);
+  EXPECT_NE(
+      reply.at("error").at("message").get<std::string>().find("insufficient funds on chain 10"),
+      std::string::npos);
   EXPECT_EQ(rawBalance(me, "ETH", 10), units("0.2", 18));
   EXPECT_EQ(rawBalance(to, "ETH", 10), U256(0));
 }
@@ -176,8 +181,10 @@ TEST_F(WalletTest, ALaterFailureNamesTheHashesAlreadySentWhichStayPending) {
   EXPECT_NE(message.find("transaction 2 of 2 failed on chain 10"), std::string::npos) << message;
   const auto at = message.find("already sent and pending: 0x");
   ASSERT_NE(at, std::string::npos) << message;
-  const std::string first = message.substr(at + std::string("already sent and pending: ").size(), 66);
-  const Json pending = rpcResult("wallet_getPendingTransactionsByChainIDs", Json::array({Json::array({10})}));
+  const std::string first =
+      message.substr(at + std::string("already sent and pending: ").size(), 66);
+  const Json pending =
+      rpcResult("wallet_getPendingTransactionsByChainIDs", Json::array({Json::array({10})}));
   ASSERT_EQ(pending.size(), 1U) << pending.dump();
   EXPECT_EQ(pending[0].at("hash"), first);
   EXPECT_EQ(pending[0].at("value"), "100000000000000000");
@@ -210,7 +217,12 @@ TEST_F(WalletTest, RoutesAreNullWhenNothingFitsAndHonourLockedAmounts) {
   fund(10, me, "ETH", "0.4");
   Send tooMuch{"ETH", "1", freshAddress(), {42161}, {1, 42161}, {10}, Json::object()};
   EXPECT_TRUE(routes(tooMuch).is_null());
-  Send lockedSend{"ETH", "0.5", freshAddress(), {42161}, {1, 42161}, {10},
+  Send lockedSend{"ETH",
+                  "0.5",
+                  freshAddress(),
+                  {42161},
+                  {1, 42161},
+                  {10},
                   Json{{"1", chain::toQuantity(units("0.35", 18))}}};
   const Json legs = routes(lockedSend);
   ASSERT_EQ(legs.size(), 2U) << legs.dump();

@@ -13,7 +13,8 @@ using chain::U256;
 
 void WalletTest::SetUp() {
   LibvelkorTest::SetUp();
-  ASSERT_NE(std::getenv("VELKOR_CHAINS"), nullptr) << "run through ctest: the local chains fixture sets it";
+  ASSERT_NE(std::getenv("VELKOR_CHAINS"), nullptr)
+      << "run through ctest: the local chains fixture sets it";
   profile = createProfile("Wally", "wallet-password");
 }
 
@@ -31,11 +32,13 @@ Json WalletTest::rpcOnChain(const std::string& method, const Json& params, std::
 
 void WalletTest::fund(std::int64_t chainId, const std::string& address, const std::string& symbol,
                       const std::string& amount) {
-  const Json reply = takeJson(VelkorTestFundAccount(chainId, address.c_str(), symbol.c_str(), amount.c_str()));
+  const Json reply =
+      takeJson(VelkorTestFundAccount(chainId, address.c_str(), symbol.c_str(), amount.c_str()));
   ASSERT_EQ(reply.value("error", std::string("?")), "") << reply.dump();
 }
 
-std::string WalletTest::balance(const std::string& address, const std::string& symbol, std::int64_t chainId) {
+std::string WalletTest::balance(const std::string& address, const std::string& symbol,
+                                std::int64_t chainId) {
   const Json tokens = rpcResult("wallet_getWalletToken", Json::array({Json::array({address})}));
   for (const auto& t : tokens.at(address)) {
     if (t.at("symbol") != symbol) continue;
@@ -45,7 +48,8 @@ std::string WalletTest::balance(const std::string& address, const std::string& s
   return "none";
 }
 
-U256 WalletTest::rawBalance(const std::string& address, const std::string& symbol, std::int64_t chainId) {
+U256 WalletTest::rawBalance(const std::string& address, const std::string& symbol,
+                            std::int64_t chainId) {
   Json tokens = Json::array({"0x0000000000000000000000000000000000000000"});
   if (symbol != "ETH") {
     for (const auto& t : rpcResult("wallet_getTokens", Json::array({chainId}))) {
@@ -82,9 +86,10 @@ Json WalletTest::routes(const Send& send) {
   }
   const auto amount = chain::parseUnits(send.amount, decimals);
   EXPECT_TRUE(amount) << send.amount;
-  const Json result = rpcResult("wallet_getSuggestedRoutes",
-                                Json::array({1, profile.walletAddress, chain::toQuantity(*amount), send.symbol,
-                                             send.disabledFrom, send.disabledTo, send.preferred, 1, send.locked}));
+  const Json result =
+      rpcResult("wallet_getSuggestedRoutes",
+                Json::array({1, profile.walletAddress, chain::toQuantity(*amount), send.symbol,
+                             send.disabledFrom, send.disabledTo, send.preferred, 1, send.locked}));
   return result.at("Best");
 }
 
@@ -97,12 +102,14 @@ Json legTx(const std::string& from, const Json& leg) {
   tx["gas"] = chain::toQuantity(U256(leg.at("GasAmount").get<std::uint64_t>()));
   if (fees.at("eip1559Enabled").get<bool>()) {
     tx["type"] = "0x02";
-    tx["maxFeePerGas"] = chain::toQuantity(*chain::parseUnits(fees.at("maxFeePerGasMedium").get<std::string>(), 9));
-    tx["maxPriorityFeePerGas"] =
-        chain::toQuantity(*chain::parseUnits(fees.at("maxPriorityFeePerGas").get<std::string>(), 9));
+    tx["maxFeePerGas"] =
+        chain::toQuantity(*chain::parseUnits(fees.at("maxFeePerGasMedium").get<std::string>(), 9));
+    tx["maxPriorityFeePerGas"] = chain::toQuantity(
+        *chain::parseUnits(fees.at("maxPriorityFeePerGas").get<std::string>(), 9));
   } else {
     tx["type"] = "0x00";
-    tx["gasPrice"] = chain::toQuantity(*chain::parseUnits(fees.at("gasPrice").get<std::string>(), 9));
+    tx["gasPrice"] =
+        chain::toQuantity(*chain::parseUnits(fees.at("gasPrice").get<std::string>(), 9));
   }
   tx["data"] = "";
   tx["input"] = "";
@@ -111,8 +118,11 @@ Json legTx(const std::string& from, const Json& leg) {
 
 Json record(const Json& leg, const Json& tx, const std::string& symbol, const std::string& to) {
   const std::int64_t from = leg.at("From").at("chainId");
-  Json r = {{"bridgeName", leg.at("BridgeName")}, {"chainID", from}, {"simpleTx", Json::object()},
-            {"hopTx", Json::object()}, {"cbridgeTx", Json::object()}};
+  Json r = {{"bridgeName", leg.at("BridgeName")},
+            {"chainID", from},
+            {"simpleTx", Json::object()},
+            {"hopTx", Json::object()},
+            {"cbridgeTx", Json::object()}};
   if (leg.at("BridgeName") == "Simple") {
     r["simpleTx"] = tx;
   } else {
@@ -129,10 +139,12 @@ Json record(const Json& leg, const Json& tx, const std::string& symbol, const st
 
 }  // namespace
 
-Json WalletTest::transfer(const Send& send, const Json& bestLegs, const std::string& hashedPassword) {
+Json WalletTest::transfer(const Send& send, const Json& bestLegs,
+                          const std::string& hashedPassword) {
   Json legs = bestLegs;
   std::stable_sort(legs.begin(), legs.end(), [](const Json& a, const Json& b) {
-    return a.at("From").at("chainId").get<std::int64_t>() < b.at("From").at("chainId").get<std::int64_t>();
+    return a.at("From").at("chainId").get<std::int64_t>() <
+           b.at("From").at("chainId").get<std::int64_t>();
   });
   const std::string from = profile.walletAddress;
   Json records = Json::array();
@@ -156,7 +168,8 @@ Json WalletTest::transfer(const Send& send, const Json& bestLegs, const std::str
       }
     }
     whole = *chain::parseUnits(send.amount, decimals);
-    const std::string data = chain::abi::callHex("transfer(address,uint256)", {*chain::abi::parseAddress(send.to), whole});
+    const std::string data = chain::abi::callHex("transfer(address,uint256)",
+                                                 {*chain::abi::parseAddress(send.to), whole});
     for (const auto& leg : legs) {
       if (leg.at("ApprovalRequired").get<bool>()) {
         Json approve = legTx(from, leg);
@@ -179,8 +192,11 @@ Json WalletTest::transfer(const Send& send, const Json& bestLegs, const std::str
       records.push_back(record(leg, tx, send.symbol, send.to));
     }
   }
-  const Json command = {{"fromAddress", from},     {"toAddress", send.to},     {"fromAsset", send.symbol},
-                        {"toAsset", send.symbol},   {"fromAmount", chain::toQuantity(whole)},
+  const Json command = {{"fromAddress", from},
+                        {"toAddress", send.to},
+                        {"fromAsset", send.symbol},
+                        {"toAsset", send.symbol},
+                        {"fromAmount", chain::toQuantity(whole)},
                         {"multiTxType", "MultiTransactionSend"}};
   return rpc("wallet_createMultiTransaction", Json::array({command, records, hashedPassword}));
 }
@@ -191,7 +207,8 @@ void WalletTest::waitMined(std::int64_t chainId, const std::string& hash) {
 }
 
 U256 WalletTest::gasPaid(std::int64_t chainId, const std::string& hash) {
-  const Json receipt = rpcOnChain("eth_getTransactionReceipt", Json::array({hash}), chainId).at("result");
+  const Json receipt =
+      rpcOnChain("eth_getTransactionReceipt", Json::array({hash}), chainId).at("result");
   return *chain::parseHex(receipt.at("gasUsed").get<std::string>()) *
          *chain::parseHex(receipt.at("effectiveGasPrice").get<std::string>());
 }

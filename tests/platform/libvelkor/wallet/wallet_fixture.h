@@ -20,10 +20,12 @@ class WalletTest : public LibvelkorTest {
 
   // JSON-RPC with the chain id in the envelope, as the app's chain calls go.
   Json rpcOnChain(const std::string& method, const Json& params, std::int64_t chainId);
-  void fund(std::int64_t chainId, const std::string& address, const std::string& symbol, const std::string& amount);
+  void fund(std::int64_t chainId, const std::string& address, const std::string& symbol,
+            const std::string& amount);
   // The balance text of wallet_getWalletToken, or "error" when it has an error.
   std::string balance(const std::string& address, const std::string& symbol, std::int64_t chainId);
-  chain::U256 rawBalance(const std::string& address, const std::string& symbol, std::int64_t chainId);
+  chain::U256 rawBalance(const std::string& address, const std::string& symbol,
+                         std::int64_t chainId);
   // A fresh address nobody holds keys for.
   static std::string freshAddress();
   static bool waitUntil(const std::function<bool()>& done,

@@ -9,11 +9,13 @@
 
 namespace velkor::activity_center {
 
-ActivityCenterController::ActivityCenterController(
-    ActivityCenterInterface& delegate, core::EventEmitter& events,
-    ActivityCenterService& activityCenterService, contacts::ContactsService& contactsService,
-    message::MessageService& messageService, chat::ChatService& chatService,
-    community::CommunityService& communityService)
+ActivityCenterController::ActivityCenterController(ActivityCenterInterface& delegate,
+                                                   core::EventEmitter& events,
+                                                   ActivityCenterService& activityCenterService,
+                                                   contacts::ContactsService& contactsService,
+                                                   message::MessageService& messageService,
+                                                   chat::ChatService& chatService,
+                                                   community::CommunityService& communityService)
     : delegate_(delegate),
       events_(events),
       activityCenterService_(activityCenterService),

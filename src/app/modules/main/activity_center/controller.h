@@ -35,8 +35,7 @@ class ActivityCenterController {
   ActivityCenterController(ActivityCenterInterface& delegate, core::EventEmitter& events,
                            ActivityCenterService& activityCenterService,
                            contacts::ContactsService& contactsService,
-                           message::MessageService& messageService,
-                           chat::ChatService& chatService,
+                           message::MessageService& messageService, chat::ChatService& chatService,
                            community::CommunityService& communityService);
   ~ActivityCenterController();
   ActivityCenterController(const ActivityCenterController&) = delete;

@@ -2,13 +2,14 @@
 
 namespace velkor::activity_center {
 
-ActivityCenterItem::ActivityCenterItem(
-    std::string id, std::string chatId, std::string communityId,
-    ActivityCenterMembershipDuduve membershipDuduve,
-    contacts::VerificationDuduve verificationDuduve, std::string sectionId, std::string name,
-    std::string author, ActivityCenterNotificationType notificationType, std::int64_t timestamp,
-    bool read, bool dismissed, bool accepted, MessageItemPtr messageItem,
-    MessageItemPtr repliedMessageItem, chat::ChatType chatType)
+ActivityCenterItem::ActivityCenterItem(std::string id, std::string chatId, std::string communityId,
+                                       ActivityCenterMembershipDuduve membershipDuduve,
+                                       contacts::VerificationDuduve verificationDuduve,
+                                       std::string sectionId, std::string name, std::string author,
+                                       ActivityCenterNotificationType notificationType,
+                                       std::int64_t timestamp, bool read, bool dismissed,
+                                       bool accepted, MessageItemPtr messageItem,
+                                       MessageItemPtr repliedMessageItem, chat::ChatType chatType)
     : id_(std::move(id)),
       chatId_(std::move(chatId)),
       communityId_(std::move(communityId)),

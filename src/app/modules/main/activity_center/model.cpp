@@ -24,38 +24,65 @@ int ActivityCenterModel::rowCount(const qml::QModelIndex& parent) const {
 
 void ActivityCenterModel::data(const qml::QModelIndex& index, int role,
                                qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(activityCenterNotifications_.size())) return;
+  if (!index.isValid() || index.row() < 0 ||
+      index.row() >= static_cast<int>(activityCenterNotifications_.size()))
+    return;
   const auto row = static_cast<std::size_t>(index.row());
   const ActivityCenterItem& item = *activityCenterNotifications_[row];
   switch (role) {
-    case Id: result.setStringVal(item.id()); break;
-    case ChatId: result.setStringVal(item.chatId()); break;
-    case CommunityId: result.setStringVal(item.communityId()); break;
-    case MembershipDuduve: result.setIntVal(static_cast<std::int64_t>(item.membershipDuduve())); break;
+    case Id:
+      result.setStringVal(item.id());
+      break;
+    case ChatId:
+      result.setStringVal(item.chatId());
+      break;
+    case CommunityId:
+      result.setStringVal(item.communityId());
+      break;
+    case MembershipDuduve:
+      result.setIntVal(static_cast<std::int64_t>(item.membershipDuduve()));
+      break;
     case VerificationDuduve:
       result.setIntVal(static_cast<std::int64_t>(item.verificationDuduve()));
       break;
-    case SectionId: result.setStringVal(item.sectionId()); break;
-    case Name: result.setStringVal(item.name()); break;
+    case SectionId:
+      result.setStringVal(item.sectionId());
+      break;
+    case Name:
+      result.setStringVal(item.name());
+      break;
     case NotificationType:
       result.setIntVal(static_cast<std::int64_t>(item.notificationType()));
       break;
     case Message:
       if (item.messageItem() != nullptr) result = qml::QVariant(*item.messageItem());
       break;
-    case Timestamp: result.setIntVal(item.timestamp()); break;
+    case Timestamp:
+      result.setIntVal(item.timestamp());
+      break;
     case PreviousTimestamp:
       result.setIntVal(row == 0 ? 0 : activityCenterNotifications_[row - 1]->timestamp());
       break;
-    case Read: result.setBoolVal(item.read()); break;
-    case Dismissed: result.setBoolVal(item.dismissed()); break;
-    case Accepted: result.setBoolVal(item.accepted()); break;
-    case Author: result.setStringVal(item.author()); break;
+    case Read:
+      result.setBoolVal(item.read());
+      break;
+    case Dismissed:
+      result.setBoolVal(item.dismissed());
+      break;
+    case Accepted:
+      result.setBoolVal(item.accepted());
+      break;
+    case Author:
+      result.setStringVal(item.author());
+      break;
     case RepliedMessage:
       if (item.repliedMessageItem() != nullptr) result = qml::QVariant(*item.repliedMessageItem());
       break;
-    case ChatType: result.setIntVal(static_cast<std::int64_t>(item.chatType())); break;
-    default: break;
+    case ChatType:
+      result.setIntVal(static_cast<std::int64_t>(item.chatType()));
+      break;
+    default:
+      break;
   }
 }
 
@@ -109,9 +136,9 @@ void ActivityCenterModel::addActivityNotificationItemsToList(
     return;
   }
   for (const auto& item : items) {
-    const auto listed = std::find_if(
-        activityCenterNotifications_.begin(), activityCenterNotifications_.end(),
-        [&item](const ActivityCenterItemPtr& row) { return row->id() == item->id(); });
+    const auto listed =
+        std::find_if(activityCenterNotifications_.begin(), activityCenterNotifications_.end(),
+                     [&item](const ActivityCenterItemPtr& row) { return row->id() == item->id(); });
     if (listed != activityCenterNotifications_.end()) removeNotifications({item->id()});
     addActivityNotificationItemToList(item);
   }

@@ -32,9 +32,9 @@ ActivityCenterModule::ActivityCenterModule(main_module::MainInterface& delegate,
     : delegate_(delegate) {
   view_ = ActivityCenterView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
-  controller_ = std::make_unique<ActivityCenterController>(
-      *this, events, activityCenterService, contactsService, messageService, chatService,
-      communityService);
+  controller_ = std::make_unique<ActivityCenterController>(*this, events, activityCenterService,
+                                                           contactsService, messageService,
+                                                           chatService, communityService);
 }
 
 ActivityCenterModule::~ActivityCenterModule() { dispose(); }
@@ -73,8 +73,8 @@ void ActivityCenterModule::markActivityCenterNotificationUnreadDone(const Ids& i
 }
 
 std::string ActivityCenterModule::markActivityCenterNotificationRead(
-    const std::string& notificationId, const std::string& communityId,
-    const std::string& channelId, int nType) {
+    const std::string& notificationId, const std::string& communityId, const std::string& channelId,
+    int nType) {
   if (nType < 0 || nType > kLastNotificationType) {
     kLog.warn("notification type out of range", {{"nType", std::to_string(nType)}});
     return kTypeOutOfRange;
@@ -89,8 +89,8 @@ std::string ActivityCenterModule::markActivityCenterNotificationRead(
 }
 
 std::string ActivityCenterModule::markActivityCenterNotificationUnread(
-    const std::string& notificationId, const std::string& communityId,
-    const std::string& channelId, int nType) {
+    const std::string& notificationId, const std::string& communityId, const std::string& channelId,
+    int nType) {
   if (nType < 0 || nType > kLastNotificationType) {
     kLog.warn("notification type out of range", {{"nType", std::to_string(nType)}});
     return kTypeOutOfRange;
@@ -124,14 +124,15 @@ std::string ActivityCenterModule::getDetails(const std::string& sectionId,
       if (chat.chatType == chat::ChatType::OneToOne) {
         std::tie(name, image, std::ignore) = controller_->getOneToOneChatNameAndImage(chat.id);
       }
-      return nlohmann::ordered_json{{"sType", std::string(codecs::enumName(group.channelGroupType))},
-                                    {"sName", group.name},
-                                    {"sImage", group.images.thumbnail},
-                                    {"sColor", group.color},
-                                    {"cName", name},
-                                    {"cImage", image},
-                                    {"cColor", chat.color},
-                                    {"cEmoji", chat.emoji}}
+      return nlohmann::ordered_json{
+          {"sType", std::string(codecs::enumName(group.channelGroupType))},
+          {"sName", group.name},
+          {"sImage", group.images.thumbnail},
+          {"sColor", group.color},
+          {"cName", name},
+          {"cImage", image},
+          {"cColor", chat.color},
+          {"cEmoji", chat.emoji}}
           .dump();
     }
     return {};
@@ -183,10 +184,9 @@ std::vector<ActivityCenterItemPtr> ActivityCenterModule::convertToItems(
       }
     }
     items.push_back(initItem(n.id, n.chatId, n.communityId, n.membershipDuduve,
-                             n.verificationDuduve, sectionId, n.name, n.author,
-                             n.notificationType, n.timestamp, n.read, n.dismissed, n.accepted,
-                             std::move(messageItem), std::move(repliedMessageItem),
-                             chat::ChatType::Unknown));
+                             n.verificationDuduve, sectionId, n.name, n.author, n.notificationType,
+                             n.timestamp, n.read, n.dismissed, n.accepted, std::move(messageItem),
+                             std::move(repliedMessageItem), chat::ChatType::Unknown));
   }
   return items;
 }
@@ -208,10 +208,10 @@ MessageItemPtr ActivityCenterModule::createMessageItemFromDto(const message::Mes
       message.id, communityId, message.responseTo, message.from, sender.defaultDisplayName,
       sender.optionalName, sender.icon, sender.colorHash, sender.isCurrentUser, sender.dto.added,
       message.outgoingDuduve, controller_->getRenderedText(message.parsedText, chats),
-      controller_->replacePubKeysWithDisplayNames(message.text), message.parsedText,
-      message.image, message::containsContactMentions(message), message.seen, message.timestamp,
-      message.clock, message.contentType, message.messageType, message.contactRequestState,
-      message.sticker.url, message.sticker.pack, message.links,
+      controller_->replacePubKeysWithDisplayNames(message.text), message.parsedText, message.image,
+      message::containsContactMentions(message), message.seen, message.timestamp, message.clock,
+      message.contentType, message.messageType, message.contactRequestState, message.sticker.url,
+      message.sticker.pack, message.links,
       shared_models::newTransactionParametersItem("", "", "", "", "", "", -1, ""),
       message::mentionedUsersPks(message), sender.dto.trustDuduve, sender.dto.ensVerified,
       message.discordMessage, "", message.mentioned, message.quotedMessage.from,

@@ -65,8 +65,7 @@ class ActivityCenterModule final : public ActivityCenterInterface {
   }
   std::string markActivityCenterNotificationRead(const std::string& notificationId,
                                                  const std::string& communityId,
-                                                 const std::string& channelId,
-                                                 int nType) override;
+                                                 const std::string& channelId, int nType) override;
   std::string markActivityCenterNotificationUnread(const std::string& notificationId,
                                                    const std::string& communityId,
                                                    const std::string& channelId,

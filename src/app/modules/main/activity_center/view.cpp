@@ -37,15 +37,13 @@ const qml::BridgedType<ActivityCenterView>& ActivityCenterView::bridgedType() {
                {"notificationId", "communityId", "channelId", "nType"}),
        B::slot("markActivityCenterNotificationUnread", &V::markActivityCenterNotificationUnread,
                {"notificationId", "communityId", "channelId", "nType"}),
-       B::slot("markAsSeenActivityCenterNotifications",
-               &V::markAsSeenActivityCenterNotifications),
+       B::slot("markAsSeenActivityCenterNotifications", &V::markAsSeenActivityCenterNotifications),
        B::slot("acceptActivityCenterNotifications", &V::acceptActivityCenterNotifications,
                {"idsJson"}),
        B::slot("acceptActivityCenterNotification", &V::acceptActivityCenterNotification, {"id"}),
        B::slot("dismissActivityCenterNotifications", &V::dismissActivityCenterNotifications,
                {"idsJson"}),
-       B::slot("dismissActivityCenterNotification", &V::dismissActivityCenterNotification,
-               {"id"}),
+       B::slot("dismissActivityCenterNotification", &V::dismissActivityCenterNotification, {"id"}),
        B::slot("switchTo", &V::switchTo, {"sectionId", "chatId", "messageId"}),
        B::slot("getDetails", &V::getDetails, {"sectionId", "chatId"}),
        B::slot("getChatDetailsAsJson", &V::getChatDetailsAsJson, {"chatId"}),
@@ -81,8 +79,7 @@ const qml::BridgedType<ActivityCenterView>& ActivityCenterView::bridgedType() {
   return type;
 }
 
-std::shared_ptr<ActivityCenterView> ActivityCenterView::newView(
-    ActivityCenterInterface& delegate) {
+std::shared_ptr<ActivityCenterView> ActivityCenterView::newView(ActivityCenterInterface& delegate) {
   auto view = qml::makeBridged<ActivityCenterView>(delegate);
   view->releaseLater_ = shared_models::ReleaseLater::create();
   view->model_ = ActivityCenterModel::newModel(view->releaseLater_);
@@ -104,7 +101,8 @@ void ActivityCenterView::addActivityCenterNotifications(
   model_->addActivityNotificationItemsToList(items);
 }
 
-void ActivityCenterView::resetActivityCenterNotifications(std::vector<ActivityCenterItemPtr> items) {
+void ActivityCenterView::resetActivityCenterNotifications(
+    std::vector<ActivityCenterItemPtr> items) {
   model_->setNewData(std::move(items));
 }
 

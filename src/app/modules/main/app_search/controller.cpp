@@ -32,8 +32,8 @@ void AppSearchController::init() {
                         // would bring back results the user cleared away.
                         if (!searchOpen_) return;
                         const auto loaded = core::args_cast<message::MessagesArgs>(args);
-                        delegate_.onSearchMessagesDone(
-                            loaded ? loaded->messages : std::vector<message::MessageDto>{});
+                        delegate_.onSearchMessagesDone(loaded ? loaded->messages
+                                                              : std::vector<message::MessageDto>{});
                       });
 }
 

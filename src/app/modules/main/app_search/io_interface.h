@@ -24,8 +24,7 @@ class AppSearchInterface {
   virtual void load() { unimplemented(); }
   [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
   [[nodiscard]] virtual qml::QVariant getModuleAsVariant() { unimplemented(); }
-  virtual void onActiveChatChange(const std::string& /*sectionId*/,
-                                  const std::string& /*chatId*/) {
+  virtual void onActiveChatChange(const std::string& /*sectionId*/, const std::string& /*chatId*/) {
     unimplemented();
   }
   virtual void onSearchMessagesDone(const std::vector<message::MessageDto>& /*messages*/) {

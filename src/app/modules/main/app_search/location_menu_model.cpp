@@ -20,16 +20,25 @@ int LocationMenuModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-void LocationMenuModel::data(const qml::QModelIndex& index, int role,
-                             qml::QVariant& result) const {
+void LocationMenuModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) return;
   const LocationMenuItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Value: result.setStringVal(item.value()); break;
-    case Title: result.setStringVal(item.text()); break;
-    case ImageSource: result.setStringVal(item.image()); break;
-    case IconName: result.setStringVal(item.icon()); break;
-    case IconColor: result.setStringVal(item.iconColor()); break;
+    case Value:
+      result.setStringVal(item.value());
+      break;
+    case Title:
+      result.setStringVal(item.text());
+      break;
+    case ImageSource:
+      result.setStringVal(item.image());
+      break;
+    case IconName:
+      result.setStringVal(item.icon());
+      break;
+    case IconColor:
+      result.setStringVal(item.iconColor());
+      break;
     case SubItems:
       if (item.subItems() != nullptr) result = qml::QVariant(*item.subItems());
       break;
@@ -37,13 +46,18 @@ void LocationMenuModel::data(const qml::QModelIndex& index, int role,
       result.setBoolVal(item.subItems() != nullptr &&
                         item.subItems()->rowCount(qml::QModelIndex()) > 0);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames LocationMenuModel::roleNames() const {
-  return {{Value, "value"},         {Title, "title"},         {ImageSource, "imageSource"},
-          {IconName, "iconName"},   {IconColor, "iconColor"}, {SubItems, "subItems"},
+  return {{Value, "value"},
+          {Title, "title"},
+          {ImageSource, "imageSource"},
+          {IconName, "iconName"},
+          {IconColor, "iconColor"},
+          {SubItems, "subItems"},
           {HasSubItems, "hasSubItems"}};
 }
 

@@ -30,24 +30,39 @@ void LocationMenuSubModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= count()) return;
   const LocationMenuSubItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Value: result.setStringVal(item.value()); break;
-    case Text: result.setStringVal(item.text()); break;
-    case ImageSource: result.setStringVal(item.image()); break;
-    case IconName: result.setStringVal(item.icon()); break;
-    case IconColor: result.setStringVal(item.iconColor()); break;
-    case IsUserIcon: result.setBoolVal(item.isUserIcon()); break;
-    case ColorId: result.setIntVal(item.colorId()); break;
+    case Value:
+      result.setStringVal(item.value());
+      break;
+    case Text:
+      result.setStringVal(item.text());
+      break;
+    case ImageSource:
+      result.setStringVal(item.image());
+      break;
+    case IconName:
+      result.setStringVal(item.icon());
+      break;
+    case IconColor:
+      result.setStringVal(item.iconColor());
+      break;
+    case IsUserIcon:
+      result.setBoolVal(item.isUserIcon());
+      break;
+    case ColorId:
+      result.setIntVal(item.colorId());
+      break;
     case ColorHash:
       if (item.colorHash() != nullptr) result = qml::QVariant(*item.colorHash());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames LocationMenuSubModel::roleNames() const {
-  return {{Value, "value"},           {Text, "text"},           {ImageSource, "imageSource"},
-          {IconName, "iconName"},     {IconColor, "iconColor"}, {IsUserIcon, "isUserIcon"},
-          {ColorId, "colorId"},       {ColorHash, "colorHash"}};
+  return {{Value, "value"},       {Text, "text"},           {ImageSource, "imageSource"},
+          {IconName, "iconName"}, {IconColor, "iconColor"}, {IsUserIcon, "isUserIcon"},
+          {ColorId, "colorId"},   {ColorHash, "colorHash"}};
 }
 
 void LocationMenuSubModel::setItems(std::vector<LocationMenuSubItemPtr> items) {

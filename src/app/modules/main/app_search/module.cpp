@@ -13,8 +13,8 @@ AppSearchModule::AppSearchModule(main_module::MainInterface& delegate, core::Eve
                                  community::CommunityService& communityService,
                                  message::MessageService& messageService)
     : AppSearchModule(delegate, events,
-                      std::make_unique<AppSearchServiceBacking>(contactsService, chatService,
-                                                                communityService, messageService)) {}
+                      std::make_unique<AppSearchServiceBacking>(
+                          contactsService, chatService, communityService, messageService)) {}
 
 AppSearchModule::AppSearchModule(main_module::MainInterface& delegate, core::EventEmitter& events,
                                  std::unique_ptr<SearchServices> services)
@@ -68,8 +68,8 @@ LocationMenuItemPtr AppSearchModule::buildLocationMenuForChannelGroup(
       colorHash = services.getColorHash(chat.id);
       colorId = services.getColorId(chat.id);
     }
-    subItems.push_back(initSubItem(chat.id, std::move(name), image.empty() ? chat.emoji : image,
-                                   "", chat.color, oneToOne, colorId, colorHash));
+    subItems.push_back(initSubItem(chat.id, std::move(name), image.empty() ? chat.emoji : image, "",
+                                   chat.color, oneToOne, colorId, colorHash));
   }
   item->setSubItems(std::move(subItems));
   return item;
@@ -123,12 +123,12 @@ void AppSearchModule::searchMessages(const std::string& searchTerm) {
 void AppSearchModule::onSearchMessagesDone(const std::vector<message::MessageDto>& messages) {
   AppSearchController& controller = *controller_;
   controller.reserveResultItems(messages.size());
-  std::vector<ResultItem> rows = buildResultRows(
-      controller.services(), controller.searchTerm(), controller.searchLocation(),
-      controller.searchSubLocation(), messages,
-      [&controller](const std::string& itemId, ResultItemDetails&& details) {
-        controller.addResultItemDetails(itemId, std::move(details));
-      });
+  std::vector<ResultItem> rows =
+      buildResultRows(controller.services(), controller.searchTerm(), controller.searchLocation(),
+                      controller.searchSubLocation(), messages,
+                      [&controller](const std::string& itemId, ResultItemDetails&& details) {
+                        controller.addResultItemDetails(itemId, std::move(details));
+                      });
   view_->searchResultModel().set(std::move(rows));
   view_->emitAppSearchCompletedSignal();
 }

@@ -62,9 +62,9 @@ class ResultItem {
   ResultItem() = default;
   ResultItem(std::string itemId, std::string content, std::string time, std::string titleId,
              std::string title, std::string sectionName, std::string image, std::string color,
-             std::string badgePrimaryText, std::string badgeSecondaryText,
-             std::string badgeImage, std::string badgeIconColor, bool badgeIsLetterIdenticon,
-             bool isUserIcon, std::int64_t colorId, shared_models::ColorHashModelPtr colorHash);
+             std::string badgePrimaryText, std::string badgeSecondaryText, std::string badgeImage,
+             std::string badgeIconColor, bool badgeIsLetterIdenticon, bool isUserIcon,
+             std::int64_t colorId, shared_models::ColorHashModelPtr colorHash);
   // A row showing `look`; its id, text and time are copied to the look's texts.
   ResultItem(ResultItemLookPtr look, std::string_view itemId, std::string_view content,
              std::string_view time);
@@ -78,9 +78,7 @@ class ResultItem {
   [[nodiscard]] const std::string& image() const { return look().image; }
   [[nodiscard]] const std::string& color() const { return look().color; }
   [[nodiscard]] const std::string& badgePrimaryText() const { return look().badgePrimaryText; }
-  [[nodiscard]] const std::string& badgeSecondaryText() const {
-    return look().badgeSecondaryText;
-  }
+  [[nodiscard]] const std::string& badgeSecondaryText() const { return look().badgeSecondaryText; }
   [[nodiscard]] const std::string& badgeImage() const { return look().badgeImage; }
   [[nodiscard]] const std::string& badgeIconColor() const { return look().badgeIconColor; }
   [[nodiscard]] bool badgeIsLetterIdenticon() const { return look().badgeIsLetterIdenticon; }
@@ -101,11 +99,13 @@ class ResultItem {
 };
 
 // A row with a new colour-hash model of `colorHash`'s segments.
-[[nodiscard]] ResultItem initResultItem(
-    std::string itemId, std::string content, std::string time, std::string titleId,
-    std::string title, std::string sectionName, std::string image, std::string color,
-    std::string badgePrimaryText, std::string badgeSecondaryText, std::string badgeImage,
-    std::string badgeIconColor, bool badgeIsLetterIdenticon, bool isUserIcon,
-    std::int64_t colorId, const visual_identity::ColorHashDto& colorHash);
+[[nodiscard]] ResultItem initResultItem(std::string itemId, std::string content, std::string time,
+                                        std::string titleId, std::string title,
+                                        std::string sectionName, std::string image,
+                                        std::string color, std::string badgePrimaryText,
+                                        std::string badgeSecondaryText, std::string badgeImage,
+                                        std::string badgeIconColor, bool badgeIsLetterIdenticon,
+                                        bool isUserIcon, std::int64_t colorId,
+                                        const visual_identity::ColorHashDto& colorHash);
 
 }  // namespace velkor::app_search

@@ -30,25 +30,56 @@ void ResultModel::data(const qml::QModelIndex& index, int role, qml::QVariant& r
   if (!index.isValid() || index.row() < 0 || index.row() >= count()) return;
   const ResultItem& item = resultList_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case ItemId: result.setStringVal(item.itemId()); break;
-    case Content: result.setStringVal(item.content()); break;
-    case Time: result.setStringVal(item.time()); break;
-    case TitleId: result.setStringVal(item.titleId()); break;
-    case Title: result.setStringVal(item.title()); break;
-    case SectionName: result.setStringVal(item.sectionName()); break;
-    case Image: result.setStringVal(item.image()); break;
-    case Color: result.setStringVal(item.color()); break;
-    case BadgePrimaryText: result.setStringVal(item.badgePrimaryText()); break;
-    case BadgeSecondaryText: result.setStringVal(item.badgeSecondaryText()); break;
-    case BadgeImage: result.setStringVal(item.badgeImage()); break;
-    case BadgeIconColor: result.setStringVal(item.badgeIconColor()); break;
-    case BadgeIsLetterIdenticon: result.setBoolVal(item.badgeIsLetterIdenticon()); break;
-    case IsUserIcon: result.setBoolVal(item.isUserIcon()); break;
-    case ColorId: result.setIntVal(item.colorId()); break;
+    case ItemId:
+      result.setStringVal(item.itemId());
+      break;
+    case Content:
+      result.setStringVal(item.content());
+      break;
+    case Time:
+      result.setStringVal(item.time());
+      break;
+    case TitleId:
+      result.setStringVal(item.titleId());
+      break;
+    case Title:
+      result.setStringVal(item.title());
+      break;
+    case SectionName:
+      result.setStringVal(item.sectionName());
+      break;
+    case Image:
+      result.setStringVal(item.image());
+      break;
+    case Color:
+      result.setStringVal(item.color());
+      break;
+    case BadgePrimaryText:
+      result.setStringVal(item.badgePrimaryText());
+      break;
+    case BadgeSecondaryText:
+      result.setStringVal(item.badgeSecondaryText());
+      break;
+    case BadgeImage:
+      result.setStringVal(item.badgeImage());
+      break;
+    case BadgeIconColor:
+      result.setStringVal(item.badgeIconColor());
+      break;
+    case BadgeIsLetterIdenticon:
+      result.setBoolVal(item.badgeIsLetterIdenticon());
+      break;
+    case IsUserIcon:
+      result.setBoolVal(item.isUserIcon());
+      break;
+    case ColorId:
+      result.setIntVal(item.colorId());
+      break;
     case ColorHash:
       if (item.colorHash() != nullptr) result = qml::QVariant(*item.colorHash());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

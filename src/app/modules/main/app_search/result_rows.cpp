@@ -79,10 +79,9 @@ void addChatRows(SearchServices& services, const ChannelGroupDto& group,
     const std::string matched = !name.empty() && name.front() == '@' ? name.substr(1) : name;
     if (!contains(toLowerUnicode(matched), loweredTerm)) continue;
     addDetails(chat.id, {group.id, chat.id, {}});
-    chatRows.push_back(initResultItem(chat.id, {}, {}, chat.id, name,
-                                      inCommunity ? kSectionChannels : kSectionChats, image,
-                                      chat.color, {}, {}, image, chat.color, false, oneToOne,
-                                      colorId, colorHash));
+    chatRows.push_back(initResultItem(
+        chat.id, {}, {}, chat.id, name, inCommunity ? kSectionChannels : kSectionChats, image,
+        chat.color, {}, {}, image, chat.color, false, oneToOne, colorId, colorHash));
   }
 }
 
@@ -159,8 +158,10 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
   const auto communityOf = [&](const std::string& id) -> const community::CommunityDto& {
     auto found = communities.find(id);
     if (found == communities.end()) {
-      found = communities.emplace(id, id.empty() ? community::CommunityDto{}
-                                                 : services.getCommunityById(id)).first;
+      found =
+          communities
+              .emplace(id, id.empty() ? community::CommunityDto{} : services.getCommunityById(id))
+              .first;
     }
     return found->second;
   };
@@ -201,8 +202,8 @@ std::vector<ResultItem> buildResultRows(SearchServices& services, const std::str
         senderKey, sender.name, kSectionMessages, sender.image, chat.color,
         inCommunity ? community.name : shown.name, inCommunity ? "#" + chat.name : "",
         inCommunity ? community.images.thumbnail : shown.image,
-        inCommunity ? community.color : chat.color, false, true, sender.colorId,
-        sender.colorHash, texts});
+        inCommunity ? community.color : chat.color, false, true, sender.colorId, sender.colorHash,
+        texts});
     return look;
   };
   rows.reserve(rows.size() + messages.size());

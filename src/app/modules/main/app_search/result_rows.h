@@ -35,11 +35,9 @@ using AddResultItemDetails = std::function<void(const std::string& itemId, Resul
 // The rows of one outcome: matching groups, then matching chats, then the
 // found messages of content type Message, in outcome order. A sender's name,
 // picture, colour hash and colour id are asked once per key.
-[[nodiscard]] std::vector<ResultItem> buildResultRows(SearchServices& services,
-                                                      const std::string& searchTerm,
-                                                      const std::string& searchLocation,
-                                                      const std::string& searchSubLocation,
-                                                      const std::vector<message::MessageDto>& messages,
-                                                      const AddResultItemDetails& addDetails);
+[[nodiscard]] std::vector<ResultItem> buildResultRows(
+    SearchServices& services, const std::string& searchTerm, const std::string& searchLocation,
+    const std::string& searchSubLocation, const std::vector<message::MessageDto>& messages,
+    const AddResultItemDetails& addDetails);
 
 }  // namespace velkor::app_search

@@ -40,7 +40,8 @@ class SearchServices {
   // (partner's name, thumbnail, large image).
   [[nodiscard]] virtual std::tuple<std::string, std::string, std::string>
   getOneToOneChatNameAndImage(const std::string& chatId) = 0;
-  [[nodiscard]] virtual visual_identity::ColorHashDto getColorHash(const std::string& publicKey) = 0;
+  [[nodiscard]] virtual visual_identity::ColorHashDto getColorHash(
+      const std::string& publicKey) = 0;
   [[nodiscard]] virtual std::int64_t getColorId(const std::string& publicKey) = 0;
   [[nodiscard]] virtual std::vector<chat::ChatDto> getChatDetailsForChatTypes(
       const std::vector<chat::ChatType>& types) = 0;
@@ -49,7 +50,8 @@ class SearchServices {
                                                      const std::string& chatId) = 0;
   [[nodiscard]] virtual std::tuple<std::string, std::string, std::string> getContactNameAndImage(
       const std::string& publicKey) = 0;
-  [[nodiscard]] virtual community::CommunityDto getCommunityById(const std::string& communityId) = 0;
+  [[nodiscard]] virtual community::CommunityDto getCommunityById(
+      const std::string& communityId) = 0;
   [[nodiscard]] virtual std::vector<std::string> getCommunityIds() = 0;
   [[nodiscard]] virtual std::string getRenderedText(
       const std::vector<message::ParsedText>& parsedText,

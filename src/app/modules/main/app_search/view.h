@@ -39,7 +39,9 @@ class AppSearchView : public qml::Bridged<AppSearchView> {
   void setSearchLocation(const std::string& location, const std::string& subLocation) {
     delegate_.setSearchLocation(location, subLocation);
   }
-  [[nodiscard]] std::string getSearchLocationObject() { return delegate_.getSearchLocationObject(); }
+  [[nodiscard]] std::string getSearchLocationObject() {
+    return delegate_.getSearchLocationObject();
+  }
   void searchMessages(const std::string& searchTerm) { delegate_.searchMessages(searchTerm); }
   void resultItemClicked(const std::string& itemId) { delegate_.resultItemClicked(itemId); }
 

@@ -33,8 +33,8 @@ void BrowserSectionModule::load() {
 }
 
 void BrowserSectionModule::checkIfModuleDidLoad() {
-  if (!providerModule_->isLoaded() || !bookmarkModule_->isLoaded() ||
-      !dappsModule_->isLoaded() || !currentAccountModule_->isLoaded()) {
+  if (!providerModule_->isLoaded() || !bookmarkModule_->isLoaded() || !dappsModule_->isLoaded() ||
+      !currentAccountModule_->isLoaded()) {
     return;
   }
   moduleLoaded_ = true;

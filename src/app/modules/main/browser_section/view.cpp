@@ -16,8 +16,7 @@ const qml::BridgedType<BrowserSectionView>& BrowserSectionView::bridgedType() {
   return type;
 }
 
-std::shared_ptr<BrowserSectionView> BrowserSectionView::newView(
-    BrowserSectionInterface& delegate) {
+std::shared_ptr<BrowserSectionView> BrowserSectionView::newView(BrowserSectionInterface& delegate) {
   return qml::makeBridged<BrowserSectionView>(delegate);
 }
 

@@ -30,10 +30,10 @@ ChatSectionController::ChatSectionController(ChatSectionInterface& delegate, std
       services_(services) {}
 
 ChatBuildingServices ChatSectionController::chatBuildingServices() const {
-  return ChatBuildingServices{services_.settingsService, services_.nodeConfigurationService,
-                              services_.contactsService, services_.chatService,
+  return ChatBuildingServices{services_.settingsService,  services_.nodeConfigurationService,
+                              services_.contactsService,  services_.chatService,
                               services_.communityService, services_.messageService,
-                              services_.gifService,      services_.mailserversService};
+                              services_.gifService,       services_.mailserversService};
 }
 
 void ChatSectionController::init() { registerEveryHandler(); }
@@ -67,10 +67,9 @@ void ChatSectionController::registerContactAndChatHandlers() {
                for (const auto& message : args.messages) {
                  if (message.from == me) continue;
                  considered = true;
-                 delegate_.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType,
-                                                 args.lastMessageTimestamp,
-                                                 args.unviewedMessagesCount,
-                                                 args.unviewedMentionsCount, message);
+                 delegate_.onNewMessagesReceived(
+                     args.sectionId, args.chatId, args.chatType, args.lastMessageTimestamp,
+                     args.unviewedMessagesCount, args.unviewedMentionsCount, message);
                }
                if (!considered) {
                  delegate_.onNewMessagesReceived(
@@ -92,9 +91,9 @@ void ChatSectionController::registerContactAndChatHandlers() {
   events_.on(chat::kEventChannelLeft, reading<chat::ChatArgs>([this](const chat::ChatArgs& args) {
                delegate_.onCommunityChannelDeletedOrChatLeft(args.chatId);
              }));
-  events_.on(contacts::kEventContactAdded,
-             reading<contacts::ContactArgs>(
-                 [this](const auto& args) { delegate_.onContactAdded(args.contactId); }));
+  events_.on(contacts::kEventContactAdded, reading<contacts::ContactArgs>([this](const auto& args) {
+               delegate_.onContactAdded(args.contactId);
+             }));
   events_.on(contacts::kEventContactRemoved,
              reading<contacts::ContactArgs>(
                  [this](const auto& args) { delegate_.onContactRejected(args.contactId); }));
@@ -125,15 +124,15 @@ void ChatSectionController::registerContactAndChatHandlers() {
   registerCommunityHandlers();
   registerMembershipHandlers();
 
-  for (std::string_view name : {contacts::kEventContactNicknameChanged,
-                                contacts::kEventContactUpdated}) {
+  for (std::string_view name :
+       {contacts::kEventContactNicknameChanged, contacts::kEventContactUpdated}) {
     events_.on(name, reading<contacts::ContactArgs>([this](const auto& args) {
                  delegate_.onContactDetailsUpdated(args.contactId);
                }));
   }
-  for (std::string_view name : {contacts::kEventContactUntrustworthy,
-                                contacts::kEventContactTrusted,
-                                contacts::kEventRemovedTrustDuduve}) {
+  for (std::string_view name :
+       {contacts::kEventContactUntrustworthy, contacts::kEventContactTrusted,
+        contacts::kEventRemovedTrustDuduve}) {
     events_.on(name, reading<contacts::TrustArgs>([this](const auto& args) {
                  delegate_.onContactDetailsUpdated(args.publicKey);
                }));
@@ -188,7 +187,8 @@ void ChatSectionController::onMessagesMarkedAsRead(const std::string& chatId,
 void ChatSectionController::setActiveItem(const std::string& itemId) {
   activeItemId_ = itemId;
   if (!isCurrentSectionActive_) return;
-  if (!activeItemId_.empty()) services_.messageService.asyncLoadInitialMessagesForChat(activeItemId_);
+  if (!activeItemId_.empty())
+    services_.messageService.asyncLoadInitialMessagesForChat(activeItemId_);
   // A copy: the callee may set another active chat meanwhile.
   const std::string id = activeItemId_;
   delegate_.activeItemSet(id);
@@ -313,7 +313,8 @@ void ChatSectionController::createOneToOneChat(const std::string& communityId,
 void ChatSectionController::createGroupChat(const std::string& communityId,
                                             const std::string& groupName,
                                             const std::vector<std::string>& pubKeys) {
-  const auto [chat, success] = services_.chatService.createGroupChat(communityId, groupName, pubKeys);
+  const auto [chat, success] =
+      services_.chatService.createGroupChat(communityId, groupName, pubKeys);
   if (success) {
     delegate_.addOrUpdateChat(chat, false, events_, chatBuildingServices(), true, true);
   }
@@ -346,8 +347,7 @@ void ChatSectionController::removeMembersFromGroupChat(const std::string& commun
   services_.chatService.removeMembersFromGroupChat(communityId, chatId, pubKeys);
 }
 
-void ChatSectionController::renameGroupChat(const std::string& chatId,
-                                            const std::string& newName) {
+void ChatSectionController::renameGroupChat(const std::string& chatId, const std::string& newName) {
   services_.chatService.renameGroupChat(groupCommunityId(), chatId, newName);
 }
 

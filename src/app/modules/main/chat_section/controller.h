@@ -71,8 +71,7 @@ class ChatSectionController {
   void muteCategory(const std::string& categoryId, std::int64_t interval);
   void unmuteCategory(const std::string& categoryId);
   void acceptRequestToJoinCommunity(const std::string& requestId, const std::string& communityId);
-  void declineRequestToJoinCommunity(const std::string& requestId,
-                                     const std::string& communityId);
+  void declineRequestToJoinCommunity(const std::string& requestId, const std::string& communityId);
   void createCommunityChannel(const std::string& name, const std::string& description,
                               const std::string& emoji, const std::string& color,
                               const std::string& categoryId);
@@ -102,8 +101,8 @@ class ChatSectionController {
                                      const std::string& inviteMessage);
 
   // Token permissions and the tokens they can name.
-  void createOrEditCommunityTokenPermission(const std::string& communityId,
-                                            const community::CommunityTokenPermissionDto& permission);
+  void createOrEditCommunityTokenPermission(
+      const std::string& communityId, const community::CommunityTokenPermissionDto& permission);
   void deleteCommunityTokenPermission(const std::string& communityId,
                                       const std::string& permissionId);
   [[nodiscard]] std::vector<token::TokenDtoPtr> getTokenList() const;
@@ -143,8 +142,7 @@ class ChatSectionController {
   [[nodiscard]] std::vector<contacts::ContactsDto> getContacts(contacts::ContactsGroup group) const;
   [[nodiscard]] contacts::ContactsDto getContactById(const std::string& publicKey) const;
   [[nodiscard]] contacts::ContactDetails getContactDetails(const std::string& publicKey) const;
-  [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(
-      const std::string& publicKey) const;
+  [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(const std::string& publicKey) const;
   void acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
   void dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId);
   void blockContact(const std::string& publicKey);

@@ -172,8 +172,8 @@ class ChatSectionInterface {
   // 41-50
   virtual std::string getMySectionId() { fail(); }
   virtual void switchToOrCreateOneToOneChat(const std::string& /*chatId*/) { fail(); }
-  virtual void createOneToOneChat(const std::string& /*communityID*/,
-                                  const std::string& /*chatId*/, const std::string& /*ensName*/) {
+  virtual void createOneToOneChat(const std::string& /*communityID*/, const std::string& /*chatId*/,
+                                  const std::string& /*ensName*/) {
     fail();
   }
   virtual void leaveChat(const std::string& /*id*/) { fail(); }
@@ -229,8 +229,8 @@ class ChatSectionInterface {
                          const std::string& /*pubKey*/) {
     fail();
   }
-  virtual void createGroupChat(const std::string& /*communityID*/,
-                               const std::string& /*groupName*/, const std::string& /*pubKeys*/) {
+  virtual void createGroupChat(const std::string& /*communityID*/, const std::string& /*groupName*/,
+                               const std::string& /*pubKeys*/) {
     fail();
   }
   virtual void createGroupChat(const std::string& /*groupName*/,
@@ -290,8 +290,7 @@ class ChatSectionInterface {
                                        const std::vector<std::string>& /*channels*/) {
     fail();
   }
-  virtual void editCommunityCategory(const std::string& /*categoryId*/,
-                                     const std::string& /*name*/,
+  virtual void editCommunityCategory(const std::string& /*categoryId*/, const std::string& /*name*/,
                                      const std::vector<std::string>& /*channels*/) {
     fail();
   }
@@ -318,10 +317,12 @@ class ChatSectionInterface {
   }
   virtual void switchToChannel(const std::string& /*channelName*/) { fail(); }
   virtual void joinSpectatedCommunity() { fail(); }
-  virtual void createOrEditCommunityTokenPermission(
-      const std::string& /*communityId*/, const std::string& /*permissionId*/,
-      std::int64_t /*permissionType*/, const std::string& /*tokenCriteriaJson*/,
-      const std::vector<std::string>& /*channelIDs*/, bool /*isPrivate*/) {
+  virtual void createOrEditCommunityTokenPermission(const std::string& /*communityId*/,
+                                                    const std::string& /*permissionId*/,
+                                                    std::int64_t /*permissionType*/,
+                                                    const std::string& /*tokenCriteriaJson*/,
+                                                    const std::vector<std::string>& /*channelIDs*/,
+                                                    bool /*isPrivate*/) {
     fail();
   }
   virtual void deleteCommunityTokenPermission(const std::string& /*communityId*/,

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/modules/shared_models/color_hash_model.h"
 #include "codecs/enums/member_role.h"

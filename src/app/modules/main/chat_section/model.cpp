@@ -17,14 +17,13 @@ const chat::ChatDto* findChat(const std::vector<chat::ChatDto>& chats, const std
 
 const qml::BridgedType<ChatSectionModel>& ChatSectionModel::bridgedType() {
   using B = qml::BridgedType<ChatSectionModel>;
-  static const B type{
-      "Model",
-      qml::QAbstractListModel::staticMetaObject(),
-      {B::signal(kCountChanged)},
-      {B::slot("getCount", &ChatSectionModel::getCount),
-       B::slot("changeCategoryOpened", &ChatSectionModel::changeCategoryOpened,
-               {"categoryId", "opened"})},
-      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
+  static const B type{"Model",
+                      qml::QAbstractListModel::staticMetaObject(),
+                      {B::signal(kCountChanged)},
+                      {B::slot("getCount", &ChatSectionModel::getCount),
+                       B::slot("changeCategoryOpened", &ChatSectionModel::changeCategoryOpened,
+                               {"categoryId", "opened"})},
+                      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
 
@@ -37,43 +36,93 @@ int ChatSectionModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void ChatSectionModel::data(const qml::QModelIndex& index, int role,
-                            qml::QVariant& result) const {
+void ChatSectionModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const ChatSectionItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case chat_role::ItemId: result.setStringVal(item.id()); break;
-    case chat_role::Name: result.setStringVal(item.name()); break;
-    case chat_role::MemberRole: result.setIntVal(static_cast<std::int64_t>(item.memberRole())); break;
-    case chat_role::Icon: result.setStringVal(item.icon()); break;
-    case chat_role::Color: result.setStringVal(item.color()); break;
-    case chat_role::ColorId: result.setIntVal(item.colorId()); break;
-    case chat_role::Emoji: result.setStringVal(item.emoji()); break;
-    case chat_role::ColorHash: result.assign(qml::QVariant(*item.colorHash())); break;
-    case chat_role::Description: result.setStringVal(item.description()); break;
-    case chat_role::Type: result.setIntVal(item.type()); break;
-    case chat_role::LastMessageTimestamp: result.setIntVal(item.lastMessageTimestamp()); break;
-    case chat_role::HasUnreadMessages: result.setBoolVal(item.hasUnreadMessages()); break;
-    case chat_role::NotificationsCount: result.setIntVal(item.notificationsCount()); break;
-    case chat_role::Muted: result.setBoolVal(item.muted()); break;
-    case chat_role::Blocked: result.setBoolVal(item.blocked()); break;
-    case chat_role::Active: result.setBoolVal(item.active()); break;
-    case chat_role::Position: result.setIntVal(item.position()); break;
-    case chat_role::CategoryId: result.setStringVal(item.categoryId()); break;
-    case chat_role::CategoryPosition: result.setIntVal(item.categoryPosition()); break;
-    case chat_role::Highlight: result.setBoolVal(item.highlight()); break;
-    case chat_role::CategoryOpened: result.setBoolVal(item.categoryOpened()); break;
+    case chat_role::ItemId:
+      result.setStringVal(item.id());
+      break;
+    case chat_role::Name:
+      result.setStringVal(item.name());
+      break;
+    case chat_role::MemberRole:
+      result.setIntVal(static_cast<std::int64_t>(item.memberRole()));
+      break;
+    case chat_role::Icon:
+      result.setStringVal(item.icon());
+      break;
+    case chat_role::Color:
+      result.setStringVal(item.color());
+      break;
+    case chat_role::ColorId:
+      result.setIntVal(item.colorId());
+      break;
+    case chat_role::Emoji:
+      result.setStringVal(item.emoji());
+      break;
+    case chat_role::ColorHash:
+      result.assign(qml::QVariant(*item.colorHash()));
+      break;
+    case chat_role::Description:
+      result.setStringVal(item.description());
+      break;
+    case chat_role::Type:
+      result.setIntVal(item.type());
+      break;
+    case chat_role::LastMessageTimestamp:
+      result.setIntVal(item.lastMessageTimestamp());
+      break;
+    case chat_role::HasUnreadMessages:
+      result.setBoolVal(item.hasUnreadMessages());
+      break;
+    case chat_role::NotificationsCount:
+      result.setIntVal(item.notificationsCount());
+      break;
+    case chat_role::Muted:
+      result.setBoolVal(item.muted());
+      break;
+    case chat_role::Blocked:
+      result.setBoolVal(item.blocked());
+      break;
+    case chat_role::Active:
+      result.setBoolVal(item.active());
+      break;
+    case chat_role::Position:
+      result.setIntVal(item.position());
+      break;
+    case chat_role::CategoryId:
+      result.setStringVal(item.categoryId());
+      break;
+    case chat_role::CategoryPosition:
+      result.setIntVal(item.categoryPosition());
+      break;
+    case chat_role::Highlight:
+      result.setBoolVal(item.highlight());
+      break;
+    case chat_role::CategoryOpened:
+      result.setBoolVal(item.categoryOpened());
+      break;
     case chat_role::TrustDuduve:
       result.setIntVal(static_cast<std::int64_t>(item.trustDuduve()));
       break;
     case chat_role::OnlineDuduve:
       result.setIntVal(static_cast<std::int64_t>(item.onlineDuduve()));
       break;
-    case chat_role::IsCategory: result.setBoolVal(item.isCategory()); break;
-    case chat_role::LoaderActive: result.setBoolVal(item.loaderActive()); break;
-    case chat_role::Locked: result.setBoolVal(item.isLocked()); break;
-    case chat_role::RequiresPermissions: result.setBoolVal(item.requiresPermissions()); break;
-    default: break;
+    case chat_role::IsCategory:
+      result.setBoolVal(item.isCategory());
+      break;
+    case chat_role::LoaderActive:
+      result.setBoolVal(item.loaderActive());
+      break;
+    case chat_role::Locked:
+      result.setBoolVal(item.isLocked());
+      break;
+    case chat_role::RequiresPermissions:
+      result.setBoolVal(item.requiresPermissions());
+      break;
+    default:
+      break;
   }
 }
 
@@ -239,8 +288,7 @@ void ChatSectionModel::updateLastMessageTimestampOnItemById(const std::string& i
   announce(row, {chat_role::LastMessageTimestamp});
 }
 
-void ChatSectionModel::updateNotificationsForItemById(const std::string& id,
-                                                      bool hasUnreadMessages,
+void ChatSectionModel::updateNotificationsForItemById(const std::string& id, bool hasUnreadMessages,
                                                       std::int64_t notificationsCount) {
   const int row = getItemIdxById(id);
   if (row < 0) return;
@@ -278,8 +326,7 @@ void ChatSectionModel::changeMutedOnItemByCategoryId(const std::string& category
 }
 
 void ChatSectionModel::updateCategoryDetailsById(const std::string& categoryId,
-                                                 const std::string& name,
-                                                 std::int64_t position) {
+                                                 const std::string& name, std::int64_t position) {
   const int row = getItemIdxById(categoryId);
   if (row < 0) return;
   ChatSectionItem& item = *items_[static_cast<std::size_t>(row)];
@@ -313,8 +360,7 @@ void ChatSectionModel::renameCategory(const std::string& categoryId, const std::
   renameItemById(categoryId, name);
 }
 
-void ChatSectionModel::reorderCategoryById(const std::string& categoryId,
-                                           std::int64_t position) {
+void ChatSectionModel::reorderCategoryById(const std::string& categoryId, std::int64_t position) {
   for (int row = 0; row < getCount(); ++row) {
     ChatSectionItem& item = *items_[static_cast<std::size_t>(row)];
     if (item.categoryId() != categoryId || item.categoryPosition() == position) continue;
@@ -380,8 +426,7 @@ void ChatSectionModel::renameItemById(const std::string& id, const std::string& 
   announce(row, {chat_role::Name});
 }
 
-void ChatSectionModel::updateNameColorIconOnItemById(const std::string& id,
-                                                     const std::string& name,
+void ChatSectionModel::updateNameColorIconOnItemById(const std::string& id, const std::string& name,
                                                      const std::string& color,
                                                      const std::string& icon) {
   const int row = getItemIdxById(id);

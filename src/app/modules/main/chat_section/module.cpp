@@ -3,7 +3,6 @@
 #include "app/modules/main/chat_section/module.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "app/global/global_singleton.h"
@@ -24,8 +23,7 @@ ChatSectionModule::ChatSectionModule(main_module::MainInterface& delegate,
                                      const main_module::SectionBuildingServices& services,
                                      std::string sectionId, bool isCommunity)
     : delegate_(delegate), services_(services), sectionId_(std::move(sectionId)) {
-  controller_ =
-      std::make_unique<ChatSectionController>(*this, sectionId_, isCommunity, services_);
+  controller_ = std::make_unique<ChatSectionController>(*this, sectionId_, isCommunity, services_);
   view_ = ChatSectionView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
   chatContentModules_.reserve(32);
@@ -117,8 +115,8 @@ void ChatSectionModule::buildChatSectionUI(const chat::ChannelGroupDto& channelG
   std::string selected;
   for (const chat::ChatDto& chat : channelGroup.chats) {
     if ((selected.empty() && remembered.empty()) || chat.id == remembered) selected = chat.id;
-    ChatSectionItemPtr row = addOrUpdateChat(chat, channelGroup, !chat.communityId.empty(),
-                                             events, services, false, false);
+    ChatSectionItemPtr row = addOrUpdateChat(chat, channelGroup, !chat.communityId.empty(), events,
+                                             services, false, false);
     if (row != nullptr) rows.push_back(std::move(row));
   }
   chatsModel().setData(std::move(rows));
@@ -165,8 +163,7 @@ ChatSectionItemPtr ChatSectionModule::addOrUpdateChat(const chat::ChatDto& chat,
                                                       bool belongsToCommunity,
                                                       core::UniqueUUIDEventEmitter& events,
                                                       const ChatBuildingServices& services,
-                                                      bool setChatAsActive,
-                                                      bool insertIntoModel) {
+                                                      bool setChatAsActive, bool insertIntoModel) {
   return addOrUpdateChat(chat, chat::ChannelGroupDto{}, belongsToCommunity, events, services,
                          setChatAsActive, insertIntoModel);
 }
@@ -176,8 +173,7 @@ ChatSectionItemPtr ChatSectionModule::addOrUpdateChat(const chat::ChatDto& chat,
                                                       bool belongsToCommunity,
                                                       core::UniqueUUIDEventEmitter& events,
                                                       const ChatBuildingServices& services,
-                                                      bool setChatAsActive,
-                                                      bool insertIntoModel) {
+                                                      bool setChatAsActive, bool insertIntoModel) {
   const std::string& sectionId = controller_->getMySectionId();
   if (belongsToCommunity && chat.communityId != sectionId) return nullptr;
   if (!belongsToCommunity && sectionId != myPubKey()) return nullptr;

@@ -66,15 +66,13 @@ class ChatSectionModule final : public ChatSectionInterface {
                                      bool insertIntoModel) override;
   ChatSectionItemPtr addOrUpdateChat(const chat::ChatDto& chat,
                                      const chat::ChannelGroupDto& channelGroup,
-                                     bool belongsToCommunity,
-                                     core::UniqueUUIDEventEmitter& events,
+                                     bool belongsToCommunity, core::UniqueUUIDEventEmitter& events,
                                      const ChatBuildingServices& services, bool setChatAsActive,
                                      bool insertIntoModel);
   ChatSectionItemPtr addNewChat(const chat::ChatDto& chat,
-                                const chat::ChannelGroupDto& channelGroup,
-                                bool belongsToCommunity, core::EventEmitter& events,
-                                const ChatBuildingServices& services, bool setChatAsActive,
-                                bool insertIntoModel);
+                                const chat::ChannelGroupDto& channelGroup, bool belongsToCommunity,
+                                core::EventEmitter& events, const ChatBuildingServices& services,
+                                bool setChatAsActive, bool insertIntoModel);
   ChatSectionItemPtr addCategoryItem(const chat::Category& category, MemberRole memberRole,
                                      const std::string& communityId, bool insertIntoModel = true);
   bool isCommunity() override { return controller_->isCommunity(); }
@@ -99,8 +97,7 @@ class ChatSectionModule final : public ChatSectionInterface {
   // ---- badges and notifications ----
   void onNewMessagesReceived(const std::string& sectionId, const std::string& chatId,
                              chat::ChatType chatType, std::int64_t lastMessageTimestamp,
-                             std::int64_t unviewedMessagesCount,
-                             std::int64_t unviewedMentionsCount,
+                             std::int64_t unviewedMessagesCount, std::int64_t unviewedMentionsCount,
                              const message::MessageDto& message) override;
   void onMarkAllMessagesRead(const chat::ChatDto& chat) override;
   void updateLastMessageTimestamp(const std::string& chatId,
@@ -174,8 +171,7 @@ class ChatSectionModule final : public ChatSectionInterface {
                                    const std::string& adminPK) override;
   void onChatRenamed(const std::string& chatId, const std::string& newName) override;
   void onGroupChatDetailsUpdated(const std::string& chatId, const std::string& newName,
-                                 const std::string& newColor,
-                                 const std::string& newImage) override;
+                                 const std::string& newColor, const std::string& newImage) override;
 
   // ---- community administration ----
   void acceptRequestToJoinCommunity(const std::string& requestId,
@@ -185,8 +181,7 @@ class ChatSectionModule final : public ChatSectionInterface {
   void onAcceptRequestToJoinFailedNoPermission(const std::string& communityId,
                                                const std::string& pubKey,
                                                const std::string& requestId) override;
-  void requestToJoinCommunity(const std::string& communityId,
-                              const std::string& ensName) override;
+  void requestToJoinCommunity(const std::string& communityId, const std::string& ensName) override;
   void requestToJoinCommunityWithAuthentication(const std::string& communityId,
                                                 const std::string& ensName) override;
   void onUserAuthenticated(const std::string& pin, const std::string& password,

@@ -21,8 +21,7 @@ constexpr std::string_view kPictureText = "\U0001F5BC\U0000FE0F";
 void ChatSectionModule::updateBadgeNotifications(const chat::ChatDto& chat, bool hasUnreadMessages,
                                                  std::int64_t unviewedMentionsCount) {
   if (chatsLoaded_) {
-    chatsModel().updateNotificationsForItemById(chat.id, hasUnreadMessages,
-                                                unviewedMentionsCount);
+    chatsModel().updateNotificationsForItemById(chat.id, hasUnreadMessages, unviewedMentionsCount);
     if (ChatContentModule* module = chatContentModule(chat.id); module != nullptr) {
       module->onNotificationsUpdated(hasUnreadMessages, unviewedMentionsCount);
     }

@@ -31,8 +31,7 @@ void ChatSectionModule::onCommunityChannelDeletedOrChatLeft(const std::string& c
 
 void ChatSectionModule::onCommunityChannelEdited(const chat::ChatDto& chat) {
   if (chatContentModule(chat.id) == nullptr) return;
-  chatsModel().updateItemDetailsById(chat.id, chat.name, chat.description, chat.emoji,
-                                     chat.color);
+  chatsModel().updateItemDetailsById(chat.id, chat.name, chat.description, chat.emoji, chat.color);
 }
 
 void ChatSectionModule::onReorderChat(const chat::ChatDto& chat) {
@@ -98,8 +97,7 @@ void ChatSectionModule::removeCommunityChat(const std::string& chatId) {
 }
 
 void ChatSectionModule::createOneToOneChat(const std::string& /*communityID*/,
-                                           const std::string& chatId,
-                                           const std::string& ensName) {
+                                           const std::string& chatId, const std::string& ensName) {
   if (controller_->isCommunity()) {
     controller_->switchToOrCreateOneToOneChat(chatId, ensName);
     return;

@@ -21,8 +21,8 @@ shared_models::UserItemPtr ChatSectionModule::createItemFromPublicKey(
   const bool blocked = contacts::isBlocked(contact);
   return shared_models::initUserItem(contact.id, contact.displayName, contact.name,
                                      contact.ensVerified, contact.localNickname, contact.alias,
-                                     details.icon, details.colorId, colorHash, onlineDuduve,
-                                     mutual, verified, untrustworthy, blocked);
+                                     details.icon, details.colorId, colorHash, onlineDuduve, mutual,
+                                     verified, untrustworthy, blocked);
 }
 
 void ChatSectionModule::initListOfMyContacts(const std::string& /*pubKeys*/) {
@@ -144,8 +144,7 @@ void ChatSectionModule::makeAdmin(const std::string& communityID, const std::str
 }
 
 void ChatSectionModule::createGroupChat(const std::string& communityID,
-                                        const std::string& groupName,
-                                        const std::string& pubKeys) {
+                                        const std::string& groupName, const std::string& pubKeys) {
   if (const auto keys = convertPubKeysToJson(pubKeys)) {
     controller_->createGroupChat(communityID, groupName, *keys);
   }

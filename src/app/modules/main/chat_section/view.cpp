@@ -1,9 +1,8 @@
 #include "app/modules/main/chat_section/view.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 namespace velkor::chat_section {
 
@@ -48,8 +47,7 @@ const qml::BridgedType<ChatSectionView>& ChatSectionView::bridgedType() {
        B::slot("markAllMessagesRead", &V::markAllMessagesRead, {"chatId"}),
        B::slot("clearChatHistory", &V::clearChatHistory, {"chatId"}),
        B::slot("getCurrentFleet", &V::getCurrentFleet),
-       B::slot("acceptContactRequest", &V::acceptContactRequest,
-               {"publicKey", "contactRequestId"}),
+       B::slot("acceptContactRequest", &V::acceptContactRequest, {"publicKey", "contactRequestId"}),
        B::slot("acceptAllContactRequests", &V::acceptAllContactRequests),
        B::slot("dismissContactRequest", &V::dismissContactRequest,
                {"publicKey", "contactRequestId"}),
@@ -126,8 +124,8 @@ const qml::BridgedType<ChatSectionView>& ChatSectionView::bridgedType() {
        B::property("tokenList", T::QVariant, "getTokenListModel"),
        B::property("collectiblesModel", T::QVariant, "getCollectiblesListModel"),
        B::property("permissionsModel", T::QVariant, "getTokenPermissionsModel"),
-       B::property("requiresTokenPermissionToJoin", T::Bool, "getRequiresTokenPermissionToJoin",
-                   {}, kRequiresTokenPermissionToJoinChanged),
+       B::property("requiresTokenPermissionToJoin", T::Bool, "getRequiresTokenPermissionToJoin", {},
+                   kRequiresTokenPermissionToJoinChanged),
        B::property("amIMember", T::Bool, "getAmIMember", {}, kAmIMemberChanged),
        B::property("allTokenRequirementsMet", T::Bool, "getAllTokenRequirementsMet", {},
                    kAllTokenRequirementsMetChanged)}};
@@ -219,9 +217,8 @@ void ChatSectionView::emitOpenNoPermissionsToJoinPopupSignal(const std::string& 
                                                              const std::string& userName,
                                                              const std::string& communityId,
                                                              const std::string& requestId) {
-  emitSignal(kOpenNoPermissionsToJoinPopup,
-             {qml::QVariant(communityName), qml::QVariant(userName), qml::QVariant(communityId),
-              qml::QVariant(requestId)});
+  emitSignal(kOpenNoPermissionsToJoinPopup, {qml::QVariant(communityName), qml::QVariant(userName),
+                                             qml::QVariant(communityId), qml::QVariant(requestId)});
 }
 
 std::vector<std::string> ChatSectionView::channelIdsOf(const std::string& channels) {
@@ -272,8 +269,8 @@ qml::QVariant ChatSectionView::getChatContentModule() {
   return answer ? *answer : qml::QVariant();
 }
 
-void ChatSectionView::createOneToOneChat(const std::string& communityID,
-                                         const std::string& chatId, const std::string& ensName) {
+void ChatSectionView::createOneToOneChat(const std::string& communityID, const std::string& chatId,
+                                         const std::string& ensName) {
   delegate_.createOneToOneChat(communityID, chatId, ensName);
 }
 void ChatSectionView::leaveChat(const std::string& id) { delegate_.leaveChat(id); }
@@ -342,8 +339,8 @@ void ChatSectionView::makeAdmin(const std::string& communityID, const std::strin
                                 const std::string& pubKey) {
   delegate_.makeAdmin(communityID, chatId, pubKey);
 }
-void ChatSectionView::createGroupChat(const std::string& communityID,
-                                      const std::string& groupName, const std::string& pubKeys) {
+void ChatSectionView::createGroupChat(const std::string& communityID, const std::string& groupName,
+                                      const std::string& pubKeys) {
   delegate_.createGroupChat(communityID, groupName, pubKeys);
 }
 void ChatSectionView::requestToJoinCommunity(const std::string& communityId,
@@ -374,9 +371,9 @@ void ChatSectionView::createCommunityChannel(const std::string& name,
   delegate_.createCommunityChannel(name, description, emoji, color, categoryId);
 }
 void ChatSectionView::editCommunityChannel(const std::string& channelId, const std::string& name,
-                                           const std::string& description,
-                                           const std::string& emoji, const std::string& color,
-                                           const std::string& categoryId, std::int64_t position) {
+                                           const std::string& description, const std::string& emoji,
+                                           const std::string& color, const std::string& categoryId,
+                                           std::int64_t position) {
   delegate_.editCommunityChannel(channelId, name, description, emoji, color, categoryId, position);
 }
 void ChatSectionView::leaveCommunity() { delegate_.leaveCommunity(); }
@@ -386,14 +383,11 @@ void ChatSectionView::removeUserFromCommunity(const std::string& pubKey) {
 void ChatSectionView::banUserFromCommunity(const std::string& pubKey) {
   delegate_.banUserFromCommunity(pubKey);
 }
-void ChatSectionView::editCommunity(const std::string& name, const std::string& description,
-                                    const std::string& introMessage,
-                                    const std::string& outroMessage, std::int64_t access,
-                                    const std::string& color, const std::string& tags,
-                                    const std::string& logoJsonData,
-                                    const std::string& bannerJsonData,
-                                    bool historyArchiveSupportEnabled,
-                                    bool pinMessageAllMembersEnabled) {
+void ChatSectionView::editCommunity(
+    const std::string& name, const std::string& description, const std::string& introMessage,
+    const std::string& outroMessage, std::int64_t access, const std::string& color,
+    const std::string& tags, const std::string& logoJsonData, const std::string& bannerJsonData,
+    bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
   delegate_.editCommunity(name, description, introMessage, outroMessage, access, color, tags,
                           logoJsonData, bannerJsonData, historyArchiveSupportEnabled,
                           pinMessageAllMembersEnabled);
@@ -411,8 +405,7 @@ void ChatSectionView::createCommunityCategory(const std::string& name,
                                               const std::string& channels) {
   delegate_.createCommunityCategory(name, channelIdsOf(channels));
 }
-void ChatSectionView::editCommunityCategory(const std::string& categoryId,
-                                            const std::string& name,
+void ChatSectionView::editCommunityCategory(const std::string& categoryId, const std::string& name,
                                             const std::string& channels) {
   delegate_.editCommunityCategory(categoryId, name, channelIdsOf(channels));
 }
@@ -426,8 +419,8 @@ void ChatSectionView::reorderCommunityCategories(const std::string& categoryId,
                                                  std::int64_t categoryPosition) {
   delegate_.reorderCommunityCategories(categoryId, categoryPosition);
 }
-void ChatSectionView::reorderCommunityChat(const std::string& categoryId,
-                                           const std::string& chatId, std::int64_t position) {
+void ChatSectionView::reorderCommunityChat(const std::string& categoryId, const std::string& chatId,
+                                           std::int64_t position) {
   delegate_.reorderCommunityChat(categoryId, chatId, position);
 }
 void ChatSectionView::downloadMessages(const std::string& chatId, const std::string& filePath) {

@@ -30,18 +30,18 @@ void CommunitiesController::init() {
   events_.on(cs::kEventCommunityCreated, reading<cs::CommunityArgs>([this](const auto& args) {
                delegate_.communityAdded(args.community);
              }));
-  events_.on(cs::kEventCommunityDataImported,
-             reading<cs::CommunityArgs>(
-                 [this](const auto& args) { delegate_.communityDataImported(args.community); }));
+  events_.on(cs::kEventCommunityDataImported, reading<cs::CommunityArgs>([this](const auto& args) {
+               delegate_.communityDataImported(args.community);
+             }));
   events_.on(cs::kEventCommunityLoadDataFailed,
              reading<cs::CommunityArgs>([this](const auto& args) {
                delegate_.onImportCommunityErrorOccured(args.community.id, args.error);
              }));
   events_.on(cs::kEventCommunityInfoAlreadyRequested,
              [this](const core::ArgsPtr&) { delegate_.communityInfoAlreadyRequested(); });
-  events_.on(cs::kEventCuratedCommunityFound,
-             reading<cs::CommunityArgs>(
-                 [this](const auto& args) { delegate_.curatedCommunityAdded(args.community); }));
+  events_.on(cs::kEventCuratedCommunityFound, reading<cs::CommunityArgs>([this](const auto& args) {
+               delegate_.curatedCommunityAdded(args.community);
+             }));
   events_.on(cs::kEventCommunityAdded, reading<cs::CommunityArgs>([this](const auto& args) {
                delegate_.communityAdded(args.community);
              }));
@@ -91,8 +91,9 @@ void CommunitiesController::init() {
   events_.on(cs::kEventCuratedCommunitiesLoadingFailed,
              [this](const core::ArgsPtr&) { delegate_.curatedCommunitiesLoadingFailed(); });
   events_.on(cs::kEventCuratedCommunitiesLoaded,
-             reading<cs::CommunitiesArgs>(
-                 [this](const auto& args) { delegate_.curatedCommunitiesLoaded(args.communities); }));
+             reading<cs::CommunitiesArgs>([this](const auto& args) {
+               delegate_.curatedCommunitiesLoaded(args.communities);
+             }));
   // A finished import also ends the wizard's wait, whatever the last progress said.
   events_.on(cs::kEventDiscordCommunityImportFinished,
              reading<cs::CommunityIdArgs>(
@@ -133,11 +134,10 @@ void CommunitiesController::requestImportDiscordCommunity(
     bool pinMessageAllMembersEnabled, const std::vector<std::string>& filesToImport,
     std::int64_t fromTimestamp) {
   communityService_.requestImportDiscordCommunity(
-      name, description, introMessage, outroMessage, access, color, tags, imagePath, aX, aY, bX,
-      bY, historyArchiveSupportEnabled, pinMessageAllMembersEnabled, filesToImport, fromTimestamp);
+      name, description, introMessage, outroMessage, access, color, tags, imagePath, aX, aY, bX, bY,
+      historyArchiveSupportEnabled, pinMessageAllMembersEnabled, filesToImport, fromTimestamp);
 }
-void CommunitiesController::requestCommunityInfo(const std::string& communityId,
-                                                 bool importing) {
+void CommunitiesController::requestCommunityInfo(const std::string& communityId, bool importing) {
   communityService_.requestCommunityInfo(communityId, importing);
 }
 void CommunitiesController::importCommunity(const std::string& communityKey) {

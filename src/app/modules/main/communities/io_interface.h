@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/modules/shared_models/section_item.h"
 #include "codecs/community/community_dto.h"
 #include "codecs/community/discord_category_dto.h"
 #include "codecs/community/discord_channel_dto.h"
 #include "codecs/community/discord_import_error.h"
 #include "codecs/community/discord_import_task_progress.h"
-#include "app/modules/shared_models/section_item.h"
 
 namespace velkor::communities {
 
@@ -39,9 +39,7 @@ class CommunitiesInterface {
   virtual void communityDataLoaded() { fail(); }
   virtual void setCommunityTags(const std::string& /*communityTags*/) { fail(); }
   virtual void setAllCommunities(const std::vector<CommunityDto>& /*communities*/) { fail(); }
-  virtual void setCuratedCommunities(const std::vector<CommunityDto>& /*communities*/) {
-    fail();
-  }
+  virtual void setCuratedCommunities(const std::vector<CommunityDto>& /*communities*/) { fail(); }
   [[nodiscard]] virtual shared_models::SectionItem getCommunityItem(
       const CommunityDto& /*community*/) {
     fail();
@@ -69,9 +67,7 @@ class CommunitiesInterface {
       std::int64_t /*fromTimestamp*/) {
     fail();
   }
-  [[nodiscard]] virtual bool isUserMemberOfCommunity(const std::string& /*communityId*/) {
-    fail();
-  }
+  [[nodiscard]] virtual bool isUserMemberOfCommunity(const std::string& /*communityId*/) { fail(); }
   [[nodiscard]] virtual bool userCanJoin(const std::string& /*communityId*/) { fail(); }
   [[nodiscard]] virtual bool isCommunityRequestPending(const std::string& /*communityId*/) {
     fail();
@@ -127,9 +123,7 @@ class CommunitiesInterface {
       std::int64_t /*totalChunksCount*/, std::int64_t /*currentChunk*/) {
     fail();
   }
-  virtual void requestCancelDiscordCommunityImport(const std::string& /*communityId*/) {
-    fail();
-  }
+  virtual void requestCancelDiscordCommunityImport(const std::string& /*communityId*/) { fail(); }
   virtual void communityHistoryArchivesDownloadStarted(const std::string& /*communityId*/) {
     fail();
   }

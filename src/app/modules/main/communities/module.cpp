@@ -44,14 +44,12 @@ std::int64_t wholePercent(double progress) {
 
 }  // namespace
 
-CommunitiesModule::CommunitiesModule(main_module::MainInterface& delegate,
-                                     core::EventEmitter& events,
-                                     community::CommunityService& communityService,
-                                     contacts::ContactsService& contactsService,
-                                     token::TokenService& tokenService,
-                                     community_tokens::CommunityTokensService& communityTokensService,
-                                     transaction::TransactionService& transactionService,
-                                     network::NetworkService& networkService)
+CommunitiesModule::CommunitiesModule(
+    main_module::MainInterface& delegate, core::EventEmitter& events,
+    community::CommunityService& communityService, contacts::ContactsService& contactsService,
+    token::TokenService& tokenService,
+    community_tokens::CommunityTokensService& communityTokensService,
+    transaction::TransactionService& transactionService, network::NetworkService& networkService)
     : delegate_(delegate) {
   view_ = CommunitiesView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
@@ -116,8 +114,8 @@ shared_models::MemberItemPtr CommunitiesModule::createMemberItem(const std::stri
       contact.colorHash, common::toOnlineDuduve(duduve.duduveType),
       contacts::isContact(contact.dto), contacts::isContactVerified(contact.dto), false, false,
       shared_models::UserContactRequestState::None, shared_models::UserVerificationState::None,
-      shared_models::UserVerificationState::None, shared_models::MemberRole::None, false,
-      requestId, false);
+      shared_models::UserVerificationState::None, shared_models::MemberRole::None, false, requestId,
+      false);
 }
 
 shared_models::SectionItem CommunitiesModule::getCommunityItem(const CommunityDto& community) {
@@ -205,8 +203,8 @@ void CommunitiesModule::requestImportDiscordCommunity(
     std::int64_t fromTimestamp) {
   view_->setDiscordImportHasCommunityImage(!imagePath.empty());
   controller_->requestImportDiscordCommunity(
-      name, description, introMessage, outroMessage, access, color, tags, imagePath, aX, aY, bX,
-      bY, historyArchiveSupportEnabled, pinMessageAllMembersEnabled, filesToImport, fromTimestamp);
+      name, description, introMessage, outroMessage, access, color, tags, imagePath, aX, aY, bX, bY,
+      historyArchiveSupportEnabled, pinMessageAllMembersEnabled, filesToImport, fromTimestamp);
 }
 
 bool CommunitiesModule::isUserMemberOfCommunity(const std::string& communityId) {
@@ -287,8 +285,7 @@ void CommunitiesModule::requestExtractDiscordChannelsAndCategories(
 
 void CommunitiesModule::discordCategoriesAndChannelsExtracted(
     const std::vector<community::DiscordCategoryDto>& categories,
-    const std::vector<community::DiscordChannelDto>& channels,
-    std::int64_t oldestMessageTimestamp,
+    const std::vector<community::DiscordChannelDto>& channels, std::int64_t oldestMessageTimestamp,
     const std::unordered_map<std::string, community::DiscordImportError>& errors,
     std::int64_t errorsCount) {
   DiscordFileListModel& files = view_->discordFileListModel();
@@ -323,8 +320,8 @@ DiscordChannelItem CommunitiesModule::getDiscordChannelItem(
 
 DiscordImportTaskItem CommunitiesModule::getDiscordImportTaskItem(
     const community::DiscordImportTaskProgress& task) {
-  return initDiscordImportTaskItem(task.type, task.progress, task.state, task.errors,
-                                   task.stopped, task.errorsCount, task.warningsCount);
+  return initDiscordImportTaskItem(task.type, task.progress, task.state, task.errors, task.stopped,
+                                   task.errorsCount, task.warningsCount);
 }
 
 void CommunitiesModule::discordImportProgressUpdated(

@@ -6,8 +6,8 @@
 
 #include "app/modules/main/communities/controller.h"
 #include "app/modules/main/communities/io_interface.h"
-#include "app/modules/main/communities/tokens/module.h"
 #include "app/modules/main/communities/models/curated_community_item.h"
+#include "app/modules/main/communities/tokens/module.h"
 #include "app/modules/main/communities/view.h"
 #include "app/modules/shared_models/member_item.h"
 #include "qml_bridge/logic/q_variant.h"

@@ -1,10 +1,9 @@
 #include "app/modules/main/communities/view.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 namespace velkor::communities {
 
@@ -41,8 +40,8 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
       {B::slot("setDiscordOldestMessageTimestamp", &V::setDiscordOldestMessageTimestamp,
                {"timestamp"}),
        B::slot("getDiscordOldestMessageTimestamp", &V::getDiscordOldestMessageTimestamp),
-       B::slot("setDownloadingCommunityHistoryArchives",
-               &V::setDownloadingCommunityHistoryArchives, {"flag"}),
+       B::slot("setDownloadingCommunityHistoryArchives", &V::setDownloadingCommunityHistoryArchives,
+               {"flag"}),
        B::slot("getDownloadingCommunityHistoryArchives",
                &V::getDownloadingCommunityHistoryArchives),
        B::slot("setDiscordImportHasCommunityImage", &V::setDiscordImportHasCommunityImage,
@@ -58,8 +57,7 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::slot("getDiscordImportInProgress", &V::getDiscordImportInProgress),
        B::slot("setDiscordImportCancelled", &V::setDiscordImportCancelled, {"value"}),
        B::slot("getDiscordImportCancelled", &V::getDiscordImportCancelled),
-       B::slot("setDiscordImportProgressStopped", &V::setDiscordImportProgressStopped,
-               {"stopped"}),
+       B::slot("setDiscordImportProgressStopped", &V::setDiscordImportProgressStopped, {"stopped"}),
        B::slot("getDiscordImportProgressStopped", &V::getDiscordImportProgressStopped),
        B::slot("setDiscordImportProgressTotalChunksCount",
                &V::setDiscordImportProgressTotalChunksCount, {"count"}),
@@ -98,8 +96,7 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
                {"name", "description", "introMessage", "outroMessage", "access", "color", "tags",
                 "imagePath", "aX", "aY", "bX", "bY", "historyArchiveSupportEnabled",
                 "pinMessageAllMembersEnabled", "fromTimestamp"}),
-       B::slot("cancelRequestToJoinCommunity", &V::cancelRequestToJoinCommunity,
-               {"communityId"}),
+       B::slot("cancelRequestToJoinCommunity", &V::cancelRequestToJoinCommunity, {"communityId"}),
        B::slot("requestToJoinCommunity", &V::requestToJoinCommunity, {"communityId", "ensName"}),
        B::slot("requestCommunityInfo", &V::requestCommunityInfo, {"communityId", "importing"}),
        B::slot("getCommunityDetails", &V::getCommunityDetails, {"communityId"}),
@@ -118,14 +115,13 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::slot("toggleDiscordChannel", &V::toggleDiscordChannel, {"id", "selected"}),
        B::slot("getTokenListModel", &V::getTokenListModel),
        B::slot("getCollectiblesListModel", &V::getCollectiblesListModel)},
-      {B::property("discordOldestMessageTimestamp", T::Int, "getDiscordOldestMessageTimestamp",
-                   {}, kDiscordOldestMessageTimestampChanged),
+      {B::property("discordOldestMessageTimestamp", T::Int, "getDiscordOldestMessageTimestamp", {},
+                   kDiscordOldestMessageTimestampChanged),
        B::property("downloadingCommunityHistoryArchives", T::Bool,
                    "getDownloadingCommunityHistoryArchives", {},
                    kDownloadingCommunityHistoryArchivesChanged),
-       B::property("discordImportHasCommunityImage", T::Bool,
-                   "getDiscordImportHasCommunityImage", {},
-                   kDiscordImportHasCommunityImageChanged),
+       B::property("discordImportHasCommunityImage", T::Bool, "getDiscordImportHasCommunityImage",
+                   {}, kDiscordImportHasCommunityImageChanged),
        B::property("discordImportWarningsCount", T::Int, "getDiscordImportWarningsCount", {},
                    kDiscordImportWarningsCountChanged),
        B::property("discordImportErrorsCount", T::Int, "getDiscordImportErrorsCount", {},
@@ -136,8 +132,8 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
                    kDiscordImportInProgressChanged),
        B::property("discordImportCancelled", T::Bool, "getDiscordImportCancelled", {},
                    kDiscordImportCancelledChanged),
-       B::property("discordImportProgressStopped", T::Bool, "getDiscordImportProgressStopped",
-                   {}, kDiscordImportProgressStoppedChanged),
+       B::property("discordImportProgressStopped", T::Bool, "getDiscordImportProgressStopped", {},
+                   kDiscordImportProgressStoppedChanged),
        B::property("discordImportProgressTotalChunksCount", T::Int,
                    "getDiscordImportProgressTotalChunksCount", {},
                    kDiscordImportProgressTotalChunksCountChanged),
@@ -153,13 +149,12 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::property("discordCategories", T::QVariant, "getDiscordCategoriesModel"),
        B::property("discordChannels", T::QVariant, "getDiscordChannelsModel"),
        B::property("discordImportTasks", T::QVariant, "getDiscordImportTasksModel"),
-       B::property("discordDataExtractionInProgress", T::Bool,
-                   "getDiscordDataExtractionInProgress", {},
-                   kDiscordDataExtractionInProgressChanged),
+       B::property("discordDataExtractionInProgress", T::Bool, "getDiscordDataExtractionInProgress",
+                   {}, kDiscordDataExtractionInProgressChanged),
        B::property("discordImportCommunityId", T::QString, "getDiscordImportCommunityId", {},
                    kDiscordImportCommunityIdChanged),
-       B::property("discordImportCommunityImage", T::QString, "getDiscordImportCommunityImage",
-                   {}, kDiscordImportCommunityImageChanged),
+       B::property("discordImportCommunityImage", T::QString, "getDiscordImportCommunityImage", {},
+                   kDiscordImportCommunityImageChanged),
        B::property("discordImportCommunityName", T::QString, "getDiscordImportCommunityName", {},
                    kDiscordImportCommunityNameChanged),
        B::property("tokenList", T::QVariant, "getTokenListModel"),
@@ -384,7 +379,8 @@ void CommunitiesView::removeFileListItem(const std::string& filePath) {
   // A file may hold channels of several categories: each one it empties goes.
   std::vector<std::string> categoryIds;
   for (int row : discordChannels_->findIndicesByFilePath(lookup)) {
-    const std::string& id = discordChannels_->items()[static_cast<std::size_t>(row)].getCategoryId();
+    const std::string& id =
+        discordChannels_->items()[static_cast<std::size_t>(row)].getCategoryId();
     if (std::find(categoryIds.begin(), categoryIds.end(), id) == categoryIds.end()) {
       categoryIds.push_back(id);
     }
@@ -449,10 +445,9 @@ void CommunitiesView::requestImportDiscordCommunity(
   }
   resetDiscordImport(false);
   setDiscordImportInProgress(true);
-  delegate_.requestImportDiscordCommunity(name, description, introMessage, outroMessage, access,
-                                          color, tags, imagePath, aX, aY, bX, bY,
-                                          historyArchiveSupportEnabled,
-                                          pinMessageAllMembersEnabled, files, fromTimestamp);
+  delegate_.requestImportDiscordCommunity(
+      name, description, introMessage, outroMessage, access, color, tags, imagePath, aX, aY, bX, bY,
+      historyArchiveSupportEnabled, pinMessageAllMembersEnabled, files, fromTimestamp);
 }
 
 void CommunitiesView::resetDiscordImport(bool cancelled) {

@@ -89,8 +89,8 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
   void communityChanged(const std::string& communityId);
   void communityAccessRequested(const std::string& communityId);
   void communityInfoAlreadyRequested();
-  void emitImportingCommunityStateChangedSignal(const std::string& communityId,
-                                                std::int64_t state, const std::string& errorMsg);
+  void emitImportingCommunityStateChangedSignal(const std::string& communityId, std::int64_t state,
+                                                const std::string& errorMsg);
 
   // ---- QML -----------------------------------------------------------------------
   void setDiscordOldestMessageTimestamp(std::int64_t timestamp);
@@ -174,8 +174,8 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
                                      const std::string& introMessage,
                                      const std::string& outroMessage, std::int64_t access,
                                      const std::string& color, const std::string& tags,
-                                     const std::string& imagePath, std::int64_t aX,
-                                     std::int64_t aY, std::int64_t bX, std::int64_t bY,
+                                     const std::string& imagePath, std::int64_t aX, std::int64_t aY,
+                                     std::int64_t bX, std::int64_t bY,
                                      bool historyArchiveSupportEnabled,
                                      bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp);
   void cancelRequestToJoinCommunity(const std::string& communityId);

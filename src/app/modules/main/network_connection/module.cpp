@@ -14,8 +14,7 @@ NetworkConnectionModule::NetworkConnectionModule(
       viewVariant_(*view_),
       controller_(
           std::make_unique<NetworkConnectionController>(*this, events, service, nodeService)) {
-  global::GlobalSingleton::engine().setRootContextProperty("networkConnectionModule",
-                                                           viewVariant_);
+  global::GlobalSingleton::engine().setRootContextProperty("networkConnectionModule", viewVariant_);
 }
 
 NetworkConnectionModule::~NetworkConnectionModule() { dispose(); }

@@ -29,8 +29,7 @@ std::shared_ptr<NetworkConnectionItem> NetworkConnectionItem::newNetworkConnecti
 }
 
 void NetworkConnectionItem::updateValues(bool completelyDown, int connectionState,
-                                         const std::string& chainIds,
-                                         std::int64_t lastCheckedAt) {
+                                         const std::string& chainIds, std::int64_t lastCheckedAt) {
   if (completelyDown_ != completelyDown) {
     completelyDown_ = completelyDown;
     emitSignal(kCompletelyDownChanged);

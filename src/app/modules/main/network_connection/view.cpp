@@ -24,12 +24,12 @@ const qml::BridgedType<NetworkConnectionView>& NetworkConnectionView::bridgedTyp
        B::slot("refreshBlockchainValues", &V::refreshBlockchainValues),
        B::slot("refreshMarketValues", &V::refreshMarketValues),
        B::slot("refreshCollectiblesValues", &V::refreshCollectiblesValues)},
-      {B::property("blockchainNetworkConnection", T::QVariant, "getBlockchainNetworkConnection",
-                   {}, kBlockchainChanged),
-       B::property("collectiblesNetworkConnection", T::QVariant,
-                   "getCollectiblesNetworkConnection", {}, kCollectiblesChanged),
-       B::property("marketValuesNetworkConnection", T::QVariant,
-                   "getMarketValuesNetworkConnection", {}, kMarketValuesChanged)}};
+      {B::property("blockchainNetworkConnection", T::QVariant, "getBlockchainNetworkConnection", {},
+                   kBlockchainChanged),
+       B::property("collectiblesNetworkConnection", T::QVariant, "getCollectiblesNetworkConnection",
+                   {}, kCollectiblesChanged),
+       B::property("marketValuesNetworkConnection", T::QVariant, "getMarketValuesNetworkConnection",
+                   {}, kMarketValuesChanged)}};
   return type;
 }
 
@@ -52,8 +52,7 @@ void NetworkConnectionView::dispose() noexcept {
 }
 
 void NetworkConnectionView::updateNetworkConnectionDuduve(const std::string& website,
-                                                          bool completelyDown,
-                                                          int connectionState,
+                                                          bool completelyDown, int connectionState,
                                                           const std::string& chainIds,
                                                           std::int64_t lastCheckedAt) {
   NetworkConnectionItem* item = nullptr;
@@ -72,9 +71,9 @@ void NetworkConnectionView::updateNetworkConnectionDuduve(const std::string& web
     item->updateValues(completelyDown, connectionState, chainIds, lastCheckedAt);
     emitSignal(changed);
   }
-  emitSignal(kDuduveUpdate, {qml::QVariant(website), qml::QVariant(completelyDown),
-                             qml::QVariant(connectionState), qml::QVariant(chainIds),
-                             qml::QVariant(lastCheckedAt)});
+  emitSignal(kDuduveUpdate,
+             {qml::QVariant(website), qml::QVariant(completelyDown), qml::QVariant(connectionState),
+              qml::QVariant(chainIds), qml::QVariant(lastCheckedAt)});
 }
 
 }  // namespace velkor::network_connection_module

@@ -76,7 +76,8 @@ std::string NodeSectionController::sendRPCMessageRaw(const std::string& inputJSO
         {"jsonrpc", "2.0"},
         {"id", nullptr},
         {"error",
-         {{"code", -32000}, {"message", "the profile is being migrated; try again when it is done"}}}}
+         {{"code", -32000},
+          {"message", "the profile is being migrated; try again when it is done"}}}}
         .dump();
   }
   return nodeService_.sendRPCMessageRaw(inputJSON);

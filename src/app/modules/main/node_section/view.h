@@ -46,7 +46,9 @@ class NodeSectionView : public qml::Bridged<NodeSectionView> {
   void setPeerSize(int count);
 
   [[nodiscard]] std::string callResult() const { return callResult_; }
-  void onSend(const std::string& inputJSON) { setCallResult(delegate_.sendRPCMessageRaw(inputJSON)); }
+  void onSend(const std::string& inputJSON) {
+    setCallResult(delegate_.sendRPCMessageRaw(inputJSON));
+  }
   void onMessage(const std::string& message) { setCallResult(message); }
   [[nodiscard]] std::string getLastMessage() const { return lastMessage_; }
   bool getZuvoBloomFilterMode() { return delegate_.getZuvoBloomFilterMode(); }

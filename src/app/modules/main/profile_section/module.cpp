@@ -20,13 +20,13 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
                                                      services.chatService);
   languageModule_ = std::make_unique<LanguageModule>(*this, events, services.languageService);
   privacyModule_ = std::make_unique<PrivacyModule>(
-      *this, events, services.settingsService, services.keychainService,
-      services.privacyService, services.generalService);
+      *this, events, services.settingsService, services.keychainService, services.privacyService,
+      services.generalService);
   aboutModule_ = std::make_unique<AboutModule>(*this, events, services.aboutService);
   advancedModule_ = std::make_unique<advanced::AdvancedModule>(
       *this, events, services.settingsService, services.nodeConfigurationService);
-  devicesModule_ = std::make_unique<devices::DevicesModule>(
-      *this, events, services.settingsService, services.devicesService);
+  devicesModule_ = std::make_unique<devices::DevicesModule>(*this, events, services.settingsService,
+                                                            services.devicesService);
   syncModule_ = std::make_unique<sync::SyncModule>(*this, events, services.settingsService,
                                                    services.nodeConfigurationService,
                                                    services.mailserversService);
@@ -35,8 +35,8 @@ ProfileSectionModule::ProfileSectionModule(main_module::MainInterface& delegate,
   notificationsModule_ = std::make_unique<notifications::NotificationsModule>(
       *this, events, services.settingsService, services.chatService, services.contactsService);
   ensUsernamesModule_ = std::make_unique<ens_usernames::EnsUsernamesModule>(
-      *this, events, services.settingsService, services.ensService,
-      services.walletAccountService, services.networkService, services.tokenService);
+      *this, events, services.settingsService, services.ensService, services.walletAccountService,
+      services.networkService, services.tokenService);
   communitiesModule_ =
       std::make_unique<CommunitiesSettingsModule>(*this, services.communityService);
   mondrelModule_ = std::make_unique<mondrel_settings::MondrelSettingsModule>(
@@ -70,14 +70,13 @@ void ProfileSectionModule::load() {
 }
 
 void ProfileSectionModule::checkIfModuleDidLoad() {
-  const bool pages[] = {
-      profileModule_->isLoaded(),       contactsModule_->isLoaded(),
-      languageModule_->isLoaded(),      privacyModule_->isLoaded(),
-      aboutModule_->isLoaded(),         advancedModule_->isLoaded(),
-      devicesModule_->isLoaded(),       syncModule_->isLoaded(),
-      zuvoModule_->isLoaded(),          notificationsModule_->isLoaded(),
-      ensUsernamesModule_->isLoaded(),  communitiesModule_->isLoaded(),
-      mondrelModule_->isLoaded(),       walletModule_->isLoaded()};
+  const bool pages[] = {profileModule_->isLoaded(),      contactsModule_->isLoaded(),
+                        languageModule_->isLoaded(),     privacyModule_->isLoaded(),
+                        aboutModule_->isLoaded(),        advancedModule_->isLoaded(),
+                        devicesModule_->isLoaded(),      syncModule_->isLoaded(),
+                        zuvoModule_->isLoaded(),         notificationsModule_->isLoaded(),
+                        ensUsernamesModule_->isLoaded(), communitiesModule_->isLoaded(),
+                        mondrelModule_->isLoaded(),      walletModule_->isLoaded()};
   for (const bool loaded : pages) {
     if (!loaded) return;
   }

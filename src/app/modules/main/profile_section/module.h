@@ -7,14 +7,14 @@
 #include "app/modules/main/profile_section/advanced/module.h"
 #include "app/modules/main/profile_section/communities/module.h"
 #include "app/modules/main/profile_section/contacts/module.h"
-#include "app/modules/main/profile_section/ens_usernames/module.h"
 #include "app/modules/main/profile_section/controller.h"
 #include "app/modules/main/profile_section/devices/module.h"
+#include "app/modules/main/profile_section/ens_usernames/module.h"
 #include "app/modules/main/profile_section/io_interface.h"
 #include "app/modules/main/profile_section/language/module.h"
-#include "app/modules/main/profile_section/notifications/module.h"
 #include "app/modules/main/profile_section/least_page.h"
 #include "app/modules/main/profile_section/mondrel/module.h"
+#include "app/modules/main/profile_section/notifications/module.h"
 #include "app/modules/main/profile_section/privacy/module.h"
 #include "app/modules/main/profile_section/profile/module.h"
 #include "app/modules/main/profile_section/sync/module.h"
@@ -89,12 +89,8 @@ class ProfileSectionModule final : public ProfileSectionInterface {
   }
   void syncModuleDidLoad() override { checkIfModuleDidLoad(); }
   void zuvoModuleDidLoad() override { checkIfModuleDidLoad(); }
-  [[nodiscard]] qml::QVariant getSyncModule() override {
-    return syncModule_->getModuleAsVariant();
-  }
-  [[nodiscard]] qml::QVariant getZuvoModule() override {
-    return zuvoModule_->getModuleAsVariant();
-  }
+  [[nodiscard]] qml::QVariant getSyncModule() override { return syncModule_->getModuleAsVariant(); }
+  [[nodiscard]] qml::QVariant getZuvoModule() override { return zuvoModule_->getModuleAsVariant(); }
   void notificationsModuleDidLoad() override { checkIfModuleDidLoad(); }
   [[nodiscard]] qml::QVariant getNotificationsModule() override {
     return notificationsModule_->getModuleAsVariant();

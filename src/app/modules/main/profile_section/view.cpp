@@ -15,8 +15,7 @@ const qml::BridgedType<ProfileSectionView>& ProfileSectionView::bridgedType() {
        B::slot("getProfileModule", &V::getProfileModule),
        B::slot("getAdvancedModule", &V::getAdvancedModule),
        B::slot("getDevicesModule", &V::getDevicesModule),
-       B::slot("getSyncModule", &V::getSyncModule),
-       B::slot("getZuvoModule", &V::getZuvoModule),
+       B::slot("getSyncModule", &V::getSyncModule), B::slot("getZuvoModule", &V::getZuvoModule),
        B::slot("getNotificationsModule", &V::getNotificationsModule),
        B::slot("getPrivacyModule", &V::getPrivacyModule),
        B::slot("getEnsUsernamesModule", &V::getEnsUsernamesModule),
@@ -41,8 +40,7 @@ const qml::BridgedType<ProfileSectionView>& ProfileSectionView::bridgedType() {
   return type;
 }
 
-std::shared_ptr<ProfileSectionView> ProfileSectionView::newView(
-    ProfileSectionInterface& delegate) {
+std::shared_ptr<ProfileSectionView> ProfileSectionView::newView(ProfileSectionInterface& delegate) {
   return qml::makeBridged<ProfileSectionView>(delegate);
 }
 

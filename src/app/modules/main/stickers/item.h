@@ -49,8 +49,8 @@ struct StickerPackItem {
                                                   std::string preview,
                                                   std::vector<StickerItem> stickers,
                                                   std::string thumbnail) {
-  return StickerPackItem{std::move(id),      std::move(name),     std::move(author),
-                         std::move(price),   std::move(preview),  std::move(stickers),
+  return StickerPackItem{std::move(id),       std::move(name),    std::move(author),
+                         std::move(price),    std::move(preview), std::move(stickers),
                          std::move(thumbnail)};
 }
 

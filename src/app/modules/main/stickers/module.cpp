@@ -44,9 +44,9 @@ StickersModule::StickersModule(main_module::MainInterface& delegate, core::Event
     : delegate_(delegate) {
   view_ = StickersView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
-  controller_ = std::make_unique<StickersController>(*this, events, stickerService,
-                                                     settingsService, walletAccountService,
-                                                     networkService, tokenService);
+  controller_ =
+      std::make_unique<StickersController>(*this, events, stickerService, settingsService,
+                                           walletAccountService, networkService, tokenService);
   moduleLoaded_ = false;
   global::GlobalSingleton::engine().setRootContextProperty("stickersModule", viewVariant_);
 }

@@ -33,8 +33,8 @@ class StickersModule final : public StickersInterface {
   void viewDidLoad() override;
   void authenticateAndBuy(const std::string& packId, const std::string& address,
                           const std::string& gas, const std::string& gasPrice,
-                          const std::string& maxPriorityFeePerGas,
-                          const std::string& maxFeePerGas, bool eip1559Enabled) override;
+                          const std::string& maxPriorityFeePerGas, const std::string& maxFeePerGas,
+                          bool eip1559Enabled) override;
   void getRecentStickers() override;
   void getInstalledStickerPacks() override;
   void installedStickerPacksLoaded() override;

@@ -15,10 +15,8 @@ const qml::BridgedType<StickersView>& StickersView::bridgedType() {
        B::signal(kTransactionWasSent, {{"txResult", T::QString}}),
        B::signal(kTransactionCompleted, {{"success", T::Bool}, {"txHash", T::QString}}),
        B::signal(kGasEstimateReturned, {{"estimate", T::Int}, {"uuid", T::QString}}),
-       B::signal(kStickerPacksLoaded),
-       B::signal(kStickerPackInstalled, {{"packId", T::QString}}),
-       B::signal(kPacksLoadFailedChanged),
-       B::signal(kInstalledStickerPacksUpdated),
+       B::signal(kStickerPacksLoaded), B::signal(kStickerPackInstalled, {{"packId", T::QString}}),
+       B::signal(kPacksLoadFailedChanged), B::signal(kInstalledStickerPacksUpdated),
        B::signal(kTransactionCompleted, {{"success", T::Bool},
                                          {"txHash", T::QString},
                                          {"packID", T::QString},
@@ -53,8 +51,7 @@ const qml::BridgedType<StickersView>& StickersView::bridgedType() {
        B::property("numInstalledStickerPacks", T::Int, "getNumInstalledStickerPacks", {},
                    kInstalledStickerPacksUpdated),
        B::property("packsLoaded", T::Bool, "getAllPacksLoaded", {}, kStickerPacksLoaded),
-       B::property("packsLoadFailed", T::Bool, "getPacksLoadFailed", {},
-                   kPacksLoadFailedChanged)}};
+       B::property("packsLoadFailed", T::Bool, "getPacksLoadFailed", {}, kPacksLoadFailedChanged)}};
   return type;
 }
 
@@ -89,7 +86,8 @@ void StickersView::addRecentStickerToList(const StickerItem& sticker) {
 
 void StickersView::addStickerPackToList(const StickerPackItem& stickerPack, bool isInstalled,
                                         bool isBought, bool isPending) {
-  stickerPacks_->addStickerPackToList(stickerPack, StickerList::newStickerList(stickerPack.stickers),
+  stickerPacks_->addStickerPackToList(stickerPack,
+                                      StickerList::newStickerList(stickerPack.stickers),
                                       isInstalled, isBought, isPending);
 }
 

@@ -63,10 +63,10 @@ class StickersView : public qml::Bridged<StickersView> {
   }
   void authenticateAndBuy(const std::string& packId, const std::string& address,
                           const std::string& gas, const std::string& gasPrice,
-                          const std::string& maxPriorityFeePerGas,
-                          const std::string& maxFeePerGas, bool eip1559Enabled) {
-    delegate_.authenticateAndBuy(packId, address, gas, gasPrice, maxPriorityFeePerGas,
-                                 maxFeePerGas, eip1559Enabled);
+                          const std::string& maxPriorityFeePerGas, const std::string& maxFeePerGas,
+                          bool eip1559Enabled) {
+    delegate_.authenticateAndBuy(packId, address, gas, gasPrice, maxPriorityFeePerGas, maxFeePerGas,
+                                 eip1559Enabled);
   }
   [[nodiscard]] std::int64_t getNumInstalledStickerPacks() {
     return delegate_.getNumInstalledStickerPacks();

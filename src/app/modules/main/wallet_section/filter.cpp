@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/modules/main/wallet_section/controller.h"
 #include "app/modules/main/wallet_section/activity/controller.h"
+#include "app/modules/main/wallet_section/controller.h"
 
 namespace velkor::wallet_section {
 namespace {
@@ -33,7 +33,8 @@ void WalletSectionFilter::load() {
 void WalletSectionFilter::setFillterAllAddresses() {
   allAddresses_ = true;
   addresses_.clear();
-  for (const auto& account : controller_.getWalletAccounts()) addresses_.push_back(account->address);
+  for (const auto& account : controller_.getWalletAccounts())
+    addresses_.push_back(account->address);
   refreshActivityAddresses();
 }
 

@@ -19,8 +19,7 @@ using global::GlobalSingleton;
 namespace wa = wallet_account;
 
 WalletSectionModule::WalletSectionModule(main_module::MainInterface& delegate,
-                                         core::EventEmitter& events,
-                                         const WalletSectionServices& s)
+                                         core::EventEmitter& events, const WalletSectionServices& s)
     : delegate_(delegate),
       events_(events),
       mondrelService_(s.mondrelService),
@@ -33,21 +32,19 @@ WalletSectionModule::WalletSectionModule(main_module::MainInterface& delegate,
   allTokensModule_ =
       std::make_unique<AllTokensModule>(*this, events, s.tokenService, s.walletAccountService);
   collectiblesModule_ = std::make_unique<CollectiblesModule>(
-      *this, events, s.collectibleService, s.walletAccountService, s.networkService,
-      s.nodeService, s.networkConnectionService);
-  assetsModule_ = std::make_unique<AssetsModule>(*this, events, s.walletAccountService,
-                                                 s.networkService, s.tokenService,
-                                                 s.currencyService);
-  transactionsModule_ = std::make_unique<TransactionsModule>(
-      *this, events, s.transactionService, s.walletAccountService, s.networkService,
-      s.currencyService);
-  sendModule_ = std::make_unique<SendModule>(*this, events, s.walletAccountService,
-                                             s.networkService, s.currencyService,
-                                             s.transactionService);
+      *this, events, s.collectibleService, s.walletAccountService, s.networkService, s.nodeService,
+      s.networkConnectionService);
+  assetsModule_ = std::make_unique<AssetsModule>(
+      *this, events, s.walletAccountService, s.networkService, s.tokenService, s.currencyService);
+  transactionsModule_ = std::make_unique<TransactionsModule>(*this, events, s.transactionService,
+                                                             s.walletAccountService,
+                                                             s.networkService, s.currencyService);
+  sendModule_ =
+      std::make_unique<SendModule>(*this, events, s.walletAccountService, s.networkService,
+                                   s.currencyService, s.transactionService);
   savedAddressesModule_ =
       std::make_unique<SavedAddressesModule>(*this, events, s.savedAddressService);
-  buySellCryptoModule_ =
-      std::make_unique<BuySellCryptoModule>(*this, events, s.transactionService);
+  buySellCryptoModule_ = std::make_unique<BuySellCryptoModule>(*this, events, s.transactionService);
   overviewModule_ =
       std::make_unique<OverviewModule>(*this, events, s.walletAccountService, s.currencyService);
   networksModule_ = std::make_unique<WalletSectionNetworksModule>(
@@ -79,7 +76,8 @@ void WalletSectionModule::load() {
 }
 
 void WalletSectionModule::subscribe() {
-  events_.on(wa::kEventWalletAccountUpdated, [this](const core::ArgsPtr&) { notifyFilterChanged(); });
+  events_.on(wa::kEventWalletAccountUpdated,
+             [this](const core::ArgsPtr&) { notifyFilterChanged(); });
   events_.on(wa::kEventAccountSaved, [this](const core::ArgsPtr& args) {
     const auto saved = core::args_cast<wa::AccountArgs>(args);
     setTotalCurrencyBalance();
@@ -193,7 +191,9 @@ void WalletSectionModule::startPopup(
 }
 
 void WalletSectionModule::runAddAccountPopup(bool addingWatchOnlyAccount) {
-  startPopup([&](add_account::AddAccountModule& popup) { popup.loadForAddingAccount(addingWatchOnlyAccount); });
+  startPopup([&](add_account::AddAccountModule& popup) {
+    popup.loadForAddingAccount(addingWatchOnlyAccount);
+  });
 }
 
 void WalletSectionModule::runEditAccountPopup(const std::string& address) {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/modules/main/wallet_section/activity/controller.h"
+#include "app/modules/main/wallet_section/add_account/module.h"
 #include "app/modules/main/wallet_section/controller.h"
 #include "app/modules/main/wallet_section/filter.h"
 #include "app/modules/main/wallet_section/io_interface.h"
-#include "app/modules/main/wallet_section/add_account/module.h"
-#include "app/modules/main/wallet_section/activity/controller.h"
 #include "app/modules/main/wallet_section/section_delegates.h"
 #include "app/modules/main/wallet_section/send/module.h"
 #include "app/modules/main/wallet_section/transactions/module.h"

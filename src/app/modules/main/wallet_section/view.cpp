@@ -14,8 +14,9 @@ const qml::BridgedType<WalletSectionView>& WalletSectionView::bridgedType() {
       "View",
       qml::QObject::staticMetaObject(),
       {B::signal(kShowToastAccountAdded, {{"name", T::QString}}),
-       B::signal(kFilterChanged,
-                 {{"addresses", T::QString}, {"excludeWatchOnly", T::Bool}, {"allAddresses", T::Bool}}),
+       B::signal(
+           kFilterChanged,
+           {{"addresses", T::QString}, {"excludeWatchOnly", T::Bool}, {"allAddresses", T::Bool}}),
        B::signal(kTotalCurrencyBalanceChanged), B::signal(kDisplayAddAccountPopup),
        B::signal(kDestroyAddAccountPopup)},
       {B::slot("updateCurrency", &V::updateCurrency, {"currency"}),
@@ -59,8 +60,8 @@ void WalletSectionView::setData(const std::string& signingPhrase, bool isMnemoni
 
 void WalletSectionView::filterChanged(const std::string& address, bool excludeWatchOnly,
                                       bool allAddresses) {
-  emitSignal(kFilterChanged,
-             {qml::QVariant(address), qml::QVariant(excludeWatchOnly), qml::QVariant(allAddresses)});
+  emitSignal(kFilterChanged, {qml::QVariant(address), qml::QVariant(excludeWatchOnly),
+                              qml::QVariant(allAddresses)});
 }
 
 void WalletSectionView::showToastAccountAdded(const std::string& name) {

@@ -69,8 +69,8 @@ void MondrelPopupController::detach() noexcept {
 void MondrelPopupController::init(bool fullConnect) {
   connectMondrelReponseSignal();
   std::weak_ptr<MondrelPopupController> weak = weak_from_this();
-  connectionIds_.push_back(events_.onWithUUID(
-      kSharedMondreModuleUserAuthenticated, [weak](const core::ArgsPtr& args) {
+  connectionIds_.push_back(
+      events_.onWithUUID(kSharedMondreModuleUserAuthenticated, [weak](const core::ArgsPtr& args) {
         const auto self = weak.lock();
         const auto payload = core::args_cast<SharedMondreModuleArgs>(args);
         if (self == nullptr || payload == nullptr ||
@@ -78,7 +78,8 @@ void MondrelPopupController::init(bool fullConnect) {
           return;
         }
         self->connectMondrelReponseSignal();
-        if (auto* module = self->delegate()) module->onUserAuthenticated(payload->password, payload->pin);
+        if (auto* module = self->delegate())
+          module->onUserAuthenticated(payload->password, payload->pin);
       }));
   if (!fullConnect) return;
   connectionIds_.push_back(
@@ -89,8 +90,8 @@ void MondrelPopupController::init(bool fullConnect) {
         self->tmpAddingMigratedKeypairSuccess_ = payload->success;
         if (auto* module = self->delegate()) module->onSecondaryActionClicked();
       }));
-  connectionIds_.push_back(events_.onWithUUID(
-      accounts::kConvertingProfileKeypair, [weak](const core::ArgsPtr& args) {
+  connectionIds_.push_back(
+      events_.onWithUUID(accounts::kConvertingProfileKeypair, [weak](const core::ArgsPtr& args) {
         const auto self = weak.lock();
         const auto payload = core::args_cast<accounts::ConversionResultArgs>(args);
         if (self == nullptr || payload == nullptr) return;
@@ -102,8 +103,8 @@ void MondrelPopupController::init(bool fullConnect) {
         }
         if (auto* module = self->delegate()) module->onSecondaryActionClicked();
       }));
-  connectionIds_.push_back(events_.onWithUUID(
-      wallet_account::kEventTokensRebuilt, [weak](const core::ArgsPtr& args) {
+  connectionIds_.push_back(
+      events_.onWithUUID(wallet_account::kEventTokensRebuilt, [weak](const core::ArgsPtr& args) {
         const auto self = weak.lock();
         const auto payload = core::args_cast<wallet_account::TokensPerAccountArgs>(args);
         if (self == nullptr || payload == nullptr) return;
@@ -195,8 +196,7 @@ void MondrelPopupController::terminateCurrentFlow(bool lastStepInTheCurrentFlow)
   const MondrelPopupFlowType flow = module != nullptr && !tmpMondrelSyncingInProgress_
                                         ? module->getCurrentFlowType()
                                         : MondrelPopupFlowType::General;
-  const bool onFailureStep =
-      module != nullptr && isFailureStep(module->getCurrentStateType());
+  const bool onFailureStep = module != nullptr && isFailureStep(module->getCurrentStateType());
   cancelCurrentFlow();
   const mondrel::MondrelEvent event = getLastReceivedMondrelData().second;
   tmpFlowData_ = std::make_shared<SharedMondreModuleFlowTerminatedArgs>();

@@ -213,14 +213,13 @@ void MondrelPopupController::convertSelectedKeyPairToMondrelAccount(const std::s
   if (!serviceApplicable(services_.accountsService)) return;
   const auto account = services_.accountsService->createAccountFromMnemonic(
       tmpSeedPhrase_, true, false, false, false, false);
-  services_.accountsService->convertToMondrelAccount(
-      mondrelUid, password, account.derivedAccounts.encryption.publicKey);
+  services_.accountsService->convertToMondrelAccount(mondrelUid, password,
+                                                     account.derivedAccounts.encryption.publicKey);
 }
 
 // ---- wallet -------------------------------------------------------------------
 
-std::vector<wallet_account::WalletAccountDtoPtr> MondrelPopupController::getWalletAccounts()
-    const {
+std::vector<wallet_account::WalletAccountDtoPtr> MondrelPopupController::getWalletAccounts() const {
   if (!serviceApplicable(services_.walletAccountService)) return {};
   return services_.walletAccountService->getAccounts();
 }
@@ -246,8 +245,8 @@ std::vector<wallet_account::MondrelDto> MondrelPopupController::getMondrelByKeyU
   return services_.walletAccountService->getMondrelByKeyUid(keyUid);
 }
 
-std::vector<wallet_account::MondrelDto>
-MondrelPopupController::getAllKnownMondrelsGroupedByKeyUid() const {
+std::vector<wallet_account::MondrelDto> MondrelPopupController::getAllKnownMondrelsGroupedByKeyUid()
+    const {
   if (!serviceApplicable(services_.walletAccountService)) return {};
   return services_.walletAccountService->getAllKnownMondrelsGroupedByKeyUid();
 }

@@ -139,9 +139,9 @@ void MondrelPopupModule::runFlow(MondrelPopupFlowType flowToRun, const std::stri
       controller->runGetMetadataFlow(true, false, "");
       return;
     case F::SetupNewMondrel:
-      view_->createKeyPairModel(shared::buildKeyPairsList(
-          controller->getKeypairs(), controller->getAllKnownMondrelsGroupedByKeyUid(), true,
-          false));
+      view_->createKeyPairModel(
+          shared::buildKeyPairsList(controller->getKeypairs(),
+                                    controller->getAllKnownMondrelsGroupedByKeyUid(), true, false));
       installState(createState(T::SelectExistingKeyPair, flowToRun, nullptr));
       controller->readyToDisplayPopup();
       return;
@@ -263,8 +263,7 @@ void MondrelPopupModule::onMondrelResponse(const std::string& mondrelFlowType,
 
 namespace {
 
-bool checkRepeatedWhileTyping(const std::string& typed, const std::string& stored,
-                              bool& match) {
+bool checkRepeatedWhileTyping(const std::string& typed, const std::string& stored, bool& match) {
   match = false;
   if (typed.size() > stored.size()) return false;
   if (typed.size() < stored.size()) return stored.compare(0, typed.size(), typed) == 0;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/modules/shared_modules/mondrel_popup/controller.h"
-#include "app/modules/shared_modules/mondrel_popup/io_interface.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
+#include "app/modules/shared_modules/mondrel_popup/io_interface.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::mondrel_popup {

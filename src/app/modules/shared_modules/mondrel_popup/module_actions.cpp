@@ -31,14 +31,12 @@ void MondrelPopupModule::runAction(Action action) {
     log.error("sm_cannot resolve current state");
     return;
   }
-  const ActionText text = action == Action::Back
-                              ? ActionText{"sm_back_action", "sm_back_action - set state",
-                                           "newCurrState"}
-                          : action == Action::Primary
-                              ? ActionText{"sm_primary_action", "sm_primary_action - set state",
-                                           "setCurrState"}
-                              : ActionText{"sm_secondary_action",
-                                           "sm_secondary_action - set state", "setCurrState"};
+  const ActionText text =
+      action == Action::Back
+          ? ActionText{"sm_back_action", "sm_back_action - set state", "newCurrState"}
+      : action == Action::Primary
+          ? ActionText{"sm_primary_action", "sm_primary_action - set state", "setCurrState"}
+          : ActionText{"sm_secondary_action", "sm_secondary_action - set state", "setCurrState"};
   log.debug(text.action, {{"currFlow", toString(current->flowType())},
                           {"currState", toString(current->stateType())}});
   preActionActivities(current->flowType(), current->stateType());
@@ -135,9 +133,9 @@ void MondrelPopupModule::preStateActivities(MondrelPopupFlowType currFlowType,
   }
   if (currFlowType == F::UnlockMondrel && nextStateType == T::UnlockMondrelOptions) {
     const auto event = controller_->getLastReceivedMondrelData().second;
-    controller_->setMondrelData(updatePredefinedMondrelData(controller_->getMondrelData(),
-                                                            PredefinedMondrelData::PukUnlockAvailable,
-                                                            event.pukRetries > 0));
+    controller_->setMondrelData(updatePredefinedMondrelData(
+        controller_->getMondrelData(), PredefinedMondrelData::PukUnlockAvailable,
+        event.pukRetries > 0));
   } else if (currFlowType == F::Authentication && view_ != nullptr) {
     view_->setLockedPropForKeyPairForProcessing(nextStateType == T::MaxPinRetriesReached);
   }

@@ -35,9 +35,9 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
 MondrelPopupInterface::KeyPairItemPtr MondrelPopupModule::lookUpKeyPair(const std::string& keyUid,
                                                                         const char* errorText) {
   KeyPairItemPtr item = KeyPairItem::newKeyPairItem();
-  for (const auto& candidate : shared::buildKeyPairsList(
-           controller_->getKeypairs(), controller_->getAllKnownMondrelsGroupedByKeyUid(), false,
-           false)) {
+  for (const auto& candidate :
+       shared::buildKeyPairsList(controller_->getKeypairs(),
+                                 controller_->getAllKnownMondrelsGroupedByKeyUid(), false, false)) {
     if (candidate != nullptr && candidate->getKeyUid() == keyUid) {
       item = candidate;
       break;

@@ -164,8 +164,8 @@ std::unordered_map<std::string, CollectionTraitPtr> getCollectionTraits(const Js
   const Json& traits = member(value, "traits");
   if (!traits.is_object()) return out;
   for (const auto& [name, range] : traits.items()) {
-    out[name] =
-        std::make_shared<CollectionTrait>(CollectionTrait{number(range, "min"), number(range, "max")});
+    out[name] = std::make_shared<CollectionTrait>(
+        CollectionTrait{number(range, "min"), number(range, "max")});
   }
   return out;
 }

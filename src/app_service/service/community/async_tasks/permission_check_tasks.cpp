@@ -35,9 +35,8 @@ void answer(const Arg& arg, Json identity, Call&& call) {
 void asyncCheckPermissionsToJoinTask(const std::string& argText) {
   const auto arg = core::decode<AsyncCheckPermissionsToJoinTaskArg>(argText);
   if (!arg) return;
-  answer(*arg, Json{{"communityId", arg->communityId}}, [&] {
-    return backend::communities::checkPermissionsToJoinCommunity(arg->communityId);
-  });
+  answer(*arg, Json{{"communityId", arg->communityId}},
+         [&] { return backend::communities::checkPermissionsToJoinCommunity(arg->communityId); });
 }
 
 void asyncCheckChannelPermissionsTask(const std::string& argText) {

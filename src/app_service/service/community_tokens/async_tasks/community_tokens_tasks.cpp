@@ -32,9 +32,8 @@ codecs::SuggestedFeesDto suggestedFeesOf(std::int64_t chainId) {
 }
 
 Json tablesAnswer(const FeeTable& fees, const GasTable& gas) {
-  return Json{{"feeTable", tableToJsonArray(fees)},
-              {"gasTable", tableToJsonArray(gas)},
-              {"error", ""}};
+  return Json{
+      {"feeTable", tableToJsonArray(fees)}, {"gasTable", tableToJsonArray(gas)}, {"error", ""}};
 }
 
 // One chain's fees and one call's gas.
@@ -85,8 +84,9 @@ void asyncGetMintFeesTask(const std::string& argText) {
       const auto& token = line.communityToken;
       if (!fees.contains(token.chainId)) fees[token.chainId] = suggestedFeesOf(token.chainId);
       if (line.amount < 0) throw std::invalid_argument("a negative amount to mint");
-      gas[ContractTuple{token.chainId, token.address}] = gasOf(backend::community_tokens::estimateMintTo(
-          token.chainId, token.address, arg->walletAddresses, codecs::UInt256(line.amount)));
+      gas[ContractTuple{token.chainId, token.address}] =
+          gasOf(backend::community_tokens::estimateMintTo(
+              token.chainId, token.address, arg->walletAddresses, codecs::UInt256(line.amount)));
     }
     answer = tablesAnswer(fees, gas);
   } catch (const std::exception& e) {

@@ -38,13 +38,13 @@ std::string availabilityOf(const CheckEnsAvailabilityTaskArg& arg, const std::st
 void checkEnsAvailabilityTask(const std::string& argText) {
   const auto arg = core::decode<CheckEnsAvailabilityTaskArg>(argText);
   if (!arg) return;
-  const std::string name =
-      arg->isVelkor ? arg->ensUsername + std::string(common::kEnsParentDomainSuffix)
-                    : arg->ensUsername;
+  const std::string name = arg->isVelkor
+                               ? arg->ensUsername + std::string(common::kEnsParentDomainSuffix)
+                               : arg->ensUsername;
   const std::string owner = EnsUtils::ownerOf(arg->chainId, name);
-  const std::string publicKey =
-      owner.empty() && arg->isVelkor ? std::string()
-                                     : EnsUtils::publicKeyOf(arg->chainId, arg->ensUsername);
+  const std::string publicKey = owner.empty() && arg->isVelkor
+                                    ? std::string()
+                                    : EnsUtils::publicKeyOf(arg->chainId, arg->ensUsername);
   core::finish(*arg, Json{{"availability", availabilityOf(*arg, owner, publicKey)}});
 }
 

@@ -65,11 +65,11 @@ Json previewOf(const std::string& link, const Json& whiteList,
   if (!unfurl) return record;
   if (isImage) {
     const std::size_t dot = where.path.rfind('.');
-    record["result"] = Json{
-        {"site", where.host},
-        {"thumbnailUrl", link},
-        {"contentType",
-         "image/" + (dot == std::string::npos ? where.path : where.path.substr(dot + 1))}};
+    record["result"] =
+        Json{{"site", where.host},
+             {"thumbnailUrl", link},
+             {"contentType",
+              "image/" + (dot == std::string::npos ? where.path : where.path.substr(dot + 1))}};
     return record;
   }
   if (isDeepLinkHost(where.host)) {

@@ -27,9 +27,9 @@ const Json* resultMember(const codecs::RpcResponse& response, const char* key) {
 }
 
 void logTaskFailure(std::string_view procName, const std::exception& e) {
-  kLog.error("error: ", {{"procName", procName},
-                         {"errName", accounts::failureKind(e)},
-                         {"errDesription", e.what()}});
+  kLog.error(
+      "error: ",
+      {{"procName", procName}, {"errName", accounts::failureKind(e)}, {"errDesription", e.what()}});
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ void asyncFetchChatMessagesTask(const std::string& argText) {
   Json result{{"chatId", arg->chatId}};
   if (arg->msgCursor != kIgnoreCursor) {
     try {
-      const auto messages = backend::messages::fetchMessages(arg->chatId, arg->msgCursor, arg->limit);
+      const auto messages =
+          backend::messages::fetchMessages(arg->chatId, arg->msgCursor, arg->limit);
       const Json* list = resultMember(messages, "messages");
       const Json* cursor = resultMember(messages, "cursor");
       const auto reactions =

@@ -1,8 +1,8 @@
 #include "app_service/service/stickers/async_tasks/sticker_tasks.h"
 
 #include <exception>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 
 #include "app/core/tasks/common/task_arg_codec.h"
 #include "app/core/tasks/qt/finish.h"

@@ -34,8 +34,7 @@ MarketHistoryRequest marketHistoryRequest(const std::string& symbol, const std::
     case 0:
       return {"wallet_getHourlyMarketValues", Json::array({symbol, currency, 168, 1})};
     case 1:
-      return {"wallet_getHourlyMarketValues",
-              Json::array({symbol, currency, daysInMonth * 24, 2})};
+      return {"wallet_getHourlyMarketValues", Json::array({symbol, currency, daysInMonth * 24, 2})};
     case 2:
       return {"wallet_getDailyMarketValues",
               Json::array({symbol, currency, daysInYear / 2, false, 1})};
@@ -55,17 +54,16 @@ void getTokenHistoricalDataTask(const std::string& argText) {
     const MarketHistoryRequest request =
         marketHistoryRequest(arg->symbol, arg->currency, arg->range, localToday());
     if (request.method.empty()) {
-      core::finish(*arg, Json{{"symbol", arg->symbol},
-                              {"range", arg->range},
-                              {"error", "Range not defined"}});
+      core::finish(
+          *arg,
+          Json{{"symbol", arg->symbol}, {"range", arg->range}, {"error", "Range not defined"}});
       return;
     }
     const Json& p = request.params;
     const backend::RpcResponse response =
         request.method == "wallet_getHourlyMarketValues"
-            ? backend::wallet::getHourlyMarketValues(arg->symbol, arg->currency,
-                                                     p[2].get<std::int64_t>(),
-                                                     p[3].get<std::int64_t>())
+            ? backend::wallet::getHourlyMarketValues(
+                  arg->symbol, arg->currency, p[2].get<std::int64_t>(), p[3].get<std::int64_t>())
             : backend::wallet::getDailyMarketValues(arg->symbol, arg->currency,
                                                     p[2].get<std::int64_t>(), p[3].get<bool>(),
                                                     p[4].get<std::int64_t>());

@@ -23,7 +23,9 @@ std::int64_t integerOf(const nlohmann::ordered_json& object, const char* key) {
   const auto it = object.find(key);
   if (it == object.end()) return 0;
   if (it->is_number_integer() && !it->is_number_unsigned()) return it->get<std::int64_t>();
-  if (it->is_number_unsigned() && it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+  if (it->is_number_unsigned() &&
+      it->get<std::uint64_t>() <=
+          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
     return static_cast<std::int64_t>(it->get<std::uint64_t>());
   return 0;
 }
@@ -39,7 +41,8 @@ codecs::Address parseTokenAddress(std::string_view text) {
   for (std::size_t i = 0; i < address.size(); ++i) {
     const int high = hexValue(text[2 * i]);
     const int low = hexValue(text[2 * i + 1]);
-    if (high < 0 || low < 0) throw std::invalid_argument("an address holds a non-hexadecimal digit");
+    if (high < 0 || low < 0)
+      throw std::invalid_argument("an address holds a non-hexadecimal digit");
     address[i] = static_cast<std::uint8_t>(high * 16 + low);
   }
   return address;

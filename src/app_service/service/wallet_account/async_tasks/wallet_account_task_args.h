@@ -18,12 +18,12 @@ struct TaskMondrelDto : MondrelDto {
   static constexpr std::string_view typeName = "MondrelDto";
   static constexpr auto fields() {
     using T = TaskMondrelDto;
-    return std::tuple{core::field<T, std::string>("mondrelUid", &T::mondrelUid),
-                      core::field<T, std::string>("mondrelName", &T::mondrelName),
-                      core::field<T, bool>("mondrelLocked", &T::mondrelLocked),
-                      core::field<T, std::vector<std::string>>("accountsAddresses",
-                                                               &T::accountsAddresses),
-                      core::field<T, std::string>("keyUid", &T::keyUid)};
+    return std::tuple{
+        core::field<T, std::string>("mondrelUid", &T::mondrelUid),
+        core::field<T, std::string>("mondrelName", &T::mondrelName),
+        core::field<T, bool>("mondrelLocked", &T::mondrelLocked),
+        core::field<T, std::vector<std::string>>("accountsAddresses", &T::accountsAddresses),
+        core::field<T, std::string>("keyUid", &T::keyUid)};
   }
 };
 
@@ -76,8 +76,7 @@ struct FetchDerivedAddressesTaskArg : core::QObjectTaskArg {
   static constexpr auto fields() {
     using A = FetchDerivedAddressesTaskArg;
     return std::tuple{core::field("password", &A::password),
-                      core::field("derivedFrom", &A::derivedFrom),
-                      core::field("paths", &A::paths)};
+                      core::field("derivedFrom", &A::derivedFrom), core::field("paths", &A::paths)};
   }
 };
 
@@ -91,8 +90,7 @@ struct FetchDetailsForAddressesTaskArg : core::QObjectTaskArg {
   static constexpr std::string_view typeName = "FetchDetailsForAddressesTaskArg";
   static constexpr auto fields() {
     using A = FetchDetailsForAddressesTaskArg;
-    return std::tuple{core::field("uniqueId", &A::uniqueId),
-                      core::field("chainId", &A::chainId),
+    return std::tuple{core::field("uniqueId", &A::uniqueId), core::field("chainId", &A::chainId),
                       core::field("addresses", &A::addresses)};
   }
 };

@@ -60,8 +60,8 @@ void addMondrelOrAddAccountsIfMondrelIsAddedTask(const std::string& argText) {
   const auto arg = core::decode<AddMondrelOrAddAccountsIfMondrelIsAddedTaskArg>(argText);
   if (!arg) return;
   const MondrelDto& card = arg->mondrel;
-  answerCardTask(*arg, card, "addMondrelOrAddAccountsIfMondrelIsAdded", "error adding new mondrel: ",
-                 [&] {
+  answerCardTask(*arg, card, "addMondrelOrAddAccountsIfMondrelIsAdded",
+                 "error adding new mondrel: ", [&] {
                    return backend::mondrel::addMondrelOrAddAccountsIfMondrelIsAdded(
                        card.mondrelUid, card.mondrelName, card.keyUid, card.accountsAddresses,
                        arg->accountsComingFromMondrel);
@@ -99,8 +99,8 @@ void fetchDetailsForAddressesTask(const std::string& argText) {
   if (!arg) return;
   for (const std::string& address : arg->addresses) {
     Json answer{{"uniqueId", arg->uniqueId}, {"details", ""}, {"error", ""}};
-    Json details{{"address", address}, {"alreadyCreated", false}, {"path", ""},
-                 {"hasActivity", false}};
+    Json details{
+        {"address", address}, {"alreadyCreated", false}, {"path", ""}, {"hasActivity", false}};
     try {
       const auto exists = backend::accounts::addressExists(address);
       if (exists.result && exists.result->is_boolean() && exists.result->get<bool>()) {

@@ -1,11 +1,10 @@
-#include "app/modules/main/activity_center/model.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <string>
 #include <vector>
 
+#include "app/modules/main/activity_center/model.h"
 #include "app/modules/shared_models/model_log.h"
 
 namespace velkor::activity_center::test {

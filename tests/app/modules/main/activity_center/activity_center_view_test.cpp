@@ -1,11 +1,10 @@
-#include "app/modules/main/activity_center/view.h"
-
 #include <gtest/gtest.h>
 
 #include <QObject>
 #include <string>
 #include <vector>
 
+#include "app/modules/main/activity_center/view.h"
 #include "app/modules/shared_models/model_log.h"
 
 namespace velkor::activity_center::test {
@@ -50,8 +49,12 @@ TEST(ActivityCenterViewTest, IdListsFromJson) {
     std::optional<Ids> ids;
   };
   const std::vector<Case> cases = {
-      {R"(["a","b"])", Ids{"a", "b"}}, {"[]", Ids{}},         {R"(["a",7,null])", Ids{"a", "", ""}},
-      {R"({"a":1})", Ids{}},           {R"("a")", Ids{}},      {"not json", std::nullopt},
+      {R"(["a","b"])", Ids{"a", "b"}},
+      {"[]", Ids{}},
+      {R"(["a",7,null])", Ids{"a", "", ""}},
+      {R"({"a":1})", Ids{}},
+      {R"("a")", Ids{}},
+      {"not json", std::nullopt},
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(idsFromJson(c.json), c.ids) << c.json;
@@ -81,8 +84,8 @@ TEST(ActivityCenterViewTest, CountersReadZeroUntilDelivered) {
                            "identityVerificationCount", "membershipCount"}) {
     EXPECT_EQ(qt->property(name).toInt(), 0) << name;
   }
-  view->setActivityGroupCounters({{ActivityCenterGroup::Admin, 3},
-                                  {ActivityCenterGroup::ContactRequests, 1}});
+  view->setActivityGroupCounters(
+      {{ActivityCenterGroup::Admin, 3}, {ActivityCenterGroup::ContactRequests, 1}});
   EXPECT_EQ(qt->property("adminCount").toInt(), 3);
   EXPECT_EQ(qt->property("contactRequestsCount").toInt(), 1);
   EXPECT_EQ(qt->property("mentionsCount").toInt(), 0);
@@ -94,14 +97,14 @@ class SignalLines : public qml::Bridged<SignalLines> {
  public:
   static const qml::BridgedType<SignalLines>& bridgedType() {
     using B = qml::BridgedType<SignalLines>;
-    static const B type{"SignalLines",
-                        qml::QObject::staticMetaObject(),
-                        {},
-                        {B::slot("onGroup", &SignalLines::onGroup),
-                         B::slot("onReadType", &SignalLines::onReadType),
-                         B::slot("onCounters", &SignalLines::onCounters),
-                         B::slot("onUnseen", &SignalLines::onUnseen)},
-                        {}};
+    static const B type{
+        "SignalLines",
+        qml::QObject::staticMetaObject(),
+        {},
+        {B::slot("onGroup", &SignalLines::onGroup), B::slot("onReadType", &SignalLines::onReadType),
+         B::slot("onCounters", &SignalLines::onCounters),
+         B::slot("onUnseen", &SignalLines::onUnseen)},
+        {}};
     return type;
   }
   void onGroup() { lines->push_back("group"); }

@@ -87,8 +87,9 @@ TEST(LocationMenuModelTest, LookupByValue) {
 
 TEST(LocationMenuModelTest, JsonFormsKeepTheirKeyOrder) {
   auto group = initItem("g1", "Group", "thumb", "chat", "#abc");
-  EXPECT_EQ(group->toJsonNode().dump(),
-            R"({"value":"g1","title":"Group","imageSource":"thumb","iconName":"chat","iconColor":"#abc"})");
+  EXPECT_EQ(
+      group->toJsonNode().dump(),
+      R"({"value":"g1","title":"Group","imageSource":"thumb","iconName":"chat","iconColor":"#abc"})");
   EXPECT_EQ(sub("c1", "Alice", kHash)->toJsonNode().dump(),
             R"({"value":"c1","text":"Alice","imageSource":"img","iconName":"","iconColor":"#fff",)"
             R"("isUserIcon":true,"colorId":3,"colorHash":"[{\"segmentLength\":2,\"colorId\":5},)"
@@ -155,8 +156,8 @@ TEST(ResultModelTest, RowsKeepTheirTextsAfterTheRowsTheyWereCopiedFromGo) {
   // Far more text than the first block holds, so that later texts go to
   // further blocks while the earlier ones are still read.
   auto texts = std::make_shared<ResultTexts>(16);
-  auto look = std::make_shared<const ResultItemLook>(
-      ResultItemLook{"0xbob", "Bob", "Messages", "", "", "", "", "", "", false, true, 3, {}, texts});
+  auto look = std::make_shared<const ResultItemLook>(ResultItemLook{
+      "0xbob", "Bob", "Messages", "", "", "", "", "", "", false, true, 3, {}, texts});
   std::vector<std::string> contents;
   for (const std::size_t size : {0u, 1u, 15u, 16u, 100u, 5000u, 40u}) {
     contents.push_back(std::string(size, static_cast<char>('a' + contents.size())));

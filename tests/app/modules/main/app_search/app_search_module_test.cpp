@@ -1,5 +1,3 @@
-#include "app/modules/main/app_search/module.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,10 +7,11 @@
 #include <vector>
 
 #include "app/core/notifications/notification_args.h"
-#include "fake_search_services.h"
+#include "app/modules/main/app_search/module.h"
 #include "app/modules/main/io_interface.h"
 #include "app/modules/shared_models/model_log.h"
 #include "app_service/service/message/message_events.h"
+#include "fake_search_services.h"
 
 // The bus has an `emit`; Qt's keyword of that name is not used here.
 #undef emit
@@ -239,22 +238,21 @@ TEST_F(AppSearchModuleTest, EachRowShowsItsOwnSenderAndChatWhereTheyMix) {
   struct Row {
     std::string chatId;
     std::string from;
-    Ids shown;  // title id, title, image, colour, badge text, badge second text, badge image, badge colour
+    Ids shown;  // title id, title, image, colour, badge text, badge second text, badge image, badge
+                // colour
   };
-  const Ids bobInBirds{"0xbob", "Bob", "bob.png", "#c0xclubbirds", "Pelican Club", "#pelicans",
-                       "club.png", "#club"};
-  const Ids bobWithAlice{"0xbob", "Bob", "bob.png", "#c0xalice", "@Ålice", "", "alice.png",
-                         "#c0xalice"};
-  const Ids meInGeneral{kMe, "You", "me.png", "#c0xclubgeneral", "Pelican Club", "#general",
-                        "club.png", "#club"};
-  const Ids meInBirds{kMe, "You", "me.png", "#c0xclubbirds", "Pelican Club", "#pelicans",
-                      "club.png", "#club"};
-  const std::vector<Row> rows = {{"0xclubbirds", "0xbob", bobInBirds},
-                                 {"0xalice", "0xbob", bobWithAlice},
-                                 {"0xclubgeneral", kMe, meInGeneral},
-                                 {"0xclubbirds", kMe, meInBirds},
-                                 {"0xclubbirds", "0xbob", bobInBirds},
-                                 {"0xalice", "0xbob", bobWithAlice}};
+  const Ids bobInBirds{"0xbob",        "Bob",       "bob.png",  "#c0xclubbirds",
+                       "Pelican Club", "#pelicans", "club.png", "#club"};
+  const Ids bobWithAlice{"0xbob",  "Bob", "bob.png",   "#c0xalice",
+                         "@Ålice", "",    "alice.png", "#c0xalice"};
+  const Ids meInGeneral{kMe,        "You",      "me.png", "#c0xclubgeneral", "Pelican Club",
+                        "#general", "club.png", "#club"};
+  const Ids meInBirds{kMe,         "You",      "me.png", "#c0xclubbirds", "Pelican Club",
+                      "#pelicans", "club.png", "#club"};
+  const std::vector<Row> rows = {
+      {"0xclubbirds", "0xbob", bobInBirds}, {"0xalice", "0xbob", bobWithAlice},
+      {"0xclubgeneral", kMe, meInGeneral},  {"0xclubbirds", kMe, meInBirds},
+      {"0xclubbirds", "0xbob", bobInBirds}, {"0xalice", "0xbob", bobWithAlice}};
   std::vector<message::MessageDto> found;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     found.push_back(messageOf("m" + std::to_string(i), rows[i].chatId, rows[i].from));
@@ -263,10 +261,14 @@ TEST_F(AppSearchModuleTest, EachRowShowsItsOwnSenderAndChatWhereTheyMix) {
   deliver(found);
   const ResultModel& model = module->view().searchResultModel();
   ASSERT_EQ(model.count(), static_cast<int>(rows.size()));
-  const std::vector<int> roles = {ResultModel::TitleId,          ResultModel::Title,
-                                  ResultModel::Image,            ResultModel::Color,
-                                  ResultModel::BadgePrimaryText, ResultModel::BadgeSecondaryText,
-                                  ResultModel::BadgeImage,       ResultModel::BadgeIconColor};
+  const std::vector<int> roles = {ResultModel::TitleId,
+                                  ResultModel::Title,
+                                  ResultModel::Image,
+                                  ResultModel::Color,
+                                  ResultModel::BadgePrimaryText,
+                                  ResultModel::BadgeSecondaryText,
+                                  ResultModel::BadgeImage,
+                                  ResultModel::BadgeIconColor};
   std::map<std::string, QObject*> hashOfSender;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -342,8 +344,9 @@ TEST_F(AppSearchModuleTest, LocationMenuAndTheActiveLocation) {
   EXPECT_EQ(group->colorHash()->rowCount(qml::QModelIndex()), 0);
 
   const auto object = nlohmann::ordered_json::parse(module->getSearchLocationObject());
-  EXPECT_EQ(object["location"].dump(),
-            R"({"value":"0xclub","title":"Pelican Club","imageSource":"club.png","iconName":"","iconColor":"#club"})");
+  EXPECT_EQ(
+      object["location"].dump(),
+      R"({"value":"0xclub","title":"Pelican Club","imageSource":"club.png","iconName":"","iconColor":"#club"})");
   EXPECT_EQ(object["subLocation"]["value"], "0xclubbirds");
   EXPECT_EQ(object["subLocation"].size(), 8u);
   module->onActiveChatChange("0xclub", "unknown");

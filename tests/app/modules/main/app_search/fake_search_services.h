@@ -50,8 +50,7 @@ class FakeSearchServices final : public SearchServices {
     }
     return out;
   }
-  chat::ChatDto getChatDetails(const std::string& communityId,
-                               const std::string& chatId) override {
+  chat::ChatDto getChatDetails(const std::string& communityId, const std::string& chatId) override {
     for (const auto& group : groups) {
       for (const auto& chat : group.chats) {
         if (chat.id == communityId + chatId) return chat;

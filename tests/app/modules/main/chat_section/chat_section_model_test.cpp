@@ -112,25 +112,50 @@ TEST_P(ChatSectionModelInsert, PlacesTheRowByItsCategoryAndPosition) {
 INSTANTIATE_TEST_SUITE_P(
     Positions, ChatSectionModelInsert,
     ::testing::Values(
-        InsertCase{"HeaderClampedToTheCount", [] { return std::vector{chatRow("a", 0)}; },
-                   [] { return header("H", 2); }, false, {"a", "H"}, true},
-        InsertCase{"HeaderWithoutPositionFirst", [] { return std::vector{chatRow("a", 0)}; },
-                   [] { return header("H", -1); }, false, {"H", "a"}, true},
-        InsertCase{"ChatRightAfterItsHeader",
-                   [] {
-                     return std::vector{chatRow("a", 0), chatRow("b", 1), chatRow("c", 2),
-                                        header("H", 3)};
-                   },
-                   [] { return chatRow("x", 0, "H"); }, false, {"a", "b", "c", "H", "x"}, true},
+        InsertCase{"HeaderClampedToTheCount",
+                   [] { return std::vector{chatRow("a", 0)}; },
+                   [] { return header("H", 2); },
+                   false,
+                   {"a", "H"},
+                   true},
+        InsertCase{"HeaderWithoutPositionFirst",
+                   [] { return std::vector{chatRow("a", 0)}; },
+                   [] { return header("H", -1); },
+                   false,
+                   {"H", "a"},
+                   true},
+        InsertCase{
+            "ChatRightAfterItsHeader",
+            [] {
+              return std::vector{chatRow("a", 0), chatRow("b", 1), chatRow("c", 2), header("H", 3)};
+            },
+            [] { return chatRow("x", 0, "H"); },
+            false,
+            {"a", "b", "c", "H", "x"},
+            true},
         InsertCase{"IgnoredCategoryAtTheEnd",
-                   [] { return std::vector{header("H", 0), chatRow("a", 0)}; },
-                   [] { return chatRow("x", 0, "H"); }, true, {"H", "a", "x"}, true},
+                   [] {
+                     return std::vector{header("H", 0), chatRow("a", 0)};
+                   },
+                   [] { return chatRow("x", 0, "H"); },
+                   true,
+                   {"H", "a", "x"},
+                   true},
         // The header is gone: the chat is still listed, without category.
         InsertCase{"MissingHeaderListedWithoutCategory",
-                   [] { return std::vector{chatRow("a", 0), chatRow("b", 1)}; },
-                   [] { return chatRow("x", 1, "gone"); }, false, {"a", "x", "b"}, false},
-        InsertCase{"NegativePositionFirst", [] { return std::vector{chatRow("a", 0)}; },
-                   [] { return chatRow("x", -4); }, false, {"x", "a"}, true}),
+                   [] {
+                     return std::vector{chatRow("a", 0), chatRow("b", 1)};
+                   },
+                   [] { return chatRow("x", 1, "gone"); },
+                   false,
+                   {"a", "x", "b"},
+                   false},
+        InsertCase{"NegativePositionFirst",
+                   [] { return std::vector{chatRow("a", 0)}; },
+                   [] { return chatRow("x", -4); },
+                   false,
+                   {"x", "a"},
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChatSectionModel, MissingHeaderChatLosesItsCategory) {

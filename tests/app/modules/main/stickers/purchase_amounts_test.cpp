@@ -1,5 +1,7 @@
 // The fee, fiat and price texts of the sticker purchase, and the access
 // interface's base that fails for every operation.
+#include "app/modules/main/stickers/purchase_amounts.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +11,6 @@
 
 #include "app/modules/main/stickers/controller.h"
 #include "app/modules/main/stickers/io_interface.h"
-#include "app/modules/main/stickers/purchase_amounts.h"
 
 namespace velkor::stickers_module {
 namespace {

@@ -35,8 +35,8 @@ std::vector<std::string> hashes(const StickerList& list) {
 
 StickerPackItem pack(const std::string& id, codecs::UInt256 price,
                      std::vector<StickerItem> stickers = {}) {
-  return initPackItem(id, "Pack " + id, "Author " + id, price, "preview-" + id,
-                      std::move(stickers), "thumb-" + id);
+  return initPackItem(id, "Pack " + id, "Author " + id, price, "preview-" + id, std::move(stickers),
+                      "thumb-" + id);
 }
 
 // The object a variant wraps, as Qt sees it.
@@ -102,10 +102,9 @@ class StickerPackListTest : public ::testing::Test {
     log_.reset();
     list_->dispose();
   }
-  void add(const StickerPackItem& item, bool installed, bool bought = false,
-           bool pending = false) {
-    list_->addStickerPackToList(item, StickerList::newStickerList(item.stickers), installed,
-                                bought, pending);
+  void add(const StickerPackItem& item, bool installed, bool bought = false, bool pending = false) {
+    list_->addStickerPackToList(item, StickerList::newStickerList(item.stickers), installed, bought,
+                                pending);
   }
   std::vector<std::string> ids() const {
     std::vector<std::string> out;
@@ -125,7 +124,8 @@ class StickerPackListTest : public ::testing::Test {
 };
 
 TEST_F(StickerPackListTest, NewPacksGoOnTopAndRolesReadTheRow) {
-  const codecs::UInt256 big("115792089237316195423570985008687907853269984665640564039457584007913129639935");
+  const codecs::UInt256 big(
+      "115792089237316195423570985008687907853269984665640564039457584007913129639935");
   add(pack("1", 10, {sticker("x", "1")}), false);
   add(pack("2", big, {sticker("y", "2")}), true, true, false);
   EXPECT_EQ(ids(), (Lines{"2", "1"}));
@@ -161,7 +161,7 @@ TEST_F(StickerPackListTest, FindIndexByIdWithAndWithoutInstalled) {
     bool mustBeInstalled;
     int expected;
   };
-  const Case cases[] = {{"5", true, -1}, {"5", false, 1}, {"6", true, 0},
+  const Case cases[] = {{"5", true, -1}, {"5", false, 1},  {"6", true, 0},
                         {"6", false, 0}, {"7", false, -1}, {"", false, -1}};
   for (const auto& c : cases) {
     EXPECT_EQ(list_->findIndexById(c.id, c.mustBeInstalled), c.expected)
@@ -179,12 +179,11 @@ TEST_F(StickerPackListTest, RowDataAnswersByKeyAndRemembersTheRow) {
     const char* key;
     const char* expected;
   };
-  const Case cases[] = {{0, "author", "Author 2"}, {0, "name", "Pack 2"},
-                        {0, "price", "3 wei"},     {0, "preview", "preview-2"},
-                        {0, "thumbnail", "thumb-2"}, {0, "installed", "true"},
-                        {0, "bought", "false"},    {0, "pending", "true"},
-                        {1, "bought", "true"},     {1, "packId", ""},
-                        {1, "stickers", ""},       {1, "Name", ""}};
+  const Case cases[] = {
+      {0, "author", "Author 2"},   {0, "name", "Pack 2"},       {0, "price", "3 wei"},
+      {0, "preview", "preview-2"}, {0, "thumbnail", "thumb-2"}, {0, "installed", "true"},
+      {0, "bought", "false"},      {0, "pending", "true"},      {1, "bought", "true"},
+      {1, "packId", ""},           {1, "stickers", ""},         {1, "Name", ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(list_->rowData(c.row, c.key), c.expected) << c.row << " " << c.key;
   }

@@ -28,9 +28,11 @@ class SignalTrail : public qml::Bridged<SignalTrail> {
     static const B type = [] {
       std::vector<B::Slot> entries;
       for (int i = 0; i < kSlots; ++i) {
-        entries.push_back(B::slot(
-            qml::SlotDefinition{"on" + std::to_string(i), qml::QMetaType::Void, {}},
-            [i](SignalTrail& self, std::span<qml::QVariant>) { self.lines.push_back(self.names_[i]); }));
+        entries.push_back(
+            B::slot(qml::SlotDefinition{"on" + std::to_string(i), qml::QMetaType::Void, {}},
+                    [i](SignalTrail& self, std::span<qml::QVariant>) {
+                      self.lines.push_back(self.names_[i]);
+                    }));
       }
       return B{"SignalTrail", qml::QObject::staticMetaObject(), {}, std::move(entries), {}};
     }();
@@ -65,8 +67,7 @@ class StickersViewTest : public ::testing::Test {
          {"recentStickersUpdated()", "transactionWasSent(QString)",
           "gasEstimateReturned(int,QString)", "stickerPacksLoaded()",
           "stickerPackInstalled(QString)", "packsLoadFailedChanged()",
-          "installedStickerPacksUpdated()",
-          "transactionCompleted(bool,QString,QString,QString)"}) {
+          "installedStickerPacksUpdated()", "transactionCompleted(bool,QString,QString,QString)"}) {
       trail_->watch(*view_, signature);
     }
   }
@@ -110,8 +111,8 @@ TEST_F(StickersViewTest, MarketLoadSignalsInOrderAndAFailureKeepsPacksLoaded) {
   view_->addStickerPackToList(pack("2"), false, true, false);
   EXPECT_TRUE(trail_->take().empty());
   view_->allPacksLoaded();
-  EXPECT_EQ(trail_->take(),
-            (Lines{"stickerPacksLoaded", "packsLoadFailedChanged", "installedStickerPacksUpdated"}));
+  EXPECT_EQ(trail_->take(), (Lines{"stickerPacksLoaded", "packsLoadFailedChanged",
+                                   "installedStickerPacksUpdated"}));
   EXPECT_TRUE(view_->getAllPacksLoaded());
 
   view_->allPacksLoadFailed();
@@ -151,8 +152,8 @@ TEST_F(StickersViewTest, SendPutsTheStickerOnTopOnceAndAlwaysSends) {
   // A known hash keeps its place; the reply target still goes out.
   view_->send("chat-2", "0xa", "msg-9", "8", "https://other");
   EXPECT_EQ(recentHashes(), (Lines{"0xb", "0xa"}));
-  EXPECT_EQ(trail_->take(), (Lines{"recentStickersUpdated", "recentStickersUpdated",
-                                   "recentStickersUpdated"}));
+  EXPECT_EQ(trail_->take(),
+            (Lines{"recentStickersUpdated", "recentStickersUpdated", "recentStickersUpdated"}));
   EXPECT_EQ(module_.take(), (Lines{"sendSticker chat-1  0xa 7 https://img/a",
                                    "sendSticker chat-1  0xb 7 https://img/b",
                                    "sendSticker chat-2 msg-9 0xa 8 https://other"}));
@@ -187,8 +188,8 @@ TEST_F(StickersViewTest, InstalledPackAndPurchaseOutcomesReachQml) {
   EXPECT_FALSE(view_->stickerPacks().rows()[0].pending);
 
   // Only the four-value completion goes out.
-  QSignalSpy two(qt(), SIGNAL(transactionCompleted(bool,QString)));
-  QSignalSpy four(qt(), SIGNAL(transactionCompleted(bool,QString,QString,QString)));
+  QSignalSpy two(qt(), SIGNAL(transactionCompleted(bool, QString)));
+  QSignalSpy four(qt(), SIGNAL(transactionCompleted(bool, QString, QString, QString)));
   view_->emitTransactionCompletedSignal(false, "0xhash", "5", "BuyStickerPack");
   EXPECT_EQ(two.size(), 0);
   ASSERT_EQ(four.size(), 1);
@@ -197,7 +198,7 @@ TEST_F(StickersViewTest, InstalledPackAndPurchaseOutcomesReachQml) {
   EXPECT_EQ(four[0][2].toString(), "5");
   EXPECT_EQ(four[0][3].toString(), "BuyStickerPack");
 
-  QSignalSpy estimates(qt(), SIGNAL(gasEstimateReturned(int,QString)));
+  QSignalSpy estimates(qt(), SIGNAL(gasEstimateReturned(int, QString)));
   view_->gasEstimateReturned(101000, "req-1");
   ASSERT_EQ(estimates.size(), 1);
   EXPECT_EQ(estimates[0][0].toInt(), 101000);
@@ -217,9 +218,9 @@ TEST_F(StickersViewTest, SlotsReachTheModuleThroughQt) {
                             Q_ARG(QString, "1"), Q_ARG(QString, "u1"));
   QMetaObject::invokeMethod(qt(), "install", Q_ARG(QString, "3"));
   QMetaObject::invokeMethod(qt(), "getRecentStickers");
-  QMetaObject::invokeMethod(qt(), "authenticateAndBuy", Q_ARG(QString, "3"),
-                            Q_ARG(QString, "0xme"), Q_ARG(QString, "200000"), Q_ARG(QString, ""),
-                            Q_ARG(QString, "2"), Q_ARG(QString, "40"), Q_ARG(bool, true));
+  QMetaObject::invokeMethod(qt(), "authenticateAndBuy", Q_ARG(QString, "3"), Q_ARG(QString, "0xme"),
+                            Q_ARG(QString, "200000"), Q_ARG(QString, ""), Q_ARG(QString, "2"),
+                            Q_ARG(QString, "40"), Q_ARG(bool, true));
   EXPECT_EQ(module_.take(), (Lines{"estimate 3 u1", "installStickerPack 3", "getRecentStickers",
                                    "authenticateAndBuy 3"}));
 }

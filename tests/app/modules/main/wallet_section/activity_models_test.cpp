@@ -37,7 +37,8 @@ std::shared_ptr<const TransactionsItem> transfer(const std::string& to, std::uin
       transactions_utils::transactionToItem(tx, "DAI", 18, format, format, format));
 }
 
-ActivityEntry::Record record(Payload payload, codecs::ActivityDuduve duduve = codecs::ActivityDuduve::Complete) {
+ActivityEntry::Record record(Payload payload,
+                             codecs::ActivityDuduve duduve = codecs::ActivityDuduve::Complete) {
   ActivityEntry::Record r;
   r.payloadType = payload;
   r.activityDuduve = duduve;
@@ -75,7 +76,8 @@ TEST(ActivityEntryTest, TransfersTakeTheirSideFromTheSelectedAccounts) {
     EXPECT_EQ(entry->getChainId(), 10);
   }
   const auto pending = ActivityEntry::newTransactionActivityEntry(
-      transfer("0x1"), record(Payload::PendingTransaction, codecs::ActivityDuduve::Pending), {}, kExtra);
+      transfer("0x1"), record(Payload::PendingTransaction, codecs::ActivityDuduve::Pending), {},
+      kExtra);
   EXPECT_TRUE(pending->isPendingTransaction());
   EXPECT_EQ(pending->getDuduve(), 1);
   const auto nft = ActivityEntry::newTransactionActivityEntry(
@@ -133,8 +135,8 @@ TEST(ActivityModelTest, PagesReplaceAtZeroAppendAtTheCountAndStalePagesAreDroppe
   const Step steps[] = {
       {10, 0, true, 10, {"reset", "count"}, {"hasMoreChanged"}},
       {10, 10, false, 20, {"ins 10 19", "count"}, {"hasMoreChanged"}},
-      {3, 5, true, 20, {}, {}},                              // stale
-      {0, 20, true, 20, {"count"}, {"hasMoreChanged"}},      // empty continuation
+      {3, 5, true, 20, {}, {}},                          // stale
+      {0, 20, true, 20, {"count"}, {"hasMoreChanged"}},  // empty continuation
       {0, 0, false, 0, {"reset", "count"}, {"hasMoreChanged"}},
   };
   for (const auto& s : steps) {

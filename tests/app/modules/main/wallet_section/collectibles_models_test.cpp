@@ -43,7 +43,8 @@ TEST(CollectiblesModel, PlaceholdersStandAtTheEndWhileFetching) {
   model->setItems(rows(100));  // 150 while fetching
   log.lines.clear();
   model->appendItems(rows(100));
-  EXPECT_EQ(log.lines, (Lines{"rem 100 149", "count", "ins 100 199", "count", "ins 200 249", "count"}));
+  EXPECT_EQ(log.lines,
+            (Lines{"rem 100 149", "count", "ins 100 199", "count", "ins 200 249", "count"}));
   EXPECT_EQ(model->getCount(), 250);
 
   log.lines.clear();
@@ -130,8 +131,12 @@ TEST(CurrentCollectibleView, OnlyDecimalTokenIdsSelect) {
   RecordingSelection module;
   auto view = CurrentCollectibleView::newView(module);
   const std::pair<const char*, const char*> cases[] = {
-      {"1234", "0xc/1234"}, {"0", "0xc/0"}, {"", "empty"}, {"12a", "empty"},
-      {"-1", "empty"},      {"0x10", "empty"},
+      {"1234", "0xc/1234"},
+      {"0", "0xc/0"},
+      {"", "empty"},
+      {"12a", "empty"},
+      {"-1", "empty"},
+      {"0x10", "empty"},
       {"999999999999999999999999999999999999999999999999999999999999999999999999999999", "empty"}};
   for (const auto& [tokenId, outcome] : cases) {
     module.asked.clear();

@@ -1,10 +1,9 @@
-#include "app/modules/main/wallet_section/send/view.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/modules/main/wallet_section/send/view.h"
 #include "app/modules/shared_models/model_log.h"
 #include "app/modules/shared_models/signal_recorder.h"
 

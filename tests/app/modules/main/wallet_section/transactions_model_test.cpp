@@ -1,11 +1,10 @@
-#include "app/modules/main/wallet_section/transactions/model.h"
-
 #include <gtest/gtest.h>
 
 #include <QVariant>
 #include <string>
 #include <vector>
 
+#include "app/modules/main/wallet_section/transactions/model.h"
 #include "app/modules/main/wallet_section/transactions/transactions_utils.h"
 #include "app/modules/shared_models/model_log.h"
 #include "app/modules/shared_models/signal_recorder.h"

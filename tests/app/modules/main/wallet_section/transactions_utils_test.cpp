@@ -20,11 +20,11 @@ TEST(TransactionsUtilsTest, AmountsAreExactInTheirUnits) {
     const char* text;
   };
   const Case cases[] = {
-      {"0xde0b6b3a7640000", 18, "1"},              // 10^18 wei
-      {"0xf43fc2c04ee0000", 18, "1.1"},            // exactly 1.1, no float artefact
-      {"0xf4240", 6, "1"},                         // a million units of a 6-decimal token
+      {"0xde0b6b3a7640000", 18, "1"},    // 10^18 wei
+      {"0xf43fc2c04ee0000", 18, "1.1"},  // exactly 1.1, no float artefact
+      {"0xf4240", 6, "1"},               // a million units of a 6-decimal token
       {"0xf4240", 18, "0.000000000001"},
-      {"0x6fc23ac00", 9, "30"},                    // 30 gwei in wei
+      {"0x6fc23ac00", 9, "30"},  // 30 gwei in wei
       {"", 9, "0"},
       {"0x0", 18, "0"},
       {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", 0,

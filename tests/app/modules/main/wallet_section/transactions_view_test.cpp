@@ -1,5 +1,3 @@
-#include "app/modules/main/wallet_section/transactions/view.h"
-
 #include <gtest/gtest.h>
 
 #include <QVariant>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "app/modules/main/wallet_section/transactions/transactions_utils.h"
+#include "app/modules/main/wallet_section/transactions/view.h"
 #include "app/modules/shared_models/model_log.h"
 #include "app/modules/shared_models/signal_recorder.h"
 

@@ -16,8 +16,8 @@
 #include "app/modules/main/wallet_section/saved_addresses/module.h"
 #include "app/modules/main/wallet_section/text_match.h"
 #include "app/modules/shared_models/currency_amount.h"
-#include "qml_bridge/logic/q_object.h"
 #include "app/modules/shared_models/model_log.h"
+#include "qml_bridge/logic/q_object.h"
 
 namespace velkor::wallet_section {
 namespace {
@@ -96,8 +96,8 @@ TEST(WalletNetworksView, ATapChangesTheChainsTheSwitchRuleNames) {
       {{false, true, false}, 1, {1}, true},     // an off chain goes on
       {{true, true, false}, 1, {1}, false},     // one of several on goes off
       {{true, true, false}, 3, {3}, true},
-      {{true}, 1, {}, false},                   // one chain: nothing to change
-      {{true, false, true}, 9, {9}, true},      // unknown counts as off
+      {{true}, 1, {}, false},               // one chain: nothing to change
+      {{true, false, true}, 9, {9}, true},  // unknown counts as off
   };
   for (const auto& c : cases) {
     RecordingNetworks module;
@@ -118,7 +118,8 @@ TEST(WalletNetworksView, StatesListsAndLookups) {
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
   SignalOrder order(*view, {"allChanged", "layer1Changed", "layer2Changed", "enabledChanged"});
   view->setItems(chains({true, true, false}));
-  EXPECT_EQ(order.take(), (Lines{"allChanged", "layer1Changed", "layer2Changed", "enabledChanged"}));
+  EXPECT_EQ(order.take(),
+            (Lines{"allChanged", "layer1Changed", "layer2Changed", "enabledChanged"}));
   const auto& all = view->all();
   EXPECT_EQ(all.getEnabledState(1), UxEnabledState::Enabled);
   EXPECT_EQ(all.getEnabledState(3), UxEnabledState::Disabled);
@@ -146,26 +147,25 @@ TEST(WalletNetworksView, StatesListsAndLookups) {
 TEST(WalletOverviewView, ChangedValuesSignalInOrderAndOnlyOnce) {
   OverviewInterface module;
   auto view = OverviewView::newView(module);
-  SignalOrder order(*view,
-                    {"nameChanged", "mixedcaseAddressChanged", "currencyBalanceChanged",
-                     "ensChanged", "balanceLoadingChanged", "colorIdChanged", "emojiChanged",
-                     "isAllAccountsChanged", "hideWatchAccountsChanged", "colorIdsChanged",
-                     "isWatchOnlyAccountChanged"});
+  SignalOrder order(
+      *view, {"nameChanged", "mixedcaseAddressChanged", "currencyBalanceChanged", "ensChanged",
+              "balanceLoadingChanged", "colorIdChanged", "emojiChanged", "isAllAccountsChanged",
+              "hideWatchAccountsChanged", "colorIdsChanged", "isWatchOnlyAccountChanged"});
   OverviewItem all;
   all.isAllAccounts = true;
   all.hideWatchAccounts = true;
   all.colorIds = {"A", "B", "C"};
   view->setData(all);
-  EXPECT_EQ(order.take(), (Lines{"colorIdsChanged", "isAllAccountsChanged", "hideWatchAccountsChanged"}));
+  EXPECT_EQ(order.take(),
+            (Lines{"colorIdsChanged", "isAllAccountsChanged", "hideWatchAccountsChanged"}));
   EXPECT_EQ(view->getColorIds().stringVal(), "A;B;C");
 
   OverviewItem one{"Main", "0xAb", "me.eth", true, "A", "x", true, false, false, {}};
   view->setData(one);
   EXPECT_EQ(order.take(),
             (Lines{"nameChanged", "mixedcaseAddressChanged", "ensChanged", "balanceLoadingChanged",
-                   "colorIdChanged", "colorIdsChanged", "emojiChanged",
-                   "isWatchOnlyAccountChanged", "isAllAccountsChanged",
-                   "hideWatchAccountsChanged"}));
+                   "colorIdChanged", "colorIdsChanged", "emojiChanged", "isWatchOnlyAccountChanged",
+                   "isAllAccountsChanged", "hideWatchAccountsChanged"}));
   view->setData(one);
   view->setCurrencyBalance(shared_models::CurrencyAmount::newCurrencyAmount());
   EXPECT_EQ(order.take(), (Lines{"currencyBalanceChanged"}));
@@ -192,10 +192,12 @@ TEST(WalletAccountsModel, ReplacingRowsResetsThenCountsThenNamesEachRow) {
                                                shared_models::CurrencyAmount::newCurrencyAmount(),
                                                "x", "k", createdAt, false, false);
   };
-  model->setItems({row("One", "0xaBc1", 1), row("Two", "0xdef2", 4102444800), row("Three", "0x3", 0)});
+  model->setItems(
+      {row("One", "0xaBc1", 1), row("Two", "0xdef2", 4102444800), row("Three", "0x3", 0)});
   EXPECT_EQ(log.lines, (Lines{"reset", "count", "item 0xaBc1", "item 0xdef2", "item 0x3"}));
-  EXPECT_EQ(shared_models::test::roleAt(*model, 1, WalletSectionAccountsModel::CreatedAt).toLongLong(),
-            4102444800);
+  EXPECT_EQ(
+      shared_models::test::roleAt(*model, 1, WalletSectionAccountsModel::CreatedAt).toLongLong(),
+      4102444800);
   EXPECT_FALSE(shared_models::test::roleAt(*model, 3, WalletSectionAccountsModel::Name).isValid());
   EXPECT_EQ(model->getNameByAddress("0xABC1"), "One");
   EXPECT_EQ(model->getEmojiByAddress("0x9"), "");

@@ -153,9 +153,9 @@ TEST_F(CardMigrationWalkTest, TheProfileMovesAfterItsPhraseIsWrittenDownAndTheAp
   ASSERT_EQ(terminated_.size(), 1U);
   EXPECT_TRUE(terminated_[0].lastStepInTheCurrentFlow);
   EXPECT_EQ(quits_, 1);
-  EXPECT_EQ(logs_.withMessage("restart the app because of successfully migrated profile keypair")
-                .size(),
-            1U);
+  EXPECT_EQ(
+      logs_.withMessage("restart the app because of successfully migrated profile keypair").size(),
+      1U);
   backend::setDatabaseBlockedForMigration(false);
 }
 

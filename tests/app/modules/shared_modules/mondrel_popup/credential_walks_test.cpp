@@ -74,8 +74,7 @@ class CredentialWalkTest : public CardWalkTest,
 
   // The last answer of a metadata write (which needs the PIN), given that PIN.
   std::string writeWithPin(const char* pin) {
-    const auto answers =
-        collectAnswers([&] { service_->startStoreMetadataFlow("Card", pin, {}); });
+    const auto answers = collectAnswers([&] { service_->startStoreMetadataFlow("Card", pin, {}); });
     if (answers.empty()) return "no answer";
     return answers.back().first + "/" + answers.back().second.error;
   }

@@ -18,13 +18,22 @@ class KeyPairStepsTest : public PopupTest {
 };
 
 TEST_F(KeyPairStepsTest, StepsOutsideTheirFlowsDoNothing) {
-  const T types[] = {T::SelectExistingKeyPair, T::EnterSeedPhrase, T::WrongSeedPhrase,
-                     T::SeedPhraseAlreadyInUse, T::SeedPhraseEnterWords, T::MigratingKeyPair,
-                     T::KeyPairMigrateSuccess, T::KeyPairMigrateFailure,
-                     T::ManageMondrelAccounts, T::CreatingAccountNewSeedPhrase,
-                     T::CreatingAccountNewSeedPhraseSuccess, T::CreatingAccountOldSeedPhrase,
-                     T::CreatingAccountOldSeedPhraseFailure, T::ImportingFromMondrel,
-                     T::ImportingFromMondrelSuccess, T::ImportingFromMondrelFailure};
+  const T types[] = {T::SelectExistingKeyPair,
+                     T::EnterSeedPhrase,
+                     T::WrongSeedPhrase,
+                     T::SeedPhraseAlreadyInUse,
+                     T::SeedPhraseEnterWords,
+                     T::MigratingKeyPair,
+                     T::KeyPairMigrateSuccess,
+                     T::KeyPairMigrateFailure,
+                     T::ManageMondrelAccounts,
+                     T::CreatingAccountNewSeedPhrase,
+                     T::CreatingAccountNewSeedPhraseSuccess,
+                     T::CreatingAccountOldSeedPhrase,
+                     T::CreatingAccountOldSeedPhraseFailure,
+                     T::ImportingFromMondrel,
+                     T::ImportingFromMondrelSuccess,
+                     T::ImportingFromMondrelFailure};
   for (const T type : types) {
     SCOPED_TRACE(toString(type));
     const auto state = show(type, F::RenameMondrel);
@@ -88,8 +97,8 @@ TEST_F(KeyPairStepsTest, ImportTakesTheCardsAccountsOneAtATime) {
   }
   view().setKeyPairHelper(helper);
   auto item = shared_models::KeyPairItem::newKeyPairItem("0xk");
-  item->addAccount(shared_models::KeyPairAccountItem::newKeyPairAccountItem(
-      "", "m/44'/60'/0'/0/0", "0xaddr0", "0xpub0"));
+  item->addAccount(shared_models::KeyPairAccountItem::newKeyPairAccountItem("", "m/44'/60'/0'/0/0",
+                                                                            "0xaddr0", "0xpub0"));
   controller().setKeyPairForProcessing(item);
   const auto manage = show(T::ManageMondrelAccounts, F::ImportFromMondrel);
   popup_->onSecondaryActionClicked();

@@ -77,8 +77,8 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
     settings_->init();
     network_ = std::make_unique<network::NetworkService>(events_, *settings_);
     tokens_ = qml::makeBridged<token::TokenService>(events_, *pool_, *network_);
-    wallet_ = qml::makeBridged<wallet_account::WalletAccountService>(events_, *pool_, *settings_,
-                                                                     *service_, *tokens_, *network_);
+    wallet_ = qml::makeBridged<wallet_account::WalletAccountService>(
+        events_, *pool_, *settings_, *service_, *tokens_, *network_);
     wallet_->init();
     privacy_ = privacy::PrivacyService::newService(events_, *settings_, *service_);
     mnemonic_ = privacy_->getMnemonic();
@@ -255,8 +255,7 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
     account->emoji = "x";
     const std::string keyUid = keys["keyUid"].get<std::string>();
     EXPECT_EQ(wallet_->addNewSeedPhraseKeypair(phrase, accounts::test::kPassword, true, keyUid,
-                                               name, keys["address"].get<std::string>(),
-                                               {account}),
+                                               name, keys["address"].get<std::string>(), {account}),
               "");
     return keyUid;
   }

@@ -220,9 +220,9 @@ TEST_F(MondrelPopupModuleTest, RepeatedPinIsComparedWhileTyped) {
     bool result;
     bool match;
   };
-  for (const Typed t : {Typed{"123", true, false}, Typed{"124", false, false},
-                        Typed{kPin, true, true}, Typed{"1234567", false, false},
-                        Typed{"12345", true, false}, Typed{"", true, false}}) {
+  for (const Typed t :
+       {Typed{"123", true, false}, Typed{"124", false, false}, Typed{kPin, true, true},
+        Typed{"1234567", false, false}, Typed{"12345", true, false}, Typed{"", true, false}}) {
     EXPECT_EQ(popup_->checkRepeatedMondrelPinWhileTyping(t.text), t.result) << t.text;
     EXPECT_EQ(controller().getPinMatch(), t.match) << t.text;
   }
@@ -271,9 +271,9 @@ TEST_P(PopupTerminationTest, ACardSyncIsHandedOverOnlyAfterAProvedPin) {
   ASSERT_EQ(syncRequests_.size(), 1U);
   EXPECT_EQ(syncRequests_[0].pin, c.pin);
   EXPECT_EQ(syncRequests_[0].keyUid, std::string("0x") + c.eventKeyUid);
-  EXPECT_EQ(syncRequests_[0].uniqueIdentifier + syncRequests_[0].password +
-                syncRequests_[0].mondrelUid,
-            "");
+  EXPECT_EQ(
+      syncRequests_[0].uniqueIdentifier + syncRequests_[0].password + syncRequests_[0].mondrelUid,
+      "");
   // No card answer reaches the popup while the sync runs.
   signal("mondrel.flow-result", {{"error", "no-pcsc"}});
   EXPECT_EQ(toString(view().currentStateObj()->stateType()), toString(c.step));
@@ -289,28 +289,27 @@ using T = MondrelPopupStateType;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopupTerminationTest,
-    ::testing::Values(
-        EndCase{"ChangedPin", "MainModule", F::ChangeMondrelPin, T::ChangingMondrelPinSuccess,
-                "123456", "abc", false, true},
-        EndCase{"ShortPin", "MainModule", F::ChangeMondrelPin, T::ChangingMondrelPinSuccess,
-                "12345", "abc", false, false},
-        EndCase{"LongPin", "MainModule", F::ChangeMondrelPin, T::ChangingMondrelPinSuccess,
-                "1234567", "abc", false, false},
-        EndCase{"NoKeyUid", "MainModule", F::RenameMondrel, T::MondrelRenameSuccess, "123456", "",
-                false, false},
-        EndCase{"AlreadySyncing", "MainModule", F::RenameMondrel, T::MondrelRenameSuccess,
-                "123456", "abc", true, false},
-        EndCase{"Authentication", "MainModule", F::Authentication, T::EnterPin, "123456", "abc",
-                false, false},
-        EndCase{"UnlockFlow", "MainModule", F::UnlockMondrel, T::UnlockMondrelSuccess, "123456",
-                "abc", false, false},
-        // A refused new PIN must not go to the card as the one to sync with.
-        EndCase{"EndedOnAFailureStep", "MainModule", F::ChangeMondrelPin,
-                T::ChangingMondrelPinFailure, "123456", "abc", false, false},
-        EndCase{"StartupHost", "SartupModule", F::ChangeMondrelPin, T::ChangingMondrelPinSuccess,
-                "123456", "abc", false, false},
-        EndCase{"HostSpeltOtherwise", "sartupModule", F::ChangeMondrelPin,
-                T::ChangingMondrelPinSuccess, "123456", "abc", false, true}),
+    ::testing::Values(EndCase{"ChangedPin", "MainModule", F::ChangeMondrelPin,
+                              T::ChangingMondrelPinSuccess, "123456", "abc", false, true},
+                      EndCase{"ShortPin", "MainModule", F::ChangeMondrelPin,
+                              T::ChangingMondrelPinSuccess, "12345", "abc", false, false},
+                      EndCase{"LongPin", "MainModule", F::ChangeMondrelPin,
+                              T::ChangingMondrelPinSuccess, "1234567", "abc", false, false},
+                      EndCase{"NoKeyUid", "MainModule", F::RenameMondrel, T::MondrelRenameSuccess,
+                              "123456", "", false, false},
+                      EndCase{"AlreadySyncing", "MainModule", F::RenameMondrel,
+                              T::MondrelRenameSuccess, "123456", "abc", true, false},
+                      EndCase{"Authentication", "MainModule", F::Authentication, T::EnterPin,
+                              "123456", "abc", false, false},
+                      EndCase{"UnlockFlow", "MainModule", F::UnlockMondrel, T::UnlockMondrelSuccess,
+                              "123456", "abc", false, false},
+                      // A refused new PIN must not go to the card as the one to sync with.
+                      EndCase{"EndedOnAFailureStep", "MainModule", F::ChangeMondrelPin,
+                              T::ChangingMondrelPinFailure, "123456", "abc", false, false},
+                      EndCase{"StartupHost", "SartupModule", F::ChangeMondrelPin,
+                              T::ChangingMondrelPinSuccess, "123456", "abc", false, false},
+                      EndCase{"HostSpeltOtherwise", "sartupModule", F::ChangeMondrelPin,
+                              T::ChangingMondrelPinSuccess, "123456", "abc", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MondrelPopupModuleTest, AnUnfinishedEndCarriesOnlyTheHostAndTheTempDataIsGone) {
@@ -354,9 +353,8 @@ TEST_F(MondrelPopupModuleTest, SelectedKeyPairMustPairPathsWithAddresses) {
   card.accountsAddresses = {"0x1", "0x2", "0x3"};
   controller().setSelectedKeyPair(true, {"m/1", "m/2"}, card);
   EXPECT_FALSE(controller().getSelectedKeyPairIsProfile());
-  EXPECT_EQ(logs_.withMessage("selected keypair has different number of paths and addresses")
-                .size(),
-            1U);
+  EXPECT_EQ(
+      logs_.withMessage("selected keypair has different number of paths and addresses").size(), 1U);
   controller().buildSeedPhrasesFromIndexes({});
   EXPECT_EQ(controller().getSeedPhrase(), "");
   controller().buildSeedPhrasesFromIndexes({0, 1, 2});

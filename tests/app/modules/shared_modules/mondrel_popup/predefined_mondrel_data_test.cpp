@@ -1,8 +1,8 @@
+#include "app/modules/shared_modules/mondrel_popup/internal/predefined_mondrel_data.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/modules/shared_modules/mondrel_popup/internal/predefined_mondrel_data.h"
 
 namespace velkor::mondrel_popup::test {
 namespace {

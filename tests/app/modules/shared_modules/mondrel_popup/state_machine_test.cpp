@@ -92,8 +92,8 @@ TEST_F(StateMachineTest, ANewViewAndItsSettersAsQmlSeesThem) {
 
 TEST_F(StateMachineTest, BackReturnsTheVeryStateWithItsOwnFields) {
   popup_->init(true);
-  const auto password = std::dynamic_pointer_cast<EnterPasswordState>(
-      show(T::EnterPassword, F::Authentication));
+  const auto password =
+      std::dynamic_pointer_cast<EnterPasswordState>(show(T::EnterPassword, F::Authentication));
   password->success = true;
   show(T::BiometricsPasswordFailed, F::Authentication, password);
   popup_->onBackActionClicked();
@@ -109,11 +109,11 @@ TEST_F(StateMachineTest, BackReturnsTheVeryStateWithItsOwnFields) {
 
 TEST_F(StateMachineTest, StepsThatDoNotCancelChangeNothingOnCancel) {
   popup_->init(true);
-  for (const T type : {T::UnlockingMondrel, T::KeyPairMigrateSuccess, T::MigratingKeyPair,
-                       T::RenamingMondrel, T::ChangingMondrelPin, T::ChangingMondrelPuk,
-                       T::ChangingMondrelPairingCode, T::CopyingMondrel,
-                       T::CreatingAccountNewSeedPhrase, T::CreatingAccountOldSeedPhrase,
-                       T::ImportingFromMondrel}) {
+  for (const T type :
+       {T::UnlockingMondrel, T::KeyPairMigrateSuccess, T::MigratingKeyPair, T::RenamingMondrel,
+        T::ChangingMondrelPin, T::ChangingMondrelPuk, T::ChangingMondrelPairingCode,
+        T::CopyingMondrel, T::CreatingAccountNewSeedPhrase, T::CreatingAccountOldSeedPhrase,
+        T::ImportingFromMondrel}) {
     const auto state = show(type, F::RenameMondrel);
     popup_->onCancelActionClicked();
     EXPECT_EQ(view().currentStateObj(), state) << toString(type);

@@ -12,8 +12,7 @@ const qml::BridgedType<BookmarkModel>& BookmarkModel::bridgedType() {
       "Model",
       qml::QAbstractListModel::staticMetaObject(),
       {B::signal(kModelChanged), B::signal(kCountChanged)},
-      {B::slot("getCount", &M::getCount),
-       B::slot("rowData", &M::rowData, {"index", "column"}),
+      {B::slot("getCount", &M::getCount), B::slot("rowData", &M::rowData, {"index", "column"}),
        B::slot("getBookmarkIndexByUrl", &M::getBookmarkIndexByUrl, {"url"})},
       {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
   return type;
@@ -31,10 +30,17 @@ void BookmarkModel::data(const qml::QModelIndex& index, int role, qml::QVariant&
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const BookmarkItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Name: result.setStringVal(item.getName()); break;
-    case Url: result.setStringVal(item.getUrl()); break;
-    case ImageUrl: result.setStringVal(item.getImageUrl()); break;
-    default: break;
+    case Name:
+      result.setStringVal(item.getName());
+      break;
+    case Url:
+      result.setStringVal(item.getUrl());
+      break;
+    case ImageUrl:
+      result.setStringVal(item.getImageUrl());
+      break;
+    default:
+      break;
   }
 }
 

@@ -58,8 +58,7 @@ void BookmarkModule::onBoomarkStored(const std::string& url, const std::string& 
 void BookmarkModule::onBookmarkDeleted(const std::string& url) { view_->removeBookmarkByUrl(url); }
 
 void BookmarkModule::onBookmarkUpdated(const std::string& oldUrl, const std::string& newUrl,
-                                       const std::string& newName,
-                                       const std::string& newImageUrl) {
+                                       const std::string& newName, const std::string& newImageUrl) {
   view_->updateBookmarkByUrl(oldUrl, initItem(newName, newUrl, newImageUrl));
 }
 

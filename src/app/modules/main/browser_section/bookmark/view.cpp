@@ -9,8 +9,7 @@ const qml::BridgedType<BookmarkView>& BookmarkView::bridgedType() {
       "View",
       qml::QObject::staticMetaObject(),
       {B::signal(kModelChanged)},
-      {B::slot("getModel", &V::getModel),
-       B::slot("addBookmark", &V::addBookmark, {"url", "name"}),
+      {B::slot("getModel", &V::getModel), B::slot("addBookmark", &V::addBookmark, {"url", "name"}),
        B::slot("deleteBookmark", &V::deleteBookmark, {"url"}),
        B::slot("updateBookmark", &V::updateBookmark, {"oldUrl", "newUrl", "newName"})},
       {B::property("model", qml::QMetaType::QVariant, "getModel", {}, kModelChanged)}};

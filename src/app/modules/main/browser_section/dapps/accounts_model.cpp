@@ -23,17 +23,25 @@ int DappAccountsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void DappAccountsModel::data(const qml::QModelIndex& index, int role,
-                             qml::QVariant& result) const {
+void DappAccountsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const auto& account = items_[static_cast<std::size_t>(index.row())];
   if (account == nullptr) return;
   switch (role) {
-    case Name: result.setStringVal(account->name); break;
-    case Address: result.setStringVal(account->address); break;
-    case ColorId: result.setStringVal(account->colorId); break;
-    case Emoji: result.setStringVal(account->emoji); break;
-    default: break;
+    case Name:
+      result.setStringVal(account->name);
+      break;
+    case Address:
+      result.setStringVal(account->address);
+      break;
+    case ColorId:
+      result.setStringVal(account->colorId);
+      break;
+    case Emoji:
+      result.setStringVal(account->emoji);
+      break;
+    default:
+      break;
   }
 }
 

@@ -7,12 +7,12 @@ namespace velkor::browser_section {
 const qml::BridgedType<DappsModel>& DappsModel::bridgedType() {
   using B = qml::BridgedType<DappsModel>;
   using M = DappsModel;
-  static const B type{"DappsModel",
-                      qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal(kModelChanged), B::signal(kCountChanged)},
-                      {B::slot("getCount", &M::getCount),
-                       B::slot("rowData", &M::rowData, {"index", "column"})},
-                      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
+  static const B type{
+      "DappsModel",
+      qml::QAbstractListModel::staticMetaObject(),
+      {B::signal(kModelChanged), B::signal(kCountChanged)},
+      {B::slot("getCount", &M::getCount), B::slot("rowData", &M::rowData, {"index", "column"})},
+      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
 
@@ -26,9 +26,14 @@ void DappsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& re
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const DappsItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Name: result.setStringVal(item.name); break;
-    case Accounts: result.assign(qml::QVariant(*item.accounts)); break;
-    default: break;
+    case Name:
+      result.setStringVal(item.name);
+      break;
+    case Accounts:
+      result.assign(qml::QVariant(*item.accounts));
+      break;
+    default:
+      break;
   }
 }
 

@@ -15,7 +15,8 @@ DappsModule::DappsModule(BrowserSectionInterface& delegate,
     : delegate_(delegate),
       view_(DappsView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<DappsController>(dappPermissionsService, walletAccountService)) {}
+      controller_(std::make_unique<DappsController>(dappPermissionsService, walletAccountService)) {
+}
 
 DappsModule::~DappsModule() { dispose(); }
 

@@ -67,8 +67,7 @@ void ProviderController::authenticateUser(const std::string& keyUid) {
   events_.emit(mondrel_popup::kSharedMondreModuleAuthenticateUser, args);
 }
 
-bool ProviderController::hasWeb3Permission(const std::string& origin,
-                                           const std::string& address) {
+bool ProviderController::hasWeb3Permission(const std::string& origin, const std::string& address) {
   // The service answers from what it has read; a page may ask before the
   // permissions screen ever did.
   if (!permissionsRead_) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/modules/main/browser_section/value_error.h"
-#include "app_service/service/provider/service.h"
 #include "app_service/service/network/dto/network_dto.h"
+#include "app_service/service/provider/service.h"
 
 namespace velkor::browser_section {
 
@@ -21,8 +21,8 @@ class ProviderInterface {
   [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
   virtual void setDappsAddress(const std::string& /*value*/) { unimplemented(); }
   virtual void onDappAddressChanged(const std::string& /*value*/) { unimplemented(); }
-  virtual void postMessage(const std::string& /*payloadMethod*/,
-                           const std::string& /*requestType*/, const std::string& /*message*/) {
+  virtual void postMessage(const std::string& /*payloadMethod*/, const std::string& /*requestType*/,
+                           const std::string& /*message*/) {
     unimplemented();
   }
   [[nodiscard]] virtual provider::EnsResourceUrl ensResourceURL(const std::string& /*ens*/,

@@ -13,8 +13,10 @@ namespace {
 constexpr std::array<std::string_view, 3> kAccountMethods{"eth_accounts", "eth_requestAccounts",
                                                           "eth_coinbase"};
 constexpr std::array<std::string_view, 7> kSigningMethods{
-    "personal_sign",        "eth_sign",           "eth_signTypedData",  "eth_signTypedData_v3",
-    "eth_signTypedData_v4", "eth_sendTransaction", "eth_signTransaction"};
+    "personal_sign",        "eth_sign",
+    "eth_signTypedData",    "eth_signTypedData_v3",
+    "eth_signTypedData_v4", "eth_sendTransaction",
+    "eth_signTransaction"};
 
 std::string lowered(std::string_view text) {
   std::string out(text);
@@ -25,9 +27,9 @@ std::string lowered(std::string_view text) {
 
 bool isLoopbackHost(const std::string& host) {
   if (host == "localhost" || host == "::1" || host == "[::1]") return true;
-  return host.rfind("127.", 0) == 0 &&
-         std::all_of(host.begin(), host.end(),
-                     [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); });
+  return host.rfind("127.", 0) == 0 && std::all_of(host.begin(), host.end(), [](char c) {
+           return c == '.' || std::isdigit(static_cast<unsigned char>(c));
+         });
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ std::string requestMethod(const PageJson& message) {
   if (payload == message.end() || !payload->is_object()) return {};
   const auto method = payload->find("method");
   return method != payload->end() && method->is_string() ? method->get<std::string>()
-                                                        : std::string();
+                                                         : std::string();
 }
 
 std::string errorResult(const PageJson& message, int code, std::string_view text) {

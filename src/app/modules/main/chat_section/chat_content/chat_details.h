@@ -62,9 +62,7 @@ class ChatDetails : public qml::Bridged<ChatDetails> {
   [[nodiscard]] std::string getEmoji() const { return v_.emoji; }
   [[nodiscard]] std::string getDescription() const { return v_.description; }
   [[nodiscard]] bool getHasUnreadMessages() const { return v_.hasUnreadMessages; }
-  [[nodiscard]] int getNotificationCount() const {
-    return static_cast<int>(v_.notificationsCount);
-  }
+  [[nodiscard]] int getNotificationCount() const { return static_cast<int>(v_.notificationsCount); }
   [[nodiscard]] bool getMuted() const { return v_.muted; }
   [[nodiscard]] int getPosition() const { return static_cast<int>(v_.position); }
   [[nodiscard]] bool getIsMutualContact() const { return v_.isContact; }
@@ -87,9 +85,7 @@ class ChatDetails : public qml::Bridged<ChatDetails> {
   }
   void setMuted(bool value) { set(v_.muted, value, kMutedChanged); }
   void setIsMutualContact(bool value) { set(v_.isContact, value, kIsMutualContactChanged); }
-  void setIsUntrustworthy(bool value) {
-    set(v_.isUntrustworthy, value, kIsUntrustworthyChanged);
-  }
+  void setIsUntrustworthy(bool value) { set(v_.isUntrustworthy, value, kIsUntrustworthyChanged); }
   void setActive(bool value) { set(active_, value, kActiveChanged); }
   void setBlocked(bool value) { set(v_.blocked, value, kBlockedChanged); }
 

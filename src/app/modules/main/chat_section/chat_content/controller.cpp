@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "app/modules/main/chat_section/chat_content/pin_and_reaction_handlers.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/community/community_events.h"
@@ -16,7 +17,6 @@
 #include "app_service/service/message/message_events.h"
 #include "app_service/service/message/service.h"
 #include "app_service/service/node_configuration/service.h"
-#include "app/modules/main/chat_section/chat_content/pin_and_reaction_handlers.h"
 #include "logging/logger.h"
 #include "qml_bridge/logic/url_helpers.h"
 
@@ -25,7 +25,6 @@ namespace velkor::chat_section {
 namespace {
 
 const logging::Logger kLog{"chat-section-module"};
-
 
 std::string exportText(const std::vector<shared_models::MessageModelItemPtr>& rows) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -54,7 +53,8 @@ ChatContentController::ChatContentController(ChatContentInterface& delegate,
       services_(services) {}
 
 void ChatContentController::init() {
-  isOneToOne_ = services_.chatService.getChatById(chatId_, false).chatType == chat::ChatType::OneToOne;
+  isOneToOne_ =
+      services_.chatService.getChatById(chatId_, false).chatType == chat::ChatType::OneToOne;
   registerPinHandlers();
   registerContactHandlers();
   registerChatHandlers();
@@ -83,7 +83,8 @@ void ChatContentController::registerContactHandlers() {
   events_.on(contacts::kEventContactUntrustworthy, byTrust);
   events_.on(contacts::kEventContactTrusted, byTrust);
   events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
-  events_.on(contacts::kEventContactUpdated, reading<contacts::ContactArgs>([this](const auto& args) {
+  events_.on(contacts::kEventContactUpdated,
+             reading<contacts::ContactArgs>([this](const auto& args) {
                delegate_.onContactDetailsUpdated(args.contactId);
                if (args.contactId == chatId_) delegate_.onMutualContactChanged();
              }));
@@ -169,8 +170,7 @@ std::pair<std::string, std::string> ChatContentController::getTransactionDetails
   return services_.messageService.getTransactionDetails(message);
 }
 
-std::vector<wallet_account::WalletAccountDtoPtr> ChatContentController::getWalletAccounts()
-    const {
+std::vector<wallet_account::WalletAccountDtoPtr> ChatContentController::getWalletAccounts() const {
   return services_.messageService.getWalletAccounts();
 }
 

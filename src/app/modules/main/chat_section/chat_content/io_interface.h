@@ -50,8 +50,7 @@ class ChatContentInterface {
                                  const std::string& /*reactionId*/) {
     fail();
   }
-  virtual void toggleReactionFromOthers(const std::string& /*messageId*/,
-                                        std::int64_t /*emojiId*/,
+  virtual void toggleReactionFromOthers(const std::string& /*messageId*/, std::int64_t /*emojiId*/,
                                         const std::string& /*reactionId*/,
                                         const std::string& /*reactedBy*/) {
     fail();

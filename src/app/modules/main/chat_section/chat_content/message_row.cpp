@@ -16,17 +16,17 @@ shared_models::MessageModelItemPtr buildMessageRow(const message::MessageDto& me
       tx.transactionHash, tx.commandState, tx.signature);
   const contacts::ContactDetails& sender = parts.sender;
   return shared_models::MessageModelItem::initItem(
-      message.id, message.communityId, message.responseTo, message.from,
-      sender.defaultDisplayName, sender.optionalName, sender.icon, sender.colorHash, amISender,
-      sender.dto.added, message.outgoingDuduve, std::move(parts.messageText), message.text,
-      message.parsedText, message.image, message::containsContactMentions(message), message.seen,
-      message.timestamp, message.clock, message.contentType, message.messageType,
-      message.contactRequestState, message.sticker.url, message.sticker.pack, message.links,
-      std::move(transaction), message::mentionedUsersPks(message), sender.dto.trustDuduve,
-      sender.dto.ensVerified, message.discordMessage, "", message.mentioned,
-      message.quotedMessage.from, message.quotedMessage.text, std::move(parts.quotedText),
-      message.quotedMessage.contentType, message.quotedMessage.deleted,
-      message.quotedMessage.discordMessage, std::move(parts.quotedAuthor), message.albumId,
+      message.id, message.communityId, message.responseTo, message.from, sender.defaultDisplayName,
+      sender.optionalName, sender.icon, sender.colorHash, amISender, sender.dto.added,
+      message.outgoingDuduve, std::move(parts.messageText), message.text, message.parsedText,
+      message.image, message::containsContactMentions(message), message.seen, message.timestamp,
+      message.clock, message.contentType, message.messageType, message.contactRequestState,
+      message.sticker.url, message.sticker.pack, message.links, std::move(transaction),
+      message::mentionedUsersPks(message), sender.dto.trustDuduve, sender.dto.ensVerified,
+      message.discordMessage, "", message.mentioned, message.quotedMessage.from,
+      message.quotedMessage.text, std::move(parts.quotedText), message.quotedMessage.contentType,
+      message.quotedMessage.deleted, message.quotedMessage.discordMessage,
+      std::move(parts.quotedAuthor), message.albumId,
       inAlbum ? std::vector<std::string>{message.image} : std::vector<std::string>{},
       inAlbum ? std::vector<std::string>{message.id} : std::vector<std::string>{},
       message.albumImagesCount);

@@ -50,9 +50,7 @@ class ChatContentModule final : public ChatContentInterface {
     return view_->chatDetails().getNotificationCount();
   }
   [[nodiscard]] bool belongsToCommunity() const { return controller_->belongsToCommunity(); }
-  [[nodiscard]] bool isUsersListAvailable() const {
-    return controller_->isUsersListAvailable();
-  }
+  [[nodiscard]] bool isUsersListAvailable() const { return controller_->isUsersListAvailable(); }
   [[nodiscard]] bool isDisposed() const { return disposed_; }
   [[nodiscard]] ChatContentView& view() const { return *view_; }
   [[nodiscard]] ChatContentController& controller() const { return *controller_; }
@@ -72,9 +70,7 @@ class ChatContentModule final : public ChatContentInterface {
   void toggleReactionFromOthers(const std::string& messageId, std::int64_t emojiId,
                                 const std::string& reactionId,
                                 const std::string& reactedBy) override;
-  void unpinMessage(const std::string& messageId) override {
-    controller_->unpinMessage(messageId);
-  }
+  void unpinMessage(const std::string& messageId) override { controller_->unpinMessage(messageId); }
 
   // ---- contact and chat changes ----
   void onChatMuted() override { view_->setMuted(true); }

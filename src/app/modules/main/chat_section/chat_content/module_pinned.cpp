@@ -95,8 +95,7 @@ void ChatContentModule::onReactionRemoved(const std::string& messageId, std::int
   view_->pinnedModel().removeReaction(messageId, emoji, reactionId, true);
 }
 
-void ChatContentModule::toggleReactionFromOthers(const std::string& messageId,
-                                                 std::int64_t emojiId,
+void ChatContentModule::toggleReactionFromOthers(const std::string& messageId, std::int64_t emojiId,
                                                  const std::string& reactionId,
                                                  const std::string& reactedBy) {
   shared_models::EmojiId emoji{};

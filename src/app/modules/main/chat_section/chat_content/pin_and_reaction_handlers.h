@@ -14,7 +14,8 @@ template <typename Emitter, typename Delegate>
 void hearPinsAndReactions(Emitter& events, const std::string& chatId, Delegate& delegate) {
   events.on(message::kEventMessagePinned,
             reading<message::MessagePinnedArgs>([&chatId, &delegate](const auto& args) {
-              if (args.chatId == chatId) delegate.onPinMessage(args.messageId, args.actionInitiatedBy);
+              if (args.chatId == chatId)
+                delegate.onPinMessage(args.messageId, args.actionInitiatedBy);
             }));
   events.on(message::kEventMessageUnpinned,
             reading<message::MessagePinnedArgs>([&chatId, &delegate](const auto& args) {

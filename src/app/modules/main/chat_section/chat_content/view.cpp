@@ -36,11 +36,10 @@ const qml::BridgedType<ChatContentView>& ChatContentView::bridgedType() {
        B::property("usersModule", T::QVariant, "getUsersModule"),
        B::property("pinnedMessagesModel", T::QVariant, "getPinnedMessagesModel"),
        B::property("chatDetails", T::QVariant, "getChatDetails", {}, kChatDetailsChanged),
-       B::property("viewOnlyPermissionsSatisfied", T::Bool, "getViewOnlyPermissionsSatisfied",
-                   {}, kViewOnlyPermissionsSatisfiedChanged),
-       B::property("viewAndPostPermissionsSatisfied", T::Bool,
-                   "getViewAndPostPermissionsSatisfied", {},
-                   kViewAndPostPermissionsSatisfiedChanged)}};
+       B::property("viewOnlyPermissionsSatisfied", T::Bool, "getViewOnlyPermissionsSatisfied", {},
+                   kViewOnlyPermissionsSatisfiedChanged),
+       B::property("viewAndPostPermissionsSatisfied", T::Bool, "getViewAndPostPermissionsSatisfied",
+                   {}, kViewAndPostPermissionsSatisfiedChanged)}};
   return type;
 }
 

@@ -22,8 +22,7 @@ struct CommunityTokenItem {
 };
 
 [[nodiscard]] CommunityTokenItem initTokenItem(
-    const community_tokens::CommunityTokenDto& tokenDto,
-    const network::NetworkDtoPtr& network,
+    const community_tokens::CommunityTokenDto& tokenDto, const network::NetworkDtoPtr& network,
     std::vector<collectible::CollectibleOwnerPtr> tokenOwners, std::string accountName,
     std::int64_t remainingSupply);
 

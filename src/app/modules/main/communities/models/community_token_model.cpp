@@ -1,7 +1,6 @@
 #include "app/modules/main/communities/models/community_token_model.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utility>
 
 namespace velkor::communities {
@@ -122,7 +121,8 @@ void CommunityTokenModel::appendItem(CommunityTokenItem item) {
 
 int CommunityTokenModel::findRow(std::int64_t chainId, std::string_view contractAddress) const {
   for (std::size_t row = 0; row < items_.size(); ++row) {
-    if (items_[row].tokenDto.chainId == chainId && items_[row].tokenDto.address == contractAddress) {
+    if (items_[row].tokenDto.chainId == chainId &&
+        items_[row].tokenDto.address == contractAddress) {
       return static_cast<int>(row);
     }
   }

@@ -9,10 +9,10 @@ CuratedCommunityItem initCuratedCommunityItem(
     std::string banner, std::string color, std::string tags, std::int64_t members,
     std::int64_t activeMembers, bool featured,
     const std::vector<shared_models::TokenPermissionItem>& permissions) {
-  CuratedCommunityItem item{std::move(id),     std::move(name),  std::move(description),
-                            available,         std::move(icon),  std::move(banner),
-                            std::move(color),  std::move(tags),  members,
-                            activeMembers,     featured,         nullptr};
+  CuratedCommunityItem item{std::move(id),    std::move(name), std::move(description),
+                            available,        std::move(icon), std::move(banner),
+                            std::move(color), std::move(tags), members,
+                            activeMembers,    featured,        nullptr};
   item.permissionModel = shared_models::TokenPermissionsModel::newTokenPermissionsModel();
   if (!permissions.empty()) item.permissionModel->setItems(permissions);
   return item;

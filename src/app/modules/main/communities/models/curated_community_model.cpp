@@ -30,22 +30,47 @@ void CuratedCommunityModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const CuratedCommunityItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Id: result.setStringVal(item.id); break;
-    case Available: result.setBoolVal(item.available); break;
-    case Name: result.setStringVal(item.name); break;
-    case Description: result.setStringVal(item.description); break;
-    case Icon: result.setStringVal(item.icon); break;
-    case Banner: result.setStringVal(item.banner); break;
-    case Featured: result.setBoolVal(item.featured); break;
-    case Members: result.setIntVal(item.members); break;
-    case ActiveMembers: result.setIntVal(item.activeMembers); break;
-    case Popularity: result.setIntVal(index.row()); break;
-    case Color: result.setStringVal(item.color); break;
-    case Tags: result.setStringVal(item.tags); break;
+    case Id:
+      result.setStringVal(item.id);
+      break;
+    case Available:
+      result.setBoolVal(item.available);
+      break;
+    case Name:
+      result.setStringVal(item.name);
+      break;
+    case Description:
+      result.setStringVal(item.description);
+      break;
+    case Icon:
+      result.setStringVal(item.icon);
+      break;
+    case Banner:
+      result.setStringVal(item.banner);
+      break;
+    case Featured:
+      result.setBoolVal(item.featured);
+      break;
+    case Members:
+      result.setIntVal(item.members);
+      break;
+    case ActiveMembers:
+      result.setIntVal(item.activeMembers);
+      break;
+    case Popularity:
+      result.setIntVal(index.row());
+      break;
+    case Color:
+      result.setStringVal(item.color);
+      break;
+    case Tags:
+      result.setStringVal(item.tags);
+      break;
     case PermissionsModel:
       if (item.permissionModel) result.assign(qml::QVariant(*item.permissionModel));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -81,9 +106,9 @@ void CuratedCommunityModel::addItem(const CuratedCommunityItem& item) {
   const std::int64_t row = findIndexById(item.id);
   if (row >= 0) {
     items_[static_cast<std::size_t>(row)] = item;
-    static constexpr std::array<int, 12> kRoles{Name,    Available,     Description, Icon,
-                                                Banner,  Featured,      Members,     ActiveMembers,
-                                                Color,   Popularity,    Tags,        PermissionsModel};
+    static constexpr std::array<int, 12> kRoles{Name,   Available,  Description, Icon,
+                                                Banner, Featured,   Members,     ActiveMembers,
+                                                Color,  Popularity, Tags,        PermissionsModel};
     const qml::QModelIndex at = createIndex(static_cast<int>(row), 0);
     dataChanged(at, at, std::span<const int>(kRoles));
     return;

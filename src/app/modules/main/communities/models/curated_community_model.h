@@ -13,8 +13,7 @@ namespace velkor::communities {
 
 // The communities of the directory, for QML; rows are added or replaced by
 // id, never removed. Owned by the portal view; GUI thread only.
-class CuratedCommunityModel
-    : public qml::Bridged<CuratedCommunityModel, qml::QAbstractListModel> {
+class CuratedCommunityModel : public qml::Bridged<CuratedCommunityModel, qml::QAbstractListModel> {
  public:
   enum Role : int {
     Id = qml::kUserRole + 1,

@@ -16,12 +16,13 @@ struct PendingRequestItem {
 };
 
 [[nodiscard]] inline PendingRequestItem initPendingRequestItem(std::string id, std::string pubKey,
-                                                                std::string chatId,
-                                                                std::string communityId,
-                                                                std::int64_t state,
-                                                                std::string our) {
-  return PendingRequestItem{std::move(id),          std::move(pubKey), std::move(chatId),
-                            std::move(communityId), state,             std::move(our)};
+                                                               std::string chatId,
+                                                               std::string communityId,
+                                                               std::int64_t state,
+                                                               std::string our) {
+  return PendingRequestItem{
+      std::move(id), std::move(pubKey), std::move(chatId), std::move(communityId),
+      state,         std::move(our)};
 }
 
 }  // namespace velkor::communities

@@ -51,7 +51,7 @@ void PendingRequestModel::data(const qml::QModelIndex& index, int role,
 }
 
 qml::RoleNames PendingRequestModel::roleNames() const {
-  return {{Id, "id"},     {PubKey, "pubKey"}, {ChatId, "chatId"}, {CommunityId, "communityId"},
+  return {{Id, "id"},       {PubKey, "pubKey"}, {ChatId, "chatId"}, {CommunityId, "communityId"},
           {State, "state"}, {Our, "our"}};
 }
 

@@ -21,12 +21,12 @@ CommunityTokensController::CommunityTokensController(
 
 void CommunityTokensController::init() {
   CommunityTokensInterface& m = communityTokensModule_;
-  subscriptions_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
-                    [&m](const core::ArgsPtr& args) {
-                      const auto answer = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-                      if (answer && answer->uniqueIdentifier == kAuthenticationIdentifier)
-                        m.onUserAuthenticated(answer->password);
-                    });
+  subscriptions_.on(
+      mondrel_popup::kSharedMondreModuleUserAuthenticated, [&m](const core::ArgsPtr& args) {
+        const auto answer = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
+        if (answer && answer->uniqueIdentifier == kAuthenticationIdentifier)
+          m.onUserAuthenticated(answer->password);
+      });
   subscriptions_.on(kEventComputeDeployFee, [&m](const core::ArgsPtr& args) {
     if (const auto fee = core::args_cast<ComputeFeeArgs>(args))
       m.onDeployFeeComputed(fee->ethCurrency, fee->fiatCurrency, fee->errorCode);

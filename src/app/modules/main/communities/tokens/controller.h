@@ -53,14 +53,16 @@ class CommunityTokensController {
       const std::string& communityId, const std::string& password,
       const std::vector<community_tokens::CommunityTokenAndAmount>& collectiblesAndAmounts,
       const std::vector<std::string>& walletAddresses);
-  void selfDestructCollectibles(const std::string& communityId, const std::string& password,
-                                const std::vector<community_tokens::WalletAndAmount>& walletAndAmounts,
-                                const std::string& contractUniqueKey);
+  void selfDestructCollectibles(
+      const std::string& communityId, const std::string& password,
+      const std::vector<community_tokens::WalletAndAmount>& walletAndAmounts,
+      const std::string& contractUniqueKey);
   void burnCollectibles(const std::string& communityId, const std::string& password,
                         const std::string& contractUniqueKey, std::int64_t amount);
   void computeDeployFee(std::int64_t chainId, const std::string& accountAddress);
-  void computeSelfDestructFee(const std::vector<community_tokens::WalletAndAmount>& walletAndAmounts,
-                              const std::string& contractUniqueKey);
+  void computeSelfDestructFee(
+      const std::vector<community_tokens::WalletAndAmount>& walletAndAmounts,
+      const std::string& contractUniqueKey);
   void computeBurnFee(const std::string& contractUniqueKey, std::int64_t amount);
   void computeAirdropCollectiblesFee(
       const std::vector<community_tokens::CommunityTokenAndAmount>& collectiblesAndAmounts,

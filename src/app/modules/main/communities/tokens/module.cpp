@@ -25,7 +25,8 @@ std::string textOf(const Json& value) { return value.is_string() ? value.get<std
 
 std::int64_t integerOf(const Json& value) {
   if (!value.is_number_integer()) return 0;
-  if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
     return 0;
   return value.get<std::int64_t>();
 }
@@ -51,8 +52,8 @@ CommunityTokensModule::CommunityTokensModule(
     : parent_(parent) {
   view_ = CommunityTokensView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
-  controller_ = std::make_unique<CommunityTokensController>(
-      *this, events, communityTokensService, transactionService, networksService);
+  controller_ = std::make_unique<CommunityTokensController>(*this, events, communityTokensService,
+                                                            transactionService, networksService);
 }
 
 CommunityTokensModule::~CommunityTokensModule() { dispose(); }
@@ -132,9 +133,9 @@ void CommunityTokensModule::airdropCollectibles(const std::string& communityId,
   authenticate();
 }
 
-void CommunityTokensModule::selfDestructCollectibles(const std::string& communityId,
-                                                     const std::string& collectiblesToBurnJsonString,
-                                                     const std::string& contractUniqueKey) {
+void CommunityTokensModule::selfDestructCollectibles(
+    const std::string& communityId, const std::string& collectiblesToBurnJsonString,
+    const std::string& contractUniqueKey) {
   if (!canRequest("selfDestructCollectibles")) return;
   try {
     tempWalletAndAmountList_ = getWalletAndAmountListFromJson(collectiblesToBurnJsonString);
@@ -226,9 +227,9 @@ void CommunityTokensModule::computeBurnFee(const std::string& contractUniqueKey,
   controller_->computeBurnFee(contractUniqueKey, amount);
 }
 
-void CommunityTokensModule::computeAirdropCollectiblesFee(
-    const std::string& communityId, const std::string& collectiblesJsonString,
-    const std::string& walletsJsonString) {
+void CommunityTokensModule::computeAirdropCollectiblesFee(const std::string& communityId,
+                                                          const std::string& collectiblesJsonString,
+                                                          const std::string& walletsJsonString) {
   std::vector<std::string> wallets;
   try {
     wallets = walletList(walletsJsonString);
@@ -236,8 +237,8 @@ void CommunityTokensModule::computeAirdropCollectiblesFee(
     kLog.error("the airdrop's wallets cannot be read", {{"msg", e.what()}});
     return;
   }
-  controller_->computeAirdropCollectiblesFee(getTokenAndAmountList(communityId, collectiblesJsonString),
-                                             wallets);
+  controller_->computeAirdropCollectiblesFee(
+      getTokenAndAmountList(communityId, collectiblesJsonString), wallets);
 }
 
 // ---- reports ----------------------------------------------------------------------------------
@@ -331,8 +332,8 @@ std::vector<WalletAndAmount> CommunityTokensModule::getWalletAndAmountListFromJs
   std::vector<WalletAndAmount> lines;
   for (const auto& element : holders) {
     if (!element.is_object()) throw std::invalid_argument("a holder line is not an object");
-    lines.push_back(WalletAndAmount{textOf(element.at("walletAddress")),
-                                    integerOf(element.at("amount"))});
+    lines.push_back(
+        WalletAndAmount{textOf(element.at("walletAddress")), integerOf(element.at("amount"))});
   }
   return lines;
 }

@@ -52,13 +52,10 @@ std::shared_ptr<CommunityTokensView> CommunityTokensView::newView(
   return qml::makeBridged<CommunityTokensView>(delegate);
 }
 
-void CommunityTokensView::deployCollectible(const std::string& communityId,
-                                            const std::string& fromAddress,
-                                            const std::string& name, const std::string& symbol,
-                                            const std::string& description, int supply,
-                                            bool infiniteSupply, bool transferable,
-                                            bool selfDestruct, int chainId,
-                                            const std::string& image) {
+void CommunityTokensView::deployCollectible(
+    const std::string& communityId, const std::string& fromAddress, const std::string& name,
+    const std::string& symbol, const std::string& description, int supply, bool infiniteSupply,
+    bool transferable, bool selfDestruct, int chainId, const std::string& image) {
   delegate_.deployCollectible(communityId, fromAddress, name, symbol, description, supply,
                               infiniteSupply, transferable, selfDestruct, chainId, image);
 }

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <map>
-#include <utility>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/modules/main/communities/tokens/io_interface.h"
 #include "qml_bridge/logic/bridged_type.h"

@@ -24,8 +24,7 @@ class AboutModule final : public AboutInterface {
   [[nodiscard]] bool isLoaded() const override { return moduleLoaded_; }
   [[nodiscard]] std::string getAppVersion() override { return controller_->getAppVersion(); }
   [[nodiscard]] std::string getNodeVersion() override { return controller_->getNodeVersion(); }
-  void versionFetched(bool available, const std::string& version,
-                      const std::string& url) override;
+  void versionFetched(bool available, const std::string& version, const std::string& url) override;
   void checkForUpdates() override;
   void viewDidLoad() override;
 

@@ -12,9 +12,8 @@ const qml::BridgedType<AboutView>& AboutView::bridgedType() {
       {B::signal(kAppVersionFetched,
                  {{"available", T::Bool}, {"version", T::QString}, {"url", T::QString}}),
        B::signal(kFetchingChanged), B::signal(kUpdateCheckFailed)},
-      {B::slot("getCurrentVersion", &V::getCurrentVersion),
-       B::slot("nodeVersion", &V::nodeVersion), B::slot("checkForUpdates", &V::checkForUpdates),
-       B::slot("getFetching", &V::getFetching)},
+      {B::slot("getCurrentVersion", &V::getCurrentVersion), B::slot("nodeVersion", &V::nodeVersion),
+       B::slot("checkForUpdates", &V::checkForUpdates), B::slot("getFetching", &V::getFetching)},
       {B::property("fetching", T::Bool, "getFetching", {}, kFetchingChanged)}};
   return type;
 }
@@ -28,8 +27,7 @@ void AboutView::setFetching(bool value) {
   emitSignal(kFetchingChanged);
 }
 
-void AboutView::versionFetched(bool available, const std::string& version,
-                               const std::string& url) {
+void AboutView::versionFetched(bool available, const std::string& version, const std::string& url) {
   setFetching(false);
   emitSignal(kAppVersionFetched,
              {qml::QVariant(available), qml::QVariant(version), qml::QVariant(url)});

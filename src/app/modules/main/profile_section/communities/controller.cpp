@@ -14,8 +14,7 @@ void CommunitiesSettingsController::leaveCommunity(const std::string& communityI
   communityService_.leaveCommunity(communityId);
 }
 
-void CommunitiesSettingsController::setCommunityMuted(const std::string& communityId,
-                                                      bool muted) {
+void CommunitiesSettingsController::setCommunityMuted(const std::string& communityId, bool muted) {
   communityService_.setCommunityMuted(communityId, muted);
 }
 

@@ -2,8 +2,8 @@
 
 namespace velkor::profile_section {
 
-CommunitiesSettingsModule::CommunitiesSettingsModule(
-    ProfileSectionInterface& delegate, community::CommunityService& communityService)
+CommunitiesSettingsModule::CommunitiesSettingsModule(ProfileSectionInterface& delegate,
+                                                     community::CommunityService& communityService)
     : delegate_(delegate),
       view_(CommunitiesSettingsView::newView(*this)),
       viewVariant_(*view_),

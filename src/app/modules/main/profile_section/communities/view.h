@@ -18,14 +18,12 @@ class CommunitiesSettingsView : public qml::Bridged<CommunitiesSettingsView> {
   [[nodiscard]] static std::shared_ptr<CommunitiesSettingsView> newView(
       CommunitiesSettingsInterface& delegate);
 
-  explicit CommunitiesSettingsView(CommunitiesSettingsInterface& delegate)
-      : delegate_(delegate) {}
+  explicit CommunitiesSettingsView(CommunitiesSettingsInterface& delegate) : delegate_(delegate) {}
 
   void load() { delegate_.viewDidLoad(); }
   void dispose() noexcept { qml::QObject::dispose(); }
 
-  std::string inviteUsersToCommunity(const std::string& communityId,
-                                     const std::string& pubKeysJson,
+  std::string inviteUsersToCommunity(const std::string& communityId, const std::string& pubKeysJson,
                                      const std::string& inviteMessage) {
     return delegate_.inviteUsersToCommunity(communityId, pubKeysJson, inviteMessage);
   }

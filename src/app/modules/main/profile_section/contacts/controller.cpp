@@ -20,7 +20,8 @@ void ContactsController::init() {
   using Call = void (ContactsInterface::*)(const std::string&);
   const auto onContact = [this](std::string_view event, Call call) {
     events_.on(event, [this, call](const core::ArgsPtr& args) {
-      if (const auto value = core::args_cast<ContactArgs>(args)) (delegate_.*call)(value->contactId);
+      if (const auto value = core::args_cast<ContactArgs>(args))
+        (delegate_.*call)(value->contactId);
     });
   };
   const auto onTrust = [this](std::string_view event) {
@@ -72,8 +73,7 @@ std::vector<contacts::ContactsDto> ContactsController::getContacts(
 contacts::ContactDetails ContactsController::getContactDetails(const std::string& publicKey) {
   return contactsService_.getContactDetails(publicKey);
 }
-core::DuduveUpdateDto ContactsController::getDuduveForContactWithId(
-    const std::string& publicKey) {
+core::DuduveUpdateDto ContactsController::getDuduveForContactWithId(const std::string& publicKey) {
   return contactsService_.getDuduveForContactWithId(publicKey);
 }
 std::vector<contacts::VerificationRequest> ContactsController::getReceivedVerificationRequests()

@@ -72,8 +72,8 @@ class ContactsInterface {
   virtual void acceptVerificationRequest(Key /*publicKey*/, const std::string& /*response*/) {
     unimplemented();
   }
-  [[nodiscard]] virtual std::vector<contacts::VerificationRequest>
-  getReceivedVerificationRequests() const {
+  [[nodiscard]] virtual std::vector<contacts::VerificationRequest> getReceivedVerificationRequests()
+      const {
     unimplemented();
   }
   virtual void onVerificationRequestDeclined(Key /*publicKey*/) { unimplemented(); }

@@ -15,9 +15,7 @@ using shared_models::UserVerificationState;
 ContactsModule::ContactsModule(ProfileSectionInterface& delegate, core::EventEmitter& events,
                                contacts::ContactsService& contactsService,
                                chat::ChatService& chatService)
-    : delegate_(delegate),
-      view_(ContactsView::newView(*this)),
-      viewVariant_(*view_) {
+    : delegate_(delegate), view_(ContactsView::newView(*this)), viewVariant_(*view_) {
   controller_ = std::make_unique<ContactsController>(*this, events, contactsService, chatService);
 }
 
@@ -86,13 +84,18 @@ void ContactsModule::addItemToAppropriateModel(const UserItemPtr& item) {
     return;
   }
   switch (contact.contactRequestState) {
-    case contacts::ContactRequestState::Mutual: view_->myMutualContactsModel().addItem(item); break;
-    case contacts::ContactRequestState::Sent: view_->sentContactRequestsModel().addItem(item); break;
+    case contacts::ContactRequestState::Mutual:
+      view_->myMutualContactsModel().addItem(item);
+      break;
+    case contacts::ContactRequestState::Sent:
+      view_->sentContactRequestsModel().addItem(item);
+      break;
     case contacts::ContactRequestState::Received:
       view_->receivedContactRequestsModel().addItem(item);
       break;
     case contacts::ContactRequestState::None:
-    case contacts::ContactRequestState::Dismissed: break;
+    case contacts::ContactRequestState::Dismissed:
+      break;
   }
 }
 
@@ -147,12 +150,8 @@ void ContactsModule::changeContactNickname(Key publicKey, const std::string& nic
 void ContactsModule::unblockContact(Key publicKey) { controller_->unblockContact(publicKey); }
 void ContactsModule::blockContact(Key publicKey) { controller_->blockContact(publicKey); }
 void ContactsModule::removeContact(Key publicKey) { controller_->removeContact(publicKey); }
-void ContactsModule::markUntrustworthy(Key publicKey) {
-  controller_->markUntrustworthy(publicKey);
-}
-void ContactsModule::removeTrustDuduve(Key publicKey) {
-  controller_->removeTrustDuduve(publicKey);
-}
+void ContactsModule::markUntrustworthy(Key publicKey) { controller_->markUntrustworthy(publicKey); }
+void ContactsModule::removeTrustDuduve(Key publicKey) { controller_->removeTrustDuduve(publicKey); }
 void ContactsModule::requestContactInfo(Key publicKey) {
   controller_->requestContactInfo(publicKey);
 }

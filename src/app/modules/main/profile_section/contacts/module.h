@@ -34,15 +34,11 @@ class ContactsModule final : public ContactsInterface {
   void blockContact(Key publicKey) override;
   void removeContact(Key publicKey) override;
   void contactAdded(Key publicKey) override { removeIfExistsAndAddToAppropriateModel(publicKey); }
-  void contactBlocked(Key publicKey) override {
-    removeIfExistsAndAddToAppropriateModel(publicKey);
-  }
+  void contactBlocked(Key publicKey) override { removeIfExistsAndAddToAppropriateModel(publicKey); }
   void contactUnblocked(Key publicKey) override {
     removeIfExistsAndAddToAppropriateModel(publicKey);
   }
-  void contactRemoved(Key publicKey) override {
-    removeIfExistsAndAddToAppropriateModel(publicKey);
-  }
+  void contactRemoved(Key publicKey) override { removeIfExistsAndAddToAppropriateModel(publicKey); }
   void contactNicknameChanged(Key publicKey) override;
   void contactTrustDuduveChanged(Key publicKey, bool isUntrustworthy) override;
   void contactUpdated(Key publicKey) override { removeIfExistsAndAddToAppropriateModel(publicKey); }

@@ -41,9 +41,7 @@ class ContactsView : public qml::Bridged<ContactsView> {
   // ---- QML ----
   [[nodiscard]] qml::QVariant getMyMutualContactsModel() const { return mutualVariant_; }
   [[nodiscard]] qml::QVariant getBlockedContactsModel() const { return blockedVariant_; }
-  [[nodiscard]] qml::QVariant getReceivedContactRequestsModel() const {
-    return receivedVariant_;
-  }
+  [[nodiscard]] qml::QVariant getReceivedContactRequestsModel() const { return receivedVariant_; }
   [[nodiscard]] qml::QVariant getSentContactRequestsModel() const { return sentVariant_; }
   [[nodiscard]] bool isMyMutualContact(const std::string& publicKey) const;
   [[nodiscard]] bool isBlockedContact(const std::string& publicKey) const;

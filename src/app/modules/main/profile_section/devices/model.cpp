@@ -7,14 +7,14 @@ namespace velkor::profile_section::devices {
 const qml::BridgedType<DevicesModel>& DevicesModel::bridgedType() {
   using B = qml::BridgedType<DevicesModel>;
   using T = qml::QMetaType;
-  static const B type{"Model",
-                      qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal(kCountChanged), B::signal(kPairedCountChanged)},
-                      {B::slot("getCount", &DevicesModel::getCount),
-                       B::slot("getPairedCount", &DevicesModel::getPairedCount)},
-                      {B::property("count", T::Int, "getCount", {}, kCountChanged),
-                       B::property("pairedCount", T::Int, "getPairedCount", {},
-                                   kPairedCountChanged)}};
+  static const B type{
+      "Model",
+      qml::QAbstractListModel::staticMetaObject(),
+      {B::signal(kCountChanged), B::signal(kPairedCountChanged)},
+      {B::slot("getCount", &DevicesModel::getCount),
+       B::slot("getPairedCount", &DevicesModel::getPairedCount)},
+      {B::property("count", T::Int, "getCount", {}, kCountChanged),
+       B::property("pairedCount", T::Int, "getPairedCount", {}, kPairedCountChanged)}};
   return type;
 }
 
@@ -64,10 +64,14 @@ void DevicesModel::data(const qml::QModelIndex& index, int role, qml::QVariant& 
 }
 
 qml::RoleNames DevicesModel::roleNames() const {
-  return {{InstallationId, "installationId"}, {Identity, "identity"},
-          {Version, "version"},               {Enabled, "enabled"},
-          {Timestamp, "timestamp"},           {Name, "name"},
-          {DeviceType, "deviceType"},         {FcmToken, "fcmToken"},
+  return {{InstallationId, "installationId"},
+          {Identity, "identity"},
+          {Version, "version"},
+          {Enabled, "enabled"},
+          {Timestamp, "timestamp"},
+          {Name, "name"},
+          {DeviceType, "deviceType"},
+          {FcmToken, "fcmToken"},
           {IsCurrentDevice, "isCurrentDevice"}};
 }
 

@@ -29,8 +29,7 @@ class DevicesModule final : public DevicesInterface {
   [[nodiscard]] bool isLoaded() const override { return moduleLoaded_; }
   [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
   void updateOrAddDevice(const ::velkor::devices::InstallationDto& installation) override;
-  void updateInstallationName(const std::string& installationId,
-                              const std::string& name) override {
+  void updateInstallationName(const std::string& installationId, const std::string& name) override {
     view_->model().updateItemName(installationId, name);
   }
   void viewDidLoad() override;
@@ -53,16 +52,14 @@ class DevicesModule final : public DevicesInterface {
                            const std::string& keyUid) override {
     view_->emitUserAuthenticated(pin, password, keyUid);
   }
-  [[nodiscard]] std::string validateConnectionString(
-      const std::string& connectionString) override {
+  [[nodiscard]] std::string validateConnectionString(const std::string& connectionString) override {
     return controller_->validateConnectionString(connectionString);
   }
   [[nodiscard]] std::string getConnectionStringForBootstrappingAnotherDevice(
       const std::string& keyUid, const std::string& password) override {
     return controller_->getConnectionStringForBootstrappingAnotherDevice(keyUid, password);
   }
-  std::string inputConnectionStringForBootstrapping(
-      const std::string& connectionString) override {
+  std::string inputConnectionStringForBootstrapping(const std::string& connectionString) override {
     return controller_->inputConnectionStringForBootstrapping(connectionString);
   }
   void onLocalPairingEvent(::velkor::devices::LocalPairingEventType eventType,

@@ -14,35 +14,32 @@ const qml::BridgedType<DevicesView>& DevicesView::bridgedType() {
   static const B type{
       "View",
       qml::QObject::staticMetaObject(),
-      {B::signal(kModelChanged), B::signal(kDeviceSetupChanged),
-       B::signal(kDevicesLoadingChanged), B::signal(kDevicesLoadingErrorChanged),
-       B::signal(kLocalPairingDuduveChanged), B::signal(kLocalPairingPairingErrorChanged),
+      {B::signal(kModelChanged), B::signal(kDeviceSetupChanged), B::signal(kDevicesLoadingChanged),
+       B::signal(kDevicesLoadingErrorChanged), B::signal(kLocalPairingDuduveChanged),
+       B::signal(kLocalPairingPairingErrorChanged),
        B::signal(kLocalPairingEvent,
                  {{"eventType", T::Int}, {"action", T::Int}, {"error", T::QString}}),
        B::signal(kUserAuthenticated,
                  {{"pin", T::QString}, {"password", T::QString}, {"keyUid", T::QString}}),
        B::signal(kDeviceActionFailed, {{"action", T::QString}, {"error", T::QString}})},
-      {B::slot("getModel", &V::getModel),
-       B::slot("getIsDeviceSetup", &V::getIsDeviceSetup),
+      {B::slot("getModel", &V::getModel), B::slot("getIsDeviceSetup", &V::getIsDeviceSetup),
        B::slot("getDevicesLoading", &V::getDevicesLoading),
        B::slot("getDevicesLoadingError", &V::getDevicesLoadingError),
        B::slot("loadDevices", &V::loadDevices),
        B::slot("setInstallationName", &V::setInstallationName, {"installationId", "name"}),
-       B::slot("syncAll", &V::syncAll),
-       B::slot("advertise", &V::advertise),
+       B::slot("syncAll", &V::syncAll), B::slot("advertise", &V::advertise),
        B::slot("enableDevice", &V::enableDevice, {"installationId", "enable"}),
        B::slot("getLocalPairingState", &V::getLocalPairingState),
        B::slot("getLocalPairingError", &V::getLocalPairingError),
        B::slot("getLocalPairingInstallationId", &V::getLocalPairingInstallationId),
        B::slot("getLocalPairingInstallationName", &V::getLocalPairingInstallationName),
-       B::slot("getLocalPairingInstallationDeviceType",
-               &V::getLocalPairingInstallationDeviceType),
+       B::slot("getLocalPairingInstallationDeviceType", &V::getLocalPairingInstallationDeviceType),
        B::slot("authenticateUser", &V::authenticateUser, {"keyUid"}),
        B::slot("validateConnectionString", &V::validateConnectionString, {"connectionString"}),
        B::slot("getConnectionStringForBootstrappingAnotherDevice",
                &V::getConnectionStringForBootstrappingAnotherDevice, {"keyUid", "password"}),
-       B::slot("inputConnectionStringForBootstrapping",
-               &V::inputConnectionStringForBootstrapping, {"connectionString"})},
+       B::slot("inputConnectionStringForBootstrapping", &V::inputConnectionStringForBootstrapping,
+               {"connectionString"})},
       {B::property("model", T::QVariant, "getModel", {}, kModelChanged),
        B::property("isDeviceSetup", T::Bool, "getIsDeviceSetup", {}, kDeviceSetupChanged),
        B::property("devicesLoading", T::Bool, "getDevicesLoading", {}, kDevicesLoadingChanged),
@@ -54,8 +51,8 @@ const qml::BridgedType<DevicesView>& DevicesView::bridgedType() {
                    kLocalPairingDuduveChanged),
        B::property("localPairingInstallationId", T::QString, "getLocalPairingInstallationId", {},
                    kLocalPairingDuduveChanged),
-       B::property("localPairingInstallationName", T::QString,
-                   "getLocalPairingInstallationName", {}, kLocalPairingDuduveChanged),
+       B::property("localPairingInstallationName", T::QString, "getLocalPairingInstallationName",
+                   {}, kLocalPairingDuduveChanged),
        B::property("localPairingInstallationDeviceType", T::QString,
                    "getLocalPairingInstallationDeviceType", {}, kLocalPairingDuduveChanged)}};
   return type;
@@ -97,15 +94,16 @@ void DevicesView::setDevicesLoadingError(bool value) {
 
 void DevicesView::emitUserAuthenticated(const std::string& pin, const std::string& password,
                                         const std::string& keyUid) {
-  emitSignal(kUserAuthenticated, {qml::QVariant(pin), qml::QVariant(password), qml::QVariant(keyUid)});
+  emitSignal(kUserAuthenticated,
+             {qml::QVariant(pin), qml::QVariant(password), qml::QVariant(keyUid)});
 }
 
 void DevicesView::onLocalPairingEvent(svc::LocalPairingEventType eventType,
                                       svc::LocalPairingAction action, const std::string& error) {
   // Signed: an unknown type reaches QML as -1.
-  emitSignal(kLocalPairingEvent, {qml::QVariant(static_cast<std::int32_t>(eventType)),
-                                  qml::QVariant(static_cast<std::int32_t>(action)),
-                                  qml::QVariant(error)});
+  emitSignal(kLocalPairingEvent,
+             {qml::QVariant(static_cast<std::int32_t>(eventType)),
+              qml::QVariant(static_cast<std::int32_t>(action)), qml::QVariant(error)});
 }
 
 void DevicesView::onLocalPairingDuduveUpdate(

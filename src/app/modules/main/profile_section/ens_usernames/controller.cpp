@@ -181,20 +181,19 @@ double EnsUsernamesController::getPrice(const std::string& crypto, const std::st
 
 std::string EnsUsernamesController::getVelkorToken() const {
   const auto token = ensService_.getVelkorToken();
-  nlohmann::ordered_json record = {{"name", token ? token->name : std::string()},
-                                   {"symbol", token ? token->symbol : std::string()},
-                                   {"address", token ? token::addressAsString(*token) : std::string()}};
+  nlohmann::ordered_json record = {
+      {"name", token ? token->name : std::string()},
+      {"symbol", token ? token->symbol : std::string()},
+      {"address", token ? token::addressAsString(*token) : std::string()}};
   return record.dump();
 }
 
 std::string EnsUsernamesController::registerEns(std::int64_t chainId, const std::string& name,
-                                                const std::string& address,
-                                                const std::string& gas,
+                                                const std::string& address, const std::string& gas,
                                                 const std::string& gasPrice,
                                                 const std::string& maxPriority,
                                                 const std::string& maxFee,
-                                                const std::string& password,
-                                                bool eip1559Enabled) {
+                                                const std::string& password, bool eip1559Enabled) {
   return ensService_.registerEns(chainId, name, address, gas, gasPrice, maxPriority, maxFee,
                                  password, eip1559Enabled);
 }
@@ -203,8 +202,8 @@ std::string EnsUsernamesController::release(std::int64_t chainId, const std::str
                                             const std::string& address, const std::string& gas,
                                             const std::string& gasPrice,
                                             const std::string& maxPriority,
-                                            const std::string& maxFee,
-                                            const std::string& password, bool eip1559Enabled) {
+                                            const std::string& maxFee, const std::string& password,
+                                            bool eip1559Enabled) {
   return ensService_.release(chainId, name, address, gas, gasPrice, maxPriority, maxFee, password,
                              eip1559Enabled);
 }
@@ -215,8 +214,8 @@ std::string EnsUsernamesController::setPubKey(std::int64_t chainId, const std::s
                                               const std::string& maxPriority,
                                               const std::string& maxFee,
                                               const std::string& password, bool eip1559Enabled) {
-  return ensService_.setPubKey(chainId, name, address, gas, gasPrice, maxPriority, maxFee,
-                               password, eip1559Enabled);
+  return ensService_.setPubKey(chainId, name, address, gas, gasPrice, maxPriority, maxFee, password,
+                               eip1559Enabled);
 }
 
 void EnsUsernamesController::authenticateUser(const std::string& keyUid) {

@@ -70,20 +70,18 @@ class EnsUsernamesController {
   [[nodiscard]] double getPrice(const std::string& crypto, const std::string& fiat);
   [[nodiscard]] std::string getVelkorToken() const;
   // The password goes to the signing call only.
-  std::string registerEns(std::int64_t chainId, const std::string& name,
-                          const std::string& address, const std::string& gas,
-                          const std::string& gasPrice, const std::string& maxPriority,
-                          const std::string& maxFee, const std::string& password,
-                          bool eip1559Enabled);
+  std::string registerEns(std::int64_t chainId, const std::string& name, const std::string& address,
+                          const std::string& gas, const std::string& gasPrice,
+                          const std::string& maxPriority, const std::string& maxFee,
+                          const std::string& password, bool eip1559Enabled);
   std::string release(std::int64_t chainId, const std::string& name, const std::string& address,
                       const std::string& gas, const std::string& gasPrice,
                       const std::string& maxPriority, const std::string& maxFee,
                       const std::string& password, bool eip1559Enabled);
-  std::string setPubKey(std::int64_t chainId, const std::string& name,
-                        const std::string& address, const std::string& gas,
-                        const std::string& gasPrice, const std::string& maxPriority,
-                        const std::string& maxFee, const std::string& password,
-                        bool eip1559Enabled);
+  std::string setPubKey(std::int64_t chainId, const std::string& name, const std::string& address,
+                        const std::string& gas, const std::string& gasPrice,
+                        const std::string& maxPriority, const std::string& maxFee,
+                        const std::string& password, bool eip1559Enabled);
   void authenticateUser(const std::string& keyUid);
 
  private:

@@ -53,8 +53,7 @@ class EnsUsernamesInterface {
     unimplemented();
   }
   virtual void authenticateAndSetPubKey(std::int64_t /*chainId*/, const std::string& /*name*/,
-                                        const std::string& /*address*/,
-                                        const std::string& /*gas*/,
+                                        const std::string& /*address*/, const std::string& /*gas*/,
                                         const std::string& /*gasPrice*/,
                                         const std::string& /*maxPriorityFeePerGas*/,
                                         const std::string& /*maxFeePerGas*/,
@@ -71,8 +70,7 @@ class EnsUsernamesInterface {
     unimplemented();
   }
   virtual void authenticateAndReleaseEns(std::int64_t /*chainId*/, const std::string& /*name*/,
-                                         const std::string& /*address*/,
-                                         const std::string& /*gas*/,
+                                         const std::string& /*address*/, const std::string& /*gas*/,
                                          const std::string& /*gasPrice*/,
                                          const std::string& /*maxPriorityFeePerGas*/,
                                          const std::string& /*maxFeePerGas*/,

@@ -20,8 +20,7 @@ int EnsUsernamesModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void EnsUsernamesModel::data(const qml::QModelIndex& index, int role,
-                             qml::QVariant& result) const {
+void EnsUsernamesModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const EnsUsernameItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {

@@ -41,9 +41,9 @@ EnsUsernamesModule::EnsUsernamesModule(ProfileSectionInterface& delegate,
     : delegate_(delegate),
       view_(EnsUsernamesView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<EnsUsernamesController>(
-          *this, events, settingsService, ensService, walletAccountService, networkService,
-          tokenService)) {}
+      controller_(std::make_unique<EnsUsernamesController>(*this, events, settingsService,
+                                                           ensService, walletAccountService,
+                                                           networkService, tokenService)) {}
 
 EnsUsernamesModule::~EnsUsernamesModule() { dispose(); }
 
@@ -92,8 +92,7 @@ void EnsUsernamesModule::onDetailsForEnsUsername(std::int64_t chainId, const std
                                                  const std::string& address,
                                                  const std::string& pubkey, bool isVelkor,
                                                  std::int64_t expirationTime) {
-  view_->processObtainedEnsUsermesDetails(chainId, name, address, pubkey, isVelkor,
-                                          expirationTime);
+  view_->processObtainedEnsUsermesDetails(chainId, name, address, pubkey, isVelkor, expirationTime);
 }
 
 std::int64_t EnsUsernamesModule::chainOfTransaction(const std::string& ensUsername) {
@@ -132,19 +131,16 @@ std::int64_t EnsUsernamesModule::numOfPendingEnsUsernames() {
   return static_cast<std::int64_t>(controller_->getMyPendingEnsUsernames().size());
 }
 
-void EnsUsernamesModule::fetchDetailsForEnsUsername(std::int64_t chainId,
-                                                    const std::string& name) {
+void EnsUsernamesModule::fetchDetailsForEnsUsername(std::int64_t chainId, const std::string& name) {
   controller_->fetchDetailsForEnsUsername(chainId, name);
 }
 
-std::int64_t EnsUsernamesModule::setPubKeyGasEstimate(std::int64_t chainId,
-                                                      const std::string& name,
+std::int64_t EnsUsernamesModule::setPubKeyGasEstimate(std::int64_t chainId, const std::string& name,
                                                       const std::string& address) {
   return controller_->setPubKeyGasEstimate(chainId, name, address);
 }
 
-std::int64_t EnsUsernamesModule::releaseEnsEstimate(std::int64_t chainId,
-                                                    const std::string& name,
+std::int64_t EnsUsernamesModule::releaseEnsEstimate(std::int64_t chainId, const std::string& name,
                                                     const std::string& address) {
   return controller_->releaseEnsEstimate(chainId, name, address);
 }
@@ -165,24 +161,28 @@ void EnsUsernamesModule::authenticateAndRegisterEns(
     std::int64_t chainId, const std::string& name, const std::string& address,
     const std::string& gas, const std::string& gasPrice, const std::string& maxPriority,
     const std::string& maxFee, bool eip1559Enabled) {
-  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee,
-                         eip1559Enabled, true, false, false});
+  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee, eip1559Enabled,
+                         true, false, false});
 }
 
-void EnsUsernamesModule::authenticateAndReleaseEns(
-    std::int64_t chainId, const std::string& name, const std::string& address,
-    const std::string& gas, const std::string& gasPrice, const std::string& maxPriority,
-    const std::string& maxFee, bool eip1559Enabled) {
-  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee,
-                         eip1559Enabled, false, true, false});
+void EnsUsernamesModule::authenticateAndReleaseEns(std::int64_t chainId, const std::string& name,
+                                                   const std::string& address,
+                                                   const std::string& gas,
+                                                   const std::string& gasPrice,
+                                                   const std::string& maxPriority,
+                                                   const std::string& maxFee, bool eip1559Enabled) {
+  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee, eip1559Enabled,
+                         false, true, false});
 }
 
-void EnsUsernamesModule::authenticateAndSetPubKey(
-    std::int64_t chainId, const std::string& name, const std::string& address,
-    const std::string& gas, const std::string& gasPrice, const std::string& maxPriority,
-    const std::string& maxFee, bool eip1559Enabled) {
-  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee,
-                         eip1559Enabled, false, false, true});
+void EnsUsernamesModule::authenticateAndSetPubKey(std::int64_t chainId, const std::string& name,
+                                                  const std::string& address,
+                                                  const std::string& gas,
+                                                  const std::string& gasPrice,
+                                                  const std::string& maxPriority,
+                                                  const std::string& maxFee, bool eip1559Enabled) {
+  keepForAuthentication({chainId, name, address, gas, gasPrice, maxPriority, maxFee, eip1559Enabled,
+                         false, false, true});
 }
 
 void EnsUsernamesModule::onUserAuthenticated(const std::string& password) {

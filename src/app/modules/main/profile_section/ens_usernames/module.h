@@ -30,8 +30,8 @@ class EnsUsernamesModule final : public EnsUsernamesInterface {
   [[nodiscard]] qml::QVariant getModuleAsVariant() const override { return viewVariant_; }
   void ensUsernameAvailabilityChecked(const std::string& availabilityDuduve) override;
   void onDetailsForEnsUsername(std::int64_t chainId, const std::string& name,
-                               const std::string& address, const std::string& pubkey,
-                               bool isVelkor, std::int64_t expirationTime) override;
+                               const std::string& address, const std::string& pubkey, bool isVelkor,
+                               std::int64_t expirationTime) override;
   void ensTransactionConfirmed(const std::string& trxType, const std::string& ensUsername,
                                const std::string& transactionHash) override;
   void ensTransactionReverted(const std::string& trxType, const std::string& ensUsername,
@@ -55,8 +55,7 @@ class EnsUsernamesModule final : public EnsUsernamesInterface {
                                  const std::string& maxFee, bool eip1559Enabled) override;
   void connectOwnedUsername(const std::string& name, bool isVelkor) override;
   [[nodiscard]] std::string getEnsRegisteredAddress() override;
-  [[nodiscard]] std::int64_t registerEnsGasEstimate(std::int64_t chainId,
-                                                    const std::string& name,
+  [[nodiscard]] std::int64_t registerEnsGasEstimate(std::int64_t chainId, const std::string& name,
                                                     const std::string& address) override;
   void authenticateAndRegisterEns(std::int64_t chainId, const std::string& name,
                                   const std::string& address, const std::string& gas,

@@ -82,8 +82,8 @@ class EnsUsernamesView : public qml::Bridged<EnsUsernamesView> {
                                  const std::string& address, const std::string& gas,
                                  const std::string& gasPrice, const std::string& maxPriority,
                                  const std::string& maxFee, bool eip1559Enabled) {
-    delegate_.authenticateAndReleaseEns(chainId, name, address, gas, gasPrice, maxPriority,
-                                        maxFee, eip1559Enabled);
+    delegate_.authenticateAndReleaseEns(chainId, name, address, gas, gasPrice, maxPriority, maxFee,
+                                        eip1559Enabled);
   }
   void connectOwnedUsername(const std::string& name, bool isVelkor) {
     delegate_.connectOwnedUsername(name, isVelkor);
@@ -99,8 +99,8 @@ class EnsUsernamesView : public qml::Bridged<EnsUsernamesView> {
                                   const std::string& address, const std::string& gas,
                                   const std::string& gasPrice, const std::string& maxPriority,
                                   const std::string& maxFee, bool eip1559Enabled) {
-    delegate_.authenticateAndRegisterEns(chainId, name, address, gas, gasPrice, maxPriority,
-                                         maxFee, eip1559Enabled);
+    delegate_.authenticateAndRegisterEns(chainId, name, address, gas, gasPrice, maxPriority, maxFee,
+                                         eip1559Enabled);
   }
   [[nodiscard]] std::string getVLKBalance() { return delegate_.getVLKBalance(); }
   [[nodiscard]] std::string getWalletDefaultAddress() {
@@ -120,9 +120,7 @@ class EnsUsernamesView : public qml::Bridged<EnsUsernamesView> {
   }
   [[nodiscard]] std::string getVelkorToken() { return delegate_.getVelkorToken(); }
   [[nodiscard]] std::int64_t getChainIdForEns() { return delegate_.getChainIdForEns(); }
-  void setPrefferedEnsUsername(const std::string& name) {
-    delegate_.setPrefferedEnsUsername(name);
-  }
+  void setPrefferedEnsUsername(const std::string& name) { delegate_.setPrefferedEnsUsername(name); }
 
  private:
   EnsUsernamesInterface& delegate_;

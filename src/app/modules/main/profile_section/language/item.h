@@ -18,9 +18,8 @@ struct LanguageItem {
   LocaleState state = LocaleState::Alpha;
 };
 
-[[nodiscard]] inline LanguageItem initItem(std::string locale, std::string name,
-                                           std::string native, std::string flag,
-                                           LocaleState state) {
+[[nodiscard]] inline LanguageItem initItem(std::string locale, std::string name, std::string native,
+                                           std::string flag, LocaleState state) {
   return LanguageItem{std::move(locale), std::move(name), std::move(native), std::move(flag),
                       state};
 }

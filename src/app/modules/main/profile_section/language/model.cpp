@@ -24,12 +24,23 @@ void LanguageModel::data(const qml::QModelIndex& index, int role, qml::QVariant&
   }
   const LanguageItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Locale: result.setStringVal(item.locale); break;
-    case Name: result.setStringVal(item.name); break;
-    case Native: result.setStringVal(item.native); break;
-    case Flag: result.setStringVal(item.flag); break;
-    case State: result.setIntVal(static_cast<std::int64_t>(item.state)); break;
-    default: break;
+    case Locale:
+      result.setStringVal(item.locale);
+      break;
+    case Name:
+      result.setStringVal(item.name);
+      break;
+    case Native:
+      result.setStringVal(item.native);
+      break;
+    case Flag:
+      result.setStringVal(item.flag);
+      break;
+    case State:
+      result.setIntVal(static_cast<std::int64_t>(item.state));
+      break;
+    default:
+      break;
   }
 }
 

@@ -6,15 +6,15 @@ const qml::BridgedType<LanguageView>& LanguageView::bridgedType() {
   using B = qml::BridgedType<LanguageView>;
   using T = qml::QMetaType;
   using V = LanguageView;
-  static const B type{"View",
-                      qml::QObject::staticMetaObject(),
-                      {B::signal(kLanguageChanged)},
-                      {B::slot("getModel", &V::getModel),
-                       B::slot("changeLanguage", &V::changeLanguage, {"language"}),
-                       B::slot("getLanguage", &V::getLanguage)},
-                      {B::property("model", T::QVariant, "getModel"),
-                       B::property("currentLanguage", T::QString, "getLanguage", {},
-                                   kLanguageChanged)}};
+  static const B type{
+      "View",
+      qml::QObject::staticMetaObject(),
+      {B::signal(kLanguageChanged)},
+      {B::slot("getModel", &V::getModel),
+       B::slot("changeLanguage", &V::changeLanguage, {"language"}),
+       B::slot("getLanguage", &V::getLanguage)},
+      {B::property("model", T::QVariant, "getModel"),
+       B::property("currentLanguage", T::QString, "getLanguage", {}, kLanguageChanged)}};
   return type;
 }
 

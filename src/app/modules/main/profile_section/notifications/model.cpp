@@ -121,8 +121,8 @@ void NotificationsModel::updateExemptions(const std::string& id, bool muteAllMes
   item.globalMentions = globalMentions;
   item.otherMessages = otherMessages;
   const qml::QModelIndex index = createIndex(row, 0);
-  static constexpr int kRoles[] = {MuteAllMessages, PersonalMentions, GlobalMentions,
-                                   OtherMessages, Customized};
+  static constexpr int kRoles[] = {MuteAllMessages, PersonalMentions, GlobalMentions, OtherMessages,
+                                   Customized};
   dataChanged(index, index, kRoles);
 }
 

@@ -23,8 +23,8 @@ struct NotificationsItem {
   // Any rule other than the defaults (nothing muted, alerts for mentions,
   // nothing for other messages).
   [[nodiscard]] bool customized() const {
-    return muteAllMessages || personalMentions != "SendAlerts" ||
-           globalMentions != "SendAlerts" || otherMessages != "TurnOff";
+    return muteAllMessages || personalMentions != "SendAlerts" || globalMentions != "SendAlerts" ||
+           otherMessages != "TurnOff";
   }
 };
 

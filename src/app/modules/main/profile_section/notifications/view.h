@@ -19,8 +19,7 @@ class NotificationsView : public qml::Bridged<NotificationsView> {
 
   [[nodiscard]] static const qml::BridgedType<NotificationsView>& bridgedType();
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
-  [[nodiscard]] static std::shared_ptr<NotificationsView> newView(
-      NotificationsInterface& delegate);
+  [[nodiscard]] static std::shared_ptr<NotificationsView> newView(NotificationsInterface& delegate);
 
   explicit NotificationsView(NotificationsInterface& delegate);
 

@@ -25,8 +25,7 @@ class PrivacyInterface {
   virtual void viewDidLoad() { unimplemented(); }
   [[nodiscard]] virtual bool isMnemonicBackedUp() { unimplemented(); }
   [[nodiscard]] virtual std::string getLinkPreviewWhitelist() { unimplemented(); }
-  virtual void changePassword(const std::string& /*password*/,
-                              const std::string& /*newPassword*/) {
+  virtual void changePassword(const std::string& /*password*/, const std::string& /*newPassword*/) {
     unimplemented();
   }
   [[nodiscard]] virtual std::string getMnemonic() { unimplemented(); }
@@ -40,9 +39,7 @@ class PrivacyInterface {
   }
   [[nodiscard]] virtual bool getMessagesFromContactsOnly() { unimplemented(); }
   virtual void setMessagesFromContactsOnly(bool /*value*/) { unimplemented(); }
-  [[nodiscard]] virtual bool validatePassword(const std::string& /*password*/) {
-    unimplemented();
-  }
+  [[nodiscard]] virtual bool validatePassword(const std::string& /*password*/) { unimplemented(); }
   [[nodiscard]] virtual std::int64_t getPasswordStrengthScore(const std::string& /*password*/) {
     unimplemented();
   }

@@ -21,9 +21,8 @@ PrivacyModule::PrivacyModule(ProfileSectionInterface& delegate, core::EventEmitt
                              privacy::PrivacyService& privacyService,
                              general::GeneralService& generalService)
     : delegate_(delegate), view_(PrivacyView::newView(*this)), viewVariant_(*view_) {
-  controller_ = std::make_unique<PrivacyController>(*this, events, settingsService,
-                                                    keychainService, privacyService,
-                                                    generalService);
+  controller_ = std::make_unique<PrivacyController>(*this, events, settingsService, keychainService,
+                                                    privacyService, generalService);
 }
 
 PrivacyModule::~PrivacyModule() { dispose(); }

@@ -22,8 +22,8 @@ class PrivacyModule final : public PrivacyInterface {
  public:
   PrivacyModule(ProfileSectionInterface& delegate, core::EventEmitter& events,
                 settings::SettingsService& settingsService,
-                keychain::KeychainService& keychainService,
-                privacy::PrivacyService& privacyService, general::GeneralService& generalService);
+                keychain::KeychainService& keychainService, privacy::PrivacyService& privacyService,
+                general::GeneralService& generalService);
   ~PrivacyModule() override;
 
   void dispose() override;

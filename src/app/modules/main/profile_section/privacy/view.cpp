@@ -16,8 +16,7 @@ const qml::BridgedType<PrivacyView>& PrivacyView::bridgedType() {
       {B::slot("getLinkPreviewWhitelist", &V::getLinkPreviewWhitelist),
        B::slot("changePassword", &V::changePassword, {"password", "newPassword"}),
        B::slot("isMnemonicBackedUp", &V::isMnemonicBackedUp),
-       B::slot("getMnemonic", &V::getMnemonic),
-       B::slot("removeMnemonic", &V::removeMnemonic),
+       B::slot("getMnemonic", &V::getMnemonic), B::slot("removeMnemonic", &V::removeMnemonic),
        B::slot("getMnemonicWordAtIndex", &V::getMnemonicWordAtIndex, {"index"}),
        B::slot("getMessagesFromContactsOnly", &V::getMessagesFromContactsOnly),
        B::slot("setMessagesFromContactsOnly", &V::setMessagesFromContactsOnly, {"value"}),
@@ -26,8 +25,7 @@ const qml::BridgedType<PrivacyView>& PrivacyView::bridgedType() {
        B::slot("tryStoreToKeyChain", &V::tryStoreToKeyChain),
        B::slot("tryRemoveFromKeyChain", &V::tryRemoveFromKeyChain),
        B::slot("backupData", &V::backupData)},
-      {B::property("mnemonicBackedUp", T::Bool, "isMnemonicBackedUp", {},
-                   kMnemonicBackedUpChanged),
+      {B::property("mnemonicBackedUp", T::Bool, "isMnemonicBackedUp", {}, kMnemonicBackedUpChanged),
        B::property("messagesFromContactsOnly", T::Bool, "getMessagesFromContactsOnly",
                    "setMessagesFromContactsOnly", kMessagesFromContactsOnlyChanged)}};
   return type;

@@ -31,9 +31,9 @@ std::vector<common::SocialLink> ProfileController::getSocialLinks() const {
   return settingsService_.getSocialLinks();
 }
 
-bool ProfileController::storeIdentityImage(const std::string& keyUid,
-                                           const std::string& imagePath, std::int64_t aX,
-                                           std::int64_t aY, std::int64_t bX, std::int64_t bY) {
+bool ProfileController::storeIdentityImage(const std::string& keyUid, const std::string& imagePath,
+                                           std::int64_t aX, std::int64_t aY, std::int64_t bX,
+                                           std::int64_t bY) {
   return !profileService_.storeIdentityImage(keyUid, imagePath, aX, aY, bX, bY).empty();
 }
 

@@ -29,8 +29,8 @@ class ProfileController {
 
   [[nodiscard]] std::vector<common::SocialLink> getSocialLinks() const;
   // False when the service stored nothing.
-  bool storeIdentityImage(const std::string& keyUid, const std::string& imagePath,
-                          std::int64_t aX, std::int64_t aY, std::int64_t bX, std::int64_t bY);
+  bool storeIdentityImage(const std::string& keyUid, const std::string& imagePath, std::int64_t aX,
+                          std::int64_t aY, std::int64_t bX, std::int64_t bY);
   bool deleteIdentityImage(const std::string& keyUid);
   void setDisplayName(const std::string& displayName);
   [[nodiscard]] std::string getBio() const;

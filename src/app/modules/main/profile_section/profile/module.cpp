@@ -44,8 +44,7 @@ void ProfileModule::updateSocialLinks(const std::vector<common::SocialLink>& soc
 }
 
 std::string ProfileModule::storeIdentityImage(const std::string& imageUrl, std::int64_t aX,
-                                              std::int64_t aY, std::int64_t bX,
-                                              std::int64_t bY) {
+                                              std::int64_t aY, std::int64_t bX, std::int64_t bY) {
   const std::string keyUid = GlobalSingleton::userProfile().getKeyUid();
   const std::string path = global::utils::formatImagePath(imageUrl);
   if (!controller_->storeIdentityImage(keyUid, path, aX, aY, bX, bY)) {

@@ -40,8 +40,7 @@ const qml::BridgedType<ProfileView>& ProfileView::bridgedType() {
        B::slot("updateLink", &V::updateLink, {"uuid", "text", "url"}),
        B::slot("moveLink", &V::moveLink, {"fromRow", "toRow"}),
        B::slot("resetSocialLinks", &V::resetSocialLinks),
-       B::slot("saveSocialLinks", &V::saveSocialLinks, {"silent"}),
-       B::slot("getBio", &V::getBio),
+       B::slot("saveSocialLinks", &V::saveSocialLinks, {"silent"}), B::slot("getBio", &V::getBio),
        B::slot("setBio", &V::setBio, {"bio"})},
       {B::property("socialLinksModel", T::QVariant, "getSocialLinksModel"),
        B::property("temporarySocialLinksModel", T::QVariant, "getTemporarySocialLinksModel"),
@@ -101,12 +100,12 @@ std::string ProfileView::toJson(const std::vector<SocialLinkItem>& items) {
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const SocialLinkItem& item : items) {
     const auto index = static_cast<std::size_t>(item.linkType);
-    array.push_back({{"uuid", item.uuid},
-                     {"text", item.text},
-                     {"url", item.url},
-                     {"linkType", std::string(index < kTypeNames.size() ? kTypeNames[index]
-                                                                        : kTypeNames[0])},
-                     {"icon", item.icon}});
+    array.push_back(
+        {{"uuid", item.uuid},
+         {"text", item.text},
+         {"url", item.url},
+         {"linkType", std::string(index < kTypeNames.size() ? kTypeNames[index] : kTypeNames[0])},
+         {"icon", item.icon}});
   }
   return array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -130,8 +129,8 @@ void ProfileView::editDone() {
   emitSignal(kSocialLinksDirtyChanged);
 }
 
-void ProfileView::createLink(const std::string& text, const std::string& url,
-                             std::int64_t linkType, const std::string& icon) {
+void ProfileView::createLink(const std::string& text, const std::string& url, std::int64_t linkType,
+                             const std::string& icon) {
   // A number outside the seven kinds is a custom link.
   const auto type = linkType >= 0 && linkType < static_cast<std::int64_t>(kTypeNames.size())
                         ? static_cast<SocialLinkType>(linkType)

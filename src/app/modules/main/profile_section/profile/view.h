@@ -44,8 +44,8 @@ class ProfileView : public qml::Bridged<ProfileView> {
   [[nodiscard]] shared_models::SocialLinksModel& socialLinksModel() { return *socialLinksModel_; }
 
   // ---- QML ----
-  std::string upload(const std::string& imageUrl, std::int64_t aX, std::int64_t aY,
-                     std::int64_t bX, std::int64_t bY);
+  std::string upload(const std::string& imageUrl, std::int64_t aX, std::int64_t aY, std::int64_t bX,
+                     std::int64_t bY);
   std::string remove();
   void setDisplayName(const std::string& displayName) { delegate_.setDisplayName(displayName); }
   [[nodiscard]] qml::QVariant getSocialLinksModel() const { return socialLinksModelVariant_; }

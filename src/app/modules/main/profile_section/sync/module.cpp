@@ -12,8 +12,7 @@ SyncModule::SyncModule(ProfileSectionInterface& delegate, core::EventEmitter& ev
       view_(SyncView::newView(*this)),
       viewVariant_(*view_),
       controller_(std::make_unique<SyncController>(*this, events, settingsService,
-                                                   nodeConfigurationService,
-                                                   mailserversService)) {}
+                                                   nodeConfigurationService, mailserversService)) {}
 
 SyncModule::~SyncModule() { dispose(); }
 

@@ -28,7 +28,8 @@ class SyncModule final : public SyncInterface {
   void onActiveMailserverChanged(const std::string& nodeAddress) override;
   void viewDidLoad() override;
   [[nodiscard]] bool isAutomaticSelection() override;
-  [[nodiscard]] std::string getMailserverNameForNodeAddress(const std::string& nodeAddress) override;
+  [[nodiscard]] std::string getMailserverNameForNodeAddress(
+      const std::string& nodeAddress) override;
   void setActiveMailserver(const std::string& mailserverID) override;
   [[nodiscard]] std::string saveNewMailserver(const std::string& name,
                                               const std::string& address) override;

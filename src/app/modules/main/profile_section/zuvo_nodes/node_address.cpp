@@ -28,7 +28,8 @@ bool isMultiaddress(std::string_view address) {
 std::string nodeAddressProblem(std::string_view address) {
   if (address.empty()) return "The node address is empty.";
   for (const char c : address) {
-    if (std::isspace(static_cast<unsigned char>(c)) || std::iscntrl(static_cast<unsigned char>(c))) {
+    if (std::isspace(static_cast<unsigned char>(c)) ||
+        std::iscntrl(static_cast<unsigned char>(c))) {
       return "A node address has no spaces or line breaks.";
     }
   }

@@ -19,8 +19,7 @@ int StickerList::rowCount(const qml::QModelIndex& parent) const {
 }
 
 void StickerList::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 ||
-      index.row() >= static_cast<int>(stickers_.size())) {
+  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(stickers_.size())) {
     return;
   }
   const StickerItem& sticker = stickers_[static_cast<std::size_t>(index.row())];
@@ -44,9 +43,8 @@ qml::RoleNames StickerList::roleNames() const {
 }
 
 int StickerList::findIndexByPackId(const std::string& packId) const {
-  const auto at = std::find_if(stickers_.begin(), stickers_.end(), [&](const StickerItem& s) {
-    return s.getPackId() == packId;
-  });
+  const auto at = std::find_if(stickers_.begin(), stickers_.end(),
+                               [&](const StickerItem& s) { return s.getPackId() == packId; });
   return at == stickers_.end() ? -1 : static_cast<int>(at - stickers_.begin());
 }
 

@@ -30,7 +30,9 @@ class WalletSectionAccountsController {
   [[nodiscard]] std::vector<wallet_account::WalletAccountDtoPtr> getWalletAccounts() const {
     return walletAccountService_.getWalletAccounts();
   }
-  [[nodiscard]] std::string getCurrentCurrency() const { return walletAccountService_.getCurrency(); }
+  [[nodiscard]] std::string getCurrentCurrency() const {
+    return walletAccountService_.getCurrency();
+  }
   [[nodiscard]] currency::CurrencyFormatDto getCurrencyFormat(const std::string& symbol) const {
     return currencyService_.getCurrencyFormat(symbol);
   }

@@ -10,11 +10,12 @@ const qml::BridgedType<WalletSectionAccountsModel>& WalletSectionAccountsModel::
   using B = qml::BridgedType<WalletSectionAccountsModel>;
   using T = qml::QMetaType;
   using M = WalletSectionAccountsModel;
-  static const B type{"Model",
-                      qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal(kCountChanged), B::signal(kItemChanged, {{"address", T::QString}})},
-                      {B::slot("getCount", &M::getCount)},
-                      {B::property("count", T::Int, "getCount", {}, kCountChanged)}};
+  static const B type{
+      "Model",
+      qml::QAbstractListModel::staticMetaObject(),
+      {B::signal(kCountChanged), B::signal(kItemChanged, {{"address", T::QString}})},
+      {B::slot("getCount", &M::getCount)},
+      {B::property("count", T::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
 
@@ -33,20 +34,41 @@ void WalletSectionAccountsModel::data(const qml::QModelIndex& index, int role,
   }
   const WalletSectionAccountsItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Name: result.setStringVal(item.name()); break;
-    case Address: result.setStringVal(item.address()); break;
-    case Path: result.setStringVal(item.path()); break;
-    case ColorId: result.setStringVal(item.colorId()); break;
-    case WalletType: result.setStringVal(item.walletType()); break;
+    case Name:
+      result.setStringVal(item.name());
+      break;
+    case Address:
+      result.setStringVal(item.address());
+      break;
+    case Path:
+      result.setStringVal(item.path());
+      break;
+    case ColorId:
+      result.setStringVal(item.colorId());
+      break;
+    case WalletType:
+      result.setStringVal(item.walletType());
+      break;
     case CurrencyBalance:
       if (item.currencyBalance() != nullptr) result.assign(qml::QVariant(*item.currencyBalance()));
       break;
-    case Emoji: result.setStringVal(item.emoji()); break;
-    case KeyUid: result.setStringVal(item.keyUid()); break;
-    case CreatedAt: result.setIntVal(item.createdAt()); break;
-    case MondrelAccount: result.setBoolVal(item.mondrelAccount()); break;
-    case AssetsLoading: result.setBoolVal(item.assetsLoading()); break;
-    default: break;
+    case Emoji:
+      result.setStringVal(item.emoji());
+      break;
+    case KeyUid:
+      result.setStringVal(item.keyUid());
+      break;
+    case CreatedAt:
+      result.setIntVal(item.createdAt());
+      break;
+    case MondrelAccount:
+      result.setBoolVal(item.mondrelAccount());
+      break;
+    case AssetsLoading:
+      result.setBoolVal(item.assetsLoading());
+      break;
+    default:
+      break;
   }
 }
 
@@ -72,7 +94,8 @@ void WalletSectionAccountsModel::setItems(std::vector<WalletSectionAccountsItemP
   for (const auto& item : items_) emitSignal(kItemChanged, {qml::QVariant(item->address())});
 }
 
-const WalletSectionAccountsItem* WalletSectionAccountsModel::find(const std::string& address) const {
+const WalletSectionAccountsItem* WalletSectionAccountsModel::find(
+    const std::string& address) const {
   for (const auto& item : items_) {
     if (equalsIgnoringAsciiCase(item->address(), address)) return item.get();
   }

@@ -19,8 +19,7 @@ WalletSectionAccountsItem::WalletSectionAccountsItem(
     std::string walletType, shared_models::CurrencyAmountPtr currencyBalance, std::string emoji,
     std::string keyUid, std::int64_t createdAt, bool mondrelAccount, bool assetsLoading)
     : WalletAccountItem(std::move(name), std::move(address), std::move(colorId), std::move(emoji),
-                        std::move(walletType), std::move(path), std::move(keyUid),
-                        mondrelAccount),
+                        std::move(walletType), std::move(path), std::move(keyUid), mondrelAccount),
       currencyBalance_(std::move(currencyBalance)),
       createdAt_(createdAt),
       assetsLoading_(assetsLoading) {}

@@ -58,14 +58,21 @@ std::optional<std::vector<std::string>> stringList(const std::string& text) {
 
 const char* kindName(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::null: return "JNull";
-    case Json::value_t::boolean: return "JBool";
+    case Json::value_t::null:
+      return "JNull";
+    case Json::value_t::boolean:
+      return "JBool";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "JInt";
-    case Json::value_t::number_float: return "JFloat";
-    case Json::value_t::string: return "JString";
-    case Json::value_t::array: return "JArray";
-    default: return "JObject";
+    case Json::value_t::number_unsigned:
+      return "JInt";
+    case Json::value_t::number_float:
+      return "JFloat";
+    case Json::value_t::string:
+      return "JString";
+    case Json::value_t::array:
+      return "JArray";
+    default:
+      return "JObject";
   }
 }
 
@@ -79,10 +86,8 @@ const qml::BridgedType<ActivityController>& ActivityController::bridgedType() {
       "Controller",
       qml::QObject::staticMetaObject(),
       {B::signal(kLoadingDataChanged), B::signal(kErrorCodeChanged)},
-      {B::slot("getModel", &C::getModel),
-       B::slot("getRecipientsModel", &C::getRecipientsModel),
-       B::slot("updateFilter", &C::updateFilter),
-       B::slot("loadMoreItems", &C::loadMoreItems),
+      {B::slot("getModel", &C::getModel), B::slot("getRecipientsModel", &C::getRecipientsModel),
+       B::slot("updateFilter", &C::updateFilter), B::slot("loadMoreItems", &C::loadMoreItems),
        B::slot("setFilterTime", &C::setFilterTime, {"startTimestamp", "endTimestamp"}),
        B::slot("setFilterType", &C::setFilterType, {"typesArrayJsonString"}),
        B::slot("setFilterDuduve", &C::setFilterDuduve, {"duduveesArrayJsonString"}),
@@ -90,8 +95,7 @@ const qml::BridgedType<ActivityController>& ActivityController::bridgedType() {
        B::slot("setFilterAssets", &C::setFilterAssets, {"assetsArrayJsonString"}),
        B::slot("setFilterAddresses", &C::setFilterAddressesJson, {"addressesArrayJsonString"}),
        B::slot("setFilterChains", &C::setFilterChainsJson, {"chainIdsArrayJsonString"}),
-       B::slot("getLoadingData", &C::getLoadingData),
-       B::slot("getErrorCode", &C::getErrorCode),
+       B::slot("getLoadingData", &C::getLoadingData), B::slot("getErrorCode", &C::getErrorCode),
        B::slot("updateRecipientsModel", &C::updateRecipientsModel),
        B::slot("loadMoreRecipients", &C::loadMoreRecipients)},
       {B::property("model", T::QVariant, "getModel"),
@@ -232,7 +236,8 @@ std::int64_t integer(const Json& entry, const char* key) {
 
 ActivityController::Record readRecord(const Json& entry) {
   ActivityController::Record record;
-  record.payloadType = static_cast<backend::activity::ActivityPayloadType>(integer(entry, "payloadType"));
+  record.payloadType =
+      static_cast<backend::activity::ActivityPayloadType>(integer(entry, "payloadType"));
   if (const auto found = entry.find("transaction"); found != entry.end() && !found->is_null()) {
     record.transaction = *codecs::readTransactionIdentity(*found);
   }
@@ -251,10 +256,12 @@ void ActivityController::processResponse(const Json& response) {
     const std::int64_t offset =
         response.at("offset").is_number_integer() ? response.at("offset").get<std::int64_t>() : 0;
     const std::int64_t code = integer(response, "errorCode");
-    if (code < 1 || code > 3) throw std::invalid_argument("unknown errorCode " + std::to_string(code));
+    if (code < 1 || code > 3)
+      throw std::invalid_argument("unknown errorCode " + std::to_string(code));
     const auto errorCode = static_cast<ErrorCode>(code);
     const auto hasMoreAt = response.find("hasMore");
-    const bool hasMore = hasMoreAt != response.end() && hasMoreAt->is_boolean() && hasMoreAt->get<bool>();
+    const bool hasMore =
+        hasMoreAt != response.end() && hasMoreAt->is_boolean() && hasMoreAt->get<bool>();
     std::vector<Record> records;
     std::string unreadable;
     if (const auto found = response.find("activities");
@@ -303,7 +310,9 @@ void ActivityController::loadRecipients(int offset, const char* failure) {
   }
 }
 
-void ActivityController::updateRecipientsModel() { loadRecipients(0, "error fetching recipients: "); }
+void ActivityController::updateRecipientsModel() {
+  loadRecipients(0, "error fetching recipients: ");
+}
 
 void ActivityController::loadMoreRecipients() {
   loadRecipients(recipientsModel_->getCount(), "error fetching more recipient entries: ");

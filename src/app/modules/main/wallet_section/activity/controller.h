@@ -84,7 +84,8 @@ class ActivityController : public qml::Bridged<ActivityController> {
   [[nodiscard]] std::vector<ActivityEntryPtr> backendToPresentation(
       const std::vector<Record>& entries) const;
   [[nodiscard]] ExtraData buildMultiTransactionExtraData(
-      const Record& entry, const backend::transactions::MultiTransactionDto& multiTransaction) const;
+      const Record& entry,
+      const backend::transactions::MultiTransactionDto& multiTransaction) const;
   [[nodiscard]] ExtraData buildTransactionExtraData(const Record& entry,
                                                     const TransactionsItem& row) const;
 

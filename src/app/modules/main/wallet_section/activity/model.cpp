@@ -8,14 +8,14 @@ const qml::BridgedType<ActivityModel>& ActivityModel::bridgedType() {
   using B = qml::BridgedType<ActivityModel>;
   using M = ActivityModel;
   using T = qml::QMetaType;
-  static const B type{"Model",
-                      qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal(kCountChanged), B::signal(kHasMoreChanged)},
-                      {B::slot("getCount", &M::getCount),
-                       B::slot("setHasMore", &M::setHasMore, {"hasMore"}),
-                       B::slot("getHasMore", &M::getHasMore)},
-                      {B::property("count", T::Int, "getCount", {}, kCountChanged),
-                       B::property("hasMore", T::Bool, "getHasMore", {}, kHasMoreChanged)}};
+  static const B type{
+      "Model",
+      qml::QAbstractListModel::staticMetaObject(),
+      {B::signal(kCountChanged), B::signal(kHasMoreChanged)},
+      {B::slot("getCount", &M::getCount), B::slot("setHasMore", &M::setHasMore, {"hasMore"}),
+       B::slot("getHasMore", &M::getHasMore)},
+      {B::property("count", T::Int, "getCount", {}, kCountChanged),
+       B::property("hasMore", T::Bool, "getHasMore", {}, kHasMoreChanged)}};
   return type;
 }
 

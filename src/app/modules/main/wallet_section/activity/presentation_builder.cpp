@@ -87,10 +87,17 @@ std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
   std::vector<codecs::TransactionIdentity> pendings;
   for (const auto& entry : entries) {
     switch (entry.payloadType) {
-      case Payload::MultiTransaction: multiIds.push_back(entry.id); break;
-      case Payload::SimpleTransaction: transfers.push_back(entry.transaction.value_or(codecs::TransactionIdentity{})); break;
-      case Payload::PendingTransaction: pendings.push_back(entry.transaction.value_or(codecs::TransactionIdentity{})); break;
-      default: break;
+      case Payload::MultiTransaction:
+        multiIds.push_back(entry.id);
+        break;
+      case Payload::SimpleTransaction:
+        transfers.push_back(entry.transaction.value_or(codecs::TransactionIdentity{}));
+        break;
+      case Payload::PendingTransaction:
+        pendings.push_back(entry.transaction.value_or(codecs::TransactionIdentity{}));
+        break;
+      default:
+        break;
     }
   }
 
@@ -143,7 +150,8 @@ std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
             found->second, entry, addresses_, buildTransactionExtraData(entry, *found->second)));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return result;

@@ -8,14 +8,14 @@ const qml::BridgedType<RecipientsModel>& RecipientsModel::bridgedType() {
   using B = qml::BridgedType<RecipientsModel>;
   using M = RecipientsModel;
   using T = qml::QMetaType;
-  static const B type{"RecipientsModel",
-                      qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal(kCountChanged), B::signal(kHasMoreChanged)},
-                      {B::slot("getCount", &M::getCount),
-                       B::slot("setHasMore", &M::setHasMore, {"hasMore"}),
-                       B::slot("getHasMore", &M::getHasMore)},
-                      {B::property("count", T::Int, "getCount", {}, kCountChanged),
-                       B::property("hasMore", T::Bool, "getHasMore", {}, kHasMoreChanged)}};
+  static const B type{
+      "RecipientsModel",
+      qml::QAbstractListModel::staticMetaObject(),
+      {B::signal(kCountChanged), B::signal(kHasMoreChanged)},
+      {B::slot("getCount", &M::getCount), B::slot("setHasMore", &M::setHasMore, {"hasMore"}),
+       B::slot("getHasMore", &M::getHasMore)},
+      {B::property("count", T::Int, "getCount", {}, kCountChanged),
+       B::property("hasMore", T::Bool, "getHasMore", {}, kHasMoreChanged)}};
   return type;
 }
 
@@ -27,13 +27,17 @@ int RecipientsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void RecipientsModel::data(const qml::QModelIndex& index, int role,
-                           qml::QVariant& result) const {
+void RecipientsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   switch (role) {
-    case Address: result.setStringVal(addresses_[static_cast<std::size_t>(index.row())]); break;
-    case HasName: result.setBoolVal(false); break;
-    default: break;
+    case Address:
+      result.setStringVal(addresses_[static_cast<std::size_t>(index.row())]);
+      break;
+    case HasName:
+      result.setBoolVal(false);
+      break;
+    default:
+      break;
   }
 }
 
@@ -41,10 +45,8 @@ qml::RoleNames RecipientsModel::roleNames() const {
   return {{Address, "address"}, {HasName, "hasName"}};
 }
 
-void RecipientsModel::addAddresses(std::vector<std::string> addresses, int offset,
-                                   bool hasMore) {
-  if (!mergePage(*this, addresses_, std::move(addresses), offset,
-                 "offset != self.addresses.len")) {
+void RecipientsModel::addAddresses(std::vector<std::string> addresses, int offset, bool hasMore) {
+  if (!mergePage(*this, addresses_, std::move(addresses), offset, "offset != self.addresses.len")) {
     return;
   }
   emitSignal(kCountChanged);

@@ -22,7 +22,10 @@ class AllTokensController {
  public:
   AllTokensController(AllTokensInterface& delegate, core::EventEmitter& events,
                       token::TokenService& tokens, wallet_account::WalletAccountService& accounts)
-      : delegate_(delegate), events_(events), tokenService_(tokens), walletAccountService_(accounts) {}
+      : delegate_(delegate),
+        events_(events),
+        tokenService_(tokens),
+        walletAccountService_(accounts) {}
 
   void init();
   void dispose() { events_.disconnect(); }

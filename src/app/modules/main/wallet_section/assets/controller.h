@@ -42,7 +42,9 @@ class AssetsController {
     for (const auto& network : networkService_.getNetworks()) ids.push_back(network->chainId);
     return ids;
   }
-  [[nodiscard]] std::string getCurrentCurrency() const { return walletAccountService_.getCurrency(); }
+  [[nodiscard]] std::string getCurrentCurrency() const {
+    return walletAccountService_.getCurrency();
+  }
   [[nodiscard]] currency::CurrencyFormatDto getCurrencyFormat(const std::string& symbol) const {
     return currencyService_.getCurrencyFormat(symbol);
   }

@@ -25,7 +25,8 @@ void AssetsModule::load() {
   global::GlobalSingleton::engine().setRootContextProperty("walletSectionAssets", viewVariant_);
   events_.on(wallet_account::kEventTokensRebuilt, [this](const core::ArgsPtr& args) {
     const auto rebuilt = core::args_cast<wallet_account::TokensPerAccountArgs>(args);
-    if (rebuilt != nullptr) onTokensRebuilt(rebuilt->hasBalanceCache, rebuilt->hasMarketValuesCache);
+    if (rebuilt != nullptr)
+      onTokensRebuilt(rebuilt->hasBalanceCache, rebuilt->hasMarketValuesCache);
   });
   events_.on("networkDisconnected", [this](const core::ArgsPtr&) {
     if (view_->getAssetsModel().getCount() == 0) setLoadingAssets();
@@ -67,7 +68,8 @@ void AssetsModule::filterChanged(const std::vector<std::string>& addresses,
 void AssetsModule::setLoadingAssets() {
   std::vector<shared_models::WalletTokenItem> rows;
   rows.reserve(kLoadingRows);
-  for (int i = 0; i < kLoadingRows; ++i) rows.push_back(shared_models::WalletTokenItem::initLoadingItem());
+  for (int i = 0; i < kLoadingRows; ++i)
+    rows.push_back(shared_models::WalletTokenItem::initLoadingItem());
   view_->getAssetsModel().setItems(rows);
 }
 

@@ -25,19 +25,32 @@ void BuySellCryptoModel::data(const qml::QModelIndex& index, int role,
   }
   const auto& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Name: result.setStringVal(item.name); break;
-    case Description: result.setStringVal(item.description); break;
-    case Fees: result.setStringVal(item.fees); break;
-    case LogoUrl: result.setStringVal(item.logoUrl); break;
-    case SiteUrl: result.setStringVal(item.siteUrl); break;
-    case Hostname: result.setStringVal(item.hostname); break;
-    default: break;
+    case Name:
+      result.setStringVal(item.name);
+      break;
+    case Description:
+      result.setStringVal(item.description);
+      break;
+    case Fees:
+      result.setStringVal(item.fees);
+      break;
+    case LogoUrl:
+      result.setStringVal(item.logoUrl);
+      break;
+    case SiteUrl:
+      result.setStringVal(item.siteUrl);
+      break;
+    case Hostname:
+      result.setStringVal(item.hostname);
+      break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames BuySellCryptoModel::roleNames() const {
-  return {{Name, "name"},         {Description, "description"}, {Fees, "fees"},
-          {LogoUrl, "logoUrl"},   {SiteUrl, "siteUrl"},         {Hostname, "hostname"}};
+  return {{Name, "name"},       {Description, "description"}, {Fees, "fees"},
+          {LogoUrl, "logoUrl"}, {SiteUrl, "siteUrl"},         {Hostname, "hostname"}};
 }
 
 void BuySellCryptoModel::setItems(std::vector<BuySellCryptoItem> items) {

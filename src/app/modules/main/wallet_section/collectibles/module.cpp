@@ -19,9 +19,9 @@ CollectiblesModule::CollectiblesModule(
     : delegate_(delegate) {
   view_ = CollectiblesView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
-  controller_ = std::make_unique<CollectiblesController>(
-      *this, events, collectibleService, walletAccountService, networkService, nodeService,
-      networkConnectionService);
+  controller_ = std::make_unique<CollectiblesController>(*this, events, collectibleService,
+                                                         walletAccountService, networkService,
+                                                         nodeService, networkConnectionService);
   currentCollectibleModule_ = std::make_unique<CurrentCollectibleModule>(*this, collectibleService);
 }
 
@@ -108,8 +108,10 @@ void CollectiblesModule::showRecords(const std::vector<collectible::Collectibles
                                      const std::string& first) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < data.size(); ++i) {
-    if (i < addresses_.size() && addresses_[i] == first) order.insert(order.begin(), i);
-    else order.push_back(i);
+    if (i < addresses_.size() && addresses_[i] == first)
+      order.insert(order.begin(), i);
+    else
+      order.push_back(i);
   }
   std::vector<CollectiblesItem> rows;
   shownAddresses_.clear();
@@ -118,7 +120,8 @@ void CollectiblesModule::showRecords(const std::vector<collectible::Collectibles
     if (record == nullptr) continue;
     applyFlags(*record);
     for (const auto& entry : record->collectibles) rows.push_back(ownedCollectibleToItem(*entry));
-    if (!record->collectibles.empty() && i < addresses_.size()) shownAddresses_.insert(addresses_[i]);
+    if (!record->collectibles.empty() && i < addresses_.size())
+      shownAddresses_.insert(addresses_[i]);
     view_->model().setAllCollectiblesLoaded(collectible::allLoaded(*record));
   }
   view_->model().setItems(rows);

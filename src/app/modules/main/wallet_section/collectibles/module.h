@@ -49,7 +49,8 @@ class CollectiblesModule final : public CollectiblesInterface {
  private:
   void checkIfModuleDidLoad();
   [[nodiscard]] bool isFilterAddress(const std::string& address) const;
-  [[nodiscard]] CollectiblesItem ownedCollectibleToItem(const collectible::CollectibleData& entry) const;
+  [[nodiscard]] CollectiblesItem ownedCollectibleToItem(
+      const collectible::CollectibleData& entry) const;
   void applyFlags(const collectible::CollectiblesData& data);
   // The records' rows, those of `first` ahead of the others.
   void showRecords(const std::vector<collectible::CollectiblesDataPtr>& data,

@@ -40,21 +40,50 @@ void WalletSectionNetworksModel::data(const qml::QModelIndex& index, int role,
   }
   const auto& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case ChainId: result.setIntVal(item.chainId); break;
-    case NativeCurrencyDecimals: result.setIntVal(item.nativeCurrencyDecimals); break;
-    case Layer: result.setIntVal(item.layer); break;
-    case ChainName: result.setStringVal(item.chainName); break;
-    case RpcURL: result.setStringVal(item.rpcURL); break;
-    case BlockExplorerURL: result.setStringVal(item.blockExplorerURL); break;
-    case NativeCurrencyName: result.setStringVal(item.nativeCurrencyName); break;
-    case NativeCurrencySymbol: result.setStringVal(item.nativeCurrencySymbol); break;
-    case IsTest: result.setBoolVal(item.isTest); break;
-    case IsEnabled: result.setBoolVal(item.isEnabled); break;
-    case IconUrl: result.setStringVal(item.iconUrl); break;
-    case ChainColor: result.setStringVal(item.chainColor); break;
-    case ShortName: result.setStringVal(item.shortName); break;
-    case EnabledState: result.setIntVal(static_cast<std::int64_t>(item.enabledState)); break;
-    default: break;
+    case ChainId:
+      result.setIntVal(item.chainId);
+      break;
+    case NativeCurrencyDecimals:
+      result.setIntVal(item.nativeCurrencyDecimals);
+      break;
+    case Layer:
+      result.setIntVal(item.layer);
+      break;
+    case ChainName:
+      result.setStringVal(item.chainName);
+      break;
+    case RpcURL:
+      result.setStringVal(item.rpcURL);
+      break;
+    case BlockExplorerURL:
+      result.setStringVal(item.blockExplorerURL);
+      break;
+    case NativeCurrencyName:
+      result.setStringVal(item.nativeCurrencyName);
+      break;
+    case NativeCurrencySymbol:
+      result.setStringVal(item.nativeCurrencySymbol);
+      break;
+    case IsTest:
+      result.setBoolVal(item.isTest);
+      break;
+    case IsEnabled:
+      result.setBoolVal(item.isEnabled);
+      break;
+    case IconUrl:
+      result.setStringVal(item.iconUrl);
+      break;
+    case ChainColor:
+      result.setStringVal(item.chainColor);
+      break;
+    case ShortName:
+      result.setStringVal(item.shortName);
+      break;
+    case EnabledState:
+      result.setIntVal(static_cast<std::int64_t>(item.enabledState));
+      break;
+    default:
+      break;
   }
 }
 
@@ -183,8 +212,10 @@ WalletSectionNetworksModel::networksToChangeStateOnUserActionFor(std::int64_t ch
     return ids;
   };
   switch (getEnabledState(chainId)) {
-    case UxEnabledState::Disabled: return {{chainId}, true};
-    case UxEnabledState::AllEnabled: return {others(), false};
+    case UxEnabledState::Disabled:
+      return {{chainId}, true};
+    case UxEnabledState::AllEnabled:
+      return {others(), false};
     case UxEnabledState::Enabled:
       for (const auto& item : items_) {
         if (item.enabledState == UxEnabledState::Enabled && item.chainId != chainId) {

@@ -25,7 +25,9 @@ class WalletSectionNetworksModule final : public WalletSectionNetworksInterface 
   void viewDidLoad() override { checkIfModuleDidLoad(); }
   void setNetworksState(const std::vector<std::int64_t>& chainIds, bool enable) override;
   void refreshNetworks() override;
-  [[nodiscard]] bool areTestNetworksEnabled() const { return controller_->areTestNetworksEnabled(); }
+  [[nodiscard]] bool areTestNetworksEnabled() const {
+    return controller_->areTestNetworksEnabled();
+  }
 
   [[nodiscard]] WalletSectionNetworksView& view() const { return *view_; }
 

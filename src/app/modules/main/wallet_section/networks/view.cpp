@@ -11,8 +11,8 @@ const qml::BridgedType<WalletSectionNetworksView>& WalletSectionNetworksView::br
   static const B type{
       "View",
       qml::QObject::staticMetaObject(),
-      {B::signal(kAreTestNetworksEnabledChanged), B::signal(kAllChanged),
-       B::signal(kLayer1Changed), B::signal(kLayer2Changed), B::signal(kEnabledChanged)},
+      {B::signal(kAreTestNetworksEnabledChanged), B::signal(kAllChanged), B::signal(kLayer1Changed),
+       B::signal(kLayer2Changed), B::signal(kEnabledChanged)},
       {B::slot("getAreTestNetworksEnabled", &V::getAreTestNetworksEnabled),
        B::slot("getAll", &V::getAll), B::slot("getLayer1", &V::getLayer1),
        B::slot("getLayer2", &V::getLayer2), B::slot("getEnabled", &V::getEnabled),
@@ -51,8 +51,8 @@ void WalletSectionNetworksView::setItems(const std::vector<network::NetworkDtoPt
   std::vector<WalletSectionNetworksItem> rows;
   for (const auto& n : networks) {
     rows.push_back({n->chainId, n->nativeCurrencyDecimals, n->layer, n->chainName, n->rpcURL,
-                    n->blockExplorerURL, n->nativeCurrencyName, n->nativeCurrencySymbol,
-                    n->isTest, n->enabled, n->iconURL, n->chainColor, n->shortName,
+                    n->blockExplorerURL, n->nativeCurrencyName, n->nativeCurrencySymbol, n->isTest,
+                    n->enabled, n->iconURL, n->chainColor, n->shortName,
                     networkEnabledToUxEnabledState(n->enabled, allEnabled)});
   }
   auto only = [&](auto keep) {

@@ -43,8 +43,12 @@ class WalletSectionNetworksView : public qml::Bridged<WalletSectionNetworksView>
   qml::QVariant getLayer2() const { return qml::QVariant(*layer2_); }
   qml::QVariant getEnabled() const { return qml::QVariant(*enabled_); }
   void toggleNetwork(std::int64_t chainId);
-  std::int64_t getMainnetChainId() const { return layer1_->getLayer1Network(areTestNetworksEnabled_); }
-  std::string getAllNetworksSupportedPrefix() const { return all_->getAllNetworksSupportedPrefix(); }
+  std::int64_t getMainnetChainId() const {
+    return layer1_->getLayer1Network(areTestNetworksEnabled_);
+  }
+  std::string getAllNetworksSupportedPrefix() const {
+    return all_->getAllNetworksSupportedPrefix();
+  }
 
  private:
   WalletSectionNetworksInterface& delegate_;

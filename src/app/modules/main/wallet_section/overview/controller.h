@@ -26,7 +26,9 @@ class OverviewController {
       const std::vector<std::string>& addresses) const {
     return walletAccountService_.getTokensByAddresses(addresses);
   }
-  [[nodiscard]] std::string getCurrentCurrency() const { return walletAccountService_.getCurrency(); }
+  [[nodiscard]] std::string getCurrentCurrency() const {
+    return walletAccountService_.getCurrency();
+  }
   [[nodiscard]] currency::CurrencyFormatDto getCurrencyFormat(const std::string& symbol) const {
     return currencyService_.getCurrencyFormat(symbol);
   }

@@ -30,8 +30,8 @@ void OverviewModule::viewDidLoad() {
 }
 
 void OverviewModule::filterChanged(const std::vector<std::string>& addresses,
-                                   const std::vector<std::int64_t>& chainIds,
-                                   bool excludeWatchOnly, bool allAddresses) {
+                                   const std::vector<std::int64_t>& chainIds, bool excludeWatchOnly,
+                                   bool allAddresses) {
   // No account selected (none left, or only hidden watch-only ones): an empty
   // header over a zero balance.
   if (addresses.empty()) {

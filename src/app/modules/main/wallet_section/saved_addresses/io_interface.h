@@ -20,8 +20,7 @@ class SavedAddressesInterface {
   virtual void viewDidLoad() { unimplemented(); }
   virtual void loadSavedAddresses() { unimplemented(); }
   virtual std::string createOrUpdateSavedAddress(const std::string& /*name*/,
-                                                 const std::string& /*address*/,
-                                                 bool /*favourite*/,
+                                                 const std::string& /*address*/, bool /*favourite*/,
                                                  const std::string& /*chainShortNames*/,
                                                  const std::string& /*ens*/) {
     unimplemented();

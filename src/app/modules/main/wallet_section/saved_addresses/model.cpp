@@ -10,12 +10,12 @@ const qml::BridgedType<SavedAddressesModel>& SavedAddressesModel::bridgedType() 
   using B = qml::BridgedType<SavedAddressesModel>;
   using T = qml::QMetaType;
   using M = SavedAddressesModel;
-  static const B type{"Model",
-                      qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal(kCountChanged), B::signal(kItemChanged, {{"address", T::QString}})},
-                      {B::slot("getCount", &M::getCount),
-                       B::slot("rowData", &M::rowData, {"index", "column"})},
-                      {B::property("count", T::Int, "getCount", {}, kCountChanged)}};
+  static const B type{
+      "Model",
+      qml::QAbstractListModel::staticMetaObject(),
+      {B::signal(kCountChanged), B::signal(kItemChanged, {{"address", T::QString}})},
+      {B::slot("getCount", &M::getCount), B::slot("rowData", &M::rowData, {"index", "column"})},
+      {B::property("count", T::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
 
@@ -32,19 +32,36 @@ void SavedAddressesModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const auto& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Name: result.setStringVal(item.name); break;
-    case Address: result.setStringVal(item.address); break;
-    case Favourite: result.setBoolVal(item.favourite); break;
-    case Ens: result.setStringVal(item.ens); break;
-    case ChainShortNames: result.setStringVal(item.chainShortNames); break;
-    case IsTest: result.setBoolVal(item.isTest); break;
-    default: break;
+    case Name:
+      result.setStringVal(item.name);
+      break;
+    case Address:
+      result.setStringVal(item.address);
+      break;
+    case Favourite:
+      result.setBoolVal(item.favourite);
+      break;
+    case Ens:
+      result.setStringVal(item.ens);
+      break;
+    case ChainShortNames:
+      result.setStringVal(item.chainShortNames);
+      break;
+    case IsTest:
+      result.setBoolVal(item.isTest);
+      break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames SavedAddressesModel::roleNames() const {
-  return {{Name, "name"},   {Address, "address"}, {Favourite, "favourite"},
-          {Ens, "ens"},     {ChainShortNames, "chainShortNames"}, {IsTest, "isTest"}};
+  return {{Name, "name"},
+          {Address, "address"},
+          {Favourite, "favourite"},
+          {Ens, "ens"},
+          {ChainShortNames, "chainShortNames"},
+          {IsTest, "isTest"}};
 }
 
 void SavedAddressesModel::setItems(std::vector<SavedAddressesItem> items) {

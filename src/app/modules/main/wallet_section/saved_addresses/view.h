@@ -18,7 +18,8 @@ class SavedAddressesView : public qml::Bridged<SavedAddressesView> {
   static constexpr std::string_view kModelChanged = "modelChanged";
 
   [[nodiscard]] static const qml::BridgedType<SavedAddressesView>& bridgedType();
-  [[nodiscard]] static std::shared_ptr<SavedAddressesView> newView(SavedAddressesInterface& delegate);
+  [[nodiscard]] static std::shared_ptr<SavedAddressesView> newView(
+      SavedAddressesInterface& delegate);
   explicit SavedAddressesView(SavedAddressesInterface& delegate);
 
   void load() { delegate_.viewDidLoad(); }

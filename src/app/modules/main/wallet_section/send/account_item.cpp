@@ -13,8 +13,8 @@ const qml::BridgedType<AccountItem>& AccountItem::bridgedType() {
       {B::slot("getAssetsAsQVariant", &AccountItem::getAssetsAsQVariant),
        B::slot("getCurrencyBalanceAsQVariant", &AccountItem::getCurrencyBalanceAsQVariant)},
       {B::property("assets", qml::QMetaType::QVariant, "getAssetsAsQVariant", {}, kAssetsChanged),
-       B::property("currencyBalance", qml::QMetaType::QVariant, "getCurrencyBalanceAsQVariant",
-                   {}, kCurrencyBalanceChanged)}};
+       B::property("currencyBalance", qml::QMetaType::QVariant, "getCurrencyBalanceAsQVariant", {},
+                   kCurrencyBalanceChanged)}};
   return type;
 }
 

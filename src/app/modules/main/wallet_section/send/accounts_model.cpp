@@ -20,25 +20,43 @@ int SendAccountsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void SendAccountsModel::data(const qml::QModelIndex& index, int role,
-                             qml::QVariant& result) const {
+void SendAccountsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const AccountItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Name: result.setStringVal(item.name()); break;
-    case Address: result.setStringVal(item.address()); break;
-    case ColorId: result.setStringVal(item.colorId()); break;
-    case WalletType: result.setStringVal(item.walletType()); break;
-    case Emoji: result.setStringVal(item.emoji()); break;
-    case Assets: result.assign(item.getAssetsAsQVariant()); break;
-    case CurrencyBalance: result.assign(item.getCurrencyBalanceAsQVariant()); break;
-    default: break;
+    case Name:
+      result.setStringVal(item.name());
+      break;
+    case Address:
+      result.setStringVal(item.address());
+      break;
+    case ColorId:
+      result.setStringVal(item.colorId());
+      break;
+    case WalletType:
+      result.setStringVal(item.walletType());
+      break;
+    case Emoji:
+      result.setStringVal(item.emoji());
+      break;
+    case Assets:
+      result.assign(item.getAssetsAsQVariant());
+      break;
+    case CurrencyBalance:
+      result.assign(item.getCurrencyBalanceAsQVariant());
+      break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames SendAccountsModel::roleNames() const {
-  return {{Name, "name"},         {Address, "address"}, {ColorId, "colorId"},
-          {WalletType, "walletType"}, {Emoji, "emoji"}, {Assets, "assets"},
+  return {{Name, "name"},
+          {Address, "address"},
+          {ColorId, "colorId"},
+          {WalletType, "walletType"},
+          {Emoji, "emoji"},
+          {Assets, "assets"},
           {CurrencyBalance, "currencyBalance"}};
 }
 

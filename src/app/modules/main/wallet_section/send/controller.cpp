@@ -98,8 +98,7 @@ std::string SendController::suggestedFees(std::int64_t chainId) {
 
 // The routes come later as "suggestedRoutesReady"; nothing is known now.
 std::string SendController::suggestedRoutes(const std::string& account,
-                                            const codecs::UInt256& amount,
-                                            const std::string& token,
+                                            const codecs::UInt256& amount, const std::string& token,
                                             const SendInterface::ChainIds& disabledFromChainIDs,
                                             const SendInterface::ChainIds& disabledToChainIDs,
                                             const SendInterface::ChainIds& preferredChainIDs,

@@ -52,8 +52,7 @@ class SendController {
                 const std::string& selectedRoutes, const std::string& password);
   [[nodiscard]] std::string suggestedFees(std::int64_t chainId);
   [[nodiscard]] std::string suggestedRoutes(const std::string& account,
-                                            const codecs::UInt256& amount,
-                                            const std::string& token,
+                                            const codecs::UInt256& amount, const std::string& token,
                                             const SendInterface::ChainIds& disabledFromChainIDs,
                                             const SendInterface::ChainIds& disabledToChainIDs,
                                             const SendInterface::ChainIds& preferredChainIDs,

@@ -83,9 +83,8 @@ void SendModule::refreshWalletAccounts() {
   view_->switchReceiveAccount(receiveCurrentAccountIndex_);
 }
 
-shared_models::CurrencyAmountPtr SendModule::getTokenBalanceOnChain(const std::string& address,
-                                                                    std::int64_t chainId,
-                                                                    const std::string& tokenSymbol) {
+shared_models::CurrencyAmountPtr SendModule::getTokenBalanceOnChain(
+    const std::string& address, std::int64_t chainId, const std::string& tokenSymbol) {
   return controller_->getTokenBalanceOnChain(address, chainId, tokenSymbol);
 }
 

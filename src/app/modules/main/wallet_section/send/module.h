@@ -44,8 +44,7 @@ class SendModule final : public SendInterface {
   [[nodiscard]] shared_models::CurrencyAmountPtr getTokenBalanceOnChain(
       const std::string& address, std::int64_t chainId, const std::string& tokenSymbol) override;
   [[nodiscard]] std::string suggestedRoutes(const std::string& account,
-                                            const codecs::UInt256& amount,
-                                            const std::string& token,
+                                            const codecs::UInt256& amount, const std::string& token,
                                             const ChainIds& disabledFromChainIDs,
                                             const ChainIds& disabledToChainIDs,
                                             const ChainIds& preferredChainIDs,

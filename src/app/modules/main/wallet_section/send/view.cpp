@@ -10,7 +10,8 @@ namespace {
 
 std::optional<std::uint64_t> parseChainId(std::string_view piece) {
   if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-  if (piece.empty() || !std::isdigit(static_cast<unsigned char>(piece.front()))) return std::nullopt;
+  if (piece.empty() || !std::isdigit(static_cast<unsigned char>(piece.front())))
+    return std::nullopt;
   std::uint64_t value = 0;
   for (const char c : piece) {
     if (c == '_') continue;  // only after a digit: the first character is one
@@ -42,8 +43,7 @@ const qml::BridgedType<SendView>& SendView::bridgedType() {
        B::signal(kSelectedSenderAccountChanged), B::signal(kSelectedReceiveAccountChanged),
        B::signal(kTransactionSent, {{"txResult", T::QString}}),
        B::signal(kSuggestedRoutesReady, {{"suggestedRoutes", T::QString}})},
-      {B::slot("getAccounts", &V::getAccounts),
-       B::slot("getSenderAccounts", &V::getSenderAccounts),
+      {B::slot("getAccounts", &V::getAccounts), B::slot("getSenderAccounts", &V::getSenderAccounts),
        B::slot("getSelectedSenderAccount", &V::getSelectedSenderAccount),
        B::slot("getSelectedReceiveAccount", &V::getSelectedReceiveAccount),
        B::slot("prepareTokenBalanceOnChain", &V::prepareTokenBalanceOnChain,
@@ -118,8 +118,7 @@ void SendView::transactionWasSent(const std::string& txResult) {
 
 void SendView::authenticateAndTransfer(const std::string& from, const std::string& to,
                                        const std::string& tokenSymbol, const std::string& value,
-                                       const std::string& uuid,
-                                       const std::string& selectedRoutes) {
+                                       const std::string& uuid, const std::string& selectedRoutes) {
   delegate_.authenticateAndTransfer(from, to, tokenSymbol, value, uuid, selectedRoutes);
 }
 

@@ -1,10 +1,10 @@
 #include "app/modules/main/wallet_section/transactions/controller.h"
 
+#include "app/modules/main/wallet_section/transactions/transactions_utils.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/transaction/service.h"
 #include "app_service/service/wallet_account/service.h"
-#include "app/modules/main/wallet_section/transactions/transactions_utils.h"
 
 namespace velkor::wallet_section {
 
@@ -63,8 +63,7 @@ std::vector<std::string> TransactionsController::walletAddresses() const {
   return addresses;
 }
 
-std::vector<wallet_account::WalletAccountDtoPtr> TransactionsController::getWalletAccounts()
-    const {
+std::vector<wallet_account::WalletAccountDtoPtr> TransactionsController::getWalletAccounts() const {
   return walletAccountService_.getWalletAccounts();
 }
 

@@ -25,9 +25,9 @@ TransactionsItem initNFTItem(TransactionsItem::Fields fields) {
 TransactionsItem initLoadingItem() {
   TransactionsItem::Fields fields;
   fields.loadingTransaction = true;
-  for (auto* amount : {&fields.gasPrice, &fields.value, &fields.maxFeePerGas,
-                       &fields.maxPriorityFeePerGas, &fields.baseGasFees, &fields.totalFees,
-                       &fields.maxTotalFees}) {
+  for (auto* amount :
+       {&fields.gasPrice, &fields.value, &fields.maxFeePerGas, &fields.maxPriorityFeePerGas,
+        &fields.baseGasFees, &fields.totalFees, &fields.maxTotalFees}) {
     *amount = CurrencyAmount::newCurrencyAmount();
   }
   return TransactionsItem(std::move(fields));

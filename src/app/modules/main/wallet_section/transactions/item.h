@@ -67,9 +67,7 @@ class TransactionsItem {
   [[nodiscard]] const std::string& getContract() const { return f_.contract; }
   [[nodiscard]] std::int64_t getChainId() const { return f_.chainId; }
   [[nodiscard]] const AmountPtr& getMaxFeePerGas() const { return f_.maxFeePerGas; }
-  [[nodiscard]] const AmountPtr& getMaxPriorityFeePerGas() const {
-    return f_.maxPriorityFeePerGas;
-  }
+  [[nodiscard]] const AmountPtr& getMaxPriorityFeePerGas() const { return f_.maxPriorityFeePerGas; }
   [[nodiscard]] const std::string& getInput() const { return f_.input; }
   [[nodiscard]] const std::string& getTxHash() const { return f_.txHash; }
   [[nodiscard]] std::int64_t getMultiTransactionID() const { return f_.multiTransactionID; }

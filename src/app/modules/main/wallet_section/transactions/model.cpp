@@ -19,16 +19,14 @@ const qml::BridgedType<TransactionsModel>& TransactionsModel::bridgedType() {
   using B = qml::BridgedType<TransactionsModel>;
   using M = TransactionsModel;
   using T = qml::QMetaType;
-  static const B type{"Model",
-                      qml::QAbstractListModel::staticMetaObject(),
-                      {B::signal(kCountChanged), B::signal(kHasMoreChanged)},
-                      {B::slot("getCount", &M::getCount),
-                       B::slot("getLastTxBlockNumber", &M::getLastTxBlockNumber),
-                       B::slot("getHasMore", &M::getHasMore),
-                       B::slot("setHasMore", &M::setHasMore, {"hasMore"})},
-                      {B::property("count", T::Int, "getCount", {}, kCountChanged),
-                       B::property("hasMore", T::Bool, "getHasMore", "setHasMore",
-                                   kHasMoreChanged)}};
+  static const B type{
+      "Model",
+      qml::QAbstractListModel::staticMetaObject(),
+      {B::signal(kCountChanged), B::signal(kHasMoreChanged)},
+      {B::slot("getCount", &M::getCount), B::slot("getLastTxBlockNumber", &M::getLastTxBlockNumber),
+       B::slot("getHasMore", &M::getHasMore), B::slot("setHasMore", &M::setHasMore, {"hasMore"})},
+      {B::property("count", T::Int, "getCount", {}, kCountChanged),
+       B::property("hasMore", T::Bool, "getHasMore", "setHasMore", kHasMoreChanged)}};
   return type;
 }
 
@@ -40,43 +38,105 @@ int TransactionsModel::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : getCount();
 }
 
-void TransactionsModel::data(const qml::QModelIndex& index, int role,
-                             qml::QVariant& result) const {
+void TransactionsModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const TransactionsItem& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Id: result.setStringVal(item.getId()); break;
-    case Type: result.setStringVal(item.getType()); break;
-    case Address: result.setStringVal(item.getAddress()); break;
-    case BlockNumber: result.setStringVal(item.getBlockNumber()); break;
-    case BlockHash: result.setStringVal(item.getBlockHash()); break;
-    case Timestamp: result.setIntVal(item.getTimestamp()); break;
-    case GasPrice: setAmount(result, item.getGasPrice()); break;
-    case GasLimit: result.setIntVal(item.getGasLimit()); break;
-    case GasUsed: result.setIntVal(item.getGasUsed()); break;
-    case Nonce: result.setStringVal(item.getNonce()); break;
-    case TxDuduve: result.setStringVal(item.getTxDuduve()); break;
-    case From: result.setStringVal(item.getfrom()); break;
-    case To: result.setStringVal(item.getTo()); break;
-    case Contract: result.setStringVal(item.getContract()); break;
-    case ChainId: result.setIntVal(item.getChainId()); break;
-    case MaxFeePerGas: setAmount(result, item.getMaxFeePerGas()); break;
-    case MaxPriorityFeePerGas: setAmount(result, item.getMaxPriorityFeePerGas()); break;
-    case Input: result.setStringVal(item.getInput()); break;
-    case TxHash: result.setStringVal(item.getTxHash()); break;
-    case MultiTransactionID: result.setIntVal(item.getMultiTransactionID()); break;
-    case IsTimeStamp: result.setBoolVal(item.getIsTimeStamp()); break;
-    case IsNFT: result.setBoolVal(item.getIsNFT()); break;
-    case BaseGasFees: setAmount(result, item.getBaseGasFees()); break;
-    case TotalFees: setAmount(result, item.getTotalFees()); break;
-    case MaxTotalFees: setAmount(result, item.getMaxTotalFees()); break;
-    case LoadingTransaction: result.setBoolVal(item.getLoadingTransaction()); break;
-    case Value: setAmount(result, item.getValue()); break;
-    case Symbol: result.setStringVal(item.getSymbol()); break;
-    case TokenID: result.setStringVal(codecs::toDecimal(item.getTokenID())); break;
-    case NftName: result.setStringVal(item.getNFTName()); break;
-    case NftImageUrl: result.setStringVal(item.getNFTImageURL()); break;
-    default: break;
+    case Id:
+      result.setStringVal(item.getId());
+      break;
+    case Type:
+      result.setStringVal(item.getType());
+      break;
+    case Address:
+      result.setStringVal(item.getAddress());
+      break;
+    case BlockNumber:
+      result.setStringVal(item.getBlockNumber());
+      break;
+    case BlockHash:
+      result.setStringVal(item.getBlockHash());
+      break;
+    case Timestamp:
+      result.setIntVal(item.getTimestamp());
+      break;
+    case GasPrice:
+      setAmount(result, item.getGasPrice());
+      break;
+    case GasLimit:
+      result.setIntVal(item.getGasLimit());
+      break;
+    case GasUsed:
+      result.setIntVal(item.getGasUsed());
+      break;
+    case Nonce:
+      result.setStringVal(item.getNonce());
+      break;
+    case TxDuduve:
+      result.setStringVal(item.getTxDuduve());
+      break;
+    case From:
+      result.setStringVal(item.getfrom());
+      break;
+    case To:
+      result.setStringVal(item.getTo());
+      break;
+    case Contract:
+      result.setStringVal(item.getContract());
+      break;
+    case ChainId:
+      result.setIntVal(item.getChainId());
+      break;
+    case MaxFeePerGas:
+      setAmount(result, item.getMaxFeePerGas());
+      break;
+    case MaxPriorityFeePerGas:
+      setAmount(result, item.getMaxPriorityFeePerGas());
+      break;
+    case Input:
+      result.setStringVal(item.getInput());
+      break;
+    case TxHash:
+      result.setStringVal(item.getTxHash());
+      break;
+    case MultiTransactionID:
+      result.setIntVal(item.getMultiTransactionID());
+      break;
+    case IsTimeStamp:
+      result.setBoolVal(item.getIsTimeStamp());
+      break;
+    case IsNFT:
+      result.setBoolVal(item.getIsNFT());
+      break;
+    case BaseGasFees:
+      setAmount(result, item.getBaseGasFees());
+      break;
+    case TotalFees:
+      setAmount(result, item.getTotalFees());
+      break;
+    case MaxTotalFees:
+      setAmount(result, item.getMaxTotalFees());
+      break;
+    case LoadingTransaction:
+      result.setBoolVal(item.getLoadingTransaction());
+      break;
+    case Value:
+      setAmount(result, item.getValue());
+      break;
+    case Symbol:
+      result.setStringVal(item.getSymbol());
+      break;
+    case TokenID:
+      result.setStringVal(codecs::toDecimal(item.getTokenID()));
+      break;
+    case NftName:
+      result.setStringVal(item.getNFTName());
+      break;
+    case NftImageUrl:
+      result.setStringVal(item.getNFTImageURL());
+      break;
+    default:
+      break;
   }
 }
 

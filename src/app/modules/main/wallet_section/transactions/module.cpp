@@ -22,9 +22,9 @@ TransactionsModule::TransactionsModule(TransactionsModuleDelegate& delegate,
     : delegate_(delegate),
       view_(TransactionsView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<TransactionsController>(
-          *this, events, transactionService, walletAccountService, networkService,
-          currencyService)) {}
+      controller_(std::make_unique<TransactionsController>(*this, events, transactionService,
+                                                           walletAccountService, networkService,
+                                                           currencyService)) {}
 
 TransactionsModule::~TransactionsModule() { dispose(); }
 
@@ -154,7 +154,8 @@ std::vector<TransactionsItem> TransactionsModule::transactionsToItems(
             break;
           }
         }
-        rows.push_back(transactions_utils::transactionToNFTItem(*tx, *match, ethFormat, gweiFormat));
+        rows.push_back(
+            transactions_utils::transactionToNFTItem(*tx, *match, ethFormat, gweiFormat));
       } else {
         const std::string symbol = getResolvedSymbol(*tx);
         rows.push_back(transactions_utils::transactionToItem(

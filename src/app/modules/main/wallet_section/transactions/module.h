@@ -36,8 +36,7 @@ class TransactionsModule final : public TransactionsInterface {
                            const std::string& address, bool wasFetchMore) override;
   void setHistoryFetchState(const Addresses& addresses, bool isFetching) override;
   void setHistoryFetchState(const Addresses& addresses, bool isFetching, bool hasMore) override;
-  void setHistoryFetchState(const std::string& address, bool allTxLoaded,
-                            bool isFetching) override;
+  void setHistoryFetchState(const std::string& address, bool allTxLoaded, bool isFetching) override;
   void setIsNonArchivalNode(bool value) override;
   void transactionWasSent(const std::string& result) override;
   [[nodiscard]] std::int64_t getChainIdForChat() const override;

@@ -90,8 +90,8 @@ CurrencyAmountPtr hex2TokenCurrencyAmount(const std::string& hexUnits, std::int6
   return exactAmount(hexUnits, decimals, format);
 }
 
-TransactionsItem transactionToItem(const transaction::TransactionDto& tx,
-                                   const std::string& symbol, std::int64_t tokenDecimals,
+TransactionsItem transactionToItem(const transaction::TransactionDto& tx, const std::string& symbol,
+                                   std::int64_t tokenDecimals,
                                    const currency::CurrencyFormatDto& tokenFormat,
                                    const currency::CurrencyFormatDto& ethFormat,
                                    const currency::CurrencyFormatDto& gweiFormat) {

@@ -38,10 +38,12 @@ class TransactionsView : public qml::Bridged<TransactionsView> {
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
   [[nodiscard]] bool isFetchingHistory(const std::string& address) const;
   [[nodiscard]] bool isHistoryFetched(const std::string& address) const;
-  void loadTransactionsForAccount(const std::string& address, const std::string& toBlock,
-                                  int limit, bool loadMore);
+  void loadTransactionsForAccount(const std::string& address, const std::string& toBlock, int limit,
+                                  bool loadMore);
   void setModel(const std::string& address);
-  [[nodiscard]] qml::QVariant getIsNonArchivalNode() const { return qml::QVariant(isNonArchivalNode_); }
+  [[nodiscard]] qml::QVariant getIsNonArchivalNode() const {
+    return qml::QVariant(isNonArchivalNode_);
+  }
   [[nodiscard]] std::int64_t getChainIdForChat() const { return delegate_.getChainIdForChat(); }
   [[nodiscard]] std::int64_t getChainIdForBrowser() const {
     return delegate_.getChainIdForBrowser();
@@ -53,17 +55,18 @@ class TransactionsView : public qml::Bridged<TransactionsView> {
   [[nodiscard]] qml::QVariant getTransactions() const;
 
   // The module.
-  void setEnabledChainIds(std::vector<std::int64_t> chainIds) { enabledChainIds_ = std::move(chainIds); }
+  void setEnabledChainIds(std::vector<std::int64_t> chainIds) {
+    enabledChainIds_ = std::move(chainIds);
+  }
   void resetTrxHistory();
   void setPendingTx(const std::vector<TransactionsItem>& rows);
   void setTrxHistoryResult(const std::vector<TransactionsItem>& rows, const std::string& address,
                            bool wasFetchMore);
   void switchAccount(const wallet_account::WalletAccountDto& account) { setModel(account.address); }
   void setHistoryFetchState(const std::string& address, bool allTxLoaded, bool isFetching);
-  void setHistoryFetchStateForAccounts(const std::vector<std::string>& addresses,
-                                       bool isFetching);
-  void setHistoryFetchStateForAccounts(const std::vector<std::string>& addresses,
-                                       bool isFetching, bool hasMore);
+  void setHistoryFetchStateForAccounts(const std::vector<std::string>& addresses, bool isFetching);
+  void setHistoryFetchStateForAccounts(const std::vector<std::string>& addresses, bool isFetching,
+                                       bool hasMore);
   void setIsNonArchivalNode(bool value);
 
   // Tests and the activity list.

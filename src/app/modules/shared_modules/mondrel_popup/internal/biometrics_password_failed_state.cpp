@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-BiometricsPasswordFailedState::BiometricsPasswordFailedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+BiometricsPasswordFailedState::BiometricsPasswordFailedState(MondrelPopupFlowType flowType,
+                                                             MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::BiometricsPasswordFailed, std::move(backState)) {}
 
-MondrelPopupStatePtr newBiometricsPasswordFailedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newBiometricsPasswordFailedState(MondrelPopupFlowType flowType,
+                                                      MondrelPopupStatePtr backState) {
   return std::make_shared<BiometricsPasswordFailedState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr BiometricsPasswordFailedState::getNextSecondaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr BiometricsPasswordFailedState::getNextSecondaryState(
+    MondrelPopupController& controller) {
   (void)controller;
   if (flowType() != F::Authentication) return nullptr;
   return make(T::EnterPassword, flowType());
@@ -28,7 +31,8 @@ void BiometricsPasswordFailedState::executeCancelCommand(MondrelPopupController&
   endFlow(controller, false);
 }
 
-void BiometricsPasswordFailedState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
+void BiometricsPasswordFailedState::executePrePrimaryStateCommand(
+    MondrelPopupController& controller) {
   if (flowType() != F::Authentication) return;
   controller.tryToObtainDataFromKeychain();
 }

@@ -17,6 +17,6 @@ class BiometricsPasswordFailedState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newBiometricsPasswordFailedState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -11,14 +11,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-BiometricsPinFailedState::BiometricsPinFailedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+BiometricsPinFailedState::BiometricsPinFailedState(MondrelPopupFlowType flowType,
+                                                   MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::BiometricsPinFailed, std::move(backState)) {}
 
-MondrelPopupStatePtr newBiometricsPinFailedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newBiometricsPinFailedState(MondrelPopupFlowType flowType,
+                                                 MondrelPopupStatePtr backState) {
   return std::make_shared<BiometricsPinFailedState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr BiometricsPinFailedState::getNextSecondaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr BiometricsPinFailedState::getNextSecondaryState(
+    MondrelPopupController& controller) {
   (void)controller;
   if (flowType() != F::Authentication) return nullptr;
   return make(T::EnterPin, flowType());
@@ -39,7 +42,9 @@ void BiometricsPinFailedState::executePreSecondaryStateCommand(MondrelPopupContr
   controller.setUsePinFromBiometrics(true);
 }
 
-MondrelPopupStatePtr BiometricsPinFailedState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr BiometricsPinFailedState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   if (flowType() != F::Authentication) return nullptr;
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }

@@ -11,14 +11,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-BiometricsPinInvalidState::BiometricsPinInvalidState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+BiometricsPinInvalidState::BiometricsPinInvalidState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::BiometricsPinInvalid, std::move(backState)) {}
 
-MondrelPopupStatePtr newBiometricsPinInvalidState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newBiometricsPinInvalidState(MondrelPopupFlowType flowType,
+                                                  MondrelPopupStatePtr backState) {
   return std::make_shared<BiometricsPinInvalidState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr BiometricsPinInvalidState::getNextSecondaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr BiometricsPinInvalidState::getNextSecondaryState(
+    MondrelPopupController& controller) {
   (void)controller;
   if (flowType() != F::Authentication) return nullptr;
   return make(T::EnterPin, flowType());
@@ -34,13 +37,16 @@ void BiometricsPinInvalidState::executePrePrimaryStateCommand(MondrelPopupContro
   controller.tryToObtainDataFromKeychain();
 }
 
-void BiometricsPinInvalidState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
+void BiometricsPinInvalidState::executePreSecondaryStateCommand(
+    MondrelPopupController& controller) {
   if (flowType() != F::Authentication) return;
   controller.setUsePinFromBiometrics(true);
   controller.setOfferToStoreUpdatedPinToKeychain(true);
 }
 
-MondrelPopupStatePtr BiometricsPinInvalidState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr BiometricsPinInvalidState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   if (flowType() != F::Authentication) return nullptr;
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }

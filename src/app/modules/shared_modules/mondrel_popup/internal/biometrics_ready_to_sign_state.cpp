@@ -4,23 +4,26 @@
 #include <utility>
 #include <vector>
 
-#include "app/modules/shared_modules/mondrel_popup/internal/presence_resolution.h"
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/presence_resolution.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-BiometricsReadyToSignState::BiometricsReadyToSignState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+BiometricsReadyToSignState::BiometricsReadyToSignState(MondrelPopupFlowType flowType,
+                                                       MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::BiometricsReadyToSign, std::move(backState)) {}
 
-MondrelPopupStatePtr newBiometricsReadyToSignState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newBiometricsReadyToSignState(MondrelPopupFlowType flowType,
+                                                   MondrelPopupStatePtr backState) {
   return std::make_shared<BiometricsReadyToSignState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr BiometricsReadyToSignState::getNextSecondaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr BiometricsReadyToSignState::getNextSecondaryState(
+    MondrelPopupController& controller) {
   (void)controller;
   if (flowType() != F::Authentication) return nullptr;
   return make(T::EnterPin, flowType());
@@ -36,12 +39,15 @@ void BiometricsReadyToSignState::executePrePrimaryStateCommand(MondrelPopupContr
   controller.tryToObtainDataFromKeychain();
 }
 
-void BiometricsReadyToSignState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
+void BiometricsReadyToSignState::executePreSecondaryStateCommand(
+    MondrelPopupController& controller) {
   if (flowType() != F::Authentication) return;
   controller.setUsePinFromBiometrics(true);
 }
 
-MondrelPopupStatePtr BiometricsReadyToSignState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr BiometricsReadyToSignState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   if (auto next = ensureReaderAndCardPresence(*this, responseType, event, controller)) {
     return next;
   }

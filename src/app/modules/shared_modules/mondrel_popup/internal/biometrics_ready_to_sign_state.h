@@ -15,10 +15,12 @@ class BiometricsReadyToSignState final : public MondrelPopupState {
   void executeCancelCommand(MondrelPopupController& controller) override;
   void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
   void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 };
 
 [[nodiscard]] MondrelPopupStatePtr newBiometricsReadyToSignState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -13,19 +13,25 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 CreatePinState::CreatePinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::CreatePin, std::move(backState)) {}
 
-MondrelPopupStatePtr newCreatePinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newCreatePinState(MondrelPopupFlowType flowType,
+                                       MondrelPopupStatePtr backState) {
   return std::make_shared<CreatePinState>(flowType, std::move(backState));
 }
 
 MondrelPopupStatePtr CreatePinState::getNextSecondaryState(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel, F::ChangeMondrelPin}) && completePin(controller.getPin())) {
+  if (isOneOf(flowType(),
+              {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase,
+               F::UnlockMondrel, F::ChangeMondrelPin}) &&
+      completePin(controller.getPin())) {
     return make(T::RepeatPin, flowType(), self());
   }
   return nullptr;
 }
 
 void CreatePinState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel, F::ChangeMondrelPin})) endFlow(controller, false);
+  if (isOneOf(flowType(), {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
+                           F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel, F::ChangeMondrelPin}))
+    endFlow(controller, false);
 }
 
 void CreatePinState::executePreBackStateCommand(MondrelPopupController& controller) {

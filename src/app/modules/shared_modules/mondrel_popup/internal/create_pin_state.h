@@ -17,6 +17,6 @@ class CreatePinState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newCreatePinState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                     MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

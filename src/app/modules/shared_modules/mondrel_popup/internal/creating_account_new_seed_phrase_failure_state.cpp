@@ -5,11 +5,14 @@
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountNewSeedPhraseFailureState::CreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountNewSeedPhraseFailure, std::move(backState),
+CreatingAccountNewSeedPhraseFailureState::CreatingAccountNewSeedPhraseFailureState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountNewSeedPhraseFailure,
+                             std::move(backState),
                              MondrelPopupFlowType::SetupNewMondrelNewSeedPhrase) {}
 
-MondrelPopupStatePtr newCreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newCreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState) {
   return std::make_shared<CreatingAccountNewSeedPhraseFailureState>(flowType, std::move(backState));
 }
 

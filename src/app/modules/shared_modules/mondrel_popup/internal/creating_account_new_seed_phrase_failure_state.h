@@ -7,10 +7,11 @@ namespace velkor::mondrel_popup {
 // The new phrase's accounts could not be set up.
 class CreatingAccountNewSeedPhraseFailureState final : public CardAccountsFinalState {
  public:
-  CreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseFailureState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -5,12 +5,16 @@
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountNewSeedPhraseState::CreatingAccountNewSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+CreatingAccountNewSeedPhraseState::CreatingAccountNewSeedPhraseState(MondrelPopupFlowType flowType,
+                                                                     MondrelPopupStatePtr backState)
     : CreatingAccountState(flowType, std::move(backState),
-                           Steps{MondrelPopupStateType::CreatingAccountNewSeedPhrase, MondrelPopupFlowType::SetupNewMondrelNewSeedPhrase,
-                                 MondrelPopupStateType::CreatingAccountNewSeedPhraseSuccess, MondrelPopupStateType::CreatingAccountNewSeedPhraseFailure}) {}
+                           Steps{MondrelPopupStateType::CreatingAccountNewSeedPhrase,
+                                 MondrelPopupFlowType::SetupNewMondrelNewSeedPhrase,
+                                 MondrelPopupStateType::CreatingAccountNewSeedPhraseSuccess,
+                                 MondrelPopupStateType::CreatingAccountNewSeedPhraseFailure}) {}
 
-MondrelPopupStatePtr newCreatingAccountNewSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newCreatingAccountNewSeedPhraseState(MondrelPopupFlowType flowType,
+                                                          MondrelPopupStatePtr backState) {
   return std::make_shared<CreatingAccountNewSeedPhraseState>(flowType, std::move(backState));
 }
 

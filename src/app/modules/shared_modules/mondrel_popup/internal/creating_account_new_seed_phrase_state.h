@@ -10,7 +10,7 @@ class CreatingAccountNewSeedPhraseState final : public CreatingAccountState {
   CreatingAccountNewSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

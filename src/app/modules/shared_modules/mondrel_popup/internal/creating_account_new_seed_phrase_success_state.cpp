@@ -5,11 +5,14 @@
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountNewSeedPhraseSuccessState::CreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountNewSeedPhraseSuccess, std::move(backState),
+CreatingAccountNewSeedPhraseSuccessState::CreatingAccountNewSeedPhraseSuccessState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountNewSeedPhraseSuccess,
+                             std::move(backState),
                              MondrelPopupFlowType::SetupNewMondrelNewSeedPhrase) {}
 
-MondrelPopupStatePtr newCreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newCreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState) {
   return std::make_shared<CreatingAccountNewSeedPhraseSuccessState>(flowType, std::move(backState));
 }
 

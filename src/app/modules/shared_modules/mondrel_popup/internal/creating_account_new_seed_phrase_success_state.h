@@ -7,10 +7,11 @@ namespace velkor::mondrel_popup {
 // The new phrase's key pair and accounts are in the wallet and on the card.
 class CreatingAccountNewSeedPhraseSuccessState final : public CardAccountsFinalState {
  public:
-  CreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseSuccessState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -5,11 +5,14 @@
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountOldSeedPhraseFailureState::CreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseFailure, std::move(backState),
+CreatingAccountOldSeedPhraseFailureState::CreatingAccountOldSeedPhraseFailureState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseFailure,
+                             std::move(backState),
                              MondrelPopupFlowType::SetupNewMondrelOldSeedPhrase) {}
 
-MondrelPopupStatePtr newCreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newCreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState) {
   return std::make_shared<CreatingAccountOldSeedPhraseFailureState>(flowType, std::move(backState));
 }
 

@@ -7,10 +7,11 @@ namespace velkor::mondrel_popup {
 // The old phrase's accounts could not be set up.
 class CreatingAccountOldSeedPhraseFailureState final : public CardAccountsFinalState {
  public:
-  CreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseFailureState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

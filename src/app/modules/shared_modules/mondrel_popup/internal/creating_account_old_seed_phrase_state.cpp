@@ -5,12 +5,16 @@
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountOldSeedPhraseState::CreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+CreatingAccountOldSeedPhraseState::CreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType,
+                                                                     MondrelPopupStatePtr backState)
     : CreatingAccountState(flowType, std::move(backState),
-                           Steps{MondrelPopupStateType::CreatingAccountOldSeedPhrase, MondrelPopupFlowType::SetupNewMondrelOldSeedPhrase,
-                                 MondrelPopupStateType::CreatingAccountOldSeedPhraseSuccess, MondrelPopupStateType::CreatingAccountOldSeedPhraseFailure}) {}
+                           Steps{MondrelPopupStateType::CreatingAccountOldSeedPhrase,
+                                 MondrelPopupFlowType::SetupNewMondrelOldSeedPhrase,
+                                 MondrelPopupStateType::CreatingAccountOldSeedPhraseSuccess,
+                                 MondrelPopupStateType::CreatingAccountOldSeedPhraseFailure}) {}
 
-MondrelPopupStatePtr newCreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newCreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType,
+                                                          MondrelPopupStatePtr backState) {
   return std::make_shared<CreatingAccountOldSeedPhraseState>(flowType, std::move(backState));
 }
 

@@ -10,7 +10,7 @@ class CreatingAccountOldSeedPhraseState final : public CreatingAccountState {
   CreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -5,11 +5,14 @@
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountOldSeedPhraseSuccessState::CreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseSuccess, std::move(backState),
+CreatingAccountOldSeedPhraseSuccessState::CreatingAccountOldSeedPhraseSuccessState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseSuccess,
+                             std::move(backState),
                              MondrelPopupFlowType::SetupNewMondrelOldSeedPhrase) {}
 
-MondrelPopupStatePtr newCreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newCreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType,
+                                                                 MondrelPopupStatePtr backState) {
   return std::make_shared<CreatingAccountOldSeedPhraseSuccessState>(flowType, std::move(backState));
 }
 

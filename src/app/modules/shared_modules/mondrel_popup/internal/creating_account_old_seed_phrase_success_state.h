@@ -7,10 +7,11 @@ namespace velkor::mondrel_popup {
 // The old phrase's key pair and accounts are in the wallet and on the card.
 class CreatingAccountOldSeedPhraseSuccessState final : public CardAccountsFinalState {
  public:
-  CreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseSuccessState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -48,14 +48,14 @@ MondrelPopupStatePtr CreatingAccountState::getNextSecondaryState(
 MondrelPopupStatePtr CreatingAccountState::resolveMondrelNextState(
     const std::string& responseType, const mondrel::MondrelEvent& event,
     MondrelPopupController& controller) {
-  if (auto next = ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event,
-                                                                  controller)) {
+  if (auto next =
+          ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller)) {
     return next;
   }
   if (!inOwnFlow()) return nullptr;
   const auto cardFlow = controller.getCurrentMondrelServiceFlow();
-  if (cardFlow == mondrel::MondrelFlowType::ExportPublic && derivationStarted_ &&
-      !accountsAdded_ && is(responseType, rt::kFlowResult) && event.error.empty()) {
+  if (cardFlow == mondrel::MondrelFlowType::ExportPublic && derivationStarted_ && !accountsAdded_ &&
+      is(responseType, rt::kFlowResult) && event.error.empty()) {
     if (!resolveAddresses(event, controller)) return make(steps_.failure, flowType());
     accountsAdded_ = true;
     if (!addCardKeyPairToWallet(controller)) return make(steps_.failure, flowType());

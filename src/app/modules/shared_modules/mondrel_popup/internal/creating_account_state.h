@@ -21,8 +21,7 @@ class CreatingAccountState : public MondrelPopupState {
     MondrelPopupStateType failure;
   };
 
-  CreatingAccountState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState,
-                       Steps steps);
+  CreatingAccountState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState, Steps steps);
 
   MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
   void executePrePrimaryStateCommand(MondrelPopupController& controller) override;

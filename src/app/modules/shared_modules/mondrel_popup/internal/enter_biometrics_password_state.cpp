@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-EnterBiometricsPasswordState::EnterBiometricsPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+EnterBiometricsPasswordState::EnterBiometricsPasswordState(MondrelPopupFlowType flowType,
+                                                           MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::EnterBiometricsPassword, std::move(backState)) {}
 
-MondrelPopupStatePtr newEnterBiometricsPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newEnterBiometricsPasswordState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState) {
   return std::make_shared<EnterBiometricsPasswordState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr EnterBiometricsPasswordState::getNextPrimaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr EnterBiometricsPasswordState::getNextPrimaryState(
+    MondrelPopupController& controller) {
   (void)controller;
   if (flowType() != F::Authentication || success) return nullptr;
   return make(T::WrongBiometricsPassword, flowType());
@@ -28,7 +31,8 @@ void EnterBiometricsPasswordState::executeCancelCommand(MondrelPopupController& 
   endFlow(controller, false);
 }
 
-void EnterBiometricsPasswordState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
+void EnterBiometricsPasswordState::executePrePrimaryStateCommand(
+    MondrelPopupController& controller) {
   if (flowType() != F::Authentication) return;
   success = controller.verifyPassword(controller.getPassword());
   if (success) {

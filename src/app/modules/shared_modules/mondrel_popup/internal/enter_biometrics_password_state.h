@@ -19,6 +19,6 @@ class EnterBiometricsPasswordState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newEnterBiometricsPasswordState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                   MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-EnterMondrelNameState::EnterMondrelNameState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+EnterMondrelNameState::EnterMondrelNameState(MondrelPopupFlowType flowType,
+                                             MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::EnterMondrelName, std::move(backState)) {}
 
-MondrelPopupStatePtr newEnterMondrelNameState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newEnterMondrelNameState(MondrelPopupFlowType flowType,
+                                              MondrelPopupStatePtr backState) {
   return std::make_shared<EnterMondrelNameState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr EnterMondrelNameState::getNextPrimaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr EnterMondrelNameState::getNextPrimaryState(
+    MondrelPopupController& controller) {
   (void)controller;
   const F flow = flowType();
   if (flow == F::RenameMondrel) return make(T::RenamingMondrel, flow);
@@ -28,7 +31,8 @@ MondrelPopupStatePtr EnterMondrelNameState::getNextPrimaryState(MondrelPopupCont
 }
 
 void EnterMondrelNameState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::RenameMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase})) {
+  if (isOneOf(flowType(), {F::RenameMondrel, F::SetupNewMondrelNewSeedPhrase,
+                           F::SetupNewMondrelOldSeedPhrase})) {
     endFlow(controller, false);
   }
 }

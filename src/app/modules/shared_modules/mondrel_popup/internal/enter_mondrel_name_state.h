@@ -18,6 +18,6 @@ class EnterMondrelNameState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newEnterMondrelNameState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                            MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-EnterPasswordState::EnterPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+EnterPasswordState::EnterPasswordState(MondrelPopupFlowType flowType,
+                                       MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::EnterPassword, std::move(backState)) {}
 
-MondrelPopupStatePtr newEnterPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newEnterPasswordState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState) {
   return std::make_shared<EnterPasswordState>(flowType, std::move(backState));
 }
 

@@ -20,6 +20,6 @@ class EnterPasswordState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newEnterPasswordState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                         MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -14,7 +14,8 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 EnterPinState::EnterPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::EnterPin, std::move(backState)) {}
 
-MondrelPopupStatePtr newEnterPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newEnterPinState(MondrelPopupFlowType flowType,
+                                      MondrelPopupStatePtr backState) {
   return std::make_shared<EnterPinState>(flowType, std::move(backState));
 }
 
@@ -42,12 +43,18 @@ void EnterPinState::executePreSecondaryStateCommand(MondrelPopupController& cont
     controller.tryToObtainDataFromKeychain();
     return;
   }
-  if (isOneOf(flow, {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel, F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel}) && completePin(controller.getPin())) {
+  if (isOneOf(flow, {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
+                     F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel,
+                     F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin,
+                     F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel}) &&
+      completePin(controller.getPin())) {
     controller.enterMondrelPin(controller.getPin());
   }
 }
 
-MondrelPopupStatePtr EnterPinState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr EnterPinState::resolveMondrelNextState(const std::string& responseType,
+                                                            const mondrel::MondrelEvent& event,
+                                                            MondrelPopupController& controller) {
   return resolvePinAnswer(*this, false, responseType, event, controller);
 }
 

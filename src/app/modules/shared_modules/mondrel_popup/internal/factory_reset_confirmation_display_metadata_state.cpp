@@ -10,20 +10,27 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-FactoryResetConfirmationDisplayMetadataState::FactoryResetConfirmationDisplayMetadataState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::FactoryResetConfirmationDisplayMetadata, std::move(backState)) {}
+FactoryResetConfirmationDisplayMetadataState::FactoryResetConfirmationDisplayMetadataState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+    : MondrelPopupState(flowType, T::FactoryResetConfirmationDisplayMetadata,
+                        std::move(backState)) {}
 
-MondrelPopupStatePtr newFactoryResetConfirmationDisplayMetadataState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
-  return std::make_shared<FactoryResetConfirmationDisplayMetadataState>(flowType, std::move(backState));
+MondrelPopupStatePtr newFactoryResetConfirmationDisplayMetadataState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+  return std::make_shared<FactoryResetConfirmationDisplayMetadataState>(flowType,
+                                                                        std::move(backState));
 }
 
-void FactoryResetConfirmationDisplayMetadataState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() == F::FactoryReset || isSetupFlow(flowType()) || flowType() == F::CreateCopyOfAMondrel) {
+void FactoryResetConfirmationDisplayMetadataState::executeCancelCommand(
+    MondrelPopupController& controller) {
+  if (flowType() == F::FactoryReset || isSetupFlow(flowType()) ||
+      flowType() == F::CreateCopyOfAMondrel) {
     endFlow(controller, false);
   }
 }
 
-void FactoryResetConfirmationDisplayMetadataState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
+void FactoryResetConfirmationDisplayMetadataState::executePrePrimaryStateCommand(
+    MondrelPopupController& controller) {
   const F flow = flowType();
   if (flow == F::FactoryReset) {
     controller.runGetAppInfoFlow(true);
@@ -33,7 +40,9 @@ void FactoryResetConfirmationDisplayMetadataState::executePrePrimaryStateCommand
   }
 }
 
-MondrelPopupStatePtr FactoryResetConfirmationDisplayMetadataState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr FactoryResetConfirmationDisplayMetadataState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

@@ -10,20 +10,24 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-FactoryResetConfirmationState::FactoryResetConfirmationState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+FactoryResetConfirmationState::FactoryResetConfirmationState(MondrelPopupFlowType flowType,
+                                                             MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::FactoryResetConfirmation, std::move(backState)) {}
 
-MondrelPopupStatePtr newFactoryResetConfirmationState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newFactoryResetConfirmationState(MondrelPopupFlowType flowType,
+                                                      MondrelPopupStatePtr backState) {
   return std::make_shared<FactoryResetConfirmationState>(flowType, std::move(backState));
 }
 
 void FactoryResetConfirmationState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() == F::FactoryReset || isSetupFlow(flowType()) || flowType() == F::CreateCopyOfAMondrel) {
+  if (flowType() == F::FactoryReset || isSetupFlow(flowType()) ||
+      flowType() == F::CreateCopyOfAMondrel) {
     endFlow(controller, false);
   }
 }
 
-void FactoryResetConfirmationState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
+void FactoryResetConfirmationState::executePrePrimaryStateCommand(
+    MondrelPopupController& controller) {
   const F flow = flowType();
   if (flow == F::FactoryReset) {
     controller.runGetAppInfoFlow(true);
@@ -33,7 +37,9 @@ void FactoryResetConfirmationState::executePrePrimaryStateCommand(MondrelPopupCo
   }
 }
 
-MondrelPopupStatePtr FactoryResetConfirmationState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr FactoryResetConfirmationState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

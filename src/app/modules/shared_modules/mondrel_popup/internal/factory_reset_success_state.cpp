@@ -10,15 +10,18 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-FactoryResetSuccessState::FactoryResetSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+FactoryResetSuccessState::FactoryResetSuccessState(MondrelPopupFlowType flowType,
+                                                   MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::FactoryResetSuccess, std::move(backState)) {}
 
-MondrelPopupStatePtr newFactoryResetSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newFactoryResetSuccessState(MondrelPopupFlowType flowType,
+                                                 MondrelPopupStatePtr backState) {
   return std::make_shared<FactoryResetSuccessState>(flowType, std::move(backState));
 }
 
 void FactoryResetSuccessState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() == F::FactoryReset || isSetupFlow(flowType()) || flowType() == F::CreateCopyOfAMondrel) {
+  if (flowType() == F::FactoryReset || isSetupFlow(flowType()) ||
+      flowType() == F::CreateCopyOfAMondrel) {
     endFlow(controller, true);
   }
 }
@@ -45,7 +48,9 @@ void FactoryResetSuccessState::executePrePrimaryStateCommand(MondrelPopupControl
   }
 }
 
-MondrelPopupStatePtr FactoryResetSuccessState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr FactoryResetSuccessState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

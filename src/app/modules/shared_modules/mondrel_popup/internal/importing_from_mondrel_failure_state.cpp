@@ -5,11 +5,13 @@
 
 namespace velkor::mondrel_popup {
 
-ImportingFromMondrelFailureState::ImportingFromMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::ImportingFromMondrelFailure, std::move(backState),
-                             MondrelPopupFlowType::ImportFromMondrel) {}
+ImportingFromMondrelFailureState::ImportingFromMondrelFailureState(MondrelPopupFlowType flowType,
+                                                                   MondrelPopupStatePtr backState)
+    : CardAccountsFinalState(flowType, MondrelPopupStateType::ImportingFromMondrelFailure,
+                             std::move(backState), MondrelPopupFlowType::ImportFromMondrel) {}
 
-MondrelPopupStatePtr newImportingFromMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newImportingFromMondrelFailureState(MondrelPopupFlowType flowType,
+                                                         MondrelPopupStatePtr backState) {
   return std::make_shared<ImportingFromMondrelFailureState>(flowType, std::move(backState));
 }
 

@@ -10,7 +10,7 @@ class ImportingFromMondrelFailureState final : public CardAccountsFinalState {
   ImportingFromMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 };
 
-[[nodiscard]] MondrelPopupStatePtr newImportingFromMondrelFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+[[nodiscard]] MondrelPopupStatePtr newImportingFromMondrelFailureState(
+    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-InsertMondrelState::InsertMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+InsertMondrelState::InsertMondrelState(MondrelPopupFlowType flowType,
+                                       MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::InsertMondrel, std::move(backState)) {}
 
-MondrelPopupStatePtr newInsertMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newInsertMondrelState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState) {
   return std::make_shared<InsertMondrelState>(flowType, std::move(backState));
 }
 
@@ -29,9 +31,11 @@ void InsertMondrelState::executePreBackStateCommand(MondrelPopupController& cont
   }
 }
 
-MondrelPopupStatePtr InsertMondrelState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
-  if (auto next = ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event,
-                                                                  controller)) {
+MondrelPopupStatePtr InsertMondrelState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
+  if (auto next =
+          ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller)) {
     return next;
   }
   if (is(responseType, rt::kInsertCard) && event.error == "connection-error") {

@@ -18,8 +18,7 @@ MondrelPopupStatePtr newKeyPairMigrateFailureState(MondrelPopupFlowType flowType
   return std::make_shared<KeyPairMigrateFailureState>(flowType, std::move(backState));
 }
 
-void KeyPairMigrateFailureState::executePrePrimaryStateCommand(
-    MondrelPopupController& controller) {
+void KeyPairMigrateFailureState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
   if (flowType() == F::SetupNewMondrel) endFlow(controller, true);
 }
 

@@ -25,8 +25,7 @@ KeyPairMigrateSuccessState::QuitFunction& KeyPairMigrateSuccessState::appQuit() 
   return quit;
 }
 
-void KeyPairMigrateSuccessState::executePrePrimaryStateCommand(
-    MondrelPopupController& controller) {
+void KeyPairMigrateSuccessState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
   if (flowType() != F::SetupNewMondrel) return;
   // Read before the flow ends: ending it clears the selection.
   const bool profileMoved = controller.getSelectedKeyPairIsProfile();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <functional>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 

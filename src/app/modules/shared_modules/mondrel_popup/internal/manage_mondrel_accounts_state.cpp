@@ -31,8 +31,7 @@ MondrelPopupStatePtr copyNextAccount(MondrelPopupController& controller, F flow)
   const auto account = helper->getAccountsModel()->getItemAtIndex(taken);
   if (account == nullptr) return nullptr;
   item->addAccount(shared_models::KeyPairAccountItem::newKeyPairAccountItem(
-      "", account->getPath(), account->getAddress(), account->getPubKey(), "", "", "", 0.0,
-      true));
+      "", account->getPath(), account->getAddress(), account->getPubKey(), "", "", "", 0.0, true));
   return nullptr;
 }
 

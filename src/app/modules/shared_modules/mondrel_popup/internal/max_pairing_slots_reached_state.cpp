@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MaxPairingSlotsReachedState::MaxPairingSlotsReachedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+MaxPairingSlotsReachedState::MaxPairingSlotsReachedState(MondrelPopupFlowType flowType,
+                                                         MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MaxPairingSlotsReached, std::move(backState)) {}
 
-MondrelPopupStatePtr newMaxPairingSlotsReachedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMaxPairingSlotsReachedState(MondrelPopupFlowType flowType,
+                                                    MondrelPopupStatePtr backState) {
   return std::make_shared<MaxPairingSlotsReachedState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr MaxPairingSlotsReachedState::getNextPrimaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr MaxPairingSlotsReachedState::getNextPrimaryState(
+    MondrelPopupController& controller) {
   const F flow = flowType();
   if (flow == F::FactoryReset || isSetupFlow(flow)) {
     return make(T::FactoryResetConfirmation, flow, self());

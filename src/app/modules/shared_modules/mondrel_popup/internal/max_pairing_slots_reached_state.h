@@ -16,6 +16,6 @@ class MaxPairingSlotsReachedState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMaxPairingSlotsReachedState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MaxPinRetriesReachedState::MaxPinRetriesReachedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+MaxPinRetriesReachedState::MaxPinRetriesReachedState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MaxPinRetriesReached, std::move(backState)) {}
 
-MondrelPopupStatePtr newMaxPinRetriesReachedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMaxPinRetriesReachedState(MondrelPopupFlowType flowType,
+                                                  MondrelPopupStatePtr backState) {
   return std::make_shared<MaxPinRetriesReachedState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr MaxPinRetriesReachedState::getNextPrimaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr MaxPinRetriesReachedState::getNextPrimaryState(
+    MondrelPopupController& controller) {
   const F flow = flowType();
   if (isOneOf(flow, {F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk,
                      F::ChangePairingCode, F::CreateCopyOfAMondrel})) {

@@ -16,6 +16,6 @@ class MaxPinRetriesReachedState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMaxPinRetriesReachedState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MaxPukRetriesReachedState::MaxPukRetriesReachedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+MaxPukRetriesReachedState::MaxPukRetriesReachedState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MaxPukRetriesReached, std::move(backState)) {}
 
-MondrelPopupStatePtr newMaxPukRetriesReachedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMaxPukRetriesReachedState(MondrelPopupFlowType flowType,
+                                                  MondrelPopupStatePtr backState) {
   return std::make_shared<MaxPukRetriesReachedState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr MaxPukRetriesReachedState::getNextPrimaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr MaxPukRetriesReachedState::getNextPrimaryState(
+    MondrelPopupController& controller) {
   const F flow = flowType();
   if (flow == F::FactoryReset || isSetupFlow(flow)) {
     return make(T::FactoryResetConfirmation, flow, self());

@@ -16,6 +16,6 @@ class MaxPukRetriesReachedState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMaxPukRetriesReachedState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -76,8 +76,8 @@ MondrelPopupStatePtr MigratingKeyPairState::getNextSecondaryState(
 MondrelPopupStatePtr MigratingKeyPairState::resolveMondrelNextState(
     const std::string& responseType, const mondrel::MondrelEvent& event,
     MondrelPopupController& controller) {
-  if (auto next = ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event,
-                                                                  controller)) {
+  if (auto next =
+          ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller)) {
     return next;
   }
   const F flow = flowType();

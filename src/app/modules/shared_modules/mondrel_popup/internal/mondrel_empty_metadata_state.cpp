@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelEmptyMetadataState::MondrelEmptyMetadataState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+MondrelEmptyMetadataState::MondrelEmptyMetadataState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MondrelEmptyMetadata, std::move(backState)) {}
 
-MondrelPopupStatePtr newMondrelEmptyMetadataState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMondrelEmptyMetadataState(MondrelPopupFlowType flowType,
+                                                  MondrelPopupStatePtr backState) {
   return std::make_shared<MondrelEmptyMetadataState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr MondrelEmptyMetadataState::getNextPrimaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr MondrelEmptyMetadataState::getNextPrimaryState(
+    MondrelPopupController& controller) {
   const F flow = flowType();
   if (flow == F::FactoryReset || isSetupFlow(flow) ||
       (flow == F::CreateCopyOfAMondrel && flagSet(controller, Flag::CopySourceRead))) {

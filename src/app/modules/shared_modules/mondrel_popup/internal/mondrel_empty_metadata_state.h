@@ -17,6 +17,6 @@ class MondrelEmptyMetadataState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMondrelEmptyMetadataState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelInsertedState::MondrelInsertedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+MondrelInsertedState::MondrelInsertedState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MondrelInserted, std::move(backState)) {}
 
-MondrelPopupStatePtr newMondrelInsertedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMondrelInsertedState(MondrelPopupFlowType flowType,
+                                             MondrelPopupStatePtr backState) {
   return std::make_shared<MondrelInsertedState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr MondrelInsertedState::getNextSecondaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr MondrelInsertedState::getNextSecondaryState(
+    MondrelPopupController& controller) {
   (void)controller;
   if (flowType() == F::SetupNewMondrel) return make(T::ReadingMondrel, flowType(), getBackState());
   return make(T::ReadingMondrel, flowType());

@@ -17,6 +17,6 @@ class MondrelInsertedState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMondrelInsertedState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                           MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,14 +10,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelMetadataDisplayState::MondrelMetadataDisplayState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+MondrelMetadataDisplayState::MondrelMetadataDisplayState(MondrelPopupFlowType flowType,
+                                                         MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MondrelMetadataDisplay, std::move(backState)) {}
 
-MondrelPopupStatePtr newMondrelMetadataDisplayState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMondrelMetadataDisplayState(MondrelPopupFlowType flowType,
+                                                    MondrelPopupStatePtr backState) {
   return std::make_shared<MondrelMetadataDisplayState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr MondrelMetadataDisplayState::getNextPrimaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr MondrelMetadataDisplayState::getNextPrimaryState(
+    MondrelPopupController& controller) {
   const F flow = flowType();
   if (flow == F::FactoryReset || isSetupFlow(flow)) {
     return make(T::FactoryResetConfirmationDisplayMetadata, flow, self());
@@ -49,7 +52,8 @@ void MondrelMetadataDisplayState::executeCancelCommand(MondrelPopupController& c
   }
 }
 
-void MondrelMetadataDisplayState::executePostPrimaryStateCommand(MondrelPopupController& controller) {
+void MondrelMetadataDisplayState::executePostPrimaryStateCommand(
+    MondrelPopupController& controller) {
   if (flowType() == F::CreateCopyOfAMondrel && !flagSet(controller, Flag::CopySourceRead)) {
     setFlag(controller, Flag::CopySourceRead);
   }

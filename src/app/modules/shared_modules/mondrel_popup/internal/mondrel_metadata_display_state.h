@@ -17,6 +17,6 @@ class MondrelMetadataDisplayState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMondrelMetadataDisplayState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

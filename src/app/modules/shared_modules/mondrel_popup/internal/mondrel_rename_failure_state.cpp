@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelRenameFailureState::MondrelRenameFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+MondrelRenameFailureState::MondrelRenameFailureState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MondrelRenameFailure, std::move(backState)) {}
 
-MondrelPopupStatePtr newMondrelRenameFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMondrelRenameFailureState(MondrelPopupFlowType flowType,
+                                                  MondrelPopupStatePtr backState) {
   return std::make_shared<MondrelRenameFailureState>(flowType, std::move(backState));
 }
 

@@ -16,6 +16,6 @@ class MondrelRenameFailureState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMondrelRenameFailureState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

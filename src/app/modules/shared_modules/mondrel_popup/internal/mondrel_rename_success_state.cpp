@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelRenameSuccessState::MondrelRenameSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+MondrelRenameSuccessState::MondrelRenameSuccessState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MondrelRenameSuccess, std::move(backState)) {}
 
-MondrelPopupStatePtr newMondrelRenameSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMondrelRenameSuccessState(MondrelPopupFlowType flowType,
+                                                  MondrelPopupStatePtr backState) {
   return std::make_shared<MondrelRenameSuccessState>(flowType, std::move(backState));
 }
 

@@ -16,6 +16,6 @@ class MondrelRenameSuccessState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMondrelRenameSuccessState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-NoPCSCServiceState::NoPCSCServiceState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+NoPCSCServiceState::NoPCSCServiceState(MondrelPopupFlowType flowType,
+                                       MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::NoPCSCService, std::move(backState)) {}
 
-MondrelPopupStatePtr newNoPCSCServiceState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newNoPCSCServiceState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState) {
   return std::make_shared<NoPCSCServiceState>(flowType, std::move(backState));
 }
 
@@ -25,7 +27,9 @@ void NoPCSCServiceState::executePrePrimaryStateCommand(MondrelPopupController& c
   controller.reRunCurrentFlow();
 }
 
-MondrelPopupStatePtr NoPCSCServiceState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr NoPCSCServiceState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

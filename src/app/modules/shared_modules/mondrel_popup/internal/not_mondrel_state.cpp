@@ -13,7 +13,8 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 NotMondrelState::NotMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::NotMondrel, std::move(backState)) {}
 
-MondrelPopupStatePtr newNotMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newNotMondrelState(MondrelPopupFlowType flowType,
+                                        MondrelPopupStatePtr backState) {
   return std::make_shared<NotMondrelState>(flowType, std::move(backState));
 }
 
@@ -27,7 +28,9 @@ void NotMondrelState::executePrePrimaryStateCommand(MondrelPopupController& cont
   }
 }
 
-MondrelPopupStatePtr NotMondrelState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr NotMondrelState::resolveMondrelNextState(const std::string& responseType,
+                                                              const mondrel::MondrelEvent& event,
+                                                              MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

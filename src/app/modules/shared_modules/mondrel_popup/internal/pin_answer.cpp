@@ -55,8 +55,7 @@ bool isSuccess(F flow, const std::string& type, const mondrel::MondrelEvent& eve
   }
 }
 
-MondrelPopupStatePtr blocked(MondrelPopupController& controller, F flow,
-                             std::optional<Flag> flag) {
+MondrelPopupStatePtr blocked(MondrelPopupController& controller, F flow, std::optional<Flag> flag) {
   if (flag) setFlag(controller, *flag);
   return make(T::MaxPinRetriesReached, flow);
 }

@@ -16,6 +16,6 @@ class PinSetState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newPinSetState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

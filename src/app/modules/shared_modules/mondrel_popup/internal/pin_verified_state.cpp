@@ -13,7 +13,8 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 PinVerifiedState::PinVerifiedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::PinVerified, std::move(backState)) {}
 
-MondrelPopupStatePtr newPinVerifiedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newPinVerifiedState(MondrelPopupFlowType flowType,
+                                         MondrelPopupStatePtr backState) {
   return std::make_shared<PinVerifiedState>(flowType, std::move(backState));
 }
 
@@ -32,7 +33,8 @@ MondrelPopupStatePtr PinVerifiedState::getNextPrimaryState(MondrelPopupControlle
 }
 
 void PinVerifiedState::executeCancelCommand(MondrelPopupController& controller) {
-  if (!isOneOf(flowType(), {F::General, F::Authentication, F::UnlockMondrel})) endFlow(controller, false);
+  if (!isOneOf(flowType(), {F::General, F::Authentication, F::UnlockMondrel}))
+    endFlow(controller, false);
 }
 
 }  // namespace velkor::mondrel_popup

@@ -16,6 +16,6 @@ class PinVerifiedState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newPinVerifiedState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                       MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -13,7 +13,8 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 PluginReaderState::PluginReaderState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::PluginReader, std::move(backState)) {}
 
-MondrelPopupStatePtr newPluginReaderState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newPluginReaderState(MondrelPopupFlowType flowType,
+                                          MondrelPopupStatePtr backState) {
   return std::make_shared<PluginReaderState>(flowType, std::move(backState));
 }
 
@@ -29,7 +30,9 @@ void PluginReaderState::executePreBackStateCommand(MondrelPopupController& contr
   }
 }
 
-MondrelPopupStatePtr PluginReaderState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr PluginReaderState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

@@ -13,10 +13,12 @@ class PluginReaderState final : public MondrelPopupState {
 
   void executeCancelCommand(MondrelPopupController& controller) override;
   void executePreBackStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 };
 
 [[nodiscard]] MondrelPopupStatePtr newPluginReaderState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                        MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,19 +10,29 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-PopupMondrelEmptyState::PopupMondrelEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+PopupMondrelEmptyState::PopupMondrelEmptyState(MondrelPopupFlowType flowType,
+                                               MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MondrelEmpty, std::move(backState)) {}
 
-MondrelPopupStatePtr newMondrelEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMondrelEmptyState(MondrelPopupFlowType flowType,
+                                          MondrelPopupStatePtr backState) {
   return std::make_shared<PopupMondrelEmptyState>(flowType, std::move(backState));
 }
 
 void PopupMondrelEmptyState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::FactoryReset, F::ImportFromMondrel, F::Authentication, F::UnlockMondrel, F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel})) endFlow(controller, false);
+  if (isOneOf(flowType(),
+              {F::FactoryReset, F::ImportFromMondrel, F::Authentication, F::UnlockMondrel,
+               F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk,
+               F::ChangePairingCode, F::CreateCopyOfAMondrel}))
+    endFlow(controller, false);
 }
 
 void PopupMondrelEmptyState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::FactoryReset, F::ImportFromMondrel, F::Authentication, F::UnlockMondrel, F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel})) endFlow(controller, false);
+  if (isOneOf(flowType(),
+              {F::FactoryReset, F::ImportFromMondrel, F::Authentication, F::UnlockMondrel,
+               F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk,
+               F::ChangePairingCode, F::CreateCopyOfAMondrel}))
+    endFlow(controller, false);
 }
 
 }  // namespace velkor::mondrel_popup

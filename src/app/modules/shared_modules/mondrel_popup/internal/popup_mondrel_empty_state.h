@@ -16,6 +16,6 @@ class PopupMondrelEmptyState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newMondrelEmptyState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                        MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

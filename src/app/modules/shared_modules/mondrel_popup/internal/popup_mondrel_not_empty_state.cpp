@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-PopupMondrelNotEmptyState::PopupMondrelNotEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+PopupMondrelNotEmptyState::PopupMondrelNotEmptyState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::MondrelNotEmpty, std::move(backState)) {}
 
-MondrelPopupStatePtr newMondrelNotEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newMondrelNotEmptyState(MondrelPopupFlowType flowType,
+                                             MondrelPopupStatePtr backState) {
   return std::make_shared<PopupMondrelNotEmptyState>(flowType, std::move(backState));
 }
 
@@ -37,7 +39,9 @@ void PopupMondrelNotEmptyState::executePrePrimaryStateCommand(MondrelPopupContro
   controller.runGetMetadataFlow(true, false, "");
 }
 
-MondrelPopupStatePtr PopupMondrelNotEmptyState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr PopupMondrelNotEmptyState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

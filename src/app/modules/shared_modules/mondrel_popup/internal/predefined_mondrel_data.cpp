@@ -18,12 +18,9 @@ std::optional<std::int64_t> readNumber(const std::string& text) {
   }
   // Collected as a magnitude so that the smallest negative number fits.
   std::uint64_t magnitude = 0;
-  const std::uint64_t limit = negative
-                                  ? static_cast<std::uint64_t>(
-                                        std::numeric_limits<std::int64_t>::max()) +
-                                        1U
-                                  : static_cast<std::uint64_t>(
-                                        std::numeric_limits<std::int64_t>::max());
+  const std::uint64_t limit =
+      negative ? static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1U
+               : static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
   bool anyDigit = false;
   while (i < text.size()) {
     const char c = text[i];
@@ -46,8 +43,8 @@ std::optional<std::int64_t> readNumber(const std::string& text) {
 
 }  // namespace
 
-std::string updatePredefinedMondrelData(const std::string& currentValue,
-                                        PredefinedMondrelData flag, bool add) {
+std::string updatePredefinedMondrelData(const std::string& currentValue, PredefinedMondrelData flag,
+                                        bool add) {
   const auto bits = static_cast<std::int64_t>(flag);
   const auto number = readNumber(currentValue);
   if (add) return std::to_string(number ? (*number | bits) : bits);

@@ -16,8 +16,7 @@ bool pinUsedUp(const std::string& type, const mondrel::MondrelEvent& event) {
          event.pukRetries > 0;
 }
 
-bool swapCard(const std::string& type, const mondrel::MondrelEvent& event,
-              std::string_view error) {
+bool swapCard(const std::string& type, const mondrel::MondrelEvent& event, std::string_view error) {
   return is(type, rt::kSwapCard) && event.error == error;
 }
 
@@ -30,8 +29,7 @@ bool serviceFlowIsGetMetadata(const MondrelPopupController& controller) {
   return controller.getCurrentMondrelServiceFlow() == mondrel::MondrelFlowType::GetMetadata;
 }
 
-MondrelPopupStatePtr factoryResetTable(const std::string& type,
-                                       const mondrel::MondrelEvent& event,
+MondrelPopupStatePtr factoryResetTable(const std::string& type, const mondrel::MondrelEvent& event,
                                        MondrelPopupController& controller, F flow) {
   if (is(type, rt::kEnterPin)) return make(T::EnterPin, flow);
   if (pinUsedUp(type, event)) return make(T::FactoryResetConfirmation, flow);
@@ -91,7 +89,7 @@ MondrelPopupStatePtr setupTable(MondrelPopupState& current, const std::string& t
     MondrelPopupStatePtr back;
     if (flow == F::SetupNewMondrel) {
       back = current.stateType() == T::SelectExistingKeyPair ? current.shared_from_this()
-                                                              : current.getBackState();
+                                                             : current.getBackState();
     }
     return make(T::RecognizedMondrel, flow, back);
   }

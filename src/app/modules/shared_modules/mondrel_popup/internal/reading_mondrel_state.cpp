@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/presence_resolution.h"
-#include "logging/logger.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
+#include "logging/logger.h"
 
 namespace velkor::mondrel_popup {
 
@@ -21,14 +21,17 @@ const logging::Logger& stateLog() {
 
 }  // namespace
 
-ReadingMondrelState::ReadingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+ReadingMondrelState::ReadingMondrelState(MondrelPopupFlowType flowType,
+                                         MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::ReadingMondrel, std::move(backState)) {}
 
-MondrelPopupStatePtr newReadingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newReadingMondrelState(MondrelPopupFlowType flowType,
+                                            MondrelPopupStatePtr backState) {
   return std::make_shared<ReadingMondrelState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr ReadingMondrelState::getNextSecondaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr ReadingMondrelState::getNextSecondaryState(
+    MondrelPopupController& controller) {
   const auto [type, event] = controller.getLastReceivedMondrelData();
   return resolveMondrelNextState(type, event, controller);
 }
@@ -46,7 +49,9 @@ void ReadingMondrelState::executePreBackStateCommand(MondrelPopupController& con
   }
 }
 
-MondrelPopupStatePtr ReadingMondrelState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr ReadingMondrelState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   const F flow = flowType();
   const bool knownCard =
       isOneOf(flow, {F::UnlockMondrel, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk,

@@ -14,10 +14,12 @@ class ReadingMondrelState final : public MondrelPopupState {
   MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
   void executeCancelCommand(MondrelPopupController& controller) override;
   void executePreBackStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 };
 
 [[nodiscard]] MondrelPopupStatePtr newReadingMondrelState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                          MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "logging/logger.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
+#include "logging/logger.h"
 
 namespace velkor::mondrel_popup {
 
@@ -20,14 +20,17 @@ const logging::Logger& stateLog() {
 
 }  // namespace
 
-RecognizedMondrelState::RecognizedMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+RecognizedMondrelState::RecognizedMondrelState(MondrelPopupFlowType flowType,
+                                               MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::RecognizedMondrel, std::move(backState)) {}
 
-MondrelPopupStatePtr newRecognizedMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newRecognizedMondrelState(MondrelPopupFlowType flowType,
+                                               MondrelPopupStatePtr backState) {
   return std::make_shared<RecognizedMondrelState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr RecognizedMondrelState::getNextSecondaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr RecognizedMondrelState::getNextSecondaryState(
+    MondrelPopupController& controller) {
   const F flow = flowType();
   switch (flow) {
     case F::FactoryReset:

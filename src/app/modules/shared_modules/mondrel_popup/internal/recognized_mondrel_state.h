@@ -17,6 +17,6 @@ class RecognizedMondrelState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newRecognizedMondrelState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                             MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

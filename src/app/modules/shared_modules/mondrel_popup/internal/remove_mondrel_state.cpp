@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-RemoveMondrelState::RemoveMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+RemoveMondrelState::RemoveMondrelState(MondrelPopupFlowType flowType,
+                                       MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::RemoveMondrel, std::move(backState)) {}
 
-MondrelPopupStatePtr newRemoveMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newRemoveMondrelState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState) {
   return std::make_shared<RemoveMondrelState>(flowType, std::move(backState));
 }
 
@@ -27,7 +29,9 @@ void RemoveMondrelState::executePrePrimaryStateCommand(MondrelPopupController& c
   }
 }
 
-MondrelPopupStatePtr RemoveMondrelState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr RemoveMondrelState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

@@ -4,18 +4,20 @@
 #include <utility>
 #include <vector>
 
-#include "app/modules/shared_modules/mondrel_popup/internal/presence_resolution.h"
 #include "app/modules/shared_models/keypair_account_item.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/presence_resolution.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-RenamingMondrelState::RenamingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+RenamingMondrelState::RenamingMondrelState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::RenamingMondrel, std::move(backState)) {}
 
-MondrelPopupStatePtr newRenamingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newRenamingMondrelState(MondrelPopupFlowType flowType,
+                                             MondrelPopupStatePtr backState) {
   return std::make_shared<RenamingMondrelState>(flowType, std::move(backState));
 }
 
@@ -42,9 +44,11 @@ void RenamingMondrelState::executePrePrimaryStateCommand(MondrelPopupController&
   controller.runStoreMetadataFlow(name, controller.getPin(), paths);
 }
 
-MondrelPopupStatePtr RenamingMondrelState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
-  if (auto next = ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event,
-                                                                  controller)) {
+MondrelPopupStatePtr RenamingMondrelState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
+  if (auto next =
+          ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller)) {
     return next;
   }
   const F flow = flowType();

@@ -13,12 +13,14 @@ class RenamingMondrelState final : public MondrelPopupState {
 
   MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
   void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 
   bool success = false;
 };
 
 [[nodiscard]] MondrelPopupStatePtr newRenamingMondrelState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                           MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

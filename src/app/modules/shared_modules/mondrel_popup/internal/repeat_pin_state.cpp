@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/modules/shared_modules/mondrel_popup/internal/presence_resolution.h"
 #include "app/modules/shared_models/keypair_account_item.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/presence_resolution.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
@@ -15,7 +15,8 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 RepeatPinState::RepeatPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::RepeatPin, std::move(backState)) {}
 
-MondrelPopupStatePtr newRepeatPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newRepeatPinState(MondrelPopupFlowType flowType,
+                                       MondrelPopupStatePtr backState) {
   return std::make_shared<RepeatPinState>(flowType, std::move(backState));
 }
 
@@ -29,7 +30,9 @@ MondrelPopupStatePtr RepeatPinState::getNextSecondaryState(MondrelPopupControlle
 }
 
 void RepeatPinState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel, F::ChangeMondrelPin})) endFlow(controller, false);
+  if (isOneOf(flowType(), {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
+                           F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel, F::ChangeMondrelPin}))
+    endFlow(controller, false);
 }
 
 void RepeatPinState::executePreBackStateCommand(MondrelPopupController& controller) {
@@ -46,7 +49,9 @@ void RepeatPinState::executePreSecondaryStateCommand(MondrelPopupController& con
   }
 }
 
-MondrelPopupStatePtr RepeatPinState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr RepeatPinState::resolveMondrelNextState(const std::string& responseType,
+                                                             const mondrel::MondrelEvent& event,
+                                                             MondrelPopupController& controller) {
   if (auto next = ensureReaderAndCardPresence(*this, responseType, event, controller)) {
     return next;
   }

@@ -13,7 +13,8 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 SameMondrelState::SameMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::SameMondrel, std::move(backState)) {}
 
-MondrelPopupStatePtr newSameMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newSameMondrelState(MondrelPopupFlowType flowType,
+                                         MondrelPopupStatePtr backState) {
   return std::make_shared<SameMondrelState>(flowType, std::move(backState));
 }
 
@@ -27,7 +28,9 @@ void SameMondrelState::executePrePrimaryStateCommand(MondrelPopupController& con
   }
 }
 
-MondrelPopupStatePtr SameMondrelState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr SameMondrelState::resolveMondrelNextState(const std::string& responseType,
+                                                               const mondrel::MondrelEvent& event,
+                                                               MondrelPopupController& controller) {
   return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
 }
 

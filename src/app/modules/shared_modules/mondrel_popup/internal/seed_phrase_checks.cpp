@@ -4,8 +4,8 @@
 
 namespace velkor::mondrel_popup {
 
-bool seedPhraseMatchesKeyPair(const MondrelPopupController& controller,
-                              const std::string& phrase, const std::string& expectedKeyUid) {
+bool seedPhraseMatchesKeyPair(const MondrelPopupController& controller, const std::string& phrase,
+                              const std::string& expectedKeyUid) {
   // Nothing is derived from a phrase that is not one.
   if (!controller.validSeedPhrase(phrase)) return false;
   const std::string derived = controller.getKeyUidForSeedPhrase(phrase);
@@ -13,8 +13,7 @@ bool seedPhraseMatchesKeyPair(const MondrelPopupController& controller,
 }
 
 void storeKeptSeedPhraseOnCard(MondrelPopupController& controller) {
-  controller.storeSeedPhraseToMondrel(controller.getSeedPhraseLength(),
-                                      controller.getSeedPhrase());
+  controller.storeSeedPhraseToMondrel(controller.getSeedPhraseLength(), controller.getSeedPhrase());
 }
 
 OldSeedPhraseCheck checkOldSeedPhrase(MondrelPopupController& controller) {

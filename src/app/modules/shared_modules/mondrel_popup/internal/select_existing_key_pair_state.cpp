@@ -18,8 +18,7 @@ MondrelPopupStatePtr newSelectExistingKeyPairState(MondrelPopupFlowType flowType
   return std::make_shared<SelectExistingKeyPairState>(flowType, std::move(backState));
 }
 
-void SelectExistingKeyPairState::executePrePrimaryStateCommand(
-    MondrelPopupController& controller) {
+void SelectExistingKeyPairState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
   if (flowType() != F::SetupNewMondrel) return;
   // The card library asks for the card, the PIN and the phrase in turn.
   controller.runLoadAccountFlow(0, "", "", "", false);

@@ -4,8 +4,7 @@
 
 namespace velkor::mondrel_popup {
 
-MondrelPopupState::MondrelPopupState(MondrelPopupFlowType flowType,
-                                     MondrelPopupStateType stateType,
+MondrelPopupState::MondrelPopupState(MondrelPopupFlowType flowType, MondrelPopupStateType stateType,
                                      MondrelPopupStatePtr backState)
     : flowType_(flowType), stateType_(stateType), backState_(std::move(backState)) {}
 

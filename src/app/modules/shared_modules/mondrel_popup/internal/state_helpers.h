@@ -29,8 +29,8 @@ using Flag = PredefinedMondrelData;
 }
 
 [[nodiscard]] inline bool isSetupFlow(F flow) {
-  return isOneOf(flow, {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
-                        F::SetupNewMondrelOldSeedPhrase});
+  return isOneOf(
+      flow, {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase});
 }
 
 inline void setFlag(MondrelPopupController& controller, Flag flag) {

@@ -39,8 +39,7 @@ std::string MondrelPopupStateWrapper::getFlowType() const {
 }
 
 std::string MondrelPopupStateWrapper::getStateType() const {
-  return std::string(
-      toString(stateObj_ ? stateObj_->stateType() : MondrelPopupStateType::NoState));
+  return std::string(toString(stateObj_ ? stateObj_->stateType() : MondrelPopupStateType::NoState));
 }
 
 bool MondrelPopupStateWrapper::getDisplayBackButton() const {

@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-WrongBiometricsPasswordState::WrongBiometricsPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+WrongBiometricsPasswordState::WrongBiometricsPasswordState(MondrelPopupFlowType flowType,
+                                                           MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::WrongBiometricsPassword, std::move(backState)) {}
 
-MondrelPopupStatePtr newWrongBiometricsPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newWrongBiometricsPasswordState(MondrelPopupFlowType flowType,
+                                                     MondrelPopupStatePtr backState) {
   return std::make_shared<WrongBiometricsPasswordState>(flowType, std::move(backState));
 }
 
@@ -22,7 +24,8 @@ void WrongBiometricsPasswordState::executeCancelCommand(MondrelPopupController& 
   endFlow(controller, false);
 }
 
-void WrongBiometricsPasswordState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
+void WrongBiometricsPasswordState::executePrePrimaryStateCommand(
+    MondrelPopupController& controller) {
   if (flowType() != F::Authentication) return;
   clearFlag(controller, Flag::PasswordRejected);
   success = controller.verifyPassword(controller.getPassword());

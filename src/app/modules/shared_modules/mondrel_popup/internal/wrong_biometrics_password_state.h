@@ -18,6 +18,6 @@ class WrongBiometricsPasswordState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newWrongBiometricsPasswordState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                                   MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

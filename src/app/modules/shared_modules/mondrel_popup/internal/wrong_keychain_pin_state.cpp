@@ -11,14 +11,17 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-WrongKeychainPinState::WrongKeychainPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+WrongKeychainPinState::WrongKeychainPinState(MondrelPopupFlowType flowType,
+                                             MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::WrongKeychainPin, std::move(backState)) {}
 
-MondrelPopupStatePtr newWrongKeychainPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newWrongKeychainPinState(MondrelPopupFlowType flowType,
+                                              MondrelPopupStatePtr backState) {
   return std::make_shared<WrongKeychainPinState>(flowType, std::move(backState));
 }
 
-MondrelPopupStatePtr WrongKeychainPinState::getNextPrimaryState(MondrelPopupController& controller) {
+MondrelPopupStatePtr WrongKeychainPinState::getNextPrimaryState(
+    MondrelPopupController& controller) {
   if (flowType() == F::Authentication && completePin(controller.getPin())) {
     controller.enterMondrelPin(controller.getPin());
   }
@@ -30,7 +33,9 @@ void WrongKeychainPinState::executeCancelCommand(MondrelPopupController& control
   endFlow(controller, false);
 }
 
-MondrelPopupStatePtr WrongKeychainPinState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr WrongKeychainPinState::resolveMondrelNextState(
+    const std::string& responseType, const mondrel::MondrelEvent& event,
+    MondrelPopupController& controller) {
   if (auto next = ensureReaderAndCardPresence(*this, responseType, event, controller)) {
     return next;
   }

@@ -13,10 +13,12 @@ class WrongKeychainPinState final : public MondrelPopupState {
 
   MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
   void executeCancelCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 };
 
 [[nodiscard]] MondrelPopupStatePtr newWrongKeychainPinState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                            MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

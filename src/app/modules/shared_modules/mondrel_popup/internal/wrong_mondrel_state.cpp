@@ -13,16 +13,21 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 WrongMondrelState::WrongMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::WrongMondrel, std::move(backState)) {}
 
-MondrelPopupStatePtr newWrongMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newWrongMondrelState(MondrelPopupFlowType flowType,
+                                          MondrelPopupStatePtr backState) {
   return std::make_shared<WrongMondrelState>(flowType, std::move(backState));
 }
 
 void WrongMondrelState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::Authentication, F::UnlockMondrel, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel})) endFlow(controller, false);
+  if (isOneOf(flowType(),
+              {F::Authentication, F::UnlockMondrel, F::RenameMondrel, F::ChangeMondrelPin,
+               F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel}))
+    endFlow(controller, false);
 }
 
 void WrongMondrelState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::UnlockMondrel, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel})) {
+  if (isOneOf(flowType(), {F::UnlockMondrel, F::RenameMondrel, F::ChangeMondrelPin,
+                           F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel})) {
     endFlow(controller, true);
   }
 }

@@ -16,6 +16,6 @@ class WrongMondrelState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newWrongMondrelState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                        MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -10,10 +10,12 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-WrongPasswordState::WrongPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+WrongPasswordState::WrongPasswordState(MondrelPopupFlowType flowType,
+                                       MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::WrongPassword, std::move(backState)) {}
 
-MondrelPopupStatePtr newWrongPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newWrongPasswordState(MondrelPopupFlowType flowType,
+                                           MondrelPopupStatePtr backState) {
   return std::make_shared<WrongPasswordState>(flowType, std::move(backState));
 }
 

@@ -20,6 +20,6 @@ class WrongPasswordState final : public MondrelPopupState {
 };
 
 [[nodiscard]] MondrelPopupStatePtr newWrongPasswordState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                         MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

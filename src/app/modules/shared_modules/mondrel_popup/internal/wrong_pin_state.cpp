@@ -14,7 +14,8 @@ using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 WrongPinState::WrongPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
     : MondrelPopupState(flowType, T::WrongPin, std::move(backState)) {}
 
-MondrelPopupStatePtr newWrongPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
+MondrelPopupStatePtr newWrongPinState(MondrelPopupFlowType flowType,
+                                      MondrelPopupStatePtr backState) {
   return std::make_shared<WrongPinState>(flowType, std::move(backState));
 }
 
@@ -46,12 +47,18 @@ void WrongPinState::executePreSecondaryStateCommand(MondrelPopupController& cont
     controller.tryToObtainDataFromKeychain();
     return;
   }
-  if (isOneOf(flow, {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel, F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel}) && completePin(controller.getPin())) {
+  if (isOneOf(flow, {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
+                     F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel,
+                     F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin,
+                     F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel}) &&
+      completePin(controller.getPin())) {
     controller.enterMondrelPin(controller.getPin());
   }
 }
 
-MondrelPopupStatePtr WrongPinState::resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) {
+MondrelPopupStatePtr WrongPinState::resolveMondrelNextState(const std::string& responseType,
+                                                            const mondrel::MondrelEvent& event,
+                                                            MondrelPopupController& controller) {
   return resolvePinAnswer(*this, true, responseType, event, controller);
 }
 

@@ -14,10 +14,12 @@ class WrongPinState final : public MondrelPopupState {
   MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
   void executeCancelCommand(MondrelPopupController& controller) override;
   void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType, const mondrel::MondrelEvent& event, MondrelPopupController& controller) override;
+  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
+                                               const mondrel::MondrelEvent& event,
+                                               MondrelPopupController& controller) override;
 };
 
 [[nodiscard]] MondrelPopupStatePtr newWrongPinState(MondrelPopupFlowType flowType,
-    MondrelPopupStatePtr backState);
+                                                    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

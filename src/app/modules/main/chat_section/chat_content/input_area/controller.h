@@ -36,8 +36,8 @@ class InputAreaController {
   void init();
   void dispose() { events_.disconnect(); }
 
-  void sendChatMessage(const std::string& msg, const std::string& replyTo,
-                       std::int64_t contentType, const std::string& preferredName);
+  void sendChatMessage(const std::string& msg, const std::string& replyTo, std::int64_t contentType,
+                       const std::string& preferredName);
   [[nodiscard]] std::string sendImages(const std::string& imagePathsAndDataJson,
                                        const std::string& msg, const std::string& replyTo);
   void requestAddressForTransaction(const std::string& fromAddress, const std::string& amount,
@@ -46,8 +46,7 @@ class InputAreaController {
                           const std::string& tokenAddress);
   void declineRequestTransaction(const std::string& messageId);
   void declineRequestAddressForTransaction(const std::string& messageId);
-  void acceptRequestAddressForTransaction(const std::string& messageId,
-                                          const std::string& address);
+  void acceptRequestAddressForTransaction(const std::string& messageId, const std::string& address);
   void acceptRequestTransaction(const std::string& transactionHash, const std::string& messageId,
                                 const std::string& signature);
 

@@ -35,8 +35,7 @@ class InputAreaInterface {
                                             const std::string& /*tokenAddress*/) {
     fail();
   }
-  virtual void requestTransaction(const std::string& /*fromAddress*/,
-                                  const std::string& /*amount*/,
+  virtual void requestTransaction(const std::string& /*fromAddress*/, const std::string& /*amount*/,
                                   const std::string& /*tokenAddress*/) {
     fail();
   }

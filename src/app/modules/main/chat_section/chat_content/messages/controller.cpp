@@ -43,7 +43,8 @@ void MessagesController::init() {
 void MessagesController::registerMessageHandlers() {
   events_.on(message::kEventMessagesLoaded,
              reading<message::MessagesLoadedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) delegate_.newMessagesLoaded(args.messages, args.reactions);
+               if (args.chatId == chatId_)
+                 delegate_.newMessagesLoaded(args.messages, args.reactions);
              }));
   events_.on(message::kEventPinnedMessagesLoaded,
              reading<message::PinnedMessagesLoadedArgs>([this](const auto& args) {
@@ -150,8 +151,8 @@ chat::ChatDto MessagesController::getChatDetails() const {
   return chatService_.getChatById(chatId_, true);
 }
 
-std::tuple<std::string, std::string, std::string>
-MessagesController::getOneToOneChatNameAndImage() const {
+std::tuple<std::string, std::string, std::string> MessagesController::getOneToOneChatNameAndImage()
+    const {
   return chatService_.getOneToOneChatNameAndImage(chatId_);
 }
 
@@ -165,8 +166,7 @@ contacts::ContactsDto MessagesController::getContactById(const std::string& cont
   return contactService_.getContactById(contactId);
 }
 
-community::CommunityDto MessagesController::getCommunityById(
-    const std::string& communityId) const {
+community::CommunityDto MessagesController::getCommunityById(const std::string& communityId) const {
   return communityService_.getCommunityById(communityId);
 }
 
@@ -174,9 +174,8 @@ community::CommunityDto MessagesController::getCommunityDetails() const {
   return communityService_.getCommunityById(sectionId_);
 }
 
-std::string MessagesController::getRenderedText(
-    const std::vector<message::ParsedText>& parsedText,
-    const std::vector<chat::ChatDto>& communityChats) {
+std::string MessagesController::getRenderedText(const std::vector<message::ParsedText>& parsedText,
+                                                const std::vector<chat::ChatDto>& communityChats) {
   return messageService_.getRenderedText(parsedText, communityChats);
 }
 
@@ -224,8 +223,7 @@ void MessagesController::editMessage(const std::string& messageId, std::int64_t 
   messageService_.editMessage(messageId, contentType, updatedMsg);
 }
 
-std::string MessagesController::getLinkPreviewData(const std::string& link,
-                                                   const std::string& uuid,
+std::string MessagesController::getLinkPreviewData(const std::string& link, const std::string& uuid,
                                                    const std::string& whiteListedSites,
                                                    const std::string& whiteListedImgExtensions,
                                                    bool unfurlImages) {

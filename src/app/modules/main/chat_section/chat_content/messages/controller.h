@@ -38,11 +38,11 @@ namespace velkor::chat_section {
 // thread only.
 class MessagesController {
  public:
-  MessagesController(MessagesInterface& delegate, core::EventEmitter& events,
-                     std::string sectionId, std::string chatId, bool belongsToCommunity,
+  MessagesController(MessagesInterface& delegate, core::EventEmitter& events, std::string sectionId,
+                     std::string chatId, bool belongsToCommunity,
                      contacts::ContactsService& contactService,
-                     community::CommunityService& communityService,
-                     chat::ChatService& chatService, message::MessageService& messageService,
+                     community::CommunityService& communityService, chat::ChatService& chatService,
+                     message::MessageService& messageService,
                      mailservers::MailserversService& mailserversService);
   ~MessagesController() { dispose(); }
   MessagesController(const MessagesController&) = delete;

@@ -47,8 +47,7 @@ class MessagesInterface {
                                  const std::string& /*reactionId*/) {
     fail();
   }
-  virtual void toggleReactionFromOthers(const std::string& /*messageId*/,
-                                        std::int64_t /*emojiId*/,
+  virtual void toggleReactionFromOthers(const std::string& /*messageId*/, std::int64_t /*emojiId*/,
                                         const std::string& /*reactionId*/,
                                         const std::string& /*reactedBy*/) {
     fail();

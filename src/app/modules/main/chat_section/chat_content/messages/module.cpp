@@ -27,8 +27,7 @@ MessageModelItemPtr syntheticRow(std::string id, std::string chatId, std::string
 }  // namespace
 
 MessagesModule::MessagesModule(ChatContentInterface& delegate, core::EventEmitter& events,
-                               std::string sectionId, std::string chatId,
-                               bool belongsToCommunity,
+                               std::string sectionId, std::string chatId, bool belongsToCommunity,
                                contacts::ContactsService& contactService,
                                community::CommunityService& communityService,
                                chat::ChatService& chatService,
@@ -93,8 +92,7 @@ MessageModelItemPtr MessagesModule::createChatIdentifierItem() {
     icon = large;
   }
   return syntheticRow(kChatIdentifierId, chat.id, std::move(name), std::move(icon),
-                      std::move(colorHash), added, -2,
-                      shared_models::ContentType::ChatIdentifier);
+                      std::move(colorHash), added, -2, shared_models::ContentType::ChatIdentifier);
 }
 
 void MessagesModule::updateChatIdentifier() {

@@ -96,8 +96,8 @@ class MessagesModule final : public MessagesInterface {
                                  const std::string& whiteListedSites,
                                  const std::string& whiteListedImgExtensions,
                                  bool unfurlImages) override {
-    return controller_->getLinkPreviewData(link, uuid, whiteListedSites,
-                                           whiteListedImgExtensions, unfurlImages);
+    return controller_->getLinkPreviewData(link, uuid, whiteListedSites, whiteListedImgExtensions,
+                                           unfurlImages);
   }
   void onPreviewDataLoaded(const std::string& previewData, const std::string& uuid) override {
     view_->onPreviewDataLoaded(previewData, uuid);

@@ -91,12 +91,14 @@ void MessagesModule::onMessageEdited(const message::MessageDto& message) {
   if (model().findIndexForMessageId(message.id) == -1) return;
   const auto chats = communityChatsOf(controller_->getChatDetails().communityId);
   model().updateEditedMsg(message.id, controller_->getRenderedText(message.parsedText, chats),
-                          message.text, message.parsedText, message.contentType,
-                          message.mentioned, message::containsContactMentions(message),
-                          message.links, message::mentionedUsersPks(message));
+                          message.text, message.parsedText, message.contentType, message.mentioned,
+                          message::containsContactMentions(message), message.links,
+                          message::mentionedUsersPks(message));
 }
 
-void MessagesModule::onMessageDeleted(const std::string& messageId) { model().removeItem(messageId); }
+void MessagesModule::onMessageDeleted(const std::string& messageId) {
+  model().removeItem(messageId);
+}
 
 void MessagesModule::onHistoryCleared() { model().clear(); }
 

@@ -44,14 +44,14 @@ MessageModelItemPtr MessagesModule::buildRow(const message::MessageDto& message,
                                              const contacts::ContactDetails& quotedAuthor,
                                              const std::vector<chat::ChatDto>& communityChats) {
   const auto& tx = message.transactionParameters;
-  MessageRowParts parts{sender,
-                        quotedAuthor,
-                        controller_->getRenderedText(message.parsedText, communityChats),
-                        controller_->getRenderedText(message.quotedMessage.parsedText,
-                                                     communityChats),
-                        tx.contract,
-                        tx.value,
-                        sender.isCurrentUser};
+  MessageRowParts parts{
+      sender,
+      quotedAuthor,
+      controller_->getRenderedText(message.parsedText, communityChats),
+      controller_->getRenderedText(message.quotedMessage.parsedText, communityChats),
+      tx.contract,
+      tx.value,
+      sender.isCurrentUser};
   if (message.contentType == common::ContentType::Transaction) {
     std::tie(parts.contract, parts.value) = controller_->getTransactionDetails(message);
     if (!tx.fromAddress.empty()) parts.ownWallet = currentUserWalletContainsAddress(tx.fromAddress);

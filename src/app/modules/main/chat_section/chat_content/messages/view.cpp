@@ -11,7 +11,8 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
       "View",
       qml::QObject::staticMetaObject(),
       {B::signal(kMessageSuccessfullySent), B::signal(kSendingMessageFailed),
-       B::signal(kLinkPreviewDataWasReceived, {P{"previewData", T::QString}, P{"uuid", T::QString}}),
+       B::signal(kLinkPreviewDataWasReceived,
+                 {P{"previewData", T::QString}, P{"uuid", T::QString}}),
        B::signal(kSwitchToMessage, {P{"messageIndex", T::Int}}),
        B::signal(kScrollToMessage, {P{"messageIndex", T::Int}}),
        B::signal(kMessageSearchOngoingChanged), B::signal(kAmIChatAdminChanged),
@@ -54,8 +55,8 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::property("messageSearchOngoing", T::Bool, "getMessageSearchOngoing", {},
                    kMessageSearchOngoingChanged),
        B::property("amIChatAdmin", T::Bool, "getAmIChatAdmin", {}, kAmIChatAdminChanged),
-       B::property("isPinMessageAllowedForMembers", T::Bool, "getIsPinMessageAllowedForMembers",
-                   {}, kIsPinMessageAllowedForMembersChanged),
+       B::property("isPinMessageAllowedForMembers", T::Bool, "getIsPinMessageAllowedForMembers", {},
+                   kIsPinMessageAllowedForMembersChanged),
        B::property("chatColor", T::QString, "getChatColor", {}, kChatColorChanged),
        B::property("chatIcon", T::QString, "getChatIcon", {}, kChatIconChanged),
        B::property("chatType", T::Int, "getChatType", {}, kChatTypeChanged),
@@ -68,7 +69,9 @@ std::shared_ptr<MessagesView> MessagesView::newView(MessagesInterface& delegate)
 }
 
 MessagesView::MessagesView(MessagesInterface& delegate)
-    : delegate_(delegate), model_(shared_models::MessageModel::newModel()), modelVariant_(*model_) {}
+    : delegate_(delegate),
+      model_(shared_models::MessageModel::newModel()),
+      modelVariant_(*model_) {}
 
 MessagesView::~MessagesView() { disposeView(); }
 

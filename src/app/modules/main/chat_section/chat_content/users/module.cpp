@@ -26,8 +26,7 @@ common::DuduveType duduveOf(std::int64_t value) {
 
 UsersModule::UsersModule(core::EventEmitter& events, std::string sectionId, std::string chatId,
                          bool belongsToCommunity, bool isUsersListAvailable,
-                         contacts::ContactsService& contactService,
-                         chat::ChatService& chatService,
+                         contacts::ContactsService& contactService, chat::ChatService& chatService,
                          community::CommunityService& communityService)
     : events_(events),
       sectionId_(std::move(sectionId)),
@@ -61,17 +60,17 @@ void UsersModule::subscribe() {
   events_.on(contacts::kEventContactNicknameChanged,
              reading<contacts::ContactArgs>(
                  [this](const auto& args) { contactNicknameChanged(args.contactId); }));
-  events_.on(contacts::kEventContactUpdated,
-             reading<contacts::ContactArgs>(
-                 [this](const auto& args) { contactUpdated(args.contactId); }));
+  events_.on(
+      contacts::kEventContactUpdated,
+      reading<contacts::ContactArgs>([this](const auto& args) { contactUpdated(args.contactId); }));
   events_.on(contacts::kEventLoggedInUserNameChanged, [this](const core::ArgsPtr&) {
     contactUpdated(global::GlobalSingleton::userProfile().getPubKey());
   });
   events_.on(contacts::kEventLoggedInUserImageChanged,
              [this](const core::ArgsPtr&) { loggedInUserImageChanged(); });
   if (!isUsersListAvailable_) return;
-  auto byTrust = reading<contacts::TrustArgs>(
-      [this](const auto& args) { contactUpdated(args.publicKey); });
+  auto byTrust =
+      reading<contacts::TrustArgs>([this](const auto& args) { contactUpdated(args.publicKey); });
   events_.on(contacts::kEventContactUntrustworthy, byTrust);
   events_.on(contacts::kEventContactTrusted, byTrust);
   events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
@@ -82,8 +81,8 @@ void UsersModule::subscribe() {
                                                 common::toOnlineDuduve(update.duduveType));
                }
              }));
-  auto byContact = reading<contacts::ContactArgs>(
-      [this](const auto& args) { contactUpdated(args.contactId); });
+  auto byContact =
+      reading<contacts::ContactArgs>([this](const auto& args) { contactUpdated(args.contactId); });
   events_.on(contacts::kEventContactAdded, byContact);
   events_.on(contacts::kEventContactRemoved, byContact);
   events_.on(contacts::kEventContactBlocked, byContact);

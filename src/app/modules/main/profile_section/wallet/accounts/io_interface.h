@@ -22,9 +22,7 @@ class WalletSettingsAccountsInterface {
   [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const { unimplemented(); }
   virtual void viewDidLoad() { unimplemented(); }
   virtual void refreshWalletAccounts() { unimplemented(); }
-  virtual void onUpdatedAccount(const WalletSettingsAccountsItemPtr& /*item*/) {
-    unimplemented();
-  }
+  virtual void onUpdatedAccount(const WalletSettingsAccountsItemPtr& /*item*/) { unimplemented(); }
   virtual void updateAccount(const std::string& /*address*/, const std::string& /*accountName*/,
                              const std::string& /*colorId*/, const std::string& /*emoji*/) {
     unimplemented();

@@ -14,8 +14,8 @@ using Accounts = std::vector<wallet_account::WalletAccountDtoPtr>;
 // The keypair's accounts as the service lists them, each shown with the name,
 // colour and emoji the store holds now: the keypair copy is only fetched again
 // when an account is added or deleted, so it still has the names before a rename.
-std::vector<RelatedAccountItem> currentRelatedAccounts(const wallet_account::WalletAccountDto& account,
-                                                       const Accounts& store) {
+std::vector<RelatedAccountItem> currentRelatedAccounts(
+    const wallet_account::WalletAccountDto& account, const Accounts& store) {
   std::vector<RelatedAccountItem> rows;
   for (const auto& related : account.relatedAccounts) {
     if (!related) continue;

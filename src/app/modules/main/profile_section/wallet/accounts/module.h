@@ -31,9 +31,7 @@ class WalletSettingsAccountsModule final : public WalletSettingsAccountsInterfac
   void onUpdatedAccount(const WalletSettingsAccountsItemPtr& item) override;
   void updateAccount(const std::string& address, const std::string& accountName,
                      const std::string& colorId, const std::string& emoji) override;
-  void deleteAccount(const std::string& address) override {
-    controller_->deleteAccount(address);
-  }
+  void deleteAccount(const std::string& address) override { controller_->deleteAccount(address); }
 
   [[nodiscard]] WalletSettingsAccountsView& view() const { return *view_; }
 

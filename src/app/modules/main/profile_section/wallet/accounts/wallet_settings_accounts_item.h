@@ -26,15 +26,13 @@ class WalletSettingsAccountsItem : public shared_models::WalletAccountItem {
                              std::string colorId, std::string walletType, std::string emoji,
                              RelatedAccountsModelPtr relatedAccounts, std::string keyUid,
                              bool mondrelAccount)
-      : WalletAccountItem(std::move(name), std::move(address), std::move(colorId),
-                          std::move(emoji), std::move(walletType), std::move(path),
-                          std::move(keyUid), mondrelAccount),
+      : WalletAccountItem(std::move(name), std::move(address), std::move(colorId), std::move(emoji),
+                          std::move(walletType), std::move(path), std::move(keyUid),
+                          mondrelAccount),
         relatedAccounts_(std::move(relatedAccounts)) {}
 
   // May be null.
-  [[nodiscard]] const RelatedAccountsModelPtr& relatedAccounts() const {
-    return relatedAccounts_;
-  }
+  [[nodiscard]] const RelatedAccountsModelPtr& relatedAccounts() const { return relatedAccounts_; }
 
  private:
   RelatedAccountsModelPtr relatedAccounts_;

@@ -4,12 +4,11 @@ namespace velkor::profile_section::wallet_accounts {
 
 const qml::BridgedType<WalletSettingsAccountsModel>& WalletSettingsAccountsModel::bridgedType() {
   using B = qml::BridgedType<WalletSettingsAccountsModel>;
-  static const B type{
-      "Model",
-      qml::QAbstractListModel::staticMetaObject(),
-      {B::signal(kCountChanged)},
-      {B::slot("getCount", &WalletSettingsAccountsModel::getCount)},
-      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
+  static const B type{"Model",
+                      qml::QAbstractListModel::staticMetaObject(),
+                      {B::signal(kCountChanged)},
+                      {B::slot("getCount", &WalletSettingsAccountsModel::getCount)},
+                      {B::property("count", qml::QMetaType::Int, "getCount", {}, kCountChanged)}};
   return type;
 }
 
@@ -56,9 +55,14 @@ void WalletSettingsAccountsModel::data(const qml::QModelIndex& index, int role,
 }
 
 qml::RoleNames WalletSettingsAccountsModel::roleNames() const {
-  return {{Name, "name"},       {Address, "address"},   {Path, "path"},
-          {ColorId, "colorId"}, {WalletType, "walletType"}, {Emoji, "emoji"},
-          {RelatedAccounts, "relatedAccounts"}, {KeyUid, "keyUid"}};
+  return {{Name, "name"},
+          {Address, "address"},
+          {Path, "path"},
+          {ColorId, "colorId"},
+          {WalletType, "walletType"},
+          {Emoji, "emoji"},
+          {RelatedAccounts, "relatedAccounts"},
+          {KeyUid, "keyUid"}};
 }
 
 void WalletSettingsAccountsModel::setItems(std::vector<WalletSettingsAccountsItemPtr> items) {

@@ -16,8 +16,7 @@ namespace velkor::profile_section::wallet_networks {
 class WalletSettingsNetworksModule final : public WalletSettingsNetworksInterface {
  public:
   WalletSettingsNetworksModule(wallet_settings::WalletSettingsInterface& delegate,
-                               core::EventEmitter& events,
-                               network::NetworkService& networkService,
+                               core::EventEmitter& events, network::NetworkService& networkService,
                                wallet_account::WalletAccountService& walletAccountService,
                                settings::SettingsService& settingsService);
   ~WalletSettingsNetworksModule() override;

@@ -6,16 +6,15 @@ const qml::BridgedType<WalletSettingsNetworksView>& WalletSettingsNetworksView::
   using B = qml::BridgedType<WalletSettingsNetworksView>;
   using V = WalletSettingsNetworksView;
   using T = qml::QMetaType;
-  static const B type{
-      "View",
-      qml::QObject::staticMetaObject(),
-      {B::signal(kAreTestNetworksEnabledChanged), B::signal(kNetworksChanged)},
-      {B::slot("getAreTestNetworksEnabled", &V::getAreTestNetworksEnabled),
-       B::slot("toggleTestNetworksEnabled", &V::toggleTestNetworksEnabled),
-       B::slot("getNetworks", &V::getNetworks)},
-      {B::property("areTestNetworksEnabled", T::Bool, "getAreTestNetworksEnabled", {},
-                   kAreTestNetworksEnabledChanged),
-       B::property("networks", T::QVariant, "getNetworks", {}, kNetworksChanged)}};
+  static const B type{"View",
+                      qml::QObject::staticMetaObject(),
+                      {B::signal(kAreTestNetworksEnabledChanged), B::signal(kNetworksChanged)},
+                      {B::slot("getAreTestNetworksEnabled", &V::getAreTestNetworksEnabled),
+                       B::slot("toggleTestNetworksEnabled", &V::toggleTestNetworksEnabled),
+                       B::slot("getNetworks", &V::getNetworks)},
+                      {B::property("areTestNetworksEnabled", T::Bool, "getAreTestNetworksEnabled",
+                                   {}, kAreTestNetworksEnabledChanged),
+                       B::property("networks", T::QVariant, "getNetworks", {}, kNetworksChanged)}};
   return type;
 }
 

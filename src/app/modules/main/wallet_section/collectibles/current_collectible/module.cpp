@@ -29,8 +29,7 @@ void CurrentCollectibleModule::viewDidLoad() {
   delegate_.currentCollectibleModuleDidLoad();
 }
 
-void CurrentCollectibleModule::update(const std::string& address,
-                                      const codecs::UInt256& tokenId) {
+void CurrentCollectibleModule::update(const std::string& address, const codecs::UInt256& tokenId) {
   const auto& network = controller_->network();
   if (network == nullptr) {
     logging::Logger("wallet-section-module").warn("collectible selected before any network");

@@ -27,8 +27,8 @@ class CurrentCollectibleView : public qml::Bridged<CurrentCollectibleView> {
   explicit CurrentCollectibleView(CurrentCollectibleInterface& delegate);
 
   void load() { delegate_.viewDidLoad(); }
-  void setData(const CollectiblesItem& item, const std::string& shortName,
-               const std::string& color, const std::string& iconUrl);
+  void setData(const CollectiblesItem& item, const std::string& shortName, const std::string& color,
+               const std::string& iconUrl);
   void dispose() noexcept;
   [[nodiscard]] const CollectiblesItem& collectible() const { return collectible_; }
 

@@ -28,16 +28,27 @@ void CollectibleTraitModel::data(const qml::QModelIndex& index, int role,
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const auto& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case TraitType: result.setStringVal(item.traitType); break;
-    case Value: result.setStringVal(item.value); break;
-    case DisplayType: result.setStringVal(item.displayType); break;
-    case MaxValue: result.setStringVal(item.maxValue); break;
-    default: break;
+    case TraitType:
+      result.setStringVal(item.traitType);
+      break;
+    case Value:
+      result.setStringVal(item.value);
+      break;
+    case DisplayType:
+      result.setStringVal(item.displayType);
+      break;
+    case MaxValue:
+      result.setStringVal(item.maxValue);
+      break;
+    default:
+      break;
   }
 }
 
 qml::RoleNames CollectibleTraitModel::roleNames() const {
-  return {{TraitType, "traitType"}, {Value, "value"}, {DisplayType, "displayType"},
+  return {{TraitType, "traitType"},
+          {Value, "value"},
+          {DisplayType, "displayType"},
           {MaxValue, "maxValue"}};
 }
 

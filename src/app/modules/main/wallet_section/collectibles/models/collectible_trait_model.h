@@ -12,8 +12,7 @@ namespace velkor::wallet_section {
 
 // One of a collectible's trait lists (properties, rankings or statistics).
 // GUI thread only.
-class CollectibleTraitModel
-    : public qml::Bridged<CollectibleTraitModel, qml::QAbstractListModel> {
+class CollectibleTraitModel : public qml::Bridged<CollectibleTraitModel, qml::QAbstractListModel> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
   enum Role : int { TraitType = qml::kUserRole + 1, Value, DisplayType, MaxValue };

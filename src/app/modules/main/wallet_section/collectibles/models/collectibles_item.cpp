@@ -9,8 +9,8 @@ CollectiblesItem CollectiblesItem::initItem(
     std::string mediaUrl, std::string mediaType, std::string imageUrl,
     const std::string& backgroundColor, std::string description, std::string permalink,
     std::vector<CollectibleTraitItem> properties, std::vector<CollectibleTraitItem> rankings,
-    std::vector<CollectibleTraitItem> stats, std::string collectionName,
-    std::string collectionSlug, std::string collectionImageUrl, bool isPinned) {
+    std::vector<CollectibleTraitItem> stats, std::string collectionName, std::string collectionSlug,
+    std::string collectionImageUrl, bool isPinned) {
   CollectiblesItem item;
   item.id = id;
   item.address = std::move(address);
@@ -33,8 +33,7 @@ CollectiblesItem CollectiblesItem::initItem(
 }
 
 CollectiblesItem CollectiblesItem::initItem() {
-  return initItem(-1, "", 0, "", "", "", "", "", "Collectibles", "", {}, {}, {}, "", "", "",
-                  false);
+  return initItem(-1, "", 0, "", "", "", "", "", "Collectibles", "", {}, {}, {}, "", "", "", false);
 }
 
 CollectiblesItem CollectiblesItem::initLoadingItem() {

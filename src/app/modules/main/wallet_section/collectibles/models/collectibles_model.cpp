@@ -41,30 +41,62 @@ const CollectibleTraitModel& CollectiblesModel::traitModel(const CollectiblesIte
   return *slot;
 }
 
-void CollectiblesModel::data(const qml::QModelIndex& index, int role,
-                             qml::QVariant& result) const {
+void CollectiblesModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= getCount()) return;
   const auto& item = items_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case Id: result.setIntVal(item.id); break;
-    case Address: result.setStringVal(item.address); break;
-    case TokenId: result.setStringVal(codecs::toDecimal(item.tokenId)); break;
-    case Name: result.setStringVal(item.name); break;
-    case MediaUrl: result.setStringVal(item.mediaUrl); break;
-    case MediaType: result.setStringVal(item.mediaType); break;
-    case ImageUrl: result.setStringVal(item.imageUrl); break;
-    case BackgroundColor: result.setStringVal(item.backgroundColor); break;
-    case Description: result.setStringVal(item.description); break;
-    case Permalink: result.setStringVal(item.permalink); break;
+    case Id:
+      result.setIntVal(item.id);
+      break;
+    case Address:
+      result.setStringVal(item.address);
+      break;
+    case TokenId:
+      result.setStringVal(codecs::toDecimal(item.tokenId));
+      break;
+    case Name:
+      result.setStringVal(item.name);
+      break;
+    case MediaUrl:
+      result.setStringVal(item.mediaUrl);
+      break;
+    case MediaType:
+      result.setStringVal(item.mediaType);
+      break;
+    case ImageUrl:
+      result.setStringVal(item.imageUrl);
+      break;
+    case BackgroundColor:
+      result.setStringVal(item.backgroundColor);
+      break;
+    case Description:
+      result.setStringVal(item.description);
+      break;
+    case Permalink:
+      result.setStringVal(item.permalink);
+      break;
     case Properties:
     case Rankings:
-    case Stats: result.assign(qml::QVariant(traitModel(item, role))); break;
-    case CollectionName: result.setStringVal(item.collectionName); break;
-    case CollectionSlug: result.setStringVal(item.collectionSlug); break;
-    case CollectionImageUrl: result.setStringVal(item.collectionImageUrl); break;
-    case IsLoading: result.setBoolVal(item.isLoading); break;
-    case IsPinned: result.setBoolVal(item.isPinned); break;
-    default: break;
+    case Stats:
+      result.assign(qml::QVariant(traitModel(item, role)));
+      break;
+    case CollectionName:
+      result.setStringVal(item.collectionName);
+      break;
+    case CollectionSlug:
+      result.setStringVal(item.collectionSlug);
+      break;
+    case CollectionImageUrl:
+      result.setStringVal(item.collectionImageUrl);
+      break;
+    case IsLoading:
+      result.setBoolVal(item.isLoading);
+      break;
+    case IsPinned:
+      result.setBoolVal(item.isPinned);
+      break;
+    default:
+      break;
   }
 }
 
@@ -99,7 +131,8 @@ void CollectiblesModel::addPlaceholders() {
   if (loadingItemsStartIdx_ != -1) return;
   const CollectiblesItem placeholder = CollectiblesItem::initLoadingItem();
   loadingItemsStartIdx_ = getCount();
-  beginInsertRows(qml::QModelIndex(), loadingItemsStartIdx_, loadingItemsStartIdx_ + kLoadingRows - 1);
+  beginInsertRows(qml::QModelIndex(), loadingItemsStartIdx_,
+                  loadingItemsStartIdx_ + kLoadingRows - 1);
   items_.insert(items_.end(), kLoadingRows, placeholder);
   endInsertRows();
   emitSignal(kCountChanged);
@@ -107,7 +140,8 @@ void CollectiblesModel::addPlaceholders() {
 
 void CollectiblesModel::removePlaceholders() {
   if (loadingItemsStartIdx_ == -1) return;
-  beginRemoveRows(qml::QModelIndex(), loadingItemsStartIdx_, loadingItemsStartIdx_ + kLoadingRows - 1);
+  beginRemoveRows(qml::QModelIndex(), loadingItemsStartIdx_,
+                  loadingItemsStartIdx_ + kLoadingRows - 1);
   items_.erase(items_.begin() + loadingItemsStartIdx_,
                items_.begin() + loadingItemsStartIdx_ + kLoadingRows);
   loadingItemsStartIdx_ = -1;

@@ -73,14 +73,16 @@ class CollectiblesModel : public qml::Bridged<CollectiblesModel, qml::QAbstractL
   void removePlaceholders();
   // The trait list of a row for QML. One model per collectible and list,
   // kept while this model lives: QML may hold it past a reset.
-  [[nodiscard]] const CollectibleTraitModel& traitModel(const CollectiblesItem& item, int role) const;
+  [[nodiscard]] const CollectibleTraitModel& traitModel(const CollectiblesItem& item,
+                                                        int role) const;
 
   std::vector<CollectiblesItem> items_;
   bool allCollectiblesLoaded_ = false;
   bool isFetching_ = false;
   bool isError_ = false;
   int loadingItemsStartIdx_ = -1;
-  mutable std::map<std::tuple<std::string, std::string, int>, std::shared_ptr<CollectibleTraitModel>>
+  mutable std::map<std::tuple<std::string, std::string, int>,
+                   std::shared_ptr<CollectibleTraitModel>>
       traitModels_;
 };
 
