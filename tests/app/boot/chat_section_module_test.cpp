@@ -18,6 +18,7 @@
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/module.h"
 #include "app/modules/main/module.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/contacts/dto/contacts_args.h"
@@ -198,11 +199,11 @@ TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {
             alice);
   // The three operations the section leaves to the interface's default.
   chat_section::ChatSectionInterface& access = personal;
-  EXPECT_THROW((void)access.getActiveChatId(), chat_section::ValueError);
-  EXPECT_THROW(access.onCommunityMuted(pubKey_, true), chat_section::ValueError);
+  EXPECT_THROW((void)access.getActiveChatId(), shared::ValueError);
+  EXPECT_THROW(access.onCommunityMuted(pubKey_, true), shared::ValueError);
   EXPECT_THROW((void)access.addNewChat(oneToOne(alice), false, bus(),
                                        personal.controller().chatBuildingServices(), false, false),
-               chat_section::ValueError);
+               shared::ValueError);
 
   // QML side of the view.
   auto* view = reinterpret_cast<QObject*>(personal.view().vptr());

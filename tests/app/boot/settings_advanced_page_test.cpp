@@ -21,6 +21,7 @@
 #include "app/global/local_app_settings.h"
 #include "app/global/toggle_section_args.h"
 #include "app/modules/main/profile_section/advanced/telemetry_server.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/service.h"
 #include "constants/process_values.h"
@@ -427,8 +428,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdvancedPageTest, ABaseInterfaceOperationThatIsNotOverriddenRaises) {
   AdvancedInterface bare;
-  EXPECT_THROW(bare.toggleDebug(), profile_section::ValueError);
-  EXPECT_THROW((void)bare.getFleet(), profile_section::ValueError);
+  EXPECT_THROW(bare.toggleDebug(), shared::ValueError);
+  EXPECT_THROW((void)bare.getFleet(), shared::ValueError);
 }
 
 // The real exit, in a child process: the app ends with 0 after its INFO line

@@ -9,6 +9,7 @@
 #include "app/boot/settings_section_fixture.h"
 #include "app/global/user_profile.h"
 #include "app/modules/main/profile_section/language/locale_table.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/language/service.h"
 #include "app_service/service/settings/service.h"
 #include "entry/signal_target.h"
@@ -68,21 +69,21 @@ TEST_F(SettingsSectionTest, ThePagesOfTheShellAreLoadedAndTheBaseInterfacesRefus
   EXPECT_TRUE(section().isLoaded());
   EXPECT_TRUE(app_->isLoaded());
   ProfileSectionInterface root;
-  EXPECT_THROW(root.load(), ValueError);
-  EXPECT_THROW((void)root.getWalletNetworksModule(), ValueError);
+  EXPECT_THROW(root.load(), shared::ValueError);
+  EXPECT_THROW((void)root.getWalletNetworksModule(), shared::ValueError);
   ProfileInterface profile;
-  EXPECT_THROW((void)profile.saveSocialLinks(), ValueError);
+  EXPECT_THROW((void)profile.saveSocialLinks(), shared::ValueError);
   ContactsInterface contacts;
-  EXPECT_THROW(contacts.onContactInfoRequestFinished("k", true), ValueError);
+  EXPECT_THROW(contacts.onContactInfoRequestFinished("k", true), shared::ValueError);
   LanguageInterface language;
-  EXPECT_THROW(language.changeLanguage("de"), ValueError);
+  EXPECT_THROW(language.changeLanguage("de"), shared::ValueError);
   PrivacyInterface privacy;
-  EXPECT_THROW((void)privacy.backupData(), ValueError);
+  EXPECT_THROW((void)privacy.backupData(), shared::ValueError);
   AboutInterface about;
-  EXPECT_THROW(about.checkForUpdates(), ValueError);
+  EXPECT_THROW(about.checkForUpdates(), shared::ValueError);
   try {
     about.load();
-  } catch (const ValueError& e) {
+  } catch (const shared::ValueError& e) {
     EXPECT_STREQ(e.what(), "No implementation available");
   }
 }

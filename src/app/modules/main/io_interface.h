@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/core/custom_urls/velkor_url_args.h"
 #include "app/core/notifications/notification_details.h"
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
+#include "app/modules/shared/value_error.h"
 #include "app/modules/shared_models/section_item.h"
 #include "app_service/service/collectible/dto/collectible_dto.h"
 #include "app_service/service/community_tokens/dto/community_token_dto.h"
@@ -61,19 +61,14 @@ class CommunityTokensService;
 
 namespace velkor::main_module {
 
+using shared::unimplemented;
+
 using SectionType = global::SectionType;
 using SectionItem = shared_models::SectionItem;
 using MemberRole = shared_models::MemberRole;
 using ChannelGroupDto = chat::ChannelGroupDto;
 using CommunityDto = community::CommunityDto;
 using CommunityMembershipRequestDto = community::CommunityMembershipRequestDto;
-
-// Raised by every operation of MainInterface that a derived class leaves
-// unimplemented, so a missing override fails at its first call.
-class ValueError : public std::logic_error {
- public:
-  ValueError() : std::logic_error("No implementation available") {}
-};
 
 // The references every channel-group section is built with, in this order.
 struct SectionBuildingServices {
@@ -283,9 +278,6 @@ class MainInterface {
   virtual void windowDeactivated() { unimplemented(); }
   // The person confirmed showing a community a link named.
   virtual void spectateCommunity(const std::string& /*communityId*/) { unimplemented(); }
-
- private:
-  [[noreturn]] static void unimplemented() { throw ValueError(); }
 };
 
 // What the main module calls on its delegate, the app controller.

@@ -282,6 +282,8 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   [[nodiscard]] const MainModuleServices& services() const { return services_; }
 
  private:
+  // The personal chats' section carries the profile's public key.
+  [[nodiscard]] static std::string personalSectionId();
   void checkIfModuleDidLoad();
   void notifySubModulesAboutChange(const std::string& sectionId);
   void setSectionAvailability(SectionType sectionType, bool available);

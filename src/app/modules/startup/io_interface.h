@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "app/modules/shared/value_error.h"
 #include "app/modules/startup/models/login_account_item.h"
 #include "app/modules/startup/startup_error_type.h"
 #include "app_service/service/accounts/dto/generated_account_dto.h"
@@ -13,12 +13,7 @@
 
 namespace velkor::startup {
 
-// Raised by every operation of StartupInterface that a derived class leaves
-// unimplemented, so a missing override fails at its first call.
-class NotImplementedError : public std::logic_error {
- public:
-  NotImplementedError() : std::logic_error("No implementation available") {}
-};
+using shared::unimplemented;
 
 // How the app controller, the startup view and the startup controller reach
 // the startup module (onboarding and login screens). Each party holds this
@@ -176,9 +171,6 @@ class StartupInterface {
   }
   virtual void onReencryptionProcessStarted() { unimplemented(); }
   virtual void onReencryptionProcessFinished() { unimplemented(); }
-
- protected:
-  [[noreturn]] static void unimplemented() { throw NotImplementedError(); }
 };
 
 // The app controller's older name for the interface.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/core/support/event_loop.h"
+#include "app/modules/shared/value_error.h"
 #include "app/modules/startup/io_interface.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
@@ -168,7 +169,7 @@ TEST_F(StartupViewTest, RowSelectionAndActionsReachTheModule) {
 
 TEST_F(StartupViewTest, ImportedAccountReadsNeedTheModule) {
   // The recording module leaves getImportedAccount to the base, which refuses.
-  EXPECT_THROW((void)view_->getImportedAccountAlias(), NotImplementedError);
+  EXPECT_THROW((void)view_->getImportedAccountAlias(), shared::ValueError);
 }
 
 TEST_F(StartupViewTest, SlotParametersCarryTheirNames) {
@@ -205,7 +206,7 @@ TEST(StartupInterfaceTest, EveryOperationRefusesWithoutAnOverride) {
     try {
       call();
       ADD_FAILURE() << "no refusal";
-    } catch (const NotImplementedError& refusal) {
+    } catch (const shared::ValueError& refusal) {
       EXPECT_STREQ(refusal.what(), "No implementation available");
     }
   }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/modules/main/activity_center/item.h"
-#include "app/modules/main/browser_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/activity_center/notification.h"
 
 namespace velkor::activity_center {
 
-using browser_section::unimplemented;
+using shared::unimplemented;
 using Ids = std::vector<std::string>;
 using GroupCounters = std::map<ActivityCenterGroup, std::int64_t>;
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/browser_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/message/message_dto.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::app_search {
 
-using browser_section::unimplemented;
+using shared::unimplemented;
 
 // The app search module's access interface; the view and the controller
 // hold the module through it. GUI thread only.

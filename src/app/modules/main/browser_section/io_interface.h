@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "app/modules/main/browser_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 
 namespace velkor::browser_section {
+
+using shared::unimplemented;
 
 // The browser section's access interface, through which its sub-modules and
 // its view reach it. GUI thread only.

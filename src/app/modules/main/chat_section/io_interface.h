@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
 #include "app/modules/main/chat_section/item.h"
 #include "app/modules/main/chat_section/model.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/chat/category.h"
 #include "codecs/chat/channel_group_dto.h"
 #include "codecs/chat/chat_dto.h"
@@ -51,11 +51,7 @@ class MailserversService;
 
 namespace velkor::chat_section {
 
-// Raised by every operation a section module leaves unimplemented.
-class ValueError : public std::logic_error {
- public:
-  ValueError() : std::logic_error("No implementation available") {}
-};
+using shared::unimplemented;
 
 // The eight services a chat of the section is built with, in this order.
 struct ChatBuildingServices {
@@ -80,39 +76,39 @@ class ChatSectionInterface {
   virtual ~ChatSectionInterface() = default;
 
   // 1-10
-  virtual void dispose() { fail(); }
+  virtual void dispose() { unimplemented(); }
   virtual void load(const chat::ChannelGroupDto& /*channelGroup*/, core::EventEmitter& /*events*/,
                     const ChatBuildingServices& /*services*/) {
-    fail();
+    unimplemented();
   }
   virtual void onChatsLoaded(const chat::ChannelGroupDto& /*channelGroup*/,
                              core::UniqueUUIDEventEmitter& /*events*/,
                              const ChatBuildingServices& /*services*/) {
-    fail();
+    unimplemented();
   }
-  virtual bool isLoaded() { fail(); }
-  virtual qml::QVariant getModuleAsVariant() { fail(); }
-  virtual void onActiveSectionChange(const std::string& /*sectionId*/) { fail(); }
-  virtual ChatSectionModel& chatsModel() { fail(); }
-  virtual void setFirstChannelAsActive() { fail(); }
-  virtual void chatContentDidLoad() { fail(); }
-  virtual void activeItemSet(const std::string& /*itemId*/) { fail(); }
+  virtual bool isLoaded() { unimplemented(); }
+  virtual qml::QVariant getModuleAsVariant() { unimplemented(); }
+  virtual void onActiveSectionChange(const std::string& /*sectionId*/) { unimplemented(); }
+  virtual ChatSectionModel& chatsModel() { unimplemented(); }
+  virtual void setFirstChannelAsActive() { unimplemented(); }
+  virtual void chatContentDidLoad() { unimplemented(); }
+  virtual void activeItemSet(const std::string& /*itemId*/) { unimplemented(); }
   // 11-20
-  virtual void makeChatWithIdActive(const std::string& /*chatId*/) { fail(); }
+  virtual void makeChatWithIdActive(const std::string& /*chatId*/) { unimplemented(); }
   virtual ChatSectionItemPtr addNewChat(const chat::ChatDto& /*chat*/, bool /*belongsToCommunity*/,
                                         core::EventEmitter& /*events*/,
                                         const ChatBuildingServices& /*services*/,
                                         bool /*setChatAsActive*/, bool /*insertIntoModel*/) {
-    fail();
+    unimplemented();
   }
-  virtual bool doesCatOrChatExist(const std::string& /*chatId*/) { fail(); }
-  virtual bool doesTopLevelChatExist(const std::string& /*chatId*/) { fail(); }
+  virtual bool doesCatOrChatExist(const std::string& /*chatId*/) { unimplemented(); }
+  virtual bool doesTopLevelChatExist(const std::string& /*chatId*/) { unimplemented(); }
   virtual ChatSectionItemPtr addOrUpdateChat(const chat::ChatDto& /*chat*/,
                                              bool /*belongsToCommunity*/,
                                              core::UniqueUUIDEventEmitter& /*events*/,
                                              const ChatBuildingServices& /*services*/,
                                              bool /*setChatAsActive*/, bool /*insertIntoModel*/) {
-    fail();
+    unimplemented();
   }
   virtual void onNewMessagesReceived(const std::string& /*sectionId*/,
                                      const std::string& /*chatId*/, chat::ChatType /*chatType*/,
@@ -120,154 +116,160 @@ class ChatSectionInterface {
                                      std::int64_t /*unviewedMessagesCount*/,
                                      std::int64_t /*unviewedMentionsCount*/,
                                      const message::MessageDto& /*message*/) {
-    fail();
+    unimplemented();
   }
-  virtual void changeMutedOnChat(const std::string& /*chatId*/, bool /*muted*/) { fail(); }
-  virtual void onMarkAllMessagesRead(const chat::ChatDto& /*chat*/) { fail(); }
-  virtual void onCommunityMuted(const std::string& /*communityId*/, bool /*muted*/) { fail(); }
-  virtual void onContactAdded(const std::string& /*publicKey*/) { fail(); }
+  virtual void changeMutedOnChat(const std::string& /*chatId*/, bool /*muted*/) { unimplemented(); }
+  virtual void onMarkAllMessagesRead(const chat::ChatDto& /*chat*/) { unimplemented(); }
+  virtual void onCommunityMuted(const std::string& /*communityId*/, bool /*muted*/) {
+    unimplemented();
+  }
+  virtual void onContactAdded(const std::string& /*publicKey*/) { unimplemented(); }
   // 21-30
-  virtual void onContactRejected(const std::string& /*publicKey*/) { fail(); }
-  virtual void onContactBlocked(const std::string& /*publicKey*/) { fail(); }
-  virtual void onContactUnblocked(const std::string& /*publicKey*/) { fail(); }
-  virtual void onContactDetailsUpdated(const std::string& /*publicKey*/) { fail(); }
-  virtual void onCommunityChannelDeletedOrChatLeft(const std::string& /*chatId*/) { fail(); }
+  virtual void onContactRejected(const std::string& /*publicKey*/) { unimplemented(); }
+  virtual void onContactBlocked(const std::string& /*publicKey*/) { unimplemented(); }
+  virtual void onContactUnblocked(const std::string& /*publicKey*/) { unimplemented(); }
+  virtual void onContactDetailsUpdated(const std::string& /*publicKey*/) { unimplemented(); }
+  virtual void onCommunityChannelDeletedOrChatLeft(const std::string& /*chatId*/) {
+    unimplemented();
+  }
   virtual void onChatRenamed(const std::string& /*chatId*/, const std::string& /*newName*/) {
-    fail();
+    unimplemented();
   }
   virtual void onGroupChatDetailsUpdated(const std::string& /*chatId*/,
                                          const std::string& /*newName*/,
                                          const std::string& /*newColor*/,
                                          const std::string& /*newImage*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onCommunityChannelEdited(const chat::ChatDto& /*chat*/) { fail(); }
-  virtual void onReorderChat(const chat::ChatDto& /*chat*/) { fail(); }
-  virtual void onReorderChats(const std::vector<chat::ChatDto>& /*chats*/) { fail(); }
+  virtual void onCommunityChannelEdited(const chat::ChatDto& /*chat*/) { unimplemented(); }
+  virtual void onReorderChat(const chat::ChatDto& /*chat*/) { unimplemented(); }
+  virtual void onReorderChats(const std::vector<chat::ChatDto>& /*chats*/) { unimplemented(); }
   // 31-40
   virtual void onReorderCategory(const std::string& /*categoryId*/, std::int64_t /*position*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityCategoryCreated(const chat::Category& /*category*/,
                                           const std::vector<chat::ChatDto>& /*chats*/,
                                           const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityCategoryDeleted(const chat::Category& /*category*/,
                                           const std::vector<chat::ChatDto>& /*chats*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityCategoryEdited(const chat::Category& /*category*/,
                                          const std::vector<chat::ChatDto>& /*chats*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onCategoryNameChanged(const chat::Category& /*category*/) { fail(); }
-  virtual void setLoadingHistoryMessagesInProgress(bool /*isLoading*/) { fail(); }
-  virtual void viewDidLoad() { fail(); }
-  virtual void setActiveItem(const std::string& /*itemId*/) { fail(); }
+  virtual void onCategoryNameChanged(const chat::Category& /*category*/) { unimplemented(); }
+  virtual void setLoadingHistoryMessagesInProgress(bool /*isLoading*/) { unimplemented(); }
+  virtual void viewDidLoad() { unimplemented(); }
+  virtual void setActiveItem(const std::string& /*itemId*/) { unimplemented(); }
   virtual std::optional<qml::QVariant> getChatContentModule(const std::string& /*chatId*/) {
-    fail();
+    unimplemented();
   }
-  virtual bool isCommunity() { fail(); }
+  virtual bool isCommunity() { unimplemented(); }
   // 41-50
-  virtual std::string getMySectionId() { fail(); }
-  virtual void switchToOrCreateOneToOneChat(const std::string& /*chatId*/) { fail(); }
+  virtual std::string getMySectionId() { unimplemented(); }
+  virtual void switchToOrCreateOneToOneChat(const std::string& /*chatId*/) { unimplemented(); }
   virtual void createOneToOneChat(const std::string& /*communityID*/, const std::string& /*chatId*/,
                                   const std::string& /*ensName*/) {
-    fail();
+    unimplemented();
   }
-  virtual void leaveChat(const std::string& /*id*/) { fail(); }
-  virtual void removeCommunityChat(const std::string& /*chatId*/) { fail(); }
-  virtual std::string getActiveChatId() { fail(); }
-  virtual void muteChat(const std::string& /*chatId*/, std::int64_t /*interval*/) { fail(); }
-  virtual void unmuteChat(const std::string& /*chatId*/) { fail(); }
+  virtual void leaveChat(const std::string& /*id*/) { unimplemented(); }
+  virtual void removeCommunityChat(const std::string& /*chatId*/) { unimplemented(); }
+  virtual std::string getActiveChatId() { unimplemented(); }
+  virtual void muteChat(const std::string& /*chatId*/, std::int64_t /*interval*/) {
+    unimplemented();
+  }
+  virtual void unmuteChat(const std::string& /*chatId*/) { unimplemented(); }
   virtual void muteCategory(const std::string& /*categoryId*/, std::int64_t /*interval*/) {
-    fail();
+    unimplemented();
   }
-  virtual void unmuteCategory(const std::string& /*categoryId*/) { fail(); }
+  virtual void unmuteCategory(const std::string& /*categoryId*/) { unimplemented(); }
   // 51-60
-  virtual void onCategoryMuted(const std::string& /*categoryId*/) { fail(); }
-  virtual void onCategoryUnmuted(const std::string& /*categoryId*/) { fail(); }
-  virtual void markAllMessagesRead(const std::string& /*chatId*/) { fail(); }
-  virtual void clearChatHistory(const std::string& /*chatId*/) { fail(); }
-  virtual std::string getCurrentFleet() { fail(); }
+  virtual void onCategoryMuted(const std::string& /*categoryId*/) { unimplemented(); }
+  virtual void onCategoryUnmuted(const std::string& /*categoryId*/) { unimplemented(); }
+  virtual void markAllMessagesRead(const std::string& /*chatId*/) { unimplemented(); }
+  virtual void clearChatHistory(const std::string& /*chatId*/) { unimplemented(); }
+  virtual std::string getCurrentFleet() { unimplemented(); }
   virtual void acceptContactRequest(const std::string& /*publicKey*/,
                                     const std::string& /*contactRequestId*/) {
-    fail();
+    unimplemented();
   }
-  virtual void acceptAllContactRequests() { fail(); }
+  virtual void acceptAllContactRequests() { unimplemented(); }
   virtual void dismissContactRequest(const std::string& /*publicKey*/,
                                      const std::string& /*contactRequestId*/) {
-    fail();
+    unimplemented();
   }
-  virtual void dismissAllContactRequests() { fail(); }
-  virtual void blockContact(const std::string& /*publicKey*/) { fail(); }
+  virtual void dismissAllContactRequests() { unimplemented(); }
+  virtual void blockContact(const std::string& /*publicKey*/) { unimplemented(); }
   // 61-70
   virtual void addGroupMembers(const std::string& /*chatId*/, const std::string& /*pubKeys*/) {
-    fail();
+    unimplemented();
   }
   virtual void removeMemberFromGroupChat(const std::string& /*communityID*/,
                                          const std::string& /*chatId*/,
                                          const std::string& /*pubKey*/) {
-    fail();
+    unimplemented();
   }
   virtual void removeMembersFromGroupChat(const std::string& /*communityID*/,
                                           const std::string& /*chatId*/,
                                           const std::string& /*pubKeys*/) {
-    fail();
+    unimplemented();
   }
   virtual void renameGroupChat(const std::string& /*chatId*/, const std::string& /*newName*/) {
-    fail();
+    unimplemented();
   }
   virtual void updateGroupChatDetails(const std::string& /*chatId*/,
                                       const std::string& /*newGroupName*/,
                                       const std::string& /*newGroupColor*/,
                                       const std::string& /*newGroupImage*/) {
-    fail();
+    unimplemented();
   }
   virtual void makeAdmin(const std::string& /*communityID*/, const std::string& /*chatId*/,
                          const std::string& /*pubKey*/) {
-    fail();
+    unimplemented();
   }
   virtual void createGroupChat(const std::string& /*communityID*/, const std::string& /*groupName*/,
                                const std::string& /*pubKeys*/) {
-    fail();
+    unimplemented();
   }
   virtual void createGroupChat(const std::string& /*groupName*/,
                                const std::vector<std::string>& /*pubKeys*/) {
-    fail();
+    unimplemented();
   }
   virtual void joinGroupChatFromInvitation(const std::string& /*groupName*/,
                                            const std::string& /*chatId*/,
                                            const std::string& /*adminPK*/) {
-    fail();
+    unimplemented();
   }
-  virtual void initListOfMyContacts(const std::string& /*pubKeys*/) { fail(); }
+  virtual void initListOfMyContacts(const std::string& /*pubKeys*/) { unimplemented(); }
   // 71-80
-  virtual void clearListOfMyContacts() { fail(); }
+  virtual void clearListOfMyContacts() { unimplemented(); }
   virtual void acceptRequestToJoinCommunity(const std::string& /*requestId*/,
                                             const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
   virtual void declineRequestToJoinCommunity(const std::string& /*requestId*/,
                                              const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
   virtual void createCommunityChannel(const std::string& /*name*/,
                                       const std::string& /*description*/,
                                       const std::string& /*emoji*/, const std::string& /*color*/,
                                       const std::string& /*categoryId*/) {
-    fail();
+    unimplemented();
   }
   virtual void editCommunityChannel(const std::string& /*channelId*/, const std::string& /*name*/,
                                     const std::string& /*description*/,
                                     const std::string& /*emoji*/, const std::string& /*color*/,
                                     const std::string& /*categoryId*/, std::int64_t /*position*/) {
-    fail();
+    unimplemented();
   }
-  virtual void leaveCommunity() { fail(); }
-  virtual void removeUserFromCommunity(const std::string& /*pubKey*/) { fail(); }
-  virtual void banUserFromCommunity(const std::string& /*pubKey*/) { fail(); }
+  virtual void leaveCommunity() { unimplemented(); }
+  virtual void removeUserFromCommunity(const std::string& /*pubKey*/) { unimplemented(); }
+  virtual void banUserFromCommunity(const std::string& /*pubKey*/) { unimplemented(); }
   virtual void editCommunity(const std::string& /*name*/, const std::string& /*description*/,
                              const std::string& /*introMessage*/,
                              const std::string& /*outroMessage*/, std::int64_t /*access*/,
@@ -276,128 +278,125 @@ class ChatSectionInterface {
                              const std::string& /*bannerJsonData*/,
                              bool /*historyArchiveSupportEnabled*/,
                              bool /*pinMessageAllMembersEnabled*/) {
-    fail();
+    unimplemented();
   }
-  virtual void unbanUserFromCommunity(const std::string& /*pubKey*/) { fail(); }
+  virtual void unbanUserFromCommunity(const std::string& /*pubKey*/) { unimplemented(); }
   // 81-90
-  virtual std::string exportCommunity() { fail(); }
-  virtual void setCommunityMuted(bool /*muted*/) { fail(); }
+  virtual std::string exportCommunity() { unimplemented(); }
+  virtual void setCommunityMuted(bool /*muted*/) { unimplemented(); }
   virtual std::string inviteUsersToCommunity(const std::string& /*pubKeysJSON*/,
                                              const std::string& /*inviteMessage*/) {
-    fail();
+    unimplemented();
   }
   virtual void createCommunityCategory(const std::string& /*name*/,
                                        const std::vector<std::string>& /*channels*/) {
-    fail();
+    unimplemented();
   }
   virtual void editCommunityCategory(const std::string& /*categoryId*/, const std::string& /*name*/,
                                      const std::vector<std::string>& /*channels*/) {
-    fail();
+    unimplemented();
   }
-  virtual void deleteCommunityCategory(const std::string& /*categoryId*/) { fail(); }
-  virtual void prepareEditCategoryModel(const std::string& /*categoryId*/) { fail(); }
+  virtual void deleteCommunityCategory(const std::string& /*categoryId*/) { unimplemented(); }
+  virtual void prepareEditCategoryModel(const std::string& /*categoryId*/) { unimplemented(); }
   virtual void reorderCommunityCategories(const std::string& /*categoryId*/,
                                           std::int64_t /*categoryPosition*/) {
-    fail();
+    unimplemented();
   }
   virtual void reorderCommunityChat(const std::string& /*categoryId*/,
                                     const std::string& /*chatId*/, std::int64_t /*position*/) {
-    fail();
+    unimplemented();
   }
   virtual void downloadMessages(const std::string& /*chatId*/, const std::string& /*filePath*/) {
-    fail();
+    unimplemented();
   }
   // 91-100
   virtual void updateLastMessageTimestamp(const std::string& /*chatId*/,
                                           std::int64_t /*lastMessageTimestamp*/) {
-    fail();
+    unimplemented();
   }
   virtual void contactsDuduveUpdated(const std::vector<core::DuduveUpdateDto>& /*duduveUpdates*/) {
-    fail();
+    unimplemented();
   }
-  virtual void switchToChannel(const std::string& /*channelName*/) { fail(); }
-  virtual void joinSpectatedCommunity() { fail(); }
+  virtual void switchToChannel(const std::string& /*channelName*/) { unimplemented(); }
+  virtual void joinSpectatedCommunity() { unimplemented(); }
   virtual void createOrEditCommunityTokenPermission(const std::string& /*communityId*/,
                                                     const std::string& /*permissionId*/,
                                                     std::int64_t /*permissionType*/,
                                                     const std::string& /*tokenCriteriaJson*/,
                                                     const std::vector<std::string>& /*channelIDs*/,
                                                     bool /*isPrivate*/) {
-    fail();
+    unimplemented();
   }
   virtual void deleteCommunityTokenPermission(const std::string& /*communityId*/,
                                               const std::string& /*permissionId*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityTokenPermissionCreated(
       const std::string& /*communityId*/,
       const community::CommunityTokenPermissionDto& /*tokenPermission*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityTokenPermissionCreationFailed(const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityTokenPermissionUpdated(
       const std::string& /*communityId*/,
       const community::CommunityTokenPermissionDto& /*tokenPermission*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityTokenPermissionUpdateFailed(const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
   // 101-110
   virtual void onCommunityTokenPermissionDeleted(const std::string& /*communityId*/,
                                                  const std::string& /*permissionId*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityTokenPermissionDeletionFailed(const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityTokenMetadataAdded(
       const std::string& /*communityId*/,
       const community::CommunityTokensMetadataDto& /*tokenMetadata*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onWalletAccountTokensRebuilt() { fail(); }
-  virtual void onKickedFromCommunity() { fail(); }
-  virtual void onJoinedCommunity() { fail(); }
+  virtual void onWalletAccountTokensRebuilt() { unimplemented(); }
+  virtual void onKickedFromCommunity() { unimplemented(); }
+  virtual void onJoinedCommunity() { unimplemented(); }
   virtual void onAcceptRequestToJoinFailedNoPermission(const std::string& /*communityId*/,
                                                        const std::string& /*pubKey*/,
                                                        const std::string& /*requestId*/) {
-    fail();
+    unimplemented();
   }
   virtual void onUserAuthenticated(const std::string& /*pin*/, const std::string& /*password*/,
                                    const std::string& /*keyUid*/) {
-    fail();
+    unimplemented();
   }
   virtual void requestToJoinCommunity(const std::string& /*communityId*/,
                                       const std::string& /*ensName*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onDeactivateChatLoader(const std::string& /*chatId*/) { fail(); }
+  virtual void onDeactivateChatLoader(const std::string& /*chatId*/) { unimplemented(); }
   // 111-115
   virtual void requestToJoinCommunityWithAuthentication(const std::string& /*communityId*/,
                                                         const std::string& /*ensName*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onOwnedcollectiblesUpdated() { fail(); }
+  virtual void onOwnedcollectiblesUpdated() { unimplemented(); }
   virtual void onCommunityCheckPermissionsToJoinResponse(
       const community::CheckPermissionsToJoinResponseDto& /*checkPermissionsToJoinResponse*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityCheckChannelPermissionsResponse(
       const std::string& /*chatId*/,
       const community::CheckChannelPermissionsResponseDto& /*checkChannelPermissionsResponse*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityCheckAllChannelsPermissionsResponse(
       const community::CheckAllChannelsPermissionsResponseDto&
       /*checkAllChannelsPermissionsResponse*/) {
-    fail();
+    unimplemented();
   }
-
- protected:
-  [[noreturn]] static void fail() { throw ValueError(); }
 };
 
 }  // namespace velkor::chat_section

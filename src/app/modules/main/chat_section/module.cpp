@@ -27,7 +27,7 @@ ChatSectionModule::ChatSectionModule(main_module::MainInterface& delegate,
   view_ = ChatSectionView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
   chatContentModules_.reserve(32);
-  retired_ = RetiredChatContents::create();
+  retired_ = shared_models::ReleaseLater::create();
   // A community's member list module comes with the community service.
 }
 
@@ -294,15 +294,22 @@ void ChatSectionModule::addSubmodule(const std::string& chatId, bool belongsToCo
   if (inserted) {
     chatOrder_.push_back(chatId);
   } else {
-    retired_->retire(std::move(at->second));
+    retire(std::move(at->second));
   }
   at->second = std::move(module);
+}
+
+void ChatSectionModule::retire(std::unique_ptr<ChatContentModule> module) {
+  if (module == nullptr) return;
+  // It hears nothing from now on; QML may show its view until the release.
+  module->disconnect();
+  retired_->holdAndDispose(std::shared_ptr<ChatContentModule>(std::move(module)));
 }
 
 void ChatSectionModule::removeSubmodule(const std::string& chatId) {
   const auto found = chatContentModules_.find(chatId);
   if (found == chatContentModules_.end()) return;
-  retired_->retire(std::move(found->second));
+  retire(std::move(found->second));
   chatContentModules_.erase(found);
   chatOrder_.erase(std::find(chatOrder_.begin(), chatOrder_.end(), chatId));
 }

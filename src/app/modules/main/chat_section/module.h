@@ -10,9 +10,9 @@
 #include "app/modules/main/chat_section/chat_content/module.h"
 #include "app/modules/main/chat_section/controller.h"
 #include "app/modules/main/chat_section/io_interface.h"
-#include "app/modules/main/chat_section/retired_chat_contents.h"
 #include "app/modules/main/chat_section/view.h"
 #include "app/modules/main/io_interface.h"
+#include "app/modules/shared_models/release_later.h"
 #include "app/modules/shared_models/token_permission_item.h"
 #include "app/modules/shared_models/user_item.h"
 
@@ -43,7 +43,7 @@ class ChatSectionModule final : public ChatSectionInterface {
   [[nodiscard]] ChatSectionController& controller() const { return *controller_; }
   [[nodiscard]] ChatContentModule* chatContentModule(const std::string& chatId) const;
   [[nodiscard]] std::vector<std::string> chatContentIds() const { return chatOrder_; }
-  [[nodiscard]] const RetiredChatContents& retiredChatContents() const { return *retired_; }
+  [[nodiscard]] const shared_models::ReleaseLater& retiredChatContents() const { return *retired_; }
   [[nodiscard]] bool chatsAreLoaded() const { return chatsLoaded_; }
 
   // ---- construction, loading and the chat list ----
@@ -274,6 +274,8 @@ class ChatSectionModule final : public ChatSectionInterface {
   void initContactRequestsModel();
   void addSubmodule(const std::string& chatId, bool belongsToCommunity, bool isUsersListAvailable);
   void removeSubmodule(const std::string& chatId);
+  // A chat's content module that left the section, released a turn later.
+  void retire(std::unique_ptr<ChatContentModule> module);
   [[nodiscard]] MemberRole getUserMemberRole(const std::vector<chat::ChatMember>& members) const;
   void updateActiveChatMembership();
   void updateBadgeNotifications(const chat::ChatDto& chat, bool hasUnreadMessages,
@@ -292,7 +294,8 @@ class ChatSectionModule final : public ChatSectionInterface {
   // The chat content modules in the order they were made.
   std::vector<std::string> chatOrder_;
   std::unordered_map<std::string, std::unique_ptr<ChatContentModule>> chatContentModules_;
-  std::shared_ptr<RetiredChatContents> retired_;
+  // Content modules of chats that left, until QML has let go of their views.
+  shared_models::ReleaseLaterPtr retired_;
   bool moduleLoaded_ = false;
   bool chatsLoaded_ = false;
   bool disposed_ = false;

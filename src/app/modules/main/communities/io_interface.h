@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/modules/shared/value_error.h"
 #include "app/modules/shared_models/section_item.h"
 #include "codecs/community/community_dto.h"
 #include "codecs/community/discord_category_dto.h"
@@ -15,11 +15,7 @@
 
 namespace velkor::communities {
 
-// Raised by every portal operation the module leaves unimplemented.
-class ValueError : public std::logic_error {
- public:
-  ValueError() : std::logic_error("No implementation available") {}
-};
+using shared::unimplemented;
 
 using CommunityDto = community::CommunityDto;
 
@@ -33,19 +29,23 @@ class CommunitiesInterface {
   CommunitiesInterface& operator=(const CommunitiesInterface&) = delete;
 
   virtual void dispose() noexcept {}
-  virtual void load() { fail(); }
-  [[nodiscard]] virtual bool isLoaded() const { fail(); }
-  virtual void onActivated() { fail(); }
-  virtual void communityDataLoaded() { fail(); }
-  virtual void setCommunityTags(const std::string& /*communityTags*/) { fail(); }
-  virtual void setAllCommunities(const std::vector<CommunityDto>& /*communities*/) { fail(); }
-  virtual void setCuratedCommunities(const std::vector<CommunityDto>& /*communities*/) { fail(); }
+  virtual void load() { unimplemented(); }
+  [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
+  virtual void onActivated() { unimplemented(); }
+  virtual void communityDataLoaded() { unimplemented(); }
+  virtual void setCommunityTags(const std::string& /*communityTags*/) { unimplemented(); }
+  virtual void setAllCommunities(const std::vector<CommunityDto>& /*communities*/) {
+    unimplemented();
+  }
+  virtual void setCuratedCommunities(const std::vector<CommunityDto>& /*communities*/) {
+    unimplemented();
+  }
   [[nodiscard]] virtual shared_models::SectionItem getCommunityItem(
       const CommunityDto& /*community*/) {
-    fail();
+    unimplemented();
   }
-  virtual void navigateToCommunity(const std::string& /*communityId*/) { fail(); }
-  virtual std::string spectateCommunity(const std::string& /*communityId*/) { fail(); }
+  virtual void navigateToCommunity(const std::string& /*communityId*/) { unimplemented(); }
+  virtual std::string spectateCommunity(const std::string& /*communityId*/) { unimplemented(); }
   virtual void createCommunity(const std::string& /*name*/, const std::string& /*description*/,
                                const std::string& /*introMessage*/,
                                const std::string& /*outroMessage*/, std::int64_t /*access*/,
@@ -55,7 +55,7 @@ class CommunitiesInterface {
                                bool /*historyArchiveSupportEnabled*/,
                                bool /*pinMessageAllMembersEnabled*/,
                                const std::string& /*bannerJsonStr*/) {
-    fail();
+    unimplemented();
   }
   virtual void requestImportDiscordCommunity(
       const std::string& /*name*/, const std::string& /*description*/,
@@ -65,47 +65,51 @@ class CommunitiesInterface {
       std::int64_t /*bX*/, std::int64_t /*bY*/, bool /*historyArchiveSupportEnabled*/,
       bool /*pinMessageAllMembersEnabled*/, const std::vector<std::string>& /*filesToImport*/,
       std::int64_t /*fromTimestamp*/) {
-    fail();
+    unimplemented();
   }
-  [[nodiscard]] virtual bool isUserMemberOfCommunity(const std::string& /*communityId*/) { fail(); }
-  [[nodiscard]] virtual bool userCanJoin(const std::string& /*communityId*/) { fail(); }
+  [[nodiscard]] virtual bool isUserMemberOfCommunity(const std::string& /*communityId*/) {
+    unimplemented();
+  }
+  [[nodiscard]] virtual bool userCanJoin(const std::string& /*communityId*/) { unimplemented(); }
   [[nodiscard]] virtual bool isCommunityRequestPending(const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
-  virtual void cancelRequestToJoinCommunity(const std::string& /*communityId*/) { fail(); }
+  virtual void cancelRequestToJoinCommunity(const std::string& /*communityId*/) { unimplemented(); }
   virtual void requestToJoinCommunity(const std::string& /*communityId*/,
                                       const std::string& /*ensName*/) {
-    fail();
+    unimplemented();
   }
   virtual void requestCommunityInfo(const std::string& /*communityId*/, bool /*importing*/) {
-    fail();
+    unimplemented();
   }
-  virtual void importCommunity(const std::string& /*communityKey*/) { fail(); }
+  virtual void importCommunity(const std::string& /*communityKey*/) { unimplemented(); }
   // Declared for the section modules; the portal leaves them to the base.
-  virtual void myRequestAdded() { fail(); }
-  virtual void communityLeft(const std::string& /*communityId*/) { fail(); }
-  virtual void communityChannelReordered() { fail(); }
-  virtual void communityChannelDeleted() { fail(); }
-  virtual void communityCategoryCreated() { fail(); }
-  virtual void communityCategoryEdited() { fail(); }
-  virtual void communityCategoryDeleted() { fail(); }
+  virtual void myRequestAdded() { unimplemented(); }
+  virtual void communityLeft(const std::string& /*communityId*/) { unimplemented(); }
+  virtual void communityChannelReordered() { unimplemented(); }
+  virtual void communityChannelDeleted() { unimplemented(); }
+  virtual void communityCategoryCreated() { unimplemented(); }
+  virtual void communityCategoryEdited() { unimplemented(); }
+  virtual void communityCategoryDeleted() { unimplemented(); }
 
-  virtual void communityEdited(const CommunityDto& /*community*/) { fail(); }
-  virtual void communityAdded(const CommunityDto& /*community*/) { fail(); }
-  virtual void curatedCommunityAdded(const CommunityDto& /*community*/) { fail(); }
-  virtual void curatedCommunityEdited(const CommunityDto& /*community*/) { fail(); }
-  virtual void communityImported(const CommunityDto& /*community*/) { fail(); }
-  virtual void communityDataImported(const CommunityDto& /*community*/) { fail(); }
+  virtual void communityEdited(const CommunityDto& /*community*/) { unimplemented(); }
+  virtual void communityAdded(const CommunityDto& /*community*/) { unimplemented(); }
+  virtual void curatedCommunityAdded(const CommunityDto& /*community*/) { unimplemented(); }
+  virtual void curatedCommunityEdited(const CommunityDto& /*community*/) { unimplemented(); }
+  virtual void communityImported(const CommunityDto& /*community*/) { unimplemented(); }
+  virtual void communityDataImported(const CommunityDto& /*community*/) { unimplemented(); }
   virtual void onImportCommunityErrorOccured(const std::string& /*communityId*/,
                                              const std::string& /*error*/) {
-    fail();
+    unimplemented();
   }
-  virtual void viewDidLoad() { fail(); }
-  virtual void communityMuted(const std::string& /*communityId*/, bool /*muted*/) { fail(); }
-  virtual void communityAccessRequested(const std::string& /*communityId*/) { fail(); }
+  virtual void viewDidLoad() { unimplemented(); }
+  virtual void communityMuted(const std::string& /*communityId*/, bool /*muted*/) {
+    unimplemented();
+  }
+  virtual void communityAccessRequested(const std::string& /*communityId*/) { unimplemented(); }
   virtual void requestExtractDiscordChannelsAndCategories(
       const std::vector<std::string>& /*filesToImport*/) {
-    fail();
+    unimplemented();
   }
   virtual void discordCategoriesAndChannelsExtracted(
       const std::vector<community::DiscordCategoryDto>& /*categories*/,
@@ -113,7 +117,7 @@ class CommunitiesInterface {
       std::int64_t /*oldestMessageTimestamp*/,
       const std::unordered_map<std::string, community::DiscordImportError>& /*errors*/,
       std::int64_t /*errorsCount*/) {
-    fail();
+    unimplemented();
   }
   virtual void discordImportProgressUpdated(
       const std::string& /*communityId*/, const std::string& /*communityName*/,
@@ -121,26 +125,25 @@ class CommunitiesInterface {
       const std::vector<community::DiscordImportTaskProgress>& /*tasks*/, double /*progress*/,
       std::int64_t /*errorsCount*/, std::int64_t /*warningsCount*/, bool /*stopped*/,
       std::int64_t /*totalChunksCount*/, std::int64_t /*currentChunk*/) {
-    fail();
+    unimplemented();
   }
-  virtual void requestCancelDiscordCommunityImport(const std::string& /*communityId*/) { fail(); }
+  virtual void requestCancelDiscordCommunityImport(const std::string& /*communityId*/) {
+    unimplemented();
+  }
   virtual void communityHistoryArchivesDownloadStarted(const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
   virtual void communityHistoryArchivesDownloadFinished(const std::string& /*communityId*/) {
-    fail();
+    unimplemented();
   }
-  virtual void curatedCommunitiesLoading() { fail(); }
-  virtual void curatedCommunitiesLoadingFailed() { fail(); }
+  virtual void curatedCommunitiesLoading() { unimplemented(); }
+  virtual void curatedCommunitiesLoadingFailed() { unimplemented(); }
   virtual void curatedCommunitiesLoaded(const std::vector<CommunityDto>& /*communities*/) {
-    fail();
+    unimplemented();
   }
-  virtual void communityInfoAlreadyRequested() { fail(); }
+  virtual void communityInfoAlreadyRequested() { unimplemented(); }
   // The backend reports a Discord import finished.
-  virtual void discordImportFinished(const std::string& /*communityId*/) { fail(); }
-
- protected:
-  [[noreturn]] static void fail() { throw ValueError(); }
+  virtual void discordImportFinished(const std::string& /*communityId*/) { unimplemented(); }
 };
 
 }  // namespace velkor::communities

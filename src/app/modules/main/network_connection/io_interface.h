@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/modules/main/browser_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 
 namespace velkor::network_connection_module {
 
-using browser_section::unimplemented;
+using shared::unimplemented;
 
 // The connection module's access interface. GUI thread only.
 class NetworkConnectionInterface {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/core/signals/remote_signals/network_signals.h"
-#include "app/modules/main/browser_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 
 namespace velkor::node_section {
 
-using browser_section::unimplemented;
+using shared::unimplemented;
 
 // The node console's access interface. GUI thread only.
 class NodeSectionInterface {

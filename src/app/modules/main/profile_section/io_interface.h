@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section {
+
+using shared::unimplemented;
 
 // How the main module, the section view and the settings pages reach the
 // settings root: the pages report that they have loaded, the view fetches

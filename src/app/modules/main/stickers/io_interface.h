@@ -6,11 +6,14 @@
 
 #include "app/modules/main/io_interface.h"
 #include "app/modules/main/stickers/item.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/stickers/sticker_dto.h"
 #include "codecs/stickers/sticker_pack_dto.h"
 #include "codecs/uint256.h"
 
 namespace velkor::stickers_module {
+
+using shared::unimplemented;
 
 // The stickers module as its view, pack list and controller reach it. Every
 // operation fails with "No implementation available" unless overridden.
@@ -91,9 +94,6 @@ class StickersInterface {
     unimplemented();
   }
   virtual void onUserAuthenticated(const std::string& /*password*/) { unimplemented(); }
-
- protected:
-  [[noreturn]] static void unimplemented() { throw main_module::ValueError(); }
 };
 
 }  // namespace velkor::stickers_module

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "app/modules/main/wallet_section/section_delegates.h"
-#include "app/modules/main/wallet_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "app/modules/shared_models/currency_amount.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::wallet_section {
+
+using shared::unimplemented;
 
 // How the section view, the sub-modules and the account popup reach the
 // wallet section module. GUI thread only.

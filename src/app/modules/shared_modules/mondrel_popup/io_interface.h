@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/modules/shared/value_error.h"
 #include "app/modules/shared_modules/mondrel_popup/flow_type.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_type.h"
 #include "app_service/service/mondrel/dto/card_metadata.h"
@@ -20,11 +20,7 @@ class KeyPairItem;
 
 namespace velkor::mondrel_popup {
 
-// What an operation the popup does not provide raises.
-class ValueError : public std::logic_error {
- public:
-  ValueError() : std::logic_error("No implementation available") {}
-};
+using shared::unimplemented;
 
 // The module that opened the popup and owns it. The popup reports to its
 // host over the event bus only (display and flow-terminated events carrying
@@ -52,79 +48,79 @@ class MondrelPopupInterface {
   // Releases the view, its variant and the controller at once; what runs
   // inside the popup's own call chain stays usable until that returns.
   virtual void dispose() noexcept {}
-  [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const { throw ValueError(); }
-  [[nodiscard]] virtual MondrelPopupFlowType getCurrentFlowType() { throw ValueError(); }
+  [[nodiscard]] virtual qml::QVariant getModuleAsVariant() const { unimplemented(); }
+  [[nodiscard]] virtual MondrelPopupFlowType getCurrentFlowType() { unimplemented(); }
   // NoState while no step is shown.
-  [[nodiscard]] virtual MondrelPopupStateType getCurrentStateType() { throw ValueError(); }
-  [[nodiscard]] virtual std::string getMondrelData() { throw ValueError(); }
-  virtual void setMondrelData(const std::string& /*value*/) { throw ValueError(); }
-  virtual void setRemainingAttempts(std::int64_t /*value*/) { throw ValueError(); }
-  virtual void onBackActionClicked() { throw ValueError(); }
-  virtual void onPrimaryActionClicked() { throw ValueError(); }
-  virtual void onSecondaryActionClicked() { throw ValueError(); }
-  virtual void onCancelActionClicked() { throw ValueError(); }
+  [[nodiscard]] virtual MondrelPopupStateType getCurrentStateType() { unimplemented(); }
+  [[nodiscard]] virtual std::string getMondrelData() { unimplemented(); }
+  virtual void setMondrelData(const std::string& /*value*/) { unimplemented(); }
+  virtual void setRemainingAttempts(std::int64_t /*value*/) { unimplemented(); }
+  virtual void onBackActionClicked() { unimplemented(); }
+  virtual void onPrimaryActionClicked() { unimplemented(); }
+  virtual void onSecondaryActionClicked() { unimplemented(); }
+  virtual void onCancelActionClicked() { unimplemented(); }
   virtual void onMondrelResponse(const std::string& /*mondrelFlowType*/,
                                  const mondrel::MondrelEvent& /*mondrelEvent*/) {
-    throw ValueError();
+    unimplemented();
   }
   virtual void runFlow(MondrelPopupFlowType /*flowToRun*/, const std::string& /*keyUid*/ = {}) {
-    throw ValueError();
+    unimplemented();
   }
-  virtual void setPin(const std::string& /*value*/) { throw ValueError(); }
-  virtual void setPuk(const std::string& /*value*/) { throw ValueError(); }
-  virtual void setPassword(const std::string& /*value*/) { throw ValueError(); }
-  [[nodiscard]] virtual std::string getNameFromMondrel() { throw ValueError(); }
-  virtual void setPairingCode(const std::string& /*value*/) { throw ValueError(); }
+  virtual void setPin(const std::string& /*value*/) { unimplemented(); }
+  virtual void setPuk(const std::string& /*value*/) { unimplemented(); }
+  virtual void setPassword(const std::string& /*value*/) { unimplemented(); }
+  [[nodiscard]] virtual std::string getNameFromMondrel() { unimplemented(); }
+  virtual void setPairingCode(const std::string& /*value*/) { unimplemented(); }
   [[nodiscard]] virtual bool checkRepeatedMondrelPinWhileTyping(const std::string& /*pin*/) {
-    throw ValueError();
+    unimplemented();
   }
   [[nodiscard]] virtual bool checkRepeatedMondrelPukWhileTyping(const std::string& /*puk*/) {
-    throw ValueError();
+    unimplemented();
   }
-  [[nodiscard]] virtual std::string getMnemonic() { throw ValueError(); }
-  virtual void setSeedPhrase(const std::string& /*value*/) { throw ValueError(); }
-  [[nodiscard]] virtual std::string getSeedPhrase() { throw ValueError(); }
-  [[nodiscard]] virtual bool validSeedPhrase(const std::string& /*value*/) { throw ValueError(); }
+  [[nodiscard]] virtual std::string getMnemonic() { unimplemented(); }
+  virtual void setSeedPhrase(const std::string& /*value*/) { unimplemented(); }
+  [[nodiscard]] virtual std::string getSeedPhrase() { unimplemented(); }
+  [[nodiscard]] virtual bool validSeedPhrase(const std::string& /*value*/) { unimplemented(); }
   // The word check of a shown seed phrase: whether `word` is the phrase's
   // word at `index` (from 0), and how many words it has.
   [[nodiscard]] virtual bool checkSeedPhraseWord(std::int64_t /*index*/,
                                                  const std::string& /*word*/) {
-    throw ValueError();
+    unimplemented();
   }
-  [[nodiscard]] virtual std::int64_t getSeedPhraseWordCount() { throw ValueError(); }
-  virtual void setSelectedKeyPair(const KeyPairItemPtr& /*item*/) { throw ValueError(); }
-  [[nodiscard]] virtual KeyPairItemPtr getKeyPairForProcessing() { throw ValueError(); }
-  [[nodiscard]] virtual KeyPairItemPtr getKeyPairHelper() { throw ValueError(); }
+  [[nodiscard]] virtual std::int64_t getSeedPhraseWordCount() { unimplemented(); }
+  virtual void setSelectedKeyPair(const KeyPairItemPtr& /*item*/) { unimplemented(); }
+  [[nodiscard]] virtual KeyPairItemPtr getKeyPairForProcessing() { unimplemented(); }
+  [[nodiscard]] virtual KeyPairItemPtr getKeyPairHelper() { unimplemented(); }
   virtual void updateKeyPairForProcessing(const mondrel::CardMetadata& /*cardMetadata*/) {
-    throw ValueError();
+    unimplemented();
   }
   virtual void updateKeyPairHelper(const mondrel::CardMetadata& /*cardMetadata*/) {
-    throw ValueError();
+    unimplemented();
   }
-  virtual void setKeyPairForProcessing(const KeyPairItemPtr& /*item*/) { throw ValueError(); }
+  virtual void setKeyPairForProcessing(const KeyPairItemPtr& /*item*/) { unimplemented(); }
   virtual void prepareKeyPairForProcessing(const std::string& /*keyUid*/,
                                            const std::string& /*mondrelUid*/ = {}) {
-    throw ValueError();
+    unimplemented();
   }
-  [[nodiscard]] virtual bool migratingProfileKeyPair() { throw ValueError(); }
-  [[nodiscard]] virtual std::string getSigningPhrase() { throw ValueError(); }
+  [[nodiscard]] virtual bool migratingProfileKeyPair() { unimplemented(); }
+  [[nodiscard]] virtual std::string getSigningPhrase() { unimplemented(); }
   virtual void onUserAuthenticated(const std::string& /*password*/, const std::string& /*pin*/) {
-    throw ValueError();
+    unimplemented();
   }
   virtual void keychainObtainedDataFailure(const std::string& /*errorDescription*/,
                                            const std::string& /*errorType*/) {
-    throw ValueError();
+    unimplemented();
   }
-  virtual void keychainObtainedDataSuccess(const std::string& /*data*/) { throw ValueError(); }
+  virtual void keychainObtainedDataSuccess(const std::string& /*data*/) { unimplemented(); }
   virtual void syncMondrelBasedOnAppState(const std::string& /*keyUid*/,
                                           const std::string& /*pin*/) {
-    throw ValueError();
+    unimplemented();
   }
-  [[nodiscard]] virtual std::string getPin() { throw ValueError(); }
+  [[nodiscard]] virtual std::string getPin() { unimplemented(); }
   virtual void onTokensRebuilt(
       const std::vector<std::pair<std::string, std::vector<wallet_account::WalletTokenDto>>>&
       /*accountsTokens*/) {
-    throw ValueError();
+    unimplemented();
   }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/modules/main/activity_center/view.h"
+#include "app/modules/shared/value_error.h"
 #include "app/modules/shared_models/model_log.h"
 
 namespace velkor::activity_center::test {
@@ -142,10 +143,10 @@ TEST(ActivityCenterViewTest, FilterSettersSignalAfterTheListAndCounters) {
 
 TEST(ActivityCenterInterfaceTest, BaseOperationsAreNotImplemented) {
   ActivityCenterInterface base;
-  EXPECT_THROW(base.load(), browser_section::ValueError);
-  EXPECT_THROW((void)base.convertToItems({}), browser_section::ValueError);
-  EXPECT_THROW(base.setActivityGroupCounters({}), browser_section::ValueError);
-  EXPECT_THROW((void)base.getDetails("", ""), browser_section::ValueError);
+  EXPECT_THROW(base.load(), shared::ValueError);
+  EXPECT_THROW((void)base.convertToItems({}), shared::ValueError);
+  EXPECT_THROW(base.setActivityGroupCounters({}), shared::ValueError);
+  EXPECT_THROW((void)base.getDetails("", ""), shared::ValueError);
 }
 
 }  // namespace

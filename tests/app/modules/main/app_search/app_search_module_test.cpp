@@ -9,6 +9,7 @@
 #include "app/core/notifications/notification_args.h"
 #include "app/modules/main/app_search/module.h"
 #include "app/modules/main/io_interface.h"
+#include "app/modules/shared/value_error.h"
 #include "app/modules/shared_models/model_log.h"
 #include "app_service/service/message/message_events.h"
 #include "fake_search_services.h"
@@ -366,10 +367,10 @@ TEST_F(AppSearchModuleTest, LeavingTheActiveChatWidensTheLocation) {
 
 TEST(AppSearchInterfaceTest, BaseOperationsAreNotImplemented) {
   AppSearchInterface base;
-  EXPECT_THROW(base.load(), browser_section::ValueError);
-  EXPECT_THROW((void)base.getSearchLocationObject(), browser_section::ValueError);
-  EXPECT_THROW(base.searchMessages("x"), browser_section::ValueError);
-  EXPECT_THROW(base.updateSearchLocationIfPointToChatWithId("x"), browser_section::ValueError);
+  EXPECT_THROW(base.load(), shared::ValueError);
+  EXPECT_THROW((void)base.getSearchLocationObject(), shared::ValueError);
+  EXPECT_THROW(base.searchMessages("x"), shared::ValueError);
+  EXPECT_THROW(base.updateSearchLocationIfPointToChatWithId("x"), shared::ValueError);
   try {
     base.viewDidLoad();
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QVariant>
 
+#include "app/modules/shared/value_error.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/enter_password_state.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_type.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/wrong_password_state.h"
@@ -132,11 +133,11 @@ TEST_F(StateMachineTest, TheInterfaceItselfProvidesNothing) {
   struct Bare : MondrelPopupInterface {};
   Bare bare;
   MondrelPopupInterface& popup = bare;
-  EXPECT_THROW(popup.runFlow(F::FactoryReset, ""), ValueError);
-  EXPECT_THROW((void)popup.getMondrelData(), ValueError);
+  EXPECT_THROW(popup.runFlow(F::FactoryReset, ""), shared::ValueError);
+  EXPECT_THROW((void)popup.getMondrelData(), shared::ValueError);
   try {
     popup.onPrimaryActionClicked();
-  } catch (const ValueError& e) {
+  } catch (const shared::ValueError& e) {
     EXPECT_STREQ(e.what(), "No implementation available");
   }
 }

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/browser_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/bookmarks/bookmark.h"
 
 namespace velkor::browser_section {
+
+using shared::unimplemented;
 
 // The bookmarks module's access interface. GUI thread only.
 class BookmarkInterface {

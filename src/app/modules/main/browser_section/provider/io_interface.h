@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "app/modules/main/browser_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/network/dto/network_dto.h"
 #include "app_service/service/provider/service.h"
 
 namespace velkor::browser_section {
+
+using shared::unimplemented;
 
 // The provider bridge's access interface. GUI thread only.
 class ProviderInterface {

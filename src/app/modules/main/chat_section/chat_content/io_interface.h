@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "app/modules/main/chat_section/io_interface.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/chat/chat_dto.h"
 #include "codecs/message/pinned_message_dto.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::chat_section {
+
+using shared::unimplemented;
 
 class ChatSectionItem;
 
@@ -23,74 +26,71 @@ class ChatContentInterface {
   ChatContentInterface& operator=(const ChatContentInterface&) = delete;
   virtual ~ChatContentInterface() = default;
 
-  virtual void dispose() { fail(); }
-  virtual void load(const ChatSectionItem& /*item*/) { fail(); }
-  virtual bool isLoaded() { fail(); }
-  virtual qml::QVariant getModuleAsVariant() { fail(); }
+  virtual void dispose() { unimplemented(); }
+  virtual void load(const ChatSectionItem& /*item*/) { unimplemented(); }
+  virtual bool isLoaded() { unimplemented(); }
+  virtual qml::QVariant getModuleAsVariant() { unimplemented(); }
   virtual void onNotificationsUpdated(bool /*hasUnreadMessages*/,
                                       std::int64_t /*notificationCount*/) {
-    fail();
+    unimplemented();
   }
   virtual void newPinnedMessagesLoaded(
       const std::vector<message::PinnedMessageDto>& /*pinnedMessages*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onUnpinMessage(const std::string& /*messageId*/) { fail(); }
+  virtual void onUnpinMessage(const std::string& /*messageId*/) { unimplemented(); }
   virtual void onPinMessage(const std::string& /*messageId*/,
                             const std::string& /*actionInitiatedBy*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onChatMuted() { fail(); }
-  virtual void onChatUnmuted() { fail(); }
+  virtual void onChatMuted() { unimplemented(); }
+  virtual void onChatUnmuted() { unimplemented(); }
   virtual void onReactionAdded(const std::string& /*messageId*/, std::int64_t /*emojiId*/,
                                const std::string& /*reactionId*/) {
-    fail();
+    unimplemented();
   }
   virtual void onReactionRemoved(const std::string& /*messageId*/, std::int64_t /*emojiId*/,
                                  const std::string& /*reactionId*/) {
-    fail();
+    unimplemented();
   }
   virtual void toggleReactionFromOthers(const std::string& /*messageId*/, std::int64_t /*emojiId*/,
                                         const std::string& /*reactionId*/,
                                         const std::string& /*reactedBy*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onContactDetailsUpdated(const std::string& /*contactId*/) { fail(); }
-  virtual void onChatEdited(const chat::ChatDto& /*chat*/) { fail(); }
-  virtual void onChatRenamed(const std::string& /*newName*/) { fail(); }
+  virtual void onContactDetailsUpdated(const std::string& /*contactId*/) { unimplemented(); }
+  virtual void onChatEdited(const chat::ChatDto& /*chat*/) { unimplemented(); }
+  virtual void onChatRenamed(const std::string& /*newName*/) { unimplemented(); }
   virtual void onGroupChatDetailsUpdated(const std::string& /*newName*/,
                                          const std::string& /*newColor*/,
                                          const std::string& /*newImage*/) {
-    fail();
+    unimplemented();
   }
-  virtual void inputAreaDidLoad() { fail(); }
-  virtual void messagesDidLoad() { fail(); }
-  virtual void usersDidLoad() { fail(); }
-  virtual void viewDidLoad() { fail(); }
-  virtual qml::QVariant getInputAreaModule() { fail(); }
-  virtual qml::QVariant getMessagesModule() { fail(); }
-  virtual qml::QVariant getUsersModule() { fail(); }
-  virtual void unpinMessage(const std::string& /*messageId*/) { fail(); }
-  virtual std::string getMyChatId() { fail(); }
-  virtual bool isMyContact(const std::string& /*contactId*/) { fail(); }
-  virtual void muteChat(std::int64_t /*interval*/) { fail(); }
-  virtual void unmuteChat() { fail(); }
-  virtual void unblockChat() { fail(); }
-  virtual void markAllMessagesRead() { fail(); }
-  virtual void markMessageRead(const std::string& /*msgID*/) { fail(); }
-  virtual void clearChatHistory() { fail(); }
-  virtual void leaveChat() { fail(); }
-  virtual std::string getCurrentFleet() { fail(); }
-  virtual bool amIChatAdmin() { fail(); }
-  virtual void downloadMessages(const std::string& /*filePath*/) { fail(); }
-  virtual void onMutualContactChanged() { fail(); }
-  virtual void onMadeActive() { fail(); }
-  virtual void onMadeInactive() { fail(); }
-  virtual void onUpdateViewOnlyPermissionsSatisfied(bool /*value*/) { fail(); }
-  virtual void onUpdateViewAndPostPermissionsSatisfied(bool /*value*/) { fail(); }
-
- private:
-  [[noreturn]] static void fail() { throw ValueError(); }
+  virtual void inputAreaDidLoad() { unimplemented(); }
+  virtual void messagesDidLoad() { unimplemented(); }
+  virtual void usersDidLoad() { unimplemented(); }
+  virtual void viewDidLoad() { unimplemented(); }
+  virtual qml::QVariant getInputAreaModule() { unimplemented(); }
+  virtual qml::QVariant getMessagesModule() { unimplemented(); }
+  virtual qml::QVariant getUsersModule() { unimplemented(); }
+  virtual void unpinMessage(const std::string& /*messageId*/) { unimplemented(); }
+  virtual std::string getMyChatId() { unimplemented(); }
+  virtual bool isMyContact(const std::string& /*contactId*/) { unimplemented(); }
+  virtual void muteChat(std::int64_t /*interval*/) { unimplemented(); }
+  virtual void unmuteChat() { unimplemented(); }
+  virtual void unblockChat() { unimplemented(); }
+  virtual void markAllMessagesRead() { unimplemented(); }
+  virtual void markMessageRead(const std::string& /*msgID*/) { unimplemented(); }
+  virtual void clearChatHistory() { unimplemented(); }
+  virtual void leaveChat() { unimplemented(); }
+  virtual std::string getCurrentFleet() { unimplemented(); }
+  virtual bool amIChatAdmin() { unimplemented(); }
+  virtual void downloadMessages(const std::string& /*filePath*/) { unimplemented(); }
+  virtual void onMutualContactChanged() { unimplemented(); }
+  virtual void onMadeActive() { unimplemented(); }
+  virtual void onMadeInactive() { unimplemented(); }
+  virtual void onUpdateViewOnlyPermissionsSatisfied(bool /*value*/) { unimplemented(); }
+  virtual void onUpdateViewAndPostPermissionsSatisfied(bool /*value*/) { unimplemented(); }
 };
 
 }  // namespace velkor::chat_section

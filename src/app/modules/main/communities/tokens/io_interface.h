@@ -4,11 +4,14 @@
 #include <string>
 
 #include "app/modules/main/communities/io_interface.h"
+#include "app/modules/shared/value_error.h"
 #include "app/modules/shared_models/currency_amount.h"
 #include "app_service/service/community_tokens/community_tokens_events.h"
 #include "app_service/service/community_tokens/compute_fee_args.h"
 
 namespace velkor::communities::tokens {
+
+using shared::unimplemented;
 
 using community_tokens::AirdropFeesArgs;
 using community_tokens::ComputeFeeErrorCode;
@@ -24,26 +27,26 @@ class CommunityTokensInterface {
   CommunityTokensInterface& operator=(const CommunityTokensInterface&) = delete;
   virtual ~CommunityTokensInterface() = default;
 
-  virtual void dispose() { fail(); }
-  virtual void load() { fail(); }
+  virtual void dispose() { unimplemented(); }
+  virtual void load() { unimplemented(); }
   virtual void airdropCollectibles(const std::string& /*communityId*/,
                                    const std::string& /*collectiblesJsonString*/,
                                    const std::string& /*walletsJsonString*/) {
-    fail();
+    unimplemented();
   }
   virtual void computeAirdropCollectiblesFee(const std::string& /*communityId*/,
                                              const std::string& /*collectiblesJsonString*/,
                                              const std::string& /*walletsJsonString*/) {
-    fail();
+    unimplemented();
   }
   virtual void selfDestructCollectibles(const std::string& /*communityId*/,
                                         const std::string& /*collectiblesToBurnJsonString*/,
                                         const std::string& /*contractUniqueKey*/) {
-    fail();
+    unimplemented();
   }
   virtual void burnCollectibles(const std::string& /*communityId*/,
                                 const std::string& /*contractUniqueKey*/, std::int64_t /*amount*/) {
-    fail();
+    unimplemented();
   }
   virtual void deployCollectible(const std::string& /*communityId*/,
                                  const std::string& /*fromAddress*/, const std::string& /*name*/,
@@ -51,64 +54,61 @@ class CommunityTokensInterface {
                                  std::int64_t /*supply*/, bool /*infiniteSupply*/,
                                  bool /*transferable*/, bool /*selfDestruct*/,
                                  std::int64_t /*chainId*/, const std::string& /*image*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onUserAuthenticated(const std::string& /*password*/) { fail(); }
-  virtual void resetTempValues() { fail(); }
+  virtual void onUserAuthenticated(const std::string& /*password*/) { unimplemented(); }
+  virtual void resetTempValues() { unimplemented(); }
   virtual void computeDeployFee(std::int64_t /*chainId*/, const std::string& /*accountAddress*/) {
-    fail();
+    unimplemented();
   }
   virtual void computeSelfDestructFee(const std::string& /*collectiblesToBurnJsonString*/,
                                       const std::string& /*contractUniqueKey*/) {
-    fail();
+    unimplemented();
   }
   virtual void computeBurnFee(const std::string& /*contractUniqueKey*/, std::int64_t /*amount*/) {
-    fail();
+    unimplemented();
   }
   virtual void onDeployFeeComputed(const CurrencyAmountPtr& /*ethCurrency*/,
                                    const CurrencyAmountPtr& /*fiatCurrency*/,
                                    ComputeFeeErrorCode /*errorCode*/) {
-    fail();
+    unimplemented();
   }
   virtual void onSelfDestructFeeComputed(const CurrencyAmountPtr& /*ethCurrency*/,
                                          const CurrencyAmountPtr& /*fiatCurrency*/,
                                          ComputeFeeErrorCode /*errorCode*/) {
-    fail();
+    unimplemented();
   }
-  virtual void onAirdropFeesComputed(const AirdropFeesArgs& /*args*/) { fail(); }
+  virtual void onAirdropFeesComputed(const AirdropFeesArgs& /*args*/) { unimplemented(); }
   virtual void onBurnFeeComputed(const CurrencyAmountPtr& /*ethCurrency*/,
                                  const CurrencyAmountPtr& /*fiatCurrency*/,
                                  ComputeFeeErrorCode /*errorCode*/) {
-    fail();
+    unimplemented();
   }
   virtual void onCommunityTokenDeployStateChanged(const std::string& /*communityId*/,
                                                   std::int64_t /*chainId*/,
                                                   const std::string& /*transactionHash*/,
                                                   codecs::DeployState /*deployState*/) {
-    fail();
+    unimplemented();
   }
   virtual void onRemoteDestructStateChanged(const std::string& /*communityId*/,
                                             const std::string& /*tokenName*/,
                                             std::int64_t /*chainId*/,
                                             const std::string& /*transactionHash*/,
                                             ContractTransactionDuduve /*duduve*/) {
-    fail();
+    unimplemented();
   }
   virtual void onBurnStateChanged(const std::string& /*communityId*/,
                                   const std::string& /*tokenName*/, std::int64_t /*chainId*/,
                                   const std::string& /*transactionHash*/,
                                   ContractTransactionDuduve /*duduve*/) {
-    fail();
+    unimplemented();
   }
   virtual void onAirdropStateChanged(const std::string& /*communityId*/,
                                      const std::string& /*tokenName*/, std::int64_t /*chainId*/,
                                      const std::string& /*transactionHash*/,
                                      ContractTransactionDuduve /*duduve*/) {
-    fail();
+    unimplemented();
   }
-
- private:
-  [[noreturn]] static void fail() { throw ValueError(); }
 };
 
 }  // namespace velkor::communities::tokens

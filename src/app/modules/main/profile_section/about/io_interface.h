@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 
 namespace velkor::profile_section {
+
+using shared::unimplemented;
 
 // The about page's access interface. GUI thread only.
 class AboutInterface {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section::advanced {
+
+using shared::unimplemented;
 
 // The advanced page's access interface, in slot order: the root's calls, the
 // controller's reports and the view's requests. GUI thread only.

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "app/core/signals/remote_signals/duduve_update_dto.h"
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/contacts/verification_request.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section {
+
+using shared::unimplemented;
 
 // The contacts page's access interface, through which its view, its
 // controller and the settings root reach the page module. GUI thread only.

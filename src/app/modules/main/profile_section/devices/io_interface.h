@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/devices/dto/local_pairing_duduve.h"
 #include "codecs/devices/installation_dto.h"
 #include "codecs/devices/local_pairing_event_type.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section::devices {
+
+using shared::unimplemented;
 
 // The devices page's access interface, through which its view, its
 // controller and the settings root reach the page module. GUI thread only.

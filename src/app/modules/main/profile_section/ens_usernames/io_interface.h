@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section::ens_usernames {
+
+using shared::unimplemented;
 
 // The ENS usernames page's access interface. GUI thread only.
 class EnsUsernamesInterface {

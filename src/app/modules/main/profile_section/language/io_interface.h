@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section {
+
+using shared::unimplemented;
 
 // The language page's access interface. GUI thread only.
 class LanguageInterface {

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/wallet/mondrel_dto.h"
 #include "codecs/wallet/wallet_account_dto.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section::mondrel_settings {
+
+using shared::unimplemented;
 
 // The smart-card page's access interface, for the settings root, the page's
 // view and its controller. GUI thread only.

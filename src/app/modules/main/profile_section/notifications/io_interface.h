@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/chat/chat_dto.h"
 #include "codecs/community/community_dto.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section::notifications {
+
+using shared::unimplemented;
 
 // The notification exemptions page's access interface. GUI thread only.
 class NotificationsInterface {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section {
+
+using shared::unimplemented;
 
 // The privacy and security page's access interface, through which its view,
 // its controller and the settings root reach the page module. GUI thread

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "codecs/messaging/social_links.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section {
+
+using shared::unimplemented;
 
 // The profile page's access interface, through which its view, its
 // controller and the settings root reach the page module. GUI thread only.

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section::wallet_settings {
+
+using shared::unimplemented;
 
 // The wallet settings page as its two sub-pages and the settings root reach
 // it. GUI thread only.

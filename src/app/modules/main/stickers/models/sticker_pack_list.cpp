@@ -26,7 +26,7 @@ std::shared_ptr<StickerPackList> StickerPackList::newStickerPackList(StickersInt
 }
 
 StickerPackList::StickerPackList(StickersInterface& delegate)
-    : delegate_(delegate), retired_(RetiredStickerLists::create()) {}
+    : delegate_(delegate), retired_(shared_models::ReleaseLater::create()) {}
 
 int StickerPackList::rowCount(const qml::QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(packs_.size());
@@ -155,7 +155,7 @@ void StickerPackList::clear() {
   // A found list would point at a released row.
   foundStickers_ = qml::QVariant();
   endResetModel();
-  for (Row& row : gone) retired_->retire(std::move(row.stickers));
+  for (Row& row : gone) retired_->holdAndDispose(std::move(row.stickers));
 }
 
 void StickerPackList::dispose() noexcept {

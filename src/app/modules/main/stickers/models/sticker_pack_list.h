@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/modules/main/stickers/item.h"
-#include "app/modules/main/stickers/models/retired_sticker_lists.h"
 #include "app/modules/main/stickers/models/sticker_list.h"
+#include "app/modules/shared_models/release_later.h"
 #include "qml_bridge/logic/bridged_type.h"
 #include "qml_bridge/logic/q_abstract_list_model.h"
 
@@ -79,7 +79,8 @@ class StickerPackList : public qml::Bridged<StickerPackList, qml::QAbstractListM
   std::vector<Row> packs_;
   std::int64_t packIdToRetrieve_ = 0;
   qml::QVariant foundStickers_;
-  std::shared_ptr<RetiredStickerLists> retired_;
+  // Sticker lists of rows that left, until QML has let go of them.
+  shared_models::ReleaseLaterPtr retired_;
   bool disposed_ = false;
 };
 

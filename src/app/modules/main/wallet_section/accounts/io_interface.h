@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/wallet_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 
 namespace velkor::wallet_section {
+
+using shared::unimplemented;
 
 // The wallet account list's access interface. GUI thread only.
 class WalletSectionAccountsInterface {

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/wallet_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/collectible/dto/ownership_data.h"
 
 namespace velkor::wallet_section {
+
+using shared::unimplemented;
 
 // The collectibles grid's access interface. GUI thread only.
 class CollectiblesInterface {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/modules/main/wallet_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 
 namespace velkor::wallet_section {
+
+using shared::unimplemented;
 
 // The networks lists' access interface. GUI thread only.
 class WalletSectionNetworksInterface {

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "app/modules/main/wallet_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 
 namespace velkor::wallet_section {
+
+using shared::unimplemented;
 
 // The address book's access interface. GUI thread only.
 class SavedAddressesInterface {

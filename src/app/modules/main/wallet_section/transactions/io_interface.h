@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/modules/main/wallet_section/no_implementation.h"
 #include "app/modules/main/wallet_section/transactions/item.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/collectible/dto/collectible_dto.h"
 #include "app_service/service/transaction/dto/transaction_dto.h"
 #include "codecs/wallet/wallet_account_dto.h"
 
 namespace velkor::wallet_section {
+
+using shared::unimplemented;
 
 // The transaction history sub-module as the wallet section, its own view
 // and controller and the activity list reach it. GUI thread only.
@@ -25,48 +27,48 @@ class TransactionsInterface {
   TransactionsInterface& operator=(const TransactionsInterface&) = delete;
   virtual ~TransactionsInterface() = default;
 
-  virtual void dispose() { noImplementation(); }
-  virtual void load() { noImplementation(); }
-  [[nodiscard]] virtual bool isLoaded() const { noImplementation(); }
+  virtual void dispose() { unimplemented(); }
+  virtual void load() { unimplemented(); }
+  [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
   virtual void filterChanged(const Addresses& /*addresses*/,
                              const std::vector<std::int64_t>& /*chainIds*/) {
-    noImplementation();
+    unimplemented();
   }
   [[nodiscard]] virtual std::vector<wallet_account::WalletAccountDtoPtr> getWalletAccounts() const {
-    noImplementation();
+    unimplemented();
   }
   virtual void loadTransactions(const std::string& /*address*/, const std::string& /*toBlock*/,
                                 int /*limit*/, bool /*loadMore*/) {
-    noImplementation();
+    unimplemented();
   }
   virtual void setTrxHistoryResult(const Transactions& /*transactions*/,
                                    const Collectibles& /*collectibles*/,
                                    const std::string& /*address*/, bool /*wasFetchMore*/) {
-    noImplementation();
+    unimplemented();
   }
   virtual void setHistoryFetchState(const Addresses& /*addresses*/, bool /*isFetching*/) {
-    noImplementation();
+    unimplemented();
   }
   virtual void setHistoryFetchState(const Addresses& /*addresses*/, bool /*isFetching*/,
                                     bool /*hasMore*/) {
-    noImplementation();
+    unimplemented();
   }
   virtual void setHistoryFetchState(const std::string& /*address*/, bool /*allTxLoaded*/,
                                     bool /*isFetching*/) {
-    noImplementation();
+    unimplemented();
   }
-  virtual void setIsNonArchivalNode(bool /*value*/) { noImplementation(); }
-  virtual void transactionWasSent(const std::string& /*result*/) { noImplementation(); }
-  [[nodiscard]] virtual std::int64_t getChainIdForChat() const { noImplementation(); }
-  [[nodiscard]] virtual std::int64_t getChainIdForBrowser() const { noImplementation(); }
-  virtual void refreshTransactions() { noImplementation(); }
-  virtual void viewDidLoad() { noImplementation(); }
+  virtual void setIsNonArchivalNode(bool /*value*/) { unimplemented(); }
+  virtual void transactionWasSent(const std::string& /*result*/) { unimplemented(); }
+  [[nodiscard]] virtual std::int64_t getChainIdForChat() const { unimplemented(); }
+  [[nodiscard]] virtual std::int64_t getChainIdForBrowser() const { unimplemented(); }
+  virtual void refreshTransactions() { unimplemented(); }
+  virtual void viewDidLoad() { unimplemented(); }
   [[nodiscard]] virtual std::string getLatestBlockNumber(std::int64_t /*chainId*/) const {
-    noImplementation();
+    unimplemented();
   }
   [[nodiscard]] virtual std::vector<TransactionsItem> transactionsToItems(
       const Transactions& /*transactions*/, const Collectibles& /*collectibles*/) const {
-    noImplementation();
+    unimplemented();
   }
 };
 

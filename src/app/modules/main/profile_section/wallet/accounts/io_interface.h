@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "app/modules/main/profile_section/value_error.h"
 #include "app/modules/main/profile_section/wallet/accounts/wallet_settings_accounts_item.h"
+#include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section::wallet_accounts {
+
+using shared::unimplemented;
 
 // The accounts sub-page's access interface. GUI thread only.
 class WalletSettingsAccountsInterface {

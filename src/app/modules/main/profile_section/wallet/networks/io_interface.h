@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/modules/main/profile_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "qml_bridge/logic/q_variant.h"
 
 namespace velkor::profile_section::wallet_networks {
+
+using shared::unimplemented;
 
 // The networks sub-page's access interface. GUI thread only.
 class WalletSettingsNetworksInterface {

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "app/modules/main/wallet_section/value_error.h"
+#include "app/modules/shared/value_error.h"
 #include "app_service/service/collectible/dto/collectible_dto.h"
 #include "app_service/service/network/dto/network_dto.h"
 
 namespace velkor::wallet_section {
+
+using shared::unimplemented;
 
 // The collectible detail page's access interface. GUI thread only.
 class CurrentCollectibleInterface {

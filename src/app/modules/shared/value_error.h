@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-namespace velkor::wallet_section {
+namespace velkor::shared {
 
-// Raised by every operation of a wallet interface that a derived class
-// leaves unimplemented, so a missing override fails at its first call.
+// Raised by every operation of a module's access interface that the class
+// implementing it leaves out, so a missing override fails at its first call.
 class ValueError : public std::logic_error {
  public:
   ValueError() : std::logic_error("No implementation available") {}
@@ -13,4 +13,4 @@ class ValueError : public std::logic_error {
 
 [[noreturn]] inline void unimplemented() { throw ValueError(); }
 
-}  // namespace velkor::wallet_section
+}  // namespace velkor::shared
