@@ -27,6 +27,12 @@ void QQmlApplicationEngine::load(const QUrl& url) {
   qb_qqmlapplicationengine_load_url(vptr_, url.vptr());
 }
 
+void QQmlApplicationEngine::loadWithFirstRoot(const QUrl& url, std::string_view property) {
+  if (vptr_ == nullptr || url.vptr() == nullptr) return;
+  qb_qqmlapplicationengine_load_url_with_first_root(vptr_, url.vptr(),
+                                                    detail::cText(property).c_str());
+}
+
 void QQmlApplicationEngine::addImportPath(std::string_view path) {
   if (vptr_ == nullptr) return;
   qb_qqmlapplicationengine_add_import_path(vptr_, detail::cText(path).c_str());

@@ -26,11 +26,10 @@
 
 namespace {
 
-// Loads `url`; an entry file that creates no object ends the event loop
-// with code 1 (and exec answers it). The trust store is built after the
-// first frame. The handler is queued on the
-// application, so a failure seen before the loop runs ends it at its start.
-void loadWithFailureHandler(QQmlApplicationEngine* engine, const QUrl& url) {
+// Loads `url`; a file that creates no object ends the event loop with code
+// 1 (and exec answers it). The handler is queued on the application, so a
+// failure seen before the loop runs ends it at its start.
+void loadOrNoteFailure(QQmlApplicationEngine* engine, const QUrl& url) {
   QObject::connect(
       engine, &QQmlApplicationEngine::objectCreated, QCoreApplication::instance(),
       [](QObject* object, const QUrl& objectUrl) {
@@ -40,6 +39,11 @@ void loadWithFailureHandler(QQmlApplicationEngine* engine, const QUrl& url) {
       },
       Qt::QueuedConnection);
   engine->load(url);
+}
+
+// As loadOrNoteFailure; the trust store is built after the first frame.
+void loadWithFailureHandler(QQmlApplicationEngine* engine, const QUrl& url) {
+  loadOrNoteFailure(engine, url);
   // The certificates are read once the first screen is up.
   QB::afterFirstFrame(*engine, &QB::startTrustStore);
 }
@@ -68,6 +72,16 @@ QbQmlApplicationEngine* qb_qqmlapplicationengine_create(void) {
 
 void qb_qqmlapplicationengine_load_url(QbQmlApplicationEngine* engine, const QbUrl* url) {
   loadWithFailureHandler(QB::toQt(engine), *QB::toQt(url));
+}
+
+void qb_qqmlapplicationengine_load_url_with_first_root(QbQmlApplicationEngine* engine,
+                                                       const QbUrl* url, const char* property) {
+  QQmlApplicationEngine* qt = QB::toQt(engine);
+  const QList<QObject*> roots = qt->rootObjects();
+  QObject* first = roots.isEmpty() ? nullptr : roots.first();
+  qt->setInitialProperties({{QB::textOf(property), QVariant::fromValue(first)}});
+  loadOrNoteFailure(qt, *QB::toQt(url));
+  qt->setInitialProperties({});
 }
 
 void qb_qqmlapplicationengine_load(QbQmlApplicationEngine* engine, const char* fileName) {

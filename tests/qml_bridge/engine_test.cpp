@@ -114,6 +114,29 @@ TEST_F(Engine, EntryFromARegisteredBundleSeesTheRootContextPropertiesAndQuitEnds
   EXPECT_EQ(runLoop(), 0);
 }
 
+TEST_F(Engine, ASecondRootStartsWithTheFirstInItsPropertyAndAFailedOneStillEndsTheLoop) {
+  writeFile(folder.filePath("first.qml"),
+            "import QtQml 2.15\nQtObject { objectName: \"first\" }\n");
+  writeFile(folder.filePath("second.qml"),
+            "import QtQml 2.15\nQtObject { property var screens: null\n"
+            "  property string seen: screens ? screens.objectName : \"nothing\" }\n");
+  qml::QQmlApplicationEngine engine;
+  engine.load(qml::QUrl(folder.filePath("first.qml").toStdString()));
+  engine.loadWithFirstRoot(qml::QUrl(folder.filePath("second.qml").toStdString()), "screens");
+  const QList<QObject*> roots = qtEngine(engine)->rootObjects();
+  ASSERT_EQ(roots.size(), 2);
+  EXPECT_EQ(roots.at(1)->property("seen").toString(), "first");
+
+  // The property is not left behind for later loads.
+  engine.load(qml::QUrl(folder.filePath("second.qml").toStdString()));
+  ASSERT_EQ(qtEngine(engine)->rootObjects().size(), 3);
+  EXPECT_EQ(qtEngine(engine)->rootObjects().at(2)->property("seen").toString(), "nothing");
+
+  engine.loadWithFirstRoot(qml::QUrl(folder.filePath("missing.qml").toStdString()), "screens");
+  ASSERT_TRUE(waitUntil([] { return QB::qmlLoadFailed(); }));
+  EXPECT_EQ(runLoop(), 1);
+}
+
 TEST_F(Engine, TranslationReplacesTextsAndRetranslatesOnlyWhenAsked) {
   const QString lrelease = qtTool(QStringLiteral("lrelease"));
   if (lrelease.isEmpty()) GTEST_SKIP() << "lrelease is not installed";

@@ -92,6 +92,10 @@ QbQmlApplicationEngine* qb_qqmlapplicationengine_create(void);
 // loading QML:" with the URL and ends the event loop with code 1. Every call
 // connects one more such handler.
 void qb_qqmlapplicationengine_load_url(QbQmlApplicationEngine* engine, const QbUrl* url);
+// As load_url, with the initial property `property` of the new object set to
+// the engine's first root object (null when it has none).
+void qb_qqmlapplicationengine_load_url_with_first_root(QbQmlApplicationEngine* engine,
+                                                       const QbUrl* url, const char* property);
 // As load_url, with the local file <executable folder>/<fileName>.
 void qb_qqmlapplicationengine_load(QbQmlApplicationEngine* engine, const char* fileName);
 void qb_qqmlapplicationengine_load_data(QbQmlApplicationEngine* engine, const char* qml);

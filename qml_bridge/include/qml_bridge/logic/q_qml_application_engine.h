@@ -26,6 +26,9 @@ class QQmlApplicationEngine {
   // Loads a QML file. When it creates no object, the event loop ends with
   // code 1 (QGuiApplication::exec answers it).
   void load(const QUrl& url);
+  // As load; the new object's property `property` starts as the first loaded
+  // object, so a second root can reach the first.
+  void loadWithFirstRoot(const QUrl& url, std::string_view property);
   void addImportPath(std::string_view path);
   // The factory must outlive the engine (it does: factories are never freed).
   void setNetworkAccessManagerFactory(const QNetworkAccessManagerFactory& factory);
