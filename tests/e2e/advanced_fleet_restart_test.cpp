@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "e2e/driver_environment.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -32,16 +33,8 @@ class AdvancedFleetRestartTest : public ::testing::Test {
     const fs::path data = dataFolder_.path();
     fs::remove(data / "velkor-e2e-result.txt");
     std::ofstream(data / "velkor-e2e-script.json") << script.dump();
-    const std::map<std::string, std::optional<std::string>> environment = {
-        {"QT_QPA_PLATFORM", "offscreen"},
-        {"QT_QUICK_BACKEND", "software"},
-        {"TEST_ENVIRONMENT", "1"},
-        {"QML_XHR_ALLOW_FILE_READ", "1"},
-        {"QML_XHR_ALLOW_FILE_WRITE", "1"},
-        {"XDG_DATA_HOME", (workFolder_.path() / "xdg").string()},
-        {"VELKOR_MONDREL_STATE", (workFolder_.path() / "mondrel.json").string()},
-        {"LOG_LEVEL", "INFO"},
-    };
+    Environment environment = driverEnvironment(workFolder_.path());
+    environment["LOG_LEVEL"] = "INFO";
     RunningProgram program(buildDir() / "bin" / "velkor-desktop",
                            {"--dataDir=" + dataFolder_.str()}, environment, workFolder_.path(),
                            name);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "e2e/driver_environment.h"
 #include "e2e/relay_profile.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
@@ -38,19 +39,11 @@ std::string runWizard(RelayProfile& profile, const fs::path& relay, const Json& 
   fs::remove(profile.data() / "velkor-e2e-result.txt");
   std::ofstream(profile.data() / "velkor-e2e-script.json") << script.dump();
   const char* platform = std::getenv("VELKOR_E2E_PLATFORM");
-  const std::map<std::string, std::optional<std::string>> environment = {
-      {"QT_QPA_PLATFORM", platform != nullptr ? platform : "offscreen"},
-      {"QT_QUICK_BACKEND", "software"},
-      {"TEST_ENVIRONMENT", "1"},
-      {"QML_XHR_ALLOW_FILE_READ", "1"},
-      {"QML_XHR_ALLOW_FILE_WRITE", "1"},
-      {"XDG_DATA_HOME", (profile.work() / "xdg").string()},
-      {"VELKOR_MONDREL_STATE", (profile.work() / "mondrel.json").string()},
-      {"VELKOR_RELAY_DIR", relay.string()},
-      {"VELKOR_PRESENCE", "0"},
-      {"VELKOR_DISCORD_CHUNK_PAUSE_MS", std::to_string(chunkPauseMs)},
-      {"LOG_LEVEL", std::nullopt},
-  };
+  Environment environment = driverEnvironment(profile.work());
+  if (platform != nullptr) environment["QT_QPA_PLATFORM"] = platform;
+  environment["VELKOR_RELAY_DIR"] = relay.string();
+  environment["VELKOR_PRESENCE"] = "0";
+  environment["VELKOR_DISCORD_CHUNK_PAUSE_MS"] = std::to_string(chunkPauseMs);
   RunningProgram program(buildDir() / "bin" / "velkor-desktop",
                          {"--dataDir=" + profile.data().string()}, environment, profile.work(),
                          "discord-walk");

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "e2e/driver_environment.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -35,18 +36,8 @@ class EndToEndTest : public ::testing::Test {
     fs::remove(data / "velkor-e2e-result.txt");
     std::ofstream(data / "velkor-e2e-script.json") << script.dump();
 
-    const std::map<std::string, std::optional<std::string>> environment = {
-        {"QT_QPA_PLATFORM", "offscreen"},
-        {"QT_QUICK_BACKEND", "software"},
-        {"TEST_ENVIRONMENT", "1"},
-        {"QML_XHR_ALLOW_FILE_READ", "1"},
-        {"QML_XHR_ALLOW_FILE_WRITE", "1"},
-        {"XDG_DATA_HOME", (work / "xdg").string()},
-        {"VELKOR_MONDREL_STATE", (work / "mondrel.json").string()},
-        {"LOG_LEVEL", std::nullopt},
-    };
     RunningProgram program(buildDir() / "bin" / "velkor-desktop",
-                           {"--dataDir=" + dataFolder_.str()}, environment, work, name);
+                           {"--dataDir=" + dataFolder_.str()}, driverEnvironment(work), work, name);
 
     const std::optional<int> exitCode = program.waitForExit(std::chrono::seconds(120));
     const std::string output = program.standardOutput() + program.standardError();

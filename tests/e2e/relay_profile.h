@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/driver_environment.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -32,18 +33,9 @@ class RelayProfile {
   std::unique_ptr<RunningProgram> start(const nlohmann::json& script, const std::string& run) {
     std::filesystem::remove(data_.path() / "velkor-e2e-result.txt");
     std::ofstream(data_.path() / "velkor-e2e-script.json") << script.dump();
-    std::map<std::string, std::optional<std::string>> environment = {
-        {"QT_QPA_PLATFORM", "offscreen"},
-        {"QT_QUICK_BACKEND", "software"},
-        {"TEST_ENVIRONMENT", "1"},
-        {"QML_XHR_ALLOW_FILE_READ", "1"},
-        {"QML_XHR_ALLOW_FILE_WRITE", "1"},
-        {"XDG_DATA_HOME", (work_.path() / "xdg").string()},
-        {"VELKOR_MONDREL_STATE", (work_.path() / "mondrel.json").string()},
-        {"VELKOR_RELAY_DIR", relay_.string()},
-        {"VELKOR_PRESENCE", "0"},
-        {"LOG_LEVEL", std::nullopt},
-    };
+    Environment environment = driverEnvironment(work_.path());
+    environment["VELKOR_RELAY_DIR"] = relay_.string();
+    environment["VELKOR_PRESENCE"] = "0";
     for (const auto& [name, value] : extraEnvironment) environment[name] = value;
     return std::make_unique<RunningProgram>(buildDir() / "bin" / "velkor-desktop",
                                             std::vector<std::string>{"--dataDir=" + data_.str()},

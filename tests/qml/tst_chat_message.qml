@@ -3,8 +3,8 @@ import QtTest 1.15
 import VelkorQ 0.1
 import VelkorQ.Components 0.1
 
-import "../../platform/qml"
-import "../../platform/qml/MessageContentTypes.js" as ContentTypes
+import "../../platform/qml/chat"
+import "../../platform/qml/chat/MessageContentTypes.js" as ContentTypes
 
 // The open chat's message row: the kit's message fed from a row of the
 // messages model.

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import VelkorQ 0.1
 
-import "../../platform/qml"
+import "../../platform/qml/wallet"
 
 // The history page says in words why it shows no rows, and offers more
 // only below rows it has.

@@ -7,6 +7,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 import "MessageContentTypes.js" as ContentTypes
+import "../stickers"
 
 // One open chat: its messages (newest at the bottom, older pages loaded as
 // the list is scrolled up), the pinned messages, and the composer with reply
@@ -57,7 +58,7 @@ Item {
             composer.sendMessage(body, replyToId, 1)
             cancelReply()
         }
-        composerField.text = ""
+        composerBox.field.text = ""
         return true
     }
     function startReply(messageId, text, author) {
@@ -65,7 +66,7 @@ Item {
         replyToId = messageId
         replyToText = text
         replyToAuthor = author
-        composerField.forceActiveFocus()
+        composerBox.field.forceActiveFocus()
     }
     function openStickerPicker() {
         stickerPicker.chatId = details ? details.id : ""
@@ -83,8 +84,8 @@ Item {
             messages.setEditModeOff(editingId)
         editingId = messageId
         messages.setEditModeOn(messageId)
-        composerField.text = text
-        composerField.forceActiveFocus()
+        composerBox.field.text = text
+        composerBox.field.forceActiveFocus()
     }
     function cancelEdit() {
         if (editingId !== "" && messages)
@@ -141,7 +142,7 @@ Item {
         cancelEdit()
         errorText = ""
         landedMessageId = ""
-        composerField.text = composer && composer.preservedProperties ? composer.preservedProperties.text : ""
+        composerBox.field.text = composer && composer.preservedProperties ? composer.preservedProperties.text : ""
     }
 
     Connections {
@@ -194,41 +195,10 @@ Item {
             }
         }
 
-        // Pinned messages, newest first; a click jumps to the message.
-        Rectangle {
-            objectName: "pinnedPanel"
+        PinnedMessagesPanel {
+            chat: chat
             visible: chat.showPinned
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(160, pinnedList.contentHeight + 16)
-            radius: 6
-            color: Theme.palette.baseColor4
-            ListView {
-                id: pinnedList
-                anchors.fill: parent
-                anchors.margins: 8
-                clip: true
-                model: chat.pinnedModel
-                delegate: RowLayout {
-                    width: pinnedList.width
-                    Text {
-                        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-                        Layout.fillWidth: true
-                        text: model.senderDisplayName + ": " + model.unparsedText
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: 13
-                        color: Theme.palette.directColor1
-                    }
-                    VelkorButton { text: "Show"; Layout.minimumWidth: implicitWidth; onClicked: chat.jumpTo(model.id) }
-                    VelkorButton { text: "Unpin"; Layout.minimumWidth: implicitWidth; onClicked: chat.content.unpinMessage(model.id) }
-                }
-                Text {
-                    visible: pinnedList.count === 0
-                    text: "No pinned messages in this chat."
-                    font.pixelSize: 13
-                    color: Theme.palette.baseColor1
-                }
-            }
         }
 
         // The messages.
@@ -287,11 +257,11 @@ Item {
                     readonly property var row: model
                     // The hovered message's quick actions reach over its neighbour.
                     z: item && item.hovered ? 1 : 0
-                    sourceComponent: model.contentType === -1 ? identifierRow
-                                   : model.contentType === -2 ? fetchMoreRow
-                                   : model.contentType === -3 ? markerRow
-                                   : model.contentType === 10 ? gapRow
-                                   : ContentTypes.isSystem(model.contentType) ? systemRow
+                    sourceComponent: model.contentType === -1 ? rowKinds.identifier
+                                   : model.contentType === -2 ? rowKinds.fetchMore
+                                   : model.contentType === -3 ? rowKinds.marker
+                                   : model.contentType === 10 ? rowKinds.gap
+                                   : ContentTypes.isSystem(model.contentType) ? rowKinds.system
                                    : messageRow
                     // Made here, the message reads its row from the delegate
                     // itself rather than through its parent.
@@ -347,83 +317,10 @@ Item {
             font.pixelSize: 13
         }
 
-        // Reply or edit in progress.
-        RowLayout {
-            objectName: "composerContext"
-            visible: chat.replyToId !== "" || chat.editingId !== ""
+        ChatComposer {
+            id: composerBox
+            view: chat
             Layout.fillWidth: true
-            Text {
-                Layout.fillWidth: true
-                text: chat.editingId !== "" ? "Editing your message (Escape to cancel)"
-                                            : "Replying to " + chat.replyToAuthor + ": " + chat.replyToText
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 12
-                color: Theme.palette.baseColor1
-            }
-            VelkorButton {
-                objectName: "cancelContextButton"
-                Layout.minimumWidth: implicitWidth
-                text: "Cancel"
-                onClicked: { chat.cancelReply(); chat.cancelEdit(); composerField.text = "" }
-            }
-        }
-
-        // The composer.
-        RowLayout {
-            Layout.fillWidth: true
-            ScrollView {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(120, Math.max(40, composerField.implicitHeight))
-                TextArea {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-                    id: composerField
-                    objectName: "composerField"
-                    placeholderText: chat.editingId !== "" ? "Edit your message" : "Write a message"
-                    // The palette's colours, readable on the dark one too.
-                    color: Theme.palette.directColor1
-                    placeholderTextColor: Theme.palette.baseColor1
-                    font.family: Theme.palette.baseFont.name
-                    wrapMode: TextArea.Wrap
-                    selectByMouse: true
-                    Accessible.name: "Message"
-                    onTextChanged: {
-                        if (chat.composer && chat.composer.preservedProperties && chat.editingId === "")
-                            chat.composer.preservedProperties.text = text
-                    }
-                    Keys.onPressed: {
-                        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                                && !(event.modifiers & Qt.ShiftModifier)) {
-                            chat.send(text)
-                            event.accepted = true
-                        } else if (event.key === Qt.Key_Escape) {
-                            chat.cancelReply()
-                            if (chat.editingId !== "") {
-                                chat.cancelEdit()
-                                text = ""
-                            }
-                            event.accepted = true
-                        } else if (event.key === Qt.Key_Up && text === "") {
-                            chat.editLastOwn()
-                            event.accepted = true
-                        }
-                    }
-                }
-            }
-            VelkorButton {
-                objectName: "stickerButton"
-                Layout.minimumWidth: implicitWidth
-                text: "Sticker"
-                enabled: chat.editingId === "" && chat.details !== null
-                onClicked: chat.openStickerPicker()
-            }
-            VelkorButton {
-                objectName: "sendButton"
-                Layout.minimumWidth: implicitWidth
-                text: chat.editingId !== "" ? "Save" : "Send"
-                enabled: composerField.text.trim() !== ""
-                onClicked: chat.send(composerField.text)
-            }
         }
     }
 
@@ -438,126 +335,18 @@ Item {
         id: stickerMarket
     }
 
-    // ---- row kinds ----
-    Component {
-        id: identifierRow
-        Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-            readonly property var row: parent ? parent.row : null
-            text: row ? "This is the beginning of your chat with " + row.senderDisplayName + "." : ""
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font.pixelSize: 13
-            color: Theme.palette.baseColor1
-        }
-    }
-    // Buttons in rows keep their own width: a row sized by the list would
-    // make the button's layout chase it.
-    Component {
-        id: fetchMoreRow
-        Item {
-            readonly property var row: parent ? parent.row : null
-            implicitHeight: fetchButton.implicitHeight
-            VelkorButton {
-                id: fetchButton
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Fetch older messages from the history nodes"
-                onClicked: chat.messages.requestMoreMessages()
-            }
-        }
-    }
-    Component {
-        id: markerRow
-        Text {
-            readonly property var row: parent ? parent.row : null
-            objectName: "newMessagesMarker"
-            text: "New messages"
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 12
-            font.bold: true
-            color: Theme.palette.primaryColor1
-        }
-    }
-    Component {
-        id: gapRow
-        Item {
-            id: gap
-            readonly property var row: parent ? parent.row : null
-            implicitHeight: gapButton.implicitHeight
-            VelkorButton {
-                id: gapButton
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Some messages are missing here. Fetch them"
-                onClicked: chat.messages.fillGaps(gap.row.id)
-            }
-        }
-    }
-    // Centred lines the chat writes itself (group changes, pins): plain text.
-    Component {
-        id: systemRow
-        Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-            readonly property var row: parent ? parent.row : null
-            objectName: row ? "message-" + row.id : ""
-            topPadding: 4
-            bottomPadding: 4
-            text: !row ? "" : row.unparsedText !== "" ? row.unparsedText
-                : row.contentType === 14 ? row.senderDisplayName + " pinned a message" : ""
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font.family: Theme.palette.baseFont.name
-            font.pixelSize: 12
-            color: Theme.palette.baseColor1
-        }
-    }
-    // The six reactions as pictures in the palette's colours, for the
-    // messages' reaction rows: filled shapes read on the plain and on the
-    // blue (own reaction) pill alike.
-    readonly property var reactionPictures: [heartIcon.source, upIcon.source, downIcon.source,
-                                             laughIcon.source, sadIcon.source, angryIcon.source]
-    Item {
-        visible: false
-        VelkorIcon { id: heartIcon; icon: "reaction-heart"; color: Theme.palette.dangerColor1 }
-        VelkorIcon { id: upIcon; icon: "reaction-thumbs-up"; color: Theme.palette.miscColor7 }
-        VelkorIcon { id: downIcon; icon: "reaction-thumbs-down"; color: Theme.palette.miscColor7 }
-        VelkorIcon { id: laughIcon; icon: "reaction-laugh"; color: Theme.palette.miscColor7 }
-        VelkorIcon { id: sadIcon; icon: "reaction-sad"; color: Theme.palette.miscColor7 }
-        VelkorIcon { id: angryIcon; icon: "reaction-angry"; color: Theme.palette.miscColor7 }
+    ChatRowKinds {
+        id: rowKinds
+        chat: chat
     }
 
-    // Reactions to choose from, from a message's "add reaction" button.
-    Popup {
+    // The six reactions as pictures, for the messages' reaction rows.
+    readonly property var reactionPictures: reactionPicker.pictures
+
+    ReactionPicker {
         id: reactionPicker
-        objectName: "reactionPicker"
-        property string messageId: ""
-        padding: 4
-        background: Rectangle {
-            radius: 8
-            color: Theme.palette.velkorSelect.menuItemBackgroundColor
-            border.color: Theme.palette.baseColor2
-        }
-        contentItem: Row {
-            spacing: 2
-            Repeater {
-                model: 6
-                delegate: VelkorFlatRoundButton {
-                    width: 32
-                    height: 32
-                    type: VelkorFlatRoundButton.Type.Tertiary
-                    icon.source: chat.reactionPictures[index]
-                    icon.width: 18
-                    icon.height: 18
-                    tooltip.text: chat.reactionNames[index + 1]
-                    Accessible.name: "React with " + chat.reactionNames[index + 1]
-                    onClicked: {
-                        chat.react(reactionPicker.messageId, index + 1)
-                        reactionPicker.close()
-                    }
-                }
-            }
-        }
+        names: chat.reactionNames
+        onChosen: chat.react(messageId, emojiId)
     }
 
     // The message search, from the search button in the header.

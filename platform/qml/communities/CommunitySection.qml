@@ -7,6 +7,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../chat"
 
 // One community's section on its chat section view: the categories and
 // channels (locked ones marked), joining for someone who only previews it
@@ -132,46 +133,6 @@ Item {
         }
     }
 
-    // Channels outside any category, categories, and a category's channels.
-    SortFilterProxyModel {
-        id: looseChannels
-        sourceModel: page.chats
-        filters: [
-            ValueFilter { roleName: "isCategory"; value: false },
-            ValueFilter { roleName: "categoryId"; value: "" }
-        ]
-        sorters: RoleSorter { roleName: "position" }
-    }
-    SortFilterProxyModel {
-        id: categories
-        sourceModel: page.chats
-        filters: ValueFilter { roleName: "isCategory"; value: true }
-        sorters: RoleSorter { roleName: "categoryPosition" }
-    }
-
-    Component {
-        id: channelRow
-        VelkorChatListItem {
-            objectName: "channel-" + model.name
-            readonly property string channelId: model.itemId
-            chatId: model.itemId
-            width: parent ? parent.width : 280
-            name: model.name
-            type: VelkorChatListItem.Type.CommunityChat
-            selected: model.active && page.shownPage === "chat"
-            muted: model.muted
-            hasUnreadMessages: model.hasUnreadMessages
-            notificationsCount: model.notificationsCount
-            asset.emoji: model.emoji || ""
-            asset.color: model.color || Theme.palette.primaryColor1
-            asset.name: ""
-            asset.isLetterIdenticon: true
-            locked: model.locked
-            requiresPermissions: model.requiresPermissions
-            onClicked: page.openChannel(model.itemId)
-        }
-    }
-
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -279,51 +240,10 @@ Item {
                     color: Theme.palette.baseColor2
                 }
 
-                Flickable {
+                CommunityChannelList {
+                    page: page
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    contentHeight: channelColumn.implicitHeight
-                    clip: true
-                    Column {
-                        id: channelColumn
-                        objectName: "channelList"
-                        width: parent.width
-                        spacing: 2
-                        Repeater {
-                            model: looseChannels
-                            delegate: channelRow
-                        }
-                        Repeater {
-                            model: categories
-                            delegate: Column {
-                                objectName: "category-" + model.name
-                                width: channelColumn.width
-                                spacing: 2
-                                readonly property string categoryId: model.itemId
-                                VelkorBaseText {
-                                    width: parent.width
-                                    topPadding: 8
-                                    leftPadding: 8
-                                    text: model.name
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: 12
-                                    font.weight: Font.Medium
-                                    color: Theme.palette.baseColor1
-                                }
-                                Repeater {
-                                    model: SortFilterProxyModel {
-                                        sourceModel: page.chats
-                                        filters: [
-                                            ValueFilter { roleName: "isCategory"; value: false },
-                                            ValueFilter { roleName: "categoryId"; value: model.itemId }
-                                        ]
-                                        sorters: RoleSorter { roleName: "position" }
-                                    }
-                                    delegate: channelRow
-                                }
-                            }
-                        }
-                    }
                 }
                 VelkorBaseText {
                     visible: page.chats ? page.chats.count === 0 : true

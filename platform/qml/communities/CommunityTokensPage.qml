@@ -4,6 +4,8 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
+import "../mondrel"
 
 // The owner's collectibles of a community (see CommunityAdminPages): deploy
 // a new one, airdrop one to wallet addresses, destroy a holder's token and

@@ -5,7 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
-import ".."
+import "../common"
 
 // The smart-card popup's PUK, pairing-code, copy and unlock steps: their
 // layouts (read by the popup through `layouts`), their secret inputs and

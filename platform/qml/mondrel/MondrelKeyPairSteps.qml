@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The smart-card popup's steps for seed phrases, for moving a key pair onto a
 // card and for a card's accounts: their layouts (as MondrelPopup reads them)

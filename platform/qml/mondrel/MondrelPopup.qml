@@ -6,7 +6,6 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
-import "mondrel"
 
 // The shared smart-card popup: shows the step its module is at (one layout per
 // step type) and hands every button to the step through `currentState`.

@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common"
 
 // The advanced page on "advancedModule": the messaging fleet, the bloom
 // level and the light client (each closes the app once stored, after a

@@ -5,6 +5,7 @@ import SortFilterProxyModel 0.2
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The communities page on "communitiesModule": each joined community with
 // mute or unmute, leave (after a confirmation) and invite people by their

@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The contacts page: four tabs (contacts, requests received with the
 // identity-verification requests, requests sent, blocked), sending a contact

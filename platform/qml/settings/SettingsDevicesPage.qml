@@ -5,6 +5,8 @@ import QZXing 3.3
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
+import "../mondrel"
 
 // The devices page on "devicesModule": the profile's devices (loaded when the
 // page shows), this device's name, pairing switched on or off per device,

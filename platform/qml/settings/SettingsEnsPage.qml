@@ -4,6 +4,8 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
+import "../mondrel"
 
 // The ENS usernames page on "ensUsernamesModule": search a name (with the
 // six availability answers in words), register it with its fee, the list of

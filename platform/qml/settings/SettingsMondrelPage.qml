@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../mondrel"
 
 // The smart-card page on "mondrelModule": the key pairs kept on cards with
 // their lock state, the cards of the chosen key pair, and a button per card

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The notifications page on "notificationsModule": each community and chat
 // with its own rules (mute all, and the level for personal mentions, global

@@ -5,6 +5,8 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
+import "../mondrel"
 
 // The privacy and security page: changing the password (with its
 // strength), the seed phrase shown once and then removed, the password (a

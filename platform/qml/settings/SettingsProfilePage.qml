@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The profile page: the picture (chosen, cropped, stored or removed), the
 // display name, the bio and the social links, edited as a working copy and

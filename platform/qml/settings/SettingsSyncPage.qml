@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The history-node page on "syncModule": whether history nodes are used,
 // the node in use, automatic selection or a node pinned for this fleet, and

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The wallet page: the accounts ("walletAccountsModule": rename, colour,
 // emoji, delete after a confirmation) and the networks

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The messaging-node page on "zuvoModule": the cluster's nodes and a form to
 // add one, with what was wrong in words.

@@ -8,6 +8,10 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Layout 0.1
 import VelkorQ.Popups 0.1
+import "../chat"
+import "../communities"
+import "../settings"
+import "../wallet"
 
 // The shell after login, on "mainModule": the navigation bar on the left
 // (personal chats, communities, then the other sections, with dot and
@@ -155,73 +159,11 @@ Item {
 
         rightPanel: Item {
             // The profile, its online state and the link field, over every section.
-            Rectangle {
+            ShellTopBar {
                 id: topBar
+                shell: shell
                 width: parent.width
-                height: 60
-                color: Theme.palette.velkorAppLayout.rightPanelBackgroundColor
-
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 16
-                    spacing: 8
-
-                    VelkorBaseText {
-                        objectName: "profileNameLabel"
-                        Layout.maximumWidth: 260
-                        text: shell.profileName
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: 15
-                        font.weight: Font.Medium
-                    }
-                    Rectangle {
-                        objectName: "onlineDot"
-                        Layout.preferredWidth: 8
-                        Layout.preferredHeight: 8
-                        radius: 4
-                        color: shell.online ? Theme.palette.successColor1 : Theme.palette.baseColor1
-                    }
-                    VelkorBaseText {
-                        objectName: "onlineLabel"
-                        text: shell.online ? "Online" : "Offline"
-                        font.pixelSize: 12
-                        color: Theme.palette.baseColor1
-                    }
-                    Item { Layout.fillWidth: true }
-                    VelkorActivityCenterButton {
-                        objectName: "activityCenterButton"
-                        readonly property var ac: typeof activityCenterModule !== "undefined" && activityCenterModule ? activityCenterModule : null
-                        unreadNotificationsCount: ac ? ac.unreadActivityCenterNotificationsCount : 0
-                        hasUnseenNotifications: ac ? ac.hasUnseenActivityCenterNotifications : false
-                        onClicked: activityCenterPanel.opened ? activityCenterPanel.close() : activityCenterPanel.open()
-                    }
-                    VelkorInput {
-                        id: linkField
-                        objectName: "linkField"
-                        Layout.preferredWidth: 320
-                        placeholderText: "Open a link: velkor-app://…"
-                        input.clearable: true
-                        onKeyPressed: {
-                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                                shell.openLink(text)
-                        }
-                    }
-                    VelkorButton {
-                        objectName: "openLinkButton"
-                        text: "Open"
-                        size: VelkorBaseButton.Size.Small
-                        enabled: linkField.text.trim() !== ""
-                        onClicked: shell.openLink(linkField.text)
-                    }
-                }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: Theme.palette.baseColor2
-                }
+                onActivityCenterClicked: activityCenterPanel.opened ? activityCenterPanel.close() : activityCenterPanel.open()
             }
 
             ConnectionBanners {
@@ -373,127 +315,24 @@ Item {
         }
     }
 
-    // The toasts, newest at the bottom; each goes after its duration.
-    Column {
-        objectName: "toasts"
+    ToastList {
+        main: shell.main
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        width: 343
-        spacing: 8
-        Repeater {
-            model: shell.main ? shell.main.ephemeralNotificationModel : null
-            // The toast slides in and out at this slot's right edge.
-            delegate: Item {
-                objectName: "toast"
-                readonly property string toastId: model.timestamp
-                width: 343
-                height: toast.height
-                VelkorToastMessage {
-                    id: toast
-                    primaryText: model.title
-                    secondaryText: model.subTitle
-                    loading: model.loading
-                    linkUrl: model.url
-                    icon.name: model.icon
-                    type: model.ephNotifType === 1 ? VelkorToastMessage.Type.Success : VelkorToastMessage.Type.Default
-                    duration: model.durationInMs
-                    onClicked: if (shell.main) shell.main.ephemeralNotificationClicked(parent.toastId)
-                    onLinkActivated: Qt.openUrlExternally(link)
-                    onClose: if (shell.main) shell.main.removeEphemeralNotification(parent.toastId)
-                }
-            }
-        }
     }
 
     // The profile a link asked for.
-    VelkorModal {
+    ProfilePopup {
         id: profilePopup
-        objectName: "profilePopup"
-        anchors.centerIn: Overlay.overlay
-        width: 440
-        readonly property var details: {
-            if (!shell.main || shell.shownProfileKey === "")
-                return ({})
-            try {
-                return JSON.parse(shell.main.getContactDetailsAsJson(shell.shownProfileKey, false))
-            } catch (e) {
-                return ({})
-            }
-        }
-        headerSettings.title: profilePopup.details.displayName || profilePopup.details.alias || "Profile"
-        Item {
-            implicitWidth: 440
-            implicitHeight: profileColumn.implicitHeight + 32
-            ColumnLayout {
-                id: profileColumn
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 24
-                y: 16
-                spacing: 10
-                VelkorBaseText {
-                    objectName: "profileName"
-                    Layout.fillWidth: true
-                    text: profilePopup.details.displayName || profilePopup.details.alias || "Profile"
-                    textFormat: Text.PlainText
-                    font.pixelSize: 17
-                    font.weight: Font.Medium
-                }
-                VelkorBaseText {
-                    objectName: "profileKey"
-                    Layout.fillWidth: true
-                    text: shell.shownProfileKey
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WrapAnywhere
-                    font.pixelSize: 13
-                    color: Theme.palette.baseColor1
-                }
-            }
-        }
-        rightButtons: [
-            VelkorButton {
-                text: "Close"
-                onClicked: profilePopup.close()
-            }
-        ]
+        main: shell.main
+        publicKey: shell.shownProfileKey
     }
 
     // A link named a community without a section: show it only if asked.
-    VelkorModal {
+    SpectatePopup {
         id: spectatePopup
-        objectName: "spectatePopup"
-        anchors.centerIn: Overlay.overlay
-        width: 440
-        headerSettings.title: "Show a community?"
-        Item {
-            implicitWidth: 440
-            implicitHeight: spectateText.implicitHeight + 32
-            VelkorBaseText {
-                id: spectateText
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 24
-                y: 16
-                text: "A link asks to show a community you have not joined. Show it?"
-                wrapMode: Text.Wrap
-                font.pixelSize: 15
-            }
-        }
-        rightButtons: [
-            VelkorButton {
-                text: "No"
-                type: VelkorBaseButton.Type.Normal
-                onClicked: spectatePopup.close()
-            },
-            VelkorButton {
-                text: "Show"
-                onClicked: {
-                    if (shell.main)
-                        shell.main.spectateCommunity(shell.communityToConfirm)
-                    spectatePopup.close()
-                }
-            }
-        ]
+        main: shell.main
+        communityId: shell.communityToConfirm
     }
 }

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import "StickerAmounts.js" as Amounts
+import "../mondrel"
 
 // Buying a pack: the paying account and its VLK balance (too little turns
 // Buy off, in words), the gas the market estimates, the network's fees and

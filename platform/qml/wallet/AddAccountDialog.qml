@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Popups 0.1
+import "../mondrel"
 import VelkorQ.Core.Theme 0.1
 
 // The add and edit account dialog over "walletSection.addAccountModule":
@@ -132,15 +133,15 @@ VelkorModal {
                 Layout.fillWidth: true
                 sourceComponent: ({
                     "Main": mainScreen,
-                    "SelectMasterKey": selectMasterKeyScreen,
-                    "EnterSeedPhrase": enterSeedPhraseScreen,
-                    "EnterPrivateKey": enterPrivateKeyScreen,
-                    "ConfirmAddingNewMasterKey": confirmNewMasterKeyScreen,
-                    "DisplaySeedPhrase": displaySeedPhraseScreen,
-                    "EnterSeedPhraseWord1": wordCheckScreen,
-                    "EnterSeedPhraseWord2": wordCheckScreen,
-                    "ConfirmSeedPhraseBackup": confirmBackupScreen,
-                    "EnterKeypairName": keypairNameScreen
+                    "SelectMasterKey": keyPairScreens.selectMasterKey,
+                    "EnterSeedPhrase": keyPairScreens.enterSeedPhrase,
+                    "EnterPrivateKey": keyPairScreens.enterPrivateKey,
+                    "ConfirmAddingNewMasterKey": keyPairScreens.confirmNewMasterKey,
+                    "DisplaySeedPhrase": keyPairScreens.displaySeedPhrase,
+                    "EnterSeedPhraseWord1": keyPairScreens.wordCheck,
+                    "EnterSeedPhraseWord2": keyPairScreens.wordCheck,
+                    "ConfirmSeedPhraseBackup": keyPairScreens.confirmBackup,
+                    "EnterKeypairName": keyPairScreens.keypairName
                 })[dialog.stateType] || null
             }
             VelkorBaseText {
@@ -352,135 +353,9 @@ VelkorModal {
         }
     }
 
-    Component {
-        id: selectMasterKeyScreen
-        ColumnLayout {
-            readonly property bool ready: false
-            VelkorButton { objectName: "addAccountImportPhrase"; text: qsTr("Import using seed phrase"); onClicked: dialog.act("primary") }
-            VelkorButton { objectName: "addAccountImportKey"; text: qsTr("Import private key"); onClicked: dialog.act("secondary") }
-            VelkorButton { objectName: "addAccountGenerate"; text: qsTr("Generate new master key"); onClicked: dialog.act("tertiary") }
-        }
-    }
-
-    Component {
-        id: enterSeedPhraseScreen
-        ColumnLayout {
-            readonly property bool valid: phraseInput.text.trim() !== "" && dialog.module.validSeedPhrase(phraseInput.text.trim())
-            readonly property bool ready: valid && dialog.module.newKeyPairName.trim() !== ""
-            VelkorBaseText { text: qsTr("Enter the seed phrase of the key pair") }
-            TextArea {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-                id: phraseInput
-                objectName: "addAccountSeedPhrase"
-                Layout.fillWidth: true
-                wrapMode: TextEdit.Wrap
-                onTextChanged: dialog.module.changeSeedPhrase(text.trim())
-            }
-            VelkorBaseText {
-                visible: phraseInput.text.trim() !== "" && !parent.valid
-                text: qsTr("Not a seed phrase, or its key pair is already in the wallet.")
-                color: Theme.palette.dangerColor1
-            }
-            VelkorInput {
-                objectName: "addAccountKeypairName"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Key pair name")
-                onTextChanged: dialog.module.newKeyPairName = text
-            }
-        }
-    }
-
-    Component {
-        id: enterPrivateKeyScreen
-        ColumnLayout {
-            readonly property bool ready: dialog.module.privateKeyAccAddress.address !== "" && dialog.module.newKeyPairName.trim() !== ""
-            VelkorBaseText { text: qsTr("Enter the private key") }
-            TextField {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-                objectName: "addAccountPrivateKey"
-                Layout.fillWidth: true
-                echoMode: TextInput.Password
-                onTextChanged: dialog.module.changePrivateKey(text.trim())
-            }
-            VelkorBaseText {
-                objectName: "addAccountPrivateKeyAddress"
-                text: dialog.module.privateKeyAccAddress.address
-                textFormat: Text.PlainText
-            }
-            VelkorBaseText {
-                visible: dialog.module.privateKeyAccAddress.loaded
-                text: dialog.module.privateKeyAccAddress.hasActivity ? qsTr("Has activity") : qsTr("No activity")
-            }
-            VelkorInput {
-                objectName: "addAccountKeypairName"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Key pair name")
-                onTextChanged: dialog.module.newKeyPairName = text
-            }
-        }
-    }
-
-    Component {
-        id: confirmNewMasterKeyScreen
-        ColumnLayout {
-            readonly property string primaryText: qsTr("Generate new master key")
-            readonly property bool ready: c1.checked && c2.checked
-            VelkorCheckBox { id: c1; objectName: "addAccountAck1"; text: qsTr("I have a pen and paper") }
-            VelkorCheckBox { id: c2; objectName: "addAccountAck2"; text: qsTr("I know where I’ll store it") }
-        }
-    }
-
-    Component {
-        id: displaySeedPhraseScreen
-        ColumnLayout {
-            readonly property bool ready: true
-            VelkorBaseText { text: qsTr("Write these words down, in this order") }
-            VelkorBaseText {
-                objectName: "addAccountNewPhrase"
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: dialog.module.getSeedPhrase()
-            }
-        }
-    }
-
-    // Asks for one word of the new phrase: the 4th, then the 9th.
-    Component {
-        id: wordCheckScreen
-        ColumnLayout {
-            readonly property int index: dialog.stateType === "EnterSeedPhraseWord1" ? 3 : 8
-            readonly property string expected: dialog.module.getSeedPhrase().split(" ")[index] || ""
-            readonly property bool ready: wordInput.text.trim() === expected && expected !== ""
-            VelkorBaseText { text: qsTr("Word #%1 of your seed phrase").arg(index + 1) }
-            VelkorInput { id: wordInput; objectName: "addAccountWord"; Layout.fillWidth: true }
-            VelkorBaseText {
-                visible: wordInput.text.trim() !== "" && !parent.ready
-                text: qsTr("This is not that word.")
-                color: Theme.palette.dangerColor1
-            }
-        }
-    }
-
-    Component {
-        id: confirmBackupScreen
-        ColumnLayout {
-            readonly property bool ready: backedUp.checked
-            VelkorCheckBox { id: backedUp; objectName: "addAccountBackedUp"; text: qsTr("I have stored my seed phrase") }
-        }
-    }
-
-    Component {
-        id: keypairNameScreen
-        ColumnLayout {
-            readonly property bool ready: dialog.module.newKeyPairName.trim() !== ""
-            VelkorBaseText { text: qsTr("Name the new key pair") }
-            VelkorInput {
-                objectName: "addAccountKeypairName"
-                Layout.fillWidth: true
-                onTextChanged: dialog.module.newKeyPairName = text
-            }
-        }
+    AddAccountKeyPairScreens {
+        id: keyPairScreens
+        dialog: dialog
     }
 
     // The shell's authentication for the dialog's request: the password, or

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
+import "../common"
 
 // The wallet activity: time, type, state, token and recipient filters over
 // the entries the activity controller pages in.

@@ -21,7 +21,6 @@ Item {
     readonly property var currentCollectible: typeof walletSectionCurrentCollectible !== "undefined" ? walletSectionCurrentCollectible : null
     readonly property var savedAddresses: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
     property string addressError: ""
-    property string accountToDelete: ""
 
     // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses,
     // 5 send, 6 history, 7 activity.
@@ -139,144 +138,12 @@ Item {
                 }
             }
 
-            // Collectibles: a grid that loads page by page as it scrolls;
-            // grey tiles while a page loads, the error with a retry.
-            ColumnLayout {
-                RowLayout {
-                    visible: wallet.collectibles !== null && wallet.collectibles.model.isError
-                    VelkorBaseText {
-                        objectName: "collectiblesError"
-                        text: qsTr("Collectibles could not be loaded.")
-                        color: Theme.palette.dangerColor1
-                    }
-                    VelkorButton {
-                        text: qsTr("Retry")
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: wallet.collectibles.fetchMoreOwnedCollectibles()
-                    }
-                }
-                GridView {
-                    objectName: "collectiblesGrid"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    clip: true
-                    cellWidth: 168
-                    cellHeight: 200
-                    model: wallet.collectibles ? wallet.collectibles.model : null
-                    delegate: Rectangle {
-                        width: 160
-                        height: 192
-                        radius: 8
-                        color: model.isLoading ? Theme.palette.baseColor2 : model.backgroundColor
-                        border.color: Theme.palette.baseColor2
-                        Image {
-                            visible: !model.isLoading && model.imageUrl !== ""
-                            anchors.top: parent.top
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.topMargin: 8
-                            width: 144; height: 144
-                            fillMode: Image.PreserveAspectFit
-                            source: model.imageUrl
-                        }
-                        VelkorBaseText {
-                            anchors.bottom: parent.bottom
-                            anchors.margins: 8
-                            width: parent.width - 16
-                            x: 8
-                            visible: !model.isLoading
-                            text: model.name + (model.isPinned ? "  ★" : "")
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            enabled: !model.isLoading
-                            onClicked: {
-                                wallet.currentCollectible.update(model.address, model.tokenId)
-                                collectibleDetail.open()
-                            }
-                        }
-                    }
-                }
+            WalletCollectiblesPage {
+                wallet: wallet
             }
 
-            // Accounts: add, select, rename, recolour, edit, delete after
-            // confirming.
-            ColumnLayout {
-            spacing: 8
-            RowLayout {
-                VelkorButton {
-                    objectName: "addAccountButton"
-                    text: qsTr("Add account")
-                    size: VelkorBaseButton.Size.Small
-                    onClicked: wallet.section.runAddAccountPopup(false)
-                }
-                VelkorButton {
-                    objectName: "addWatchOnlyAccountButton"
-                    text: qsTr("Add watch-only account")
-                    size: VelkorBaseButton.Size.Small
-                    onClicked: wallet.section.runAddAccountPopup(true)
-                }
-            }
-            ListView {
-                objectName: "accountsList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                spacing: 8
-                model: wallet.accounts ? wallet.accounts.accounts : null
-                delegate: RowLayout {
-                    width: ListView.view.width
-                    spacing: 8
-                    Rectangle {
-                        width: 16; height: 16; radius: 8
-                        color: Theme.palette.primaryColor1
-                    }
-                    VelkorInput {
-                        id: nameField
-                        Layout.preferredWidth: 200
-                        text: model.name
-                    }
-                    VelkorBaseText {
-                        Layout.fillWidth: true
-                        text: model.address + (model.walletType === "watch" ? "  " + qsTr("watch-only") : "")
-                        textFormat: Text.PlainText
-                        elide: Text.ElideMiddle
-                    }
-                    VelkorBaseText { text: wallet.amountText(model.currencyBalance) }
-                    VelkorButton {
-                        text: qsTr("Show")
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: wallet.section.setFilterAddress(model.address)
-                    }
-                    VelkorButton {
-                        text: qsTr("Save name")
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: wallet.accounts.updateAccount(model.address, nameField.text, model.colorId, model.emoji)
-                    }
-                    VelkorButton {
-                        text: qsTr("Recolour")
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: {
-                            var colours = ["PRIMARY", "PURPLE", "ORANGE", "ARMY", "TURQUOISE", "SKY", "YELLOW", "PINK", "COPPER", "CAMEL", "MAGENTA"]
-                            var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
-                            wallet.accounts.updateAccount(model.address, model.name, next, model.emoji)
-                        }
-                    }
-                    VelkorButton {
-                        objectName: "editAccount-" + model.address
-                        text: qsTr("Edit")
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: wallet.section.runEditAccountPopup(model.address)
-                    }
-                    VelkorButton {
-                        text: qsTr("Delete")
-                        type: VelkorBaseButton.Type.Danger
-                        size: VelkorBaseButton.Size.Small
-                        onClicked: { wallet.accountToDelete = model.address; confirmDelete.open() }
-                    }
-                }
-            }
+            WalletAccountsPage {
+                wallet: wallet
             }
 
             // Networks: a switch per chain of the current mode.
@@ -398,45 +265,5 @@ Item {
     AddAccountDialog {
         id: addAccountDialog
         main: typeof mainModule !== "undefined" ? mainModule : null
-    }
-
-    Dialog {
-        id: collectibleDetail
-        objectName: "collectibleDetail"
-        anchors.centerIn: parent
-        modal: true
-        standardButtons: Dialog.Close
-        title: wallet.currentCollectible ? wallet.currentCollectible.name : ""
-        ColumnLayout {
-            VelkorBaseText {
-                text: wallet.currentCollectible ? qsTr("%1 · token %2 on %3").arg(wallet.currentCollectible.collectionName)
-                                                  .arg(wallet.currentCollectible.tokenId).arg(wallet.currentCollectible.networkShortName) : ""
-                textFormat: Text.PlainText
-            }
-            VelkorBaseText {
-                Layout.maximumWidth: 400
-                wrapMode: Text.Wrap
-                text: wallet.currentCollectible ? wallet.currentCollectible.description : ""
-                textFormat: Text.PlainText
-            }
-            Repeater {
-                model: wallet.currentCollectible ? wallet.currentCollectible.properties : null
-                VelkorBaseText { text: model.traitType + ": " + model.value; textFormat: Text.PlainText }
-            }
-        }
-    }
-
-    Dialog {
-        id: confirmDelete
-        objectName: "confirmDeleteAccount"
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Remove account?")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        VelkorBaseText {
-            text: qsTr("%1 will be removed from this device.").arg(wallet.accounts ? wallet.accounts.getNameByAddress(wallet.accountToDelete) : "")
-            textFormat: Text.PlainText
-        }
-        onAccepted: wallet.accounts.deleteAccount(wallet.accountToDelete)
     }
 }

@@ -5,6 +5,8 @@ import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import "WalletAmounts.js" as Amounts
+import "../common"
+import "../mondrel"
 
 // The send dialog as a page: account, token with its exact balance, the
 // amount as typed text, the recipient (address, ENS name or saved address),

@@ -538,7 +538,7 @@ class CreateFormFitTest : public AppControllerTest,
 TEST_P(CreateFormFitTest, TheFieldsScrollAboveTheButtons) {
   const FormWindow& w = GetParam();
   QQmlComponent component(&qtEngine());
-  component.setData(kCreateFormWindow, QUrl("qrc:///CreateFormWindow.qml"));
+  component.setData(kCreateFormWindow, QUrl("qrc:///communities/CreateFormWindow.qml"));
   window_.reset(component.beginCreate(qtEngine().rootContext()));
   ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
   window_->setProperty("height", w.height);

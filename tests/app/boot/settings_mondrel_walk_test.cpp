@@ -405,7 +405,7 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
         return a.visible && b.visible && p.x < q.x + b.width && q.x < p.x + a.width
       }
     })",
-                    QUrl("qrc:/CardPopupScreen.qml"));
+                    QUrl("qrc:/mondrel/CardPopupScreen.qml"));
   std::unique_ptr<QObject> holder(component.create());
   ASSERT_NE(holder, nullptr) << component.errorString().toStdString();
   auto* screen = holder->property("screen").value<QObject*>();

@@ -35,13 +35,13 @@ ApplicationWindow {
   Loader { id: loader; anchors.fill: parent }
   function show(kind) {
     if (kind === "privacy")
-      loader.setSource("qrc:/SettingsPrivacyPage.qml",
+      loader.setSource("qrc:/settings/SettingsPrivacyPage.qml",
                        { privacy: profileSectionModule.privacyModule, main: mainModule })
     else if (kind === "devices")
-      loader.setSource("qrc:/SettingsDevicesPage.qml",
+      loader.setSource("qrc:/settings/SettingsDevicesPage.qml",
                        { devices: profileSectionModule.devicesModule, main: mainModule })
     else
-      loader.setSource("qrc:/SettingsEnsPage.qml",
+      loader.setSource("qrc:/settings/SettingsEnsPage.qml",
                        { ens: profileSectionModule.ensUsernamesModule, main: mainModule })
   }
 }

@@ -772,7 +772,7 @@ QObject* findIn(QObject* root, const char* name) {
 
 TEST_F(AddAccountDialogTest, TheScreensFollowTheDialogsStates) {
   QQmlComponent component(&qtEngine());
-  component.setData(kDialogWindow, QUrl("qrc:///AddAccountDialogWindow.qml"));
+  component.setData(kDialogWindow, QUrl("qrc:///wallet/AddAccountDialogWindow.qml"));
   std::unique_ptr<QObject> window(component.create());
   ASSERT_NE(window, nullptr) << component.errorString().toStdString();
   auto* dialog = window->property("dialog").value<QObject*>();
@@ -832,7 +832,7 @@ void pressEscape(QObject* window) {
 // leaves the dialog as it is.
 TEST_F(AddAccountDialogTest, EscapeCancelsTheDialogButNotWhileItWorks) {
   QQmlComponent component(&qtEngine());
-  component.setData(kDialogWindow, QUrl("qrc:///AddAccountDialogWindow.qml"));
+  component.setData(kDialogWindow, QUrl("qrc:///wallet/AddAccountDialogWindow.qml"));
   std::unique_ptr<QObject> window(component.create());
   ASSERT_NE(window, nullptr) << component.errorString().toStdString();
   auto* dialog = window->property("dialog").value<QObject*>();
@@ -1126,7 +1126,7 @@ TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
     ASSERT_FALSE(HasFatalFailure());
   }
   QQmlComponent component(&qtEngine());
-  component.setData(kShellDialogWindow, QUrl("qrc:///AddAccountShellWindow.qml"));
+  component.setData(kShellDialogWindow, QUrl("qrc:///wallet/AddAccountShellWindow.qml"));
   window_.reset(component.create());
   ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
   auto* dialog = window_->property("dialog").value<QObject*>();

@@ -64,7 +64,7 @@ import QtQuick.Window 2.15
 Window {
     width: 1000; height: 760; visible: true
     property alias page: loader.item
-    Loader { id: loader; anchors.fill: parent; source: "qrc:/WalletSection.qml" }
+    Loader { id: loader; anchors.fill: parent; source: "qrc:/wallet/WalletSection.qml" }
 }
 )QML",
                       QUrl("qrc:/wallet-walk.qml"));

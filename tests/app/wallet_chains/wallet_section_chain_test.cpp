@@ -259,7 +259,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 Window {
     width: 1000; height: 700; visible: true
-    Loader { anchors.fill: parent; source: "qrc:/WalletSection.qml" }
+    Loader { anchors.fill: parent; source: "qrc:/wallet/WalletSection.qml" }
 }
 )QML",
                     QUrl("qrc:/wallet-test.qml"));

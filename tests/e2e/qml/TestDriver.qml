@@ -1,7 +1,9 @@
 import QtQuick 2.15
 
-// Walks the startup screens for the end-to-end tests. Loaded only in a test
-// environment, and idle unless the data folder holds
+// Walks the startup screens for the end-to-end tests. The program loads it
+// beside its window (`screens`) only in a test environment when the harness
+// hands it this bundle (VELKOR_E2E_BUNDLE); it is idle unless the data folder
+// holds
 // "velkor-e2e-script.json" (reading it needs QML_XHR_ALLOW_FILE_READ=1, the
 // result file QML_XHR_ALLOW_FILE_WRITE=1). The script names a mode
 // ("create", "import" or "login") and the display name, password and seed
@@ -295,6 +297,47 @@ Item {
         if (script.openChat)
             section.setActiveItem(script.openChat)
     }
+    // The visible item of that object name on the window, if any.
+    function shownItem(name) {
+        function walk(item) {
+            if (!item || !item.visible)
+                return null
+            if (item.objectName === name)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = walk(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        return walk(screens.contentItem)
+    }
+    // Presses the startup screen's button as a click does.
+    function press(action) {
+        var button = shownItem(action + "Button")
+        if (!button || !button.enabled) {
+            fail("no " + action + " button on " + screens.stateWrapper.stateType)
+            return false
+        }
+        button.clicked()
+        return true
+    }
+    // Types into the visible field of that name, as a paste does.
+    function type(name, text) {
+        var field = shownItem(name)
+        if (!field) {
+            fail("no field " + name + " on " + screens.stateWrapper.stateType)
+            return false
+        }
+        field.text = text
+        return true
+    }
+    // The error the startup screen shows, "" when none.
+    function shownError() {
+        var banner = shownItem("errorLabel") ? shownItem("errorBanner") : null
+        return banner ? banner.velkorText : ""
+    }
     // One step per state: fill what the state asks for, then press.
     function handle(state) {
         var s = screens
@@ -309,16 +352,17 @@ Item {
         switch (state) {
         case "AllowNotifications":
         case "UserProfileChatKey":
-            s.act("primary"); break
+            press("primary"); break
         case "Welcome":
-            s.act(mode === "sync" ? "secondary" : "primary"); break
+            press(mode === "sync" ? "secondary" : "primary"); break
         // Mode "sync" takes the profile from another device with the
         // script's "connectionString".
         case "WelcomeOldVelkorUser":
-            s.act("primary"); break
+            press("primary"); break
         case "SyncDeviceWithSyncCode":
-            findItem(s.contentItem, "connectionStringField").text = script.connectionString
-            s.act("primary"); break
+            if (type("connectionStringField", script.connectionString))
+                press("primary")
+            break
         case "SyncDeviceResult":
             var pairing = s.startup.localPairingState
             if (pairing === 2) {
@@ -331,25 +375,29 @@ Item {
                 lastHandled = ""
                 return
             }
-            s.act("primary"); break
+            press("primary"); break
         case "WelcomeNewVelkorUser":
-            s.act(mode === "import" ? "tertiary" : "primary"); break
+            press(mode === "import" ? "tertiary" : "primary"); break
         case "UserProfileImportSeedPhrase":
-            s.act("primary"); break
+            press("primary"); break
         case "UserProfileEnterSeedPhrase":
-            s.field("seedPhrase").text = script.seedPhrase
-            s.act("primary"); break
+            if (type("seedPhraseField", script.seedPhrase))
+                press("primary")
+            break
         case "UserProfileCreate":
-            s.field("displayName").text = script.displayName
-            s.act("primary"); break
+            if (type("displayNameField", script.displayName))
+                press("primary")
+            break
         case "UserProfileCreatePassword":
-            s.field("password").text = script.password
-            s.act("primary"); break
+            if (type("passwordField", script.password))
+                press("primary")
+            break
         case "UserProfileConfirmPassword":
-            s.field("confirmPassword").text = script.password
-            s.act("primary"); break
+            if (type("confirmPasswordField", script.password))
+                press("primary")
+            break
         case "Biometrics":
-            s.act("secondary"); break
+            press("secondary"); break
         case "LoginMondrelEnterPassword":
             recordShown()
             var account = s.startup.selectedLoginAccount
@@ -357,13 +405,14 @@ Item {
                 fail("selected profile is " + account.username)
                 return
             }
-            s.field("password").text = script.password
-            s.act("primary"); break
+            if (type("passwordField", script.password))
+                press("primary")
+            break
         default:
             fail("no step for state " + state)
         }
-        if (s.lastError !== "" && !script.expectError)
-            fail("screen error: " + s.lastError)
+        if (shownError() !== "" && !script.expectError)
+            fail("screen error: " + shownError())
     }
 
     // With "screenshots" (a folder) in the script each screen is saved as a
@@ -376,7 +425,7 @@ Item {
         stepTimer.stop()
         var index = ("0" + visited.length).slice(-2)
         var prefix = script.screenshots + "/" + (script.theme ? script.theme + "-" : "") + script.mode
-        var taken = (screens.page || screens.contentItem).grabToImage(function(result) {
+        var taken = (findItem(screens.contentItem, "windowPage") || screens.contentItem).grabToImage(function(result) {
             result.saveToFile(prefix + "-" + index + "-" + name + ".png")
             next()
             if (!finished)
@@ -452,14 +501,15 @@ Item {
             }
             if (!s.startup || s.appState !== 0)
                 return
-            var state = s.stateType
+            var state = s.stateWrapper ? s.stateWrapper.stateType : ""
             if (state === "" || state === "NoState")
                 return
-            if (s.lastError !== "") {
+            var error = driver.shownError()
+            if (error !== "") {
                 if (driver.script.expectError)
-                    driver.finish("LOGIN_REFUSED in " + state + ": " + s.lastError, 0)
+                    driver.finish("LOGIN_REFUSED in " + state + ": " + error, 0)
                 else
-                    driver.fail("screen error: " + s.lastError)
+                    driver.fail("screen error: " + error)
                 return
             }
             if (driver.lastHandled === state)
@@ -498,7 +548,7 @@ Item {
     Timer {
         id: deadline
         interval: 90000
-        onTriggered: driver.fail("timed out in state " + driver.screens.stateType)
+        onTriggered: driver.fail("timed out in state " + (driver.screens.stateWrapper ? driver.screens.stateWrapper.stateType : ""))
     }
 
     Timer {

@@ -1,0 +1,104 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The open chat's composer: the reply or edit in progress above the field,
+// then the field, the sticker button and Send (Save while editing). Enter
+// sends, Shift+Enter starts a new line, Escape cancels a reply or an edit,
+// Up in an empty field edits the last own message.
+ColumnLayout {
+    id: composer
+    // The chat view the composer writes to.
+    property var view: null
+    readonly property alias field: composerField
+    readonly property string replyToId: view ? view.replyToId : ""
+    readonly property string replyToAuthor: view ? view.replyToAuthor : ""
+    readonly property string replyToText: view ? view.replyToText : ""
+    readonly property string editingId: view ? view.editingId : ""
+    readonly property var details: view ? view.details : null
+    readonly property var inputArea: view ? view.composer : null
+    spacing: 8
+
+    // Reply or edit in progress.
+    RowLayout {
+        objectName: "composerContext"
+        visible: composer.replyToId !== "" || composer.editingId !== ""
+        Layout.fillWidth: true
+        Text {
+            Layout.fillWidth: true
+            text: composer.editingId !== "" ? "Editing your message (Escape to cancel)"
+                                            : "Replying to " + composer.replyToAuthor + ": " + composer.replyToText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            color: Theme.palette.baseColor1
+        }
+        VelkorButton {
+            objectName: "cancelContextButton"
+            Layout.minimumWidth: implicitWidth
+            text: "Cancel"
+            onClicked: { composer.view.cancelReply(); composer.view.cancelEdit(); composerField.text = "" }
+        }
+    }
+
+    // The composer.
+    RowLayout {
+        Layout.fillWidth: true
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(120, Math.max(40, composerField.implicitHeight))
+            TextArea {
+                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                id: composerField
+                objectName: "composerField"
+                placeholderText: composer.editingId !== "" ? "Edit your message" : "Write a message"
+                // The palette's colours, readable on the dark one too.
+                color: Theme.palette.directColor1
+                placeholderTextColor: Theme.palette.baseColor1
+                font.family: Theme.palette.baseFont.name
+                wrapMode: TextArea.Wrap
+                selectByMouse: true
+                Accessible.name: "Message"
+                onTextChanged: {
+                    if (composer.inputArea && composer.inputArea.preservedProperties && composer.editingId === "")
+                        composer.inputArea.preservedProperties.text = text
+                }
+                Keys.onPressed: {
+                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                            && !(event.modifiers & Qt.ShiftModifier)) {
+                        composer.view.send(text)
+                        event.accepted = true
+                    } else if (event.key === Qt.Key_Escape) {
+                        composer.view.cancelReply()
+                        if (composer.editingId !== "") {
+                            composer.view.cancelEdit()
+                            text = ""
+                        }
+                        event.accepted = true
+                    } else if (event.key === Qt.Key_Up && text === "") {
+                        composer.view.editLastOwn()
+                        event.accepted = true
+                    }
+                }
+            }
+        }
+        VelkorButton {
+            objectName: "stickerButton"
+            Layout.minimumWidth: implicitWidth
+            text: "Sticker"
+            enabled: composer.editingId === "" && composer.details !== null
+            onClicked: composer.view.openStickerPicker()
+        }
+        VelkorButton {
+            objectName: "sendButton"
+            Layout.minimumWidth: implicitWidth
+            text: composer.editingId !== "" ? "Save" : "Send"
+            enabled: composerField.text.trim() !== ""
+            onClicked: composer.view.send(composerField.text)
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick 2.15
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The rows of a chat's message list that are not messages: the chat's
+// beginning, fetching older messages, the new-messages marker, a gap in the
+// history and the lines the chat writes itself. Each reads its row from the
+// loader it is made in.
+QtObject {
+    id: kinds
+    // The chat view the rows belong to.
+    property var chat: null
+
+    readonly property Component identifier: Component {
+        Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            readonly property var row: parent ? parent.row : null
+            text: row ? "This is the beginning of your chat with " + row.senderDisplayName + "." : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: Theme.palette.baseColor1
+        }
+    }
+    // Buttons in rows keep their own width: a row sized by the list would
+    // make the button's layout chase it.
+    readonly property Component fetchMore: Component {
+        Item {
+            readonly property var row: parent ? parent.row : null
+            implicitHeight: fetchButton.implicitHeight
+            VelkorButton {
+                id: fetchButton
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Fetch older messages from the history nodes"
+                onClicked: kinds.chat.messages.requestMoreMessages()
+            }
+        }
+    }
+    readonly property Component marker: Component {
+        Text {
+            readonly property var row: parent ? parent.row : null
+            objectName: "newMessagesMarker"
+            text: "New messages"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 12
+            font.bold: true
+            color: Theme.palette.primaryColor1
+        }
+    }
+    readonly property Component gap: Component {
+        Item {
+            id: gapItem
+            readonly property var row: parent ? parent.row : null
+            implicitHeight: gapButton.implicitHeight
+            VelkorButton {
+                id: gapButton
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Some messages are missing here. Fetch them"
+                onClicked: kinds.chat.messages.fillGaps(gapItem.row.id)
+            }
+        }
+    }
+    // Centred lines the chat writes itself (group changes, pins): plain text.
+    readonly property Component system: Component {
+        Text {
+            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+            readonly property var row: parent ? parent.row : null
+            objectName: row ? "message-" + row.id : ""
+            topPadding: 4
+            bottomPadding: 4
+            text: !row ? "" : row.unparsedText !== "" ? row.unparsedText
+                : row.contentType === 14 ? row.senderDisplayName + " pinned a message" : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.family: Theme.palette.baseFont.name
+            font.pixelSize: 12
+            color: Theme.palette.baseColor1
+        }
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// A community's members, each to remove or ban, and the banned ones, each
+// to unban.
+ColumnLayout {
+    id: pages
+    // The admin pages this page is one of.
+    property var admin: null
+    readonly property var host: admin ? admin.host : null
+    readonly property var section: admin ? admin.section : null
+    readonly property var details: admin ? admin.details : null
+    spacing: 6
+    Repeater {
+        model: pages.details ? pages.details.members : null
+        delegate: RowLayout {
+            objectName: "member-" + model.pubKey
+            Layout.fillWidth: true
+            VelkorBaseText {
+                Layout.fillWidth: true
+                text: pages.admin.memberName(model)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 14
+                color: Theme.palette.directColor1
+            }
+            VelkorButton {
+                visible: model.pubKey !== userProfile.pubKey
+                text: "Remove"
+                size: VelkorBaseButton.Size.Small
+                onClicked: pages.section.removeUserFromCommunity(model.pubKey)
+            }
+            VelkorButton {
+                visible: model.pubKey !== userProfile.pubKey
+                text: "Ban"
+                size: VelkorBaseButton.Size.Small
+                type: VelkorBaseButton.Type.Danger
+                onClicked: pages.section.banUserFromCommunity(model.pubKey)
+            }
+        }
+    }
+    VelkorBaseText {
+        visible: pages.details && pages.details.bannedMembers && pages.details.bannedMembers.count > 0
+        text: "Banned"
+        font.pixelSize: 15
+        font.weight: Font.Medium
+        color: Theme.palette.directColor1
+    }
+    Repeater {
+        model: pages.details ? pages.details.bannedMembers : null
+        delegate: RowLayout {
+            Layout.fillWidth: true
+            VelkorBaseText {
+                Layout.fillWidth: true
+                text: pages.admin.memberName(model)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 14
+                color: Theme.palette.baseColor1
+            }
+            VelkorButton {
+                text: "Unban"
+                size: VelkorBaseButton.Size.Small
+                onClicked: pages.section.unbanUserFromCommunity(model.pubKey)
+            }
+        }
+    }
+}

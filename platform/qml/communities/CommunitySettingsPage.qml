@@ -1,0 +1,128 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// A community's settings: its name and description, muting, its key
+// (shown only when asked), inviting people and leaving.
+ColumnLayout {
+    id: pages
+    // The admin pages this page is one of.
+    property var admin: null
+    readonly property var host: admin ? admin.host : null
+    readonly property var section: admin ? admin.section : null
+    readonly property var details: admin ? admin.details : null
+    spacing: 8
+
+    ColumnLayout {
+        visible: pages.host && pages.host.canManage
+        Layout.fillWidth: true
+        spacing: 6
+        VelkorBaseText { text: "Name"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+        VelkorInput {
+            id: editName
+            objectName: "editNameField"
+            Layout.fillWidth: true
+            text: pages.details ? pages.details.name : ""
+        }
+        VelkorBaseText { text: "Description"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+        VelkorInput {
+            id: editDescription
+            Layout.fillWidth: true
+            text: pages.details ? pages.details.description : ""
+        }
+        VelkorBaseText {
+            visible: editName.text.trim() === "" || editDescription.text.trim() === ""
+            text: "A community needs a name and a description."
+            font.pixelSize: 12
+            color: Theme.palette.dangerColor1
+        }
+        VelkorButton {
+            objectName: "saveCommunityButton"
+            text: "Save"
+            enabled: editName.text.trim() !== "" && editDescription.text.trim() !== ""
+            onClicked: pages.section.editCommunity(editName.text.trim(), editDescription.text.trim(),
+                                                   pages.details.introMessage, pages.details.outroMessage,
+                                                   pages.details.access, pages.details.color,
+                                                   pages.details.tags, "", "",
+                                                   pages.details.historyArchiveSupportEnabled,
+                                                   pages.details.pinMessageAllMembersEnabled)
+        }
+    }
+
+    RowLayout {
+        VelkorButton {
+            objectName: "muteCommunityButton"
+            text: "Mute the community"
+            type: VelkorBaseButton.Type.Normal
+            onClicked: pages.section.setCommunityMuted(true)
+        }
+        VelkorButton {
+            text: "Unmute"
+            type: VelkorBaseButton.Type.Normal
+            onClicked: pages.section.setCommunityMuted(false)
+        }
+    }
+
+    ColumnLayout {
+        visible: pages.host && pages.host.canManage
+        Layout.fillWidth: true
+        spacing: 6
+        VelkorBaseText { text: "The community's key"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+        VelkorBaseText {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: "Whoever holds this key controls the community. Keep it secret and share it with nobody."
+            font.pixelSize: 13
+            color: Theme.palette.dangerColor1
+        }
+        VelkorButton {
+            objectName: "exportKeyButton"
+            text: pages.host && pages.host.exportedKey !== "" ? "Hide the key" : "Show the key"
+            type: VelkorBaseButton.Type.Normal
+            onClicked: {
+                if (pages.host.exportedKey !== "") {
+                    pages.host.exportedKey = ""
+                    return
+                }
+                var key = pages.section.exportCommunity()
+                pages.host.exportedKey = key
+                pages.admin.report(key === "" ? "The key could not be exported." : "")
+            }
+        }
+        VelkorSelectableText {
+            visible: pages.host && pages.host.exportedKey !== ""
+            Layout.fillWidth: true
+            text: pages.host ? pages.host.exportedKey : ""
+        }
+    }
+
+    VelkorBaseText { text: "Invite people"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+    VelkorInput {
+        id: inviteKeys
+        Layout.fillWidth: true
+        placeholderText: "Chat keys, separated by commas"
+    }
+    VelkorButton {
+        objectName: "inviteButton"
+        text: "Invite"
+        enabled: inviteKeys.text.trim() !== ""
+        onClicked: {
+            var keys = inviteKeys.text.split(/[\s,]+/).filter(function(key) { return key !== "" })
+            pages.admin.report(pages.section.inviteUsersToCommunity(JSON.stringify(keys), ""))
+            if (pages.host.pageError === "")
+                inviteKeys.text = ""
+        }
+    }
+
+    VelkorButton {
+        objectName: "leaveCommunityButton"
+        Layout.topMargin: 12
+        text: "Leave the community"
+        type: VelkorBaseButton.Type.Danger
+        onClicked: pages.section.leaveCommunity()
+    }
+}

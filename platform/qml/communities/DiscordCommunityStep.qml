@@ -1,0 +1,83 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The wizard's third step: the new community's name, description, colour
+// and how people join.
+ColumnLayout {
+    // The wizard this step belongs to.
+    property var wizard: null
+    readonly property alias nameField: nameField
+    readonly property alias descriptionField: descriptionField
+    readonly property alias requestAccess: requestAccess
+    spacing: 8
+
+    VelkorBaseText { text: "Name"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+    VelkorInput {
+        id: nameField
+        objectName: "discordNameField"
+        Layout.fillWidth: true
+        placeholderText: "A name for the new community"
+    }
+    VelkorBaseText {
+        visible: wizard.submitted && wizard.nameError !== ""
+        text: wizard.nameError
+        font.pixelSize: 12
+        color: Theme.palette.dangerColor1
+    }
+    VelkorBaseText { text: "Description"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+    VelkorInput {
+        id: descriptionField
+        objectName: "discordDescriptionField"
+        Layout.fillWidth: true
+        placeholderText: "What the community is about"
+    }
+    VelkorBaseText {
+        visible: wizard.submitted && wizard.descriptionError !== ""
+        text: wizard.descriptionError
+        font.pixelSize: 12
+        color: Theme.palette.dangerColor1
+    }
+    VelkorBaseText { text: "Colour"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+    Row {
+        spacing: 8
+        Repeater {
+            model: wizard.colours
+            delegate: Rectangle {
+                width: 28
+                height: 28
+                radius: 14
+                color: modelData
+                border.width: wizard.colour === modelData ? 3 : 0
+                border.color: Theme.palette.directColor1
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: wizard.colour = modelData
+                }
+            }
+        }
+    }
+    VelkorCheckBox {
+        id: requestAccess
+        checked: true
+        text: "People ask to join and an admin accepts them"
+    }
+    VelkorBaseText {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: {
+            var n = wizard.channels ? wizard.channels.count : 0
+            var oldest = wizard.portalModule ? wizard.portalModule.discordOldestMessageTimestamp : 0
+            return "The chosen channels are imported with their messages"
+                   + (oldest > 0 ? ", the oldest from " + new Date(oldest * 1000).toLocaleDateString(Qt.locale(), Locale.ShortFormat) : "")
+                   + "."
+        }
+        font.pixelSize: 13
+        color: Theme.palette.baseColor1
+    }
+}

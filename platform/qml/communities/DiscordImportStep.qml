@@ -1,0 +1,102 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The wizard's last step: the import's progress, each task with its errors
+// and warnings, and the outcome in words.
+ColumnLayout {
+    // The wizard this step belongs to.
+    property var wizard: null
+    readonly property alias taskRows: taskRows
+    spacing: 8
+
+    VelkorBaseText {
+        objectName: "discordProgressText"
+        visible: wizard.importing
+        Layout.fillWidth: true
+        text: "Importing \u201c" + wizard.importedName + "\u201d: " + wizard.percent + "%"
+        textFormat: Text.PlainText
+        font.pixelSize: 15
+        color: Theme.palette.directColor1
+    }
+    VelkorProgressBar {
+        visible: wizard.importing
+        Layout.fillWidth: true
+        from: 0
+        to: 100
+        value: wizard.percent
+        fillColor: Theme.palette.primaryColor1
+    }
+    VelkorBaseText {
+        objectName: "discordOutcome"
+        visible: wizard.outcome !== ""
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: wizard.outcome
+        textFormat: Text.PlainText
+        font.pixelSize: 15
+        color: wizard.portalModule && (wizard.portalModule.discordImportProgressStopped)
+               ? Theme.palette.dangerColor1 : Theme.palette.directColor1
+    }
+    VelkorBaseText {
+        visible: wizard.portalModule
+                 && (wizard.portalModule.discordImportErrorsCount > 0 || wizard.portalModule.discordImportWarningsCount > 0)
+        text: wizard.portalModule ? wizard.portalModule.discordImportErrorsCount + " errors, "
+                                    + wizard.portalModule.discordImportWarningsCount + " warnings" : ""
+        font.pixelSize: 12
+        color: Theme.palette.baseColor1
+    }
+    Repeater {
+        id: taskRows
+        model: wizard.step === 3 ? wizard.tasks : null
+        delegate: Rectangle {
+            objectName: "discordTask-" + model.type
+            readonly property real taskProgress: model.progress
+            readonly property string taskState: model.state
+            Layout.fillWidth: true
+            implicitHeight: taskColumn.implicitHeight + 16
+            radius: 8
+            color: Theme.palette.baseColor2
+            ColumnLayout {
+                id: taskColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 8
+                y: 8
+                spacing: 4
+                RowLayout {
+                    Layout.fillWidth: true
+                    VelkorBaseText {
+                        Layout.fillWidth: true
+                        text: wizard.taskTitle(model.type)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        color: Theme.palette.directColor1
+                    }
+                    VelkorBaseText {
+                        text: model.stopped && model.progress < 1 ? "stopped"
+                              : Math.floor(model.progress * 100) + "%"
+                        font.pixelSize: 13
+                        color: model.stopped && model.progress < 1 ? Theme.palette.dangerColor1
+                                                                   : Theme.palette.baseColor1
+                    }
+                }
+                Repeater {
+                    model: errors
+                    delegate: VelkorBaseText {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: (model.code >= 3 ? "Error: " : "Warning: ") + model.message
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: model.code >= 3 ? Theme.palette.dangerColor1 : Theme.palette.warningColor1
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
+
+// The bar over every section: the profile's name and online state, the
+// activity centre's button and a field to open a link.
+Rectangle {
+    id: bar
+    // The shell whose profile and links these are.
+    property var shell: null
+    readonly property bool online: shell !== null && shell.online
+    readonly property string profileName: shell ? shell.profileName : ""
+    signal activityCenterClicked()
+    height: 60
+    color: Theme.palette.velkorAppLayout.rightPanelBackgroundColor
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 8
+
+        VelkorBaseText {
+            objectName: "profileNameLabel"
+            Layout.maximumWidth: 260
+            text: bar.profileName
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 15
+            font.weight: Font.Medium
+        }
+        Rectangle {
+            objectName: "onlineDot"
+            Layout.preferredWidth: 8
+            Layout.preferredHeight: 8
+            radius: 4
+            color: bar.online ? Theme.palette.successColor1 : Theme.palette.baseColor1
+        }
+        VelkorBaseText {
+            objectName: "onlineLabel"
+            text: bar.online ? "Online" : "Offline"
+            font.pixelSize: 12
+            color: Theme.palette.baseColor1
+        }
+        Item { Layout.fillWidth: true }
+        VelkorActivityCenterButton {
+            objectName: "activityCenterButton"
+            readonly property var ac: typeof activityCenterModule !== "undefined" && activityCenterModule ? activityCenterModule : null
+            unreadNotificationsCount: ac ? ac.unreadActivityCenterNotificationsCount : 0
+            hasUnseenNotifications: ac ? ac.hasUnseenActivityCenterNotifications : false
+            onClicked: bar.activityCenterClicked()
+        }
+        VelkorInput {
+            id: linkField
+            objectName: "linkField"
+            Layout.preferredWidth: 320
+            placeholderText: "Open a link: velkor-app://…"
+            input.clearable: true
+            onKeyPressed: {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                    bar.shell.openLink(text)
+            }
+        }
+        VelkorButton {
+            objectName: "openLinkButton"
+            text: "Open"
+            size: VelkorBaseButton.Size.Small
+            enabled: linkField.text.trim() !== ""
+            onClicked: bar.shell.openLink(linkField.text)
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.palette.baseColor2
+    }
+}

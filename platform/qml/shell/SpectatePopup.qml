@@ -1,0 +1,49 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Popups 0.1
+
+// A link named a community without a section: it is shown only if asked.
+VelkorModal {
+    id: popup
+    // The main module, and the community a link named.
+    property var main: null
+    property string communityId: ""
+    objectName: "spectatePopup"
+    anchors.centerIn: Overlay.overlay
+    width: 440
+    headerSettings.title: "Show a community?"
+    Item {
+        implicitWidth: 440
+        implicitHeight: spectateText.implicitHeight + 32
+        VelkorBaseText {
+            id: spectateText
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 24
+            y: 16
+            text: "A link asks to show a community you have not joined. Show it?"
+            wrapMode: Text.Wrap
+            font.pixelSize: 15
+        }
+    }
+    rightButtons: [
+        VelkorButton {
+            text: "No"
+            type: VelkorBaseButton.Type.Normal
+            onClicked: popup.close()
+        },
+        VelkorButton {
+            text: "Show"
+            onClicked: {
+                if (popup.main)
+                    popup.main.spectateCommunity(popup.communityId)
+                popup.close()
+            }
+        }
+    ]
+}

@@ -1,0 +1,92 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Controls.Validators 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The password to create or to log in with (with its strength while it is
+// being created), and its repetition.
+ColumnLayout {
+    id: fields
+    // The startup page that checks and hands on what is typed.
+    property var page: null
+    readonly property var startup: page ? page.startup : null
+    function has(name) { return page !== null && page.hasInput(name) }
+    readonly property bool creatingPassword: page !== null && page.creatingPassword
+    readonly property int minimumPasswordLength: page ? page.minimumPasswordLength : 0
+    readonly property alias password: passwordField
+    readonly property alias confirmation: confirmField
+    visible: has("password") || has("confirmPassword")
+    spacing: 16
+
+    ColumnLayout {
+        visible: fields.has("password")
+        spacing: 8
+        Layout.fillWidth: true
+        VelkorBaseText {
+            text: "Password"
+            font.pixelSize: 15
+            color: Theme.palette.directColor1
+        }
+        VelkorPasswordInput {
+            id: passwordField
+            objectName: "passwordField"
+            placeholderText: fields.creatingPassword ? "At least " + fields.minimumPasswordLength + " characters"
+                                                         : "Your password"
+            Layout.fillWidth: true
+            onTextEdited: fields.page.lastError = ""
+            onAccepted: fields.page.act("primary")
+        }
+        VelkorPasswordStrengthIndicator {
+            objectName: "passwordStrength"
+            visible: fields.creatingPassword
+            readonly property int score: fields.startup && passwordField.text.length > 0
+                                         ? fields.startup.getPasswordStrengthScore(passwordField.text, fields.startup.getDisplayName())
+                                         : -1
+            value: score < 0 ? 0 : (score + 1) / 5
+            strength: score < 0 ? VelkorPasswordStrengthIndicator.Strength.None : score + 1
+            Layout.fillWidth: true
+        }
+        VelkorBaseText {
+            objectName: "passwordHint"
+            visible: fields.creatingPassword
+            readonly property int length: passwordField.text.length
+            text: length === 0 ? "Use at least " + fields.minimumPasswordLength + " characters. Longer, with capitals, digits and signs, is stronger."
+                : length < fields.minimumPasswordLength ? "Too short: " + length + " of at least " + fields.minimumPasswordLength + " characters."
+                : "Long enough. Keep it safe: Velkor cannot recover it."
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: length > 0 && length < fields.minimumPasswordLength ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+            Layout.fillWidth: true
+        }
+    }
+    ColumnLayout {
+        visible: fields.has("confirmPassword")
+        spacing: 8
+        Layout.fillWidth: true
+        VelkorBaseText {
+            text: "Repeat the password"
+            font.pixelSize: 15
+            color: Theme.palette.directColor1
+        }
+        VelkorPasswordInput {
+            id: confirmField
+            objectName: "confirmPasswordField"
+            placeholderText: "The same password again"
+            Layout.fillWidth: true
+            onTextEdited: fields.page.lastError = ""
+            onAccepted: fields.page.act("primary")
+        }
+        VelkorBaseText {
+            visible: confirmField.text.length > 0 && fields.startup
+                     && confirmField.text.length >= fields.startup.getPassword().length
+                     && confirmField.text !== fields.startup.getPassword()
+            text: "The passwords differ"
+            font.pixelSize: 13
+            color: Theme.palette.dangerColor1
+        }
+    }
+}

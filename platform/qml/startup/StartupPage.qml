@@ -1,0 +1,271 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Controls.Validators 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import "../common"
+import "StartupScreenTable.js" as ScreenTable
+
+// The startup screen of the view's current state: its title, the error of
+// the last action, the inputs the state asks for and its action buttons.
+// The inputs are checked and handed to the view before the primary action.
+VelkorScrollView {
+    id: page
+
+    // The startup view and its current state.
+    property var startup: null
+    readonly property var stateWrapper: startup ? startup.currentStartupState : null
+    readonly property string stateType: stateWrapper ? stateWrapper.stateType : ""
+    property string lastError: ""
+    readonly property var screen: ScreenTable.screenOf(stateType)
+    readonly property bool selectedIsCard: startup && startup.selectedLoginAccount ? startup.selectedLoginAccount.mondrelCreatedAccount : false
+    // A new password is refused below this length.
+    readonly property int minimumPasswordLength: 10
+    readonly property bool creatingPassword: stateType === "UserProfileCreatePassword"
+
+    function hasInput(name) {
+        return (screen.inputs || []).indexOf(name) >= 0
+    }
+
+    // Checks the inputs of the screen and hands them to the view before the
+    // primary action; false keeps the screen with an error.
+    function preparePrimary() {
+        lastError = ""
+        if (!startup)
+            return false
+        var passwordField = passwordFields.password
+        if (hasInput("displayName")) {
+            displayNameField.validate(true)
+            if (displayNameField.text.trim() === "") { lastError = "Enter a display name"; return false }
+            startup.setDisplayName(displayNameField.text.trim())
+        }
+        if (hasInput("password")) {
+            if (passwordField.text.length === 0) { lastError = "Enter a password"; return false }
+            if (creatingPassword && passwordField.text.length < minimumPasswordLength) {
+                lastError = "Your password needs at least " + minimumPasswordLength + " characters; this one has "
+                        + passwordField.text.length + "."
+                return false
+            }
+            startup.setPassword(passwordField.text)
+        }
+        if (hasInput("confirmPassword") && passwordFields.confirmation.text !== startup.getPassword()) {
+            lastError = "The passwords differ"; return false
+        }
+        if (hasInput("seedPhrase")) {
+            var words = seedField.text.trim().split(/\s+/).join(" ")
+            if (seedField.problem !== "") { lastError = seedField.problem; return false }
+            if (!startup.validMnemonic(words)) { lastError = "This seed phrase is not valid"; return false }
+        }
+        if (hasInput("pin") || (hasInput("pinIfCard") && selectedIsCard))
+            startup.setPin(cardCodes.pin.pinInput)
+        if (hasInput("repeatPin") && !startup.checkRepeatedMondrelPinWhileTyping(cardCodes.repeatPin.pinInput)) {
+            lastError = "The PINs differ"; return false
+        }
+        if (hasInput("puk"))
+            startup.setPuk(cardCodes.puk.pinInput)
+        if (hasInput("connectionString")) {
+            var connection = details.connection.text
+            var problem = startup.validateLocalPairingConnectionString(connection)
+            if (problem !== "") { lastError = problem; return false }
+            startup.setConnectionString(connection)
+        }
+        return true
+    }
+
+    function act(action) {
+        if (!stateWrapper)
+            return
+        if (action === "primary" && !preparePrimary())
+            return
+        if (action !== "primary")
+            lastError = ""
+        switch (action) {
+        case "back": stateWrapper.backAction(); break
+        case "primary": stateWrapper.doPrimaryAction(); break
+        case "secondary": stateWrapper.doSecondaryAction(); break
+        case "tertiary": stateWrapper.doTertiaryAction(); break
+        case "quaternary": stateWrapper.doQuaternaryAction(); break
+        case "quinary": stateWrapper.doQuinaryAction(); break
+        }
+    }
+
+    // Typed secrets leave the fields as soon as their screen is left.
+    onStateTypeChanged: {
+        seedField.text = ""
+        passwordFields.password.text = ""
+        passwordFields.confirmation.text = ""
+        cardCodes.pin.statesInitialization()
+        cardCodes.repeatPin.statesInitialization()
+        cardCodes.puk.statesInitialization()
+        Qt.callLater(focusFirstField)
+    }
+
+    // Each screen opens ready to type into its first field.
+    function focusFirstField() {
+        if (hasInput("displayName"))
+            displayNameField.input.edit.forceActiveFocus()
+        else if (hasInput("password"))
+            passwordFields.password.forceActiveFocus()
+        else if (hasInput("confirmPassword"))
+            passwordFields.confirmation.forceActiveFocus()
+    }
+
+    Connections {
+        target: page.startup
+        ignoreUnknownSignals: true
+        function onStartupError(error, errType) { page.lastError = "Error (" + errType + "): " + error }
+        function onAccountLoginError(error) { page.lastError = "Login failed: " + error }
+        function onObtainingPasswordError(errorDescription, errorType) {
+            page.lastError = "Keychain: " + errorDescription + " (" + errorType + ")"
+        }
+        // The keychain answered with the stored secret: log in with it. A
+        // card profile keeps its PIN there, a password profile its password.
+        function onObtainingPasswordSuccess(password) {
+            if (page.stateType === "Login") {
+                if (page.selectedIsCard)
+                    page.startup.setPin(password)
+                else
+                    page.startup.setPassword(password)
+                page.stateWrapper.doPrimaryAction()
+            }
+        }
+    }
+
+    contentWidth: availableWidth
+
+    ColumnLayout {
+        id: screenColumn
+        // A centred column, as wide as the widest control.
+        x: Math.max(0, (page.availableWidth - width) / 2)
+        width: Math.min(page.availableWidth, 600)
+        spacing: 16
+
+        Item { Layout.preferredHeight: 8 }
+
+        VelkorBaseText {
+            objectName: "screenTitle"
+            text: page.screen.title || page.stateType
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 26
+            font.bold: true
+            color: Theme.palette.directColor1
+            Layout.fillWidth: true
+        }
+        // Errors in a banner; a long one goes on in full beneath it.
+        ColumnLayout {
+            objectName: "errorLabel"
+            visible: page.lastError !== ""
+            spacing: 4
+            Layout.fillWidth: true
+            VelkorBanner {
+                id: errorBanner
+            objectName: "errorBanner"
+                type: VelkorBanner.Type.Danger
+                velkorText: page.lastError
+                Layout.fillWidth: true
+            }
+            TextMetrics {
+                id: errorMetrics
+                font.family: Theme.palette.baseFont.name
+                font.pixelSize: errorBanner.textPixels
+                text: page.lastError
+            }
+            VelkorBaseText {
+                objectName: "errorDetail"
+                visible: errorMetrics.width > errorBanner.width - 32
+                text: page.lastError
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 13
+                color: Theme.palette.dangerColor1
+                Layout.fillWidth: true
+            }
+        }
+
+        LoginList {
+            page: page
+        }
+        VelkorInput {
+            id: displayNameField
+            objectName: "displayNameField"
+            visible: page.hasInput("displayName")
+            label: "Display name"
+            placeholderText: "How others see you, for example Alex"
+            charLimit: 24
+            validators: [ VelkorMinLengthValidator { minLength: 1 } ]
+            Layout.fillWidth: true
+            onTextChanged: page.lastError = ""
+            onKeyPressed: {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                    page.act("primary")
+            }
+        }
+        ColumnLayout {
+            visible: page.hasInput("chatKey")
+            spacing: 12
+            Layout.fillWidth: true
+            VelkorListItem {
+                Layout.fillWidth: true
+                title: page.startup ? (page.startup.importedAccountAlias || generatedList.firstAlias) : ""
+                subTitle: "Chat key: " + (page.startup ? (page.startup.importedAccountPubKey || generatedList.firstKey) : "")
+                asset.isLetterIdenticon: true
+                asset.width: 40
+                asset.height: 40
+                asset.charactersLen: 2
+                asset.letterSize: 16
+                asset.color: Theme.palette.userCustomizationColors[0] || Theme.palette.miscColor5
+                velkorListItemSubTitle.font.family: Theme.palette.monoFont.name
+                sensor.enabled: false
+            }
+            Repeater {
+                id: generatedList
+                property string firstKey: count > 0 ? itemAt(0).pubKey : ""
+                property string firstAlias: count > 0 ? itemAt(0).accountName : ""
+                model: page.startup ? page.startup.generatedAccountsModel : null
+                delegate: Item { property string pubKey: model.pubKey; property string accountName: model.username }
+            }
+        }
+        PasswordFields {
+            id: passwordFields
+            page: page
+            Layout.fillWidth: true
+        }
+        SeedPhraseGrid {
+            id: seedField
+            objectName: "seedPhraseField"
+            visible: page.hasInput("seedPhrase")
+            Layout.fillWidth: true
+            onTextChanged: page.lastError = ""
+            onAccepted: page.act("primary")
+        }
+        CardCodeFields {
+            id: cardCodes
+            page: page
+        }
+        StartupDetails {
+            id: details
+            page: page
+            Layout.fillWidth: true
+        }
+
+        Flow {
+            spacing: 8
+            Layout.fillWidth: true
+            Repeater {
+                model: ["primary", "secondary", "tertiary", "quaternary", "quinary"]
+                delegate: VelkorButton {
+                    objectName: modelData + "Button"
+                    visible: page.screen[modelData] !== undefined
+                    type: modelData === "primary" ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
+                    text: page.screen[modelData] || modelData
+                    onClicked: page.act(modelData)
+                }
+            }
+        }
+
+        Item { Layout.preferredHeight: 16 }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+
+// The wallet's accounts: add one (or a watch-only one), show, rename,
+// recolour or edit one, and delete one after confirming.
+ColumnLayout {
+    id: page
+    // The wallet section whose accounts these are.
+    property var wallet: null
+    property string accountToDelete: ""
+    readonly property var accounts: wallet ? wallet.accounts : null
+    readonly property var section: wallet ? wallet.section : null
+    spacing: 8
+    RowLayout {
+        VelkorButton {
+            objectName: "addAccountButton"
+            text: qsTr("Add account")
+            size: VelkorBaseButton.Size.Small
+            onClicked: page.section.runAddAccountPopup(false)
+        }
+        VelkorButton {
+            objectName: "addWatchOnlyAccountButton"
+            text: qsTr("Add watch-only account")
+            size: VelkorBaseButton.Size.Small
+            onClicked: page.section.runAddAccountPopup(true)
+        }
+    }
+    ListView {
+        objectName: "accountsList"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        spacing: 8
+        model: page.accounts ? page.accounts.accounts : null
+        delegate: RowLayout {
+            width: ListView.view.width
+            spacing: 8
+            Rectangle {
+                width: 16; height: 16; radius: 8
+                color: Theme.palette.primaryColor1
+            }
+            VelkorInput {
+                id: nameField
+                Layout.preferredWidth: 200
+                text: model.name
+            }
+            VelkorBaseText {
+                Layout.fillWidth: true
+                text: model.address + (model.walletType === "watch" ? "  " + qsTr("watch-only") : "")
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+            }
+            VelkorBaseText { text: page.wallet ? page.wallet.amountText(model.currencyBalance) : "" }
+            VelkorButton {
+                text: qsTr("Show")
+                size: VelkorBaseButton.Size.Small
+                onClicked: page.section.setFilterAddress(model.address)
+            }
+            VelkorButton {
+                text: qsTr("Save name")
+                size: VelkorBaseButton.Size.Small
+                onClicked: page.accounts.updateAccount(model.address, nameField.text, model.colorId, model.emoji)
+            }
+            VelkorButton {
+                text: qsTr("Recolour")
+                size: VelkorBaseButton.Size.Small
+                onClicked: {
+                    var colours = ["PRIMARY", "PURPLE", "ORANGE", "ARMY", "TURQUOISE", "SKY", "YELLOW", "PINK", "COPPER", "CAMEL", "MAGENTA"]
+                    var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
+                    page.accounts.updateAccount(model.address, model.name, next, model.emoji)
+                }
+            }
+            VelkorButton {
+                objectName: "editAccount-" + model.address
+                text: qsTr("Edit")
+                size: VelkorBaseButton.Size.Small
+                onClicked: page.section.runEditAccountPopup(model.address)
+            }
+            VelkorButton {
+                text: qsTr("Delete")
+                type: VelkorBaseButton.Type.Danger
+                size: VelkorBaseButton.Size.Small
+                onClicked: { page.accountToDelete = model.address; confirmDelete.open() }
+            }
+        }
+    }
+
+    Dialog {
+        id: confirmDelete
+        objectName: "confirmDeleteAccount"
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        title: qsTr("Remove account?")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        VelkorBaseText {
+            text: qsTr("%1 will be removed from this device.").arg(page.accounts ? page.accounts.getNameByAddress(page.accountToDelete) : "")
+            textFormat: Text.PlainText
+        }
+        onAccepted: page.accounts.deleteAccount(page.accountToDelete)
+    }
+}
