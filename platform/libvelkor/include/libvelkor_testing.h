@@ -37,6 +37,11 @@ unsigned long long VelkorTestKeyDerivations(void);
  * switch, leaving the stored fleet as it was. */
 void VelkorTestFailNextCall(const char* method, int code, const char* message);
 
+/* Every call of `method` fails as with VelkorTestFailNextCall (queued
+ * failures of it wait behind) until this is called with a NULL message, as
+ * while the database is closed. */
+void VelkorTestFailEveryCall(const char* method, int code, const char* message);
+
 /* The next JSON-RPC call of `method` answers with this "result" (a JSON text).
  * With a C function name instead (such as "LoginWithConfig"), the next call of
  * that function answers with exactly this text, JSON or not, and does nothing

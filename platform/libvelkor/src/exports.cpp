@@ -437,6 +437,15 @@ VELKOR_EXPORT void VelkorTestFailNextCall(const char* method, int code, const ch
   standin::TestControls::instance().failNext(method, code, message ? message : "");
 }
 
+VELKOR_EXPORT void VelkorTestFailEveryCall(const char* method, int code, const char* message) {
+  if (method == nullptr) return;
+  if (message == nullptr) {
+    standin::TestControls::instance().stopFailing(method);
+  } else {
+    standin::TestControls::instance().failEvery(method, code, message);
+  }
+}
+
 VELKOR_EXPORT void VelkorTestSetNextResult(const char* method, const char* resultJson) {
   if (method == nullptr || resultJson == nullptr) return;
   standin::TestControls::instance().setNextResult(method, resultJson);

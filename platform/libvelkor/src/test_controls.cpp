@@ -45,8 +45,20 @@ void TestControls::failNext(const std::string& method, int code, const std::stri
   failures_[method].push_back({code, message});
 }
 
+void TestControls::failEvery(const std::string& method, int code, const std::string& message) {
+  std::lock_guard lock(mutex_);
+  lastingFailures_[method] = {code, message};
+}
+
+void TestControls::stopFailing(const std::string& method) {
+  std::lock_guard lock(mutex_);
+  lastingFailures_.erase(method);
+}
+
 std::optional<TestControls::Failure> TestControls::takeFailure(const std::string& method) {
   std::lock_guard lock(mutex_);
+  if (const auto lasting = lastingFailures_.find(method); lasting != lastingFailures_.end())
+    return lasting->second;
   auto it = failures_.find(method);
   if (it == failures_.end() || it->second.empty()) return std::nullopt;
   Failure f = it->second.front();
@@ -71,6 +83,7 @@ std::optional<std::string> TestControls::takeResult(const std::string& method) {
 void TestControls::clearQueued() {
   std::lock_guard lock(mutex_);
   failures_.clear();
+  lastingFailures_.clear();
   results_.clear();
   release_ = {};
 }

@@ -33,6 +33,9 @@ class TestControls {
     std::string message;
   };
   void failNext(const std::string& method, int code, const std::string& message);
+  // Every call of `method` fails until `stopFailing`.
+  void failEvery(const std::string& method, int code, const std::string& message);
+  void stopFailing(const std::string& method);
   [[nodiscard]] std::optional<Failure> takeFailure(const std::string& method);
   void setNextResult(const std::string& method, const std::string& resultJson);
   [[nodiscard]] std::optional<std::string> takeResult(const std::string& method);
@@ -51,6 +54,7 @@ class TestControls {
   bool recording_ = false;
   std::deque<nlohmann::ordered_json> log_;
   std::map<std::string, std::vector<Failure>> failures_;
+  std::map<std::string, Failure> lastingFailures_;
   std::map<std::string, std::vector<std::string>> results_;
   Release release_;
 };

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "app/boot/app_controller_fixture.h"
+#include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/core/notifications/notification_args.h"
 #include "app/core/support/event_loop.h"
 #include "app/global/user_profile.h"
 #include "app/modules/main/chat_section/chat_content/module.h"
@@ -29,6 +31,7 @@
 #include "app_service/service/chat/service.h"
 #include "app_service/service/community/community_events.h"
 #include "app_service/service/gif/service.h"
+#include "app_service/service/message/message_events.h"
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
 #include "libvelkor_testing.h"
@@ -258,6 +261,46 @@ TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHol
   EXPECT_EQ(scrolled.count(), 2);
 }
 
+TEST_F(ChatContentModuleTest, AJumpWhileEveryPageFailsBacksOffAndEndsWithThePersonTold) {
+  const std::string chatId = generatedChat(130);
+  const auto all = idsOf(chatId, 130);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& view = module.messagesModule().view();
+  int failedPages = 0;
+  std::vector<std::string> told;
+  core::UniqueUUIDEventEmitter heard(services_->events);
+  heard.on(message::kEventMessagesLoaded, [&](const core::ArgsPtr& payload) {
+    const auto page = core::args_cast<message::MessagesLoadedArgs>(payload);
+    if (page != nullptr && page->chatId == chatId && page->messages.empty()) ++failedPages;
+  });
+  heard.on(core::kDisplayAppNotification, [&](const core::ArgsPtr& payload) {
+    const auto toast = core::args_cast<core::NotificationContentArgs>(payload);
+    if (toast != nullptr) told.push_back(toast->title);
+  });
+
+  // As while the database is closed for a migration.
+  VelkorTestFailEveryCall("zuvoext_chatMessages", -32000, "database is closed");
+  view.jumpToMessage(all[90]);
+  velkor::test::processEventsFor(2000);
+  EXPECT_LE(failedPages, 4);
+  ASSERT_TRUE(waitFor([&] { return !view.getMessageSearchOngoing(); }, 10000));
+  EXPECT_FALSE(view.isLoading());
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(module.messagesModule().controller().loadingMessagesPerPageFactor(), 1);
+  const int failedBeforeRecovery = failedPages;
+  velkor::test::processEventsFor(1000);
+  EXPECT_EQ(failedPages, failedBeforeRecovery);  // nothing more is asked
+
+  // Once pages come again the same jump pages back to the message.
+  VelkorTestFailEveryCall("zuvoext_chatMessages", 0, nullptr);
+  QSignalSpy scrolled(qtObject(view), SIGNAL(scrollToMessage(int)));
+  view.jumpToMessage(all[90]);
+  ASSERT_TRUE(waitFor([&] { return scrolled.count() == 1; }, 15000));
+  EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(scrolled.at(0).at(0).toInt()))->id(),
+            all[90]);
+  EXPECT_EQ(told.size(), 1u);
+}
+
 TEST_F(ChatContentModuleTest, AJumpWinsOverTheNewMessagesMarkerStillOnItsWay) {
   const std::string chatId = generatedChat(60);
   const auto all = idsOf(chatId, 60);
@@ -272,10 +315,15 @@ TEST_F(ChatContentModuleTest, AJumpWinsOverTheNewMessagesMarkerStillOnItsWay) {
   module.onMadeActive();
   view.jumpToMessage(all[2]);
   ASSERT_EQ(scrolled.count(), 1);
-  velkor::test::processEventsFor(1500);
+  // The answer still places the marker, but leaves the list where the
+  // person jumped to.
+  EXPECT_TRUE(view.isLoading());  // the answer is on its way
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  velkor::test::processEventsFor(500);
   EXPECT_EQ(scrolled.count(), 1);
   const int at = scrolled.at(0).at(0).toInt();
   EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(at))->id(), all[2]);
+  EXPECT_NE(view.model().newMessagesMarkerIndex(), -1);
 }
 
 TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {

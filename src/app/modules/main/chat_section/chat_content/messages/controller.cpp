@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/core/notifications/notification_args.h"
 #include "app/global/global_singleton.h"
 #include "app/global/make_section_chat_active_args.h"
 #include "app/global/user_profile.h"
@@ -195,6 +196,17 @@ void MessagesController::loadMoreMessages() {
 bool MessagesController::isHistoryExhausted() {
   const auto cursor = messageService_.initOrGetMessageCursor(chatId_);
   return cursor->isMostRecent() && !cursor->isPending();
+}
+
+bool MessagesController::isPageOnItsWay() {
+  return messageService_.initOrGetMessageCursor(chatId_)->isPending();
+}
+
+void MessagesController::announceSearchFailed() {
+  auto toast = std::make_shared<core::NotificationContentArgs>();
+  toast->title = "The message could not be shown";
+  toast->message = "Older messages could not be loaded. Try again later.";
+  events_.emit(core::kDisplayAppNotification, toast);
 }
 
 void MessagesController::addReaction(const std::string& messageId, std::int64_t emojiId) {

@@ -78,6 +78,9 @@ class MessagesController {
   void loadMoreMessages();
   // Whether the chat's history has no older page left and none is on its way.
   [[nodiscard]] bool isHistoryExhausted();
+  [[nodiscard]] bool isPageOnItsWay();
+  // Tells the person that a message could not be found for want of pages.
+  void announceSearchFailed();
   void addReaction(const std::string& messageId, std::int64_t emojiId);
   void removeReaction(const std::string& messageId, std::int64_t emojiId,
                       const std::string& reactionId);

@@ -46,6 +46,7 @@ void MessagesModule::dispose() noexcept {
   if (disposed_) return;
   disposed_ = true;
   controller_->dispose();
+  if (searchRetry_ != nullptr) searchRetry_->dispose();
   view_->disposeView();
   viewVariant_.dispose();
 }

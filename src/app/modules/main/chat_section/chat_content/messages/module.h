@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/modules/main/chat_section/chat_content/messages/controller.h"
 #include "app/modules/main/chat_section/chat_content/messages/io_interface.h"
+#include "app/modules/main/chat_section/chat_content/messages/retry_timer.h"
 #include "app/modules/main/chat_section/chat_content/messages/view.h"
 #include "app/modules/shared_models/message_item.h"
 
@@ -124,6 +126,11 @@ class MessagesModule final : public MessagesInterface {
   // loaded, asks for the next page when it is not, and gives up once the
   // chat has no older page left.
   void checkIfMessageLoadedAndScrollToItIfItIs();
+  // A search asks again after a page that brought nothing only after a
+  // pause that doubles each time, and gives up, telling the person, after
+  // this many such pages in a row.
+  static constexpr int kMaxEmptySearchPages = 4;
+  static constexpr std::int32_t kFirstSearchRetryMs = 250;
   [[nodiscard]] bool currentUserWalletContainsAddress(const std::string& address);
 
  private:
@@ -150,6 +157,10 @@ class MessagesModule final : public MessagesInterface {
                                  const message::MessageDto& message);
   static bool updateItemsByAlbum(std::vector<shared_models::MessageModelItemPtr>& rows,
                                  const message::MessageDto& message);
+  void startSearch(const std::string& messageId);
+  void onEmptySearchPage();
+  // Ends the search; scrolls to `row` unless it is -1.
+  void endSearch(int row);
 
   ChatContentInterface& delegate_;
   std::shared_ptr<MessagesView> view_;
@@ -158,6 +169,8 @@ class MessagesModule final : public MessagesInterface {
   bool moduleLoaded_ = false;
   bool initialMessagesLoaded_ = false;
   FirstUnseenMessageState firstUnseen_;
+  std::shared_ptr<RetryTimer> searchRetry_;
+  int emptySearchPages_ = 0;
   bool disposed_ = false;
 };
 

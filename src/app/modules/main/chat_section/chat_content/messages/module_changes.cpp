@@ -179,7 +179,7 @@ void MessagesModule::removeNewMessagesMarker() {
 void MessagesModule::onFirstUnseenMessageLoaded(const std::string& messageId) {
   model().setFirstUnseenMessageId(messageId);
   model().resetNewMessagesMarker();
-  if (firstUnseen_.scrollOnArrival) scrollToMessage(messageId);
+  if (firstUnseen_.scrollOnArrival) startSearch(messageId);
   firstUnseen_.initialized = true;
   firstUnseen_.requestPending = false;
   reevaluateViewLoadingState();
@@ -187,8 +187,16 @@ void MessagesModule::onFirstUnseenMessageLoaded(const std::string& messageId) {
 
 void MessagesModule::scrollToMessage(const std::string& messageId) {
   if (messageId.empty() || view_->getMessageSearchOngoing()) return;
-  // The message asked for wins over a new-messages marker still on its way.
+  // The message asked for wins over a new-messages marker still on its way:
+  // scrolling to the marker when its answer comes would take the person
+  // away from the message they chose.
   firstUnseen_.scrollOnArrival = false;
+  startSearch(messageId);
+}
+
+void MessagesModule::startSearch(const std::string& messageId) {
+  if (messageId.empty() || view_->getMessageSearchOngoing()) return;
+  emptySearchPages_ = 0;
   view_->setMessageSearchOngoing(true);
   controller_->setSearchedMessageId(messageId);
   checkIfMessageLoadedAndScrollToItIfItIs();
@@ -199,19 +207,46 @@ void MessagesModule::checkIfMessageLoadedAndScrollToItIfItIs() {
   const std::string searched = controller_->getSearchedMessageId();
   if (searched.empty()) return;
   const int row = model().findIndexForMessageId(searched);
-  const bool found = row != -1;
   // Without an older page the message is nowhere: the search ends rather
   // than leaving the list waiting for good.
-  if (found || controller_->isHistoryExhausted()) {
-    controller_->clearSearchedMessageId();
-    controller_->resetLoadingMessagesPerPageFactor();
-    if (found) view_->emitScrollToMessageSignal(row);
-    view_->setMessageSearchOngoing(false);
-    reevaluateViewLoadingState();
+  if (row != -1 || controller_->isHistoryExhausted()) {
+    endSearch(row);
     return;
   }
   controller_->increaseLoadingMessagesPerPageFactor();
   controller_->loadMoreMessages();
+}
+
+void MessagesModule::onEmptySearchPage() {
+  if (controller_->getSearchedMessageId().empty()) return;
+  if (searchRetry_ != nullptr && searchRetry_->isPending()) return;
+  // The page on its way carries the search on.
+  if (controller_->isPageOnItsWay()) return;
+  if (controller_->isHistoryExhausted()) {
+    checkIfMessageLoadedAndScrollToItIfItIs();
+    return;
+  }
+  // A page that failed (the database closed, say) would fail again at
+  // once: pause before asking, and stop when it keeps failing.
+  if (++emptySearchPages_ >= kMaxEmptySearchPages) {
+    endSearch(-1);
+    controller_->announceSearchFailed();
+    return;
+  }
+  // Made on first need: most chats never search.
+  if (searchRetry_ == nullptr)
+    searchRetry_ = RetryTimer::create([this] { checkIfMessageLoadedAndScrollToItIfItIs(); });
+  searchRetry_->start(kFirstSearchRetryMs << (emptySearchPages_ - 1));
+}
+
+void MessagesModule::endSearch(int row) {
+  if (searchRetry_ != nullptr) searchRetry_->stop();
+  emptySearchPages_ = 0;
+  controller_->clearSearchedMessageId();
+  controller_->resetLoadingMessagesPerPageFactor();
+  if (row != -1) view_->emitScrollToMessageSignal(row);
+  view_->setMessageSearchOngoing(false);
+  reevaluateViewLoadingState();
 }
 
 }  // namespace velkor::chat_section

@@ -125,8 +125,14 @@ void MessagesModule::newMessagesLoaded(const std::vector<message::MessageDto>& m
     model().insertItemsBasedOnClock(rows);
     model().resetNewMessagesMarker();
   }
-  // Also an empty page: it may be the answer a search was waiting for.
-  checkIfMessageLoadedAndScrollToItIfItIs();
+  if (messages.empty()) {
+    // It may be the answer a search was waiting for, failed or the last.
+    onEmptySearchPage();
+  } else {
+    emptySearchPages_ = 0;
+    if (searchRetry_ != nullptr) searchRetry_->stop();
+    checkIfMessageLoadedAndScrollToItIfItIs();
+  }
   initialMessagesLoaded_ = true;
   reevaluateViewLoadingState();
 }
