@@ -442,6 +442,30 @@ TEST_F(ChatSectionModuleTest, BadgesRiseAndClearOnReading) {
   EXPECT_EQ(main_.badges[pubKey_], std::make_pair(false, std::int64_t{0}));
 }
 
+TEST_F(ChatSectionModuleTest, AChatStartedBySomeoneElseCountsInTheSectionBadgeLikeAnyOther) {
+  ChatSectionModule& personal = section(pubKey_);
+  activate(pubKey_);
+  const std::string stranger = peerKey("stranger");
+  const std::string friendKey = peerKey("friend");
+  auto mentioned = [&](const std::string& key) {
+    chat::ChatDto chat = oneToOne(key, 1);
+    chat.unviewedMentionsCount = 1;
+    return chat;
+  };
+
+  // A new peer's first message starts the chat: its row comes with the counts.
+  emitChatUpdate({mentioned(stranger)});
+  ASSERT_NE(personal.chatsModel().getItemById(stranger), nullptr);
+  EXPECT_EQ(personal.chatsModel().getItemById(stranger)->notificationsCount(), 1);
+  EXPECT_EQ(main_.badges[pubKey_], std::make_pair(true, std::int64_t{1}));
+
+  // The same message into a chat the person started.
+  personal.createOneToOneChat("", friendKey, "");
+  ASSERT_NE(personal.chatsModel().getItemById(friendKey), nullptr);
+  emitChatUpdate({mentioned(friendKey)});
+  EXPECT_EQ(main_.badges[pubKey_], std::make_pair(true, std::int64_t{2}));
+}
+
 TEST_F(ChatSectionModuleTest, CategoryEventsOnACommunityChannelGroup) {
   chat::ChannelGroupDto community;
   community.id = "0xc0ffee";

@@ -194,8 +194,13 @@ ChatSectionItemPtr ChatSectionModule::addOrUpdateChat(const chat::ChatDto& chat,
     }
     return nullptr;
   }
-  return addNewChat(chat, channelGroup, belongsToCommunity, events.eventsEmitter(), services,
-                    setChatAsActive, insertIntoModel);
+  ChatSectionItemPtr row =
+      addNewChat(chat, channelGroup, belongsToCommunity, events.eventsEmitter(), services,
+                 setChatAsActive, insertIntoModel);
+  // A chat that comes with its first message (a new peer's, say) counts in
+  // the section's badge as one whose row was there already.
+  if (insertIntoModel) updateParentBadgeNotifications();
+  return row;
 }
 
 ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
