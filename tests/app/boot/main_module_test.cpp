@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <libvelkor.h>
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QObject>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "app/modules/main/module.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/chat/chat_events.h"
+#include "app_service/service/chat/service.h"
 #include "app_service/service/community/service.h"
 #include "app_service/service/community_tokens/community_tokens_events.h"
 #include "app_service/service/contacts/dto/contacts_args.h"
@@ -268,6 +271,67 @@ TEST_F(MainModuleTest, SectionsAreBuiltOnTheLaterOfTheTwoEvents) {
   }
 }
 
+TEST_F(MainModuleTest, TheChatSearchListsEveryRowOfTheSectionsChatLists) {
+  logIn();
+  ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
+  const auto chatOf = [](std::string id, std::string name, chat::ChatType type) {
+    chat::ChatDto chat;
+    chat.id = std::move(id);
+    chat.name = std::move(name);
+    chat.chatType = type;
+    chat.color = "#4360df";
+    chat.active = true;
+    return chat;
+  };
+  char* answer = VelkorTestPeerAct(R"({"peer":"searched","act":"key"})");
+  const std::string peer = nlohmann::json::parse(answer).value("peer", "");
+  Free(answer);
+  chat::ChannelGroupDto personal = personalGroup();
+  personal.chats = {chatOf(peer, "", chat::ChatType::OneToOne),
+                    chatOf("g1", "Friends", chat::ChatType::PrivateGroupChat)};
+  personal.chats[1].members = {{pubKey_, true, main_module::MemberRole::Owner}};
+  chat::ChannelGroupDto community = communityGroup("0xc1");
+  community.categories = {{"cat1", "Talk", 0}};
+  chat::ChatDto channel = chatOf("0xc1-general", "general", chat::ChatType::CommunityChat);
+  channel.communityId = "0xc1";
+  channel.categoryId = "cat1";
+  community.chats = {channel};
+  services_->chatService.updateOrAddChannelGroup(personal, false);
+  services_->chatService.updateOrAddChannelGroup(community, true);
+
+  auto module = freshModule("");
+  module->load();
+  emitCommunityDataLoaded();
+  emitChannelGroups({personal, community});
+  module->setActiveSectionById("0xc1");  // a section's list is built when it is first shown
+  auto* view = reinterpret_cast<QObject*>(module->view().vptr());
+  auto* search = view->property("chatSearchModel").value<QAbstractItemModel*>();
+  ASSERT_NE(search, nullptr);
+  QAbstractItemModelTester tester(search, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(search->rowCount(), 0);  // as fresh as the last rebuild
+  QMetaObject::invokeMethod(view, "rebuildChatSearchModel");
+
+  const auto roles = search->roleNames();
+  const auto role = [&](const char* name) { return roles.key(name); };
+  std::vector<std::string> rows;
+  for (int i = 0; i < search->rowCount(); ++i) {
+    const QModelIndex at = search->index(i, 0);
+    std::string line;
+    for (const char* name : {"chatId", "name", "color", "sectionId", "sectionName"})
+      line += at.data(role(name)).toString().toStdString() + "|";
+    line += at.data(role("colorHash")).toString().startsWith("[{") ? "hash" : "no hash";
+    rows.push_back(line);
+  }
+  const std::string peerName = module->chatSectionModule(pubKey_)->chatsModel().items()[0]->name();
+  EXPECT_FALSE(peerName.empty());
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      peer + "|" + peerName + "|#4360df|" + pubKey_ + "|Messages|hash",
+                      "g1|Friends|#4360df|" + pubKey_ + "|Messages|no hash",
+                      "cat1|Talk||0xc1|Community 0xc1|no hash",
+                      "0xc1-general|general|#4360df|0xc1|Community 0xc1|no hash"}));
+  module->dispose();
+}
+
 TEST_F(MainModuleTest, FailedChatsLeaveThePlaceholderAndStillComplete) {
   logIn();
   ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
@@ -467,6 +531,28 @@ TEST_F(MainModuleTest, DeepLinksOpenTheProfileAndAskBeforeShowingACommunity) {
   module->onVelkorUrlRequested(core::VelkorUrlAction::OpenCommunityChannel, "",
                                unknown + "-general", "", "");
   EXPECT_EQ(module->velkorUrlCommunityToSpectate(), unknown);
+  module->dispose();
+}
+
+TEST_F(MainModuleTest, ALookupIsAnsweredUnderTheUuidItWasAskedWith) {
+  logIn();
+  ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
+  auto module = freshModule("");
+  module->load();
+  for (const std::string uuid : {"", "u-2", ""}) module->view().resolveENS(pubKey_, uuid);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return signals_->lines.size() == 3; }));
+  std::vector<std::string> sorted = signals_->lines;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted,
+            (std::vector<std::string>{"resolved " + pubKey_ + " ", "resolved " + pubKey_ + " ",
+                                      "resolved " + pubKey_ + " u-2"}));
+  // Each lookup is answered once; an answer nobody here asked for is not the shell's.
+  signals_->lines.clear();
+  auto again = std::make_shared<contacts::ResolvedContactArgs>();
+  again->pubkey = pubKey_;
+  foundation_->events().emit(contacts::kEventEnsResolved, again);
+  velkor::test::processEventsFor(50);
+  EXPECT_TRUE(signals_->lines.empty());
   module->dispose();
 }
 

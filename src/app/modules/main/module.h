@@ -323,8 +323,10 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   bool loaded_ = false;
   bool disposed_ = false;
   std::string velkorUrlCommunityToSpectate_;
-  // Lookups this module started, by uuid; answers to others are not ours.
-  std::set<std::string> pendingLookups_;
+  // Lookups this module started, as (uuid, reason), which the answer
+  // carries back; answers to others are not ours. QML may ask several with
+  // the same uuid, the empty one too.
+  std::multiset<std::pair<std::string, std::string>> pendingLookups_;
   std::int64_t lastToastId_ = 0;
 };
 

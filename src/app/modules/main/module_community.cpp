@@ -6,7 +6,11 @@
 #include "app/global/global_events.h"
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_sensitive_settings.h"
+#include "app/modules/main/chat_search_item.h"
+#include "app/modules/main/chat_section/item.h"
+#include "app/modules/main/chat_section/model.h"
 #include "app/modules/main/module.h"
+#include "app/modules/shared_models/color_hash_model.h"
 #include "app_service/common/types/online_duduve.h"
 #include "app_service/service/community/service.h"
 #include "app_service/service/contacts/service.h"
@@ -254,8 +258,16 @@ void Module::switchTo(const std::string& sectionId, const std::string& chatId) {
 }
 
 void Module::rebuildChatSearchModel() {
-  // The chat sections keep no chat lists yet: nothing to search.
-  view_->chatSearchModel().setItems({});
+  std::vector<ChatSearchItemPtr> items;
+  for (const auto& [sectionId, module] : channelGroupModules_) {
+    const std::string sectionName = view_->model().getItemById(sectionId).name();
+    for (const auto& row : module->chatsModel().items()) {
+      items.push_back(std::make_shared<const ChatSearchItem>(
+          row->id(), row->name(), row->color(), row->colorId(), row->icon(),
+          row->colorHash()->toJson(), sectionId, sectionName));
+    }
+  }
+  view_->chatSearchModel().setItems(std::move(items));
 }
 
 qml::QVariant Module::getAppSearchModule() { return appSearchModule_->getModuleAsVariant(); }

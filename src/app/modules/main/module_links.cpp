@@ -1,7 +1,5 @@
 // Deep links, ENS names and the shared smart-card popup.
 #include <algorithm>
-#include <boost/uuid/random_generator.hpp>
-#include <boost/uuid/uuid_io.hpp>
 #include <cctype>
 #include <iostream>
 
@@ -95,17 +93,17 @@ void Module::resolveENS(const std::string& ensName, const std::string& uuid,
     std::cout << "error: cannot do a lookup for empty ens name" << std::endl;
     return;
   }
-  const std::string lookup =
-      uuid.empty() ? boost::uuids::to_string(boost::uuids::random_generator()()) : uuid;
-  pendingLookups_.insert(lookup);
-  controller_->resolveENS(ensName, lookup, reason);
+  pendingLookups_.emplace(uuid, reason);
+  controller_->resolveENS(ensName, uuid, reason);
 }
 
 void Module::resolvedENS(const std::string& publicKey, const std::string& address,
                          const std::string& uuid, const std::string& reason) {
   // Only answers to lookups started here: the contacts service also answers
   // lookups of other screens on the same event.
-  if (pendingLookups_.erase(uuid) == 0) return;
+  const auto pending = pendingLookups_.find({uuid, reason});
+  if (pending == pendingLookups_.end()) return;
+  pendingLookups_.erase(pending);
   if (!reason.empty() && publicKey.empty()) {
     displayEphemeralNotification("Unexisting contact", "Wrong public key or ens name", "", false, 0,
                                  "", core::NotificationDetails{});
