@@ -109,8 +109,12 @@ TEST_F(SyncPageTest, UsingHistoryNodesIsAnnouncedOnlyWhenStored) {
 }
 
 TEST_F(SyncPageTest, NoReportReachesThePageAfterItsDisposal) {
+  const std::string address = model().items().front().nodeAddress();
+  announceActive(address);
+  ASSERT_EQ(view().getActiveMailserver(), address);  // heard while the page lives
   page().dispose();
   announceActive("/dns4/late/tcp/1/p2p/x");
+  EXPECT_EQ(view().getActiveMailserver(), address);
 }
 
 }  // namespace

@@ -99,9 +99,14 @@ TEST_F(OSNotificationTest, NotificationsClosedByTheServerAreForgotten) {
 TEST_F(OSNotificationTest, ClickAfterTheObjectIsGoneReachesNobody) {
   const uint id = show(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("i"));
   notification.reset();
+  // Another notifier on the same server did not show it and must not report it.
+  OSNotification other(server.endpoint());
+  QSignalSpy clicked(&other, &OSNotification::notificationClicked);
   server.click(id);
   settle();
-  SUCCEED();
+  EXPECT_EQ(clicked.count(), 0);
+  // Nobody handled the click, so nobody took the notification off the server.
+  EXPECT_FALSE(server.adaptor().closed.contains(id));
 }
 
 TEST_F(OSNotificationTest, WithoutAServerNotificationsAreDropped) {

@@ -114,13 +114,20 @@ TEST_F(SoundManagerTest, SameSoundReusesItsMediaAndAnotherReplacesIt) {
   EXPECT_GT(mediaChanges, afterFirst);
 }
 
-TEST_F(SoundManagerTest, UnplayableSoundsFailQuietly) {
-  qb_soundmanager_play_sound("file:///nonexistent/velkor/none.wav");
-  qb_soundmanager_play_sound(nullptr);
-  qb_soundmanager_play_sound("not a url at all %%");
-  settle(300);
+TEST_F(SoundManagerTest, UnplayableSoundsFailQuietlyAndTheNextSoundStillPlays) {
+  for (const char* url : {"file:///nonexistent/velkor/none.wav", static_cast<const char*>(nullptr),
+                          "not a url at all %%"}) {
+    qb_soundmanager_play_sound(url);
+    settle(300);
+    EXPECT_NE(sound.player().state(), QMediaPlayer::PlayingState) << (url ? url : "(null)");
+  }
   qb_soundmanager_stop_player();
-  SUCCEED();
+  const QUrl good = QUrl::fromLocalFile(writeWav(dir, "good.wav", 4000));
+  qb_soundmanager_play_sound(good.toString().toUtf8().constData());
+  EXPECT_EQ(sound.player().media().request().url(), good);
+  if (canPlay()) {
+    EXPECT_TRUE(waitUntil([&] { return sound.player().state() == QMediaPlayer::PlayingState; }));
+  }
 }
 
 }  // namespace
