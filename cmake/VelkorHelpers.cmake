@@ -9,6 +9,26 @@ function(velkor_glob_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# velkor_bip39_words(<out-var>)
+# The BIP-39 English word list, the one list behind the key code of the
+# stand-ins, the smart-card service and the seed screens. Word lookups search
+# it by halves: it must hold its 2048 words in byte order.
+function(velkor_bip39_words out)
+  set(list_file ${PROJECT_SOURCE_DIR}/platform/keys/data/bip39-english.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+  file(STRINGS ${list_file} words)
+  list(LENGTH words count)
+  if(NOT count EQUAL 2048)
+    message(FATAL_ERROR "bip39-english.txt must hold 2048 words, has ${count}")
+  endif()
+  set(sorted ${words})
+  list(SORT sorted)
+  if(NOT sorted STREQUAL words)
+    message(FATAL_ERROR "bip39-english.txt must list its words in byte order")
+  endif()
+  set(${out} ${words} PARENT_SCOPE)
+endfunction()
+
 # velkor_precompile(<target> [<header>...])
 # Precompiles the standard, JSON and big-number headers (and the extra ones
 # given) for the target's sources, all C++.
