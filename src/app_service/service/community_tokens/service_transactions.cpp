@@ -9,10 +9,10 @@
 #include "app_service/common/utils.h"
 #include "app_service/service/community_tokens/dto/community_token_json.h"
 #include "app_service/service/community_tokens/service.h"
-#include "app_service/service/ens/utils.h"
 #include "app_service/service/transaction/dto/pending_transaction_type.h"
 #include "app_service/service/transaction/dto/transaction_mined_args.h"
 #include "app_service/service/transaction/service.h"
+#include "app_service/service/transaction/transaction_builder.h"
 #include "backend/community_tokens/community_tokens.h"
 #include "codecs/conversion.h"
 #include "logging/logger.h"
@@ -66,7 +66,7 @@ eth::TransactionDataDto CommunityTokensService::buildTransactionDataDto(
     return eth::TransactionDataDto{};
   }
   const auto& f = fees->second;
-  return ens::EnsUtils::buildTransaction(
+  return transaction::buildTransaction(
       common::parseAddress(addressFrom), 0, std::to_string(gas->second),
       f.eip1559Enabled ? "" : gweiText(f.gasPrice), f.eip1559Enabled,
       f.eip1559Enabled ? gweiText(f.maxPriorityFeePerGas) : "",

@@ -9,6 +9,7 @@
 #include "app_service/service/network/service.h"
 #include "app_service/service/token/service.h"
 #include "app_service/service/transaction/service.h"
+#include "app_service/service/transaction/transaction_builder.h"
 #include "app_service/service/wallet_account/service.h"
 #include "backend/ens/ens.h"
 #include "backend/wallet/wallet.h"
@@ -59,7 +60,8 @@ std::string failure(const std::exception& e) {
 }
 
 Json estimateData(const std::string& address) {
-  return eth::toJson(EnsUtils::buildTransaction(senderAddress(address), 0, "", "", false, "", ""));
+  return eth::toJson(
+      transaction::buildTransaction(senderAddress(address), 0, "", "", false, "", ""));
 }
 
 }  // namespace
@@ -132,8 +134,9 @@ std::string EnsService::registerEns(std::int64_t chainId, const std::string& use
                                     const std::string& maxFeePerGas, const std::string& password,
                                     bool eip1559Enabled) {
   try {
-    const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
-                                               eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
+    const auto tx =
+        transaction::buildTransaction(senderAddress(address), 0, gas, gasPrice, eip1559Enabled,
+                                      maxPriorityFeePerGas, maxFeePerGas);
     // The token is the watched recipient: without it nothing is sent.
     const auto token = getVelkorToken();
     if (!token) throw std::runtime_error("the maker's token is not known on the ENS chain");
@@ -158,8 +161,9 @@ std::string EnsService::release(std::int64_t chainId, const std::string& usernam
                                 const std::string& maxFeePerGas, const std::string& password,
                                 bool eip1559Enabled) {
   try {
-    const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
-                                               eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
+    const auto tx =
+        transaction::buildTransaction(senderAddress(address), 0, gas, gasPrice, eip1559Enabled,
+                                      maxPriorityFeePerGas, maxFeePerGas);
     const std::string hash = hashResult(backend::ens::release(chainId, eth::toJson(tx), password,
                                                               EnsUtils::removeDomain(username)));
     const std::string registrar = getEnsRegisteredAddress();
@@ -181,8 +185,9 @@ std::string EnsService::setPubKey(std::int64_t chainId, const std::string& usern
                                   const std::string& maxFeePerGas, const std::string& password,
                                   bool eip1559Enabled) {
   try {
-    const auto tx = EnsUtils::buildTransaction(senderAddress(address), 0, gas, gasPrice,
-                                               eip1559Enabled, maxPriorityFeePerGas, maxFeePerGas);
+    const auto tx =
+        transaction::buildTransaction(senderAddress(address), 0, gas, gasPrice, eip1559Enabled,
+                                      maxPriorityFeePerGas, maxFeePerGas);
     const std::string name = EnsUtils::addDomain(username);
     // The resolver is the watched recipient: without it nothing is sent.
     const std::string resolver = hashResult(backend::ens::resolver(chainId, name));

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app_service/service/eth/transaction_data_dto.h"
 #include "codecs/uint256.h"
 #include "codecs/wallet/address.h"
 
@@ -32,19 +31,6 @@ struct EnsUtils {
   [[nodiscard]] static std::int64_t getExpirationTime(std::int64_t chainId,
                                                       const std::string& username);
 
-  // A transaction from a fee suggestion's texts: gas as a decimal number,
-  // fees as decimal gwei, each converted exactly; a blank text leaves its
-  // field out. Throws on a text that is no number and on a gas price beyond
-  // 64 bits.
-  [[nodiscard]] static eth::TransactionDataDto buildTransaction(
-      const codecs::Address& source, const codecs::UInt256& value, const std::string& gas,
-      const std::string& gasPrice, bool isEIP1559Enabled, const std::string& maxPriorityFeePerGas,
-      const std::string& maxFeePerGas, const std::string& data = "");
-  // A call of the contract with value 0; the caller sets the call data.
-  [[nodiscard]] static eth::TransactionDataDto buildTokenTransaction(
-      const codecs::Address& source, const codecs::Address& contractAddress, const std::string& gas,
-      const std::string& gasPrice, bool isEIP1559Enabled, const std::string& maxPriorityFeePerGas,
-      const std::string& maxFeePerGas);
   // A hexadecimal base-unit amount as exact decimal token units: "1.5" of an
   // 18-decimal token reads "1.500000000000000000", a whole amount has no
   // fraction. Throws std::invalid_argument on a character that is not hex.

@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
-#include "app_service/service/ens/utils.h"
 #include "app_service/service/eth/contract_methods.h"
 #include "app_service/service/eth/number_text.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/token/service.h"
 #include "app_service/service/transaction/async_tasks/transaction_task_args.h"
 #include "app_service/service/transaction/service.h"
+#include "app_service/service/transaction/transaction_builder.h"
 #include "backend/chain/chain.h"
 #include "backend/transactions/transactions.h"
 #include "backend/wallet/wallet.h"
@@ -193,7 +193,7 @@ codecs::TransactionBridgeDto TransactionService::createApprovalPath(const Transa
   const eth::ApproveCall call{strictAddress(route.approvalContractAddress),
                               route.approvalAmountRequired};
   const LegFees fees = legFees(route);
-  eth::TransactionDataDto tx = ens::EnsUtils::buildTokenTransaction(
+  eth::TransactionDataDto tx = transaction::buildTokenTransaction(
       strictAddress(from), target, fees.gas, gasPrice, fees.eip1559, fees.maxPriorityFeePerGas,
       fees.maxFeePerGas);
   tx.data = eth::encodeAbi(methods.at("approve"), call);
@@ -248,9 +248,9 @@ void TransactionService::transferEth(const std::string& fromAddr, const std::str
     for (const auto& route : routes) {
       // A coin needs no allowance: no approval goes out on this road.
       const LegFees fees = legFees(*route);
-      eth::TransactionDataDto tx = ens::EnsUtils::buildTransaction(
-          source, route->amountIn, fees.gas, fees.gasPrice, fees.eip1559, fees.maxPriorityFeePerGas,
-          fees.maxFeePerGas);
+      eth::TransactionDataDto tx =
+          transaction::buildTransaction(source, route->amountIn, fees.gas, fees.gasPrice,
+                                        fees.eip1559, fees.maxPriorityFeePerGas, fees.maxFeePerGas);
       tx.to = recipient;
       bridges.push_back(createPath(*route, tx, tokenSymbol, toAddr));
     }
@@ -290,7 +290,7 @@ void TransactionService::transferToken(
       if (route->approvalRequired) {
         bridges.push_back(createApprovalPath(*route, fromAddr, token->address, fees.gasPrice));
       }
-      eth::TransactionDataDto tx = ens::EnsUtils::buildTokenTransaction(
+      eth::TransactionDataDto tx = transaction::buildTokenTransaction(
           source, token->address, fees.gas, fees.gasPrice, fees.eip1559, fees.maxPriorityFeePerGas,
           fees.maxFeePerGas);
       tx.data =

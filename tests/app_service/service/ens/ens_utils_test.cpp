@@ -45,18 +45,6 @@ TEST(EnsUtils, Hex2TokenIsExact) {
   EXPECT_THROW((void)EnsUtils::hex2Token("0x1g", 18), std::invalid_argument);
 }
 
-TEST(EnsUtils, BuildTransactionConvertsFeesExactly) {
-  const auto from = common::parseAddress("0x1111111111111111111111111111111111111111");
-  EXPECT_EQ(eth::toJson(EnsUtils::buildTransaction(from, 0, "21000", "20", false, "2", "3")).dump(),
-            R"({"from":"0x1111111111111111111111111111111111111111","type":"0x00",)"
-            R"("gas":"0x5208","gasPrice":"0x4A817C800","value":"0x0","data":"","input":""})");
-  EXPECT_EQ(eth::toJson(EnsUtils::buildTransaction(from, 0, "", "", true, " ", "1.5")).dump(),
-            R"({"from":"0x1111111111111111111111111111111111111111","type":"0x02",)"
-            R"("maxFeePerGas":"0x59682f00","value":"0x0","data":"","input":""})");
-  EXPECT_ANY_THROW((void)EnsUtils::buildTransaction(from, 0, "", "1e30", false, "", ""));
-  EXPECT_ANY_THROW((void)EnsUtils::buildTransaction(from, 0, "x", "", false, "", ""));
-}
-
 TEST(EnsUsernameDto, ChainAndExactNameMakeTheIdentity) {
   const EnsUsernameDto one{1, "alice.velkor.eth"};
   EXPECT_EQ(one, (EnsUsernameDto{1, "alice.velkor.eth"}));

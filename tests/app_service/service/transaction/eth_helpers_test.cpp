@@ -11,6 +11,7 @@
 #include "app_service/service/eth/contract_methods.h"
 #include "app_service/service/eth/transaction_data_dto.h"
 #include "app_service/service/eth/utils.h"
+#include "app_service/service/transaction/transaction_builder.h"
 #include "codecs/conversion.h"
 
 namespace velkor::eth {
@@ -40,20 +41,21 @@ TEST(TransactionData, TheBackendDialect) {
     const char* expected;
   };
   const std::vector<Case> cases{
-      {"Legacy", EnsUtils::buildTransaction(kFrom, 0, "21000", "20", false, "", ""),
+      {"Legacy", transaction::buildTransaction(kFrom, 0, "21000", "20", false, "", ""),
        R"({"from":"0x00000000000000000000000000000000000000a1","type":"0x00","gas":"0x5208",)"
        R"("gasPrice":"0x4A817C800","value":"0x0","data":"","input":""})"},
-      {"Eip1559", EnsUtils::buildTransaction(kFrom, 1, "21000.6", "", true, "2", "1.5", "0x"),
+      {"Eip1559", transaction::buildTransaction(kFrom, 1, "21000.6", "", true, "2", "1.5", "0x"),
        R"({"from":"0x00000000000000000000000000000000000000a1","type":"0x02","gas":"0x5209",)"
        R"("maxFeePerGas":"0x59682f00","maxPriorityFeePerGas":"0x77359400","value":"0x1",)"
        R"("data":"0x","input":""})"},
-      {"PriorityOnly", EnsUtils::buildTransaction(kFrom, 0, "", "", true, "2", " "),
+      {"PriorityOnly", transaction::buildTransaction(kFrom, 0, "", "", true, "2", " "),
        R"({"from":"0x00000000000000000000000000000000000000a1","type":"0x02",)"
        R"("maxPriorityFeePerGas":"0x77359400","value":"0x0","data":"","input":""})"},
-      {"NoFees", EnsUtils::buildTransaction(kFrom, 0, "", "", true, "", ""),
+      {"NoFees", transaction::buildTransaction(kFrom, 0, "", "", true, "", ""),
        R"({"from":"0x00000000000000000000000000000000000000a1","type":"0x02","value":"0x0",)"
        R"("data":"","input":""})"},
-      {"Token", EnsUtils::buildTokenTransaction(kFrom, kTo, "90000", "1.000000001", false, "", ""),
+      {"Token",
+       transaction::buildTokenTransaction(kFrom, kTo, "90000", "1.000000001", false, "", ""),
        R"({"from":"0x00000000000000000000000000000000000000a1","type":"0x00",)"
        R"("to":"0x00000000000000000000000000000000000000b2","gas":"0x15F90",)"
        R"("gasPrice":"0x3B9ACA01","value":"0x0","data":"","input":""})"},
@@ -79,16 +81,16 @@ TEST(TransactionData, TheBackendDialect) {
 }
 
 TEST(TransactionData, FeesThatDoNotReadOrFitFail) {
-  EXPECT_THROW((void)EnsUtils::buildTransaction(kFrom, 0, "abc", "", false, "", ""),
+  EXPECT_THROW((void)transaction::buildTransaction(kFrom, 0, "abc", "", false, "", ""),
                std::invalid_argument);
-  EXPECT_THROW((void)EnsUtils::buildTransaction(kFrom, 0, "1", "1,5", false, "", ""),
+  EXPECT_THROW((void)transaction::buildTransaction(kFrom, 0, "1", "1,5", false, "", ""),
                std::invalid_argument);
   // 2^63 wei and more is no gas price; it is refused rather than cut.
   EXPECT_THROW(
-      (void)EnsUtils::buildTransaction(kFrom, 0, "1", "9223372036.854775808", false, "", ""),
+      (void)transaction::buildTransaction(kFrom, 0, "1", "9223372036.854775808", false, "", ""),
       std::out_of_range);
   EXPECT_EQ(
-      *EnsUtils::buildTransaction(kFrom, 0, "1", "9223372036.854775807", false, "", "").gasPrice,
+      *transaction::buildTransaction(kFrom, 0, "1", "9223372036.854775807", false, "", "").gasPrice,
       9223372036854775807LL);
 }
 
