@@ -24,6 +24,7 @@
 #include "app_service/service/community/service.h"
 #include "app_service/service/community_tokens/community_tokens_events.h"
 #include "app_service/service/contacts/dto/contacts_args.h"
+#include "app_service/service/contacts/service.h"
 #include "libvelkor_testing.h"
 
 namespace velkor::boot::test {
@@ -554,6 +555,18 @@ TEST_F(MainModuleTest, ALookupIsAnsweredUnderTheUuidItWasAskedWith) {
   velkor::test::processEventsFor(50);
   EXPECT_TRUE(signals_->lines.empty());
   module->dispose();
+}
+
+TEST_F(MainModuleTest, TheControllerAnswersForContactsThroughTheContactsService) {
+  logIn();
+  const main_module::Controller& controller = appModule().controller();
+  auto& contacts = services_->contactsService;
+  EXPECT_EQ(controller.getContact(pubKey_).id, contacts.getContactById(pubKey_).id);
+  EXPECT_EQ(controller.getContactNameAndImage(pubKey_), contacts.getContactNameAndImage(pubKey_));
+  EXPECT_FALSE(std::get<0>(controller.getContactNameAndImage(pubKey_)).empty());
+  // The contact JSON for QML reads the record through it.
+  const auto json = nlohmann::json::parse(appModule().getContactDetailsAsJson(pubKey_, false));
+  EXPECT_EQ(json.value("publicKey", ""), pubKey_);
 }
 
 TEST_F(MainModuleTest, EveryAuthenticationRequesterGetsItsOwnAnswer) {

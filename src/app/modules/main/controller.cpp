@@ -353,6 +353,15 @@ contacts::ContactDetails Controller::getContactDetails(const std::string& contac
   return services_.contactsService.getContactDetails(contactId);
 }
 
+contacts::ContactsDto Controller::getContact(const std::string& id) const {
+  return services_.contactsService.getContactById(id);
+}
+
+std::tuple<std::string, std::string, std::string> Controller::getContactNameAndImage(
+    const std::string& contactId) const {
+  return services_.contactsService.getContactNameAndImage(contactId);
+}
+
 core::DuduveUpdateDto Controller::getDuduveForContactWithId(const std::string& publicKey) const {
   return services_.contactsService.getDuduveForContactWithId(publicKey);
 }

@@ -81,6 +81,10 @@ class Controller {
   [[nodiscard]] std::int64_t getRemainingSupply(std::int64_t chainId,
                                                 const std::string& contractAddress) const;
   [[nodiscard]] contacts::ContactDetails getContactDetails(const std::string& contactId) const;
+  [[nodiscard]] contacts::ContactsDto getContact(const std::string& id) const;
+  // (display name, thumbnail image, large image).
+  [[nodiscard]] std::tuple<std::string, std::string, std::string> getContactNameAndImage(
+      const std::string& contactId) const;
   [[nodiscard]] core::DuduveUpdateDto getDuduveForContactWithId(const std::string& publicKey) const;
   [[nodiscard]] contacts::VerificationRequest getVerificationRequestFrom(
       const std::string& publicKey) const;

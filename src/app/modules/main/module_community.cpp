@@ -88,7 +88,7 @@ void Module::onCommunityMuted(const std::string& communityId, bool muted) {
 void Module::newCommunityMembershipRequestReceived(
     const CommunityMembershipRequestDto& membershipRequest) {
   const auto [displayName, thumbnail, large] =
-      services_.contactsService.getContactNameAndImage(membershipRequest.publicKey);
+      controller_->getContactNameAndImage(membershipRequest.publicKey);
   const CommunityDto community = controller_->getCommunityById(membershipRequest.communityId);
   GlobalSingleton::globalEvents().newCommunityMembershipRequestNotification(
       "New membership request", displayName + " asks to join " + community.name, community.id);
@@ -182,7 +182,7 @@ void Module::contactsDuduveUpdated(const std::vector<core::DuduveUpdateDto>& dud
 
 std::string Module::getContactDetailsAsJson(const std::string& publicKey,
                                             bool getVerificationRequest) {
-  const contacts::ContactsDto contact = services_.contactsService.getContactById(publicKey);
+  const contacts::ContactsDto contact = controller_->getContact(publicKey);
   const std::int64_t incoming =
       getVerificationRequest
           ? static_cast<std::int64_t>(getVerificationRequestFrom(publicKey).duduve)
@@ -216,7 +216,7 @@ std::string Module::getContactDetailsAsJson(const std::string& publicKey,
 }
 
 bool Module::isEnsVerified(const std::string& publicKey) {
-  return services_.contactsService.getContactById(publicKey).ensVerified;
+  return controller_->getContact(publicKey).ensVerified;
 }
 
 contacts::VerificationRequest Module::getVerificationRequestFrom(const std::string& publicKey) {

@@ -83,15 +83,6 @@ class CommunitiesInterface {
     unimplemented();
   }
   virtual void importCommunity(const std::string& /*communityKey*/) { unimplemented(); }
-  // Declared for the section modules; the portal leaves them to the base.
-  virtual void myRequestAdded() { unimplemented(); }
-  virtual void communityLeft(const std::string& /*communityId*/) { unimplemented(); }
-  virtual void communityChannelReordered() { unimplemented(); }
-  virtual void communityChannelDeleted() { unimplemented(); }
-  virtual void communityCategoryCreated() { unimplemented(); }
-  virtual void communityCategoryEdited() { unimplemented(); }
-  virtual void communityCategoryDeleted() { unimplemented(); }
-
   virtual void communityEdited(const CommunityDto& /*community*/) { unimplemented(); }
   virtual void communityAdded(const CommunityDto& /*community*/) { unimplemented(); }
   virtual void curatedCommunityAdded(const CommunityDto& /*community*/) { unimplemented(); }

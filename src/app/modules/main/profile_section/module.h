@@ -12,7 +12,6 @@
 #include "app/modules/main/profile_section/ens_usernames/module.h"
 #include "app/modules/main/profile_section/io_interface.h"
 #include "app/modules/main/profile_section/language/module.h"
-#include "app/modules/main/profile_section/least_page.h"
 #include "app/modules/main/profile_section/mondrel/module.h"
 #include "app/modules/main/profile_section/notifications/module.h"
 #include "app/modules/main/profile_section/privacy/module.h"

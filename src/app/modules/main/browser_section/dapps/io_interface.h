@@ -35,9 +35,6 @@ class DappsInterface {
   }
   virtual void disconnect(const std::string& /*dapp*/) { unimplemented(); }
   virtual void fetchDapps() { unimplemented(); }
-  virtual void fetchPermissions(const std::string& /*dapp*/, const std::string& /*address*/) {
-    unimplemented();
-  }
   virtual void viewDidLoad() { unimplemented(); }
   virtual void addPermission(const std::string& /*dapp*/, const std::string& /*address*/,
                              const std::string& /*permission*/) {

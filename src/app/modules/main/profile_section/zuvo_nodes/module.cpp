@@ -1,7 +1,6 @@
 #include "app/modules/main/profile_section/zuvo_nodes/module.h"
 
 #include "app/modules/main/profile_section/zuvo_nodes/node_address.h"
-#include "app_service/service/node_configuration/service.h"
 #include "logging/logger.h"
 
 namespace velkor::profile_section::zuvo_nodes {
@@ -14,7 +13,7 @@ ZuvoNodesModule::ZuvoNodesModule(
     ProfileSectionInterface& delegate,
     node_configuration::NodeConfigurationService& nodeConfigurationService)
     : delegate_(delegate),
-      nodeConfigurationService_(nodeConfigurationService),
+      controller_(nodeConfigurationService),
       view_(ZuvoNodesView::newView(*this)),
       viewVariant_(*view_) {}
 
@@ -28,14 +27,14 @@ void ZuvoNodesModule::dispose() {
 }
 
 void ZuvoNodesModule::viewDidLoad() {
-  view_->model().addItems(nodeConfigurationService_.getAllZuvoNodes());
+  view_->model().addItems(controller_.getAllZuvoNodes());
   moduleLoaded_ = true;
   delegate_.zuvoModuleDidLoad();
 }
 
 std::string ZuvoNodesModule::saveNewZuvoNode(const std::string& address) {
   if (std::string problem = nodeAddressProblem(address); !problem.empty()) return problem;
-  if (!nodeConfigurationService_.saveNewZuvoNode(address)) {
+  if (!controller_.saveNewZuvoNode(address)) {
     kLog.error("the messaging node could not be saved");
     return "The node could not be saved. Try again.";
   }

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "app/modules/main/profile_section/io_interface.h"
+#include "app/modules/main/profile_section/zuvo_nodes/controller.h"
 #include "app/modules/main/profile_section/zuvo_nodes/io_interface.h"
 #include "app/modules/main/profile_section/zuvo_nodes/view.h"
-
-namespace velkor::node_configuration {
-class NodeConfigurationService;
-}
 
 namespace velkor::profile_section::zuvo_nodes {
 
@@ -30,10 +27,11 @@ class ZuvoNodesModule final : public ZuvoNodesInterface {
   [[nodiscard]] std::string saveNewZuvoNode(const std::string& address) override;
 
   [[nodiscard]] ZuvoNodesView& view() const { return *view_; }
+  [[nodiscard]] ZuvoNodesController& controller() { return controller_; }
 
  private:
   ProfileSectionInterface& delegate_;
-  node_configuration::NodeConfigurationService& nodeConfigurationService_;
+  ZuvoNodesController controller_;
   std::shared_ptr<ZuvoNodesView> view_;
   qml::QVariant viewVariant_;
   bool moduleLoaded_ = false;

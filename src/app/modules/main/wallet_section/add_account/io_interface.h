@@ -57,10 +57,6 @@ class AddAccountInterface {
                                          const std::string& /*error*/) {
     unimplemented();
   }
-  virtual void onDerivedAddressesFromMnemonicFetched(const DerivedAddresses& /*derivedAddresses*/,
-                                                     const std::string& /*error*/) {
-    unimplemented();
-  }
   virtual void onAddressesFromNotImportedMnemonicFetched(const Derivations& /*derivations*/,
                                                          const std::string& /*error*/) {
     unimplemented();

@@ -1,7 +1,6 @@
 #include "app/modules/main/wallet_section/buy_sell_crypto/module.h"
 
 #include "app/global/global_singleton.h"
-#include "app_service/service/transaction/service.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 
 namespace velkor::wallet_section {
@@ -14,8 +13,7 @@ BuySellCryptoModule::BuySellCryptoModule(WalletSectionInterface& delegate,
                                          core::EventEmitter& events,
                                          transaction::TransactionService& transactionService)
     : delegate_(delegate),
-      events_(events),
-      transactionService_(transactionService),
+      controller_(*this, events, transactionService),
       view_(BuySellCryptoView::newView()),
       viewVariant_(*view_) {}
 
@@ -24,12 +22,9 @@ BuySellCryptoModule::~BuySellCryptoModule() { dispose(); }
 void BuySellCryptoModule::load() {
   global::GlobalSingleton::engine().setRootContextProperty("walletSectionBuySellCrypto",
                                                            viewVariant_);
-  events_.on(transaction::kEventCryptoServicesReady, [this](const core::ArgsPtr& args) {
-    const auto ready = core::args_cast<transaction::CryptoServicesArgs>(args);
-    updateCryptoServices(ready != nullptr ? ready->data
-                                          : std::vector<transaction::CryptoRampDtoPtr>{});
-  });
-  transactionService_.fetchCryptoServices();
+  // Subscribed before asking, so that an answer given at once is heard too.
+  controller_.init();
+  controller_.fetchCryptoServices();
   moduleLoaded_ = true;
   delegate_.buySellCryptoModuleDidLoad();
 }
@@ -49,7 +44,7 @@ void BuySellCryptoModule::updateCryptoServices(
 void BuySellCryptoModule::dispose() {
   if (disposed_) return;
   disposed_ = true;
-  events_.disconnect();
+  controller_.dispose();
   viewVariant_.dispose();
   view_->dispose();
 }

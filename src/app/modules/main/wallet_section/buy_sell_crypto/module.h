@@ -3,38 +3,33 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/modules/main/wallet_section/buy_sell_crypto/controller.h"
+#include "app/modules/main/wallet_section/buy_sell_crypto/io_interface.h"
 #include "app/modules/main/wallet_section/buy_sell_crypto/view.h"
 #include "app/modules/main/wallet_section/io_interface.h"
-#include "app_service/service/transaction/dto/crypto_ramp_dto.h"
-
-namespace velkor::transaction {
-class TransactionService;
-}
 
 namespace velkor::wallet_section {
 
 // The on-ramp providers, asked for once at load. Owned by the section
 // module; GUI thread only.
-class BuySellCryptoModule {
+class BuySellCryptoModule final : public BuySellCryptoInterface {
  public:
   BuySellCryptoModule(WalletSectionInterface& delegate, core::EventEmitter& events,
                       transaction::TransactionService& transactionService);
-  ~BuySellCryptoModule();
-  BuySellCryptoModule(const BuySellCryptoModule&) = delete;
-  BuySellCryptoModule& operator=(const BuySellCryptoModule&) = delete;
+  ~BuySellCryptoModule() override;
 
-  void load();
-  [[nodiscard]] bool isLoaded() const { return moduleLoaded_; }
-  void updateCryptoServices(const std::vector<transaction::CryptoRampDtoPtr>& cryptoServices);
-  void dispose();
+  void load() override;
+  [[nodiscard]] bool isLoaded() const override { return moduleLoaded_; }
+  void updateCryptoServices(
+      const std::vector<transaction::CryptoRampDtoPtr>& cryptoServices) override;
+  void dispose() override;
 
   [[nodiscard]] BuySellCryptoView& view() const { return *view_; }
+  [[nodiscard]] BuySellCryptoController& controller() { return controller_; }
 
  private:
   WalletSectionInterface& delegate_;
-  core::UniqueUUIDEventEmitter events_;
-  transaction::TransactionService& transactionService_;
+  BuySellCryptoController controller_;
   std::shared_ptr<BuySellCryptoView> view_;
   qml::QVariant viewVariant_;
   bool moduleLoaded_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/global/global_singleton.h"
-#include "app_service/service/saved_address/service.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 
 namespace velkor::wallet_section {
@@ -18,7 +17,7 @@ bool isPlainAddress(std::string_view text) {
 SavedAddressesModule::SavedAddressesModule(WalletSectionInterface& delegate,
                                            core::EventEmitter& events,
                                            saved_address::SavedAddressService& savedAddressService)
-    : delegate_(delegate), events_(events), savedAddressService_(savedAddressService) {
+    : delegate_(delegate), controller_(*this, events, savedAddressService) {
   view_ = SavedAddressesView::newView(*this);
   viewVariant_ = qml::QVariant(*view_);
 }
@@ -29,8 +28,7 @@ void SavedAddressesModule::load() {
   global::GlobalSingleton::engine().setRootContextProperty("walletSectionSavedAddresses",
                                                            viewVariant_);
   loadSavedAddresses();
-  events_.on(saved_address::kEventSavedAddressChanged,
-             [this](const core::ArgsPtr&) { loadSavedAddresses(); });
+  controller_.init();
   view_->load();
 }
 
@@ -41,7 +39,7 @@ void SavedAddressesModule::viewDidLoad() {
 
 void SavedAddressesModule::loadSavedAddresses() {
   std::vector<SavedAddressesItem> rows;
-  for (const auto& record : savedAddressService_.getSavedAddresses()) {
+  for (const auto& record : controller_.getSavedAddresses()) {
     rows.push_back({record->name, record->address, record->ens, record->favourite,
                     record->chainShortNames, record->isTest});
   }
@@ -56,19 +54,18 @@ std::string SavedAddressesModule::createOrUpdateSavedAddress(const std::string& 
   // Whatever is pasted in must be an address before it is stored and later
   // offered as a recipient.
   if (!isPlainAddress(address)) return std::string(kInvalidAddress);
-  return savedAddressService_.createOrUpdateSavedAddress(name, address, favourite, chainShortNames,
-                                                         ens);
+  return controller_.createOrUpdateSavedAddress(name, address, favourite, chainShortNames, ens);
 }
 
 std::string SavedAddressesModule::deleteSavedAddress(const std::string& address,
                                                      const std::string& ens) {
-  return savedAddressService_.deleteSavedAddress(address, ens);
+  return controller_.deleteSavedAddress(address, ens);
 }
 
 void SavedAddressesModule::dispose() {
   if (disposed_) return;
   disposed_ = true;
-  events_.disconnect();
+  controller_.dispose();
   viewVariant_.dispose();
   view_->dispose();
 }

@@ -2,14 +2,10 @@
 
 #include <memory>
 
-#include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/modules/main/wallet_section/io_interface.h"
+#include "app/modules/main/wallet_section/saved_addresses/controller.h"
 #include "app/modules/main/wallet_section/saved_addresses/io_interface.h"
 #include "app/modules/main/wallet_section/saved_addresses/view.h"
-
-namespace velkor::saved_address {
-class SavedAddressService;
-}
 
 namespace velkor::wallet_section {
 
@@ -34,14 +30,14 @@ class SavedAddressesModule final : public SavedAddressesInterface {
   std::string deleteSavedAddress(const std::string& address, const std::string& ens) override;
 
   [[nodiscard]] SavedAddressesView& view() const { return *view_; }
+  [[nodiscard]] SavedAddressesController& controller() { return controller_; }
 
  private:
   WalletSectionInterface& delegate_;
   std::shared_ptr<SavedAddressesView> view_;
   qml::QVariant viewVariant_;
   bool moduleLoaded_ = false;
-  core::UniqueUUIDEventEmitter events_;
-  saved_address::SavedAddressService& savedAddressService_;
+  SavedAddressesController controller_;
   bool disposed_ = false;
 };
 

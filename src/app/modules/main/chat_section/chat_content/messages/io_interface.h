@@ -111,7 +111,6 @@ class MessagesInterface {
   virtual void requestMoreMessages() { unimplemented(); }
   virtual void fillGaps(const std::string& /*messageId*/) { unimplemented(); }
   virtual void leaveChat() { unimplemented(); }
-  virtual bool didIJoinedChat() { unimplemented(); }
   virtual std::vector<shared_models::MessageModelItemPtr> getMessages() { unimplemented(); }
   virtual void onMailserverSynced(std::int64_t /*syncedFrom*/) { unimplemented(); }
   virtual std::string resendChatMessage(const std::string& /*messageId*/) { unimplemented(); }
