@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "libvelkor_testing.h"
@@ -90,6 +91,13 @@ class CommunityDiscordTest : public MessengerTest {
     const Json page = rpcResult("zuvoext_chatMessages", Json::array({chatId, "", 1000}));
     std::vector<std::string> out;
     for (const auto& m : page["messages"]) out.insert(out.begin(), m.value("text", ""));
+    return out;
+  }
+  // The messages of a channel, oldest first.
+  Json pageOf(const std::string& chatId) {
+    const Json page = rpcResult("zuvoext_chatMessages", Json::array({chatId, "", 1000}));
+    Json out = Json::array();
+    for (const auto& m : page["messages"]) out.insert(out.begin(), m);
     return out;
   }
   std::string channelNamed(const std::string& communityId, const std::string& name) {
@@ -197,19 +205,178 @@ TEST_F(CommunityDiscordTest, ACancelStopsBetweenChunks) {
   (void)rpcResult("zuvoext_requestCancelDiscordCommunityImport", Json::array({id}));
 }
 
-TEST_F(CommunityDiscordTest, TheSampleExportBecomesACommunity) {
+// The hand-written sample in DiscordChatExporter's shape: three channels in
+// two categories, an edited and a pinned message and an attachment.
+TEST_F(CommunityDiscordTest, TheSampleExportBecomesACommunityOfImportedMessages) {
   const fs::path sample = velkor::test::sourceDir() / "platform/libvelkor/samples/discord-export";
   std::vector<std::string> files;
   for (const char* name : {"general.json", "announcements.json", "off-topic.json"})
     files.push_back((sample / name).string());
+
+  (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories", Json::array({Json(files)}));
+  const Json found = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                                [](const Json&) { return true; });
+  EXPECT_EQ(found["discordCategories"], (Json::array({{{"id", "10"}, {"name", "Text channels"}},
+                                                      {{"id", "11"}, {"name", "Information"}}})));
+  ASSERT_EQ(found["discordChannels"].size(), 3u);
+  EXPECT_EQ(found["discordChannels"][1], (Json{{"id", "101"},
+                                               {"categoryId", "11"},
+                                               {"name", "announcements"},
+                                               {"topic", "News from the team"},
+                                               {"filePath", files[1]}}));
+  EXPECT_EQ(found["discordChannels"][2]["topic"], "");  // a null topic
+  EXPECT_EQ(found["oldestMessageTimestamp"], 1672531000);
+  EXPECT_TRUE(found["errors"].empty()) << found["errors"].dump();
+
   const std::string id = importRequest(files)["communities"][0]["id"];
   (void)waitSignal("community.discordCommunityImportFinished",
                    [&](const Json& e) { return e["communityId"] == id; });
-  EXPECT_EQ(texts(channelNamed(id, "general")),
-            (std::vector<std::string>{"Ada: Welcome to the server!", "Brook: Glad to be here.",
-                                      "Ada: Rules are pinned in announcements."}));
-  EXPECT_EQ(texts(channelNamed(id, "announcements")).front(), "Ada: Server rules\n📎 rules.pdf");
-  EXPECT_EQ(texts(channelNamed(id, "off-topic")).size(), 2u);
+  const Json community = rpcResult("zuvoext_communities")[0];
+  std::map<std::string, std::string> categoryOf;
+  for (const auto& [uuid, category] : community["categories"].items())
+    categoryOf[category.value("name", "")] = uuid;
+  EXPECT_EQ(categoryOf.size(), 2u);
+  for (const auto& [uuid, chat] : community["chats"].items()) {
+    const std::string category = chat["name"] == "announcements" ? "Information" : "Text channels";
+    EXPECT_EQ(chat.value("categoryID", ""), categoryOf[category]) << chat.dump();
+  }
+
+  const Json general = pageOf(channelNamed(id, "general"));
+  ASSERT_EQ(general.size(), 3u);
+  std::vector<std::string> authors;
+  for (const auto& m : general) {
+    EXPECT_EQ(m["contentType"], 12) << m.dump();
+    authors.push_back(m["discordMessage"]["author"].value("nickname", ""));
+  }
+  EXPECT_EQ(authors, (std::vector<std::string>{"Ada", "Brook", "Ada"}));
+  const Json& welcome = general[0];
+  EXPECT_EQ(welcome["text"], "Welcome to the server!");
+  EXPECT_EQ(welcome["timestamp"], 1672531200000);
+  EXPECT_EQ(welcome["discordMessage"], (Json{{"id", "1001"},
+                                             {"type", "Default"},
+                                             {"timestamp", "1672531200"},
+                                             {"timestampEdited", ""},
+                                             {"content", "Welcome to the server!"},
+                                             {"author",
+                                              {{"id", "1"},
+                                               {"name", "ada"},
+                                               {"nickname", "Ada"},
+                                               {"avatarUrl", "https://cdn.example/avatars/1.png"},
+                                               {"localUrl", ""}}},
+                                             {"attachments", Json::array()}}));
+  // The edited one: written at 00:01 UTC (01:01 at +01:00), edited at 00:05.
+  const Json& edited = general[1];
+  EXPECT_EQ(edited["discordMessage"]["timestamp"], "1672531260");
+  EXPECT_EQ(edited["discordMessage"]["timestampEdited"], "1672531500");
+  EXPECT_EQ(edited["editedAt"], 1672531500000);
+
+  const std::string announcements = channelNamed(id, "announcements");
+  const Json pinned = rpcResult("zuvoext_chatPinnedMessages",
+                                Json::array({announcements, "", 10}))["pinnedMessages"];
+  ASSERT_EQ(pinned.size(), 1u);
+  const Json& rules = pinned[0]["message"];
+  EXPECT_EQ(rules["discordMessage"]["content"], "Server rules");
+  EXPECT_EQ(rules["text"], "Server rules\n📎 rules.pdf");  // no picture: named below
+  EXPECT_EQ(rules["discordMessage"]["attachments"],
+            (Json::array({{{"id", "5001"},
+                           {"url", "https://cdn.example/attachments/rules.pdf"},
+                           {"fileName", "rules.pdf"},
+                           {"localUrl", ""},
+                           {"contentType", "application/pdf"}}})));
+  EXPECT_EQ(pageOf(channelNamed(id, "off-topic")).size(), 2u);
+}
+
+TEST_F(CommunityDiscordTest, ExporterFilesThatAreNoExportOrHaveOddPartsAreToldInWords) {
+  const Json guild = {{"id", "9"}, {"name", "Server"}};
+  const auto message = [](const Json& timestamp, const std::string& content) {
+    return Json{{"id", content},
+                {"type", "Default"},
+                {"timestamp", timestamp},
+                {"timestampEdited", nullptr},
+                {"isPinned", false},
+                {"content", content},
+                {"author", {{"id", "1"}, {"name", "ada"}, {"nickname", nullptr}}},
+                {"attachments", Json::array()}};
+  };
+  Json times = {
+      {"guild", guild},
+      {"channel", {{"id", "7"}, {"name", "times"}, {"categoryId", "70"}}},
+      {"messages",
+       {message("2023-06-01T12:00:00Z", "utc"),
+        message("2023-06-01T12:00:00.1234567-02:30", "west"),
+        message("2023-06-01 12:00:00", "no zone"), message("yesterday", "unreadable"),
+        message("2023-13-01T00:00:00Z", "no such month"),
+        message("2023-06-01T12:00:00+01", "short offset"), message(1685620800, "seconds")}}};
+  const std::string timed = write("times.json", times.dump());
+  const std::string noChannel =
+      write("server.json", Json{{"guild", guild}, {"messages", Json::array()}}.dump());
+  const std::string other = write("other.json", Json{{"name", "a list of things"}}.dump());
+  const std::string array = write("array.json", "[1, 2]");
+
+  (void)rpcResult("zuvoext_requestExtractDiscordChannelsAndCategories",
+                  Json::array({Json::array({timed, noChannel, other, array})}));
+  const Json e = waitSignal("community.discordCategoriesAndChannelsExtracted",
+                            [](const Json&) { return true; });
+  ASSERT_EQ(e["discordChannels"].size(), 1u);
+  // A category id without its name is no category.
+  EXPECT_EQ(e["discordChannels"][0]["categoryId"], "");
+  EXPECT_TRUE(e["discordCategories"].empty());
+  EXPECT_EQ(e["errors"][timed],
+            (Json{{"code", 2}, {"message", "messages whose time does not read were left out"}}));
+  EXPECT_EQ(e["errors"][noChannel],
+            (Json{{"code", 3}, {"message", "the export names no channel with an id and a name"}}));
+  EXPECT_EQ(e["errors"][other],
+            (Json{{"code", 3}, {"message", "the file is no Discord export: it holds no channel"}}));
+  EXPECT_EQ(e["errors"][array], (Json{{"code", 3}, {"message", "not a JSON export file"}}));
+
+  const std::string id = importRequest({timed})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
+  std::map<std::string, std::string> readTimes;
+  for (const auto& m : pageOf(channelNamed(id, "times")))
+    readTimes[m["discordMessage"].value("content", "")] =
+        m["discordMessage"].value("timestamp", "");
+  EXPECT_EQ(readTimes, (std::map<std::string, std::string>{{"utc", "1685620800"},
+                                                           {"west", "1685629800"},
+                                                           {"no zone", "1685620800"},
+                                                           {"seconds", "1685620800"}}));
+}
+
+TEST_F(CommunityDiscordTest, OnlyMediaTheExporterLeftBesideTheExportIsShownFromDisk) {
+  fs::create_directories(folder / "media");
+  std::ofstream(folder / "media" / "cat picture.png") << "not really a png";
+  std::ofstream(exports.path() / "outside.png") << "outside the export";
+  const auto attachment = [](const std::string& id, const std::string& url) {
+    return Json{{"id", id}, {"url", url}, {"fileName", url.substr(url.rfind('/') + 1)}};
+  };
+  Json doc = {
+      {"guild", {{"id", "9"}, {"name", "Server"}}},
+      {"channel", {{"id", "8"}, {"name", "pictures"}}},
+      {"messages",
+       {{{"id", "1"},
+         {"timestamp", "2023-06-01T12:00:00Z"},
+         {"content", "look"},
+         {"author", {{"id", "1"}, {"name", "ada"}, {"avatarUrl", "media/cat%20picture.png"}}},
+         {"attachments",
+          {attachment("a", "media/cat%20picture.png"), attachment("b", "../outside.png"),
+           attachment("c", "https://cdn.example/x.png"), attachment("d", "media/gone.png")}}}}}};
+  const std::string file = write("pictures.json", doc.dump());
+  const std::string id = importRequest({file})["communities"][0]["id"];
+  (void)waitSignal("community.discordCommunityImportFinished",
+                   [&](const Json& e) { return e["communityId"] == id; });
+  const Json page = pageOf(channelNamed(id, "pictures"));
+  ASSERT_EQ(page.size(), 1u);
+  const Json& record = page[0]["discordMessage"];
+  const std::string local = fileUrl((folder / "media" / "cat picture.png").string());
+  EXPECT_EQ(record["author"]["localUrl"], local);
+  std::vector<std::string> localUrls;
+  for (const auto& a : record["attachments"]) {
+    localUrls.push_back(a.value("localUrl", ""));
+    EXPECT_EQ(a["contentType"], "image/png");
+  }
+  EXPECT_EQ(localUrls, (std::vector<std::string>{local, "", "", ""}));
+  // The pictures the screens cannot show from disk are named below the words.
+  EXPECT_EQ(page[0]["text"], "look\n📎 outside.png\n📎 x.png\n📎 gone.png");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "community/discord_export.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <set>
 
+#include "community/discord_chat_exporter.h"
 #include "regular_file.h"
 
 namespace velkor::standin::community::discord {
@@ -25,11 +27,61 @@ int hexValue(char c) {
   return -1;
 }
 
-void worse(Channel& c, int code, const std::string& message) {
-  if (!c.problem || c.problem->code < code) c.problem = Problem{code, message};
+// Our own shape: times in seconds, an author's name and attachment names.
+void readOwnChannel(const Json& doc, Channel& c) {
+  const auto channel = doc.find("channel");
+  if (channel == doc.end() || !channel->is_object() || textOf(*channel, "id").empty() ||
+      textOf(*channel, "name").empty()) {
+    worse(c, kFatal, "the file is no Discord export: it holds no channel");
+    return;
+  }
+  c.id = textOf(*channel, "id");
+  c.name = textOf(*channel, "name");
+  c.topic = textOf(*channel, "topic");
+  if (const auto category = channel->find("category");
+      category != channel->end() && category->is_object()) {
+    c.categoryId = textOf(*category, "id");
+    c.categoryName = textOf(*category, "name");
+    if (c.categoryName.empty()) c.categoryId.clear();
+  }
+  bool badTimes = false;
+  const auto messages = doc.find("messages");
+  if (messages == doc.end() || !messages->is_array()) return;
+  for (const auto& m : *messages) {
+    if (!m.is_object()) continue;
+    const auto time = m.find("timestamp");
+    if (time == m.end() || !time->is_number_integer() || time->get<std::int64_t>() <= 0 ||
+        time->get<std::int64_t>() > std::numeric_limits<std::int64_t>::max() / 1000) {
+      badTimes = true;
+      continue;
+    }
+    Message one;
+    one.id = textOf(m, "id");
+    one.timestamp = time->get<std::int64_t>();
+    if (const auto author = m.find("author"); author != m.end() && author->is_object()) {
+      one.author.id = textOf(*author, "id");
+      one.author.name = textOf(*author, "name");
+    }
+    one.content = textOf(m, "content");
+    if (const auto files = m.find("attachments"); files != m.end() && files->is_array()) {
+      for (const auto& f : *files) {
+        if (!f.is_object() || textOf(f, "fileName").empty()) continue;
+        Attachment named;
+        named.fileName = textOf(f, "fileName");
+        one.attachments.push_back(std::move(named));
+      }
+    }
+    if (one.content.empty() && one.attachments.empty()) continue;
+    c.messages.push_back(std::move(one));
+  }
+  if (badTimes) worse(c, kWarning, "messages with bad timestamps were left out");
 }
 
 }  // namespace
+
+void worse(Channel& c, int code, const std::string& message) {
+  if (!c.problem || c.problem->code < code) c.problem = Problem{code, message};
+}
 
 std::string localPath(const std::string& fileText) {
   std::string text = fileText;
@@ -64,48 +116,14 @@ Channel readChannel(const std::string& fileText) {
     worse(c, kFatal, "not a JSON export file");
     return c;
   }
-  const auto channel = doc.find("channel");
-  if (channel == doc.end() || !channel->is_object() || textOf(*channel, "id").empty() ||
-      textOf(*channel, "name").empty()) {
-    worse(c, kFatal, "the file holds no channel");
-    return c;
+  if (isChatExporterDocument(doc)) {
+    readChatExporterChannel(doc, std::filesystem::path(localPath(fileText)).parent_path(), c);
+  } else {
+    readOwnChannel(doc, c);
   }
-  c.id = textOf(*channel, "id");
-  c.name = textOf(*channel, "name");
-  c.topic = textOf(*channel, "topic");
-  if (const auto category = channel->find("category");
-      category != channel->end() && category->is_object()) {
-    c.categoryId = textOf(*category, "id");
-    c.categoryName = textOf(*category, "name");
-    if (c.categoryName.empty()) c.categoryId.clear();
-  }
-  bool badTimes = false;
-  if (const auto messages = doc.find("messages"); messages != doc.end() && messages->is_array()) {
-    for (const auto& m : *messages) {
-      if (!m.is_object()) continue;
-      const auto time = m.find("timestamp");
-      if (time == m.end() || !time->is_number_integer() || time->get<std::int64_t>() <= 0 ||
-          time->get<std::int64_t>() > std::numeric_limits<std::int64_t>::max() / 1000) {
-        badTimes = true;
-        continue;
-      }
-      Message one;
-      one.id = textOf(m, "id");
-      one.timestamp = time->get<std::int64_t>();
-      if (const auto author = m.find("author"); author != m.end() && author->is_object())
-        one.author = textOf(*author, "name");
-      one.content = textOf(m, "content");
-      if (const auto files = m.find("attachments"); files != m.end() && files->is_array())
-        for (const auto& f : *files)
-          if (f.is_object() && !textOf(f, "fileName").empty())
-            one.attachments.push_back(textOf(f, "fileName"));
-      if (one.content.empty() && one.attachments.empty()) continue;
-      c.messages.push_back(std::move(one));
-    }
-  }
+  if (c.problem && c.problem->code >= kFatal) return c;
   std::stable_sort(c.messages.begin(), c.messages.end(),
                    [](const Message& a, const Message& b) { return a.timestamp < b.timestamp; });
-  if (badTimes) worse(c, kWarning, "messages with bad timestamps were left out");
   if (c.messages.empty()) worse(c, kEmptyChannel, "the channel has no messages");
   return c;
 }

@@ -7,14 +7,22 @@
 
 #include "json_util.h"
 
-// Our own Discord export format: one JSON file per channel, e.g.
-//   {"channel": {"id": "c1", "name": "general", "topic": "…",
-//                "category": {"id": "k1", "name": "Text"}},
-//    "messages": [{"id": "m1", "timestamp": 1700000000,
-//                  "author": {"id": "u1", "name": "Alice"}, "content": "hi",
-//                  "attachments": [{"fileName": "a.png"}]}]}
-// Timestamps are seconds. A file is named by the exact text the app sent:
-// a path, or a "file://" URL with percent escapes.
+// Discord exports, one JSON file per channel, in either of two shapes:
+// - DiscordChatExporter's, which a person has:
+//     {"guild": {...}, "channel": {"id", "type", "categoryId", "category",
+//      "name", "topic"}, "messages": [{"id", "type", "timestamp",
+//      "timestampEdited", "isPinned", "content", "author": {"id", "name",
+//      "nickname", "avatarUrl"}, "attachments": [{"id", "url", "fileName"}]}]}
+//   with ISO 8601 times; its messages become imported Discord messages.
+// - our own small one, which the older tests write:
+//     {"channel": {"id": "c1", "name": "general", "topic": "…",
+//                  "category": {"id": "k1", "name": "Text"}},
+//      "messages": [{"id": "m1", "timestamp": 1700000000,
+//                    "author": {"id": "u1", "name": "Alice"}, "content": "hi",
+//                    "attachments": [{"fileName": "a.png"}]}]}
+//   with times in seconds; its messages become "author: text" lines.
+// A file is named by the exact text the app sent: a path, or a "file://" URL
+// with percent escapes.
 namespace velkor::standin::community::discord {
 
 // Problem codes: below kFatal a warning, kFatal and above an error.
@@ -25,12 +33,31 @@ struct Problem {
   std::string message;
 };
 
+struct Author {
+  std::string id;
+  std::string name;
+  std::string nickname;
+  std::string avatarUrl;
+  std::string localUrl;  // a file:// URL of a copy beside the export, or ""
+};
+
+struct Attachment {
+  std::string id;
+  std::string url;
+  std::string fileName;
+  std::string localUrl;     // a file:// URL of a copy beside the export, or ""
+  std::string contentType;  // from the file name's suffix, "" when unknown
+};
+
 struct Message {
   std::string id;
-  std::int64_t timestamp = 0;  // seconds
-  std::string author;
+  std::string type;
+  std::int64_t timestamp = 0;        // seconds
+  std::int64_t editedTimestamp = 0;  // seconds; 0 when never edited
+  bool pinned = false;
+  Author author;
   std::string content;
-  std::vector<std::string> attachments;  // file names
+  std::vector<Attachment> attachments;
 };
 
 struct Channel {
@@ -42,10 +69,14 @@ struct Channel {
   std::string categoryName;
   std::vector<Message> messages;
   std::optional<Problem> problem;  // the worst found; messages are read only without an error
+  bool fromChatExporter = false;
 };
 
 // The local path a file text names ("file://" removed, escapes decoded).
 [[nodiscard]] std::string localPath(const std::string& fileText);
+
+// Raises a problem on the channel unless a worse one is there already.
+void worse(Channel& c, int code, const std::string& message);
 
 // Reads one export file; never throws.
 [[nodiscard]] Channel readChannel(const std::string& fileText);

@@ -203,30 +203,73 @@ std::map<std::string, std::string> makeChannels(Backend& b, const std::vector<Ch
   return chatOf;
 }
 
-void storeChunk(Backend& b, const std::string& chatId, const std::vector<Message>& messages,
-                std::size_t begin, std::size_t end) {
+bool shownAsImage(const Attachment& a) {
+  return !a.localUrl.empty() && a.contentType.starts_with("image/");
+}
+
+// The message as it stood on Discord, read back with the message.
+Json discordRecord(const Message& d) {
+  Json attachments = Json::array();
+  for (const auto& a : d.attachments)
+    attachments.push_back({{"id", a.id},
+                           {"url", a.url},
+                           {"fileName", a.fileName},
+                           {"localUrl", a.localUrl},
+                           {"contentType", a.contentType}});
+  return Json{{"id", d.id},
+              {"type", d.type},
+              {"timestamp", std::to_string(d.timestamp)},
+              {"timestampEdited", d.editedTimestamp > 0 ? std::to_string(d.editedTimestamp) : ""},
+              {"content", d.content},
+              {"author",
+               {{"id", d.author.id},
+                {"name", d.author.name},
+                {"nickname", d.author.nickname},
+                {"avatarUrl", d.author.avatarUrl},
+                {"localUrl", d.author.localUrl}}},
+              {"attachments", std::move(attachments)}};
+}
+
+void storeChunk(Backend& b, const std::string& chatId, const Channel& channel, std::size_t begin,
+                std::size_t end) {
   messenger::Messenger m(b);
   auto& store = m.store();
   auto chat = store.chat(chatId);
   if (!chat) return;
   Transaction tx(store.db());
   for (std::size_t i = begin; i < end; ++i) {
-    const Message& d = messages[i];
+    const Message& d = channel.messages[i];
     messenger::Message msg;
     msg.id = relay::newId();
     msg.chatId = chatId;
     msg.from = m.profile().chatKey;
     msg.timestamp = d.timestamp * 1000;
     msg.clock = std::max(msg.timestamp, store.nextClock(*chat));
-    std::string text = d.author.empty() ? d.content : d.author + ": " + d.content;
-    for (const auto& file : d.attachments)
-      text += (text.empty() ? "" : "\n") + std::string("📎 ") + file;
-    msg.text = text;
-    msg.contentType = messenger::kText;
     msg.messageType = 3;
     msg.seen = true;
     msg.outgoing = "sent";
+    if (channel.fromChatExporter) {
+      // An attachment the screens cannot show as a picture is named below
+      // the words, so it is not lost from sight.
+      std::string text = d.content;
+      for (const auto& a : d.attachments)
+        if (!shownAsImage(a)) text += (text.empty() ? "" : "\n") + std::string("📎 ") + a.fileName;
+      msg.text = text;
+      msg.contentType = messenger::kDiscordMessage;
+      msg.editedAt = d.editedTimestamp * 1000;
+      if (d.pinned) {
+        msg.pinnedAt = msg.clock;
+        msg.pinnedBy = m.profile().chatKey;
+      }
+    } else {
+      std::string text = d.author.name.empty() ? d.content : d.author.name + ": " + d.content;
+      for (const auto& a : d.attachments)
+        text += (text.empty() ? "" : "\n") + std::string("📎 ") + a.fileName;
+      msg.text = text;
+      msg.contentType = messenger::kText;
+    }
     store.insertMessage(msg);
+    if (channel.fromChatExporter) store.saveDiscordRecord(msg, discordRecord(d));
     store.noteMessage(*chat, msg);
   }
   store.saveChat(*chat);
@@ -288,8 +331,7 @@ void run(std::shared_ptr<Job> job) {
           return;
         }
         try {
-          storeChunk(b, chatOf[c.id], c.messages, begin,
-                     std::min(begin + kChunkSize, c.messages.size()));
+          storeChunk(b, chatOf[c.id], c, begin, std::min(begin + kChunkSize, c.messages.size()));
         } catch (const std::exception& ex) {
           note(import, {kFatal, ex.what()}, c.file);
           job->stopped = true;

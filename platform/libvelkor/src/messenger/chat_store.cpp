@@ -91,6 +91,9 @@ void ChatStore::ensureSchema(Database& db) {
       sender TEXT NOT NULL, emoji_id INTEGER NOT NULL, clock INTEGER NOT NULL,
       PRIMARY KEY(owner, id));
     CREATE INDEX IF NOT EXISTS chat_reactions_message ON chat_reactions(owner, message_id);
+    CREATE TABLE IF NOT EXISTS chat_discord_messages(
+      owner TEXT NOT NULL, message_id TEXT NOT NULL, chat_id TEXT NOT NULL, record TEXT NOT NULL,
+      PRIMARY KEY(owner, message_id));
     CREATE TABLE IF NOT EXISTS chat_peers(
       owner TEXT NOT NULL, key TEXT NOT NULL, display_name TEXT NOT NULL, updated INTEGER NOT NULL,
       PRIMARY KEY(owner, key));
@@ -223,6 +226,10 @@ Chat ChatStore::openOneToOne(const std::string& partner) {
 }
 
 void ChatStore::deleteMessagesOf(const std::string& chatId) {
+  db_.prepare("DELETE FROM chat_discord_messages WHERE owner = ? AND chat_id = ?")
+      .bind(1, owner_)
+      .bind(2, chatId)
+      .run();
   db_.prepare("DELETE FROM chat_reactions WHERE owner = ? AND chat_id = ?")
       .bind(1, owner_)
       .bind(2, chatId)
@@ -356,6 +363,10 @@ std::optional<Message> ChatStore::message(const std::string& id) {
 }
 
 void ChatStore::removeMessage(const std::string& id) {
+  db_.prepare("DELETE FROM chat_discord_messages WHERE owner = ? AND message_id = ?")
+      .bind(1, owner_)
+      .bind(2, id)
+      .run();
   db_.prepare("DELETE FROM chat_reactions WHERE owner = ? AND message_id = ?")
       .bind(1, owner_)
       .bind(2, id)
@@ -553,16 +564,38 @@ Json ChatStore::chatJson(const Chat& c) {
   return j;
 }
 
+void ChatStore::saveDiscordRecord(const Message& m, const Json& record) {
+  db_.prepare(
+         "INSERT OR REPLACE INTO chat_discord_messages(owner, message_id, chat_id, record) "
+         "VALUES(?, ?, ?, ?)")
+      .bind(1, owner_)
+      .bind(2, m.id)
+      .bind(3, m.chatId)
+      .bind(4, dump(record))
+      .run();
+}
+
+Json ChatStore::discordRecord(const std::string& messageId) {
+  auto st =
+      db_.prepare("SELECT record FROM chat_discord_messages WHERE owner = ? AND message_id = ?");
+  st.bind(1, owner_).bind(2, messageId);
+  if (!st.step()) return nullptr;
+  Json record = Json::parse(st.text(0), nullptr, false);
+  return record.is_discarded() ? Json(nullptr) : record;
+}
+
 Json ChatStore::messageJson(const Message& m) {
   const ParsedText parsed = parseText(m.text);
   Json quoted = nullptr;
   if (!m.responseTo.empty()) {
     if (const auto q = message(m.responseTo)) {
-      quoted = {{"from", q->from},
-                {"text", q->deleted ? std::string() : q->text},
-                {"parsedText", q->deleted ? Json::array() : parseText(q->text).nodes},
-                {"contentType", q->contentType},
-                {"deleted", q->deleted}};
+      quoted = {
+          {"from", q->from},
+          {"text", q->deleted ? std::string() : q->text},
+          {"parsedText", q->deleted ? Json::array() : parseText(q->text).nodes},
+          {"contentType", q->contentType},
+          {"deleted", q->deleted},
+          {"discordMessage", q->contentType == kDiscordMessage ? discordRecord(q->id) : Json()}};
     }
   }
   Json sticker = nullptr;
@@ -600,7 +633,8 @@ Json ChatStore::messageJson(const Message& m) {
               {"deletedForMe", false},
               {"commandParameters", m.command},
               {"mentioned", m.mentioned},
-              {"replied", m.replied}};
+              {"replied", m.replied},
+              {"discordMessage", m.contentType == kDiscordMessage ? discordRecord(m.id) : Json()}};
 }
 
 Json ChatStore::reactionJson(const Reaction& r, bool retracted) {

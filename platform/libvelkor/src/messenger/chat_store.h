@@ -25,6 +25,7 @@ enum ContentType : int {
   kSystemMessageGroup = 6,
   kImage = 7,
   kContactRequest = 11,
+  kDiscordMessage = 12,
 };
 
 struct Member {
@@ -136,6 +137,9 @@ class ChatStore {
                                                       const std::string& cursor,
                                                       std::int64_t limit);
   void setOutgoing(const std::string& id, const std::string& state);
+  // What an imported Discord message was there ("discordMessage").
+  void saveDiscordRecord(const Message& message, const Json& record);
+  [[nodiscard]] Json discordRecord(const std::string& messageId);
 
   // Reactions.
   [[nodiscard]] std::optional<Reaction> reaction(const std::string& id);
