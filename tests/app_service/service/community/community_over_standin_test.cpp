@@ -3,6 +3,7 @@
 // ways, a token-gated channel that opens once the member holds the token,
 // spectating, leaving, the directory, information requests and a Discord
 // import.
+#include "codecs/message/message_dto.h"
 #include "community_two_profiles_fixture.h"
 #include "libvelkor.h"
 #include "support/test_paths.h"
@@ -242,7 +243,7 @@ TEST_F(CommunityOverStandinTest, TheSampleDiscordExportBecomesACommunity) {
   ASSERT_TRUE(heard(extracted));
   const auto& found = *core::args_cast<DiscordCategoriesAndChannelsArgs>(extracted[0]);
   EXPECT_EQ(found.channels.size(), 3u);
-  EXPECT_EQ(found.categories.size(), 1u);
+  EXPECT_EQ(found.categories.size(), 2u);
   EXPECT_EQ(found.errorsCount, 0);
 
   auto& finished = payloadsOf(kEventDiscordCommunityImportFinished);
@@ -259,6 +260,22 @@ TEST_F(CommunityOverStandinTest, TheSampleDiscordExportBecomesACommunity) {
     return Json();
   }();
   EXPECT_EQ(community["chats"].size(), 3u);
+
+  // The imported messages read as Discord's, with their authors and times.
+  std::string general;
+  for (const auto& [uuid, chat] : community["chats"].items())
+    if (chat["name"] == "general") general = id + uuid;
+  const Json page = backendResult("zuvoext_chatMessages", Json::array({general, "", 10}));
+  std::vector<std::string> lines;
+  for (const auto& m : page["messages"]) {
+    const message::MessageDto message = message::toMessageDto(m);
+    EXPECT_EQ(message.contentType, common::ContentType::DiscordMessage);
+    lines.insert(lines.begin(), message.discordMessage.author.name + " " +
+                                    message.discordMessage.timestamp + " " +
+                                    message.discordMessage.timestampEdited);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"ada 1672531200 ", "brook 1672531260 1672531500",
+                                             "ada 1672531320 "}));
 }
 
 }  // namespace
