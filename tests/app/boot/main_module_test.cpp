@@ -304,7 +304,7 @@ TEST_F(MainModuleTest, TheChatSearchListsEveryRowOfTheSectionsChatLists) {
   module->load();
   emitCommunityDataLoaded();
   emitChannelGroups({personal, community});
-  module->setActiveSectionById("0xc1");  // a section's list is built when it is first shown
+  // The community's section has not been shown: its chats are listed all the same.
   auto* view = reinterpret_cast<QObject*>(module->view().vptr());
   auto* search = view->property("chatSearchModel").value<QAbstractItemModel*>();
   ASSERT_NE(search, nullptr);

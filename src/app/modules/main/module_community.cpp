@@ -260,6 +260,9 @@ void Module::switchTo(const std::string& sectionId, const std::string& chatId) {
 void Module::rebuildChatSearchModel() {
   std::vector<ChatSearchItemPtr> items;
   for (const auto& [sectionId, module] : channelGroupModules_) {
+    // A section builds its list when first shown; one not shown yet would
+    // leave its chats out of the search.
+    module->loadChatListIfNeeded();
     const std::string sectionName = view_->model().getItemById(sectionId).name();
     for (const auto& row : module->chatsModel().items()) {
       items.push_back(std::make_shared<const ChatSearchItem>(

@@ -89,6 +89,9 @@ class ChatSectionModule final : public ChatSectionInterface {
   void activeItemSet(const std::string& itemId) override;
   void makeChatWithIdActive(const std::string& chatId) override;
   void onActiveSectionChange(const std::string& sectionId) override;
+  // Builds the chat list now when the section has not been shown yet, as
+  // its first showing would.
+  void loadChatListIfNeeded();
   void setFirstChannelAsActive() override;
   void switchToChannel(const std::string& channelName) override;
   std::optional<qml::QVariant> getChatContentModule(const std::string& chatId) override;

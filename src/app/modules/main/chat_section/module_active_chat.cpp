@@ -70,6 +70,10 @@ void ChatSectionModule::updateActiveChatMembership() {
   view_->setAmIMember(member);
 }
 
+void ChatSectionModule::loadChatListIfNeeded() {
+  if (!view_->getChatsLoaded()) controller_->getChatsAndBuildUI();
+}
+
 void ChatSectionModule::onActiveSectionChange(const std::string& sectionId) {
   if (sectionId != controller_->getMySectionId()) {
     controller_->setIsCurrentSectionActive(false);
