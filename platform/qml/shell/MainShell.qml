@@ -17,8 +17,8 @@ import "../wallet"
 // (personal chats, communities, then the other sections, with dot and
 // mention count, the active one marked; the profile and its online choice
 // at the bottom), the active section's page with the profile's name, online
-// state and a field to open a link above it, the toasts, and the profile a
-// link asks for.
+// state, the chat search and a field to open a link above it, the toasts,
+// and the profile a link asks for.
 Item {
     id: shell
     objectName: "mainShell"
@@ -35,6 +35,7 @@ Item {
     // The popup is outside the page's items; the test driver answers it here.
     readonly property var spectateDialog: spectatePopup
     readonly property var activityPanel: activityCenterPanel
+    readonly property var chatSearch: chatSearchPopup
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -164,6 +165,7 @@ Item {
                 shell: shell
                 width: parent.width
                 onActivityCenterClicked: activityCenterPanel.opened ? activityCenterPanel.close() : activityCenterPanel.open()
+                onChatSearchClicked: chatSearchPopup.open()
             }
 
             ConnectionBanners {
@@ -327,6 +329,17 @@ Item {
         id: profilePopup
         main: shell.main
         publicKey: shell.shownProfileKey
+    }
+
+    // Any chat of any section, by its name; Ctrl+K opens it too.
+    ChatSearchPopup {
+        id: chatSearchPopup
+        main: shell.main
+    }
+    Shortcut {
+        sequence: "Ctrl+K"
+        enabled: shell.visible && shell.main !== null
+        onActivated: chatSearchPopup.opened ? chatSearchPopup.close() : chatSearchPopup.open()
     }
 
     // A link named a community without a section: show it only if asked.

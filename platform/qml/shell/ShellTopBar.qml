@@ -8,7 +8,8 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
 
 // The bar over every section: the profile's name and online state, the
-// activity centre's button and a field to open a link.
+// chat search's and the activity centre's buttons and a field to open a
+// link.
 Rectangle {
     id: bar
     // The shell whose profile and links these are.
@@ -16,6 +17,7 @@ Rectangle {
     readonly property bool online: shell !== null && shell.online
     readonly property string profileName: shell ? shell.profileName : ""
     signal activityCenterClicked()
+    signal chatSearchClicked()
     height: 60
     color: Theme.palette.velkorAppLayout.rightPanelBackgroundColor
 
@@ -48,6 +50,13 @@ Rectangle {
             color: Theme.palette.baseColor1
         }
         Item { Layout.fillWidth: true }
+        VelkorButton {
+            objectName: "chatSearchButton"
+            text: "Find a chat"
+            size: VelkorBaseButton.Size.Small
+            type: VelkorBaseButton.Type.Normal
+            onClicked: bar.chatSearchClicked()
+        }
         VelkorActivityCenterButton {
             objectName: "activityCenterButton"
             readonly property var ac: typeof activityCenterModule !== "undefined" && activityCenterModule ? activityCenterModule : null
