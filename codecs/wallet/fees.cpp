@@ -4,7 +4,8 @@ namespace velkor::codecs {
 
 Json toJson(const Fees& r) {
   Json out = emptyObject();
-  out["totalFeesInEth"] = jsonFloat(r.totalFeesInEth);
+  out["totalFeesInEth"] = jsonFloat(wallet_account::toDouble(r.totalFeesInEth));
+  out["totalFeesInEthText"] = wallet_account::toText(r.totalFeesInEth);
   out["totalTokenFees"] = jsonFloat(r.totalTokenFees);
   out["totalTime"] = r.totalTime;
   return out;

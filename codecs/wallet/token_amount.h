@@ -33,6 +33,10 @@ inline constexpr std::uint32_t kMaxAmountScale = 77;
 [[nodiscard]] TokenAmount add(const TokenAmount& a, const TokenAmount& b);
 
 [[nodiscard]] std::strong_ordering compare(const TokenAmount& a, const TokenAmount& b);
+// Equal values, whatever their scales ("1.50" and "1.5").
+[[nodiscard]] inline bool operator==(const TokenAmount& a, const TokenAmount& b) {
+  return compare(a, b) == 0;
+}
 [[nodiscard]] inline bool isZero(const TokenAmount& amount) { return amount.units == 0; }
 
 // For display only: the nearest double.

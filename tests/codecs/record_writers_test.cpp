@@ -29,6 +29,21 @@
 namespace velkor::codecs {
 namespace {
 
+wallet_account::TokenAmount gwei(const char* text) {
+  return wallet_account::parseTokenAmount(text).value();
+}
+
+SuggestedFeesDto suggestedFees() {
+  SuggestedFeesDto fees;
+  fees.gasPrice = gwei("0");
+  fees.baseFee = gwei("1.5");
+  fees.maxPriorityFeePerGas = gwei("2");
+  fees.maxFeePerGasL = gwei("30");
+  fees.maxFeePerGasM = gwei("31.123456789012345678");
+  fees.maxFeePerGasH = gwei("1e-6");
+  return fees;
+}
+
 std::string text(const Json& node) { return writeJsonText(node); }
 
 // Exact output of one record of each writer: key order and value forms.
@@ -126,11 +141,14 @@ TEST(RecordWriters, ExactTextOfEachRecord) {
        R"("decimals":18,"tokenIds":[],"ens_pattern":""}])"},
       {"CriteriaEmpty", toJsonArray(std::vector<TokenCriteriaDto>{}), "[]"},
       {"EnsCriterionType", jsonOrdinal(TokenType::ENS), "3"},
-      {"Fees",
-       toJsonOrNull(
-           std::make_shared<SuggestedFeesDto>(SuggestedFeesDto{0, 1.5, 2, 30, 40.25, 1e-6, false})),
-       R"({"gasPrice":0.0,"baseFee":1.5,"maxPriorityFeePerGas":2.0,"maxFeePerGasL":30.0,"maxFeePerGasM":40.25,)"
-       R"("maxFeePerGasH":1e-06,"eip1559Enabled":false})"},
+      // Each fee's exact text travels beside its double, which this writer
+      // shortens to 16 digits.
+      {"Fees", toJsonOrNull(std::make_shared<SuggestedFeesDto>(suggestedFees())),
+       R"({"gasPrice":0.0,"gasPriceText":"0","baseFee":1.5,"baseFeeText":"1.5",)"
+       R"("maxPriorityFeePerGas":2.0,"maxPriorityFeePerGasText":"2","maxFeePerGasL":30.0,)"
+       R"("maxFeePerGasLText":"30","maxFeePerGasM":31.12345678901234,)"
+       R"("maxFeePerGasMText":"31.123456789012345678","maxFeePerGasH":1e-06,)"
+       R"("maxFeePerGasHText":"0.000001","eip1559Enabled":false})"},
       {"FeesAbsent", toJsonOrNull(std::shared_ptr<SuggestedFeesDto>()), "null"},
       {"RoutesAbsent", toJsonOrNull(std::shared_ptr<SuggestedRoutesDto>()), "null"},
   };
@@ -183,10 +201,10 @@ TEST(RouteWriters, LegAmountsFeesAndNetworks) {
           R"("toNetworks":[{"chainId":10,"chainName":"Optimism","iconUrl":"icon","amountOut":"7"}]})"),
       std::string::npos)
       << routesText;
-  EXPECT_EQ(
-      text(toJson(failedRoutes())),
-      R"({"best":[],"gasTimeEstimate":{"totalFeesInEth":0.0,"totalTokenFees":0.0,"totalTime":0},)"
-      R"("amountToReceive":"0","toNetworks":[]})");
+  EXPECT_EQ(text(toJson(failedRoutes())),
+            R"({"best":[],"gasTimeEstimate":{"totalFeesInEth":0.0,"totalFeesInEthText":"0",)"
+            R"("totalTokenFees":0.0,"totalTime":0},)"
+            R"("amountToReceive":"0","toNetworks":[]})");
 }
 
 TEST(RouteWriters, LegNetworksReadBackWithTheirAddresses) {

@@ -179,12 +179,51 @@ TEST_F(ActivityControllerTest, EntriesFindTheirRecordsIgnoringLetterCase) {
   EXPECT_TRUE(logs_.contains("failed to find transaction with identity: "));
   EXPECT_EQ(controller_->getErrorCode(), 1);
 
-  // An empty fetch drops only its own entries.
+  // An empty fetch drops only its own entries. The next page starts after
+  // the four records of the first, shown or not.
   answerNext("wallet_getTransfersForIdentities", Json::array());
   answerNext("wallet_getPendingTransactionsForIdentities", Json::array({pending}));
-  answerPage(Json::array({entry(2, "0xaa01", me), entry(3, "0xbb02", me)}), 2);
+  answerPage(Json::array({entry(2, "0xaa01", me), entry(3, "0xbb02", me)}), 4);
   EXPECT_EQ(controller_->model().getCount(), 3);
   EXPECT_TRUE(logs_.contains("failed fetching transaction details"));
+}
+
+// One entry that does not read is logged and left out; the others show with
+// their exact amounts, and the next page is asked where the backend's
+// numbering goes on.
+TEST_F(ActivityControllerTest, OneBrokenEntrySpoilsNothingElse) {
+  // The token list gives ETH its 18 decimals.
+  network_->init();
+  tokens_->init();
+  const std::string me = walletAddress_;
+  controller_->setFilterAddresses({me});
+  // 1.234567890123456789 ETH: more digits than a double holds.
+  answerNext("wallet_getTransfersForIdentities",
+             Json::array({transfer("0xaa01", me, "0x112210f47de98115"),
+                          transfer("0xaa03", me, "0x20000000000001")}));
+  Json broken = entry(2, "0xaa02", me);
+  broken["amountOut"] = 5;
+  Json second = entry(2, "0xaa03", me);
+  second["amountOut"] = "0x20000000000001";  // 2^53 + 1 wei
+  Json first = entry(2, "0xaa01", me);
+  first["amountOut"] = "0x112210f47de98115";
+  answerPage(Json::array({first, broken, second}));
+  EXPECT_EQ(controller_->getErrorCode(), 1);
+  ASSERT_EQ(controller_->model().getCount(), 2);
+  const auto& entries = controller_->model().entries();
+  EXPECT_EQ(entries[0]->getValueText(), "1.234567890123456789");
+  EXPECT_EQ(entries[1]->getValueText(), "0.009007199254740993");
+  EXPECT_EQ(logs_.count(logging::LogLevel::Warn, {"activity entry skipped", "amountOut"}), 1);
+  EXPECT_TRUE(controller_->model().getHasMore());
+
+  answerNext("wallet_filterActivityAsync", nullptr);
+  controller_->loadMoreItems();
+  EXPECT_EQ(rpcCalls("wallet_filterActivityAsync").back()[3], 3);
+  answerNext("wallet_getTransfersForIdentities",
+             Json::array({transfer("0xaa04", me, "0xde0b6b3a7640000")}));
+  answerPage(Json::array({entry(2, "0xaa04", me)}), 3);
+  EXPECT_EQ(controller_->model().getCount(), 3);
+  EXPECT_FALSE(controller_->getLoadingData());
 }
 
 TEST_F(ActivityControllerTest, NothingReachesADisposedController) {

@@ -305,6 +305,41 @@ TEST_F(CommunityTokensOnChainsTest, RacingEstimatesArePricedForTheirOwnRequest) 
   EXPECT_TRUE(tokens->tempFeeTable().contains(1));
 }
 
+// A fee answer with empty tables is an error for the screen, and nothing is
+// built later from the tables an earlier estimate left.
+TEST_F(CommunityTokensOnChainsTest, AnAnswerWithEmptyTablesReplacesTheStoredOnes) {
+  fund(10, walletAddress_, "ETH", "1");
+  startWallet();
+  tokens->computeDeployFee(10, walletAddress_);
+  ASSERT_TRUE(next<ComputeFeeArgs>(deployFees, 1));
+  ASSERT_EQ(tokens->tempFeeTable().size(), 1U);
+  // Answered here, before the task's own answer can arrive.
+  tokens->computeDeployFee(10, walletAddress_);
+  tokens->onDeployFees(R"({"feeTable":[],"gasTable":[],"error":""})");
+  ASSERT_EQ(deployFees.size(), 2U);
+  const auto failed = payload<ComputeFeeArgs>(deployFees[1]);
+  EXPECT_EQ(failed->errorCode, ComputeFeeErrorCode::Other);
+  EXPECT_EQ(failed->ethCurrency->getAmountText(), "0");
+  EXPECT_TRUE(tokens->tempFeeTable().empty());
+  EXPECT_TRUE(tokens->tempGasTable().empty());
+  // The task's late answer belongs to no request: it stores nothing.
+  ASSERT_TRUE(next<ComputeFeeArgs>(deployFees, 3));
+  EXPECT_TRUE(tokens->tempFeeTable().empty());
+
+  // An airdrop's failed pricing still answers, one zero line per contract.
+  CommunityTokenDto token;
+  token.chainId = 10;
+  token.address = "0x00000000000000000000000000000000000000c1";
+  tokens->computeAirdropCollectiblesFee({CommunityTokenAndAmount{token, 1}}, {kWallets[0]});
+  tokens->onAirdropFees(R"({"feeTable":[],"gasTable":[],"error":""})");
+  ASSERT_EQ(airdropFees.size(), 1U);
+  const auto airdrop = payload<AirdropFeesArgs>(airdropFees[0]);
+  EXPECT_EQ(airdrop->errorCode, ComputeFeeErrorCode::Other);
+  ASSERT_EQ(airdrop->fees.size(), 1U);
+  EXPECT_EQ(airdrop->fees[0].contractUniqueKey, key(token));
+  EXPECT_EQ(airdrop->totalEthFee->getAmountText(), "0");
+}
+
 TEST_F(CommunityTokensOnChainsTest, FeesAreComparedWithTheExactBalance) {
   fund(10, walletAddress_, "ETH", "0.5");
   startWallet();
@@ -324,6 +359,15 @@ TEST_F(CommunityTokensOnChainsTest, FeesAreComparedWithTheExactBalance) {
       isZero(tokens->getWalletBalanceForChain("0x00000000000000000000000000000000000000b7", 10)));
   const auto computed = tokens->createComputeFeeArgsFromEthAndBalance(31500000000000ULL, balance);
   EXPECT_EQ(computed.ethCurrency->getAmount(), 0.0000315);
+  // The priced fee's JSON carries its exact text beside "amount".
+  EXPECT_EQ(community_tokens::toJson(computed)["ethFee"].dump(),
+            R"({"amount":3.15e-05,"amountText":"0.0000315","symbol":"ETH","displayDecimals":4,)"
+            R"("stripTrailingZeroes":false})");
+  // 2^53 + 1 wei: the double is off by one wei, the text is not.
+  EXPECT_EQ(
+      tokens->createComputeFeeArgsFromEthAndBalance(codecs::UInt256(9007199254740993ULL), balance)
+          .ethCurrency->getAmountText(),
+      "0.009007199254740993");
   EXPECT_EQ(computed.ethCurrency->getDisplayDecimals(), 4);
   EXPECT_EQ(computed.fiatCurrency->getDisplayDecimals(), 2);
   const auto error = tokens->createComputeFeeArgsWithError("status 403 Forbidden");

@@ -59,7 +59,7 @@ class SendAndHistoryOnChainsTest : public WalletSectionTest {
     initServices();
     ASSERT_TRUE(velkor::test::waitFor([&] { return !rebuilt_.empty(); }, 60000));
     send_ = std::make_unique<SendModule>(section_, events_, *service_, *network_, *currency_,
-                                         *transactions_);
+                                         *transactions_, *tokens_);
     history_ = std::make_unique<TransactionsModule>(section_, events_, *transactions_, *service_,
                                                     *network_, *currency_);
     activity_ = ActivityController::newController(*history_, events_, *currency_);

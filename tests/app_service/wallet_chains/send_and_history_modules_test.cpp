@@ -24,7 +24,7 @@ class SendAndHistoryModulesTest : public WalletSectionTest {
   }
   void makeModules() {
     send_ = std::make_unique<SendModule>(section_, events_, *service_, *network_, *currency_,
-                                         *transactions_);
+                                         *transactions_, *tokens_);
     history_ = std::make_unique<TransactionsModule>(section_, events_, *transactions_, *service_,
                                                     *network_, *currency_);
   }

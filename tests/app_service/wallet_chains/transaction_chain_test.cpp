@@ -223,8 +223,9 @@ TEST_F(TransactionOnChainsTest, FeesAndTimeClassesOfALocalChain) {
   const auto fees = service_->suggestedFees(1);
   ASSERT_NE(fees, nullptr);
   EXPECT_TRUE(fees->eip1559Enabled);
-  EXPECT_GT(fees->maxFeePerGasH, fees->maxFeePerGasM);
-  EXPECT_EQ(service_->getEstimatedTime(1, std::to_string(fees->maxFeePerGasH * 2)), 1);
+  EXPECT_TRUE(wallet_account::compare(fees->maxFeePerGasH, fees->maxFeePerGasM) > 0);
+  const auto twiceHigh = wallet_account::add(fees->maxFeePerGasH, fees->maxFeePerGasH);
+  EXPECT_EQ(service_->getEstimatedTime(1, wallet_account::toText(twiceHigh)), 1);
   EXPECT_EQ(service_->getEstimatedTime(1, "0"), 0);
   EXPECT_FALSE(service_->getLatestBlockNumber(10).empty());
 }

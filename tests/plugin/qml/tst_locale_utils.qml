@@ -43,25 +43,38 @@ TestCase {
         return { amount: value, symbol: symbol || "", displayDecimals: decimals, stripTrailingZeroes: !!strip }
     }
 
+    function withRounding(options, rounding) {
+        var out = { rounding: rounding || LocaleUtils.roundHalfUp }
+        for (var key in options)
+            out[key] = options[key]
+        return out
+    }
+
     function test_currencyAmounts_data() {
         return [
-            { tag: "below the smallest shown", value: amount(0.0001, 2), options: null, expected: "<0.01" },
+            { tag: "below the smallest shown", value: amount(0.0001, 2), options: {}, expected: "<0.01" },
             { tag: "raw shows zero", value: amount(0.0001, 2), options: { rawAmount: false }, expected: "0.00" },
-            { tag: "13 digits in billions", value: amount(1234567890123, 2, "USD"), options: null, expected: "1,234.57B USD" },
+            { tag: "13 digits in billions", value: amount(1234567890123, 2, "USD"), options: {}, expected: "1,234.57B USD" },
             { tag: "billions keep B without symbol", value: amount(1234567890123, 2, "USD"), options: { noSymbol: false },
               expected: "1,234.57B" },
-            { tag: "7 digits whole", value: amount(1234567.891, 2, "EUR"), options: null, expected: "1,234,568 EUR" },
-            { tag: "decimals capped by length", value: amount(123456.123456, 8), options: null, expected: "123,456.12346" },
+            { tag: "7 digits whole", value: amount(1234567.891, 2, "EUR"), options: {}, expected: "1,234,568 EUR" },
+            { tag: "decimals capped by length", value: amount(123456.123456, 8), options: {}, expected: "123,456.12346" },
             { tag: "min decimals raise", value: amount(1.5, 0), options: { minDecimals: 2 }, expected: "1.50" },
-            { tag: "strip from amount", value: amount(1.5, 4, "ETH", true), options: null, expected: "1.5 ETH" },
+            { tag: "strip from amount", value: amount(1.5, 4, "ETH", true), options: {}, expected: "1.5 ETH" },
             { tag: "strip option overrides", value: amount(1.5, 4, "ETH", true), options: { stripTrailingZeroes: false },
               expected: "1.5000 ETH" },
-            { tag: "no symbol", value: amount(2, 2, "ETH"), options: { noSymbol: true }, expected: "2.00" }
+            { tag: "no symbol", value: amount(2, 2, "ETH"), options: { noSymbol: true }, expected: "2.00" },
+            // A double's arithmetic noise rounds no fee up a whole cent.
+            { tag: "noise of a sum", value: amount(0.1 + 0.2, 2, "USD"), options: { rounding: LocaleUtils.roundUp },
+              expected: "0.30 USD" },
+            { tag: "a tiny double without exponent", value: amount(1e-20, 2), options: { rawAmount: true }, expected: "0.00" },
+            { tag: "not a number", value: amount(NaN, 2), options: {}, expected: "N/A" }
         ]
     }
 
     function test_currencyAmounts(data) {
-        compare(LocaleUtils.currencyAmountToLocaleString(data.value, data.options, us), data.expected)
+        compare(LocaleUtils.currencyAmountToLocaleString(data.value, withRounding(data.options, data.options.rounding), us),
+                data.expected)
     }
 
     function exact(text, decimals, symbol, strip) {
@@ -71,32 +84,105 @@ TestCase {
 
     function test_exactCurrencyAmounts_data() {
         return [
-            { tag: "half up on the digits", value: exact("1.005", 2), options: null, expected: "1.01" },
-            { tag: "below the smallest shown", value: exact("0.0001", 2), options: null, expected: "<0.01" },
-            { tag: "exactly the smallest shown", value: exact("0.01", 2), options: null, expected: "0.01" },
+            { tag: "half up on the digits", value: exact("1.005", 2), options: {}, expected: "1.01" },
+            { tag: "below the smallest shown", value: exact("0.0001", 2), options: {}, expected: "<0.01" },
+            { tag: "exactly the smallest shown", value: exact("0.01", 2), options: {}, expected: "0.01" },
             { tag: "raw shows zero", value: exact("0.0001", 2), options: { rawAmount: true }, expected: "0.00" },
-            { tag: "billions", value: exact("123456789012.5", 2, "USD"), options: null, expected: "123.46B USD" },
-            { tag: "billions decided on the digits", value: exact("99999999999.999999999", 2), options: null,
+            { tag: "billions", value: exact("123456789012.5", 2, "USD"), options: {}, expected: "123.46B USD" },
+            { tag: "billions decided on the digits", value: exact("99999999999.999999999", 2), options: {},
               expected: "100,000,000,000" },
-            { tag: "carry into a new digit", value: exact("9.9999", 2, "ETH"), options: null, expected: "10.00 ETH" },
-            { tag: "18 decimals kept", value: exact("123456.123456789123456789", 18, "ETH"), options: null,
+            { tag: "carry into a new digit", value: exact("9.9999", 2, "ETH"), options: {}, expected: "10.00 ETH" },
+            { tag: "18 decimals kept", value: exact("123456.123456789123456789", 18, "ETH"), options: {},
               expected: "123,456.12346 ETH" },
-            { tag: "decimals capped by length", value: exact("0.123456789123456789", 18, "ETH", true), options: null,
+            { tag: "decimals capped by length", value: exact("0.123456789123456789", 18, "ETH", true), options: {},
               expected: "0.1234567891 ETH" },
-            { tag: "where the double falls short", value: exact("2.675", 2), options: null, expected: "2.68" },
-            { tag: "strip", value: exact("1.5", 4, "ETH", true), options: null, expected: "1.5 ETH" },
-            { tag: "zero", value: exact("0", 2, "ETH", true), options: null, expected: "0 ETH" },
-            { tag: "estimate keeps the double rules", value: exact("", 2), options: null, expected: "0.00" }
+            { tag: "where the double falls short", value: exact("2.675", 2), options: {}, expected: "2.68" },
+            { tag: "strip", value: exact("1.5", 4, "ETH", true), options: {}, expected: "1.5 ETH" },
+            { tag: "zero", value: exact("0", 2, "ETH", true), options: {}, expected: "0 ETH" },
+            { tag: "estimate keeps the double rules", value: exact("", 2), options: {}, expected: "0.00" },
+            // Balances never show more than is there, fees never less than is paid.
+            { tag: "a balance just below one", value: exact("0.99996", 4, "ETH"), options: { rounding: LocaleUtils.roundDown },
+              expected: "0.9999 ETH" },
+            { tag: "a balance one wei below one", value: exact("0.999999999999999999", 4, "ETH"),
+              options: { rounding: LocaleUtils.roundDown }, expected: "0.9999 ETH" },
+            { tag: "a fee just above a step", value: exact("0.00012345", 4, "ETH"), options: { rounding: LocaleUtils.roundUp },
+              expected: "0.0002 ETH" },
+            { tag: "a fee one wei above a step", value: exact("0.000100000000000000001", 4, "ETH"),
+              options: { rounding: LocaleUtils.roundUp }, expected: "0.0002 ETH" },
+            { tag: "a fee in billions", value: exact("1234560000000.001", 2, "USD"), options: { rounding: LocaleUtils.roundUp },
+              expected: "1,234.57B USD" },
+            { tag: "a balance without decimals", value: exact("1234567.9", 2, "VLK"), options: { rounding: LocaleUtils.roundDown },
+              expected: "1,234,567 VLK" },
+            { tag: "exponent text", value: exact("1.5e-3", 4), options: {}, expected: "0.0015" },
+            // Every digit of a transfer, however small.
+            { tag: "in full", value: exact("1.234567890123456789", 4, "ETH"), options: { fullPrecision: true },
+              expected: "1.234567890123456789 ETH" },
+            { tag: "2^53 + 1 units in full", value: exact("9007199254740993", 0, "VLK"), options: { fullPrecision: true },
+              expected: "9,007,199,254,740,993 VLK" },
+            { tag: "far below the shown in full", value: exact("1e-25", 4), options: { fullPrecision: true },
+              expected: "0.0000000000000000000000001" },
+            { tag: "a tiny double in full", value: amount(1e-20, 2), options: { fullPrecision: true },
+              expected: "0.00000000000000000001" },
+            { tag: "below the smallest of 18", value: exact("0.0000000000000000000001", 18), options: {},
+              expected: "<0.000000000000000001" }
         ]
     }
 
     function test_exactCurrencyAmounts(data) {
-        compare(LocaleUtils.currencyAmountToLocaleString(data.value, data.options, us), data.expected)
+        compare(LocaleUtils.currencyAmountToLocaleString(data.value, withRounding(data.options, data.options.rounding), us),
+                data.expected)
+    }
+
+    // One value, each direction, at 0, 2, 4 and 18 shown decimals.
+    function test_roundingDirections_data() {
+        var rows = []
+        function add(text, decimals, down, up, halfUp) {
+            rows.push({ tag: text + " at " + decimals, text: text, decimals: decimals, down: down, up: up, halfUp: halfUp })
+        }
+        add("0.99996", 0, "0", "1", "1")
+        add("0.99996", 2, "0.99", "1.00", "1.00")
+        add("0.99996", 4, "0.9999", "1.0000", "1.0000")
+        add("0.99996", 18, "0.999960000000000000", "0.999960000000000000", "0.999960000000000000")
+        add("0.00012345", 0, "0", "1", "0")
+        add("0.00012345", 2, "0.00", "0.01", "0.00")
+        add("0.00012345", 4, "0.0001", "0.0002", "0.0001")
+        add("0.00012345", 18, "0.000123450000000000", "0.000123450000000000", "0.000123450000000000")
+        add("2.5", 0, "2", "3", "3")
+        add("2.675", 2, "2.67", "2.68", "2.68")
+        add("1.000000000000000000001", 18, "1.000000000000000000", "1.000000000000000001", "1.000000000000000000")
+        add("0.0000000000000000005", 18, "0.000000000000000000", "0.000000000000000001", "0.000000000000000001")
+        add("5e-19", 18, "0.000000000000000000", "0.000000000000000001", "0.000000000000000001")
+        // 2^53 + 1 wei in ether, and 2^53 + 1 whole units.
+        add("0.009007199254740993", 4, "0.0090", "0.0091", "0.0090")
+        add("0.009007199254740993", 18, "0.009007199254740993", "0.009007199254740993", "0.009007199254740993")
+        add("9007199254740993", 0, "9,007,199,254,740,993", "9,007,199,254,740,993", "9,007,199,254,740,993")
+        add("9007199254740992.5", 2, "9,007,199,254,740,992.50", "9,007,199,254,740,992.50", "9,007,199,254,740,992.50")
+        add("999.995", 2, "999.99", "1,000.00", "1,000.00")
+        add("-1.25", 1, "-1.2", "-1.3", "-1.3")
+        add("0", 4, "0.0000", "0.0000", "0.0000")
+        return rows
+    }
+
+    function test_roundingDirections(data) {
+        compare(LocaleUtils.decimalToLocaleString(data.text, data.decimals, LocaleUtils.roundDown, us), data.down)
+        compare(LocaleUtils.decimalToLocaleString(data.text, data.decimals, LocaleUtils.roundUp, us), data.up)
+        compare(LocaleUtils.decimalToLocaleString(data.text, data.decimals, LocaleUtils.roundHalfUp, us), data.halfUp)
+    }
+
+    function test_decimalTextThatIsNoNumber() {
+        compare(LocaleUtils.decimalToLocaleString("abc", 2, LocaleUtils.roundDown, us), "")
+        compare(LocaleUtils.decimalToLocaleString("1.5", 2, LocaleUtils.roundDown, de), "1,50")
+    }
+
+    function test_roundingMustBeSaid() {
+        ignoreWarning(/say how to round/)
+        compare(LocaleUtils.currencyAmountToLocaleString(exact("1.005", 2), null, us), "1.01")
     }
 
     function test_exactCurrencyAmountsInGerman() {
-        compare(LocaleUtils.currencyAmountToLocaleString(exact("1234.005", 2, "EUR"), null, de), "1.234,01 EUR")
-        compare(LocaleUtils.currencyAmountToLocaleString(exact("0.0001", 2), null, de), "<0,01")
+        var half = { rounding: LocaleUtils.roundHalfUp }
+        compare(LocaleUtils.currencyAmountToLocaleString(exact("1234.005", 2, "EUR"), half, de), "1.234,01 EUR")
+        compare(LocaleUtils.currencyAmountToLocaleString(exact("0.0001", 2), half, de), "<0,01")
     }
 
     function test_currencyAmountsNotAvailable() {

@@ -27,9 +27,11 @@ TestCase {
         id: assetList
         QtObject {
             property var balance
+            property string exact: ""
             function rowCount() { return 1 }
             function rowData(row, role) {
-                return ({ symbol: "VLK", name: "Velkor", totalBalance: { amount: balance, symbol: "VLK", displayDecimals: 2 },
+                return ({ symbol: "VLK", name: "Velkor",
+                          totalBalance: { amount: balance, amountText: exact, symbol: "VLK", displayDecimals: 2 },
                           totalCurrencyBalance: { amount: 1, symbol: "USD", displayDecimals: 2 } })[role]
             }
             function hasChain(row, chainId) { return chainId === 1 }
@@ -105,17 +107,22 @@ TestCase {
 
     function test_accountBalanceAgainstMinimum_data() {
         return [
-            { tag: "4 below 5", balance: "4", minimum: 5, valid: false },
-            { tag: "5 meets 5", balance: "5", minimum: "5", valid: true },
+            { tag: "4 below 5", balance: "4", minimum: 5, valid: false, shown: "Balance: 4 VLK" },
+            { tag: "5 meets 5", balance: "5", minimum: "5", valid: true, shown: "Balance: 5 VLK" },
             // Compared as decimals: a float would call these equal.
-            { tag: "one wei short", balance: "0.999999999999999999", minimum: "1", valid: false },
-            { tag: "beyond double precision", balance: "12345678901234567.9", minimum: "12345678901234567.8", valid: true },
-            { tag: "exponent form", balance: 1e-7, minimum: "0.0000001", valid: true }
+            { tag: "one wei short", balance: "0.999999999999999999", minimum: "1", valid: false,
+              shown: "Balance: 0.999999999999999999 VLK" },
+            { tag: "beyond double precision", balance: "12345678901234567.9", minimum: "12345678901234567.8", valid: true,
+              shown: "Balance: 12345678901234567.9 VLK" },
+            { tag: "exponent form", balance: 1e-7, minimum: "0.0000001", valid: true, shown: "Balance: 0.0000001 VLK" },
+            // The exact text beside the double decides and is what shows.
+            { tag: "exact beside its double", balance: 1, exact: "0.999999999999999999", minimum: "1", valid: false,
+              shown: "Balance: 0.999999999999999999 VLK" }
         ]
     }
 
     function test_accountBalanceAgainstMinimum(data) {
-        var assets = createTemporaryObject(assetList, testCase, { balance: data.balance })
+        var assets = createTemporaryObject(assetList, testCase, { balance: data.balance, exact: data.exact || "" })
         var s = createTemporaryObject(accountSelector, testCase, { chainId: 1, showBalanceForAssetSymbol: "VLK",
                                                                   minRequiredAssetBalance: data.minimum })
         s.selectedAccount = { address: "0x1", name: "Main", color: "", assets: assets, currencyBalance: null }
@@ -124,6 +131,7 @@ TestCase {
         compare(s.validate(), data.valid)
         var text = findChild(s, "assetBalance")
         verify(Qt.colorEqual(text.color, data.valid ? Theme.palette.baseColor1 : Theme.palette.dangerColor1))
+        compare(text.text, data.shown)
     }
 
     function test_memberTexts_data() {

@@ -32,7 +32,7 @@ Item {
     property bool isValid: true
     property bool readOnly: false
     property var assetBalanceTextFn: function(foundValue) {
-        return qsTr("Balance: ") + (d.isZero(foundValue) ? "0" : Utils.stripTrailingZeros(String(foundValue)))
+        return qsTr("Balance: ") + (d.isZero(foundValue) ? "0" : Utils.stripTrailingZeros(d.plainText(foundValue)))
     }
     readonly property string watchWalletType: "watch"
 
@@ -56,9 +56,9 @@ Item {
 
         // A decimal as [negative, integer digits, fraction digits], from
         // its text or a number (also in exponent form), without rounding.
+        // An amount object gives its exact text where it has one.
         function decimalParts(value) {
-            if (value !== null && typeof value === "object" && value.amount !== undefined)
-                value = value.amount
+            value = exactValue(value)
             var text = String(value === undefined || value === null ? "0" : value).trim()
             var negative = text.startsWith("-")
             text = text.replace(/^[-+]/, "")
@@ -80,6 +80,21 @@ Item {
             if (whole === "" && fraction === "")
                 negative = false
             return [negative, whole, fraction]
+        }
+
+        // An amount object's exact text, else its double; anything else as given.
+        function exactValue(value) {
+            if (value === null || typeof value !== "object" || value.amount === undefined)
+                return value
+            return typeof value.amountText === "string" && value.amountText !== "" ? value.amountText : value.amount
+        }
+
+        // The decimal text of a value, never in exponent form.
+        function plainText(value) {
+            var parts = decimalParts(value)
+            if (!parts)
+                return String(value)
+            return (parts[0] ? "-" : "") + (parts[1] === "" ? "0" : parts[1]) + (parts[2] === "" ? "" : "." + parts[2])
         }
 
         // -1, 0 or 1; null when either is not a decimal.
@@ -127,7 +142,7 @@ Item {
         d.address = selectedAccount.address || ""
         var balance = selectedAccount.currencyBalance
         d.balance = balance !== undefined && balance !== null
-                ? LocaleUtils.currencyAmountToLocaleString(balance) : ""
+                ? LocaleUtils.currencyAmountToLocaleString(balance, { rounding: LocaleUtils.roundDown }) : ""
         if (selectedAccount.assets && showBalanceForAssetSymbol !== "") {
             assetFound = Utils.findAssetByChainAndSymbol(chainId, selectedAccount.assets, showBalanceForAssetSymbol)
             if (!assetFound)
@@ -177,8 +192,8 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.assetFound ? root.assetBalanceTextFn(root.assetFound.totalBalance && root.assetFound.totalBalance.amount !== undefined
-                                                                ? root.assetFound.totalBalance.amount : root.assetFound.totalBalance)
+                // The exact balance, every digit of it: never more than is held.
+                text: root.assetFound ? root.assetBalanceTextFn(root.d.exactValue(root.assetFound.totalBalance))
                                         + " " + root.showBalanceForAssetSymbol : ""
                 font.family: Theme.palette.baseFont.name
                 font.pixelSize: 13
@@ -247,7 +262,7 @@ Item {
                     Text {
                         font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: (model.currencyBalance ? LocaleUtils.currencyAmountToLocaleString(model.currencyBalance, { noSymbol: true }) : "")
+                        text: (model.currencyBalance ? LocaleUtils.currencyAmountToLocaleString(model.currencyBalance, { noSymbol: true, rounding: LocaleUtils.roundDown }) : "")
                               + " " + root.currency.toUpperCase()
                         textFormat: Text.PlainText
                         font.family: Theme.palette.baseFont.name

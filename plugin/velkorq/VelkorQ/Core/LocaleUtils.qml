@@ -94,17 +94,47 @@ QtObject {
             return format.indexOf("yyyy") >= 0 ? format : format.replace("yy", "yyyy")
         }
 
-        // Exact amounts arrive as plain decimal text ("123.456"); these
-        // helpers work on its digits so that nothing is lost to a double.
-        readonly property var exactAmountPattern: /^-?[0-9]+(\.[0-9]+)?$/
+        // Amounts are formatted on their decimal digits, so that nothing is
+        // lost to a double: exact amounts arrive as decimal text ("123.456",
+        // or with an exponent), estimates as numbers.
+        readonly property var decimalPattern: /^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$/
 
-        function splitDecimal(text) {
+        // {negative, whole, fraction} of a decimal text; an exponent is moved
+        // into the digits.
+        function textToParts(text) {
+            text = String(text).trim()
             var negative = text.charAt(0) === "-"
-            if (negative)
+            if (negative || text.charAt(0) === "+")
                 text = text.substring(1)
+            var exponent = 0
+            var e = text.search(/[eE]/)
+            if (e >= 0) {
+                exponent = parseInt(text.substring(e + 1), 10)
+                text = text.substring(0, e)
+            }
             var point = text.indexOf(".")
-            var whole = (point < 0 ? text : text.substring(0, point)).replace(/^0+(?=[0-9])/, "")
-            return { negative: negative, whole: whole, fraction: point < 0 ? "" : text.substring(point + 1) }
+            var whole = point < 0 ? text : text.substring(0, point)
+            var fraction = point < 0 ? "" : text.substring(point + 1)
+            if (exponent > 0) {
+                while (fraction.length < exponent)
+                    fraction += "0"
+                whole += fraction.substring(0, exponent)
+                fraction = fraction.substring(exponent)
+            } else if (exponent < 0) {
+                while (whole.length < -exponent)
+                    whole = "0" + whole
+                fraction = whole.substring(whole.length + exponent) + fraction
+                whole = whole.substring(0, whole.length + exponent)
+            }
+            whole = whole.replace(/^0+(?=[0-9])/, "")
+            return { negative: negative, whole: whole === "" ? "0" : whole, fraction: fraction }
+        }
+
+        // A double's digits. Fifteen significant digits are all a double
+        // holds for sure: what lies beyond is noise of the arithmetic that
+        // made it (0.1 + 0.2), which must not round a fee up a whole unit.
+        function numberToParts(num) {
+            return textToParts(String(Number(Number(num).toPrecision(15))))
         }
 
         // The value divided by 10^places, still exact.
@@ -116,13 +146,19 @@ QtObject {
                      fraction: whole.substring(whole.length - places) + parts.fraction }
         }
 
-        // Rounds half up on the digits to exactly `places` fraction digits.
-        function roundParts(parts, places) {
+        // Exactly `places` fraction digits, rounded once on the digits: down
+        // (towards zero), up (away from zero) or half up (a half away from
+        // zero).
+        function roundParts(parts, places, rounding) {
             var fraction = parts.fraction
             while (fraction.length <= places)
                 fraction += "0"
+            var rest = fraction.substring(places)
+            var carry = rounding === root.roundUp ? /[1-9]/.test(rest)
+                      : rounding === root.roundDown ? false
+                      : rest.charAt(0) >= "5"
             var digits = (parts.whole + fraction.substring(0, places)).split("")
-            if (fraction.charAt(places) >= "5") {
+            if (carry) {
                 var i = digits.length - 1
                 while (i >= 0 && digits[i] === "9") {
                     digits[i] = "0"
@@ -165,21 +201,35 @@ QtObject {
             return sign + localizedDigits(text, locale)
         }
 
-        // The number part of currencyAmountToLocaleString for an exact
-        // amount: the same rules, decided and rounded on the digits.
-        function exactAmountToLocaleString(amountText, decimals, rawAmount, locale) {
-            var parts = splitDecimal(amountText)
+        // The number part of currencyAmountToLocaleString: below the smallest
+        // shown value a "<" bound, from 12 integer digits billions, from 7
+        // no decimals, else at most 11 digits; all of it decided and rounded
+        // on the digits.
+        function partsToAmountString(parts, decimals, rounding, rawAmount, locale) {
             var minimum = shiftLeft({ negative: false, whole: "1", fraction: "" }, decimals)
             if (!parts.negative && !isZeroParts(parts) && !rawAmount && /^0*$/.test(parts.whole)
                     && /^0*$/.test(parts.fraction.substring(0, decimals)))
-                return { text: "<" + partsToLocaleString(roundParts(minimum, decimals), locale), billions: false }
+                return { text: "<" + partsToLocaleString(roundParts(minimum, decimals, rounding), locale), billions: false }
             var length = parts.whole.length
             if (length > 11 && !rawAmount)
-                return { text: partsToLocaleString(roundParts(shiftLeft(parts, 9), 2), locale), billions: true }
+                return { text: partsToLocaleString(roundParts(shiftLeft(parts, 9), 2, rounding), locale), billions: true }
             var places = length > 6 ? 0 : Math.min(decimals, Math.max(0, 11 - length))
-            return { text: partsToLocaleString(roundParts(parts, places), locale), billions: false }
+            return { text: partsToLocaleString(roundParts(parts, places, rounding), locale), billions: false }
+        }
+
+        // Every digit the value has: no rounding at all.
+        function partsToFullString(parts, locale) {
+            var fraction = parts.fraction.replace(/0+$/, "")
+            return partsToLocaleString({ negative: parts.negative, whole: parts.whole, fraction: fraction }, locale)
         }
     }
+
+    // How an amount is rounded for display, said at every call: balances
+    // down (never more than is there), fees up (never less than is paid),
+    // other amounts half up.
+    readonly property string roundDown: "down"
+    readonly property string roundUp: "up"
+    readonly property string roundHalfUp: "halfUp"
 
     // --- numbers ---
 
@@ -245,6 +295,16 @@ QtObject {
         return str.replace(d.nonDigitsRegex, "").length
     }
 
+    // A decimal text (plain or with an exponent) with exactly `decimals`
+    // fraction digits, rounded once in the given direction, in the locale's
+    // notation and never in exponent form. "" for a text that is no number.
+    function decimalToLocaleString(text, decimals, rounding, locale = null) {
+        locale = locale || Qt.locale()
+        if (!d.decimalPattern.test(String(text).trim()))
+            return ""
+        return d.partsToLocaleString(d.roundParts(d.textToParts(text), Math.max(0, decimals), rounding), locale)
+    }
+
     function currencyAmountToLocaleString(currencyAmount, options = null, locale = null) {
         if (!currencyAmount)
             return qsTr("N/A")
@@ -257,40 +317,42 @@ QtObject {
             return qsTr("N/A")
         locale = locale || Qt.locale()
 
+        var rounding = options && options.rounding
+        if (rounding !== roundDown && rounding !== roundUp && rounding !== roundHalfUp) {
+            console.warn("currencyAmountToLocaleString: say how to round (balance down, fee up, other half up)")
+            rounding = roundHalfUp
+        }
         var noSymbol = !!options && ("noSymbol" in options)
         var rawAmount = !!options && ("rawAmount" in options)
-        var decimals = currencyAmount.displayDecimals
+        // A transfer's amount in full: every digit it has.
+        var fullPrecision = !!options && options.fullPrecision === true
+        var decimals = Math.max(0, currencyAmount.displayDecimals || 0)
         if (options && options.minDecimals !== undefined && options.minDecimals > decimals)
             decimals = options.minDecimals
         var strip = currencyAmount.stripTrailingZeroes
         if (options && options.stripTrailingZeroes !== undefined)
             strip = options.stripTrailingZeroes
 
-        var amount = currencyAmount.amount
-        var minimum = Math.pow(10, -decimals)
+        var parts
+        var exact = currencyAmount.amountText
+        if (typeof exact === "string" && d.decimalPattern.test(exact)) {
+            parts = d.textToParts(exact)
+        } else {
+            var amount = Number(currencyAmount.amount)
+            if (!isFinite(amount))
+                return qsTr("N/A")
+            parts = d.numberToParts(amount)
+        }
         var text
         var suffix = ""
-        var exact = currencyAmount.amountText
-        if (typeof exact === "string" && d.exactAmountPattern.test(exact)) {
-            var shown = d.exactAmountToLocaleString(exact, Math.max(0, decimals), rawAmount, locale)
+        if (fullPrecision) {
+            text = d.partsToFullString(parts, locale)
+        } else {
+            var shown = d.partsToAmountString(parts, decimals, rounding, rawAmount, locale)
             text = shown.text
             if (shown.billions)
                 suffix = qsTr("B", "Billion")
             if (strip && text.charAt(0) !== "<")
-                text = stripTrailingZeroes(text, locale)
-        } else if (amount > 0 && amount < minimum && !rawAmount) {
-            text = "<" + numberToLocaleString(minimum, decimals, locale)
-        } else {
-            var length = integralPartLength(amount)
-            if (length > 11 && !rawAmount) {
-                text = numberToLocaleString(amount / 1e9, 2, locale)
-                suffix = qsTr("B", "Billion")
-            } else if (length > 6) {
-                text = numberToLocaleString(amount, 0, locale)
-            } else {
-                text = numberToLocaleString(amount, Math.min(decimals, Math.max(0, 11 - length)), locale)
-            }
-            if (strip)
                 text = stripTrailingZeroes(text, locale)
         }
         if (currencyAmount.symbol && !noSymbol)

@@ -60,15 +60,22 @@ std::string CurrencyAmount::getAmountText() const {
 }
 
 nlohmann::ordered_json CurrencyAmount::toJsonNode() const {
+  return jsonNode(amount_, exact_, symbol_, displayDecimals_, stripTrailingZeroes_);
+}
+
+nlohmann::ordered_json CurrencyAmount::jsonNode(
+    double amount, const std::optional<wallet_account::TokenAmount>& exact,
+    const std::string& symbol, std::int64_t displayDecimals, bool stripTrailingZeroes) {
   nlohmann::ordered_json node = nlohmann::ordered_json::object();
-  if (std::isfinite(amount_)) {
-    node["amount"] = amount_;
+  if (std::isfinite(amount)) {
+    node["amount"] = amount;
   } else {
-    node["amount"] = floatText(amount_);
+    node["amount"] = floatText(amount);
   }
-  node["symbol"] = symbol_;
-  node["displayDecimals"] = displayDecimals_;
-  node["stripTrailingZeroes"] = stripTrailingZeroes_;
+  if (exact) node["amountText"] = wallet_account::toText(*exact);
+  node["symbol"] = symbol;
+  node["displayDecimals"] = std::max<std::int64_t>(displayDecimals, 0);
+  node["stripTrailingZeroes"] = stripTrailingZeroes;
   return node;
 }
 

@@ -47,9 +47,14 @@ class CurrencyAmount : public qml::Bridged<CurrencyAmount> {
     return exact_;
   }
 
-  // {"amount", "symbol", "displayDecimals", "stripTrailingZeroes"}; a
-  // non-finite amount as the text "nan", "inf" or "-inf".
+  // {"amount", "amountText", "symbol", "displayDecimals", "stripTrailingZeroes"}; a
+  // non-finite amount as the text "nan", "inf" or "-inf"; "amountText" only
+  // for an exact amount.
   [[nodiscard]] nlohmann::ordered_json toJsonNode() const;
+  // The same JSON form without making an object.
+  [[nodiscard]] static nlohmann::ordered_json jsonNode(
+      double amount, const std::optional<wallet_account::TokenAmount>& exact,
+      const std::string& symbol, std::int64_t displayDecimals, bool stripTrailingZeroes);
   // "CurrencyAmount(\n      amount: 1.5,\n ..." (the `$` form).
   [[nodiscard]] std::string toString() const;
 

@@ -1,22 +1,13 @@
 #include "app_service/service/community_tokens/fee_arithmetic.h"
 
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "codecs/conversion.h"
-
 namespace velkor::community_tokens {
-
-codecs::UInt256 feePerGasWei(const codecs::SuggestedFeesDto& fees) {
-  const double gwei = fees.eip1559Enabled ? fees.maxFeePerGasM : fees.gasPrice;
-  if (std::isnan(gwei) || gwei <= 0.0) return 0;
-  return common::gwei2Wei(gwei);
-}
 
 codecs::UInt256 computeFeeWei(std::int64_t gasUnits, const codecs::SuggestedFeesDto& fees) {
   if (gasUnits < 0) throw std::invalid_argument("negative gas units");
-  const codecs::UInt256 perGas = feePerGasWei(fees);
+  const codecs::UInt256 perGas = codecs::feePerGasWei(fees);
   const codecs::UInt256 gas(gasUnits);
   if (gas != 0 && perGas > std::numeric_limits<codecs::UInt256>::max() / gas)
     throw std::overflow_error("the fee does not fit 256 bits");

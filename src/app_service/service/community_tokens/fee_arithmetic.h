@@ -12,11 +12,8 @@
 // turned into whole wei first, then multiplied by the gas units.
 namespace velkor::community_tokens {
 
-// The fee per gas in wei: the medium max fee with EIP-1559, else the gas
-// price. A negative or not-a-number fee is 0.
-[[nodiscard]] codecs::UInt256 feePerGasWei(const codecs::SuggestedFeesDto& fees);
-
-// gasUnits × fee per gas, in wei. Throws std::invalid_argument on negative
+// gasUnits × the fee per gas (the medium max fee with EIP-1559, else the
+// gas price), in wei. Throws std::invalid_argument on negative
 // gas units.
 [[nodiscard]] codecs::UInt256 computeFeeWei(std::int64_t gasUnits,
                                             const codecs::SuggestedFeesDto& fees);

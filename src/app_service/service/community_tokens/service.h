@@ -178,12 +178,14 @@ class CommunityTokensService : public qml::Bridged<CommunityTokensService> {
   FeeRequest& rememberFeeRequest(std::string_view slot, std::set<ContractTuple> contracts,
                                  std::int64_t chainId, const std::string& accountAddress);
   // The waiting request of this slot that the answer's gas table belongs
-  // to, taken out of the list.
+  // to (the oldest one for an empty table), taken out of the list.
   std::optional<FeeRequest> takeFeeRequest(std::string_view slot, const GasTable& gasTable);
   void storeTablesIfNewest(const FeeRequest& request, const GasTable& gasTable,
                            const FeeTable& feeTable);
   void parseFeeResponseAndEmitSignal(const std::string& response, std::string_view slot,
                                      std::string_view signalName);
+  [[nodiscard]] std::shared_ptr<AirdropFeesArgs> airdropFeesWithError(
+      const std::vector<CommunityTokenAndAmount>& lines, const std::string& errorMessage);
   [[nodiscard]] std::pair<shared_models::CurrencyAmountPtr, shared_models::CurrencyAmountPtr>
   create0CurrencyAmounts();
   [[nodiscard]] std::pair<shared_models::CurrencyAmountPtr, shared_models::CurrencyAmountPtr>

@@ -66,9 +66,10 @@ double CommunityTokensService::getFiatValue(double cryptoBalance, const std::str
 
 std::pair<shared_models::CurrencyAmountPtr, shared_models::CurrencyAmountPtr>
 CommunityTokensService::create0CurrencyAmounts() {
-  return {shared_models::CurrencyAmount::newCurrencyAmount(0.0, "ETH", 1, false),
-          shared_models::CurrencyAmount::newCurrencyAmount(0.0, settingsService_.getCurrency(), 1,
-                                                           false)};
+  // Nothing is known to cost anything: both zeros are exact.
+  return {shared_models::CurrencyAmount::newCurrencyAmount(TokenAmount{}, "ETH", 1, false),
+          shared_models::CurrencyAmount::newCurrencyAmount(
+              TokenAmount{}, settingsService_.getCurrency(), 1, false)};
 }
 
 std::pair<shared_models::CurrencyAmountPtr, shared_models::CurrencyAmountPtr>
@@ -117,9 +118,10 @@ std::optional<CommunityTokensService::FeeRequest> CommunityTokensService::takeFe
     std::string_view slot, const GasTable& gasTable) {
   std::set<ContractTuple> contracts;
   for (const auto& [key, gas] : gasTable) contracts.insert(key);
-  // The oldest waiting request of the same calls is the one answered first.
+  // The oldest waiting request of the same calls is the one answered first;
+  // an answer without calls, like an error, ends the oldest of its kind.
   const auto it = std::find_if(feeRequests_.begin(), feeRequests_.end(), [&](const FeeRequest& r) {
-    return r.slot == slot && r.contracts == contracts;
+    return r.slot == slot && (contracts.empty() || r.contracts == contracts);
   });
   if (it == feeRequests_.end()) return std::nullopt;
   FeeRequest request = std::move(*it);
@@ -243,10 +245,12 @@ void CommunityTokensService::parseFeeResponseAndEmitSignal(const std::string& re
     } else {
       const GasTable gasTable = toGasTable(answer.value("gasTable", Json()));
       const FeeTable feeTable = toFeeTable(answer.value("feeTable", Json()));
-      if (gasTable.empty() || feeTable.empty()) throw std::runtime_error("the fee answer is empty");
       const auto request = takeFeeRequest(slot, gasTable);
       if (!request) throw std::runtime_error("the fee answer belongs to no request");
+      // Empty tables replace the stored ones too: nothing is built from an
+      // estimate that failed.
       storeTablesIfNewest(*request, gasTable, feeTable);
+      if (gasTable.empty() || feeTable.empty()) throw std::runtime_error("the fee answer is empty");
       const auto fees = feeTable.find(request->chainId);
       if (fees == feeTable.end())
         throw std::runtime_error("the fee answer has no fees for the chain");
@@ -266,36 +270,46 @@ void CommunityTokensService::parseFeeResponseAndEmitSignal(const std::string& re
   events_.emit(signalName, args);
 }
 
+// The airdrop's answer when its estimate failed: every line and the totals
+// at zero, the code from the failure's text.
+std::shared_ptr<AirdropFeesArgs> CommunityTokensService::airdropFeesWithError(
+    const std::vector<CommunityTokenAndAmount>& lines, const std::string& errorMessage) {
+  auto args = std::make_shared<AirdropFeesArgs>();
+  for (const auto& line : lines) {
+    ComputeFeeArgs fee = createComputeFeeArgsWithError(errorMessage);
+    fee.contractUniqueKey =
+        common::contractUniqueKey(line.communityToken.chainId, line.communityToken.address);
+    args->fees.push_back(std::move(fee));
+  }
+  std::tie(args->totalEthFee, args->totalFiatFee) = create0CurrencyAmounts();
+  args->errorCode = getErrorCodeFromMessage(errorMessage);
+  return args;
+}
+
 void CommunityTokensService::onAirdropFees(const std::string& response) {
+  std::shared_ptr<AirdropFeesArgs> args;
+  std::vector<CommunityTokenAndAmount> lines;
   try {
-    auto args = std::make_shared<AirdropFeesArgs>();
     const Json answer = Json::parse(response);
     const std::string errorMessage = errorOf(answer);
     if (!errorMessage.empty()) {
       const auto it = std::find_if(feeRequests_.begin(), feeRequests_.end(),
                                    [](const FeeRequest& r) { return r.slot == kAirdropFeesSlot; });
-      std::vector<CommunityTokenAndAmount> lines;
       if (it != feeRequests_.end()) {
         lines = std::move(it->lines);
         feeRequests_.erase(it);
       }
-      for (const auto& line : lines) {
-        ComputeFeeArgs fee = createComputeFeeArgsWithError(errorMessage);
-        fee.contractUniqueKey =
-            common::contractUniqueKey(line.communityToken.chainId, line.communityToken.address);
-        args->fees.push_back(std::move(fee));
-      }
-      std::tie(args->totalEthFee, args->totalFiatFee) = create0CurrencyAmounts();
-      args->errorCode = getErrorCodeFromMessage(errorMessage);
-      events_.emit(kEventComputeAirdropFee, args);
+      events_.emit(kEventComputeAirdropFee, airdropFeesWithError(lines, errorMessage));
       return;
     }
     const GasTable gasTable = toGasTable(answer.value("gasTable", Json()));
     const FeeTable feeTable = toFeeTable(answer.value("feeTable", Json()));
     const auto request = takeFeeRequest(kAirdropFeesSlot, gasTable);
     if (!request) throw std::runtime_error("the fee answer belongs to no request");
+    lines = request->lines;
     storeTablesIfNewest(*request, gasTable, feeTable);
 
+    args = std::make_shared<AirdropFeesArgs>();
     // What each owner pays on each chain, summed over its lines, is what its
     // balance must cover.
     std::map<std::pair<std::int64_t, std::string>, codecs::UInt256> ownerSums;
@@ -329,10 +343,17 @@ void CommunityTokensService::onAirdropFees(const std::string& response) {
       args->fees.push_back(std::move(fee));
     }
     std::tie(args->totalEthFee, args->totalFiatFee) = createCurrencyAmounts(totalWei, totalFiat);
-    events_.emit(kEventComputeAirdropFee, args);
   } catch (const std::exception& e) {
     kLog.error("Error computing airdrop fees", {{"msg", e.what()}});
+    // The screen waits for an answer: it gets the failure.
+    try {
+      args = airdropFeesWithError(lines, e.what());
+    } catch (const std::exception& inner) {
+      kLog.error("Error computing airdrop fees", {{"msg", inner.what()}});
+      return;
+    }
   }
+  events_.emit(kEventComputeAirdropFee, args);
 }
 
 }  // namespace velkor::community_tokens

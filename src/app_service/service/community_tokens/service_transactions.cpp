@@ -1,7 +1,5 @@
 // Sending the contract transactions (deploy, airdrop, remote destruct, burn)
 // and following their outcomes.
-#include <charconv>
-#include <cmath>
 #include <exception>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -24,15 +22,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const logging::Logger kLog{"community-tokens-service"};
-
-// A fee in gwei as the shortest decimal text that reads back to it; a
-// negative or not-a-number fee is 0.
-std::string gweiText(double gwei) {
-  if (!std::isfinite(gwei) || gwei <= 0.0) return "0";
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, gwei);
-  return ec == std::errc() ? std::string(buffer, end) : "0";
-}
 
 bool isEmptyRecord(const eth::TransactionDataDto& tx) { return tx.source == codecs::Address{}; }
 
@@ -68,9 +57,9 @@ eth::TransactionDataDto CommunityTokensService::buildTransactionDataDto(
   const auto& f = fees->second;
   return transaction::buildTransaction(
       common::parseAddress(addressFrom), 0, std::to_string(gas->second),
-      f.eip1559Enabled ? "" : gweiText(f.gasPrice), f.eip1559Enabled,
-      f.eip1559Enabled ? gweiText(f.maxPriorityFeePerGas) : "",
-      f.eip1559Enabled ? gweiText(f.maxFeePerGasM) : "");
+      f.eip1559Enabled ? "" : wallet_account::toText(f.gasPrice), f.eip1559Enabled,
+      f.eip1559Enabled ? wallet_account::toText(f.maxPriorityFeePerGas) : "",
+      f.eip1559Enabled ? wallet_account::toText(f.maxFeePerGasM) : "");
 }
 
 // ---- progress events -------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "app_service/service/currency/service.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app/core/signals/remote_signals/network_signals.h"
@@ -94,6 +95,13 @@ void CurrencyService::onAllCurrencyFormatsFetched(const std::string& response) {
 double CurrencyService::parseCurrencyValue(const std::string& symbol,
                                            const codecs::UInt256& amount) const {
   return u256ToFloat(tokenService_.getTokenDecimals(symbol), amount);
+}
+
+wallet_account::TokenAmount CurrencyService::parseCurrencyAmount(
+    const std::string& symbol, const codecs::UInt256& amount) const {
+  const std::int64_t decimals = tokenService_.getTokenDecimals(symbol);
+  return wallet_account::TokenAmount{amount, static_cast<std::uint32_t>(std::max<std::int64_t>(
+                                                 0, std::min<std::int64_t>(decimals, 255)))};
 }
 
 std::optional<std::int64_t> CurrencyService::findTokenDecimals(const std::string& symbol) const {

@@ -11,6 +11,7 @@
 #include "app_service/service/currency/dto/amounts.h"
 #include "app_service/service/currency/dto/currency_format_dto.h"
 #include "codecs/uint256.h"
+#include "codecs/wallet/token_amount.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::settings {
@@ -55,6 +56,9 @@ class CurrencyService : public qml::Bridged<CurrencyService> {
   // the symbol (0 for one it does not know). For display only.
   [[nodiscard]] double parseCurrencyValue(const std::string& symbol,
                                           const codecs::UInt256& amount) const;
+  // The same amount exactly, as the screens print it.
+  [[nodiscard]] wallet_account::TokenAmount parseCurrencyAmount(
+      const std::string& symbol, const codecs::UInt256& amount) const;
   // The decimals of a token the token service knows; none for another symbol.
   [[nodiscard]] std::optional<std::int64_t> findTokenDecimals(const std::string& symbol) const;
 

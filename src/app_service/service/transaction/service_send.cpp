@@ -76,9 +76,9 @@ LegFees legFees(const TransactionPathDto& route) {
   LegFees out;
   out.gas = std::to_string(route.gasAmount);
   out.eip1559 = fees.eip1559Enabled;
-  out.gasPrice = fees.eip1559Enabled ? std::string() : eth::floatText(fees.gasPrice);
-  out.maxPriorityFeePerGas = eth::floatText(fees.maxPriorityFeePerGas);
-  out.maxFeePerGas = eth::floatText(fees.maxFeePerGasM);
+  out.gasPrice = fees.eip1559Enabled ? std::string() : wallet_account::toText(fees.gasPrice);
+  out.maxPriorityFeePerGas = wallet_account::toText(fees.maxPriorityFeePerGas);
+  out.maxFeePerGas = wallet_account::toText(fees.maxFeePerGasM);
   return out;
 }
 

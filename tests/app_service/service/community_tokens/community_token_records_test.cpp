@@ -111,14 +111,15 @@ TEST(CommunityTokenRecords, DeploymentParametersKeepTheirOrder) {
             R"("transferable":true,"remoteSelfDestruct":true,"tokenUri":"uri/"})");
 }
 
-SuggestedFeesDto fees(double gasPrice, double maxFeePerGasM, bool eip1559) {
+SuggestedFeesDto fees(const char* gasPrice, const char* maxFeePerGasM, bool eip1559) {
+  const auto gwei = [](const char* text) { return wallet_account::parseTokenAmount(text).value(); };
   SuggestedFeesDto f;
-  f.gasPrice = gasPrice;
-  f.maxFeePerGasM = maxFeePerGasM;
-  f.maxFeePerGasL = 99.0;
-  f.maxFeePerGasH = 99.0;
-  f.baseFee = 99.0;
-  f.maxPriorityFeePerGas = 99.0;
+  f.gasPrice = gwei(gasPrice);
+  f.maxFeePerGasM = gwei(maxFeePerGasM);
+  f.maxFeePerGasL = gwei("99");
+  f.maxFeePerGasH = gwei("99");
+  f.baseFee = gwei("99");
+  f.maxPriorityFeePerGas = gwei("99");
   f.eip1559Enabled = eip1559;
   return f;
 }
@@ -130,20 +131,21 @@ TEST(CommunityTokenFees, EthValueIsExactWei) {
     const char* eth;
   };
   const Case cases[] = {
-      {21000, fees(2.0, 1.5, true), "0.0000315"},
-      {21000, fees(2.0, 1.5, false), "0.000042"},
-      {3000000, fees(25.123456789, 0, false), "0.075370370367"},
+      {21000, fees("2", "1.5", true), "0.0000315"},
+      {21000, fees("2", "1.5", false), "0.000042"},
+      {3000000, fees("25.123456789", "0", false), "0.075370370367"},
       // Whole wei per gas first: 0.1234567891 gwei is 123456789 wei per gas.
-      {3, fees(0.1234567891, 0, false), "0.000000000370370367"},
-      {21000, fees(-1.0, 0, false), "0"},
-      {21000, fees(std::nan(""), 0, false), "0"},
-      {0, fees(2.0, 1.5, true), "0"},
+      {3, fees("0.1234567891", "0", false), "0.000000000370370367"},
+      // More digits than a double holds, every one of them paid.
+      {1, fees("123456789.123456789", "0", false), "0.123456789123456789"},
+      {21000, fees("0", "0", false), "0"},
+      {0, fees("2", "1.5", true), "0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(wallet_account::toText(weiToEth(computeFeeWei(c.gas, c.fees))), c.eth) << c.eth;
   }
-  EXPECT_THROW((void)computeFeeWei(-1, fees(2.0, 1.5, true)), std::invalid_argument);
-  EXPECT_EQ(computeFeeWei(21000, fees(2.0, 1.5, true)), UInt256(31500000000000ULL));
+  EXPECT_THROW((void)computeFeeWei(-1, fees("2", "1.5", true)), std::invalid_argument);
+  EXPECT_EQ(computeFeeWei(21000, fees("2", "1.5", true)), UInt256(31500000000000ULL));
 }
 
 TEST(CommunityTokenFees, ErrorCodesComeFromTheText) {
@@ -160,7 +162,7 @@ TEST(CommunityTokenFees, ErrorCodesComeFromTheText) {
 
 TEST(CommunityTokenFees, TablesRoundTripAndStopAtTheFirstBadEntry) {
   GasTable gas{{ContractTuple{10, ""}, 2000000}, {ContractTuple{1, "0xabc"}, 21000}};
-  FeeTable fee{{10, fees(2.0, 1.5, true)}, {1, fees(3.25, 0, false)}};
+  FeeTable fee{{10, fees("2", "1.5", true)}, {1, fees("3.123456789012345678", "0", false)}};
   const Json gasWire = tableToJsonArray(gas);
   EXPECT_EQ(gasWire[0].dump(), R"({"key":{"address":"0xabc","chainId":1},"value":21000})");
   EXPECT_EQ(toGasTable(gasWire), gas);
@@ -193,7 +195,7 @@ TEST(CommunityTokenFees, TablesRoundTripAndStopAtTheFirstBadEntry) {
   EXPECT_EQ(toGasTable(Json::parse(cases[4].wire)).at(ContractTuple{1, "a"}), 9);
   const auto partial = toFeeTable(Json::parse(R"([{"key":5,"value":{"gasPrice":1.5}},{"key":6}])"));
   ASSERT_EQ(partial.size(), 1U);
-  EXPECT_EQ(partial.at(5).gasPrice, 1.5);
+  EXPECT_EQ(wallet_account::toText(partial.at(5).gasPrice), "1.5");
   EXPECT_FALSE(partial.at(5).eip1559Enabled);
 }
 

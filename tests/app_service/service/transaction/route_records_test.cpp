@@ -49,10 +49,14 @@ OJson backendLeg(const char* bridge, std::int64_t from, std::int64_t to, const c
           {"ApprovalContractAddress", ""}};
 }
 
+std::string text(const wallet_account::TokenAmount& amount) {
+  return wallet_account::toText(amount);
+}
+
 TEST(SuggestedFees, LongAndShortForms) {
   const auto fees = toSuggestedFeesDto(longFees(true, "31.5"));
-  EXPECT_DOUBLE_EQ(fees->maxFeePerGasM, 31.5);
-  EXPECT_DOUBLE_EQ(fees->maxPriorityFeePerGas, 1.5);
+  EXPECT_EQ(text(fees->maxFeePerGasM), "31.5");
+  EXPECT_EQ(text(fees->maxPriorityFeePerGas), "1.5");
   EXPECT_TRUE(fees->eip1559Enabled);
   EXPECT_FALSE(toSuggestedFeesDto(longFees(false))->eip1559Enabled);
   // The backend writes fees as strings: numbers and missing keys do not read.
@@ -62,13 +66,49 @@ TEST(SuggestedFees, LongAndShortForms) {
   OJson missing = longFees(true);
   missing.erase("baseFee");
   EXPECT_THROW((void)toSuggestedFeesDto(missing), std::invalid_argument);
+  OJson negative = longFees(true, "-2");
+  EXPECT_THROW((void)toSuggestedFeesDto(negative), std::invalid_argument);
 
   const auto back = decodeSuggestedFeesDto(codecs::toJson(*fees));
   EXPECT_EQ(*back, *fees);
   const auto sparse = decodeSuggestedFeesDto(OJson{{"gasPrice", 7}});
-  EXPECT_DOUBLE_EQ(sparse->gasPrice, 7.0);
-  EXPECT_DOUBLE_EQ(sparse->maxFeePerGasH, 0.0);
+  EXPECT_EQ(text(sparse->gasPrice), "7");
+  EXPECT_EQ(text(sparse->maxFeePerGasH), "0");
   EXPECT_FALSE(sparse->eip1559Enabled);
+}
+
+// A gwei text with more digits than a double holds goes through both forms
+// unchanged; the short form's number is only for display.
+TEST(SuggestedFees, KeepEveryDigitTheBackendWrote) {
+  const auto fees = toSuggestedFeesDto(longFees(true, "31.123456789012345678"));
+  EXPECT_EQ(text(fees->maxFeePerGasM), "31.123456789012345678");
+  const OJson shortForm = codecs::toJson(*fees);
+  EXPECT_EQ(shortForm["maxFeePerGasMText"], "31.123456789012345678");
+  EXPECT_DOUBLE_EQ(shortForm["maxFeePerGasM"].get<double>(), 31.123456789012345678);
+  // Through QML and back: JSON text parsed and written again.
+  const auto back = decodeSuggestedFeesDto(OJson::parse(shortForm.dump()));
+  EXPECT_EQ(text(back->maxFeePerGasM), "31.123456789012345678");
+  // 31.123456789012345678 gwei is 31123456789.012345678 wei: the fraction of a
+  // wei rounds away, nothing else.
+  EXPECT_EQ(codecs::feePerGasWei(*back), codecs::UInt256(31123456789));
+
+  struct Case {
+    const char* name;
+    OJson form;
+    const char* medium;
+  };
+  const Case cases[] = {
+      {"number alone", {{"maxFeePerGasM", 31.5}}, "31.5"},
+      {"unreadable text falls back to the number",
+       {{"maxFeePerGasM", 31.5}, {"maxFeePerGasMText", "abc"}},
+       "31.5"},
+      {"text wins over its number", {{"maxFeePerGasM", 1}, {"maxFeePerGasMText", "2.5"}}, "2.5"},
+      {"negative number", {{"maxFeePerGasM", -3}}, "0"},
+      {"another type", {{"maxFeePerGasM", "4"}}, "0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(text(decodeSuggestedFeesDto(c.form)->maxFeePerGasM), c.medium) << c.name;
+  }
 }
 
 TEST(RouteLegs, ReadFromTheBackendAndBackFromTheSystemsForm) {
@@ -119,7 +159,9 @@ TEST(Routes, SortedMarkedAndTotalled) {
   EXPECT_FALSE(routes.best[2]->isFirstSimpleTx);
   EXPECT_TRUE(routes.best[3]->isFirstBridgeTx);
   // Three EIP-1559 legs at 2 gwei and a legacy leg at 3 gwei, 21000 gas each.
-  EXPECT_DOUBLE_EQ(routes.gasTimeEstimate->totalFeesInEth, 3 * 0.000042 + 0.000063);
+  EXPECT_EQ(text(routes.gasTimeEstimate->totalFeesInEth), "0.000189");
+  EXPECT_EQ(legFeeWei(*routes.best[3]), codecs::UInt256(63000000000000));
+  EXPECT_EQ(codecs::toJson(routes)["gasTimeEstimate"]["totalFeesInEthText"], "0.000189");
   EXPECT_DOUBLE_EQ(routes.gasTimeEstimate->totalTokenFees, 2.0);
   EXPECT_EQ(routes.gasTimeEstimate->totalTime, 8);
   EXPECT_EQ(routes.amountToReceive, 15);
@@ -130,7 +172,7 @@ TEST(Routes, SortedMarkedAndTotalled) {
   EXPECT_EQ(codecs::toJson(routes)["toNetworks"][0]["amountOut"], "14");
 
   const auto none = buildSuggestedRoutes({});
-  EXPECT_DOUBLE_EQ(none.gasTimeEstimate->totalFeesInEth, 0.0);
+  EXPECT_EQ(text(none.gasTimeEstimate->totalFeesInEth), "0");
   EXPECT_EQ(codecs::toJson(none)["amountToReceive"], "0");
 }
 

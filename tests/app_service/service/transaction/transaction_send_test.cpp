@@ -53,9 +53,9 @@ class TransactionSendTest : public TransactionServiceTest {
     path.amountOut = path.amountIn;
     path.gasAmount = 21000;
     path.gasFees = std::make_shared<codecs::SuggestedFeesDto>();
-    path.gasFees->gasPrice = 20;
-    path.gasFees->maxPriorityFeePerGas = 1.5;
-    path.gasFees->maxFeePerGasM = 31.5;
+    path.gasFees->gasPrice = wallet_account::TokenAmount{20, 0};
+    path.gasFees->maxPriorityFeePerGas = wallet_account::TokenAmount{15, 1};
+    path.gasFees->maxFeePerGasM = wallet_account::TokenAmount{315, 1};
     path.gasFees->eip1559Enabled = eip1559;
     path.bonderFees = "0.01";
     return codecs::toJson(path);
@@ -258,7 +258,7 @@ TEST_F(TransactionSendTest, FeeSuggestionsAndTimeClasses) {
                                              {"eip1559Enabled", true}});
   const auto fees = service_->suggestedFees(10);
   ASSERT_NE(fees, nullptr);
-  EXPECT_DOUBLE_EQ(fees->maxFeePerGasM, 21.5);
+  EXPECT_EQ(wallet_account::toText(fees->maxFeePerGasM), "21.5");
   EXPECT_EQ(rpcCalls("wallet_getSuggestedFees")[0], Json::array({10}));
   answerNext("wallet_getSuggestedFees", Json{{"gasPrice", 20}, {"baseFee", 10}});
   EXPECT_EQ(service_->suggestedFees(10), nullptr);
@@ -314,6 +314,7 @@ TEST_F(TransactionSendTest, RoutesRetryWithoutPreferredChainsAndAlwaysAnswer) {
   EXPECT_EQ(answer["suggestedRoutes"]["amountToReceive"], "5");
   EXPECT_DOUBLE_EQ(answer["suggestedRoutes"]["gasTimeEstimate"]["totalFeesInEth"].get<double>(),
                    0.000042);
+  EXPECT_EQ(answer["suggestedRoutes"]["gasTimeEstimate"]["totalFeesInEthText"], "0.000042");
 
   clearCalls();
   answerNext("wallet_getSuggestedRoutes", Json{{"Best", nullptr}});

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "codecs/conversion.h"
@@ -139,9 +138,11 @@ std::string fiatText(std::string_view cryptoBalance, double price) {
   if (ec != std::errc() || ptr != end) return "0.00";
   const double value = amount * price;
   if (!std::isfinite(value)) return "0.00";
+  // The shortest text that reads back as the value, never with an exponent.
   char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  return buffer;
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return written.ec == std::errc() ? std::string(buffer, written.ptr) : "0.00";
 }
 
 }  // namespace velkor::stickers_module

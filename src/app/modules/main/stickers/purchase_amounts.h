@@ -30,9 +30,10 @@ struct GasLimit {
 [[nodiscard]] std::optional<std::string> feeInEth(std::string_view gweiValue,
                                                   const GasLimit& limit);
 
-// A token amount (the whole text a decimal number) times a price, with two
-// decimals rounded to the nearest hundredth; "0.00" when the amount is no
-// finite number. Shown only, never sent.
+// A token amount (the whole text a decimal number) times a price, not
+// rounded (the screen rounds it once, as the fee it is) and never in
+// exponent form; "0.00" when the amount is no finite number. Shown only,
+// never sent.
 [[nodiscard]] std::string fiatText(std::string_view cryptoBalance, double price);
 
 }  // namespace velkor::stickers_module

@@ -41,7 +41,7 @@ WalletSectionModule::WalletSectionModule(main_module::MainInterface& delegate,
                                                              s.networkService, s.currencyService);
   sendModule_ =
       std::make_unique<SendModule>(*this, events, s.walletAccountService, s.networkService,
-                                   s.currencyService, s.transactionService);
+                                   s.currencyService, s.transactionService, s.tokenService);
   savedAddressesModule_ =
       std::make_unique<SavedAddressesModule>(*this, events, s.savedAddressService);
   buySellCryptoModule_ = std::make_unique<BuySellCryptoModule>(*this, events, s.transactionService);

@@ -1,10 +1,9 @@
 #include "app_service/service/transaction/async_tasks/routes.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
-
-#include "app_service/service/eth/number_text.h"
-#include "codecs/conversion.h"
+#include <stdexcept>
 
 namespace velkor::transaction {
 
@@ -25,6 +24,16 @@ backend::chain::LockedAmounts readLockedAmounts(const std::string& text) {
   return out;
 }
 
+codecs::UInt256 legFeeWei(const codecs::TransactionPathDto& leg) {
+  if (leg.gasFees == nullptr) throw std::invalid_argument("a leg has no fees");
+  const codecs::UInt256 perGas = codecs::feePerGasWei(*leg.gasFees);
+  const codecs::UInt256 gas(leg.gasAmount);
+  if (gas != 0 && perGas > std::numeric_limits<codecs::UInt256>::max() / gas) {
+    throw std::overflow_error("the fee of a leg does not fit 256 bits");
+  }
+  return perGas * gas;
+}
+
 codecs::SuggestedRoutesDto buildSuggestedRoutes(
     std::vector<std::shared_ptr<codecs::TransactionPathDto>> legs) {
   std::stable_sort(legs.begin(), legs.end(), [](const auto& a, const auto& b) {
@@ -42,10 +51,8 @@ codecs::SuggestedRoutesDto buildSuggestedRoutes(
   auto totals = std::make_shared<codecs::Fees>();
   codecs::SuggestedRoutesDto routes;
   for (const auto& leg : legs) {
-    const auto& fees = *leg->gasFees;
-    const double gwei = fees.eip1559Enabled ? fees.maxFeePerGasM : fees.gasPrice;
-    const codecs::UInt256 wei = common::gwei2Wei(gwei) * leg->gasAmount;
-    totals->totalFeesInEth += eth::readFloat(common::wei2Eth(wei, 18));
+    totals->totalFeesInEth = wallet_account::add(totals->totalFeesInEth,
+                                                 wallet_account::TokenAmount{legFeeWei(*leg), 18});
     totals->totalTokenFees += leg->tokenFees;
     totals->totalTime += leg->estimatedTime;
     routes.amountToReceive += leg->amountOut;

@@ -15,6 +15,11 @@ namespace velkor::transaction {
 // does not read; the entries before it stay.
 [[nodiscard]] backend::chain::LockedAmounts readLockedAmounts(const std::string& text);
 
+// What a leg pays for gas, in wei: its gas amount times the fee per gas it
+// is sent with. Throws std::overflow_error past 256 bits and
+// std::invalid_argument for a leg without fees.
+[[nodiscard]] codecs::UInt256 legFeeWei(const codecs::TransactionPathDto& leg);
+
 // The route of the given legs: sorted by source chain (stable), marked,
 // with fee, time and per-destination totals.
 [[nodiscard]] codecs::SuggestedRoutesDto buildSuggestedRoutes(

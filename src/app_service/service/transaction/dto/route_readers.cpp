@@ -1,7 +1,10 @@
 #include "app_service/service/transaction/dto/route_readers.h"
 
+#include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app_service/service/eth/number_text.h"
 #include "app_service/service/transaction/dto/transaction_dto.h"
@@ -26,13 +29,28 @@ const OJson* optional(const OJson& value, const char* key) {
   return found == value.end() ? nullptr : &*found;
 }
 
+std::string_view trimmedView(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
 std::string stringOrEmpty(const OJson* value) {
   return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
 }
 
-// A fee of the backend: a decimal string.
-double feeText(const OJson& value, const char* key) {
-  return eth::readFloat(stringOrEmpty(optional(value, key)));
+// A fee of the backend: a decimal string, kept exactly. Anything else, a
+// sign or an exponent beyond the amounts' range fails.
+wallet_account::TokenAmount feeText(const OJson& value, const char* key) {
+  const std::string held = stringOrEmpty(optional(value, key));
+  const std::string_view text = trimmedView(held);
+  const auto fee = wallet_account::parseTokenAmount(text);
+  if (!fee) throw std::invalid_argument("invalid float: " + std::string(text));
+  return *fee;
 }
 
 bool boolOrFalse(const OJson& value, const char* key) {
@@ -43,6 +61,19 @@ bool boolOrFalse(const OJson& value, const char* key) {
 double numberOrZero(const OJson& value, const char* key) {
   const OJson* found = optional(value, key);
   return found != nullptr && found->is_number() ? found->get<double>() : 0.0;
+}
+
+// A short-form fee: its exact text beside the number when that reads, else
+// the number's shortest decimal form; a negative number or another type is 0.
+wallet_account::TokenAmount shortFee(const OJson& value, const char* key) {
+  const OJson* text = optional(value, (std::string(key) + "Text").c_str());
+  if (text != nullptr && text->is_string()) {
+    if (auto exact = wallet_account::parseTokenAmount(text->get<std::string>())) return *exact;
+  }
+  const double number = numberOrZero(value, key);
+  if (!(number > 0.0) || !std::isfinite(number)) return {};
+  return wallet_account::parseTokenAmount(eth::floatText(number))
+      .value_or(wallet_account::TokenAmount{});
 }
 
 std::shared_ptr<codecs::NetworkDto> network(const OJson& value, const char* key) {
@@ -88,12 +119,12 @@ std::shared_ptr<SuggestedFeesDto> toSuggestedFeesDto(const OJson& value) {
 
 std::shared_ptr<SuggestedFeesDto> decodeSuggestedFeesDto(const OJson& value) {
   auto fees = std::make_shared<SuggestedFeesDto>();
-  fees->gasPrice = numberOrZero(value, "gasPrice");
-  fees->baseFee = numberOrZero(value, "baseFee");
-  fees->maxPriorityFeePerGas = numberOrZero(value, "maxPriorityFeePerGas");
-  fees->maxFeePerGasL = numberOrZero(value, "maxFeePerGasL");
-  fees->maxFeePerGasM = numberOrZero(value, "maxFeePerGasM");
-  fees->maxFeePerGasH = numberOrZero(value, "maxFeePerGasH");
+  fees->gasPrice = shortFee(value, "gasPrice");
+  fees->baseFee = shortFee(value, "baseFee");
+  fees->maxPriorityFeePerGas = shortFee(value, "maxPriorityFeePerGas");
+  fees->maxFeePerGasL = shortFee(value, "maxFeePerGasL");
+  fees->maxFeePerGasM = shortFee(value, "maxFeePerGasM");
+  fees->maxFeePerGasH = shortFee(value, "maxFeePerGasH");
   fees->eip1559Enabled = boolOrFalse(value, "eip1559Enabled");
   return fees;
 }

@@ -13,11 +13,12 @@ namespace velkor::transaction {
 using codecs::SuggestedFeesDto;
 using codecs::TransactionPathDto;
 
-// The backend's keys; every fee a decimal string. Throws on a missing
-// "gasPrice" or "baseFee" and on a fee that does not read.
+// The backend's keys; every fee a decimal string, kept exactly. Throws on a
+// missing "gasPrice" or "baseFee" and on a fee that does not read.
 [[nodiscard]] std::shared_ptr<SuggestedFeesDto> toSuggestedFeesDto(
     const nlohmann::ordered_json& value);
-// The short keys as numbers; anything missing or of another type is 0.
+// The short keys: a fee's exact text ("maxFeePerGasMText") where it reads,
+// else its number; anything missing, negative or of another type is 0.
 [[nodiscard]] std::shared_ptr<SuggestedFeesDto> decodeSuggestedFeesDto(
     const nlohmann::ordered_json& value);
 

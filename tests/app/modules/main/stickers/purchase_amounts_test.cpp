@@ -72,16 +72,20 @@ TEST(StickerPurchaseAmounts, GasLimitsAtTheEdgesOfSixtyFourBits) {
   EXPECT_FALSE(beyond.inRange);
 }
 
-TEST(StickerPurchaseAmounts, FiatTextRoundsTheDoubleToHundredths) {
+// The screen rounds the fee once: the text keeps every digit of the double
+// and no exponent, however small.
+TEST(StickerPurchaseAmounts, FiatTextIsTheUnroundedDouble) {
   struct Case {
     const char* amount;
     double price;
     const char* expected;
   };
-  const Case cases[] = {{"0.000420000000000000", 2000, "0.84"},
-                        {"2.675", 1, "2.67"},  // the double lies just below 2.675
-                        {"1", 1234.5, "1234.50"},
-                        {"0", 3000, "0.00"},
+  // The screen's formatter drops the noise of the product.
+  const Case cases[] = {{"0.000420000000000000", 2000, "0.8400000000000001"},
+                        {"2.675", 1, "2.675"},
+                        {"0.000000000000000001", 2, "0.000000000000000002"},
+                        {"1", 1234.5, "1234.5"},
+                        {"0", 3000, "0"},
                         {"abc", 2000, "0.00"},
                         {"1.5x", 2000, "0.00"},
                         {"inf", 2, "0.00"}};

@@ -45,7 +45,7 @@ ActivityEntry::Record record(Payload payload,
   return r;
 }
 
-const ExtraData kExtra{2.5, 1.5, "IN", "OUT"};
+const ExtraData kExtra{2.5, 1.5, "IN", "OUT", {25, 1}, {15, 1}};
 
 TEST(ActivityEntryTest, TransfersTakeTheirSideFromTheSelectedAccounts) {
   struct Case {
@@ -110,6 +110,37 @@ TEST(ActivityEntryTest, AMultiTransactionAnswersTheTransferGettersWithDefaults) 
   EXPECT_EQ(entry->getDuduve(), 3);
 }
 
+// The screens print the exact texts; the doubles beside them lose digits.
+TEST(ActivityEntryTest, AmountsTravelAsExactTextBesideTheirDoubles) {
+  ExtraData extra;
+  extra.inSymbol = "VLK";
+  extra.outSymbol = "VLK";
+  // 1.23456789012345678 (18 significant digits) and 2^53 + 1 base units.
+  extra.exactInAmount = wallet_account::TokenAmount{codecs::UInt256("123456789012345678"), 17};
+  extra.exactOutAmount = wallet_account::TokenAmount{codecs::UInt256("9007199254740993"), 0};
+  extra.inAmount = wallet_account::toDouble(extra.exactInAmount);
+  extra.outAmount = wallet_account::toDouble(extra.exactOutAmount);
+  ASSERT_NE(wallet_account::parseTokenAmount(std::to_string(extra.outAmount)).value(),
+            extra.exactOutAmount);
+
+  const auto received = ActivityEntry::newTransactionActivityEntry(
+      transfer("0xabcd"), record(Payload::SimpleTransaction), {"0xabcd"}, extra);
+  EXPECT_EQ(received->getValueText(), "1.23456789012345678");
+  EXPECT_EQ(received->getInAmountText(), "1.23456789012345678");
+  EXPECT_EQ(received->getOutAmountText(), "9007199254740993");
+  EXPECT_EQ(received->getFromAmountText(), "");
+  const auto sent = ActivityEntry::newTransactionActivityEntry(
+      transfer("0x1234"), record(Payload::SimpleTransaction), {"0xabcd"}, extra);
+  EXPECT_EQ(sent->getValueText(), "9007199254740993");
+
+  ActivityEntry::MultiTransaction multi;
+  const auto swap = ActivityEntry::newMultiTransactionActivityEntry(
+      multi, record(Payload::MultiTransaction), extra);
+  EXPECT_EQ(swap->getFromAmountText(), "9007199254740993");
+  EXPECT_EQ(swap->getToAmountText(), "1.23456789012345678");
+  EXPECT_EQ(swap->getValueText(), "");
+}
+
 std::vector<ActivityEntryPtr> page(int n) {
   std::vector<ActivityEntryPtr> entries;
   for (int i = 0; i < n; ++i) {
@@ -149,6 +180,24 @@ TEST(ActivityModelTest, PagesReplaceAtZeroAppendAtTheCountAndStalePagesAreDroppe
   model->setEntries(page(1), 0, true);
   EXPECT_TRUE(roleAt(*model, 0, ActivityModel::ActivityEntryRole).value<QObject*>() != nullptr);
   EXPECT_FALSE(roleAt(*model, 1, ActivityModel::ActivityEntryRole).isValid());
+}
+
+// A page that could not show all its records still moves the list on by
+// all of them: the next page continues where the backend's numbering does.
+TEST(ActivityModelTest, PagesContinueAfterTheRecordsAPageCouldNotShow) {
+  auto model = ActivityModel::newModel();
+  ModelLog log{*model};
+  model->setEntries(page(9), 0, true, 10);
+  EXPECT_EQ(model->getCount(), 9);
+  EXPECT_EQ(model->nextOffset(), 10);
+  model->setEntries(page(10), 9, true, 10);  // stale: the backend's 9 is shown already
+  EXPECT_EQ(model->getCount(), 9);
+  model->setEntries(page(10), 10, false, 10);
+  EXPECT_EQ(model->getCount(), 19);
+  EXPECT_EQ(model->nextOffset(), 20);
+  EXPECT_EQ(log.take(), (Lines{"reset", "count", "ins 9 18", "count"}));
+  model->setEntries(page(2), 0, true);
+  EXPECT_EQ(model->nextOffset(), 2);
 }
 
 TEST(RecipientsModelTest, StartsWithoutMoreAndPagesLikeTheActivity) {

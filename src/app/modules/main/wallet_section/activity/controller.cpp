@@ -160,7 +160,8 @@ void ActivityController::updateFilter() {
 }
 
 void ActivityController::loadMoreItems() {
-  if (requestPage(model_->getCount())) setLoadingData(true);
+  // Where the backend's numbering goes on, which skipped entries count in.
+  if (requestPage(model_->nextOffset())) setLoadingData(true);
 }
 
 void ActivityController::setFilterTime(std::int64_t startTimestamp, std::int64_t endTimestamp) {
@@ -262,26 +263,29 @@ void ActivityController::processResponse(const Json& response) {
     const auto hasMoreAt = response.find("hasMore");
     const bool hasMore =
         hasMoreAt != response.end() && hasMoreAt->is_boolean() && hasMoreAt->get<bool>();
+    // One entry that does not read costs only itself; the page keeps its
+    // place in the backend's numbering.
     std::vector<Record> records;
-    std::string unreadable;
+    int pageLength = 0;
     if (const auto found = response.find("activities");
         found != response.end() && found->is_array()) {
-      try {
-        for (const auto& entry : *found) records.push_back(readRecord(entry));
-      } catch (const std::exception& e) {
-        unreadable = e.what();
+      pageLength = static_cast<int>(found->size());
+      for (const auto& entry : *found) {
+        try {
+          records.push_back(readRecord(entry));
+        } catch (const std::exception& e) {
+          kLog.warn("activity entry skipped", {{"error", e.what()}});
+        }
       }
     }
-    if (!unreadable.empty()) {
-      setErrorCode(errorCode);
-      kLog.error("unreadable activity entry: " + unreadable);
-    } else if (errorCode != ErrorCode::ErrorCodeSuccess) {
+    if (errorCode != ErrorCode::ErrorCodeSuccess) {
       setErrorCode(errorCode);
       kLog.error(std::string("error fetching activity entries: ") +
                  (errorCode == ErrorCode::ErrorCodeFilterCanceled ? "ErrorCodeFilterCanceled"
                                                                   : "ErrorCodeFilterFailed"));
     } else {
-      model_->setEntries(backendToPresentation(records), static_cast<int>(offset), hasMore);
+      model_->setEntries(backendToPresentation(records), static_cast<int>(offset), hasMore,
+                         pageLength);
       setErrorCode(errorCode);
     }
   } catch (const std::exception& e) {

@@ -52,7 +52,12 @@ const qml::BridgedType<ActivityEntry>& ActivityEntry::bridgedType() {
                        B::slot("getSymbol", &E::getSymbol),
                        B::slot("getFromAmount", &E::getFromAmount),
                        B::slot("getToAmount", &E::getToAmount),
-                       B::slot("getValue", &E::getValue)},
+                       B::slot("getValue", &E::getValue),
+                       B::slot("getInAmountText", &E::getInAmountText),
+                       B::slot("getOutAmountText", &E::getOutAmountText),
+                       B::slot("getFromAmountText", &E::getFromAmountText),
+                       B::slot("getToAmountText", &E::getToAmountText),
+                       B::slot("getValueText", &E::getValueText)},
                       {B::property("isMultiTransaction", T::Bool, "isMultiTransaction"),
                        B::property("isPendingTransaction", T::Bool, "isPendingTransaction"),
                        B::property("sender", T::QString, "getSender"),
@@ -78,7 +83,12 @@ const qml::BridgedType<ActivityEntry>& ActivityEntry::bridgedType() {
                        B::property("symbol", T::QString, "getSymbol"),
                        B::property("fromAmount", T::Double, "getFromAmount"),
                        B::property("toAmount", T::Double, "getToAmount"),
-                       B::property("value", T::Double, "getValue")}};
+                       B::property("value", T::Double, "getValue"),
+                       B::property("inAmountText", T::QString, "getInAmountText"),
+                       B::property("outAmountText", T::QString, "getOutAmountText"),
+                       B::property("fromAmountText", T::QString, "getFromAmountText"),
+                       B::property("toAmountText", T::QString, "getToAmountText"),
+                       B::property("valueText", T::QString, "getValueText")}};
   return type;
 }
 
@@ -222,6 +232,30 @@ double ActivityEntry::getValue() const {
     return 0.0;
   }
   return isReceive() ? extradata_.inAmount : extradata_.outAmount;
+}
+
+std::string ActivityEntry::getFromAmountText() const {
+  if (!multiTransaction_) {
+    kLog.error("getFromAmountText: ActivityEntry is not a MultiTransaction");
+    return {};
+  }
+  return getOutAmountText();
+}
+
+std::string ActivityEntry::getToAmountText() const {
+  if (!multiTransaction_) {
+    kLog.error("getToAmountText: ActivityEntry is not a MultiTransaction");
+    return {};
+  }
+  return getInAmountText();
+}
+
+std::string ActivityEntry::getValueText() const {
+  if (multiTransaction_) {
+    kLog.error("getValueText: ActivityEntry is a MultiTransaction");
+    return {};
+  }
+  return isReceive() ? getInAmountText() : getOutAmountText();
 }
 
 }  // namespace velkor::wallet_section

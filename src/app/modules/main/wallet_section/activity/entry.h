@@ -9,16 +9,20 @@
 #include "backend/activity/activity_entry_dto.h"
 #include "backend/transactions/multi_transaction_dto.h"
 #include "codecs/enums/activity_type.h"
+#include "codecs/wallet/token_amount.h"
 #include "qml_bridge/logic/bridged_type.h"
 
 namespace velkor::wallet_section {
 
-// An entry's amounts in whole units of their symbols, for display.
+// An entry's amounts in whole units of their symbols: exactly, which the
+// screens print, and as their nearest doubles.
 struct ExtraData {
   double inAmount = 0.0;
   double outAmount = 0.0;
   std::string inSymbol;
   std::string outSymbol;
+  wallet_account::TokenAmount exactInAmount;
+  wallet_account::TokenAmount exactOutAmount;
 };
 
 // One row of the wallet activity: a multi-transaction, or a transfer
@@ -51,6 +55,13 @@ class ActivityEntry : public qml::Bridged<ActivityEntry> {
   [[nodiscard]] double getOutAmount() const { return extradata_.outAmount; }
   [[nodiscard]] std::string getInSymbol() const { return extradata_.inSymbol; }
   [[nodiscard]] std::string getOutSymbol() const { return extradata_.outSymbol; }
+  // The amounts as exact decimal text, beside their doubles.
+  [[nodiscard]] std::string getInAmountText() const {
+    return wallet_account::toText(extradata_.exactInAmount);
+  }
+  [[nodiscard]] std::string getOutAmountText() const {
+    return wallet_account::toText(extradata_.exactOutAmount);
+  }
   [[nodiscard]] std::int64_t getTimestamp() const;
   [[nodiscard]] int getDuduve() const { return static_cast<int>(metadata_.activityDuduve); }
   [[nodiscard]] std::int64_t getChainId() const;
@@ -69,6 +80,10 @@ class ActivityEntry : public qml::Bridged<ActivityEntry> {
   [[nodiscard]] double getFromAmount() const;
   [[nodiscard]] double getToAmount() const;
   [[nodiscard]] double getValue() const;
+  // "" where the double reads 0 for the entry's kind.
+  [[nodiscard]] std::string getFromAmountText() const;
+  [[nodiscard]] std::string getToAmountText() const;
+  [[nodiscard]] std::string getValueText() const;
 
   [[nodiscard]] const Record& metadata() const { return metadata_; }
   [[nodiscard]] const std::shared_ptr<const TransactionsItem>& transaction() const {

@@ -1,5 +1,7 @@
 #include "app/modules/main/wallet_section/activity/model.h"
 
+#include <algorithm>
+
 #include "app/modules/main/wallet_section/activity/paged_rows.h"
 
 namespace velkor::wallet_section {
@@ -36,10 +38,13 @@ void ActivityModel::data(const qml::QModelIndex& index, int role, qml::QVariant&
 
 qml::RoleNames ActivityModel::roleNames() const { return {{ActivityEntryRole, "activityEntry"}}; }
 
-void ActivityModel::setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore) {
-  if (!mergePage(*this, entries_, std::move(entries), offset, "offset != self.entries.len")) {
+void ActivityModel::setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore,
+                               int records) {
+  if (!mergePage(*this, entries_, std::move(entries), offset, nextOffset_,
+                 "offset != self.entries.len")) {
     return;
   }
+  nextOffset_ = offset + std::max(records, 0);
   emitSignal(kCountChanged);
   setHasMore(hasMore);
 }

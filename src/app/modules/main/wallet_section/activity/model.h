@@ -11,8 +11,10 @@
 namespace velkor::wallet_section {
 
 // The activity entries loaded so far, pages concatenated. A page at offset
-// 0 replaces the list, one at the current count extends it, any other is
-// stale and dropped. Owned by the activity controller; GUI thread only.
+// 0 replaces the list, one where the list ends extends it, any other is
+// stale and dropped. Where the list ends counts the backend's records,
+// also those a page could not show. Owned by the activity controller; GUI
+// thread only.
 class ActivityModel : public qml::Bridged<ActivityModel, qml::QAbstractListModel> {
  public:
   static constexpr std::string_view kCountChanged = "countChanged";
@@ -26,8 +28,15 @@ class ActivityModel : public qml::Bridged<ActivityModel, qml::QAbstractListModel
   void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
   [[nodiscard]] qml::RoleNames roleNames() const override;
 
-  void setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore);
+  // `records`: how many backend records the page held, shown or not.
+  void setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore, int records);
+  void setEntries(std::vector<ActivityEntryPtr> entries, int offset, bool hasMore) {
+    const int records = static_cast<int>(entries.size());
+    setEntries(std::move(entries), offset, hasMore, records);
+  }
   [[nodiscard]] int getCount() const { return static_cast<int>(entries_.size()); }
+  // The backend offset of the next page.
+  [[nodiscard]] int nextOffset() const { return nextOffset_; }
   [[nodiscard]] bool getHasMore() const { return hasMore_; }
   void setHasMore(bool hasMore);
   [[nodiscard]] const std::vector<ActivityEntryPtr>& entries() const { return entries_; }
@@ -36,6 +45,7 @@ class ActivityModel : public qml::Bridged<ActivityModel, qml::QAbstractListModel
  private:
   std::vector<ActivityEntryPtr> entries_;
   bool hasMore_ = true;
+  int nextOffset_ = 0;
 };
 
 }  // namespace velkor::wallet_section

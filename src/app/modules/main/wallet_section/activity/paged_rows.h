@@ -9,9 +9,10 @@
 namespace velkor::wallet_section {
 
 // The page rule both activity lists share: offset 0 replaces the rows, the
-// current count appends, any other offset is a stale page (false).
+// offset where the list ends in the backend's numbering (`next`) appends,
+// any other offset is a stale page (false).
 template <class Model, class Row>
-bool mergePage(Model& model, std::vector<Row>& rows, std::vector<Row> page, int offset,
+bool mergePage(Model& model, std::vector<Row>& rows, std::vector<Row> page, int offset, int next,
                std::string_view staleMessage) {
   if (offset == 0) {
     model.beginResetModel();
@@ -19,7 +20,7 @@ bool mergePage(Model& model, std::vector<Row>& rows, std::vector<Row> page, int 
     model.endResetModel();
     return true;
   }
-  if (offset != static_cast<int>(rows.size())) {
+  if (offset != next) {
     logging::Logger("wallet-activity").error(staleMessage);
     return false;
   }

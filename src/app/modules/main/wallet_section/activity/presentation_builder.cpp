@@ -161,9 +161,11 @@ ExtraData ActivityController::buildMultiTransactionExtraData(
     const Record& entry, const backend::transactions::MultiTransactionDto& multiTransaction) const {
   ExtraData data;
   data.inSymbol = multiTransaction.toAsset;
-  data.inAmount = currencyService_.parseCurrencyValue(data.inSymbol, entry.amountIn);
+  data.exactInAmount = currencyService_.parseCurrencyAmount(data.inSymbol, entry.amountIn);
+  data.inAmount = wallet_account::toDouble(data.exactInAmount);
   data.outSymbol = multiTransaction.fromAsset;
-  data.outAmount = currencyService_.parseCurrencyValue(data.outSymbol, entry.amountOut);
+  data.exactOutAmount = currencyService_.parseCurrencyAmount(data.outSymbol, entry.amountOut);
+  data.outAmount = wallet_account::toDouble(data.exactOutAmount);
   return data;
 }
 
@@ -171,9 +173,11 @@ ExtraData ActivityController::buildTransactionExtraData(const Record& entry,
                                                         const TransactionsItem& row) const {
   ExtraData data;
   data.inSymbol = row.getSymbol();
-  data.inAmount = currencyService_.parseCurrencyValue(data.inSymbol, entry.amountIn);
+  data.exactInAmount = currencyService_.parseCurrencyAmount(data.inSymbol, entry.amountIn);
+  data.inAmount = wallet_account::toDouble(data.exactInAmount);
   data.outSymbol = row.getSymbol();
-  data.outAmount = currencyService_.parseCurrencyValue(data.outSymbol, entry.amountOut);
+  data.exactOutAmount = currencyService_.parseCurrencyAmount(data.outSymbol, entry.amountOut);
+  data.outAmount = wallet_account::toDouble(data.exactOutAmount);
   return data;
 }
 

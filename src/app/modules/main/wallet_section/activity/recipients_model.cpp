@@ -46,7 +46,8 @@ qml::RoleNames RecipientsModel::roleNames() const {
 }
 
 void RecipientsModel::addAddresses(std::vector<std::string> addresses, int offset, bool hasMore) {
-  if (!mergePage(*this, addresses_, std::move(addresses), offset, "offset != self.addresses.len")) {
+  if (!mergePage(*this, addresses_, std::move(addresses), offset, getCount(),
+                 "offset != self.addresses.len")) {
     return;
   }
   emitSignal(kCountChanged);

@@ -1,9 +1,11 @@
 #include "app/modules/main/wallet_section/send/controller.h"
 
+#include "app/modules/main/wallet_section/send/route_fees.h"
 #include "app/modules/shared/wallet_utils.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/network/service.h"
+#include "app_service/service/token/service.h"
 #include "app_service/service/transaction/service.h"
 #include "app_service/service/wallet_account/service.h"
 
@@ -13,13 +15,15 @@ SendController::SendController(SendInterface& delegate, core::EventEmitter& even
                                wallet_account::WalletAccountService& walletAccountService,
                                network::NetworkService& networkService,
                                currency::CurrencyService& currencyService,
-                               transaction::TransactionService& transactionService)
+                               transaction::TransactionService& transactionService,
+                               token::TokenService& tokenService)
     : delegate_(delegate),
       events_(events),
       walletAccountService_(walletAccountService),
       networkService_(networkService),
       currencyService_(currencyService),
-      transactionService_(transactionService) {}
+      transactionService_(transactionService),
+      tokenService_(tokenService) {}
 
 void SendController::init() {
   events_.on(transaction::kEventTransactionSent, [this](const core::ArgsPtr& args) {
@@ -36,7 +40,14 @@ void SendController::init() {
              });
   events_.on(transaction::kEventSuggestedRoutesReady, [this](const core::ArgsPtr& args) {
     if (const auto routes = core::args_cast<transaction::SuggestedRoutesArgs>(args)) {
-      delegate_.suggestedRoutesReady(routes->suggestedRoutes);
+      const std::string currency = getCurrentCurrency();
+      const RoutePricing pricing{
+          [this](const std::string& symbol) { return getCurrencyFormat(symbol); },
+          [this, currency](const std::string& coin) {
+            return tokenService_.getTokenPrice(coin, currency);
+          },
+          currency};
+      delegate_.suggestedRoutesReady(priceRoutes(routes->suggestedRoutes, pricing));
     }
   });
 }

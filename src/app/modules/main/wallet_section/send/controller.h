@@ -21,11 +21,15 @@ class WalletAccountService;
 namespace velkor::currency {
 class CurrencyService;
 }
+namespace velkor::token {
+class TokenService;
+}
 
 namespace velkor::wallet_section {
 
 // The send module's road to the services, and its three subscriptions
-// (transfer outcome, authentication answer, routes), dropped by `dispose`.
+// (transfer outcome, authentication answer, routes, which it prices),
+// dropped by `dispose`.
 class SendController {
  public:
   static constexpr std::string_view kAuthenticationIdentifier = "WalletSection-SendModule";
@@ -34,7 +38,8 @@ class SendController {
                  wallet_account::WalletAccountService& walletAccountService,
                  network::NetworkService& networkService,
                  currency::CurrencyService& currencyService,
-                 transaction::TransactionService& transactionService);
+                 transaction::TransactionService& transactionService,
+                 token::TokenService& tokenService);
 
   void init();
   void dispose() { events_.disconnect(); }
@@ -68,6 +73,7 @@ class SendController {
   network::NetworkService& networkService_;
   currency::CurrencyService& currencyService_;
   transaction::TransactionService& transactionService_;
+  token::TokenService& tokenService_;
 };
 
 }  // namespace velkor::wallet_section

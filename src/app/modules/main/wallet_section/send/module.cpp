@@ -14,14 +14,15 @@ SendModule::SendModule(SendModuleDelegate& delegate, core::EventEmitter& events,
                        wallet_account::WalletAccountService& walletAccountService,
                        network::NetworkService& networkService,
                        currency::CurrencyService& currencyService,
-                       transaction::TransactionService& transactionService)
+                       transaction::TransactionService& transactionService,
+                       token::TokenService& tokenService)
     : delegate_(delegate),
       events_(events),
       view_(SendView::newView(*this)),
       viewVariant_(*view_),
       controller_(std::make_unique<SendController>(*this, events, walletAccountService,
                                                    networkService, currencyService,
-                                                   transactionService)) {}
+                                                   transactionService, tokenService)) {}
 
 SendModule::~SendModule() { dispose(); }
 

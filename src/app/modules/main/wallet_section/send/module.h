@@ -34,7 +34,8 @@ class SendModule final : public SendInterface {
   SendModule(SendModuleDelegate& delegate, core::EventEmitter& events,
              wallet_account::WalletAccountService& walletAccountService,
              network::NetworkService& networkService, currency::CurrencyService& currencyService,
-             transaction::TransactionService& transactionService);
+             transaction::TransactionService& transactionService,
+             token::TokenService& tokenService);
   ~SendModule() override;
 
   void dispose() override;
