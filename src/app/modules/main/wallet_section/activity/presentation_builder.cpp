@@ -107,8 +107,12 @@ std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
       const auto response = backend::transactions::getMultiTransactions(multiIds);
       if (response.result && response.result->is_array()) {
         for (const auto& element : *response.result) {
-          const auto dto = transaction::toMultiTransactionDto(element);
-          multis[dto.id] = dto;
+          try {
+            const auto dto = transaction::toMultiTransactionDto(element);
+            multis[dto.id] = dto;
+          } catch (const std::exception& e) {
+            kLog.warn("multi transaction skipped", {{"error", e.what()}});
+          }
         }
       }
     } catch (const std::exception& e) {

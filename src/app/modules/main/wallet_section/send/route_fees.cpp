@@ -18,7 +18,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using wallet_account::TokenAmount;
 
-const logging::Logger kLog{"send-module"};
+const logging::Logger kLog{"wallet-section-module"};
 
 Json amountJson(double amount, const std::optional<TokenAmount>& exact,
                 const currency::CurrencyFormatDto& format) {
