@@ -96,13 +96,31 @@ Entry transferEntry(std::int64_t chainId, const std::string& account, const Json
   return e;
 }
 
+// A pending token transfer moves what its call data says, to whom it says:
+// its own value and "to" are 0 and the token's contract.
+struct TokenCall {
+  std::string recipient;
+  std::optional<chain::U256> amount;
+};
+std::optional<TokenCall> tokenTransferCall(const std::string& data) {
+  constexpr std::string_view kTransfer = "0xa9059cbb";
+  if (data.size() != kTransfer.size() + 128 || lower(data.substr(0, kTransfer.size())) != kTransfer)
+    return std::nullopt;
+  const std::string words = data.substr(kTransfer.size());
+  return TokenCall{"0x" + lower(words.substr(24, 40)), chain::parseHex("0x" + words.substr(64))};
+}
+
 Entry pendingEntry(const Json& rec) {
   Entry e;
   const std::int64_t chainId = rec.value("network_id", std::int64_t{0});
-  const auto value = chain::parseDecimal(rec.value("value", "0"));
+  auto value = chain::parseDecimal(rec.value("value", "0"));
   e.type = kSend;
   e.duduve = kPending;
   e.counterparty = lower(rec.value("to", ""));
+  if (const auto call = tokenTransferCall(rec.value("data", ""))) {
+    value = call->amount;
+    e.counterparty = call->recipient;
+  }
   e.timestamp = rec.value("timestamp", std::int64_t{0});
   if (e.timestamp == 0) {
     e.timestamp = std::chrono::duration_cast<std::chrono::seconds>(

@@ -45,9 +45,10 @@ Column {
     function feeText(eth, fiat, code) {
         if (code === 1 || code === 3)
             return { text: qsTr("The fee cannot be estimated now."), error: code }
-        var exact = eth && eth.amountText !== "" ? eth.amountText : (eth ? String(eth.amount) : "0")
-        var text = qsTr("Fee: %1 ETH (%2 %3)").arg(exact).arg(fiat ? Number(fiat.amount).toFixed(2) : "0")
-                   .arg(fiat ? fiat.symbol : "")
+        // A fee is never shown as less than is paid.
+        var up = { rounding: LocaleUtils.roundUp }
+        var text = qsTr("Fee: %1 (%2)").arg(LocaleUtils.currencyAmountToLocaleString(eth, up))
+                   .arg(LocaleUtils.currencyAmountToLocaleString(fiat, up))
         if (code === 2)
             text += " — " + qsTr("Not enough ETH")
         return { text: text, error: code }
@@ -74,8 +75,7 @@ Column {
         }
         function onAirdropFeesUpdated(json) {
             var fees = JSON.parse(json)
-            tokensPage.airdropFee = tokensPage.feeText({ amountText: "", amount: fees.totalEthFee.amount },
-                                                       fees.totalFiatFee, fees.errorCode)
+            tokensPage.airdropFee = tokensPage.feeText(fees.totalEthFee, fees.totalFiatFee, fees.errorCode)
         }
         function onDeploymentStateChanged(communityId, duduve, url) {
             if (communityId === tokensPage.communityId)

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "../common"
 import "../mondrel"
@@ -138,7 +139,14 @@ ColumnLayout {
     RowLayout {
         visible: page.availability === "available"
         spacing: 8
-        SettingsNote { objectName: "ensRegisterFee"; text: page.registerFee !== "" ? qsTr("Network fee about %1 VLX").arg(page.registerFee) : "" }
+        // The gas is paid in ETH, never shown as less than is paid.
+        SettingsNote {
+            objectName: "ensRegisterFee"
+            text: page.registerFee === "" ? ""
+                  : qsTr("Network fee about %1").arg(LocaleUtils.currencyAmountToLocaleString(
+                        { amount: Number(page.registerFee), amountText: page.registerFee, symbol: "ETH",
+                          displayDecimals: 4, stripTrailingZeroes: false }, { rounding: LocaleUtils.roundUp }))
+        }
         VelkorButton {
             objectName: "ensRegisterButton"
             text: qsTr("Register %1.velkor.eth").arg(page.searched)

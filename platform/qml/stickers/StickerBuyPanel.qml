@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "StickerAmounts.js" as Amounts
 import "../mondrel"
@@ -37,9 +38,26 @@ ColumnLayout {
     readonly property var main: typeof mainModule !== "undefined" ? mainModule : null
     readonly property bool available: stickers !== null && address !== "" && chainId !== 0 && token !== null
     readonly property bool enough: available && Amounts.compareDecimal(balance, price) >= 0
-    readonly property string gasPrice: !fees ? "" : String(fees.eip1559Enabled ? fees.maxFeePerGasM : fees.gasPrice)
+    readonly property string gasPrice: !fees ? "" : feeText(fees.eip1559Enabled ? "maxFeePerGasM" : "gasPrice")
     readonly property string feeEth: stickers && gas > 0 && gasPrice !== "" ? stickers.getGasEthValue(gasPrice, String(gas)) : ""
     readonly property string feeFiat: stickers && feeEth !== "" ? stickers.getFiatValue(feeEth, "ETH", currency) : ""
+
+    // A suggested fee in gwei, exactly as the backend gave it.
+    function feeText(key) {
+        return typeof fees[key + "Text"] === "string" ? fees[key + "Text"] : String(fees[key])
+    }
+    // The network fee, never shown as less than is paid: in ETH with the
+    // four decimals ETH fees show, and in the chosen currency.
+    function networkFeeText() {
+        var eth = LocaleUtils.currencyAmountToLocaleString(
+                    { amount: Number(feeEth), amountText: feeEth, symbol: "ETH", displayDecimals: 4,
+                      stripTrailingZeroes: false }, { rounding: LocaleUtils.roundUp })
+        // The fiat value is an estimate, a double's text.
+        var fiat = LocaleUtils.currencyAmountToLocaleString(
+                    { amount: Number(feeFiat), symbol: currency, displayDecimals: 2, stripTrailingZeroes: false },
+                    { rounding: LocaleUtils.roundUp })
+        return qsTr("%1 (%2) at %3 gwei").arg(eth).arg(fiat).arg(gasPrice)
+    }
 
     signal done(string text, bool failed)
     signal cancelled()
@@ -74,9 +92,9 @@ ColumnLayout {
         // One kind of fee: a gas price next to the EIP-1559 fees is refused.
         var eip1559 = fees.eip1559Enabled === true
         stickers.authenticateAndBuy(packId, address, String(gas),
-                                    eip1559 ? "" : String(fees.gasPrice),
-                                    eip1559 ? String(fees.maxPriorityFeePerGas) : "",
-                                    eip1559 ? String(fees.maxFeePerGasM) : "", eip1559)
+                                    eip1559 ? "" : feeText("gasPrice"),
+                                    eip1559 ? feeText("maxPriorityFeePerGas") : "",
+                                    eip1559 ? feeText("maxFeePerGasM") : "", eip1559)
         // The shell starts the password flow at once; its display signal may
         // have gone out before this screen listened.
         if (awaitingAuthentication && main && main.mondrelSharedModule && !authPopup.opened)
@@ -181,8 +199,7 @@ ColumnLayout {
             objectName: "stickerBuyFee"
             text: !panel.fees ? qsTr("fees unavailable")
                   : panel.feeEth === "" ? qsTr("estimating…")
-                  : qsTr("%1 ETH (%2 %3) at %4 gwei").arg(panel.feeEth).arg(panel.feeFiat)
-                        .arg(panel.currency).arg(panel.gasPrice)
+                  : panel.networkFeeText()
             color: Theme.palette.directColor1
         }
     }

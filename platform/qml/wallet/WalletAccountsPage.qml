@@ -55,7 +55,10 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
             }
-            VelkorBaseText { text: page.wallet ? page.wallet.amountText(model.currencyBalance) : "" }
+            VelkorBaseText {
+                objectName: "accountBalance"
+                text: page.wallet ? page.wallet.balanceText(model.currencyBalance) : ""
+            }
             VelkorButton {
                 text: qsTr("Show")
                 size: VelkorBaseButton.Size.Small

@@ -15,6 +15,14 @@ ColumnLayout {
     property var activity: null   // walletSection.activityController
     readonly property var stateNames: [qsTr("Failed"), qsTr("Pending"), qsTr("Complete"), qsTr("Finalized")]
 
+    // What moved, every digit of it, from the entry's exact text.
+    function transferText(entry) {
+        return LocaleUtils.currencyAmountToLocaleString(
+                    { amount: entry.value, amountText: entry.valueText, symbol: entry.symbol,
+                      displayDecimals: 0, stripTrailingZeroes: true },
+                    { rounding: LocaleUtils.roundHalfUp, fullPrecision: true })
+    }
+
     function apply() {
         activity.setFilterTime(daysBox.currentIndex === 0 ? 0 : Math.floor(Date.now() / 1000) - [0, 1, 7, 30][daysBox.currentIndex] * 86400, 0)
         activity.setFilterType(JSON.stringify(typeBox.currentIndex === 0 ? [] : [typeBox.currentIndex - 1]))
@@ -52,12 +60,13 @@ ColumnLayout {
         implicitHeight: 400
         model: page.activity ? page.activity.model : null
         delegate: VelkorBaseText {
+            objectName: "activityRow"
             width: ListView.view.width
             readonly property var entry: model.activityEntry
             // A row being replaced reads no entry for a moment.
             text: !entry ? "" : new Date(entry.timestamp * 1000).toLocaleString() + "  "
                   + (entry.txType === 1 ? qsTr("Receive") : qsTr("Send")) + "  "
-                  + page.stateNames[entry.duduve] + "  " + entry.value + " " + entry.symbol
+                  + page.stateNames[entry.duduve] + "  " + page.transferText(entry)
                   + "  → " + entry.recipient
         }
     }

@@ -54,11 +54,14 @@ ColumnLayout {
             ]
         }
         delegate: VelkorBaseText {
+            objectName: "historyRow"
             width: ListView.view.width
             text: model.loadingTransaction
                   ? qsTr("Loading…")
                   : (model.blockNumber === "" ? qsTr("Pending") : qsTr("Confirmed")) + "  "
-                    + (model.value ? model.value.amountText : "") + " " + model.symbol + "  "
+                    + (model.value ? LocaleUtils.currencyAmountToLocaleString(
+                           model.value, { rounding: LocaleUtils.roundHalfUp, fullPrecision: true, noSymbol: true }) : "")
+                    + " " + model.symbol + "  "
                     + model.from + " → " + model.to
         }
     }

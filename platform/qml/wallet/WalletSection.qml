@@ -25,8 +25,10 @@ Item {
     // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses,
     // 5 send, 6 history, 7 activity.
     function showTab(index) { tabs.currentIndex = index }
-    function amountText(amount) {
-        return amount ? LocaleUtils.currencyAmountToLocaleString(amount) : ""
+    // Every amount of the wallet's pages here is a balance: rounded down,
+    // never more than is held.
+    function balanceText(amount) {
+        return amount ? LocaleUtils.currencyAmountToLocaleString(amount, { rounding: LocaleUtils.roundDown }) : ""
     }
     function saveAddress() {
         var answer = savedAddresses.createOrUpdateSavedAddress(nameInput.text.trim(), addressInput.text.trim(), false, "", "")
@@ -53,7 +55,7 @@ Item {
             }
             VelkorBaseText {
                 objectName: "walletHeaderBalance"
-                text: wallet.overview ? wallet.amountText(wallet.overview.currencyBalance) : ""
+                text: wallet.overview ? wallet.balanceText(wallet.overview.currencyBalance) : ""
                 font.pixelSize: 22
                 color: Theme.palette.primaryColor1
             }
@@ -73,7 +75,7 @@ Item {
         }
         VelkorBaseText {
             objectName: "walletTotal"
-            text: wallet.section ? qsTr("Wallet total: %1").arg(wallet.amountText(wallet.section.totalCurrencyBalance)) : ""
+            text: wallet.section ? qsTr("Wallet total: %1").arg(wallet.balanceText(wallet.section.totalCurrencyBalance)) : ""
             color: Theme.palette.baseColor1
         }
 
@@ -118,9 +120,10 @@ Item {
                             font.weight: Font.Medium
                         }
                         Item { Layout.fillWidth: true }
-                        VelkorBaseText { text: wallet.amountText(model.enabledNetworkBalance) }
+                        VelkorBaseText { objectName: "assetBalance"; text: wallet.balanceText(model.enabledNetworkBalance) }
                         VelkorBaseText {
-                            text: wallet.amountText(model.enabledNetworkCurrencyBalance)
+                            objectName: "assetCurrencyBalance"
+                            text: wallet.balanceText(model.enabledNetworkCurrencyBalance)
                             color: Theme.palette.baseColor1
                         }
                     }
@@ -130,7 +133,7 @@ Item {
                             objectName: "chainBalance"
                             Layout.leftMargin: 16
                             text: (wallet.networks ? wallet.networks.all.getNetworkFullName(model.chainId) : model.chainId)
-                                  + ": " + (model.balance ? model.balance.amountText + " " + model.balance.symbol : "")
+                                  + ": " + wallet.balanceText(model.balance)
                             textFormat: Text.PlainText
                             color: Theme.palette.baseColor1
                         }

@@ -30,8 +30,11 @@ ColumnLayout {
     property string lookedUpAddress: ""
     property bool lookingUp: false
     property string lookupUuid: ""
+    // The exact balance: "Max" types every digit of it.
     property string balanceText: ""
+    property var balanceAmount: null
     property var legs: []
+    property var routeTotals: null
     property string uuid: ""
     property string outcome: ""
     // The transfer waits for the shared smart-card popup (password or card
@@ -83,11 +86,18 @@ ColumnLayout {
             return
         send.prepareTokenBalanceOnChain(sender.address, chainId, symbol)
         var amount = send.getPreparedTokenBalanceOnChain()
+        balanceAmount = amount
         balanceText = amount ? amount.amountText : ""
+    }
+
+    // A fee is never shown as less than is paid.
+    function feeText(fee) {
+        return fee ? LocaleUtils.currencyAmountToLocaleString(fee, { rounding: LocaleUtils.roundUp }) : "?"
     }
 
     function findRoute() {
         legs = []
+        routeTotals = null
         var digits = Amounts.toBaseUnits(amountInput.text, decimals)
         if (digits === "" || !sender)
             return
@@ -116,6 +126,7 @@ ColumnLayout {
         function onSuggestedRoutesReady(suggestedRoutes) {
             var answer = JSON.parse(suggestedRoutes)
             page.legs = answer.suggestedRoutes && answer.suggestedRoutes.best ? answer.suggestedRoutes.best : []
+            page.routeTotals = answer.suggestedRoutes ? answer.suggestedRoutes.gasTimeEstimate : null
         }
         function onTransactionSent(txResult) {
             var result = JSON.parse(txResult)
@@ -153,7 +164,9 @@ ColumnLayout {
     }
     VelkorBaseText {
         objectName: "sendBalance"
-        text: page.balanceText === "" ? "" : qsTr("Balance: %1 %2").arg(page.balanceText).arg(page.symbol)
+        text: !page.balanceAmount ? ""
+              : qsTr("Balance: %1 %2").arg(LocaleUtils.currencyAmountToLocaleString(
+                    page.balanceAmount, { rounding: LocaleUtils.roundDown, noSymbol: true })).arg(page.symbol)
     }
 
     RowLayout {
@@ -226,13 +239,25 @@ ColumnLayout {
     Repeater {
         objectName: "sendRouteLegs"
         model: page.legs
+        // What each leg costs: its gas at its fee per gas, in the coin it
+        // pays with and in the chosen currency.
         delegate: VelkorBaseText {
-            text: qsTr("Chain %1 → %2: fee %3 gwei, about %4")
+            objectName: "sendRouteLeg"
+            text: qsTr("Chain %1 → %2: fee %3 (%4), about %5")
                 .arg(modelData.fromNetwork ? modelData.fromNetwork.chainId : "?")
                 .arg(modelData.toNetwork ? modelData.toNetwork.chainId : "?")
-                .arg(modelData.gasFees ? modelData.gasFees.maxFeePerGasM : "?")
+                .arg(page.feeText(modelData.fee))
+                .arg(page.feeText(modelData.fiatFee))
                 .arg(modelData.estimatedTime === 1 ? qsTr("less than a minute") : qsTr("a few minutes"))
         }
+    }
+    VelkorBaseText {
+        objectName: "sendRouteTotal"
+        visible: page.legs.length > 0 && !!page.routeTotals
+        text: !page.routeTotals ? ""
+              : page.routeTotals.totalFee ? qsTr("Total fee: %1 (%2)").arg(page.feeText(page.routeTotals.totalFee))
+                                                                      .arg(page.feeText(page.routeTotals.totalFiatFee))
+              : qsTr("Total fee: %1").arg(page.feeText(page.routeTotals.totalFiatFee))
     }
 
     VelkorButton {

@@ -128,6 +128,15 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
                                     60000));
   const QVariantMap leg = sendPage->property("legs").toList().front().toMap();
   EXPECT_EQ(leg.value("amountIn").toString(), "1100000000000000000");
+  // The leg says what it costs: its gas fee exactly in ETH, and in the
+  // currency; the route its total.
+  const QVariantMap fee = leg.value("fee").toMap();
+  EXPECT_EQ(fee.value("symbol").toString(), "ETH");
+  EXPECT_FALSE(fee.value("amountText").toString().isEmpty());
+  EXPECT_TRUE(leg.value("fiatFee").toMap().contains("amount"));
+  EXPECT_TRUE(text("sendRouteLeg").contains(" ETH (")) << text("sendRouteLeg").toStdString();
+  EXPECT_TRUE(text("sendRouteTotal").startsWith("Total fee: "))
+      << text("sendRouteTotal").toStdString();
 
   // The password goes into the shell's popup, typed as a person would.
   velkor::test::HeldBlocks heldBlocks(1);
@@ -194,6 +203,8 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   };
   ASSERT_TRUE(velkor::test::waitFor([&] { return firstEntry("duduve").toInt() == 1; }, 60000))
       << entriesText();
+  EXPECT_EQ(firstEntry("valueText").toString(), "1.1");
+  EXPECT_EQ(firstEntry("symbol").toString(), "DAI");
   ASSERT_TRUE(heldBlocks.release());
 
   showTab(6);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QResource>
 #include <QtQuickTest>
 
 class Setup : public QObject {
@@ -17,6 +18,11 @@ class Setup : public QObject {
     const QString text =
         table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
     engine->rootContext()->setContextProperty(QStringLiteral("iconTableText"), text);
+#ifdef VELKOR_SCREENS_BUNDLE
+    // The screens as the program ships them, the scripts made at build time
+    // included, under "qrc:/".
+    QResource::registerResource(QStringLiteral(VELKOR_SCREENS_BUNDLE));
+#endif
   }
 };
 
