@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -184,6 +185,8 @@ class CommunityTokensService : public qml::Bridged<CommunityTokensService> {
                            const FeeTable& feeTable);
   void parseFeeResponseAndEmitSignal(const std::string& response, std::string_view slot,
                                      std::string_view signalName);
+  [[nodiscard]] std::shared_ptr<AirdropFeesArgs> pricedAirdropFees(
+      const nlohmann::ordered_json& answer, std::vector<CommunityTokenAndAmount>& lines);
   [[nodiscard]] std::shared_ptr<AirdropFeesArgs> airdropFeesWithError(
       const std::vector<CommunityTokenAndAmount>& lines, const std::string& errorMessage);
   [[nodiscard]] std::pair<shared_models::CurrencyAmountPtr, shared_models::CurrencyAmountPtr>

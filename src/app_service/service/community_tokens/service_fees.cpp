@@ -299,50 +299,10 @@ void CommunityTokensService::onAirdropFees(const std::string& response) {
         lines = std::move(it->lines);
         feeRequests_.erase(it);
       }
-      events_.emit(kEventComputeAirdropFee, airdropFeesWithError(lines, errorMessage));
-      return;
+      args = airdropFeesWithError(lines, errorMessage);
+    } else {
+      args = pricedAirdropFees(answer, lines);
     }
-    const GasTable gasTable = toGasTable(answer.value("gasTable", Json()));
-    const FeeTable feeTable = toFeeTable(answer.value("feeTable", Json()));
-    const auto request = takeFeeRequest(kAirdropFeesSlot, gasTable);
-    if (!request) throw std::runtime_error("the fee answer belongs to no request");
-    lines = request->lines;
-    storeTablesIfNewest(*request, gasTable, feeTable);
-
-    args = std::make_shared<AirdropFeesArgs>();
-    // What each owner pays on each chain, summed over its lines, is what its
-    // balance must cover.
-    std::map<std::pair<std::int64_t, std::string>, codecs::UInt256> ownerSums;
-    std::vector<std::pair<codecs::UInt256, std::string>> priced;  // fee, owner
-    for (const auto& line : request->lines) {
-      const auto& token = line.communityToken;
-      const auto gas = gasTable.find(ContractTuple{token.chainId, token.address});
-      const auto fees = feeTable.find(token.chainId);
-      if (gas == gasTable.end() || fees == feeTable.end())
-        throw std::runtime_error("the fee answer lacks " +
-                                 common::contractUniqueKey(token.chainId, token.address));
-      const codecs::UInt256 feeWei = computeFeeWei(gas->second, fees->second);
-      const std::string owner = contractOwner(token.chainId, token.address);
-      ownerSums[{token.chainId, owner}] += feeWei;
-      priced.emplace_back(feeWei, owner);
-    }
-    codecs::UInt256 totalWei = 0;
-    double totalFiat = 0.0;
-    for (std::size_t i = 0; i < request->lines.size(); ++i) {
-      const auto& token = request->lines[i].communityToken;
-      const auto& [feeWei, owner] = priced[i];
-      TokenAmount balance = getWalletBalanceForChain(owner, token.chainId);
-      if (wallet_account::compare(weiToEth(ownerSums[{token.chainId, owner}]), balance) > 0) {
-        balance = TokenAmount{};
-        args->errorCode = ComputeFeeErrorCode::Balance;
-      }
-      ComputeFeeArgs fee = createComputeFeeArgsFromEthAndBalance(feeWei, balance);
-      totalWei += feeWei;
-      totalFiat += fee.fiatCurrency ? fee.fiatCurrency->getAmountFloat() : 0.0;
-      fee.contractUniqueKey = common::contractUniqueKey(token.chainId, token.address);
-      args->fees.push_back(std::move(fee));
-    }
-    std::tie(args->totalEthFee, args->totalFiatFee) = createCurrencyAmounts(totalWei, totalFiat);
   } catch (const std::exception& e) {
     kLog.error("Error computing airdrop fees", {{"msg", e.what()}});
     // The screen waits for an answer: it gets the failure.
@@ -354,6 +314,54 @@ void CommunityTokensService::onAirdropFees(const std::string& response) {
     }
   }
   events_.emit(kEventComputeAirdropFee, args);
+}
+
+// The airdrop's lines priced from the answer's tables; `lines` gets the
+// request's lines as soon as the answer is matched to it.
+std::shared_ptr<AirdropFeesArgs> CommunityTokensService::pricedAirdropFees(
+    const nlohmann::ordered_json& answer, std::vector<CommunityTokenAndAmount>& lines) {
+  const GasTable gasTable = toGasTable(answer.value("gasTable", Json()));
+  const FeeTable feeTable = toFeeTable(answer.value("feeTable", Json()));
+  const auto request = takeFeeRequest(kAirdropFeesSlot, gasTable);
+  if (!request) throw std::runtime_error("the fee answer belongs to no request");
+  lines = request->lines;
+  storeTablesIfNewest(*request, gasTable, feeTable);
+
+  auto args = std::make_shared<AirdropFeesArgs>();
+  // What each owner pays on each chain, summed over its lines, is what its
+  // balance must cover.
+  std::map<std::pair<std::int64_t, std::string>, codecs::UInt256> ownerSums;
+  std::vector<std::pair<codecs::UInt256, std::string>> priced;  // fee, owner
+  for (const auto& line : request->lines) {
+    const auto& token = line.communityToken;
+    const auto gas = gasTable.find(ContractTuple{token.chainId, token.address});
+    const auto fees = feeTable.find(token.chainId);
+    if (gas == gasTable.end() || fees == feeTable.end())
+      throw std::runtime_error("the fee answer lacks " +
+                               common::contractUniqueKey(token.chainId, token.address));
+    const codecs::UInt256 feeWei = computeFeeWei(gas->second, fees->second);
+    const std::string owner = contractOwner(token.chainId, token.address);
+    ownerSums[{token.chainId, owner}] += feeWei;
+    priced.emplace_back(feeWei, owner);
+  }
+  codecs::UInt256 totalWei = 0;
+  double totalFiat = 0.0;
+  for (std::size_t i = 0; i < request->lines.size(); ++i) {
+    const auto& token = request->lines[i].communityToken;
+    const auto& [feeWei, owner] = priced[i];
+    TokenAmount balance = getWalletBalanceForChain(owner, token.chainId);
+    if (wallet_account::compare(weiToEth(ownerSums[{token.chainId, owner}]), balance) > 0) {
+      balance = TokenAmount{};
+      args->errorCode = ComputeFeeErrorCode::Balance;
+    }
+    ComputeFeeArgs fee = createComputeFeeArgsFromEthAndBalance(feeWei, balance);
+    totalWei += feeWei;
+    totalFiat += fee.fiatCurrency ? fee.fiatCurrency->getAmountFloat() : 0.0;
+    fee.contractUniqueKey = common::contractUniqueKey(token.chainId, token.address);
+    args->fees.push_back(std::move(fee));
+  }
+  std::tie(args->totalEthFee, args->totalFiatFee) = createCurrencyAmounts(totalWei, totalFiat);
+  return args;
 }
 
 }  // namespace velkor::community_tokens
