@@ -73,6 +73,40 @@ Item {
         function onOpenUrl(url) { browser.newTab(url) }
     }
 
+    // The one request the current tab shows. Another request never takes
+    // its place while it is open: the bridge shows a tab's requests one at a
+    // time, and a background tab's wait until it is the current one.
+    property var shownRequest: null
+    function refreshRequest() {
+        var text = provider && currentView ? provider.userRequest(currentView.tabKey) : ""
+        var next = text !== "" ? JSON.parse(text) : null
+        if (next && shownRequest && next.tab === shownRequest.tab
+                && next.payloadMethod === shownRequest.payloadMethod) {
+            shownRequest = next  // the same request, its fee known by now
+            return
+        }
+        shownRequest = next
+        consentDialog.closeQuietly()
+        signingDialog.closeQuietly()
+        if (next)
+            (next.kind === "connect" ? consentDialog : signingDialog).open()
+    }
+    function answerRequest(accepted) {
+        var request = shownRequest
+        if (!request)
+            return
+        shownRequest = null
+        consentDialog.closeQuietly()
+        signingDialog.closeQuietly()
+        provider.answerUserRequest(request.tab, request.payloadMethod, accepted)
+    }
+    onCurrentViewChanged: refreshRequest()
+    Connections {
+        target: browser.provider
+        ignoreUnknownSignals: true
+        function onUserRequestChanged(tab) { browser.refreshRequest() }
+    }
+
     ListModel { id: tabs }
 
     ColumnLayout {
@@ -193,109 +227,202 @@ Item {
                     provider: browser.provider
                     dapps: browser.dapps
                     url: model.startUrl
-                    onConsentWanted: consentDialog.ask(this, id, host)
-                    onConfirmationWanted: signingDialog.ask(this, id, method, details)
                 }
             }
         }
     }
 
-    VelkorModal {
+    component RequestDialog: VelkorModal {
+        property bool quiet: false
+        readonly property var request: browser.shownRequest
+        function closeQuietly() {
+            if (!visible)
+                return
+            quiet = true
+            close()
+            quiet = false
+        }
+        anchors.centerIn: Overlay.overlay
+        closePolicy: Popup.CloseOnEscape
+        // Closed by the person (Escape, the close button): a refusal.
+        onAboutToHide: if (!quiet) browser.answerRequest(false)
+    }
+
+    // One labelled line of a request; values are the page's own text, shown
+    // as plain text.
+    component RequestLine: Column {
+        property alias label: labelText.text
+        property alias value: valueText.text
+        property alias valueName: valueText.objectName
+        width: parent ? parent.width : 0
+        spacing: 2
+        visible: valueText.text !== ""
+        VelkorBaseText {
+            id: labelText
+            font.pixelSize: 13
+            color: Theme.palette.baseColor1
+        }
+        VelkorBaseText {
+            id: valueText
+            width: parent.width
+            wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
+        }
+    }
+
+    RequestDialog {
         id: consentDialog
         objectName: "browserConsentDialog"
-        anchors.centerIn: Overlay.overlay
-        width: 420
-        property var tab: null
-        property int requestId: 0
-        property string host: ""
-        property bool answered: false
-        function ask(tab, id, host) {
-            consentDialog.tab = tab
-            consentDialog.requestId = id
-            consentDialog.host = host
-            consentDialog.answered = false
-            open()
-        }
-        function reply(granted) {
-            if (answered || !tab)
-                return
-            answered = true
-            tab.consented(requestId, granted)
-            close()
-        }
-        onClosed: reply(false)
+        width: 460
         headerSettings.title: qsTr("Connect to this site?")
-        VelkorBaseText {
-            objectName: "browserConsentText"
-            width: 380
+        Column {
             x: 20
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: qsTr("%1 wants to see the address of %2 and ask it to sign.")
-                  .arg(consentDialog.host).arg(browser.account ? String(browser.account.name) : "")
+            width: 420
+            topPadding: 12
+            bottomPadding: 12
+            spacing: 10
+            VelkorBaseText {
+                objectName: "browserConsentText"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: consentDialog.request
+                      ? qsTr("%1 wants to see the address of %2 and ask it to sign.")
+                        .arg(consentDialog.request.origin)
+                        .arg(browser.account ? String(browser.account.name) : "")
+                      : ""
+            }
+            RequestLine {
+                label: qsTr("Site")
+                valueName: "browserConsentOrigin"
+                value: consentDialog.request ? consentDialog.request.origin : ""
+            }
+            RequestLine {
+                label: qsTr("Account")
+                valueName: "browserConsentAccount"
+                value: consentDialog.request ? consentDialog.request.account || "" : ""
+            }
         }
         rightButtons: [
             VelkorButton {
                 objectName: "browserConsentDeny"
                 text: qsTr("Deny")
                 type: VelkorBaseButton.Type.Danger
-                onClicked: consentDialog.reply(false)
+                onClicked: browser.answerRequest(false)
             },
             VelkorButton {
                 objectName: "browserConsentAllow"
                 text: qsTr("Connect")
-                onClicked: consentDialog.reply(true)
+                onClicked: browser.answerRequest(true)
             }
         ]
     }
 
-    VelkorModal {
+    RequestDialog {
         id: signingDialog
         objectName: "browserSigningDialog"
-        anchors.centerIn: Overlay.overlay
-        width: 460
-        property var tab: null
-        property int requestId: 0
-        property string method: ""
-        property string details: ""
-        property bool answered: false
-        function ask(tab, id, method, details) {
-            signingDialog.tab = tab
-            signingDialog.requestId = id
-            signingDialog.method = method
-            signingDialog.details = details
-            signingDialog.answered = false
-            open()
+        width: 520
+        readonly property bool sending: request !== null && request.kind === "send"
+        readonly property var transaction: sending ? request.transaction : null
+        readonly property var fee: transaction ? transaction.fee : null
+        headerSettings.title: sending ? qsTr("Send a transaction?") : qsTr("Sign this message?")
+        function amounts() {
+            if (!transaction)
+                return ""
+            return transaction.amounts.map(function (a) { return a.amount + " " + a.symbol }).join(" + ")
         }
-        function reply(granted) {
-            if (answered || !tab)
-                return
-            answered = true
-            tab.confirmed(requestId, granted)
-            close()
+        function feeText() {
+            if (!fee)
+                return ""
+            if (fee.state === "ready")
+                return fee.fiat !== "" ? qsTr("%1 ETH (up to %2 %3)").arg(fee.eth).arg(fee.fiat).arg(fee.currency)
+                                       : qsTr("%1 ETH").arg(fee.eth)
+            if (fee.state === "failed")
+                return qsTr("Cannot be estimated: %1").arg(fee.error)
+            return qsTr("Estimating…")
         }
-        onClosed: reply(false)
-        headerSettings.title: method === "eth_sendTransaction" ? qsTr("Send a transaction?")
-                                                               : qsTr("Sign this message?")
-        VelkorBaseText {
-            objectName: "browserSigningDetails"
-            width: 420
+        Flickable {
             x: 20
-            wrapMode: Text.WrapAnywhere
-            textFormat: Text.PlainText
-            text: signingDialog.details
+            width: 480
+            height: Math.min(contentHeight, 380)
+            contentHeight: lines.height
+            clip: true
+            Column {
+                id: lines
+                width: parent.width
+                topPadding: 12
+                bottomPadding: 12
+                spacing: 10
+                RequestLine {
+                    label: qsTr("Site")
+                    valueName: "browserSigningOrigin"
+                    value: signingDialog.request ? signingDialog.request.origin : ""
+                }
+                RequestLine {
+                    label: signingDialog.sending ? qsTr("From") : qsTr("Account")
+                    valueName: "browserSigningAccount"
+                    value: signingDialog.request ? signingDialog.request.account || "" : ""
+                }
+                RequestLine {
+                    label: signingDialog.request && signingDialog.request.messageIsText
+                           ? qsTr("Message") : qsTr("Message (not text, shown as hex)")
+                    valueName: "browserSigningMessage"
+                    value: signingDialog.request && signingDialog.request.kind === "sign"
+                           ? signingDialog.request.message : ""
+                }
+                RequestLine {
+                    label: qsTr("To")
+                    valueName: "browserSigningTo"
+                    value: signingDialog.transaction
+                           ? (signingDialog.transaction.to !== "" ? signingDialog.transaction.to
+                                                                   : qsTr("A new contract"))
+                           : ""
+                }
+                RequestLine {
+                    label: qsTr("Amount")
+                    valueName: "browserSigningAmount"
+                    value: signingDialog.amounts()
+                }
+                RequestLine {
+                    label: qsTr("Token contract")
+                    valueName: "browserSigningContract"
+                    value: signingDialog.transaction ? signingDialog.transaction.contract : ""
+                }
+                RequestLine {
+                    label: qsTr("Chain")
+                    valueName: "browserSigningChain"
+                    value: signingDialog.transaction
+                           ? (signingDialog.transaction.chainName !== ""
+                              ? qsTr("%1 (chain %2)").arg(signingDialog.transaction.chainName)
+                                                     .arg(signingDialog.transaction.chainId)
+                              : qsTr("Chain %1").arg(signingDialog.transaction.chainId))
+                           : ""
+                }
+                RequestLine {
+                    label: qsTr("Fee")
+                    valueName: "browserSigningFee"
+                    value: signingDialog.feeText()
+                }
+                RequestLine {
+                    label: qsTr("Contract data")
+                    valueName: "browserSigningData"
+                    value: signingDialog.transaction ? signingDialog.transaction.data : ""
+                }
+            }
         }
         rightButtons: [
             VelkorButton {
                 objectName: "browserSigningReject"
                 text: qsTr("Reject")
                 type: VelkorBaseButton.Type.Danger
-                onClicked: signingDialog.reply(false)
+                onClicked: browser.answerRequest(false)
             },
             VelkorButton {
                 objectName: "browserSigningConfirm"
-                text: qsTr("Confirm")
-                onClicked: signingDialog.reply(true)
+                text: signingDialog.sending ? qsTr("Send") : qsTr("Sign")
+                enabled: !signingDialog.sending
+                         || (signingDialog.fee !== null && signingDialog.fee.state === "ready")
+                onClicked: browser.answerRequest(true)
             }
         ]
     }
