@@ -16,6 +16,7 @@
 #include "app/modules/main/module.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/dapp_permissions/service.h"
+#include "app_service/service/token/service.h"
 #include "app_service/service/wallet_account/service.h"
 #include "entry/program_runner.h"
 #include "support/chain_funds.h"
@@ -281,7 +282,10 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndSendsAndRefusalsAnswer
   EXPECT_EQ(line("browserSigningAccount").toLower(), lowerAddress_);
   press("browserSigningConfirm");
   EXPECT_EQ(provider().pendingAuthentications(), 1u);
-  authenticate("");
+  // The shell's own password popup, shown by the browser.
+  QObject* password = dialog("browserAuthPopup");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return isOpen(password); }, 10000));
+  press("mondrelPopupCancel");
   ASSERT_TRUE(
       velkor::test::waitFor([&] { return pageText(tab, "error").startsWith("Error 4001"); }, 10000))
       << pageText(tab, "error").toStdString();
@@ -289,7 +293,9 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndSendsAndRefusalsAnswer
   click(tab, "sign");
   ASSERT_TRUE(velkor::test::waitFor([&] { return isOpen(signing); }, 10000));
   press("browserSigningConfirm");
-  authenticate(kPassword);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return isOpen(password); }, 10000));
+  find("mondrelPopupPassword")->setProperty("text", QString(kPassword));
+  press("mondrelPopupPrimary");
   ASSERT_TRUE(velkor::test::waitFor(
       [&] { return pageText(tab, "signature").startsWith("Signed by 0x"); }, 20000))
       << pageText(tab, "signature").toStdString() << " / " << pageText(tab, "error").toStdString();
@@ -309,7 +315,7 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndSendsAndRefusalsAnswer
   EXPECT_TRUE(line("browserSigningChain").endsWith("(chain 1)"))
       << line("browserSigningChain").toStdString();
   ASSERT_TRUE(velkor::test::waitFor(
-      [&] { return line("browserSigningFee").contains(" ETH (up to "); }, 10000))
+      [&] { return line("browserSigningFee").startsWith("At most 0.0000"); }, 10000))
       << line("browserSigningFee").toStdString();
   press("browserSigningConfirm");
   authenticate(kPassword);
@@ -318,6 +324,28 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndSendsAndRefusalsAnswer
       << pageText(tab, "sent").toStdString() << " / " << pageText(tab, "error").toStdString();
   EXPECT_TRUE(pageText(tab, "sent").endsWith("with status 0x1, value 1000000000000000 wei"))
       << pageText(tab, "sent").toStdString();
+
+  // A token transfer shows the token's receiver and amount, not the call data.
+  const auto contracts = app_->services().tokenService.getContractAddressesForToken("VLK");
+  ASSERT_TRUE(contracts.contains(1));
+  const std::string receiver = "0x00000000000000000000000000000000000000bb";
+  // transfer(receiver, 12.5 VLK at 18 decimals)
+  const std::string data = "0xa9059cbb" + std::string(24, '0') + receiver.substr(2) +
+                           std::string(48, '0') + "ad78ebc5ac620000";
+  run(tab, QStringLiteral("ethereum.request({method: 'eth_sendTransaction', params: [{from: '%1', "
+                          "to: '%2', data: '%3'}]}).catch(function (e) {"
+                          "  document.getElementById('error').textContent = 'Error ' + e.code; })")
+               .arg(QString::fromStdString(address_), QString::fromStdString(contracts.at(1)),
+                    QString::fromStdString(data)));
+  ASSERT_TRUE(velkor::test::waitFor([&] { return isOpen(signing); }, 10000));
+  EXPECT_EQ(line("browserSigningAmount"), "12.5 VLK");
+  EXPECT_EQ(line("browserSigningTo").toStdString(), receiver);
+  EXPECT_EQ(line("browserSigningContract").toLower(),
+            QString::fromStdString(contracts.at(1)).toLower());
+  EXPECT_EQ(line("browserSigningData"), "");
+  press("browserSigningReject");
+  EXPECT_TRUE(
+      velkor::test::waitFor([&] { return pageText(tab, "error").startsWith("Error 4001"); }));
 
   // A page that writes to the channel itself and names another site is still
   // asked about as itself: that site's permission does not reach it.

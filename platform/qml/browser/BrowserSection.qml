@@ -5,6 +5,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import ".."
 
 // The web3 browser: tabs, the address bar with navigation, the bookmarks
 // bar, the account pages see, and the consent and signing dialogs.
@@ -17,6 +18,7 @@ Item {
     readonly property var bookmarks: typeof bookmarkModule !== "undefined" ? bookmarkModule : null
     readonly property var dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
     readonly property var account: typeof browserSectionCurrentAccount !== "undefined" ? browserSectionCurrentAccount : null
+    readonly property var main: typeof mainModule !== "undefined" ? mainModule : null
     readonly property var currentView: tabViews.count > 0 && tabBar.currentIndex >= 0
                                        ? tabViews.itemAt(tabBar.currentIndex) : null
     property int nextTab: 1
@@ -105,6 +107,25 @@ Item {
         target: browser.provider
         ignoreUnknownSignals: true
         function onUserRequestChanged(tab) { browser.refreshRequest() }
+    }
+    // A confirmed request's password: the shell's authentication popup, shown
+    // while the bridge waits for it.
+    Connections {
+        target: browser.main
+        ignoreUnknownSignals: true
+        function onDisplayMondrelSharedModuleFlow() {
+            if (!browser.provider || !browser.provider.awaitingPassword)
+                return
+            authPopup.flow = browser.main.mondrelSharedModule
+            authPopup.open()
+        }
+        // Comes before the popup module is released: stop reading it now.
+        function onDestroyMondrelSharedModuleFlow() {
+            if (authPopup.flow === null)
+                return
+            authPopup.close()
+            authPopup.flow = null
+        }
     }
 
     ListModel { id: tabs }
@@ -335,18 +356,23 @@ Item {
             if (!fee)
                 return ""
             if (fee.state === "ready")
-                return fee.fiat !== "" ? qsTr("%1 ETH (up to %2 %3)").arg(fee.eth).arg(fee.fiat).arg(fee.currency)
-                                       : qsTr("%1 ETH").arg(fee.eth)
+                return fee.fiat !== "" ? qsTr("At most %1 ETH (%2 %3)").arg(fee.eth).arg(fee.fiat).arg(fee.currency)
+                                       : qsTr("At most %1 ETH").arg(fee.eth)
             if (fee.state === "failed")
                 return qsTr("Cannot be estimated: %1").arg(fee.error)
             return qsTr("Estimating…")
         }
+        // Long messages scroll inside the dialog.
         Flickable {
             x: 20
-            width: 480
-            height: Math.min(contentHeight, 380)
-            contentHeight: lines.height
+            implicitWidth: 480
+            implicitHeight: Math.min(lines.implicitHeight, 380)
+            width: implicitWidth
+            height: implicitHeight
+            contentHeight: lines.implicitHeight
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: VelkorScrollBar {}
             Column {
                 id: lines
                 width: parent.width
@@ -425,5 +451,10 @@ Item {
                 onClicked: browser.answerRequest(true)
             }
         ]
+    }
+
+    MondrelPopup {
+        id: authPopup
+        objectName: "browserAuthPopup"
     }
 }

@@ -190,6 +190,7 @@ void ProviderModule::authenticateToPostMessage(const std::string& payloadMethod,
 void ProviderModule::askNextAuthentication() {
   if (askingPassword_ || authentications_.empty()) return;
   askingPassword_ = true;
+  view_->setAwaitingPassword(true);
   const global::UserProfile& profile = global::GlobalSingleton::userProfile();
   controller_->authenticateUser(profile.getIsMondrelUser() ? profile.getKeyUid() : std::string());
 }
@@ -197,6 +198,7 @@ void ProviderModule::askNextAuthentication() {
 void ProviderModule::onUserAuthenticated(const std::string& password) {
   if (!askingPassword_ || authentications_.empty()) return;
   askingPassword_ = false;
+  view_->setAwaitingPassword(false);
   const Authentication authentication = std::move(authentications_.front());
   authentications_.pop_front();
   if (!authentication.abandoned) {

@@ -16,7 +16,7 @@ const qml::BridgedType<ProviderView>& ProviderView::bridgedType() {
        B::signal(kChainIdChanged, {{"chainId", T::Int}}), B::signal(kChainNameChanged),
        B::signal(kPostMessageResult,
                  {{"payloadMethod", T::QString}, {"result", T::QString}, {"chainId", T::QString}}),
-       B::signal(kUserRequestChanged, {{"tab", T::QString}})},
+       B::signal(kUserRequestChanged, {{"tab", T::QString}}), B::signal(kAwaitingPasswordChanged)},
       {B::slot("dappsAddress", &V::dappsAddress),
        B::slot("setDappsAddress", &V::setDappsAddress, {"value"}), B::slot("chainId", &V::chainId),
        B::slot("chainName", &V::chainName),
@@ -32,11 +32,13 @@ const qml::BridgedType<ProviderView>& ProviderView::bridgedType() {
        B::slot("userRequest", &V::userRequest, {"tab"}),
        B::slot("answerUserRequest", &V::answerUserRequest, {"tab", "payloadMethod", "accepted"}),
        B::slot("pageChanged", &V::pageChanged, {"tab", "url"}),
-       B::slot("tabClosed", &V::tabClosed, {"tab"})},
+       B::slot("tabClosed", &V::tabClosed, {"tab"}),
+       B::slot("awaitingPassword", &V::awaitingPassword)},
       {B::property("dappsAddress", T::QString, "dappsAddress", "setDappsAddress",
                    kDappsAddressChanged),
        B::property("chainId", T::Int, "chainId", {}, kChainIdChanged),
-       B::property("chainName", T::QString, "chainName", {}, kChainNameChanged)}};
+       B::property("chainName", T::QString, "chainName", {}, kChainNameChanged),
+       B::property("awaitingPassword", T::Bool, "awaitingPassword", {}, kAwaitingPasswordChanged)}};
   return type;
 }
 
@@ -67,6 +69,12 @@ void ProviderView::postMessageResult(const std::string& payloadMethod, const std
 
 void ProviderView::userRequestChanged(const std::string& tab) const {
   emitSignal(kUserRequestChanged, {qml::QVariant(tab)});
+}
+
+void ProviderView::setAwaitingPassword(bool value) {
+  if (awaitingPassword_ == value) return;
+  awaitingPassword_ = value;
+  emitSignal(kAwaitingPasswordChanged);
 }
 
 std::string ProviderView::replaceHostByENS(const std::string& url, const std::string& ens) const {

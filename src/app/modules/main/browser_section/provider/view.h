@@ -20,6 +20,7 @@ class ProviderView : public qml::Bridged<ProviderView> {
   static constexpr std::string_view kChainNameChanged = "chainNameChanged";
   static constexpr std::string_view kPostMessageResult = "postMessageResult";
   static constexpr std::string_view kUserRequestChanged = "userRequestChanged";
+  static constexpr std::string_view kAwaitingPasswordChanged = "awaitingPasswordChanged";
 
   [[nodiscard]] static const qml::BridgedType<ProviderView>& bridgedType();
   [[nodiscard]] static std::shared_ptr<ProviderView> newView(ProviderInterface& delegate);
@@ -37,6 +38,10 @@ class ProviderView : public qml::Bridged<ProviderView> {
                          const std::string& chainId) const;
   // The request the tab shows, or whether it shows one, has changed.
   void userRequestChanged(const std::string& tab) const;
+  // While the shell asks the user's password for a confirmed request, the
+  // screens show the shell's authentication popup.
+  void setAwaitingPassword(bool value);
+  [[nodiscard]] bool awaitingPassword() const { return awaitingPassword_; }
 
   [[nodiscard]] std::string dappsAddress() const { return dappsAddress_; }
   void setDappsAddress(const std::string& value) { delegate_.setDappsAddress(value); }
@@ -75,6 +80,7 @@ class ProviderView : public qml::Bridged<ProviderView> {
   std::string dappsAddress_;
   std::int64_t chainId_ = 0;
   std::string chainName_;
+  bool awaitingPassword_ = false;
 };
 
 }  // namespace velkor::browser_section
