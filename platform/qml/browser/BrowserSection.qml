@@ -5,10 +5,11 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
-import ".."
+import "../mondrel"
 
 // The web3 browser: tabs, the address bar with navigation, the bookmarks
-// bar, the account pages see, and the consent and signing dialogs.
+// bar, the account pages see, and the consent and signing dialogs, which
+// show the current tab's one request at a time.
 Item {
     id: browser
     objectName: "browserSection"
@@ -253,204 +254,16 @@ Item {
         }
     }
 
-    component RequestDialog: VelkorModal {
-        property bool quiet: false
-        readonly property var request: browser.shownRequest
-        function closeQuietly() {
-            if (!visible)
-                return
-            quiet = true
-            close()
-            quiet = false
-        }
-        anchors.centerIn: Overlay.overlay
-        closePolicy: Popup.CloseOnEscape
-        // Closed by the person (Escape, the close button): a refusal.
-        onAboutToHide: if (!quiet) browser.answerRequest(false)
-    }
-
-    // One labelled line of a request; values are the page's own text, shown
-    // as plain text.
-    component RequestLine: Column {
-        property alias label: labelText.text
-        property alias value: valueText.text
-        property alias valueName: valueText.objectName
-        width: parent ? parent.width : 0
-        spacing: 2
-        visible: valueText.text !== ""
-        VelkorBaseText {
-            id: labelText
-            font.pixelSize: 13
-            color: Theme.palette.baseColor1
-        }
-        VelkorBaseText {
-            id: valueText
-            width: parent.width
-            wrapMode: Text.WrapAnywhere
-            textFormat: Text.PlainText
-        }
-    }
-
-    RequestDialog {
+    ConsentDialog {
         id: consentDialog
-        objectName: "browserConsentDialog"
-        width: 460
-        headerSettings.title: qsTr("Connect to this site?")
-        Column {
-            x: 20
-            width: 420
-            topPadding: 12
-            bottomPadding: 12
-            spacing: 10
-            VelkorBaseText {
-                objectName: "browserConsentText"
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: consentDialog.request
-                      ? qsTr("%1 wants to see the address of %2 and ask it to sign.")
-                        .arg(consentDialog.request.origin)
-                        .arg(browser.account ? String(browser.account.name) : "")
-                      : ""
-            }
-            RequestLine {
-                label: qsTr("Site")
-                valueName: "browserConsentOrigin"
-                value: consentDialog.request ? consentDialog.request.origin : ""
-            }
-            RequestLine {
-                label: qsTr("Account")
-                valueName: "browserConsentAccount"
-                value: consentDialog.request ? consentDialog.request.account || "" : ""
-            }
-        }
-        rightButtons: [
-            VelkorButton {
-                objectName: "browserConsentDeny"
-                text: qsTr("Deny")
-                type: VelkorBaseButton.Type.Danger
-                onClicked: browser.answerRequest(false)
-            },
-            VelkorButton {
-                objectName: "browserConsentAllow"
-                text: qsTr("Connect")
-                onClicked: browser.answerRequest(true)
-            }
-        ]
+        request: browser.shownRequest
+        accountName: browser.account ? String(browser.account.name) : ""
+        onAnswered: browser.answerRequest(accepted)
     }
-
-    RequestDialog {
+    SigningDialog {
         id: signingDialog
-        objectName: "browserSigningDialog"
-        width: 520
-        readonly property bool sending: request !== null && request.kind === "send"
-        readonly property var transaction: sending ? request.transaction : null
-        readonly property var fee: transaction ? transaction.fee : null
-        headerSettings.title: sending ? qsTr("Send a transaction?") : qsTr("Sign this message?")
-        function amounts() {
-            if (!transaction)
-                return ""
-            return transaction.amounts.map(function (a) { return a.amount + " " + a.symbol }).join(" + ")
-        }
-        function feeText() {
-            if (!fee)
-                return ""
-            if (fee.state === "ready")
-                return fee.fiat !== "" ? qsTr("At most %1 ETH (%2 %3)").arg(fee.eth).arg(fee.fiat).arg(fee.currency)
-                                       : qsTr("At most %1 ETH").arg(fee.eth)
-            if (fee.state === "failed")
-                return qsTr("Cannot be estimated: %1").arg(fee.error)
-            return qsTr("Estimating…")
-        }
-        // Long messages scroll inside the dialog.
-        Flickable {
-            x: 20
-            implicitWidth: 480
-            implicitHeight: Math.min(lines.implicitHeight, 380)
-            width: implicitWidth
-            height: implicitHeight
-            contentHeight: lines.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: VelkorScrollBar {}
-            Column {
-                id: lines
-                width: parent.width
-                topPadding: 12
-                bottomPadding: 12
-                spacing: 10
-                RequestLine {
-                    label: qsTr("Site")
-                    valueName: "browserSigningOrigin"
-                    value: signingDialog.request ? signingDialog.request.origin : ""
-                }
-                RequestLine {
-                    label: signingDialog.sending ? qsTr("From") : qsTr("Account")
-                    valueName: "browserSigningAccount"
-                    value: signingDialog.request ? signingDialog.request.account || "" : ""
-                }
-                RequestLine {
-                    label: signingDialog.request && signingDialog.request.messageIsText
-                           ? qsTr("Message") : qsTr("Message (not text, shown as hex)")
-                    valueName: "browserSigningMessage"
-                    value: signingDialog.request && signingDialog.request.kind === "sign"
-                           ? signingDialog.request.message : ""
-                }
-                RequestLine {
-                    label: qsTr("To")
-                    valueName: "browserSigningTo"
-                    value: signingDialog.transaction
-                           ? (signingDialog.transaction.to !== "" ? signingDialog.transaction.to
-                                                                   : qsTr("A new contract"))
-                           : ""
-                }
-                RequestLine {
-                    label: qsTr("Amount")
-                    valueName: "browserSigningAmount"
-                    value: signingDialog.amounts()
-                }
-                RequestLine {
-                    label: qsTr("Token contract")
-                    valueName: "browserSigningContract"
-                    value: signingDialog.transaction ? signingDialog.transaction.contract : ""
-                }
-                RequestLine {
-                    label: qsTr("Chain")
-                    valueName: "browserSigningChain"
-                    value: signingDialog.transaction
-                           ? (signingDialog.transaction.chainName !== ""
-                              ? qsTr("%1 (chain %2)").arg(signingDialog.transaction.chainName)
-                                                     .arg(signingDialog.transaction.chainId)
-                              : qsTr("Chain %1").arg(signingDialog.transaction.chainId))
-                           : ""
-                }
-                RequestLine {
-                    label: qsTr("Fee")
-                    valueName: "browserSigningFee"
-                    value: signingDialog.feeText()
-                }
-                RequestLine {
-                    label: qsTr("Contract data")
-                    valueName: "browserSigningData"
-                    value: signingDialog.transaction ? signingDialog.transaction.data : ""
-                }
-            }
-        }
-        rightButtons: [
-            VelkorButton {
-                objectName: "browserSigningReject"
-                text: qsTr("Reject")
-                type: VelkorBaseButton.Type.Danger
-                onClicked: browser.answerRequest(false)
-            },
-            VelkorButton {
-                objectName: "browserSigningConfirm"
-                text: signingDialog.sending ? qsTr("Send") : qsTr("Sign")
-                enabled: !signingDialog.sending
-                         || (signingDialog.fee !== null && signingDialog.fee.state === "ready")
-                onClicked: browser.answerRequest(true)
-            }
-        ]
+        request: browser.shownRequest
+        onAnswered: browser.answerRequest(accepted)
     }
 
     MondrelPopup {
