@@ -12,6 +12,10 @@ std::string url_host(std::string_view url) {
   return detail::takeText(qb_qurl_host(detail::cText(url).c_str()));
 }
 
+std::string url_origin(std::string_view url) {
+  return detail::takeText(qb_qurl_origin(detail::cText(url).c_str()));
+}
+
 std::string url_replaceHostAndAddPath(std::string_view url, std::string_view newHost,
                                       std::string_view newScheme, std::string_view pathPrefix) {
   return detail::takeText(qb_qurl_replaceHostAndAddPath(

@@ -20,6 +20,21 @@ char* qb_qurl_fromUserInput(const char* text) {
 
 char* qb_qurl_host(const char* url) { return answer(tolerant(url).host(QUrl::FullyDecoded)); }
 
+char* qb_qurl_origin(const char* url) {
+  const QUrl parsed(QB::textOf(url), QUrl::StrictMode);
+  const QString scheme = parsed.scheme().toLower();
+  const int defaultPort = scheme == QLatin1String("https")  ? 443
+                          : scheme == QLatin1String("http") ? 80
+                                                            : -1;
+  QString host = parsed.host(QUrl::FullyEncoded).toLower();
+  if (!parsed.isValid() || defaultPort < 0 || host.isEmpty()) return answer({});
+  if (host.contains(QLatin1Char(':'))) host = QLatin1Char('[') + host + QLatin1Char(']');
+  QString origin = scheme + QLatin1String("://") + host;
+  const int port = parsed.port(defaultPort);
+  if (port != defaultPort) origin += QLatin1Char(':') + QString::number(port);
+  return answer(origin);
+}
+
 char* qb_qurl_replaceHostAndAddPath(const char* url, const char* newScheme, const char* newHost,
                                     const char* pathPrefix) {
   QUrl result = tolerant(url);

@@ -122,7 +122,12 @@ std::string sendDappTransaction(Backend& b, const std::string& address, const Js
                     rt.call(chainId, "eth_estimateGas", Json::array({call})).get<std::string>())
                     .value_or(21000)
                     .convert_to<std::uint64_t>();
-  t.gasPrice = chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()).value_or(0);
+  // The price the wallet confirmed with the person, else the node's.
+  chain::U256 price = quantity(tx, "gasPrice");
+  if (price == 0) price = quantity(tx, "maxFeePerGas");
+  t.gasPrice =
+      price != 0 ? price
+                 : chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()).value_or(0);
 
   keys::ExtendedKey key = unlockedKey(b, address, password);
   Wipe wipe{key};

@@ -5,9 +5,11 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../mondrel"
 
 // The web3 browser: tabs, the address bar with navigation, the bookmarks
-// bar, the account pages see, and the consent and signing dialogs.
+// bar, the account pages see, and the consent and signing dialogs, which
+// show the current tab's one request at a time.
 Item {
     id: browser
     objectName: "browserSection"
@@ -17,6 +19,7 @@ Item {
     readonly property var bookmarks: typeof bookmarkModule !== "undefined" ? bookmarkModule : null
     readonly property var dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
     readonly property var account: typeof browserSectionCurrentAccount !== "undefined" ? browserSectionCurrentAccount : null
+    readonly property var main: typeof mainModule !== "undefined" ? mainModule : null
     readonly property var currentView: tabViews.count > 0 && tabBar.currentIndex >= 0
                                        ? tabViews.itemAt(tabBar.currentIndex) : null
     property int nextTab: 1
@@ -71,6 +74,59 @@ Item {
         target: browser.section
         ignoreUnknownSignals: true
         function onOpenUrl(url) { browser.newTab(url) }
+    }
+
+    // The one request the current tab shows. Another request never takes
+    // its place while it is open: the bridge shows a tab's requests one at a
+    // time, and a background tab's wait until it is the current one.
+    property var shownRequest: null
+    function refreshRequest() {
+        var text = provider && currentView ? provider.userRequest(currentView.tabKey) : ""
+        var next = text !== "" ? JSON.parse(text) : null
+        if (next && shownRequest && next.tab === shownRequest.tab
+                && next.payloadMethod === shownRequest.payloadMethod) {
+            shownRequest = next  // the same request, its fee known by now
+            return
+        }
+        shownRequest = next
+        consentDialog.closeQuietly()
+        signingDialog.closeQuietly()
+        if (next)
+            (next.kind === "connect" ? consentDialog : signingDialog).open()
+    }
+    function answerRequest(accepted) {
+        var request = shownRequest
+        if (!request)
+            return
+        shownRequest = null
+        consentDialog.closeQuietly()
+        signingDialog.closeQuietly()
+        provider.answerUserRequest(request.tab, request.payloadMethod, accepted)
+    }
+    onCurrentViewChanged: refreshRequest()
+    Connections {
+        target: browser.provider
+        ignoreUnknownSignals: true
+        function onUserRequestChanged(tab) { browser.refreshRequest() }
+    }
+    // A confirmed request's password: the shell's authentication popup, shown
+    // while the bridge waits for it.
+    Connections {
+        target: browser.main
+        ignoreUnknownSignals: true
+        function onDisplayMondrelSharedModuleFlow() {
+            if (!browser.provider || !browser.provider.awaitingPassword)
+                return
+            authPopup.flow = browser.main.mondrelSharedModule
+            authPopup.open()
+        }
+        // Comes before the popup module is released: stop reading it now.
+        function onDestroyMondrelSharedModuleFlow() {
+            if (authPopup.flow === null)
+                return
+            authPopup.close()
+            authPopup.flow = null
+        }
     }
 
     ListModel { id: tabs }
@@ -193,110 +249,25 @@ Item {
                     provider: browser.provider
                     dapps: browser.dapps
                     url: model.startUrl
-                    onConsentWanted: consentDialog.ask(this, id, host)
-                    onConfirmationWanted: signingDialog.ask(this, id, method, details)
                 }
             }
         }
     }
 
-    VelkorModal {
+    ConsentDialog {
         id: consentDialog
-        objectName: "browserConsentDialog"
-        anchors.centerIn: Overlay.overlay
-        width: 420
-        property var tab: null
-        property int requestId: 0
-        property string host: ""
-        property bool answered: false
-        function ask(tab, id, host) {
-            consentDialog.tab = tab
-            consentDialog.requestId = id
-            consentDialog.host = host
-            consentDialog.answered = false
-            open()
-        }
-        function reply(granted) {
-            if (answered || !tab)
-                return
-            answered = true
-            tab.consented(requestId, granted)
-            close()
-        }
-        onClosed: reply(false)
-        headerSettings.title: qsTr("Connect to this site?")
-        VelkorBaseText {
-            objectName: "browserConsentText"
-            width: 380
-            x: 20
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: qsTr("%1 wants to see the address of %2 and ask it to sign.")
-                  .arg(consentDialog.host).arg(browser.account ? String(browser.account.name) : "")
-        }
-        rightButtons: [
-            VelkorButton {
-                objectName: "browserConsentDeny"
-                text: qsTr("Deny")
-                type: VelkorBaseButton.Type.Danger
-                onClicked: consentDialog.reply(false)
-            },
-            VelkorButton {
-                objectName: "browserConsentAllow"
-                text: qsTr("Connect")
-                onClicked: consentDialog.reply(true)
-            }
-        ]
+        request: browser.shownRequest
+        accountName: browser.account ? String(browser.account.name) : ""
+        onAnswered: browser.answerRequest(accepted)
+    }
+    SigningDialog {
+        id: signingDialog
+        request: browser.shownRequest
+        onAnswered: browser.answerRequest(accepted)
     }
 
-    VelkorModal {
-        id: signingDialog
-        objectName: "browserSigningDialog"
-        anchors.centerIn: Overlay.overlay
-        width: 460
-        property var tab: null
-        property int requestId: 0
-        property string method: ""
-        property string details: ""
-        property bool answered: false
-        function ask(tab, id, method, details) {
-            signingDialog.tab = tab
-            signingDialog.requestId = id
-            signingDialog.method = method
-            signingDialog.details = details
-            signingDialog.answered = false
-            open()
-        }
-        function reply(granted) {
-            if (answered || !tab)
-                return
-            answered = true
-            tab.confirmed(requestId, granted)
-            close()
-        }
-        onClosed: reply(false)
-        headerSettings.title: method === "eth_sendTransaction" ? qsTr("Send a transaction?")
-                                                               : qsTr("Sign this message?")
-        VelkorBaseText {
-            objectName: "browserSigningDetails"
-            width: 420
-            x: 20
-            wrapMode: Text.WrapAnywhere
-            textFormat: Text.PlainText
-            text: signingDialog.details
-        }
-        rightButtons: [
-            VelkorButton {
-                objectName: "browserSigningReject"
-                text: qsTr("Reject")
-                type: VelkorBaseButton.Type.Danger
-                onClicked: signingDialog.reply(false)
-            },
-            VelkorButton {
-                objectName: "browserSigningConfirm"
-                text: qsTr("Confirm")
-                onClicked: signingDialog.reply(true)
-            }
-        ]
+    MondrelPopup {
+        id: authPopup
+        objectName: "browserAuthPopup"
     }
 }

@@ -3,8 +3,9 @@ import QtWebChannel 1.0
 import QtWebEngine 1.10
 
 // One tab: a web view with the provider script and its channel object. A
-// page's requests go to "providerModule" tagged with this tab, its origin
-// always the host of the view's own address.
+// page's requests go to "providerModule" tagged with this tab and page, the
+// origin written into them always that of the view's own address; what needs
+// the person waits in the bridge's queue for this tab.
 WebEngineView {
     id: view
 
@@ -12,13 +13,14 @@ WebEngineView {
     property var provider: null
     property var dapps: null
     property string tabKey: ""
-    // Asks the section for the user's consent or confirmation; it calls
-    // back `consented(id, granted)` or `confirmed(id, granted)`.
-    signal consentWanted(int id, string host)
-    signal confirmationWanted(int id, string method, string details)
 
     readonly property string host: provider ? provider.getHost(view.url.toString()) : ""
-    property var held: ({})
+    readonly property string origin: provider ? provider.getOrigin(view.url.toString()) : ""
+    // Counts the pages the tab has shown, so an answer meant for an earlier
+    // page never reaches a later one.
+    property int page: 0
+    property string pageOrigin: ""
+    readonly property string requestPrefix: tabKey + "/" + page + "/"
 
     function answer(id, result) {
         channelObject.answered(id, JSON.stringify({ result: result }))
@@ -28,53 +30,38 @@ WebEngineView {
     }
     function permitted() {
         return dapps !== null && provider !== null && provider.dappsAddress !== ""
-            && view.host !== "" && dapps.hasPermission(view.host, provider.dappsAddress, "web3")
+            && view.origin !== "" && dapps.hasPermission(view.origin, provider.dappsAddress, "web3")
     }
     function message(id, method, params) {
         return JSON.stringify({
             type: "web3-send-async-read-only",
             messageId: id,
-            // Never what the page says: the host of the address shown.
+            // Never what the page says: the address shown.
             hostname: view.host,
+            origin: view.origin,
             title: view.title,
             payload: { jsonrpc: "2.0", id: id, method: method, params: params, chainId: provider.chainId }
         })
     }
-    function post(id, method, params) {
-        provider.postMessage(view.tabKey + "/" + id, "web3-send-async-read-only", message(id, method, params))
+    // The bridge answers at once, or queues what the person must see.
+    function ask(id, method, params) {
+        provider.askUser(view.tabKey, view.requestPrefix + id, "web3-send-async-read-only",
+                         message(id, method, params))
     }
-    function consented(id, granted) {
-        var request = held[id]
-        delete held[id]
-        if (!request)
-            return
-        if (!granted) {
-            refuse(id, 4001, "User rejected the request.")
-            return
-        }
-        dapps.addPermission(view.host, provider.dappsAddress, "web3")
-        post(id, request.method, request.params)
+    // A new page: the bridge answers what the old one was still waiting for.
+    function newPage() {
+        view.page += 1
+        view.pageOrigin = view.origin
+        if (view.provider)
+            view.provider.pageChanged(view.tabKey, view.url.toString())
     }
-    function confirmed(id, granted) {
-        var request = held[id]
-        delete held[id]
-        if (!request)
-            return
-        if (!granted) {
-            refuse(id, 4001, "User rejected the request.")
-            return
-        }
-        provider.authenticateToPostMessage(view.tabKey + "/" + id, "web3-send-async-read-only",
-                                           message(id, request.method, request.params))
+
+    onUrlChanged: if (view.origin !== view.pageOrigin) newPage()
+    onLoadingChanged: function(loadRequest) {
+        if (loadRequest.status === WebEngineView.LoadStartedStatus)
+            newPage()
     }
-    function hexText(hex) {
-        if (typeof hex !== "string" || hex.indexOf("0x") !== 0)
-            return String(hex)
-        var text = ""
-        for (var i = 2; i + 1 < hex.length; i += 2)
-            text += String.fromCharCode(parseInt(hex.substr(i, 2), 16))
-        try { return decodeURIComponent(escape(text)) } catch (e) { return hex }
-    }
+    Component.onDestruction: if (view.provider) view.provider.tabClosed(view.tabKey)
 
     QtObject {
         id: channelObject
@@ -98,23 +85,8 @@ WebEngineView {
             case "eth_accounts":
                 if (!view.permitted()) { view.answer(id, []); return }
                 break
-            case "eth_requestAccounts":
-                if (!view.permitted()) {
-                    view.held[id] = { method: method, params: params }
-                    view.consentWanted(id, view.host)
-                    return
-                }
-                break
-            case "personal_sign":
-            case "eth_sendTransaction":
-                var details = method === "personal_sign" ? view.hexText(params[0])
-                                                         : JSON.stringify(params[0] || {}, null, 1)
-                view.held[id] = { method: method, params: params }
-                if (!view.permitted()) { view.confirmed(id, true); return }  // refused by the bridge
-                view.confirmationWanted(id, method, details)
-                return
             }
-            view.post(id, method, params)
+            view.ask(id, method, params)
         }
     }
 
@@ -122,10 +94,9 @@ WebEngineView {
         target: view.provider
         ignoreUnknownSignals: true
         function onPostMessageResult(payloadMethod, result, chainId) {
-            var prefix = view.tabKey + "/"
-            if (payloadMethod.indexOf(prefix) !== 0)
+            if (payloadMethod.indexOf(view.requestPrefix) !== 0)
                 return
-            channelObject.answered(parseInt(payloadMethod.substr(prefix.length)), result)
+            channelObject.answered(parseInt(payloadMethod.substr(view.requestPrefix.length)), result)
         }
         function onChainIdChanged(chainId) {
             channelObject.event("chainChanged", JSON.stringify("0x" + chainId.toString(16)))

@@ -32,7 +32,8 @@ Item {
         { key: "ens", title: qsTr("ENS usernames") },
         { key: "communities", title: qsTr("Communities") },
         { key: "mondrel", title: qsTr("Smart card") },
-        { key: "wallet", title: qsTr("Wallet") }
+        { key: "wallet", title: qsTr("Wallet") },
+        { key: "browser", title: qsTr("Browser") }
     ]
 
     function showPage(key) {
@@ -142,6 +143,7 @@ Item {
                         if (key === "mondrel") return 12
                         if (key === "advanced") return 13
                         if (key === "devices") return 14
+                        if (key === "browser") return 15
                         return Math.min(section.currentPage, 5)
                     }
 
@@ -211,6 +213,9 @@ Item {
                     SettingsDevicesPage {
                         devices: section.settings ? section.settings.devicesModule : null
                         main: section.main
+                    }
+                    SettingsBrowserPage {
+                        dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
                     }
                 }
             }

@@ -55,6 +55,10 @@ void qb_qtimer_delete(QbObject* timer);
 char* qb_qurl_fromUserInput(const char* text);
 // The host, fully decoded; empty for a text without scheme and authority.
 char* qb_qurl_host(const char* url);
+// The web origin of an http or https URL: lower-case scheme, the host in its
+// ASCII form (IPv6 in brackets) and the port unless it is the scheme's
+// default. Empty for any other URL, which has no origin a grant can name.
+char* qb_qurl_origin(const char* url);
 // Sets the host (also when empty); sets the scheme when `newScheme` is not
 // empty; puts `pathPrefix` in front of the path when it is not empty.
 char* qb_qurl_replaceHostAndAddPath(const char* url, const char* newScheme, const char* newHost,

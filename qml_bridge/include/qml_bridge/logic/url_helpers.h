@@ -14,6 +14,9 @@ namespace velkor::qml {
 [[nodiscard]] std::string url_fromUserInput(std::string_view text);
 // The host, fully decoded; empty for a text without scheme and authority.
 [[nodiscard]] std::string url_host(std::string_view url);
+// The web origin ("https://example.org", "http://127.0.0.1:8080") of an http
+// or https URL; empty for any other URL.
+[[nodiscard]] std::string url_origin(std::string_view url);
 // Sets the host (also when empty); sets the scheme when `newScheme` is not
 // empty; puts `pathPrefix` directly in front of the path when it is not
 // empty. Query and fragment stay.

@@ -13,6 +13,9 @@ const logging::Logger kLog{"dapp-permissions-service"};
 
 std::string keyOf(const std::string& dapp, const std::string& address) { return dapp + address; }
 
+// Names written before grants went by origin are bare hosts.
+bool isOrigin(const std::string& name) { return name.find("://") != std::string::npos; }
+
 }  // namespace
 
 void DappPermissionsService::fetchDappPermissions() {
@@ -29,12 +32,46 @@ void DappPermissionsService::fetchDappPermissions() {
         }
       }
     }
+    std::vector<DappDto> hostGrants;
     for (auto& dapp : read) {
-      if (!dapp.address.empty()) dapps_[keyOf(dapp.name, dapp.address)] = std::move(dapp);
+      if (dapp.address.empty()) continue;
+      // One this run granted itself is no older version's.
+      if (!isOrigin(dapp.name) && !dapps_.contains(keyOf(dapp.name, dapp.address))) {
+        hostGrants.push_back(std::move(dapp));
+        continue;
+      }
+      dapps_[keyOf(dapp.name, dapp.address)] = std::move(dapp);
     }
     permissionsFetched_ = true;
+    for (const DappDto& grant : hostGrants) migrateHostGrant(grant);
   } catch (const std::exception& e) {
     kLog.error("error fetching permissions: ", {{"msg", e.what()}});
+  }
+}
+
+void DappPermissionsService::migrateHostGrant(const DappDto& grant) {
+  const std::string origin = hostOrigin_ ? hostOrigin_(grant.name) : std::string();
+  try {
+    if (!origin.empty()) {
+      DappDto moved{origin, grant.address, grant.permissions};
+      if (const auto it = dapps_.find(keyOf(origin, grant.address)); it != dapps_.end()) {
+        moved.permissions.insert(it->second.permissions.begin(), it->second.permissions.end());
+      }
+      writePermissions(moved);
+      dapps_[keyOf(origin, grant.address)] = std::move(moved);
+    }
+    (void)backend::browser::deleteDappPermissionsByNameAndAddress(grant.name, grant.address);
+  } catch (const std::exception& e) {
+    // Left in the backend, the grant is tried again at the next start; a bare
+    // host grants nothing meanwhile.
+    kLog.error("error moving a dapp permission to its origin: ",
+               {{"host", grant.name}, {"errDescription", e.what()}});
+    return;
+  }
+  if (origin.empty()) {
+    kLog.info("dropped a dapp permission whose origin is not known", {{"host", grant.name}});
+  } else {
+    kLog.info("moved a dapp permission to its origin", {{"host", grant.name}, {"origin", origin}});
   }
 }
 

@@ -44,28 +44,29 @@ TEST(DappPermission, TextsAreReadByTheEnumNameRule) {
 TEST_F(DappPermissionsTest, TheBackendListIsReadOnceAndMergedIntoTheCache) {
   (void)backendResult(
       "permissions_addDappPermissions",
-      {{{"dapp", "a.example"}, {"address", "0x1"}, {"permissions", {"web3", "other"}}}});
-  (void)backendResult("permissions_addDappPermissions",
-                      {{{"dapp", "b.example"}, {"address", ""}, {"permissions", {"web3"}}}});
+      {{{"dapp", "https://a.example"}, {"address", "0x1"}, {"permissions", {"web3", "other"}}}});
+  (void)backendResult(
+      "permissions_addDappPermissions",
+      {{{"dapp", "https://b.example"}, {"address", ""}, {"permissions", {"web3"}}}});
   clearCalls();
-  EXPECT_FALSE(service_->hasPermission("a.example", "0x1", DappPermission::Web3));
+  EXPECT_FALSE(service_->hasPermission("https://a.example", "0x1", DappPermission::Web3));
   EXPECT_TRUE(rpcMethods().empty());
   const auto dapps = service_->getDapps();
   ASSERT_EQ(dapps.size(), 1u);
   EXPECT_EQ(dapps[0].permissions,
             (std::set<DappPermission>{DappPermission::Web3, DappPermission::Unknown}));
-  EXPECT_TRUE(service_->hasPermission("a.example", "0x1", DappPermission::Web3));
+  EXPECT_TRUE(service_->hasPermission("https://a.example", "0x1", DappPermission::Web3));
   (void)service_->getDapps();
   EXPECT_EQ(rpcCalls("permissions_getDappPermissions").size(), 1u);
 }
 
 TEST_F(DappPermissionsTest, AnUnreadableElementIsSkippedAndTheRestKept) {
   answerNext("permissions_getDappPermissions",
-             Json::array({{{"dapp", "a"}, {"address", "0x1"}, {"permissions", {"web3"}}},
-                          {{"dapp", "b"}}}));
+             Json::array({{{"dapp", "https://a"}, {"address", "0x1"}, {"permissions", {"web3"}}},
+                          {{"dapp", "https://b"}}}));
   const auto dapps = service_->getDapps();
   ASSERT_EQ(dapps.size(), 1u);
-  EXPECT_EQ(dapps[0].name, "a");
+  EXPECT_EQ(dapps[0].name, "https://a");
   EXPECT_EQ(logs_.withMessage("skipping an unreadable dapp permission").size(), 1u);
   (void)service_->getDapps();
   EXPECT_EQ(rpcCalls("permissions_getDappPermissions").size(), 1u);
@@ -138,6 +139,52 @@ TEST_F(DappPermissionsTest, DisconnectRemovesWhatTheBackendRemoved) {
   EXPECT_TRUE(service_->disconnectAddress("b.example", "0x1"));
   EXPECT_FALSE(service_->disconnectAddress("b.example", "0x1"));
   EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(DappPermissionsTest, BareHostGrantsMoveToTheirOriginOrAreDropped) {
+  // Stored by host alone, as older versions did, beside a grant by origin.
+  for (const char* host : {"dapp.example", "gone.example"}) {
+    (void)backendResult("permissions_addDappPermissions",
+                        {{{"dapp", host}, {"address", "0x1"}, {"permissions", {"web3"}}}});
+  }
+  (void)backendResult(
+      "permissions_addDappPermissions",
+      {{{"dapp", "https://dapp.example"}, {"address", "0x1"}, {"permissions", {"contact-code"}}}});
+  std::vector<std::string> asked;
+  service_->setHostOriginResolver([&](const std::string& host) {
+    asked.push_back(host);
+    return host == "dapp.example" ? std::string("https://dapp.example") : std::string();
+  });
+  const auto dapps = service_->getDapps();
+  ASSERT_EQ(dapps.size(), 1u);
+  EXPECT_EQ(dapps[0].name, "https://dapp.example");
+  EXPECT_EQ(dapps[0].permissions,
+            (std::set<DappPermission>{DappPermission::Web3, DappPermission::ContactCode}));
+  EXPECT_FALSE(service_->hasPermission("dapp.example", "0x1", DappPermission::Web3));
+  EXPECT_EQ(asked, (std::vector<std::string>{"dapp.example", "gone.example"}));
+  const Json kept = stored();
+  ASSERT_EQ(kept.size(), 1u) << kept.dump();
+  EXPECT_EQ(kept[0]["dapp"], "https://dapp.example");
+  EXPECT_EQ(logs_.withMessage("moved a dapp permission to its origin").size(), 1u);
+  EXPECT_EQ(logs_.withMessage("dropped a dapp permission whose origin is not known").size(), 1u);
+}
+
+TEST_F(DappPermissionsTest, ABareHostGrantThatCouldNotMoveIsMovedAtTheNextStart) {
+  (void)backendResult("permissions_addDappPermissions",
+                      {{{"dapp", "dapp.example"}, {"address", "0x1"}, {"permissions", {"web3"}}}});
+  const auto toOrigin = [](const std::string&) { return std::string("https://dapp.example"); };
+  service_->setHostOriginResolver(toOrigin);
+  failNext("permissions_addDappPermissions");
+  EXPECT_TRUE(service_->getDapps().empty());
+  EXPECT_EQ(logs_.withMessage("error moving a dapp permission to its origin:").size(), 1u);
+  EXPECT_EQ(stored()[0]["dapp"], "dapp.example");
+
+  DappPermissionsService nextStart;
+  nextStart.setHostOriginResolver(toOrigin);
+  ASSERT_EQ(nextStart.getDapps().size(), 1u);
+  EXPECT_TRUE(nextStart.hasPermission("https://dapp.example", "0x1", DappPermission::Web3));
+  ASSERT_EQ(stored().size(), 1u);
+  EXPECT_EQ(stored()[0]["dapp"], "https://dapp.example");
 }
 
 }  // namespace

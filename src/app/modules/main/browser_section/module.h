@@ -60,6 +60,7 @@ class BrowserSectionModule final : public BrowserSectionInterface {
   void checkIfModuleDidLoad();
 
   main_module::MainInterface& delegate_;
+  dapp_permissions::DappPermissionsService& dappPermissionsService_;
   std::shared_ptr<BrowserSectionView> view_;
   qml::QVariant viewVariant_;
   bool moduleLoaded_ = false;

@@ -5,7 +5,9 @@
 #include "app_service/service/dapp_permissions/service.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/settings/service.h"
+#include "app_service/service/token/service.h"
 #include "app_service/service/wallet_account/service.h"
+#include "codecs/conversion.h"
 
 namespace velkor::browser_section {
 
@@ -13,13 +15,15 @@ ProviderController::ProviderController(
     ProviderInterface& delegate, core::EventEmitter& events,
     settings::SettingsService& settingsService, network::NetworkService& networkService,
     provider::ProviderService& providerService,
-    dapp_permissions::DappPermissionsService& dappPermissionsService)
+    dapp_permissions::DappPermissionsService& dappPermissionsService,
+    token::TokenService& tokenService)
     : delegate_(delegate),
       events_(events),
       settingsService_(settingsService),
       networkService_(networkService),
       providerService_(providerService),
-      dappPermissionsService_(dappPermissionsService) {}
+      dappPermissionsService_(dappPermissionsService),
+      tokenService_(tokenService) {}
 
 void ProviderController::init() {
   events_.on(provider::kEventProviderSignalOnPostMessage, [this](const core::ArgsPtr& args) {
@@ -67,15 +71,43 @@ void ProviderController::authenticateUser(const std::string& keyUid) {
   events_.emit(mondrel_popup::kSharedMondreModuleAuthenticateUser, args);
 }
 
-bool ProviderController::hasWeb3Permission(const std::string& origin, const std::string& address) {
+void ProviderController::readPermissions() {
   // The service answers from what it has read; a page may ask before the
   // permissions screen ever did.
-  if (!permissionsRead_) {
-    (void)dappPermissionsService_.getDapps();
-    permissionsRead_ = true;
-  }
+  if (permissionsRead_) return;
+  (void)dappPermissionsService_.getDapps();
+  permissionsRead_ = true;
+}
+
+bool ProviderController::hasWeb3Permission(const std::string& origin, const std::string& address) {
+  readPermissions();
   return dappPermissionsService_.hasPermission(origin, address,
                                                dapp_permissions::DappPermission::Web3);
 }
+
+bool ProviderController::grantWeb3(const std::string& origin, const std::string& address) {
+  readPermissions();
+  return dappPermissionsService_
+      .addPermission(origin, address, dapp_permissions::DappPermission::Web3)
+      .ok();
+}
+
+std::string ProviderController::chainName(std::int64_t chainId) {
+  const auto network = networkService_.getNetwork(chainId);
+  return network == nullptr ? std::string() : network->chainName;
+}
+
+std::optional<KnownToken> ProviderController::token(std::int64_t chainId,
+                                                    const std::string& contract) {
+  const auto network = networkService_.getNetwork(chainId);
+  if (network == nullptr || !common::isAddress(contract)) return std::nullopt;
+  const auto found = tokenService_.findTokenByAddress(*network, common::parseAddress(contract));
+  if (found == nullptr) return std::nullopt;
+  return KnownToken{found->symbol, found->decimals};
+}
+
+double ProviderController::ethPrice() { return tokenService_.getTokenPrice("ETH", currency()); }
+
+std::string ProviderController::currency() { return settingsService_.getCurrency(); }
 
 }  // namespace velkor::browser_section

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
 #include "app/modules/main/browser_section/provider/io_interface.h"
+#include "app/modules/main/browser_section/provider/transaction_summary.h"
 
 namespace velkor::settings {
 class SettingsService;
@@ -13,6 +16,9 @@ class NetworkService;
 }
 namespace velkor::dapp_permissions {
 class DappPermissionsService;
+}
+namespace velkor::token {
+class TokenService;
 }
 
 namespace velkor::browser_section {
@@ -29,7 +35,8 @@ class ProviderController {
                      settings::SettingsService& settingsService,
                      network::NetworkService& networkService,
                      provider::ProviderService& providerService,
-                     dapp_permissions::DappPermissionsService& dappPermissionsService);
+                     dapp_permissions::DappPermissionsService& dappPermissionsService,
+                     token::TokenService& tokenService);
 
   void init();
   void dispose() { events_.disconnect(); }
@@ -43,6 +50,15 @@ class ProviderController {
   void authenticateUser(const std::string& keyUid);
   // Whether the origin holds "web3" for the address.
   [[nodiscard]] bool hasWeb3Permission(const std::string& origin, const std::string& address);
+  // Grants "web3" to the origin for the address; false when it was not stored.
+  [[nodiscard]] bool grantWeb3(const std::string& origin, const std::string& address);
+  // The name of a chain the wallet knows; empty for another.
+  [[nodiscard]] std::string chainName(std::int64_t chainId);
+  [[nodiscard]] std::optional<KnownToken> token(std::int64_t chainId, const std::string& contract);
+  // The price of one ETH in the user's currency (0 when unknown), and that
+  // currency.
+  [[nodiscard]] double ethPrice();
+  [[nodiscard]] std::string currency();
 
  private:
   ProviderInterface& delegate_;
@@ -51,7 +67,10 @@ class ProviderController {
   network::NetworkService& networkService_;
   provider::ProviderService& providerService_;
   dapp_permissions::DappPermissionsService& dappPermissionsService_;
+  token::TokenService& tokenService_;
   bool permissionsRead_ = false;
+
+  void readPermissions();
 };
 
 }  // namespace velkor::browser_section

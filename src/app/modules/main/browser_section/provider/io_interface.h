@@ -43,6 +43,23 @@ class ProviderInterface {
     unimplemented();
   }
   virtual void onUserAuthenticated(const std::string& /*password*/) { unimplemented(); }
+  // A page's request that needs the person: queued per tab, shown one at a
+  // time, answered by answerUserRequest.
+  virtual void askUser(const std::string& /*tab*/, const std::string& /*payloadMethod*/,
+                       const std::string& /*requestType*/, const std::string& /*message*/) {
+    unimplemented();
+  }
+  // The tab's request to show, as JSON text; empty when there is none.
+  [[nodiscard]] virtual std::string userRequest(const std::string& /*tab*/) { unimplemented(); }
+  virtual void answerUserRequest(const std::string& /*tab*/, const std::string& /*payloadMethod*/,
+                                 bool /*accepted*/) {
+    unimplemented();
+  }
+  // The tab shows a new page: what the old one asked is answered.
+  virtual void pageChanged(const std::string& /*tab*/, const std::string& /*url*/) {
+    unimplemented();
+  }
+  virtual void tabClosed(const std::string& /*tab*/) { unimplemented(); }
 };
 
 }  // namespace velkor::browser_section

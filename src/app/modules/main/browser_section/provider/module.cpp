@@ -4,14 +4,26 @@
 #include "app/global/user_profile.h"
 #include "backend/provider/provider.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
+#include "qml_bridge/logic/url_helpers.h"
 
 namespace velkor::browser_section {
 
 namespace {
 
+// Answers to the module's own fee lookups carry this payload method; they
+// never reach a page.
+constexpr std::string_view kFeeLookupPrefix = "browser-fee/";
+constexpr int kUnsupportedMethod = 4200;
+constexpr int kInvalidParams = -32602;
+constexpr int kInternalError = -32603;
+constexpr std::string_view kRejected = "User rejected the request.";
+constexpr std::string_view kPageGone = "the page that asked is no longer shown";
+
 std::string compact(const PageJson& value) {
   return value.dump(-1, ' ', false, PageJson::error_handler_t::replace);
 }
+
+PageJson parse(const std::string& message) { return PageJson::parse(message, nullptr, false); }
 
 // The chain id an answer carries, as the backend's answers carry it.
 std::string answerChainId(const std::string& requestType, const PageJson& parsed) {
@@ -22,10 +34,47 @@ std::string answerChainId(const std::string& requestType, const PageJson& parsed
   return chainId == payload->end() ? std::string() : compact(*chainId);
 }
 
-std::string origin(const PageJson& parsed) {
-  if (!parsed.is_object()) return {};
-  const auto it = parsed.find("hostname");
-  return it != parsed.end() && it->is_string() ? it->get<std::string>() : std::string();
+std::int64_t payloadChainId(const PageJson& parsed) {
+  if (!parsed.is_object()) return 0;
+  const auto payload = parsed.find("payload");
+  if (payload == parsed.end() || !payload->is_object()) return 0;
+  const auto chainId = payload->find("chainId");
+  return chainId != payload->end() && chainId->is_number_integer() ? chainId->get<std::int64_t>()
+                                                                   : 0;
+}
+
+PageJson firstParam(const PageJson& parsed) {
+  const PageJson params = requestParams(parsed);
+  return params.empty() ? PageJson() : params[0];
+}
+
+std::string textOf(const PageJson& object, const char* name) {
+  if (!object.is_object()) return {};
+  const auto it = object.find(name);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+bool fitsBits(const codecs::UInt256& value, unsigned bits) {
+  return value <= (codecs::UInt256(1) << bits) - 1;
+}
+
+std::string_view kindText(UserRequestKind kind) {
+  switch (kind) {
+    case UserRequestKind::Connect:
+      return "connect";
+    case UserRequestKind::Sign:
+      return "sign";
+    case UserRequestKind::Send:
+      return "send";
+  }
+  return "";
 }
 
 }  // namespace
@@ -34,13 +83,14 @@ ProviderModule::ProviderModule(BrowserSectionInterface& delegate, core::EventEmi
                                settings::SettingsService& settingsService,
                                network::NetworkService& networkService,
                                provider::ProviderService& providerService,
-                               dapp_permissions::DappPermissionsService& dappPermissionsService)
+                               dapp_permissions::DappPermissionsService& dappPermissionsService,
+                               token::TokenService& tokenService)
     : delegate_(delegate),
       view_(ProviderView::newView(*this)),
       viewVariant_(*view_),
       controller_(std::make_unique<ProviderController>(*this, events, settingsService,
                                                        networkService, providerService,
-                                                       dappPermissionsService)) {}
+                                                       dappPermissionsService, tokenService)) {}
 
 ProviderModule::~ProviderModule() { dispose(); }
 
@@ -76,6 +126,16 @@ void ProviderModule::answerError(const PageRequestDetails& request, const PageJs
                            answerChainId(request.requestType, parsed));
 }
 
+void ProviderModule::answerError(const PageRequestDetails& request, int code,
+                                 std::string_view text) const {
+  answerError(request, parse(request.message), code, text);
+}
+
+bool ProviderModule::connected(const std::string& origin) {
+  const std::string address = view_->dappsAddress();
+  return !origin.empty() && !address.empty() && controller_->hasWeb3Permission(origin, address);
+}
+
 bool ProviderModule::admit(const PageRequestDetails& request, const PageJson& parsed,
                            bool authenticated) {
   if (request.requestType != backend::provider::kReadOnlyRequestType) return true;
@@ -85,9 +145,7 @@ bool ProviderModule::admit(const PageRequestDetails& request, const PageJson& pa
     answerError(request, parsed, kUnauthorized, "this request needs the user's confirmation");
     return false;
   }
-  const std::string address = view_->dappsAddress();
-  const std::string host = origin(parsed);
-  if (host.empty() || address.empty() || !controller_->hasWeb3Permission(host, address)) {
+  if (!connected(requestOrigin(parsed))) {
     answerError(request, parsed, kUnauthorized, "the page is not connected to this account");
     return false;
   }
@@ -96,7 +154,7 @@ bool ProviderModule::admit(const PageRequestDetails& request, const PageJson& pa
 
 void ProviderModule::postMessage(const std::string& payloadMethod, const std::string& requestType,
                                  const std::string& message) {
-  PageJson parsed = PageJson::parse(message, nullptr, false);
+  PageJson parsed = parse(message);
   const PageRequestDetails request{payloadMethod, requestType, message};
   if (!admit(request, parsed, false)) return;
   // Only the authentication road puts a password into a request.
@@ -111,31 +169,64 @@ void ProviderModule::postMessage(const std::string& payloadMethod, const std::st
   controller_->postMessage(payloadMethod, requestType, message);
 }
 
+void ProviderModule::onPostMessage(const std::string& payloadMethod, const std::string& result,
+                                   const std::string& chainId) {
+  if (payloadMethod.starts_with(kFeeLookupPrefix)) {
+    onFeeAnswer(payloadMethod, result);
+    return;
+  }
+  view_->postMessageResult(payloadMethod, result, chainId);
+}
+
 void ProviderModule::authenticateToPostMessage(const std::string& payloadMethod,
                                                const std::string& requestType,
                                                const std::string& message) {
-  const PageJson parsed = PageJson::parse(message, nullptr, false);
   const PageRequestDetails request{payloadMethod, requestType, message};
-  if (!admit(request, parsed, true)) return;
-  if (tmpSendTransactionDetails_) {
-    const PageRequestDetails replaced = std::move(*tmpSendTransactionDetails_);
-    answerError(replaced, PageJson::parse(replaced.message, nullptr, false), kUserRejected,
-                "replaced by a newer request");
-  }
-  tmpSendTransactionDetails_ = request;
+  if (!admit(request, parse(message), true)) return;
+  authentications_.push_back({request, {}});
+  askNextAuthentication();
+}
+
+void ProviderModule::askNextAuthentication() {
+  if (askingPassword_ || authentications_.empty()) return;
+  askingPassword_ = true;
+  view_->setAwaitingPassword(true);
   const global::UserProfile& profile = global::GlobalSingleton::userProfile();
   controller_->authenticateUser(profile.getIsMondrelUser() ? profile.getKeyUid() : std::string());
 }
 
 void ProviderModule::onUserAuthenticated(const std::string& password) {
-  if (!tmpSendTransactionDetails_) return;
-  const PageRequestDetails request = std::move(*tmpSendTransactionDetails_);
-  tmpSendTransactionDetails_.reset();
-  PageJson parsed = PageJson::parse(request.message, nullptr, false);
+  if (!askingPassword_ || authentications_.empty()) return;
+  askingPassword_ = false;
+  view_->setAwaitingPassword(false);
+  const Authentication authentication = std::move(authentications_.front());
+  authentications_.pop_front();
+  if (!authentication.abandoned) {
+    const std::string& tab = authentication.tab;
+    const UserRequest* shown = tab.empty() ? nullptr : requests_.first(tab);
+    if (shown != nullptr && shown->confirmed &&
+        shown->details.payloadMethod == authentication.details.payloadMethod) {
+      (void)requests_.takeFirst(tab);
+    }
+    postAuthenticated(authentication, password);
+    if (!tab.empty()) showNext(tab);
+  }
+  askNextAuthentication();
+}
+
+void ProviderModule::postAuthenticated(const Authentication& authentication,
+                                       const std::string& password) {
+  const PageRequestDetails& request = authentication.details;
+  PageJson parsed = parse(request.message);
   if (password.empty()) {
-    answerError(request, parsed, kUserRejected, "User rejected the request.");
+    answerError(request, parsed, kUserRejected, kRejected);
     return;
   }
+  if (!authentication.tab.empty() && requestOrigin(parsed) != requests_.page(authentication.tab)) {
+    answerError(request, parsed, kUserRejected, kPageGone);
+    return;
+  }
+  if (!admit(request, parsed, true)) return;
   const auto payload = parsed.is_object() ? parsed.find("payload") : parsed.end();
   if (!parsed.is_object() || payload == parsed.end() || !payload->is_object()) {
     answerError(request, parsed, -32600, "the request has no payload");
@@ -143,6 +234,297 @@ void ProviderModule::onUserAuthenticated(const std::string& password) {
   }
   (*payload)["password"] = password;
   controller_->postMessage(request.payloadMethod, request.requestType, compact(parsed));
+}
+
+void ProviderModule::askUser(const std::string& tab, const std::string& payloadMethod,
+                             const std::string& requestType, const std::string& message) {
+  const PageJson parsed = parse(message);
+  const PageRequestDetails request{payloadMethod, requestType, message};
+  const std::string method = requestMethod(parsed);
+  if (requestType != backend::provider::kReadOnlyRequestType ||
+      methodNeed(method) == MethodNeed::Nothing ||
+      (methodNeed(method) == MethodNeed::Permission && method != "eth_requestAccounts")) {
+    postMessage(payloadMethod, requestType, message);
+    return;
+  }
+  const std::string origin = requestOrigin(parsed);
+  if (origin.empty()) {
+    answerError(request, parsed, kUnauthorized, "this page has no origin to connect");
+    return;
+  }
+  // Asked by a page the tab no longer shows.
+  if (origin != requests_.page(tab)) {
+    answerError(request, parsed, kUserRejected, kPageGone);
+    return;
+  }
+  const std::string address = lowered(view_->dappsAddress());
+  UserRequest held;
+  held.tab = tab;
+  held.origin = origin;
+  held.details = request;
+  if (method == "eth_requestAccounts") {
+    if (address.empty()) {
+      answerError(request, parsed, kUnauthorized, "there is no account to connect");
+      return;
+    }
+    if (connected(origin)) {
+      postMessage(payloadMethod, requestType, message);
+      return;
+    }
+  } else if (method == "personal_sign" || method == "eth_sendTransaction") {
+    if (!connected(origin)) {
+      answerError(request, parsed, kUnauthorized, "the page is not connected to this account");
+      return;
+    }
+    const PageJson params = requestParams(parsed);
+    if (method == "personal_sign") {
+      held.kind = UserRequestKind::Sign;
+      const bool forAccount =
+          params.size() < 2 ||
+          (params[1].is_string() && lowered(params[1].get<std::string>()) == address);
+      if (params.empty() || !forAccount) {
+        answerError(request, parsed, kUnauthorized, "the message is not for the connected account");
+        return;
+      }
+    } else {
+      held.kind = UserRequestKind::Send;
+      const auto summary =
+          summariseTransaction(firstParam(parsed), [](const std::string&) { return std::nullopt; });
+      if (!summary) {
+        answerError(request, parsed, kInvalidParams, "the transaction does not read");
+        return;
+      }
+      if (lowered(summary->from) != address) {
+        answerError(request, parsed, kUnauthorized,
+                    "the transaction is not from the connected account");
+        return;
+      }
+    }
+  } else {
+    answerError(request, parsed, kUnsupportedMethod, "the wallet does not sign this request");
+    return;
+  }
+  const bool shownNow = requests_.first(tab) == nullptr;
+  requests_.add(std::move(held));
+  if (UserRequest* added = requests_.find(tab, payloadMethod);
+      added != nullptr && added->kind == UserRequestKind::Send) {
+    lookUpFee(*added);
+  }
+  if (shownNow) view_->userRequestChanged(tab);
+}
+
+std::string ProviderModule::userRequest(const std::string& tab) {
+  UserRequest* shown = requests_.first(tab);
+  if (shown == nullptr || shown->confirmed) return {};
+  return compact(describe(*shown));
+}
+
+void ProviderModule::answerUserRequest(const std::string& tab, const std::string& payloadMethod,
+                                       bool accepted) {
+  UserRequest* shown = requests_.first(tab);
+  // Only the request on screen is answered: a late click on a dialog that has
+  // moved on does nothing.
+  if (shown == nullptr || shown->confirmed || shown->details.payloadMethod != payloadMethod) return;
+  const bool samePage = shown->origin == requests_.page(tab);
+  if (accepted && samePage && shown->kind != UserRequestKind::Connect) {
+    // A transaction is confirmed with the fee it shows, once that is known.
+    if (shown->kind == UserRequestKind::Send && !shown->fee()) return;
+    confirm(*shown);
+    return;
+  }
+  const UserRequest request = std::move(*requests_.takeFirst(tab));
+  if (accepted && samePage) {
+    answerConnect(request);
+  } else {
+    answerError(request.details, kUserRejected, accepted ? kPageGone : kRejected);
+  }
+  showNext(tab);
+}
+
+void ProviderModule::answerConnect(const UserRequest& request) {
+  const std::string address = view_->dappsAddress();
+  if (address.empty() || !controller_->grantWeb3(request.origin, address)) {
+    answerError(request.details, kInternalError, "the connection could not be stored");
+    return;
+  }
+  postMessage(request.details.payloadMethod, request.details.requestType, request.details.message);
+}
+
+void ProviderModule::confirm(UserRequest& request) {
+  if (const auto fee = request.fee()) {
+    // What is sent pays at most the fee the person saw.
+    PageJson parsed = parse(request.details.message);
+    PageJson& tx = parsed["payload"]["params"][0];
+    tx["gas"] = hexText(fee->gas);
+    tx["gasPrice"] = hexText(fee->gasPrice);
+    tx.erase("maxFeePerGas");
+    tx.erase("maxPriorityFeePerGas");
+    request.details.message = compact(parsed);
+  }
+  request.confirmed = true;
+  authentications_.push_back({request.details, request.tab});
+  view_->userRequestChanged(request.tab);
+  askNextAuthentication();
+}
+
+void ProviderModule::showNext(const std::string& tab) {
+  while (UserRequest* next = requests_.first(tab)) {
+    if (next->confirmed || next->kind != UserRequestKind::Connect || !connected(next->origin)) {
+      break;
+    }
+    // Connected meanwhile: its accounts need no second consent.
+    const UserRequest request = std::move(*requests_.takeFirst(tab));
+    postMessage(request.details.payloadMethod, request.details.requestType,
+                request.details.message);
+  }
+  view_->userRequestChanged(tab);
+}
+
+void ProviderModule::abandonTab(const std::string& tab, bool closed) {
+  const std::vector<UserRequest> taken = requests_.takeAll(tab, closed);
+  for (const UserRequest& request : taken) {
+    answerError(request.details, kUserRejected, kPageGone);
+    if (!request.confirmed) continue;
+    for (auto it = authentications_.begin(); it != authentications_.end(); ++it) {
+      if (it->tab != tab || it->details.payloadMethod != request.details.payloadMethod) continue;
+      // The password being asked for is dropped when it comes.
+      if (it == authentications_.begin() && askingPassword_) {
+        it->abandoned = true;
+      } else {
+        authentications_.erase(it);
+      }
+      break;
+    }
+  }
+  if (!taken.empty()) view_->userRequestChanged(tab);
+}
+
+void ProviderModule::pageChanged(const std::string& tab, const std::string& url) {
+  abandonTab(tab, false);
+  requests_.setPage(tab, qml::url_origin(url));
+}
+
+void ProviderModule::tabClosed(const std::string& tab) { abandonTab(tab, true); }
+
+void ProviderModule::lookUpFee(UserRequest& request) {
+  const PageJson parsed = parse(request.details.message);
+  const PageJson tx = firstParam(parsed);
+  const std::int64_t chainId = payloadChainId(parsed);
+  if (const std::string gas = textOf(tx, "gas"); !gas.empty()) {
+    const auto value = hexQuantity(gas);
+    if (!value || !fitsBits(*value, kMaxGasBits)) {
+      request.feeError = "the page's gas limit does not read";
+      return;
+    }
+    request.gas = *value;
+  } else {
+    PageJson call{{"from", textOf(tx, "from")}};
+    for (const char* field : {"to", "value", "data"}) {
+      if (const std::string value = textOf(tx, field); !value.empty()) call[field] = value;
+    }
+    postFeeLookup(request, true, PageJson::array({call}), chainId);
+  }
+  std::string price = textOf(tx, "gasPrice");
+  if (price.empty()) price = textOf(tx, "maxFeePerGas");
+  if (!price.empty()) {
+    const auto value = hexQuantity(price);
+    if (!value || !fitsBits(*value, kMaxGasPriceBits)) {
+      request.feeError = "the page's gas price does not read";
+      return;
+    }
+    request.gasPrice = *value;
+  } else {
+    postFeeLookup(request, false, PageJson::array(), chainId);
+  }
+}
+
+void ProviderModule::postFeeLookup(const UserRequest& request, bool gas, const PageJson& params,
+                                   std::int64_t chainId) {
+  const std::string key = std::string(kFeeLookupPrefix) + std::to_string(nextFeeLookup_++);
+  feeLookups_[key] = {request.tab, request.details.payloadMethod, gas};
+  const PageJson message{{"type", backend::provider::kReadOnlyRequestType},
+                         {"payload",
+                          {{"jsonrpc", "2.0"},
+                           {"id", 0},
+                           {"method", gas ? "eth_estimateGas" : "eth_gasPrice"},
+                           {"params", params},
+                           {"chainId", chainId}}}};
+  controller_->postMessage(key, std::string(backend::provider::kReadOnlyRequestType),
+                           compact(message));
+}
+
+void ProviderModule::onFeeAnswer(const std::string& payloadMethod, const std::string& result) {
+  const auto it = feeLookups_.find(payloadMethod);
+  if (it == feeLookups_.end()) return;
+  const FeeLookup lookup = std::move(it->second);
+  feeLookups_.erase(it);
+  UserRequest* request = requests_.find(lookup.tab, lookup.payloadMethod);
+  if (request == nullptr) return;
+  const PageJson answer = parse(result);
+  const std::string text = textOf(answer, "result");
+  const auto value = text.empty() ? std::nullopt : hexQuantity(text);
+  if (value && fitsBits(*value, lookup.gas ? kMaxGasBits : kMaxGasPriceBits)) {
+    (lookup.gas ? request->gas : request->gasPrice) = *value;
+  } else if (request->feeError.empty()) {
+    const std::string reason =
+        answer.is_object() && answer.contains("error") ? textOf(answer["error"], "message") : "";
+    request->feeError = reason.empty() ? "the fee could not be estimated" : reason;
+  }
+  if (requests_.first(lookup.tab) == request) view_->userRequestChanged(lookup.tab);
+}
+
+PageJson ProviderModule::describe(const UserRequest& request) {
+  const PageJson parsed = parse(request.details.message);
+  const PageJson params = requestParams(parsed);
+  PageJson out{{"tab", request.tab},
+               {"payloadMethod", request.details.payloadMethod},
+               {"kind", kindText(request.kind)},
+               {"origin", request.origin},
+               {"method", requestMethod(parsed)}};
+  switch (request.kind) {
+    case UserRequestKind::Connect:
+      out["account"] = view_->dappsAddress();
+      break;
+    case UserRequestKind::Sign: {
+      const SignedMessage message = signedMessage(params.empty() ? PageJson() : params[0]);
+      out["account"] = params.size() > 1 && params[1].is_string() ? params[1].get<std::string>()
+                                                                  : view_->dappsAddress();
+      out["message"] = message.text;
+      out["messageIsText"] = message.isText;
+      break;
+    }
+    case UserRequestKind::Send: {
+      const std::int64_t chainId = payloadChainId(parsed);
+      const auto summary = summariseTransaction(
+          firstParam(parsed),
+          [&](const std::string& contract) { return controller_->token(chainId, contract); });
+      if (!summary) break;
+      PageJson amounts = PageJson::array();
+      for (const SentAmount& amount : summary->amounts) {
+        amounts.push_back({{"amount", amount.amount}, {"symbol", amount.symbol}});
+      }
+      PageJson fee{{"state", "estimating"}};
+      if (const auto known = request.fee()) {
+        fee = {{"state", "ready"},
+               {"eth", exactAmount(known->wei(), 18)},
+               {"fiat", fiatUpToCent(known->wei(), controller_->ethPrice())},
+               {"currency", controller_->currency()}};
+      } else if (!request.feeError.empty()) {
+        fee = {{"state", "failed"}, {"error", request.feeError}};
+      }
+      out["account"] = summary->from;
+      out["transaction"] = {{"from", summary->from},
+                            {"to", summary->to},
+                            {"contract", summary->contract},
+                            {"amounts", amounts},
+                            {"data", summary->data},
+                            {"chainId", chainId},
+                            {"chainName", controller_->chainName(chainId)},
+                            {"fee", fee}};
+      break;
+    }
+  }
+  return out;
 }
 
 }  // namespace velkor::browser_section

@@ -1,38 +1,37 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/modules/main/browser_section/io_interface.h"
 #include "app/modules/main/browser_section/provider/controller.h"
 #include "app/modules/main/browser_section/provider/io_interface.h"
 #include "app/modules/main/browser_section/provider/page_gate.h"
+#include "app/modules/main/browser_section/provider/page_request_details.h"
+#include "app/modules/main/browser_section/provider/user_requests.h"
 #include "app/modules/main/browser_section/provider/view.h"
 
 namespace velkor::browser_section {
 
-// A page's request as QML handed it over.
-struct PageRequestDetails {
-  std::string payloadMethod;
-  std::string requestType;
-  std::string message;
-};
-
 // The bridge between the pages and the backend's web3 provider:
 // "providerModule" for QML. A page's accounts need the "web3" permission of
-// its origin (the host of the page's address, which the screens write into
-// every request) for the dapps address; signing and sending need that and
-// the user's password, and go only through authenticateToPostMessage. A
-// request that may not go on is answered at once with an EIP-1193 error.
-// Owned by the browser section; GUI thread only.
+// its origin (scheme, host and port of the page that asked, which the
+// screens write into every request) for the dapps address; signing and
+// sending need that and the user's password. What needs the person waits in
+// its tab's queue and is shown one at a time; a request that may not go on
+// is answered at once with an EIP-1193 error, and every request gets one
+// answer. Owned by the browser section; GUI thread only.
 class ProviderModule final : public ProviderInterface {
  public:
   ProviderModule(BrowserSectionInterface& delegate, core::EventEmitter& events,
                  settings::SettingsService& settingsService,
                  network::NetworkService& networkService,
                  provider::ProviderService& providerService,
-                 dapp_permissions::DappPermissionsService& dappPermissionsService);
+                 dapp_permissions::DappPermissionsService& dappPermissionsService,
+                 token::TokenService& tokenService);
   ~ProviderModule() override;
 
   void dispose() override;
@@ -49,30 +48,74 @@ class ProviderModule final : public ProviderInterface {
     return controller_->ensResourceURL(ens, url);
   }
   void onPostMessage(const std::string& payloadMethod, const std::string& result,
-                     const std::string& chainId) override {
-    view_->postMessageResult(payloadMethod, result, chainId);
-  }
+                     const std::string& chainId) override;
   void viewDidLoad() override;
   void updateNetwork(const network::NetworkDto& network) override;
   void authenticateToPostMessage(const std::string& payloadMethod, const std::string& requestType,
                                  const std::string& message) override;
   void onUserAuthenticated(const std::string& password) override;
+  void askUser(const std::string& tab, const std::string& payloadMethod,
+               const std::string& requestType, const std::string& message) override;
+  [[nodiscard]] std::string userRequest(const std::string& tab) override;
+  void answerUserRequest(const std::string& tab, const std::string& payloadMethod,
+                         bool accepted) override;
+  void pageChanged(const std::string& tab, const std::string& url) override;
+  void tabClosed(const std::string& tab) override;
 
   [[nodiscard]] ProviderView& view() const { return *view_; }
-  [[nodiscard]] bool hasPendingRequest() const { return tmpSendTransactionDetails_.has_value(); }
+  // Requests of the tab that wait for the person, the one shown included.
+  [[nodiscard]] std::size_t waitingRequests(const std::string& tab) const {
+    return requests_.count(tab);
+  }
+  // Requests confirmed by the person that wait for the password.
+  [[nodiscard]] std::size_t pendingAuthentications() const { return authentications_.size(); }
 
  private:
+  // A confirmed request waiting for the password; only the first is asked for.
+  struct Authentication {
+    PageRequestDetails details;
+    // Empty for a request QML sent straight to authentication.
+    std::string tab;
+    // Answered already (its page went away) while its password was asked for.
+    bool abandoned = false;
+  };
+  // A fee lookup of a transaction in a tab's queue.
+  struct FeeLookup {
+    std::string tab;
+    std::string payloadMethod;
+    bool gas = false;
+  };
+
   // Whether the request may go on; answers the page when it may not.
   bool admit(const PageRequestDetails& request, const PageJson& parsed, bool authenticated);
   void answerError(const PageRequestDetails& request, const PageJson& parsed, int code,
                    std::string_view text) const;
+  void answerError(const PageRequestDetails& request, int code, std::string_view text) const;
+  [[nodiscard]] bool connected(const std::string& origin);
+  // Shows the tab's next request, first settling what needs no one.
+  void showNext(const std::string& tab);
+  void confirm(UserRequest& request);
+  void answerConnect(const UserRequest& request);
+  // Answers every request of the tab with 4001 and drops their passwords.
+  void abandonTab(const std::string& tab, bool closed);
+  void askNextAuthentication();
+  void postAuthenticated(const Authentication& authentication, const std::string& password);
+  void lookUpFee(UserRequest& request);
+  void postFeeLookup(const UserRequest& request, bool gas, const PageJson& call,
+                     std::int64_t chainId);
+  void onFeeAnswer(const std::string& payloadMethod, const std::string& result);
+  [[nodiscard]] PageJson describe(const UserRequest& request);
 
   BrowserSectionInterface& delegate_;
   std::shared_ptr<ProviderView> view_;
   qml::QVariant viewVariant_;
   bool moduleLoaded_ = false;
   std::unique_ptr<ProviderController> controller_;
-  std::optional<PageRequestDetails> tmpSendTransactionDetails_;
+  UserRequests requests_;
+  std::deque<Authentication> authentications_;
+  bool askingPassword_ = false;
+  std::map<std::string, FeeLookup> feeLookups_;
+  std::uint64_t nextFeeLookup_ = 1;
   bool disposed_ = false;
 };
 

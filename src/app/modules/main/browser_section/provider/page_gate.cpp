@@ -53,6 +53,20 @@ std::string requestMethod(const PageJson& message) {
                                                          : std::string();
 }
 
+PageJson requestParams(const PageJson& message) {
+  if (!message.is_object()) return PageJson::array();
+  const auto payload = message.find("payload");
+  if (payload == message.end() || !payload->is_object()) return PageJson::array();
+  const auto params = payload->find("params");
+  return params != payload->end() && params->is_array() ? *params : PageJson::array();
+}
+
+std::string requestOrigin(const PageJson& message) {
+  if (!message.is_object()) return {};
+  const auto it = message.find("origin");
+  return it != message.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 std::string errorResult(const PageJson& message, int code, std::string_view text) {
   PageJson id = nullptr;
   if (message.is_object()) {

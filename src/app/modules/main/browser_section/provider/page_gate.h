@@ -23,6 +23,11 @@ enum class MethodNeed {
 
 // The web3 method of a read-only request; empty for any other request.
 [[nodiscard]] std::string requestMethod(const PageJson& message);
+// The params array of a read-only request's payload; empty when it has none.
+[[nodiscard]] PageJson requestParams(const PageJson& message);
+// The origin the screens wrote into a request: that of the page the tab
+// showed when the page asked. Empty when there is none.
+[[nodiscard]] std::string requestOrigin(const PageJson& message);
 // The JSON-RPC error answer for a request, answering its payload's id.
 [[nodiscard]] std::string errorResult(const PageJson& message, int code, std::string_view text);
 

@@ -15,7 +15,8 @@ const qml::BridgedType<ProviderView>& ProviderView::bridgedType() {
       {B::signal(kDappsAddressChanged, {{"value", T::QString}}),
        B::signal(kChainIdChanged, {{"chainId", T::Int}}), B::signal(kChainNameChanged),
        B::signal(kPostMessageResult,
-                 {{"payloadMethod", T::QString}, {"result", T::QString}, {"chainId", T::QString}})},
+                 {{"payloadMethod", T::QString}, {"result", T::QString}, {"chainId", T::QString}}),
+       B::signal(kUserRequestChanged, {{"tab", T::QString}}), B::signal(kAwaitingPasswordChanged)},
       {B::slot("dappsAddress", &V::dappsAddress),
        B::slot("setDappsAddress", &V::setDappsAddress, {"value"}), B::slot("chainId", &V::chainId),
        B::slot("chainName", &V::chainName),
@@ -25,11 +26,19 @@ const qml::BridgedType<ProviderView>& ProviderView::bridgedType() {
        B::slot("ensResourceURL", &V::ensResourceURL, {"ens", "url"}),
        B::slot("authenticateToPostMessage", &V::authenticateToPostMessage,
                {"payloadMethod", "requestType", "message"}),
-       B::slot("isLoadableUrl", &V::isLoadableUrl, {"url"})},
+       B::slot("isLoadableUrl", &V::isLoadableUrl, {"url"}),
+       B::slot("getOrigin", &V::getOrigin, {"url"}),
+       B::slot("askUser", &V::askUser, {"tab", "payloadMethod", "requestType", "message"}),
+       B::slot("userRequest", &V::userRequest, {"tab"}),
+       B::slot("answerUserRequest", &V::answerUserRequest, {"tab", "payloadMethod", "accepted"}),
+       B::slot("pageChanged", &V::pageChanged, {"tab", "url"}),
+       B::slot("tabClosed", &V::tabClosed, {"tab"}),
+       B::slot("awaitingPassword", &V::awaitingPassword)},
       {B::property("dappsAddress", T::QString, "dappsAddress", "setDappsAddress",
                    kDappsAddressChanged),
        B::property("chainId", T::Int, "chainId", {}, kChainIdChanged),
-       B::property("chainName", T::QString, "chainName", {}, kChainNameChanged)}};
+       B::property("chainName", T::QString, "chainName", {}, kChainNameChanged),
+       B::property("awaitingPassword", T::Bool, "awaitingPassword", {}, kAwaitingPasswordChanged)}};
   return type;
 }
 
@@ -58,6 +67,16 @@ void ProviderView::postMessageResult(const std::string& payloadMethod, const std
              {qml::QVariant(payloadMethod), qml::QVariant(result), qml::QVariant(chainId)});
 }
 
+void ProviderView::userRequestChanged(const std::string& tab) const {
+  emitSignal(kUserRequestChanged, {qml::QVariant(tab)});
+}
+
+void ProviderView::setAwaitingPassword(bool value) {
+  if (awaitingPassword_ == value) return;
+  awaitingPassword_ = value;
+  emitSignal(kAwaitingPasswordChanged);
+}
+
 std::string ProviderView::replaceHostByENS(const std::string& url, const std::string& ens) const {
   return qml::url_replaceHostAndAddPath(url, ens);
 }
@@ -75,5 +94,7 @@ std::string ProviderView::ensResourceURL(const std::string& ens, const std::stri
 bool ProviderView::isLoadableUrl(const std::string& url) const {
   return browser_section::isLoadableUrl(url);
 }
+
+std::string ProviderView::getOrigin(const std::string& url) const { return qml::url_origin(url); }
 
 }  // namespace velkor::browser_section

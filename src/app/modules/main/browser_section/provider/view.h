@@ -19,6 +19,8 @@ class ProviderView : public qml::Bridged<ProviderView> {
   static constexpr std::string_view kChainIdChanged = "chainIdChanged";
   static constexpr std::string_view kChainNameChanged = "chainNameChanged";
   static constexpr std::string_view kPostMessageResult = "postMessageResult";
+  static constexpr std::string_view kUserRequestChanged = "userRequestChanged";
+  static constexpr std::string_view kAwaitingPasswordChanged = "awaitingPasswordChanged";
 
   [[nodiscard]] static const qml::BridgedType<ProviderView>& bridgedType();
   [[nodiscard]] static std::shared_ptr<ProviderView> newView(ProviderInterface& delegate);
@@ -34,6 +36,12 @@ class ProviderView : public qml::Bridged<ProviderView> {
   void setChainName(const std::string& value);
   void postMessageResult(const std::string& payloadMethod, const std::string& result,
                          const std::string& chainId) const;
+  // The request the tab shows, or whether it shows one, has changed.
+  void userRequestChanged(const std::string& tab) const;
+  // While the shell asks the user's password for a confirmed request, the
+  // screens show the shell's authentication popup.
+  void setAwaitingPassword(bool value);
+  [[nodiscard]] bool awaitingPassword() const { return awaitingPassword_; }
 
   [[nodiscard]] std::string dappsAddress() const { return dappsAddress_; }
   void setDappsAddress(const std::string& value) { delegate_.setDappsAddress(value); }
@@ -51,12 +59,28 @@ class ProviderView : public qml::Bridged<ProviderView> {
     delegate_.authenticateToPostMessage(payloadMethod, requestType, message);
   }
   [[nodiscard]] bool isLoadableUrl(const std::string& url) const;
+  [[nodiscard]] std::string getOrigin(const std::string& url) const;
+  void askUser(const std::string& tab, const std::string& payloadMethod,
+               const std::string& requestType, const std::string& message) {
+    delegate_.askUser(tab, payloadMethod, requestType, message);
+  }
+  [[nodiscard]] std::string userRequest(const std::string& tab) {
+    return delegate_.userRequest(tab);
+  }
+  void answerUserRequest(const std::string& tab, const std::string& payloadMethod, bool accepted) {
+    delegate_.answerUserRequest(tab, payloadMethod, accepted);
+  }
+  void pageChanged(const std::string& tab, const std::string& url) {
+    delegate_.pageChanged(tab, url);
+  }
+  void tabClosed(const std::string& tab) { delegate_.tabClosed(tab); }
 
  private:
   ProviderInterface& delegate_;
   std::string dappsAddress_;
   std::int64_t chainId_ = 0;
   std::string chainName_;
+  bool awaitingPassword_ = false;
 };
 
 }  // namespace velkor::browser_section

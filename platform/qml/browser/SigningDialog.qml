@@ -1,0 +1,120 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+
+// Shows exactly what a page asks to sign (the message) or send (from, to,
+// the exact amount and token, the chain and the fee) before the password.
+RequestDialog {
+    id: signingDialog
+    objectName: "browserSigningDialog"
+    width: 520
+    readonly property bool sending: request !== null && request.kind === "send"
+    readonly property var transaction: sending ? request.transaction : null
+    readonly property var fee: transaction ? transaction.fee : null
+    headerSettings.title: sending ? qsTr("Send a transaction?") : qsTr("Sign this message?")
+    function amounts() {
+        if (!transaction)
+            return ""
+        return transaction.amounts.map(function (a) { return a.amount + " " + a.symbol }).join(" + ")
+    }
+    function feeText() {
+        if (!fee)
+            return ""
+        if (fee.state === "ready")
+            return fee.fiat !== "" ? qsTr("At most %1 ETH (%2 %3)").arg(fee.eth).arg(fee.fiat).arg(fee.currency)
+                                   : qsTr("At most %1 ETH").arg(fee.eth)
+        if (fee.state === "failed")
+            return qsTr("Cannot be estimated: %1").arg(fee.error)
+        return qsTr("Estimating…")
+    }
+    // Long messages scroll inside the dialog.
+    Flickable {
+        x: 20
+        implicitWidth: 480
+        implicitHeight: Math.min(lines.implicitHeight, 380)
+        width: implicitWidth
+        height: implicitHeight
+        contentHeight: lines.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: VelkorScrollBar {}
+        Column {
+            id: lines
+            width: parent.width
+            topPadding: 12
+            bottomPadding: 12
+            spacing: 10
+            RequestLine {
+                label: qsTr("Site")
+                valueName: "browserSigningOrigin"
+                value: signingDialog.request ? signingDialog.request.origin : ""
+            }
+            RequestLine {
+                label: signingDialog.sending ? qsTr("From") : qsTr("Account")
+                valueName: "browserSigningAccount"
+                value: signingDialog.request ? signingDialog.request.account || "" : ""
+            }
+            RequestLine {
+                label: signingDialog.request && signingDialog.request.messageIsText
+                       ? qsTr("Message") : qsTr("Message (not text, shown as hex)")
+                valueName: "browserSigningMessage"
+                value: signingDialog.request && signingDialog.request.kind === "sign"
+                       ? signingDialog.request.message : ""
+            }
+            RequestLine {
+                label: qsTr("To")
+                valueName: "browserSigningTo"
+                value: signingDialog.transaction
+                       ? (signingDialog.transaction.to !== "" ? signingDialog.transaction.to
+                                                               : qsTr("A new contract"))
+                       : ""
+            }
+            RequestLine {
+                label: qsTr("Amount")
+                valueName: "browserSigningAmount"
+                value: signingDialog.amounts()
+            }
+            RequestLine {
+                label: qsTr("Token contract")
+                valueName: "browserSigningContract"
+                value: signingDialog.transaction ? signingDialog.transaction.contract : ""
+            }
+            RequestLine {
+                label: qsTr("Chain")
+                valueName: "browserSigningChain"
+                value: signingDialog.transaction
+                       ? (signingDialog.transaction.chainName !== ""
+                          ? qsTr("%1 (chain %2)").arg(signingDialog.transaction.chainName)
+                                                 .arg(signingDialog.transaction.chainId)
+                          : qsTr("Chain %1").arg(signingDialog.transaction.chainId))
+                       : ""
+            }
+            RequestLine {
+                label: qsTr("Fee")
+                valueName: "browserSigningFee"
+                value: signingDialog.feeText()
+            }
+            RequestLine {
+                label: qsTr("Contract data")
+                valueName: "browserSigningData"
+                value: signingDialog.transaction ? signingDialog.transaction.data : ""
+            }
+        }
+    }
+    rightButtons: [
+        VelkorButton {
+            objectName: "browserSigningReject"
+            text: qsTr("Reject")
+            type: VelkorBaseButton.Type.Danger
+            onClicked: signingDialog.answered(false)
+        },
+        VelkorButton {
+            objectName: "browserSigningConfirm"
+            text: signingDialog.sending ? qsTr("Send") : qsTr("Sign")
+            enabled: !signingDialog.sending
+                     || (signingDialog.fee !== null && signingDialog.fee.state === "ready")
+            onClicked: signingDialog.answered(true)
+        }
+    ]
+}
