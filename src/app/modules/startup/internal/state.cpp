@@ -1,6 +1,9 @@
 #include "app/modules/startup/internal/state.h"
 
 #include <array>
+#include <utility>
+
+#include "app/modules/startup/internal/state_factory.h"
 
 namespace velkor::startup {
 namespace {
@@ -98,20 +101,8 @@ std::string_view toString(StartupStateType state) {
   return index < kStateNames.size() ? kStateNames[index] : std::string_view{};
 }
 
-StatePtr StartupFlowState::getNextPrimaryState(StartupController&) { return nullptr; }
-StatePtr StartupFlowState::getNextSecondaryState(StartupController&) { return nullptr; }
-StatePtr StartupFlowState::getNextTertiaryState(StartupController&) { return nullptr; }
-StatePtr StartupFlowState::getNextQuaternaryState(StartupController&) { return nullptr; }
-StatePtr StartupFlowState::getNextQuinaryState(StartupController&) { return nullptr; }
-void StartupFlowState::executeBackCommand(StartupController&) {}
-void StartupFlowState::executePrimaryCommand(StartupController&) {}
-void StartupFlowState::executeSecondaryCommand(StartupController&) {}
-void StartupFlowState::executeTertiaryCommand(StartupController&) {}
-void StartupFlowState::executeQuaternaryCommand(StartupController&) {}
-void StartupFlowState::executeQuinaryCommand(StartupController&) {}
-StatePtr StartupFlowState::resolveMondrelNextState(const std::string&, const mondrel::MondrelEvent&,
-                                                   StartupController&) {
-  return nullptr;
+StatePtr StartupFlowState::make(StartupStateType state, StartupFlowType flow, StatePtr backState) {
+  return createState(state, flow, std::move(backState));
 }
 
 }  // namespace velkor::startup

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/modules/shared/state_machine/flow_state.h"
+#include "app/modules/shared/state_machine/rows.h"
 #include "app_service/service/mondrel/dto/mondrel_event.h"
 
 namespace velkor::startup {
@@ -106,51 +110,93 @@ class StartupFlowState;
 using StatePtr = std::shared_ptr<StartupFlowState>;
 
 // One screen of the onboarding and login sequence. A state names the state
-// its back button returns to (shared, so a back chain stays alive while a
-// later state of it is current) and never the one that follows it. Actions
-// run a command with the controller and then ask the same state for the
-// next state; none keeps the screen. The base does nothing and gives none.
+// its back button returns to and never the one that follows it. Actions run
+// a command with the controller and then ask the same state for the next
+// state; none keeps the screen. A state answers actions and card responses
+// with its rows; the base has none, so it does nothing and gives none.
 // Created by the state factory or by other states; the state wrapper holds
 // the current one. GUI thread only.
-class StartupFlowState : public std::enable_shared_from_this<StartupFlowState> {
+class StartupFlowState
+    : public state_machine::FlowState<StartupFlowState, StartupStateType, StartupFlowType> {
  public:
-  StartupFlowState(const StartupFlowState&) = delete;
-  StartupFlowState& operator=(const StartupFlowState&) = delete;
-  virtual ~StartupFlowState() = default;
+  using Controller = StartupController;
+  using Event = mondrel::MondrelEvent;
+  // What an action row answers: a button's command, then its next state.
+  enum class Action : std::uint8_t {
+    Back,
+    PrimaryCommand,
+    Primary,
+    SecondaryCommand,
+    Secondary,
+    TertiaryCommand,
+    Tertiary,
+    QuaternaryCommand,
+    Quaternary,
+    QuinaryCommand,
+    Quinary,
+  };
+  using ActionRow = state_machine::ActionRow<StartupFlowState>;
+  using CardRow = state_machine::CardRow<StartupFlowState>;
+  using ActionRows = std::span<const ActionRow>;
+  using CardRows = std::span<const CardRow>;
 
-  void setFlowType(StartupFlowType flow) { flowType_ = flow; }
-  [[nodiscard]] StartupFlowType flowType() const { return flowType_; }
-  [[nodiscard]] StartupStateType stateType() const { return stateType_; }
-  [[nodiscard]] StatePtr getBackState() const { return backState_; }
-  [[nodiscard]] bool displayBackButton() const { return backState_ != nullptr; }
+  // What the rows' next types are made with (the state factory).
+  [[nodiscard]] static StatePtr make(StartupStateType state, StartupFlowType flow,
+                                     StatePtr backState);
 
-  [[nodiscard]] virtual StatePtr getNextPrimaryState(StartupController& controller);
-  [[nodiscard]] virtual StatePtr getNextSecondaryState(StartupController& controller);
-  [[nodiscard]] virtual StatePtr getNextTertiaryState(StartupController& controller);
-  [[nodiscard]] virtual StatePtr getNextQuaternaryState(StartupController& controller);
-  [[nodiscard]] virtual StatePtr getNextQuinaryState(StartupController& controller);
-  virtual void executeBackCommand(StartupController& controller);
-  virtual void executePrimaryCommand(StartupController& controller);
-  virtual void executeSecondaryCommand(StartupController& controller);
-  virtual void executeTertiaryCommand(StartupController& controller);
-  virtual void executeQuaternaryCommand(StartupController& controller);
-  virtual void executeQuinaryCommand(StartupController& controller);
+  void setFlowType(StartupFlowType flow) { changeFlow(flow); }
+
+  [[nodiscard]] virtual StatePtr getNextPrimaryState(StartupController& controller) {
+    return answer(Action::Primary, controller);
+  }
+  [[nodiscard]] virtual StatePtr getNextSecondaryState(StartupController& controller) {
+    return answer(Action::Secondary, controller);
+  }
+  [[nodiscard]] virtual StatePtr getNextTertiaryState(StartupController& controller) {
+    return answer(Action::Tertiary, controller);
+  }
+  [[nodiscard]] virtual StatePtr getNextQuaternaryState(StartupController& controller) {
+    return answer(Action::Quaternary, controller);
+  }
+  [[nodiscard]] virtual StatePtr getNextQuinaryState(StartupController& controller) {
+    return answer(Action::Quinary, controller);
+  }
+  virtual void executeBackCommand(StartupController& controller) {
+    (void)answer(Action::Back, controller);
+  }
+  virtual void executePrimaryCommand(StartupController& controller) {
+    (void)answer(Action::PrimaryCommand, controller);
+  }
+  virtual void executeSecondaryCommand(StartupController& controller) {
+    (void)answer(Action::SecondaryCommand, controller);
+  }
+  virtual void executeTertiaryCommand(StartupController& controller) {
+    (void)answer(Action::TertiaryCommand, controller);
+  }
+  virtual void executeQuaternaryCommand(StartupController& controller) {
+    (void)answer(Action::QuaternaryCommand, controller);
+  }
+  virtual void executeQuinaryCommand(StartupController& controller) {
+    (void)answer(Action::QuinaryCommand, controller);
+  }
   // A smart-card response (its type, e.g. "mondrel.flow-result", and event).
   [[nodiscard]] virtual StatePtr resolveMondrelNextState(const std::string& responseType,
                                                          const mondrel::MondrelEvent& event,
-                                                         StartupController& controller);
+                                                         StartupController& controller) {
+    return state_machine::answer(cardRows(), responseType, event, *this, controller);
+  }
 
  protected:
   StartupFlowState(StartupFlowType flow, StartupStateType state, StatePtr backState)
-      : flowType_(flow), stateType_(state), backState_(std::move(backState)) {}
+      : FlowState(flow, state, std::move(backState)) {}
 
-  // This state as a shared reference, to become the back state of the next.
-  [[nodiscard]] StatePtr self() { return shared_from_this(); }
+  [[nodiscard]] virtual ActionRows actionRows() const { return {}; }
+  [[nodiscard]] virtual CardRows cardRows() const { return {}; }
 
  private:
-  StartupFlowType flowType_;
-  const StartupStateType stateType_;
-  const StatePtr backState_;
+  [[nodiscard]] StatePtr answer(Action action, StartupController& controller) {
+    return state_machine::answer(actionRows(), action, *this, controller);
+  }
 };
 
 }  // namespace velkor::startup

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "app/modules/shared/state_machine/class_table.h"
 #include "app/modules/startup/internal/card/mondrel_create_pin_state.h"
 #include "app/modules/startup/internal/card/mondrel_display_seed_phrase_state.h"
 #include "app/modules/startup/internal/card/mondrel_empty_state.h"
@@ -73,84 +74,77 @@ namespace velkor::startup {
 namespace {
 
 using S = StartupStateType;
-using Constructor = StatePtr (*)(StartupFlowType, StatePtr);
-
-template <class State>
-StatePtr make(StartupFlowType flow, StatePtr backState) {
-  return std::make_shared<State>(flow, std::move(backState));
-}
-
-struct ClassEntry {
-  StartupStateType state;
-  Constructor construct;
-};
+template <class Class>
+constexpr auto make = &state_machine::construct<Class>;
 
 // One class per state type; NoState has none.
-constexpr std::array<ClassEntry, kStartupStateTypeCount - 1> kClasses{{
-    {S::AllowNotifications, &make<NotificationState>},
-    {S::Welcome, &make<WelcomeState>},
-    {S::WelcomeNewVelkorUser, &make<WelcomeStateNewUser>},
-    {S::WelcomeOldVelkorUser, &make<WelcomeStateOldUser>},
-    {S::UserProfileCreate, &make<UserProfileCreateState>},
-    {S::UserProfileCreateSameChatKey, &make<UserProfileCreateSameChatKeyState>},
-    {S::UserProfileChatKey, &make<UserProfileChatKeyState>},
-    {S::UserProfileCreatePassword, &make<UserProfileCreatePasswordState>},
-    {S::UserProfileConfirmPassword, &make<UserProfileConfirmPasswordState>},
-    {S::UserProfileImportSeedPhrase, &make<UserProfileImportSeedPhraseState>},
-    {S::UserProfileEnterSeedPhrase, &make<UserProfileEnterSeedPhraseState>},
-    {S::UserProfileWrongSeedPhrase, &make<UserProfileWrongSeedPhraseState>},
-    {S::Biometrics, &make<BiometricsState>},
-    {S::MondrelNoPCSCService, &make<MondrelNoPCSCServiceState>},
-    {S::MondrelPluginReader, &make<MondrelPluginReaderState>},
-    {S::MondrelInsertMondrel, &make<MondrelInsertMondrelState>},
-    {S::MondrelInsertedMondrel, &make<MondrelInsertedMondrelState>},
-    {S::MondrelReadingMondrel, &make<MondrelReadingMondrelState>},
-    {S::MondrelRecognizedMondrel, &make<MondrelRecognizedMondrelState>},
-    {S::MondrelWrongMondrel, &make<MondrelWrongMondrelState>},
-    {S::MondrelCreatePin, &make<MondrelCreatePinState>},
-    {S::MondrelRepeatPin, &make<MondrelRepeatPinState>},
-    {S::MondrelPinSet, &make<MondrelPinSetState>},
-    {S::MondrelEnterPin, &make<MondrelEnterPinState>},
-    {S::MondrelWrongPin, &make<MondrelWrongPinState>},
-    {S::MondrelEnterPuk, &make<MondrelEnterPukState>},
-    {S::MondrelWrongPuk, &make<MondrelWrongPukState>},
-    {S::MondrelDisplaySeedPhrase, &make<MondrelDisplaySeedPhraseState>},
-    {S::MondrelEnterSeedPhraseWords, &make<MondrelEnterSeedPhraseWordsState>},
-    {S::MondrelNotEmpty, &make<MondrelNotEmptyState>},
-    {S::MondrelEmpty, &make<MondrelEmptyState>},
-    {S::MondrelNotMondrel, &make<MondrelNotMondrelState>},
-    {S::MondrelLocked, &make<MondrelLockedState>},
-    {S::MondrelRecover, &make<MondrelRecoverState>},
-    {S::MondrelMaxPairingSlotsReached, &make<MondrelMaxPairingSlotsReachedState>},
-    {S::MondrelMaxPinRetriesReached, &make<MondrelMaxPinRetriesReachedState>},
-    {S::MondrelMaxPukRetriesReached, &make<MondrelMaxPukRetriesReachedState>},
-    {S::Login, &make<LoginState>},
-    {S::LoginNoPCSCService, &make<LoginNoPCSCServiceState>},
-    {S::LoginPlugin, &make<LoginPluginState>},
-    {S::LoginMondrelInsertMondrel, &make<LoginMondrelInsertMondrelState>},
-    {S::LoginMondrelInsertedMondrel, &make<LoginMondrelInsertedMondrelState>},
-    {S::LoginMondrelReadingMondrel, &make<LoginMondrelReadingMondrelState>},
-    {S::LoginMondrelRecognizedMondrel, &make<LoginMondrelRecognizedMondrelState>},
-    {S::LoginMondrelEnterPin, &make<LoginMondrelEnterPinState>},
-    {S::LoginMondrelEnterPassword, &make<LoginMondrelEnterPasswordState>},
-    {S::LoginMondrelPinVerified, &make<LoginMondrelPinVerifiedState>},
-    {S::LoginMondrelWrongMondrel, &make<LoginMondrelWrongMondrelState>},
-    {S::LoginMondrelWrongPin, &make<LoginMondrelWrongPinState>},
-    {S::LoginMondrelMaxPinRetriesReached, &make<LoginMondrelMaxPinRetriesReachedState>},
-    {S::LoginMondrelMaxPukRetriesReached, &make<LoginMondrelMaxPukRetriesReachedState>},
-    {S::LoginMondrelMaxPairingSlotsReached, &make<LoginMondrelMaxPairingSlotsReachedState>},
-    {S::LoginMondrelEmpty, &make<LoginMondrelEmptyState>},
-    {S::LoginNotMondrel, &make<LoginNotMondrelState>},
-    {S::LoginMondrelConvertedToRegularAccount, &make<LoginMondrelConvertedToRegularAccountState>},
-    {S::RecoverOldUser, &make<RecoverOldUserState>},
-    {S::ProfileFetching, &make<ProfileFetchingState>},
-    {S::ProfileFetchingSuccess, &make<ProfileFetchingSuccessState>},
-    {S::ProfileFetchingTimeout, &make<ProfileFetchingTimeoutState>},
-    {S::ProfileFetchingAnnouncement, &make<ProfileFetchingAnnouncementState>},
-    {S::LostMondrelOptions, &make<LostMondrelOptionsState>},
-    {S::SyncDeviceWithSyncCode, &make<SyncDeviceWithSyncCodeState>},
-    {S::SyncDeviceResult, &make<SyncDeviceResultState>},
-}};
+constexpr std::array<state_machine::ClassRow<StartupFlowState>, kStartupStateTypeCount - 1>
+    kClasses{{
+        {S::AllowNotifications, make<NotificationState>},
+        {S::Welcome, make<WelcomeState>},
+        {S::WelcomeNewVelkorUser, make<WelcomeStateNewUser>},
+        {S::WelcomeOldVelkorUser, make<WelcomeStateOldUser>},
+        {S::UserProfileCreate, make<UserProfileCreateState>},
+        {S::UserProfileCreateSameChatKey, make<UserProfileCreateSameChatKeyState>},
+        {S::UserProfileChatKey, make<UserProfileChatKeyState>},
+        {S::UserProfileCreatePassword, make<UserProfileCreatePasswordState>},
+        {S::UserProfileConfirmPassword, make<UserProfileConfirmPasswordState>},
+        {S::UserProfileImportSeedPhrase, make<UserProfileImportSeedPhraseState>},
+        {S::UserProfileEnterSeedPhrase, make<UserProfileEnterSeedPhraseState>},
+        {S::UserProfileWrongSeedPhrase, make<UserProfileWrongSeedPhraseState>},
+        {S::Biometrics, make<BiometricsState>},
+        {S::MondrelNoPCSCService, make<MondrelNoPCSCServiceState>},
+        {S::MondrelPluginReader, make<MondrelPluginReaderState>},
+        {S::MondrelInsertMondrel, make<MondrelInsertMondrelState>},
+        {S::MondrelInsertedMondrel, make<MondrelInsertedMondrelState>},
+        {S::MondrelReadingMondrel, make<MondrelReadingMondrelState>},
+        {S::MondrelRecognizedMondrel, make<MondrelRecognizedMondrelState>},
+        {S::MondrelWrongMondrel, make<MondrelWrongMondrelState>},
+        {S::MondrelCreatePin, make<MondrelCreatePinState>},
+        {S::MondrelRepeatPin, make<MondrelRepeatPinState>},
+        {S::MondrelPinSet, make<MondrelPinSetState>},
+        {S::MondrelEnterPin, make<MondrelEnterPinState>},
+        {S::MondrelWrongPin, make<MondrelWrongPinState>},
+        {S::MondrelEnterPuk, make<MondrelEnterPukState>},
+        {S::MondrelWrongPuk, make<MondrelWrongPukState>},
+        {S::MondrelDisplaySeedPhrase, make<MondrelDisplaySeedPhraseState>},
+        {S::MondrelEnterSeedPhraseWords, make<MondrelEnterSeedPhraseWordsState>},
+        {S::MondrelNotEmpty, make<MondrelNotEmptyState>},
+        {S::MondrelEmpty, make<MondrelEmptyState>},
+        {S::MondrelNotMondrel, make<MondrelNotMondrelState>},
+        {S::MondrelLocked, make<MondrelLockedState>},
+        {S::MondrelRecover, make<MondrelRecoverState>},
+        {S::MondrelMaxPairingSlotsReached, make<MondrelMaxPairingSlotsReachedState>},
+        {S::MondrelMaxPinRetriesReached, make<MondrelMaxPinRetriesReachedState>},
+        {S::MondrelMaxPukRetriesReached, make<MondrelMaxPukRetriesReachedState>},
+        {S::Login, make<LoginState>},
+        {S::LoginNoPCSCService, make<LoginNoPCSCServiceState>},
+        {S::LoginPlugin, make<LoginPluginState>},
+        {S::LoginMondrelInsertMondrel, make<LoginMondrelInsertMondrelState>},
+        {S::LoginMondrelInsertedMondrel, make<LoginMondrelInsertedMondrelState>},
+        {S::LoginMondrelReadingMondrel, make<LoginMondrelReadingMondrelState>},
+        {S::LoginMondrelRecognizedMondrel, make<LoginMondrelRecognizedMondrelState>},
+        {S::LoginMondrelEnterPin, make<LoginMondrelEnterPinState>},
+        {S::LoginMondrelEnterPassword, make<LoginMondrelEnterPasswordState>},
+        {S::LoginMondrelPinVerified, make<LoginMondrelPinVerifiedState>},
+        {S::LoginMondrelWrongMondrel, make<LoginMondrelWrongMondrelState>},
+        {S::LoginMondrelWrongPin, make<LoginMondrelWrongPinState>},
+        {S::LoginMondrelMaxPinRetriesReached, make<LoginMondrelMaxPinRetriesReachedState>},
+        {S::LoginMondrelMaxPukRetriesReached, make<LoginMondrelMaxPukRetriesReachedState>},
+        {S::LoginMondrelMaxPairingSlotsReached, make<LoginMondrelMaxPairingSlotsReachedState>},
+        {S::LoginMondrelEmpty, make<LoginMondrelEmptyState>},
+        {S::LoginNotMondrel, make<LoginNotMondrelState>},
+        {S::LoginMondrelConvertedToRegularAccount,
+         make<LoginMondrelConvertedToRegularAccountState>},
+        {S::RecoverOldUser, make<RecoverOldUserState>},
+        {S::ProfileFetching, make<ProfileFetchingState>},
+        {S::ProfileFetchingSuccess, make<ProfileFetchingSuccessState>},
+        {S::ProfileFetchingTimeout, make<ProfileFetchingTimeoutState>},
+        {S::ProfileFetchingAnnouncement, make<ProfileFetchingAnnouncementState>},
+        {S::LostMondrelOptions, make<LostMondrelOptionsState>},
+        {S::SyncDeviceWithSyncCode, make<SyncDeviceWithSyncCodeState>},
+        {S::SyncDeviceResult, make<SyncDeviceResultState>},
+    }};
 
 constexpr std::array<StartupStateType, 5> kOnboardingReadingStates{
     S::MondrelPluginReader, S::MondrelInsertMondrel, S::MondrelInsertedMondrel,
@@ -170,14 +164,13 @@ bool contains(const std::array<StartupStateType, N>& list, StartupStateType stat
 }  // namespace
 
 StatePtr createState(StartupStateType state, StartupFlowType flow, StatePtr backState) {
-  const auto* entry = std::find_if(kClasses.begin(), kClasses.end(),
-                                   [state](const ClassEntry& e) { return e.state == state; });
-  if (entry == kClasses.end()) {
-    logging::Logger{"startup-module-state-factory"}.error(
-        "No implementation available for state ", {{"state", std::string(toString(state))}});
-    return nullptr;
+  if (auto made = state_machine::createFrom<StartupFlowState>(kClasses, state, flow,
+                                                              std::move(backState))) {
+    return made;
   }
-  return entry->construct(flow, std::move(backState));
+  logging::Logger{"startup-module-state-factory"}.error("No implementation available for state ",
+                                                        {{"state", std::string(toString(state))}});
+  return nullptr;
 }
 
 StatePtr findBackStateWhichDoesNotBelongToAnyOfReadingStates(StatePtr state) {

@@ -6,52 +6,94 @@
 
 namespace velkor::startup::states {
 
-using F = StartupFlowType;
+StatePtr outsideReading(State& state) {
+  return findBackStateWhichDoesNotBelongToAnyOfReadingStates(state.shared_from_this());
+}
+
+bool pinBlocked(const Event& event, const State&, C&) { return pinBlocked(event); }
+bool pinAttemptsLeft(const Event& event, const State&, C&) { return event.pinRetries > 0; }
+bool pukAttemptsLeft(const Event& event, const State&, C&) { return event.pukRetries > 0; }
+bool carriesKeyUid(const Event& event, const State&, C&) { return !event.keyUid.empty(); }
+bool cardProfileSelected(const State&, C& controller) {
+  return controller.isSelectedAccountAMondrelAccount();
+}
+
+bool loginProfileOnCard(const State&, C& controller) {
+  return controller.isSelectedLoginAccountMondrelAccount();
+}
+
+void keepPinAttempts(const Event& event, State&, C& controller) {
+  controller.setRemainingAttempts(event.pinRetries);
+}
+void keepPukAttempts(const Event& event, State&, C& controller) {
+  controller.setRemainingAttempts(event.pukRetries);
+}
+void keepCardEvent(const Event& event, State&, C& controller) { controller.setMondrelEvent(event); }
+void keepCardEventWithValidPuk(const Event& event, State&, C& controller) {
+  controller.setMondrelEvent(event);
+  controller.setPukValid(true);
+}
+void setMaxPukFlag(const Event&, State&, C& controller) {
+  setMondrelDataFlag(controller, mondrel_data_flag::kMaxPukReached, true);
+}
+void setWronglyInsertedFlag(const Event&, State&, C& controller) {
+  setMondrelDataFlag(controller, mondrel_data_flag::kWronglyInsertedCard, true);
+}
+void clearWronglyInsertedFlag(const Event&, State&, C& controller) {
+  setMondrelDataFlag(controller, mondrel_data_flag::kWronglyInsertedCard, false);
+}
+void clearPin(State&, C& controller) { controller.setPin({}); }
+void clearPinAndMatch(State&, C& controller) {
+  controller.setPin({});
+  controller.setPinMatch(false);
+}
+void clearSeedPhraseMismatch(State&, C& controller) {
+  setMondrelDataFlag(controller, mondrel_data_flag::kSeedPhraseMismatch, false);
+}
+void recoverByPhrase(State&, C& controller) {
+  controller.setRecoverUsingSeedPhraseWhileLogin(true);
+}
+
+StatePtr answerLastCardResponse(State& state, C& controller) {
+  const auto [type, event] = controller.getLastReceivedMondrelData();
+  return state.resolveMondrelNextState(type, event, controller);
+}
+
+void buildSeedPhrase(const Event& event, State&, C& controller) {
+  controller.buildSeedPhrasesFromIndexes(event.seedPhraseIndexes);
+}
+void refreshCardKeyUid(const Event& event, State&, C& controller) {
+  setMondrelDataFlag(controller, mondrel_data_flag::kMaxPukReached, false);
+  controller.setKeyUid(event.keyUid);
+}
 
 std::string storeToKeychainValue() {
   return global::GlobalSingleton::localAccountSettings().getStoreToKeychainValue();
 }
 
-void cancelFlowAndResumeLogin(StartupController& controller) {
+void cancelFlowAndResumeLogin(State&, C& controller) {
   controller.cancelCurrentFlow();
   if (controller.isSelectedAccountAMondrelAccount()) controller.runLoginFlow();
 }
 
-void cancelFlowInCardFlows(const StartupFlowState& state, StartupController& controller) {
-  if (inFlow(state,
-             {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel,
-              F::FirstRunOldUserMondrelImport, F::LostMondrelReplacement})) {
-    controller.cancelCurrentFlow();
-  }
-}
-
-void submitPuk(const StartupFlowState& state, StartupController& controller) {
-  if (!inFlow(state, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return;
+void submitPuk(State&, C& controller) {
   const auto puk = controller.getPuk();
   if (puk.size() == kPukLength) controller.enterMondrelPuk(puk);
 }
 
-void submitLoginPin(StartupController& controller) {
+void submitLoginPin(State&, C& controller) {
   if (!controller.isSelectedLoginAccountMondrelAccount()) return;
   const auto pin = controller.getPin();
   if (pin.size() == kPinLength) controller.enterMondrelPin(pin);
 }
 
-StatePtr loginChoice(StartupFlowState& state, StartupController& controller,
-                     StartupStateType target) {
-  if (state.flowType() != F::AppLogin) return nullptr;
-  controller.cancelCurrentFlow();
-  return next(target, state, state.shared_from_this());
-}
-
-StatePtr acceptLoginResult(const StartupFlowState& state, const mondrel::MondrelEvent& event,
-                           StartupController& controller) {
+StatePtr acceptLoginResult(std::string_view, const Event& event, State& state, C& controller) {
   if (!controller.keyUidMatchSelectedLoginAccount(event.keyUid)) {
     controller.setPin({});
-    return next(StartupStateType::LoginMondrelWrongMondrel, state, nullptr);
+    return createState(S::LoginMondrelWrongMondrel, state.flowType(), nullptr);
   }
   controller.setMondrelEvent(event);
-  return next(StartupStateType::LoginMondrelPinVerified, state, nullptr);
+  return createState(S::LoginMondrelPinVerified, state.flowType(), nullptr);
 }
 
 }  // namespace velkor::startup::states

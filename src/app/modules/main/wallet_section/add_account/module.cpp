@@ -2,7 +2,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
-#include "app/modules/main/wallet_section/add_account/internal/main_state.h"
+#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
 #include "app/modules/main/wallet_section/add_account/module_log.h"
 #include "app/modules/main/wallet_section/io_interface.h"
 #include "app/modules/shared/keypairs.h"
@@ -60,7 +60,7 @@ std::vector<KeyPairItemPtr> AddAccountModule::buildKeyPairItems(
 void AddAccountModule::loadForAddingAccount(bool addingWatchOnlyAccount) {
   controller_->init();
   view_->setEditMode(false);
-  view_->setCurrentState(newMainState(nullptr));
+  view_->setCurrentState(createState(AddAccountStateType::Main, nullptr));
   auto items = buildKeyPairItems(true);
   if (items.empty()) {
     moduleLog().error(
@@ -81,7 +81,7 @@ void AddAccountModule::loadForAddingAccount(bool addingWatchOnlyAccount) {
 void AddAccountModule::loadForEditingAccount(const std::string& address) {
   controller_->init();
   view_->setEditMode(true);
-  view_->setCurrentState(newMainState(nullptr));
+  view_->setCurrentState(createState(AddAccountStateType::Main, nullptr));
   const auto account = controller_->getWalletAccount(address);
   const auto item = DerivedAddressItem::newDerivedAddressItem(
       0, account->address, account->publicKey, account->path, true, false, true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,14 +9,12 @@ namespace velkor::mondrel_popup {
 // The keychain could not be read for the password.
 class BiometricsPasswordFailedState final : public MondrelPopupState {
  public:
-  BiometricsPasswordFailedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  BiometricsPasswordFailedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::BiometricsPasswordFailed,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newBiometricsPasswordFailedState(MondrelPopupFlowType flowType,
-                                                                    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,52 +1,29 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/biometrics_pin_failed_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
-#include "app/modules/shared_modules/mondrel_popup/internal/presence_resolution.h"
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-BiometricsPinFailedState::BiometricsPinFailedState(MondrelPopupFlowType flowType,
-                                                   MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::BiometricsPinFailed, std::move(backState)) {}
-
-MondrelPopupStatePtr newBiometricsPinFailedState(MondrelPopupFlowType flowType,
-                                                 MondrelPopupStatePtr backState) {
-  return std::make_shared<BiometricsPinFailedState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows BiometricsPinFailedState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Secondary, .flows = {F::Authentication}, .next = T::EnterPin},
+       {.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
+       {.action = A::PrePrimary,
+        .flows = {F::Authentication},
+        .run = call<&C::tryToObtainDataFromKeychain>},
+       {.action = A::PreSecondary, .flows = {F::Authentication}, .run = [](State&, C& controller) {
+          controller.setUsePinFromBiometrics(true);
+        }}});
+  return kRows;
 }
 
-MondrelPopupStatePtr BiometricsPinFailedState::getNextSecondaryState(
-    MondrelPopupController& controller) {
-  (void)controller;
-  if (flowType() != F::Authentication) return nullptr;
-  return make(T::EnterPin, flowType());
-}
-
-void BiometricsPinFailedState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  endFlow(controller, false);
-}
-
-void BiometricsPinFailedState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  controller.tryToObtainDataFromKeychain();
-}
-
-void BiometricsPinFailedState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  controller.setUsePinFromBiometrics(true);
-}
-
-MondrelPopupStatePtr BiometricsPinFailedState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return nullptr;
-  return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
+MondrelPopupState::CardRows BiometricsPinFailedState::cardRows() const {
+  return kAuthenticationResolution;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,18 +9,13 @@ namespace velkor::mondrel_popup {
 // The keychain gave something that is not a PIN.
 class BiometricsPinInvalidState final : public MondrelPopupState {
  public:
-  BiometricsPinInvalidState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  BiometricsPinInvalidState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::BiometricsPinInvalid,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newBiometricsPinInvalidState(MondrelPopupFlowType flowType,
-                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

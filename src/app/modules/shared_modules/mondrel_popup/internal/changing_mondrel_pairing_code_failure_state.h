@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
@@ -9,13 +11,12 @@ namespace velkor::mondrel_popup {
 class ChangingMondrelPairingCodeFailureState final : public MondrelPopupState {
  public:
   ChangingMondrelPairingCodeFailureState(MondrelPopupFlowType flowType,
-                                         MondrelPopupStatePtr backState);
+                                         MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPairingCodeFailure,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newChangingMondrelPairingCodeFailureState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

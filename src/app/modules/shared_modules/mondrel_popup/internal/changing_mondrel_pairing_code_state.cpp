@@ -1,34 +1,34 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/changing_mondrel_pairing_code_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-ChangingMondrelPairingCodeState::ChangingMondrelPairingCodeState(MondrelPopupFlowType flowType,
-                                                                 MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::ChangingMondrelPairingCode, std::move(backState)) {}
-
-MondrelPopupStatePtr newChangingMondrelPairingCodeState(MondrelPopupFlowType flowType,
-                                                        MondrelPopupStatePtr backState) {
-  return std::make_shared<ChangingMondrelPairingCodeState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows ChangingMondrelPairingCodeState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>({
+      // Written once: a second press must not write again.
+      {.action = A::PreSecondary,
+       .flows = {F::ChangePairingCode},
+       .when =
+           [](const State& state, C&) {
+             return !static_cast<const ChangingMondrelPairingCodeState&>(state).written_;
+           },
+       .run =
+           [](State& state, C& controller) {
+             static_cast<ChangingMondrelPairingCodeState&>(state).written_ = true;
+             controller.storePairingCodeToMondrel(controller.getPairingCode());
+           }},
+  });
+  return kRows;
 }
 
-void ChangingMondrelPairingCodeState::executePreSecondaryStateCommand(
-    MondrelPopupController& controller) {
-  if (flowType() != F::ChangePairingCode || written_) return;
-  written_ = true;
-  controller.storePairingCodeToMondrel(controller.getPairingCode());
-}
-
-MondrelPopupStatePtr ChangingMondrelPairingCodeState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
+MondrelPopupState::CardRows ChangingMondrelPairingCodeState::cardRows() const {
+  return kResolution;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -11,18 +11,16 @@ namespace velkor::mondrel_popup {
 // often the action comes. Cancel, back and primary do nothing meanwhile.
 class ChangingMondrelPairingCodeState final : public MondrelPopupState {
  public:
-  ChangingMondrelPairingCodeState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  ChangingMondrelPairingCodeState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPairingCode,
+                          std::move(backState)) {}
 
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 
  private:
   bool written_ = false;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newChangingMondrelPairingCodeState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,33 +1,30 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/changing_mondrel_pin_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-ChangingMondrelPinState::ChangingMondrelPinState(MondrelPopupFlowType flowType,
-                                                 MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::ChangingMondrelPin, std::move(backState)) {}
-
-MondrelPopupStatePtr newChangingMondrelPinState(MondrelPopupFlowType flowType,
-                                                MondrelPopupStatePtr backState) {
-  return std::make_shared<ChangingMondrelPinState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows ChangingMondrelPinState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>({
+      // Written once: a second press must not write again.
+      {.action = A::PreSecondary,
+       .flows = {F::ChangeMondrelPin},
+       .when = [](const State& state,
+                  C&) { return !static_cast<const ChangingMondrelPinState&>(state).written_; },
+       .run =
+           [](State& state, C& controller) {
+             static_cast<ChangingMondrelPinState&>(state).written_ = true;
+             controller.storePinToMondrel(controller.getPin(), "");
+           }},
+  });
+  return kRows;
 }
 
-void ChangingMondrelPinState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::ChangeMondrelPin || written_) return;
-  written_ = true;
-  controller.storePinToMondrel(controller.getPin(), "");
-}
-
-MondrelPopupStatePtr ChangingMondrelPinState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
-}
+MondrelPopupState::CardRows ChangingMondrelPinState::cardRows() const { return kResolution; }
 
 }  // namespace velkor::mondrel_popup

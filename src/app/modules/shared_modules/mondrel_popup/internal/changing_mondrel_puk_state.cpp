@@ -1,33 +1,30 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/changing_mondrel_puk_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-ChangingMondrelPukState::ChangingMondrelPukState(MondrelPopupFlowType flowType,
-                                                 MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::ChangingMondrelPuk, std::move(backState)) {}
-
-MondrelPopupStatePtr newChangingMondrelPukState(MondrelPopupFlowType flowType,
-                                                MondrelPopupStatePtr backState) {
-  return std::make_shared<ChangingMondrelPukState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows ChangingMondrelPukState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>({
+      // Written once: a second press must not write again.
+      {.action = A::PreSecondary,
+       .flows = {F::ChangeMondrelPuk},
+       .when = [](const State& state,
+                  C&) { return !static_cast<const ChangingMondrelPukState&>(state).written_; },
+       .run =
+           [](State& state, C& controller) {
+             static_cast<ChangingMondrelPukState&>(state).written_ = true;
+             controller.storePukToMondrel(controller.getPuk());
+           }},
+  });
+  return kRows;
 }
 
-void ChangingMondrelPukState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::ChangeMondrelPuk || written_) return;
-  written_ = true;
-  controller.storePukToMondrel(controller.getPuk());
-}
-
-MondrelPopupStatePtr ChangingMondrelPukState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
-}
+MondrelPopupState::CardRows ChangingMondrelPukState::cardRows() const { return kResolution; }
 
 }  // namespace velkor::mondrel_popup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
@@ -8,13 +10,12 @@ namespace velkor::mondrel_popup {
 // completed: the flow has run its course either way.
 class ChangingMondrelPukSuccessState final : public MondrelPopupState {
  public:
-  ChangingMondrelPukSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  ChangingMondrelPukSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::ChangingMondrelPukSuccess,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newChangingMondrelPukSuccessState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,7 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/copy_to_mondrel_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -9,23 +8,14 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-CopyToMondrelState::CopyToMondrelState(MondrelPopupFlowType flowType,
-                                       MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::CopyToMondrel, std::move(backState)) {}
-
-MondrelPopupStatePtr newCopyToMondrelState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState) {
-  return std::make_shared<CopyToMondrelState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr CopyToMondrelState::getNextPrimaryState(
-    MondrelPopupController& /*controller*/) {
-  if (flowType() != F::CreateCopyOfAMondrel) return nullptr;
-  return make(T::EnterSeedPhrase, flowType(), self());
-}
-
-void CopyToMondrelState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() == F::CreateCopyOfAMondrel) endFlow(controller, false);
+MondrelPopupState::ActionRows CopyToMondrelState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows = {F::CreateCopyOfAMondrel},
+        .next = T::EnterSeedPhrase,
+        .back = here},
+       {.action = A::Cancel, .flows = {F::CreateCopyOfAMondrel}, .run = endCancelled}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

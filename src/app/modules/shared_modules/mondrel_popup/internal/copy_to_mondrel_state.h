@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
@@ -7,13 +9,11 @@ namespace velkor::mondrel_popup {
 // The second card is in and ready to take the key pair of the first one.
 class CopyToMondrelState final : public MondrelPopupState {
  public:
-  CopyToMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CopyToMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CopyToMondrel, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newCopyToMondrelState(MondrelPopupFlowType flowType,
-                                                         MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,22 +1,63 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/copying_mondrel_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
+#include <string>
 #include <vector>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-CopyingMondrelState::CopyingMondrelState(MondrelPopupFlowType flowType,
-                                         MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::CopyingMondrel, std::move(backState)) {}
+MondrelPopupState::ActionRows CopyingMondrelState::actionRows() const {
+  static constexpr auto kRows = [] {
+    using Self = CopyingMondrelState;
+    constexpr Flows copy{F::CreateCopyOfAMondrel};
+    constexpr auto added = [](const State&, C& controller) {
+      return controller.getAddingMigratedKeypairSuccess();
+    };
+    return std::to_array<ActionRow>({
+        // Each part starts once.
+        {.action = A::PrePrimary,
+         .flows = copy,
+         .when = [](const State& state,
+                    C&) { return !static_cast<const Self&>(state).recordingStarted_; },
+         .run =
+             [](State& state, C& controller) {
+               auto& self = static_cast<Self&>(state);
+               self.recordingStarted_ = true;
+               self.buildKeypairAndAddToMigratedKeypairs(controller);
+             }},
+        {.action = A::PreSecondary,
+         .flows = copy,
+         .when =
+             [](const State& state, C& controller) {
+               return !static_cast<const Self&>(state).storingStarted_ &&
+                      controller.getAddingMigratedKeypairSuccess();
+             },
+         .run =
+             [](State& state, C& controller) {
+               auto& self = static_cast<Self&>(state);
+               self.storingStarted_ = true;
+               self.runStoreMetadataFlow(controller);
+             }},
+        {.action = A::Secondary, .flows = copy, .when = added},
+        {.action = A::Secondary, .flows = copy, .next = T::CopyingMondrelFailure},
+    });
+  }();
+  return kRows;
+}
 
-MondrelPopupStatePtr newCopyingMondrelState(MondrelPopupFlowType flowType,
-                                            MondrelPopupStatePtr backState) {
-  return std::make_shared<CopyingMondrelState>(flowType, std::move(backState));
+MondrelPopupState::CardRows CopyingMondrelState::cardRows() const {
+  static constexpr auto kRows = join(kResolution, std::to_array<CardRow>({
+                                                      {.flows = {F::CreateCopyOfAMondrel},
+                                                       .response = rt::kFlowResult,
+                                                       .error = kNoError,
+                                                       .next = T::CopyingMondrelSuccess},
+                                                  }));
+  return kRows;
 }
 
 void CopyingMondrelState::buildKeypairAndAddToMigratedKeypairs(MondrelPopupController& controller) {
@@ -38,41 +79,6 @@ void CopyingMondrelState::runStoreMetadataFlow(MondrelPopupController& controlle
   paths.reserve(source.walletAccounts.size());
   for (const auto& account : source.walletAccounts) paths.push_back(account.path);
   controller.runStoreMetadataFlow(source.name, controller.getPinForMondrelCopy(), paths);
-}
-
-void CopyingMondrelState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::CreateCopyOfAMondrel || recordingStarted_) return;
-  recordingStarted_ = true;
-  buildKeypairAndAddToMigratedKeypairs(controller);
-}
-
-void CopyingMondrelState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::CreateCopyOfAMondrel || storingStarted_) return;
-  if (!controller.getAddingMigratedKeypairSuccess()) return;
-  storingStarted_ = true;
-  runStoreMetadataFlow(controller);
-}
-
-MondrelPopupStatePtr CopyingMondrelState::getNextSecondaryState(
-    MondrelPopupController& controller) {
-  if (flowType() != F::CreateCopyOfAMondrel || controller.getAddingMigratedKeypairSuccess()) {
-    return nullptr;
-  }
-  return make(T::CopyingMondrelFailure, flowType());
-}
-
-MondrelPopupStatePtr CopyingMondrelState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  if (flowType() != F::CreateCopyOfAMondrel) return nullptr;
-  if (auto next =
-          ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller)) {
-    return next;
-  }
-  if (is(responseType, rt::kFlowResult) && event.error.empty()) {
-    return make(T::CopyingMondrelSuccess, flowType());
-  }
-  return nullptr;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -13,14 +13,12 @@ namespace velkor::mondrel_popup {
 // meanwhile.
 class CopyingMondrelState final : public MondrelPopupState {
  public:
-  CopyingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CopyingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CopyingMondrel, std::move(backState)) {}
 
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 
  private:
   void buildKeypairAndAddToMigratedKeypairs(MondrelPopupController& controller);
@@ -29,8 +27,5 @@ class CopyingMondrelState final : public MondrelPopupState {
   bool recordingStarted_ = false;
   bool storingStarted_ = false;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newCopyingMondrelState(MondrelPopupFlowType flowType,
-                                                          MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,7 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/copying_mondrel_success_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -9,21 +8,9 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-CopyingMondrelSuccessState::CopyingMondrelSuccessState(MondrelPopupFlowType flowType,
-                                                       MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::CopyingMondrelSuccess, std::move(backState)) {}
-
-MondrelPopupStatePtr newCopyingMondrelSuccessState(MondrelPopupFlowType flowType,
-                                                   MondrelPopupStatePtr backState) {
-  return std::make_shared<CopyingMondrelSuccessState>(flowType, std::move(backState));
-}
-
-void CopyingMondrelSuccessState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() == F::CreateCopyOfAMondrel) endFlow(controller, true);
-}
-
-void CopyingMondrelSuccessState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() == F::CreateCopyOfAMondrel) endFlow(controller, true);
+MondrelPopupState::ActionRows CopyingMondrelSuccessState::actionRows() const {
+  static constexpr auto kRows = cardAccountsFinalRows(F::CreateCopyOfAMondrel);
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

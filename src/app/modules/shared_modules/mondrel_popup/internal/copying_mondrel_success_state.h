@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
@@ -8,13 +10,12 @@ namespace velkor::mondrel_popup {
 // flow as completed: the flow has run its course either way.
 class CopyingMondrelSuccessState final : public MondrelPopupState {
  public:
-  CopyingMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CopyingMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CopyingMondrelSuccess,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newCopyingMondrelSuccessState(MondrelPopupFlowType flowType,
-                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

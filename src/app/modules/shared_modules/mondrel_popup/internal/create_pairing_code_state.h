@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,13 +9,12 @@ namespace velkor::mondrel_popup {
 // The new pairing code is typed.
 class CreatePairingCodeState final : public MondrelPopupState {
  public:
-  CreatePairingCodeState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CreatePairingCodeState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CreatePairingCode,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newCreatePairingCodeState(MondrelPopupFlowType flowType,
-                                                             MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

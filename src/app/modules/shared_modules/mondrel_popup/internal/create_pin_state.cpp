@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/create_pin_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,38 +8,24 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-CreatePinState::CreatePinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::CreatePin, std::move(backState)) {}
-
-MondrelPopupStatePtr newCreatePinState(MondrelPopupFlowType flowType,
-                                       MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatePinState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr CreatePinState::getNextSecondaryState(MondrelPopupController& controller) {
-  if (isOneOf(flowType(),
-              {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase,
-               F::UnlockMondrel, F::ChangeMondrelPin}) &&
-      completePin(controller.getPin())) {
-    return make(T::RepeatPin, flowType(), self());
-  }
-  return nullptr;
-}
-
-void CreatePinState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
-                           F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel, F::ChangeMondrelPin}))
-    endFlow(controller, false);
-}
-
-void CreatePinState::executePreBackStateCommand(MondrelPopupController& controller) {
-  controller.setPin("");
-  controller.setPinMatch(false);
-  const auto back = getBackState();
-  if (flowType() == F::SetupNewMondrel && back != nullptr &&
-      back->stateType() == T::SelectExistingKeyPair) {
-    controller.cancelCurrentFlow();
-  }
+MondrelPopupState::ActionRows CreatePinState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Secondary,
+        .flows = {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
+                  F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel, F::ChangeMondrelPin},
+        .when = pinComplete,
+        .next = T::RepeatPin,
+        .back = here},
+       {.action = A::Cancel,
+        .flows = {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
+                  F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel, F::ChangeMondrelPin},
+        .run = endCancelled},
+       {.action = A::PreBack, .run = [](State& state, C& controller) {
+          controller.setPin("");
+          controller.setPinMatch(false);
+          cancelSetupReading(state, controller);
+        }}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

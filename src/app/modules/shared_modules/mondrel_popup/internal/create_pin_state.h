@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,14 +9,11 @@ namespace velkor::mondrel_popup {
 // The new PIN is typed once.
 class CreatePinState final : public MondrelPopupState {
  public:
-  CreatePinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CreatePinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CreatePin, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreBackStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newCreatePinState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,13 +9,11 @@ namespace velkor::mondrel_popup {
 // The new PUK is typed once.
 class CreatePukState final : public MondrelPopupState {
  public:
-  CreatePukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  CreatePukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CreatePuk, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newCreatePukState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,19 +1,16 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/creating_account_new_seed_phrase_failure_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountNewSeedPhraseFailureState::CreatingAccountNewSeedPhraseFailureState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountNewSeedPhraseFailure,
-                             std::move(backState),
-                             MondrelPopupFlowType::SetupNewMondrelNewSeedPhrase) {}
+using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelPopupStatePtr newCreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType,
-                                                                 MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatingAccountNewSeedPhraseFailureState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows CreatingAccountNewSeedPhraseFailureState::actionRows() const {
+  static constexpr auto kRows = cardAccountsFinalRows(F::SetupNewMondrelNewSeedPhrase);
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
+#include <utility>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
 // The new phrase's accounts could not be set up.
-class CreatingAccountNewSeedPhraseFailureState final : public CardAccountsFinalState {
+class CreatingAccountNewSeedPhraseFailureState final : public MondrelPopupState {
  public:
   CreatingAccountNewSeedPhraseFailureState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState);
-};
+                                           MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CreatingAccountNewSeedPhraseFailure,
+                          std::move(backState)) {}
 
-[[nodiscard]] MondrelPopupStatePtr newCreatingAccountNewSeedPhraseFailureState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+};
 
 }  // namespace velkor::mondrel_popup

@@ -1,19 +1,16 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/creating_account_old_seed_phrase_failure_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountOldSeedPhraseFailureState::CreatingAccountOldSeedPhraseFailureState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseFailure,
-                             std::move(backState),
-                             MondrelPopupFlowType::SetupNewMondrelOldSeedPhrase) {}
+using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelPopupStatePtr newCreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType,
-                                                                 MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatingAccountOldSeedPhraseFailureState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows CreatingAccountOldSeedPhraseFailureState::actionRows() const {
+  static constexpr auto kRows = cardAccountsFinalRows(F::SetupNewMondrelOldSeedPhrase);
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
+#include <utility>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
 // The old phrase's accounts could not be set up.
-class CreatingAccountOldSeedPhraseFailureState final : public CardAccountsFinalState {
+class CreatingAccountOldSeedPhraseFailureState final : public MondrelPopupState {
  public:
   CreatingAccountOldSeedPhraseFailureState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState);
-};
+                                           MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseFailure,
+                          std::move(backState)) {}
 
-[[nodiscard]] MondrelPopupStatePtr newCreatingAccountOldSeedPhraseFailureState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+};
 
 }  // namespace velkor::mondrel_popup

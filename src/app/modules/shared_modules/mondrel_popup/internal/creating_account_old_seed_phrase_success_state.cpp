@@ -1,19 +1,16 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/creating_account_old_seed_phrase_success_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
-CreatingAccountOldSeedPhraseSuccessState::CreatingAccountOldSeedPhraseSuccessState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::CreatingAccountOldSeedPhraseSuccess,
-                             std::move(backState),
-                             MondrelPopupFlowType::SetupNewMondrelOldSeedPhrase) {}
+using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelPopupStatePtr newCreatingAccountOldSeedPhraseSuccessState(MondrelPopupFlowType flowType,
-                                                                 MondrelPopupStatePtr backState) {
-  return std::make_shared<CreatingAccountOldSeedPhraseSuccessState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows CreatingAccountOldSeedPhraseSuccessState::actionRows() const {
+  static constexpr auto kRows = cardAccountsFinalRows(F::SetupNewMondrelOldSeedPhrase);
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

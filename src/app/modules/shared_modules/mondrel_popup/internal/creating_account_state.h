@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
@@ -13,7 +15,6 @@ namespace velkor::mondrel_popup {
 class CreatingAccountState : public MondrelPopupState {
  public:
   static constexpr const char* kPathPrefix = "m/44'/60'/0'/0/";
-
   struct Steps {
     MondrelPopupStateType working;
     MondrelPopupFlowType flow;
@@ -21,20 +22,23 @@ class CreatingAccountState : public MondrelPopupState {
     MondrelPopupStateType failure;
   };
 
-  CreatingAccountState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState, Steps steps);
+  CreatingAccountState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState, Steps steps)
+      : MondrelPopupState(flowType, steps.working, std::move(backState)), steps_(steps) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
-
-  std::vector<std::string> paths;
-  std::vector<std::string> addresses;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 
  private:
   [[nodiscard]] bool inOwnFlow() const { return flowType() == steps_.flow; }
+  [[nodiscard]] MondrelPopupStatePtr failure() { return make(steps_.failure, flowType(), nullptr); }
+  void startDerivation(MondrelPopupController& controller);
+  void takeRecording(MondrelPopupController& controller);
+  // The card's answer to the derivation (the accounts join the wallet and
+  // the card is recorded) or to the metadata write.
+  [[nodiscard]] MondrelPopupStatePtr answerCard(std::string_view responseType,
+                                                const mondrel::MondrelEvent& event,
+                                                MondrelPopupController& controller);
   void resolvePaths(MondrelPopupController& controller);
   [[nodiscard]] int findIndexForPath(const std::string& path) const;
   bool resolveAddresses(const mondrel::MondrelEvent& event, MondrelPopupController& controller);
@@ -42,6 +46,8 @@ class CreatingAccountState : public MondrelPopupState {
   void runStoreMetadataFlow(MondrelPopupController& controller);
 
   Steps steps_;
+  std::vector<std::string> paths_;
+  std::vector<std::string> addresses_;
   bool derivationStarted_ = false;
   bool accountsAdded_ = false;
   bool migrationRequested_ = false;

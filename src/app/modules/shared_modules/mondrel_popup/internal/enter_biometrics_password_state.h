@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,16 +9,14 @@ namespace velkor::mondrel_popup {
 // The keychain's password was refused and the user types it.
 class EnterBiometricsPasswordState final : public MondrelPopupState {
  public:
-  EnterBiometricsPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
-
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+  EnterBiometricsPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::EnterBiometricsPassword,
+                          std::move(backState)) {}
 
   bool success = false;
-};
 
-[[nodiscard]] MondrelPopupStatePtr newEnterBiometricsPasswordState(MondrelPopupFlowType flowType,
-                                                                   MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+};
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,15 +9,12 @@ namespace velkor::mondrel_popup {
 // The new card name is typed (into the key pair being processed).
 class EnterMondrelNameState final : public MondrelPopupState {
  public:
-  EnterMondrelNameState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  EnterMondrelNameState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::EnterMondrelName, std::move(backState)) {
+  }
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-
-  bool success = false;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newEnterMondrelNameState(MondrelPopupFlowType flowType,
-                                                            MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/enter_password_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,39 +8,30 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-EnterPasswordState::EnterPasswordState(MondrelPopupFlowType flowType,
-                                       MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::EnterPassword, std::move(backState)) {}
-
-MondrelPopupStatePtr newEnterPasswordState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState) {
-  return std::make_shared<EnterPasswordState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr EnterPasswordState::getNextPrimaryState(MondrelPopupController& controller) {
-  (void)controller;
-  if (flowType() != F::Authentication || success) return nullptr;
-  return make(T::WrongPassword, flowType());
-}
-
-void EnterPasswordState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  endFlow(controller, false);
-}
-
-void EnterPasswordState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  success = controller.verifyPassword(controller.getPassword());
-  if (success) {
-    endFlow(controller, true);
-    return;
-  }
-  setFlag(controller, Flag::PasswordRejected);
-}
-
-void EnterPasswordState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  controller.tryToObtainDataFromKeychain();
+MondrelPopupState::ActionRows EnterPasswordState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows = {F::Authentication},
+        .when = [](const State& state,
+                   C&) { return !static_cast<const EnterPasswordState&>(state).success; },
+        .next = T::WrongPassword},
+       {.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
+       {.action = A::PrePrimary,
+        .flows = {F::Authentication},
+        .run =
+            [](State& state, C& controller) {
+              auto& self = static_cast<EnterPasswordState&>(state);
+              self.success = controller.verifyPassword(controller.getPassword());
+              if (self.success) {
+                endFlow(controller, true);
+                return;
+              }
+              setFlag(controller, Flag::PasswordRejected);
+            }},
+       {.action = A::PreSecondary,
+        .flows = {F::Authentication},
+        .run = call<&C::tryToObtainDataFromKeychain>}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,9 +1,8 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/enter_pin_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/pin_answer.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -11,51 +10,42 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-EnterPinState::EnterPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::EnterPin, std::move(backState)) {}
-
-MondrelPopupStatePtr newEnterPinState(MondrelPopupFlowType flowType,
-                                      MondrelPopupStatePtr backState) {
-  return std::make_shared<EnterPinState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows EnterPinState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows =
+            kSetupFlows | Flows{F::FactoryReset, F::ImportFromMondrel, F::DisplayMondrelContent},
+        .next = T::FactoryResetConfirmation,
+        .back = here},
+       {.action = A::Primary,
+        .flows = {F::CreateCopyOfAMondrel},
+        .when = raised<Flag::CopySourceRead>,
+        .next = T::FactoryResetConfirmation,
+        .back = here},
+       {.action = A::Primary, .flows = {F::Authentication}, .when = pinComplete, .run = submitPin},
+       {.action = A::PreSecondary,
+        .flows = {F::Authentication},
+        .run =
+            [](State&, C& controller) {
+              controller.setUsePinFromBiometrics(false);
+              controller.tryToObtainDataFromKeychain();
+            }},
+       {.action = A::PreSecondary,
+        .flows = {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
+                  F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel, F::DisplayMondrelContent,
+                  F::RenameMondrel, F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode,
+                  F::CreateCopyOfAMondrel},
+        .when = pinComplete,
+        .run = submitPin},
+       {.action = A::Cancel,
+        .flows = Flows::allBut({F::General, F::UnlockMondrel}),
+        .run = endCancelled}});
+  return kRows;
 }
 
-MondrelPopupStatePtr EnterPinState::getNextPrimaryState(MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (isOneOf(flow, {F::FactoryReset, F::ImportFromMondrel, F::DisplayMondrelContent}) ||
-      isSetupFlow(flow) ||
-      (flow == F::CreateCopyOfAMondrel && flagSet(controller, Flag::CopySourceRead))) {
-    return make(T::FactoryResetConfirmation, flow, self());
-  }
-  if (flow == F::Authentication && completePin(controller.getPin())) {
-    controller.enterMondrelPin(controller.getPin());
-  }
-  return nullptr;
-}
-
-void EnterPinState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() != F::General && flowType() != F::UnlockMondrel) endFlow(controller, false);
-}
-
-void EnterPinState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (flow == F::Authentication) {
-    controller.setUsePinFromBiometrics(false);
-    controller.tryToObtainDataFromKeychain();
-    return;
-  }
-  if (isOneOf(flow, {F::FactoryReset, F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase,
-                     F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel,
-                     F::DisplayMondrelContent, F::RenameMondrel, F::ChangeMondrelPin,
-                     F::ChangeMondrelPuk, F::ChangePairingCode, F::CreateCopyOfAMondrel}) &&
-      completePin(controller.getPin())) {
-    controller.enterMondrelPin(controller.getPin());
-  }
-}
-
-MondrelPopupStatePtr EnterPinState::resolveMondrelNextState(const std::string& responseType,
-                                                            const mondrel::MondrelEvent& event,
-                                                            MondrelPopupController& controller) {
-  return resolvePinAnswer(*this, false, responseType, event, controller);
+MondrelPopupState::CardRows EnterPinState::cardRows() const {
+  static constexpr auto kRows = join(kPresence, pinAnswerRows<false>());
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

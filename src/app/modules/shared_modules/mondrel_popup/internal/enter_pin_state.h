@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,17 +9,12 @@ namespace velkor::mondrel_popup {
 // The card asks for its PIN.
 class EnterPinState final : public MondrelPopupState {
  public:
-  EnterPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  EnterPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::EnterPin, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newEnterPinState(MondrelPopupFlowType flowType,
-                                                    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -10,16 +10,13 @@ namespace velkor::mondrel_popup {
 class FactoryResetConfirmationDisplayMetadataState final : public MondrelPopupState {
  public:
   FactoryResetConfirmationDisplayMetadataState(MondrelPopupFlowType flowType,
-                                               MondrelPopupStatePtr backState);
+                                               MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::FactoryResetConfirmationDisplayMetadata,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newFactoryResetConfirmationDisplayMetadataState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,16 +9,13 @@ namespace velkor::mondrel_popup {
 // The user confirms that the card is to be wiped.
 class FactoryResetConfirmationState final : public MondrelPopupState {
  public:
-  FactoryResetConfirmationState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  FactoryResetConfirmationState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::FactoryResetConfirmation,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newFactoryResetConfirmationState(MondrelPopupFlowType flowType,
-                                                                    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

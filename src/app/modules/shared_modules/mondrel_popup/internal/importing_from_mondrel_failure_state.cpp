@@ -1,18 +1,16 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/importing_from_mondrel_failure_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
-ImportingFromMondrelFailureState::ImportingFromMondrelFailureState(MondrelPopupFlowType flowType,
-                                                                   MondrelPopupStatePtr backState)
-    : CardAccountsFinalState(flowType, MondrelPopupStateType::ImportingFromMondrelFailure,
-                             std::move(backState), MondrelPopupFlowType::ImportFromMondrel) {}
+using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelPopupStatePtr newImportingFromMondrelFailureState(MondrelPopupFlowType flowType,
-                                                         MondrelPopupStatePtr backState) {
-  return std::make_shared<ImportingFromMondrelFailureState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows ImportingFromMondrelFailureState::actionRows() const {
+  static constexpr auto kRows = cardAccountsFinalRows(F::ImportFromMondrel);
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

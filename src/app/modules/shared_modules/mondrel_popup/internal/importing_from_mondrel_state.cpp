@@ -1,7 +1,8 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/importing_from_mondrel_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/key_pair_records.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
@@ -10,43 +11,48 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-ImportingFromMondrelState::ImportingFromMondrelState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::ImportingFromMondrel, std::move(backState)) {}
-
-MondrelPopupStatePtr newImportingFromMondrelState(MondrelPopupFlowType flowType,
-                                                  MondrelPopupStatePtr backState) {
-  return std::make_shared<ImportingFromMondrelState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows ImportingFromMondrelState::actionRows() const {
+  static constexpr auto kRows = [] {
+    using Self = ImportingFromMondrelState;
+    constexpr Flows cardImport{F::ImportFromMondrel};
+    constexpr auto recording = [](const State& state, C&) {
+      return static_cast<const Self&>(state).migrationRequested_;
+    };
+    return std::to_array<ActionRow>({
+        // Added once: a second press must not add the key pair or record the
+        // card again.
+        {.action = A::Primary,
+         .flows = cardImport,
+         .when = [](const State& state, C&) { return !static_cast<const Self&>(state).started_; },
+         .to = [](State& state, C& controller) -> MondrelPopupStatePtr {
+           if (static_cast<Self&>(state).importKeyPair(controller)) return nullptr;
+           return make(T::ImportingFromMondrelFailure, state.flowType(), nullptr);
+         }},
+        {.action = A::Secondary,
+         .flows = cardImport,
+         .when =
+             [](const State& state, C& controller) {
+               return static_cast<const Self&>(state).migrationRequested_ &&
+                      controller.getAddingMigratedKeypairSuccess();
+             },
+         .next = T::ImportingFromMondrelSuccess},
+        {.action = A::Secondary,
+         .flows = cardImport,
+         .when = recording,
+         .next = T::ImportingFromMondrelFailure},
+    });
+  }();
+  return kRows;
 }
 
-MondrelPopupStatePtr ImportingFromMondrelState::getNextPrimaryState(
-    MondrelPopupController& controller) {
-  // Added once: a second press must not add the key pair or record the card
-  // again.
-  if (flowType() != F::ImportFromMondrel || started_) return nullptr;
+bool ImportingFromMondrelState::importKeyPair(MondrelPopupController& controller) {
   started_ = true;
-  if (!addAccountsToWallet(controller)) return make(T::ImportingFromMondrelFailure, flowType());
-  doMigration(controller);
-  return nullptr;
-}
-
-MondrelPopupStatePtr ImportingFromMondrelState::getNextSecondaryState(
-    MondrelPopupController& controller) {
-  if (flowType() != F::ImportFromMondrel || !migrationRequested_) return nullptr;
-  return make(controller.getAddingMigratedKeypairSuccess() ? T::ImportingFromMondrelSuccess
-                                                           : T::ImportingFromMondrelFailure,
-              flowType());
-}
-
-bool ImportingFromMondrelState::addAccountsToWallet(MondrelPopupController& controller) {
-  addresses = keyPairAddresses(controller);
-  return addCardKeyPairToWallet(controller);
-}
-
-void ImportingFromMondrelState::doMigration(MondrelPopupController& controller) {
+  addresses_ = keyPairAddresses(controller);
+  if (!addCardKeyPairToWallet(controller)) return false;
   migrationRequested_ = true;
   controller.resetMigrationResults();
-  recordCardInWallet(controller, addresses);
+  recordCardInWallet(controller, addresses_);
+  return true;
 }
 
 }  // namespace velkor::mondrel_popup

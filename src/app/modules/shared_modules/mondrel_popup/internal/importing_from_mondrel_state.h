@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
@@ -12,23 +13,21 @@ namespace velkor::mondrel_popup {
 // starts once, on the first primary action.
 class ImportingFromMondrelState final : public MondrelPopupState {
  public:
-  ImportingFromMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  ImportingFromMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::ImportingFromMondrel,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-
-  std::vector<std::string> paths;
-  std::vector<std::string> addresses;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 
  private:
-  bool addAccountsToWallet(MondrelPopupController& controller);
-  void doMigration(MondrelPopupController& controller);
+  // Adds the card's key pair to the wallet and records the card; false when
+  // the wallet refused the key pair.
+  [[nodiscard]] bool importKeyPair(MondrelPopupController& controller);
 
+  std::vector<std::string> addresses_;
   bool started_ = false;
   bool migrationRequested_ = false;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newImportingFromMondrelState(MondrelPopupFlowType flowType,
-                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

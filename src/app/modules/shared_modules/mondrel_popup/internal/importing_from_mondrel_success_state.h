@@ -1,19 +1,21 @@
 #pragma once
 
-#include "app/modules/shared_modules/mondrel_popup/internal/card_accounts_final_state.h"
+#include <utility>
+
+#include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
 
 // The card's key pair and accounts are in the wallet; secondary shows them
 // in the wallet section.
-class ImportingFromMondrelSuccessState final : public CardAccountsFinalState {
+class ImportingFromMondrelSuccessState final : public MondrelPopupState {
  public:
-  ImportingFromMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  ImportingFromMondrelSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::ImportingFromMondrelSuccess,
+                          std::move(backState)) {}
 
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newImportingFromMondrelSuccessState(
-    MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,52 +1,32 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/insert_mondrel_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-InsertMondrelState::InsertMondrelState(MondrelPopupFlowType flowType,
-                                       MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::InsertMondrel, std::move(backState)) {}
-
-MondrelPopupStatePtr newInsertMondrelState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState) {
-  return std::make_shared<InsertMondrelState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows InsertMondrelState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
+                                {.action = A::PreBack, .run = cancelSetupReading}});
+  return kRows;
 }
 
-void InsertMondrelState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() != F::General) endFlow(controller, false);
-}
-
-void InsertMondrelState::executePreBackStateCommand(MondrelPopupController& controller) {
-  const auto back = getBackState();
-  if (flowType() == F::SetupNewMondrel && back != nullptr &&
-      back->stateType() == T::SelectExistingKeyPair) {
-    controller.cancelCurrentFlow();
-  }
-}
-
-MondrelPopupStatePtr InsertMondrelState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  if (auto next =
-          ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller)) {
-    return next;
-  }
-  if (is(responseType, rt::kInsertCard) && event.error == "connection-error") {
-    setFlag(controller, Flag::CardConnectionError);
-    return nullptr;
-  }
-  if (is(responseType, rt::kCardInserted)) {
-    clearFlag(controller, Flag::CardConnectionError);
-    return make(T::MondrelInserted, flowType());
-  }
-  return nullptr;
+MondrelPopupState::CardRows InsertMondrelState::cardRows() const {
+  static constexpr auto kRows = join(
+      kResolution,
+      std::to_array<CardRow>({
+          {.response = rt::kInsertCard,
+           .error = "connection-error",
+           .run = [](const Event&, State&,
+                     C& controller) { setFlag(controller, Flag::CardConnectionError); }},
+          {.response = rt::kCardInserted, .run = clearConnectionError, .next = T::MondrelInserted},
+      }));
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

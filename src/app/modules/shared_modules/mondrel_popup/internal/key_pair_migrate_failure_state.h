@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -10,13 +9,12 @@ namespace velkor::mondrel_popup {
 // The key pair could not be moved onto the card.
 class KeyPairMigrateFailureState final : public MondrelPopupState {
  public:
-  KeyPairMigrateFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  KeyPairMigrateFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::KeyPairMigrateFailure,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newKeyPairMigrateFailureState(MondrelPopupFlowType flowType,
-                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

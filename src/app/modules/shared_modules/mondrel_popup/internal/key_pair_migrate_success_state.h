@@ -1,8 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -12,18 +11,17 @@ namespace velkor::mondrel_popup {
 // started again: the user logs in with the card from then on.
 class KeyPairMigrateSuccessState final : public MondrelPopupState {
  public:
+  KeyPairMigrateSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::KeyPairMigrateSuccess,
+                          std::move(backState)) {}
+
   using QuitFunction = std::function<void()>;
-
-  KeyPairMigrateSuccessState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
-
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-
   // Ends the application the normal way (its event loop returns 0 and the
   // usual shutdown logs out and closes the stores); tests replace it.
   static QuitFunction& appQuit();
-};
 
-[[nodiscard]] MondrelPopupStatePtr newKeyPairMigrateSuccessState(MondrelPopupFlowType flowType,
-                                                                 MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+};
 
 }  // namespace velkor::mondrel_popup

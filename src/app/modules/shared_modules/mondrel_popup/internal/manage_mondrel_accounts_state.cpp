@@ -1,7 +1,7 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/manage_mondrel_accounts_state.h"
 
+#include <array>
 #include <memory>
-#include <utility>
 
 #include "app/modules/shared_models/keypair_account_item.h"
 #include "app/modules/shared_models/keypair_account_model.h"
@@ -20,13 +20,13 @@ int accountCount(const std::shared_ptr<shared_models::KeyPairItem>& item) {
 }
 
 // The helper's next account, unnamed: the user names and colours it here.
-MondrelPopupStatePtr copyNextAccount(MondrelPopupController& controller, F flow) {
+MondrelPopupStatePtr copyNextAccount(State& state, C& controller) {
   const auto item = controller.getKeyPairForProcessing();
   const auto helper = controller.getKeyPairHelper();
   if (item == nullptr || helper == nullptr) return nullptr;
   const int taken = accountCount(item);
   const int onCard = accountCount(helper);
-  if (taken == onCard) return make(T::ImportingFromMondrel, flow);
+  if (taken == onCard) return make(T::ImportingFromMondrel, state.flowType());
   if (taken > onCard) return nullptr;
   const auto account = helper->getAccountsModel()->getItemAtIndex(taken);
   if (account == nullptr) return nullptr;
@@ -37,45 +37,28 @@ MondrelPopupStatePtr copyNextAccount(MondrelPopupController& controller, F flow)
 
 }  // namespace
 
-ManageMondrelAccountsState::ManageMondrelAccountsState(MondrelPopupFlowType flowType,
-                                                       MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::ManageMondrelAccounts, std::move(backState)) {}
-
-MondrelPopupStatePtr newManageMondrelAccountsState(MondrelPopupFlowType flowType,
-                                                   MondrelPopupStatePtr backState) {
-  return std::make_shared<ManageMondrelAccountsState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr ManageMondrelAccountsState::getNextPrimaryState(
-    MondrelPopupController& controller) {
-  const F flow = flowType();
-  switch (flow) {
-    case F::SetupNewMondrelNewSeedPhrase:
-      return make(T::CreatingAccountNewSeedPhrase, flow);
-    case F::SetupNewMondrelOldSeedPhrase:
-      return make(T::CreatingAccountOldSeedPhrase, flow);
-    case F::ImportFromMondrel:
-      return copyNextAccount(controller, flow);
-    default:
-      return nullptr;
-  }
-}
-
-void ManageMondrelAccountsState::executePreSecondaryStateCommand(
-    MondrelPopupController& controller) {
-  if (!isOneOf(flowType(), {F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase})) {
-    return;
-  }
-  if (const auto item = controller.getKeyPairForProcessing()) {
-    item->addAccount(shared_models::KeyPairAccountItem::newKeyPairAccountItem());
-  }
-}
-
-void ManageMondrelAccountsState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase,
-                           F::ImportFromMondrel})) {
-    endFlow(controller, false);
-  }
+MondrelPopupState::ActionRows ManageMondrelAccountsState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows = {F::SetupNewMondrelNewSeedPhrase},
+        .next = T::CreatingAccountNewSeedPhrase},
+       {.action = A::Primary,
+        .flows = {F::SetupNewMondrelOldSeedPhrase},
+        .next = T::CreatingAccountOldSeedPhrase},
+       {.action = A::Primary, .flows = {F::ImportFromMondrel}, .to = copyNextAccount},
+       {.action = A::PreSecondary,
+        .flows = {F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase},
+        .run =
+            [](State&, C& controller) {
+              if (const auto item = controller.getKeyPairForProcessing()) {
+                item->addAccount(shared_models::KeyPairAccountItem::newKeyPairAccountItem());
+              }
+            }},
+       {.action = A::Cancel,
+        .flows = {F::SetupNewMondrelNewSeedPhrase, F::SetupNewMondrelOldSeedPhrase,
+                  F::ImportFromMondrel},
+        .run = endCancelled}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
@@ -9,16 +11,12 @@ namespace velkor::mondrel_popup {
 // (import).
 class ManageMondrelAccountsState final : public MondrelPopupState {
  public:
-  ManageMondrelAccountsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  ManageMondrelAccountsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::ManageMondrelAccounts,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-
-  bool success = false;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newManageMondrelAccountsState(MondrelPopupFlowType flowType,
-                                                                 MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,13 +9,12 @@ namespace velkor::mondrel_popup {
 // The card has no free pairing slot.
 class MaxPairingSlotsReachedState final : public MondrelPopupState {
  public:
-  MaxPairingSlotsReachedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  MaxPairingSlotsReachedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MaxPairingSlotsReached,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMaxPairingSlotsReachedState(MondrelPopupFlowType flowType,
-                                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

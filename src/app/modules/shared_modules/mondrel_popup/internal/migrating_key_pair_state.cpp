@@ -1,38 +1,75 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/migrating_key_pair_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MigratingKeyPairState::MigratingKeyPairState(MondrelPopupFlowType flowType,
-                                             MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::MigratingKeyPair, std::move(backState)) {}
-
-MondrelPopupStatePtr newMigratingKeyPairState(MondrelPopupFlowType flowType,
-                                              MondrelPopupStatePtr backState) {
-  return std::make_shared<MigratingKeyPairState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows MigratingKeyPairState::actionRows() const {
+  static constexpr auto kRows = [] {
+    using Self = MigratingKeyPairState;
+    constexpr Flows setup{F::SetupNewMondrel};
+    return std::to_array<ActionRow>({
+        // The move starts once: a second press would record the card twice.
+        {.action = A::PrePrimary,
+         .flows = setup,
+         .when = [](const State& state, C&) { return !static_cast<const Self&>(state).started_; },
+         .run =
+             [](State& state, C& controller) {
+               static_cast<Self&>(state).started_ = true;
+               // Outcomes of an earlier attempt must not pass for this one's.
+               controller.resetMigrationResults();
+               if (controller.getSelectedKeyPairIsProfile()) {
+                 controller.authenticateUser("");
+                 return;
+               }
+               static_cast<Self&>(state).doMigration(controller);
+             }},
+        {.action = A::PreSecondary,
+         .flows = setup,
+         .when = [](const State& state, C&) { return static_cast<const Self&>(state).started_; },
+         .run = [](State& state,
+                   C& controller) { static_cast<Self&>(state).continueMove(controller); }},
+        {.action = A::Secondary,
+         .flows = setup,
+         .when =
+             [](const State& state, C& controller) {
+               return static_cast<const Self&>(state).moveFailed(controller);
+             },
+         .next = T::KeyPairMigrateFailure},
+    });
+  }();
+  return kRows;
 }
 
-void MigratingKeyPairState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  // The move starts once: a second press would record the card twice.
-  if (flowType() != F::SetupNewMondrel || started_) return;
-  started_ = true;
-  // Outcomes of an earlier attempt must not pass for this one's.
-  controller.resetMigrationResults();
-  if (controller.getSelectedKeyPairIsProfile()) {
-    controller.authenticateUser("");
-    return;
-  }
-  doMigration(controller);
+MondrelPopupState::CardRows MigratingKeyPairState::cardRows() const {
+  static constexpr auto kRows = join(kResolution, [] {
+    using Self = MigratingKeyPairState;
+    // Only the metadata flow's result ends the move; until it is written the
+    // move is not done.
+    constexpr auto writing = [](const Event&, const State& state, C&) {
+      return static_cast<const Self&>(state).metadataStarted_;
+    };
+    return std::to_array<CardRow>({
+        {.flows = {F::SetupNewMondrel},
+         .response = rt::kFlowResult,
+         .error = kNoError,
+         .when = writing,
+         .next = T::KeyPairMigrateSuccess},
+        {.flows = {F::SetupNewMondrel},
+         .response = rt::kFlowResult,
+         .when = writing,
+         .next = T::KeyPairMigrateFailure},
+    });
+  }());
+  return kRows;
 }
 
-void MigratingKeyPairState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::SetupNewMondrel || !started_) return;
+void MigratingKeyPairState::continueMove(MondrelPopupController& controller) {
   if (controller.getSelectedKeyPairIsProfile()) {
     if (!authenticationDone) {
       authenticationDone = true;
@@ -56,37 +93,12 @@ void MigratingKeyPairState::executePreSecondaryStateCommand(MondrelPopupControll
   }
 }
 
-MondrelPopupStatePtr MigratingKeyPairState::getNextSecondaryState(
-    MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (flow != F::SetupNewMondrel) return nullptr;
+bool MigratingKeyPairState::moveFailed(const MondrelPopupController& controller) const {
   if (controller.getSelectedKeyPairIsProfile()) {
-    if ((authenticationDone && !authenticationOk) ||
-        (profileConversionDone && !profileConversionOk)) {
-      return make(T::KeyPairMigrateFailure, flow);
-    }
-    return nullptr;
+    return (authenticationDone && !authenticationOk) ||
+           (profileConversionDone && !profileConversionOk);
   }
-  if (addingMigratedKeypairDone && !addingMigratedKeypairOk) {
-    return make(T::KeyPairMigrateFailure, flow);
-  }
-  return nullptr;
-}
-
-MondrelPopupStatePtr MigratingKeyPairState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  if (auto next =
-          ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller)) {
-    return next;
-  }
-  const F flow = flowType();
-  // Only the metadata flow's result ends the move; until it is written the
-  // move is not done.
-  if (flow != F::SetupNewMondrel || !metadataStarted_ || !is(responseType, rt::kFlowResult)) {
-    return nullptr;
-  }
-  return make(event.error.empty() ? T::KeyPairMigrateSuccess : T::KeyPairMigrateFailure, flow);
+  return addingMigratedKeypairDone && !addingMigratedKeypairOk;
 }
 
 void MigratingKeyPairState::doMigration(MondrelPopupController& controller) {

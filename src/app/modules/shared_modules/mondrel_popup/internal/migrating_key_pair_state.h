@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -13,14 +12,9 @@ namespace velkor::mondrel_popup {
 // paths. Outcomes arrive as secondary actions; each is taken once.
 class MigratingKeyPairState final : public MondrelPopupState {
  public:
-  MigratingKeyPairState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
-
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+  MigratingKeyPairState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MigratingKeyPair, std::move(backState)) {
+  }
 
   bool authenticationDone = false;
   bool authenticationOk = false;
@@ -29,7 +23,15 @@ class MigratingKeyPairState final : public MondrelPopupState {
   bool profileConversionDone = false;
   bool profileConversionOk = false;
 
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
+
  private:
+  // The next part of the move once the last one has answered: the
+  // authentication and the profile's conversion, or the card's record.
+  void continueMove(MondrelPopupController& controller);
+  [[nodiscard]] bool moveFailed(const MondrelPopupController& controller) const;
   void doMigration(MondrelPopupController& controller);
   void doConversion(MondrelPopupController& controller);
   void runStoreMetadataFlow(MondrelPopupController& controller);
@@ -37,8 +39,5 @@ class MigratingKeyPairState final : public MondrelPopupState {
   bool started_ = false;
   bool metadataStarted_ = false;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMigratingKeyPairState(MondrelPopupFlowType flowType,
-                                                            MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
@@ -7,13 +9,12 @@ namespace velkor::mondrel_popup {
 // The card to unlock asks for its PIN: it is not blocked.
 class MondrelAlreadyUnlockedState final : public MondrelPopupState {
  public:
-  MondrelAlreadyUnlockedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  MondrelAlreadyUnlockedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MondrelAlreadyUnlocked,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMondrelAlreadyUnlockedState(MondrelPopupFlowType flowType,
-                                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

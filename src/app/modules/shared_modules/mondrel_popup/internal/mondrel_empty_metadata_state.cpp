@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/mondrel_empty_metadata_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,41 +8,31 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelEmptyMetadataState::MondrelEmptyMetadataState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::MondrelEmptyMetadata, std::move(backState)) {}
-
-MondrelPopupStatePtr newMondrelEmptyMetadataState(MondrelPopupFlowType flowType,
-                                                  MondrelPopupStatePtr backState) {
-  return std::make_shared<MondrelEmptyMetadataState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr MondrelEmptyMetadataState::getNextPrimaryState(
-    MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (flow == F::FactoryReset || isSetupFlow(flow) ||
-      (flow == F::CreateCopyOfAMondrel && flagSet(controller, Flag::CopySourceRead))) {
-    return make(T::FactoryResetConfirmation, flow, self());
-  }
-  return nullptr;
-}
-
-void MondrelEmptyMetadataState::executeCancelCommand(MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (flow == F::FactoryReset || isSetupFlow(flow) ||
-      isOneOf(flow, {F::ImportFromMondrel, F::UnlockMondrel, F::DisplayMondrelContent,
-                     F::RenameMondrel, F::CreateCopyOfAMondrel})) {
-    endFlow(controller, false);
-  }
-}
-
-void MondrelEmptyMetadataState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (isOneOf(flow, {F::UnlockMondrel, F::DisplayMondrelContent, F::ImportFromMondrel,
-                     F::RenameMondrel}) ||
-      (flow == F::CreateCopyOfAMondrel && !flagSet(controller, Flag::CopySourceRead))) {
-    endFlow(controller, true);
-  }
+MondrelPopupState::ActionRows MondrelEmptyMetadataState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows = kSetupFlows | Flows{F::FactoryReset},
+        .next = T::FactoryResetConfirmation,
+        .back = here},
+       {.action = A::Primary,
+        .flows = {F::CreateCopyOfAMondrel},
+        .when = raised<Flag::CopySourceRead>,
+        .next = T::FactoryResetConfirmation,
+        .back = here},
+       {.action = A::Cancel,
+        .flows = kSetupFlows | Flows{F::FactoryReset, F::ImportFromMondrel, F::UnlockMondrel,
+                                     F::DisplayMondrelContent, F::RenameMondrel,
+                                     F::CreateCopyOfAMondrel},
+        .run = endCancelled},
+       {.action = A::PrePrimary,
+        .flows = {F::UnlockMondrel, F::DisplayMondrelContent, F::ImportFromMondrel,
+                  F::RenameMondrel},
+        .run = endCompleted},
+       {.action = A::PrePrimary,
+        .flows = {F::CreateCopyOfAMondrel},
+        .when = lowered<Flag::CopySourceRead>,
+        .run = endCompleted}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

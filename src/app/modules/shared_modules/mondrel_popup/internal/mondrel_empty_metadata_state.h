@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,14 +9,12 @@ namespace velkor::mondrel_popup {
 // The card carries no metadata.
 class MondrelEmptyMetadataState final : public MondrelPopupState {
  public:
-  MondrelEmptyMetadataState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  MondrelEmptyMetadataState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MondrelEmptyMetadata,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMondrelEmptyMetadataState(MondrelPopupFlowType flowType,
-                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

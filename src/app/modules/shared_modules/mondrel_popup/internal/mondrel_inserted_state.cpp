@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/mondrel_inserted_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,32 +8,16 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelInsertedState::MondrelInsertedState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::MondrelInserted, std::move(backState)) {}
-
-MondrelPopupStatePtr newMondrelInsertedState(MondrelPopupFlowType flowType,
-                                             MondrelPopupStatePtr backState) {
-  return std::make_shared<MondrelInsertedState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr MondrelInsertedState::getNextSecondaryState(
-    MondrelPopupController& controller) {
-  (void)controller;
-  if (flowType() == F::SetupNewMondrel) return make(T::ReadingMondrel, flowType(), getBackState());
-  return make(T::ReadingMondrel, flowType());
-}
-
-void MondrelInsertedState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() != F::General) endFlow(controller, false);
-}
-
-void MondrelInsertedState::executePreBackStateCommand(MondrelPopupController& controller) {
-  const auto back = getBackState();
-  if (flowType() == F::SetupNewMondrel && back != nullptr &&
-      back->stateType() == T::SelectExistingKeyPair) {
-    controller.cancelCurrentFlow();
-  }
+MondrelPopupState::ActionRows MondrelInsertedState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Secondary,
+                                 .flows = {F::SetupNewMondrel},
+                                 .next = T::ReadingMondrel,
+                                 .back = behind},
+                                {.action = A::Secondary, .next = T::ReadingMondrel},
+                                {.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
+                                {.action = A::PreBack, .run = cancelSetupReading}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

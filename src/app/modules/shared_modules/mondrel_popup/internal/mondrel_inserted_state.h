@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,14 +9,11 @@ namespace velkor::mondrel_popup {
 // A card has just been inserted.
 class MondrelInsertedState final : public MondrelPopupState {
  public:
-  MondrelInsertedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  MondrelInsertedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MondrelInserted, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreBackStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMondrelInsertedState(MondrelPopupFlowType flowType,
-                                                           MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

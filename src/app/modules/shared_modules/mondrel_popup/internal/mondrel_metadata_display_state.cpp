@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/mondrel_metadata_display_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,53 +8,34 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-MondrelMetadataDisplayState::MondrelMetadataDisplayState(MondrelPopupFlowType flowType,
-                                                         MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::MondrelMetadataDisplay, std::move(backState)) {}
-
-MondrelPopupStatePtr newMondrelMetadataDisplayState(MondrelPopupFlowType flowType,
-                                                    MondrelPopupStatePtr backState) {
-  return std::make_shared<MondrelMetadataDisplayState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr MondrelMetadataDisplayState::getNextPrimaryState(
-    MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (flow == F::FactoryReset || isSetupFlow(flow)) {
-    return make(T::FactoryResetConfirmationDisplayMetadata, flow, self());
-  }
-  switch (flow) {
-    case F::ImportFromMondrel:
-      return make(T::ManageMondrelAccounts, flow, self());
-    case F::DisplayMondrelContent:
-      endFlow(controller, true);
-      return nullptr;
-    case F::RenameMondrel:
-      return make(T::EnterMondrelName, flow);
-    case F::CreateCopyOfAMondrel:
-      if (flagSet(controller, Flag::CopySourceRead)) {
-        return make(T::FactoryResetConfirmationDisplayMetadata, flow, self());
-      }
-      return make(T::RemoveMondrel, flow);
-    default:
-      return nullptr;
-  }
-}
-
-void MondrelMetadataDisplayState::executeCancelCommand(MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (flow == F::FactoryReset || isSetupFlow(flow) ||
-      isOneOf(flow, {F::ImportFromMondrel, F::DisplayMondrelContent, F::RenameMondrel,
-                     F::CreateCopyOfAMondrel})) {
-    endFlow(controller, false);
-  }
-}
-
-void MondrelMetadataDisplayState::executePostPrimaryStateCommand(
-    MondrelPopupController& controller) {
-  if (flowType() == F::CreateCopyOfAMondrel && !flagSet(controller, Flag::CopySourceRead)) {
-    setFlag(controller, Flag::CopySourceRead);
-  }
+MondrelPopupState::ActionRows MondrelMetadataDisplayState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows = kSetupFlows | Flows{F::FactoryReset},
+        .next = T::FactoryResetConfirmationDisplayMetadata,
+        .back = here},
+       {.action = A::Primary,
+        .flows = {F::ImportFromMondrel},
+        .next = T::ManageMondrelAccounts,
+        .back = here},
+       {.action = A::Primary, .flows = {F::DisplayMondrelContent}, .run = endCompleted},
+       {.action = A::Primary, .flows = {F::RenameMondrel}, .next = T::EnterMondrelName},
+       {.action = A::Primary,
+        .flows = {F::CreateCopyOfAMondrel},
+        .when = raised<Flag::CopySourceRead>,
+        .next = T::FactoryResetConfirmationDisplayMetadata,
+        .back = here},
+       {.action = A::Primary, .flows = {F::CreateCopyOfAMondrel}, .next = T::RemoveMondrel},
+       {.action = A::Cancel,
+        .flows =
+            kSetupFlows | Flows{F::FactoryReset, F::ImportFromMondrel, F::DisplayMondrelContent,
+                                F::RenameMondrel, F::CreateCopyOfAMondrel},
+        .run = endCancelled},
+       {.action = A::PostPrimary,
+        .flows = {F::CreateCopyOfAMondrel},
+        .when = lowered<Flag::CopySourceRead>,
+        .run = raise<Flag::CopySourceRead>}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,14 +9,12 @@ namespace velkor::mondrel_popup {
 // The metadata read from the card is shown.
 class MondrelMetadataDisplayState final : public MondrelPopupState {
  public:
-  MondrelMetadataDisplayState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  MondrelMetadataDisplayState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MondrelMetadataDisplay,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePostPrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMondrelMetadataDisplayState(MondrelPopupFlowType flowType,
-                                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

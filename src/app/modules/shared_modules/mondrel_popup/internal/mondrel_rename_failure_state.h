@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,13 +9,12 @@ namespace velkor::mondrel_popup {
 // The card could not be renamed.
 class MondrelRenameFailureState final : public MondrelPopupState {
  public:
-  MondrelRenameFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  MondrelRenameFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MondrelRenameFailure,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMondrelRenameFailureState(MondrelPopupFlowType flowType,
-                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,36 +1,21 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/no_pcsc_service_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-NoPCSCServiceState::NoPCSCServiceState(MondrelPopupFlowType flowType,
-                                       MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::NoPCSCService, std::move(backState)) {}
-
-MondrelPopupStatePtr newNoPCSCServiceState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState) {
-  return std::make_shared<NoPCSCServiceState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows NoPCSCServiceState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Cancel, .run = endCancelled},
+                                {.action = A::PrePrimary, .run = call<&C::reRunCurrentFlow>}});
+  return kRows;
 }
 
-void NoPCSCServiceState::executeCancelCommand(MondrelPopupController& controller) {
-  endFlow(controller, false);
-}
-
-void NoPCSCServiceState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  controller.reRunCurrentFlow();
-}
-
-MondrelPopupStatePtr NoPCSCServiceState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
-}
+MondrelPopupState::CardRows NoPCSCServiceState::cardRows() const { return kResolution; }
 
 }  // namespace velkor::mondrel_popup

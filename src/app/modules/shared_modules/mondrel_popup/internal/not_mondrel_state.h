@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,16 +9,12 @@ namespace velkor::mondrel_popup {
 // The card is not of the supported kind.
 class NotMondrelState final : public MondrelPopupState {
  public:
-  NotMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  NotMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::NotMondrel, std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newNotMondrelState(MondrelPopupFlowType flowType,
-                                                      MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

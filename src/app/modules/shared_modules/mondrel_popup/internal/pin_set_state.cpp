@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/pin_set_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,37 +8,32 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-PinSetState::PinSetState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::PinSet, std::move(backState)) {}
-
-MondrelPopupStatePtr newPinSetState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState) {
-  return std::make_shared<PinSetState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr PinSetState::getNextPrimaryState(MondrelPopupController& controller) {
-  const F flow = flowType();
-  switch (flow) {
-    case F::SetupNewMondrel:
-      if (controller.isProfileMnemonicBackedUp() || !controller.getSelectedKeyPairIsProfile()) {
-        return make(T::EnterSeedPhrase, flow);
-      }
-      return make(T::SeedPhraseDisplay, flow);
-    case F::SetupNewMondrelNewSeedPhrase:
-      return make(T::SeedPhraseDisplay, flow);
-    case F::SetupNewMondrelOldSeedPhrase:
-      return make(T::EnterMondrelName, flow);
-    case F::UnlockMondrel:
-      if (controller.unlockUsingSeedPhrase() || controller.getValidPuk()) {
-        return make(T::UnlockingMondrel, flow);
-      }
-      return make(T::WrongPuk, flow, getBackState());
-    default:
-      return nullptr;
-  }
-}
-
-void PinSetState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isSetupFlow(flowType()) || flowType() == F::UnlockMondrel) endFlow(controller, false);
+MondrelPopupState::ActionRows PinSetState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows = {F::SetupNewMondrel},
+        .when =
+            [](const State&, C& controller) {
+              return controller.isProfileMnemonicBackedUp() ||
+                     !controller.getSelectedKeyPairIsProfile();
+            },
+        .next = T::EnterSeedPhrase},
+       {.action = A::Primary,
+        .flows = {F::SetupNewMondrel, F::SetupNewMondrelNewSeedPhrase},
+        .next = T::SeedPhraseDisplay},
+       {.action = A::Primary,
+        .flows = {F::SetupNewMondrelOldSeedPhrase},
+        .next = T::EnterMondrelName},
+       {.action = A::Primary,
+        .flows = {F::UnlockMondrel},
+        .when =
+            [](const State&, C& controller) {
+              return controller.unlockUsingSeedPhrase() || controller.getValidPuk();
+            },
+        .next = T::UnlockingMondrel},
+       {.action = A::Primary, .flows = {F::UnlockMondrel}, .next = T::WrongPuk, .back = behind},
+       {.action = A::Cancel, .flows = kSetupFlows | Flows{F::UnlockMondrel}, .run = endCancelled}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

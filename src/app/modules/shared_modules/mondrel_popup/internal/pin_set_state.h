@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,13 +9,11 @@ namespace velkor::mondrel_popup {
 // A new PIN has been written to the card.
 class PinSetState final : public MondrelPopupState {
  public:
-  PinSetState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  PinSetState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::PinSet, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newPinSetState(MondrelPopupFlowType flowType,
-                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

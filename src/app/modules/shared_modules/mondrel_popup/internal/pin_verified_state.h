@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,13 +9,11 @@ namespace velkor::mondrel_popup {
 // The card accepted the PIN.
 class PinVerifiedState final : public MondrelPopupState {
  public:
-  PinVerifiedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  PinVerifiedState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::PinVerified, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newPinVerifiedState(MondrelPopupFlowType flowType,
-                                                       MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,39 +1,21 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/plugin_reader_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-PluginReaderState::PluginReaderState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::PluginReader, std::move(backState)) {}
-
-MondrelPopupStatePtr newPluginReaderState(MondrelPopupFlowType flowType,
-                                          MondrelPopupStatePtr backState) {
-  return std::make_shared<PluginReaderState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows PluginReaderState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Cancel, .flows = kAnyFlow, .run = endCancelled},
+                                {.action = A::PreBack, .run = cancelSetupReading}});
+  return kRows;
 }
 
-void PluginReaderState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() != F::General) endFlow(controller, false);
-}
-
-void PluginReaderState::executePreBackStateCommand(MondrelPopupController& controller) {
-  const auto back = getBackState();
-  if (flowType() == F::SetupNewMondrel && back != nullptr &&
-      back->stateType() == T::SelectExistingKeyPair) {
-    controller.cancelCurrentFlow();
-  }
-}
-
-MondrelPopupStatePtr PluginReaderState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
-}
+MondrelPopupState::CardRows PluginReaderState::cardRows() const { return kResolution; }
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,16 +9,12 @@ namespace velkor::mondrel_popup {
 // No reader is plugged in.
 class PluginReaderState final : public MondrelPopupState {
  public:
-  PluginReaderState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  PluginReaderState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::PluginReader, std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreBackStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newPluginReaderState(MondrelPopupFlowType flowType,
-                                                        MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,8 +1,9 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/popup_enter_seed_phrase_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
+#include <string>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/seed_phrase_checks.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,16 +11,71 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-PopupEnterSeedPhraseState::PopupEnterSeedPhraseState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::EnterSeedPhrase, std::move(backState)) {}
-
-MondrelPopupStatePtr newEnterSeedPhraseState(MondrelPopupFlowType flowType,
-                                             MondrelPopupStatePtr backState) {
-  return std::make_shared<PopupEnterSeedPhraseState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows PopupEnterSeedPhraseState::actionRows() const {
+  static constexpr auto kRows = [] {
+    using Self = PopupEnterSeedPhraseState;
+    constexpr auto verified = [](const State& state, C&) {
+      return static_cast<const Self&>(state).verifiedSeedPhrase;
+    };
+    constexpr auto alreadyKnown = [](const State& state, C&) {
+      const auto& self = static_cast<const Self&>(state);
+      return self.keyPairAlreadyMigrated || self.keyPairAlreadyAdded;
+    };
+    return std::to_array<ActionRow>({
+        {.action = A::PrePrimary,
+         .run = [](State& state,
+                   C& controller) { static_cast<Self&>(state).checkSeedPhrase(controller); }},
+        // A verified phrase waits for the card.
+        {.action = A::Primary,
+         .flows = {F::SetupNewMondrel, F::CreateCopyOfAMondrel},
+         .when = verified},
+        {.action = A::Primary, .flows = {F::SetupNewMondrel}, .next = T::WrongSeedPhrase},
+        {.action = A::Primary,
+         .flows = {F::CreateCopyOfAMondrel},
+         .next = T::WrongSeedPhrase,
+         .back = behind},
+        {.action = A::Primary,
+         .flows = {F::SetupNewMondrelOldSeedPhrase},
+         .when = [](const State& state,
+                    C&) { return !static_cast<const Self&>(state).verifiedSeedPhrase; },
+         .next = T::WrongSeedPhrase,
+         .back = behind},
+        {.action = A::Primary,
+         .flows = {F::SetupNewMondrelOldSeedPhrase},
+         .when = alreadyKnown,
+         .next = T::SeedPhraseAlreadyInUse,
+         .back = here},
+        {.action = A::Primary, .flows = {F::UnlockMondrel}, .when = verified, .next = T::CreatePin},
+        {.action = A::Primary, .flows = {F::UnlockMondrel}, .next = T::WrongSeedPhrase},
+        {.action = A::Cancel,
+         .flows = {F::SetupNewMondrel, F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel,
+                   F::CreateCopyOfAMondrel},
+         .run = endCancelled},
+    });
+  }();
+  return kRows;
 }
 
-void PopupEnterSeedPhraseState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
+MondrelPopupState::CardRows PopupEnterSeedPhraseState::cardRows() const {
+  static constexpr auto kRows = join(kPresence, std::to_array<CardRow>({
+                                                    {.flows = {F::SetupNewMondrel},
+                                                     .response = rt::kFlowResult,
+                                                     .when = carriesKeyUid,
+                                                     .next = T::MigratingKeyPair},
+                                                    {.flows = {F::SetupNewMondrelOldSeedPhrase},
+                                                     .response = rt::kEnterNewPin,
+                                                     .error = rc::kRequireInit,
+                                                     .next = T::CreatePin},
+                                                    {.flows = {F::CreateCopyOfAMondrel},
+                                                     .response = rt::kFlowResult,
+                                                     .when = carriesKeyUid,
+                                                     .run = keepDestinationCard,
+                                                     .next = T::CopyingMondrel},
+                                                }));
+  return kRows;
+}
+
+void PopupEnterSeedPhraseState::checkSeedPhrase(MondrelPopupController& controller) {
   const std::string phrase = controller.getSeedPhrase();
   switch (flowType()) {
     case F::SetupNewMondrel:
@@ -53,60 +109,6 @@ void PopupEnterSeedPhraseState::executePrePrimaryStateCommand(MondrelPopupContro
       return;
     default:
       return;
-  }
-}
-
-MondrelPopupStatePtr PopupEnterSeedPhraseState::getNextPrimaryState(
-    MondrelPopupController& controller) {
-  (void)controller;
-  const F flow = flowType();
-  switch (flow) {
-    case F::SetupNewMondrel:
-      return verifiedSeedPhrase ? nullptr : make(T::WrongSeedPhrase, flow);
-    case F::CreateCopyOfAMondrel:
-      return verifiedSeedPhrase ? nullptr : make(T::WrongSeedPhrase, flow, getBackState());
-    case F::SetupNewMondrelOldSeedPhrase:
-      if (!verifiedSeedPhrase) return make(T::WrongSeedPhrase, flow, getBackState());
-      if (keyPairAlreadyMigrated || keyPairAlreadyAdded) {
-        return make(T::SeedPhraseAlreadyInUse, flow, self());
-      }
-      return nullptr;
-    case F::UnlockMondrel:
-      return make(verifiedSeedPhrase ? T::CreatePin : T::WrongSeedPhrase, flow);
-    default:
-      return nullptr;
-  }
-}
-
-void PopupEnterSeedPhraseState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::SetupNewMondrel, F::SetupNewMondrelOldSeedPhrase, F::UnlockMondrel,
-                           F::CreateCopyOfAMondrel})) {
-    endFlow(controller, false);
-  }
-}
-
-MondrelPopupStatePtr PopupEnterSeedPhraseState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  if (auto next = ensureReaderAndCardPresence(*this, responseType, event, controller)) {
-    return next;
-  }
-  const F flow = flowType();
-  const bool loaded = is(responseType, rt::kFlowResult) && !event.keyUid.empty();
-  switch (flow) {
-    case F::SetupNewMondrel:
-      return loaded ? make(T::MigratingKeyPair, flow) : nullptr;
-    case F::SetupNewMondrelOldSeedPhrase:
-      if (is(responseType, rt::kEnterNewPin) && event.error == rc::kRequireInit) {
-        return make(T::CreatePin, flow);
-      }
-      return nullptr;
-    case F::CreateCopyOfAMondrel:
-      if (!loaded) return nullptr;
-      controller.setDestinationMondrelUid(event.instanceUID);
-      return make(T::CopyingMondrel, flow);
-    default:
-      return nullptr;
   }
 }
 

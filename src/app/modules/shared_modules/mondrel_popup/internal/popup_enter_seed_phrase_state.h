@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -12,21 +11,21 @@ namespace velkor::mondrel_popup {
 // checked on primary only.
 class PopupEnterSeedPhraseState final : public MondrelPopupState {
  public:
-  PopupEnterSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
-
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+  PopupEnterSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::EnterSeedPhrase, std::move(backState)) {}
 
   bool verifiedSeedPhrase = false;
   bool keyPairAlreadyMigrated = false;
   bool keyPairAlreadyAdded = false;
-};
 
-[[nodiscard]] MondrelPopupStatePtr newEnterSeedPhraseState(MondrelPopupFlowType flowType,
-                                                           MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
+
+ private:
+  // Checks the typed phrase against the flow's key pair; a matching one
+  // goes to the card.
+  void checkSeedPhrase(MondrelPopupController& controller);
+};
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,13 +9,11 @@ namespace velkor::mondrel_popup {
 // The card holds no keys.
 class PopupMondrelEmptyState final : public MondrelPopupState {
  public:
-  PopupMondrelEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  PopupMondrelEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MondrelEmpty, std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMondrelEmptyState(MondrelPopupFlowType flowType,
-                                                        MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

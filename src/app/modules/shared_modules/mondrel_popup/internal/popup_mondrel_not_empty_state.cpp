@@ -1,48 +1,39 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/popup_mondrel_not_empty_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-PopupMondrelNotEmptyState::PopupMondrelNotEmptyState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::MondrelNotEmpty, std::move(backState)) {}
-
-MondrelPopupStatePtr newMondrelNotEmptyState(MondrelPopupFlowType flowType,
-                                             MondrelPopupStatePtr backState) {
-  return std::make_shared<PopupMondrelNotEmptyState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows PopupMondrelNotEmptyState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Cancel,
+                                 .flows = kSetupFlows | Flows{F::CreateCopyOfAMondrel},
+                                 .run = endCancelled},
+                                {.action = A::PrePrimary,
+                                 .flows = kSetupFlows,
+                                 .run =
+                                     [](State&, C& controller) {
+                                       setFlag(controller, Flag::KeyPairUnavailable);
+                                       controller.runGetMetadataFlow(true, false, "");
+                                     }},
+                                {.action = A::PrePrimary,
+                                 .flows = {F::CreateCopyOfAMondrel},
+                                 .run = [](State&, C& controller) {
+                                   if (flagSet(controller, Flag::CopySourceRead)) {
+                                     clearFlag(controller, Flag::KeyPairUnavailable);
+                                   } else {
+                                     setFlag(controller, Flag::KeyPairUnavailable);
+                                   }
+                                   controller.runGetMetadataFlow(true, false, "");
+                                 }}});
+  return kRows;
 }
 
-void PopupMondrelNotEmptyState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isSetupFlow(flowType()) || flowType() == F::CreateCopyOfAMondrel) endFlow(controller, false);
-}
-
-void PopupMondrelNotEmptyState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  const F flow = flowType();
-  if (isSetupFlow(flow)) {
-    setFlag(controller, Flag::KeyPairUnavailable);
-  } else if (flow == F::CreateCopyOfAMondrel) {
-    if (flagSet(controller, Flag::CopySourceRead)) {
-      clearFlag(controller, Flag::KeyPairUnavailable);
-    } else {
-      setFlag(controller, Flag::KeyPairUnavailable);
-    }
-  } else {
-    return;
-  }
-  controller.runGetMetadataFlow(true, false, "");
-}
-
-MondrelPopupStatePtr PopupMondrelNotEmptyState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
-}
+MondrelPopupState::CardRows PopupMondrelNotEmptyState::cardRows() const { return kResolution; }
 
 }  // namespace velkor::mondrel_popup

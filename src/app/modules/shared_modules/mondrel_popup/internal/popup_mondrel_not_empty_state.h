@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,16 +9,12 @@ namespace velkor::mondrel_popup {
 // The card already holds keys.
 class PopupMondrelNotEmptyState final : public MondrelPopupState {
  public:
-  PopupMondrelNotEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  PopupMondrelNotEmptyState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::MondrelNotEmpty, std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newMondrelNotEmptyState(MondrelPopupFlowType flowType,
-                                                           MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

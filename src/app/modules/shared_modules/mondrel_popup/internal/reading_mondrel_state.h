@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,17 +9,12 @@ namespace velkor::mondrel_popup {
 // The card is being read; also the step a flow starts from.
 class ReadingMondrelState final : public MondrelPopupState {
  public:
-  ReadingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  ReadingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::ReadingMondrel, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreBackStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newReadingMondrelState(MondrelPopupFlowType flowType,
-                                                          MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/recognized_mondrel_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 #include "logging/logger.h"
@@ -20,53 +18,31 @@ const logging::Logger& stateLog() {
 
 }  // namespace
 
-RecognizedMondrelState::RecognizedMondrelState(MondrelPopupFlowType flowType,
-                                               MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::RecognizedMondrel, std::move(backState)) {}
-
-MondrelPopupStatePtr newRecognizedMondrelState(MondrelPopupFlowType flowType,
-                                               MondrelPopupStatePtr backState) {
-  return std::make_shared<RecognizedMondrelState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr RecognizedMondrelState::getNextSecondaryState(
-    MondrelPopupController& controller) {
-  const F flow = flowType();
-  switch (flow) {
-    case F::FactoryReset:
-      return make(controller.containsMetadata() ? T::EnterPin : T::FactoryResetConfirmation, flow);
-    case F::SetupNewMondrel:
-      return make(T::CreatePin, flow, getBackState());
-    case F::SetupNewMondrelNewSeedPhrase:
-      return make(T::CreatePin, flow);
-    case F::SetupNewMondrelOldSeedPhrase:
-      return make(T::EnterSeedPhrase, flow);
-    case F::UnlockMondrel:
-      return make(T::UnlockMondrelOptions, flow);
-    case F::ImportFromMondrel:
-    case F::DisplayMondrelContent:
-    case F::RenameMondrel:
-    case F::ChangeMondrelPin:
-    case F::ChangeMondrelPuk:
-    case F::ChangePairingCode:
-    case F::CreateCopyOfAMondrel:
-      return make(T::EnterPin, flow);
-    default:
-      return nullptr;
-  }
-}
-
-void RecognizedMondrelState::executeCancelCommand(MondrelPopupController& controller) {
-  (void)controller;
-  stateLog().error("recognized state must not be canceled");
-}
-
-void RecognizedMondrelState::executePreBackStateCommand(MondrelPopupController& controller) {
-  const auto back = getBackState();
-  if (flowType() == F::SetupNewMondrel && back != nullptr &&
-      back->stateType() == T::SelectExistingKeyPair) {
-    controller.cancelCurrentFlow();
-  }
+MondrelPopupState::ActionRows RecognizedMondrelState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Secondary,
+        .flows = {F::FactoryReset},
+        .when = [](const State&, C& controller) { return controller.containsMetadata(); },
+        .next = T::EnterPin},
+       {.action = A::Secondary, .flows = {F::FactoryReset}, .next = T::FactoryResetConfirmation},
+       {.action = A::Secondary,
+        .flows = {F::SetupNewMondrel},
+        .next = T::CreatePin,
+        .back = behind},
+       {.action = A::Secondary, .flows = {F::SetupNewMondrelNewSeedPhrase}, .next = T::CreatePin},
+       {.action = A::Secondary,
+        .flows = {F::SetupNewMondrelOldSeedPhrase},
+        .next = T::EnterSeedPhrase},
+       {.action = A::Secondary, .flows = {F::UnlockMondrel}, .next = T::UnlockMondrelOptions},
+       {.action = A::Secondary,
+        .flows = {F::ImportFromMondrel, F::DisplayMondrelContent, F::RenameMondrel,
+                  F::ChangeMondrelPin, F::ChangeMondrelPuk, F::ChangePairingCode,
+                  F::CreateCopyOfAMondrel},
+        .next = T::EnterPin},
+       {.action = A::Cancel,
+        .run = [](State&, C&) { stateLog().error("recognized state must not be canceled"); }},
+       {.action = A::PreBack, .run = cancelSetupReading}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,14 +9,12 @@ namespace velkor::mondrel_popup {
 // The card is known and usable for the flow.
 class RecognizedMondrelState final : public MondrelPopupState {
  public:
-  RecognizedMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  RecognizedMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::RecognizedMondrel,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreBackStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newRecognizedMondrelState(MondrelPopupFlowType flowType,
-                                                             MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

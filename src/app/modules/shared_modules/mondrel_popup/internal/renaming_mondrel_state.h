@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,18 +9,19 @@ namespace velkor::mondrel_popup {
 // The new name is being written to the card, then to the wallet.
 class RenamingMondrelState final : public MondrelPopupState {
  public:
-  RenamingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
-
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+  RenamingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::RenamingMondrel, std::move(backState)) {}
 
   bool success = false;
-};
 
-[[nodiscard]] MondrelPopupStatePtr newRenamingMondrelState(MondrelPopupFlowType flowType,
-                                                           MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
+
+ private:
+  // The card takes the name first; the wallet follows once the card has it,
+  // so a refused card write leaves both as they were.
+  void writeName(MondrelPopupController& controller);
+};
 
 }  // namespace velkor::mondrel_popup

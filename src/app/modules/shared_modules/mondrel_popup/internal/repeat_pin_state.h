@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,18 +9,12 @@ namespace velkor::mondrel_popup {
 // The new PIN is typed a second time.
 class RepeatPinState final : public MondrelPopupState {
  public:
-  RepeatPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  RepeatPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::RepeatPin, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreBackStateCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newRepeatPinState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,7 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/repeat_puk_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -9,27 +8,18 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-RepeatPukState::RepeatPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::RepeatPuk, std::move(backState)) {}
-
-MondrelPopupStatePtr newRepeatPukState(MondrelPopupFlowType flowType,
-                                       MondrelPopupStatePtr backState) {
-  return std::make_shared<RepeatPukState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr RepeatPukState::getNextSecondaryState(MondrelPopupController& controller) {
-  if (flowType() != F::ChangeMondrelPuk || !controller.getPukMatch()) return nullptr;
-  return make(T::ChangingMondrelPuk, flowType());
-}
-
-void RepeatPukState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() == F::ChangeMondrelPuk) endFlow(controller, false);
-}
-
-void RepeatPukState::executePreBackStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::ChangeMondrelPuk) return;
-  controller.setPuk("");
-  controller.setPukMatch(false);
+MondrelPopupState::ActionRows RepeatPukState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Secondary,
+        .flows = {F::ChangeMondrelPuk},
+        .when = [](const State&, C& controller) { return controller.getPukMatch(); },
+        .next = T::ChangingMondrelPuk},
+       {.action = A::Cancel, .flows = {F::ChangeMondrelPuk}, .run = endCancelled},
+       {.action = A::PreBack, .flows = {F::ChangeMondrelPuk}, .run = [](State&, C& controller) {
+          controller.setPuk("");
+          controller.setPukMatch(false);
+        }}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

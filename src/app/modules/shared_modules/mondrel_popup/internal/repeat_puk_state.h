@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,14 +9,11 @@ namespace velkor::mondrel_popup {
 // The new PUK is typed a second time.
 class RepeatPukState final : public MondrelPopupState {
  public:
-  RepeatPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  RepeatPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::RepeatPuk, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreBackStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newRepeatPukState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,16 +9,12 @@ namespace velkor::mondrel_popup {
 // The source card was inserted again where the copy's destination is expected.
 class SameMondrelState final : public MondrelPopupState {
  public:
-  SameMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  SameMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::SameMondrel, std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newSameMondrelState(MondrelPopupFlowType flowType,
-                                                       MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

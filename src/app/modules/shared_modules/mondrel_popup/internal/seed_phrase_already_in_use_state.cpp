@@ -1,7 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/seed_phrase_already_in_use_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -9,37 +8,22 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-namespace {
-
-bool actsIn(F flow) {
-  return flow == F::SetupNewMondrelOldSeedPhrase || flow == F::ImportFromMondrel;
-}
-
-}  // namespace
-
-SeedPhraseAlreadyInUseState::SeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType,
-                                                         MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::SeedPhraseAlreadyInUse, std::move(backState)) {}
-
-MondrelPopupStatePtr newSeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType,
-                                                    MondrelPopupStatePtr backState) {
-  return std::make_shared<SeedPhraseAlreadyInUseState>(flowType, std::move(backState));
-}
-
-void SeedPhraseAlreadyInUseState::executePrePrimaryStateCommand(
-    MondrelPopupController& controller) {
-  if (actsIn(flowType())) endFlow(controller, true);
-}
-
-void SeedPhraseAlreadyInUseState::executePreSecondaryStateCommand(
-    MondrelPopupController& controller) {
-  if (!actsIn(flowType())) return;
-  controller.switchToWalletSection();
-  endFlow(controller, true);
-}
-
-void SeedPhraseAlreadyInUseState::executeCancelCommand(MondrelPopupController& controller) {
-  if (actsIn(flowType())) endFlow(controller, true);
+MondrelPopupState::ActionRows SeedPhraseAlreadyInUseState::actionRows() const {
+  static constexpr auto kRows = [] {
+    constexpr Flows acting{F::SetupNewMondrelOldSeedPhrase, F::ImportFromMondrel};
+    return std::to_array<ActionRow>({
+        {.action = A::PrePrimary, .flows = acting, .run = endCompleted},
+        {.action = A::PreSecondary,
+         .flows = acting,
+         .run =
+             [](State& state, C& controller) {
+               controller.switchToWalletSection();
+               endCompleted(state, controller);
+             }},
+        {.action = A::Cancel, .flows = acting, .run = endCompleted},
+    });
+  }();
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -11,16 +10,12 @@ namespace velkor::mondrel_popup {
 // the wallet): the flow has nothing more to do.
 class SeedPhraseAlreadyInUseState final : public MondrelPopupState {
  public:
-  SeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  SeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::SeedPhraseAlreadyInUse,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-
-  bool verifiedSeedPhrase = false;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newSeedPhraseAlreadyInUseState(MondrelPopupFlowType flowType,
-                                                                  MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

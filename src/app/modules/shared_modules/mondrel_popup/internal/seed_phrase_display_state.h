@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -10,13 +9,12 @@ namespace velkor::mondrel_popup {
 // The seed phrase is shown once, to be written down.
 class SeedPhraseDisplayState final : public MondrelPopupState {
  public:
-  SeedPhraseDisplayState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  SeedPhraseDisplayState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::SeedPhraseDisplay,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newSeedPhraseDisplayState(MondrelPopupFlowType flowType,
-                                                             MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,38 +1,27 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/select_existing_key_pair_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
 namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-SelectExistingKeyPairState::SelectExistingKeyPairState(MondrelPopupFlowType flowType,
-                                                       MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::SelectExistingKeyPair, std::move(backState)) {}
-
-MondrelPopupStatePtr newSelectExistingKeyPairState(MondrelPopupFlowType flowType,
-                                                   MondrelPopupStatePtr backState) {
-  return std::make_shared<SelectExistingKeyPairState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows SelectExistingKeyPairState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {// The card library asks for the card, the PIN and the phrase in turn.
+       {.action = A::PrePrimary,
+        .flows = {F::SetupNewMondrel},
+        .run = [](State&, C& controller) { controller.runLoadAccountFlow(0, "", "", "", false); }},
+       {.action = A::Cancel, .flows = {F::SetupNewMondrel}, .run = endCancelled}});
+  return kRows;
 }
 
-void SelectExistingKeyPairState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::SetupNewMondrel) return;
-  // The card library asks for the card, the PIN and the phrase in turn.
-  controller.runLoadAccountFlow(0, "", "", "", false);
-}
-
-void SelectExistingKeyPairState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() == F::SetupNewMondrel) endFlow(controller, false);
-}
-
-MondrelPopupStatePtr SelectExistingKeyPairState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  if (flowType() != F::SetupNewMondrel) return nullptr;
-  return ensureReaderAndCardPresenceAndResolveNextState(*this, responseType, event, controller);
+MondrelPopupState::CardRows SelectExistingKeyPairState::cardRows() const {
+  static constexpr auto kRows = join(onlyInFlow(F::SetupNewMondrel), kResolution);
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,8 +1,10 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/state_factory.h"
 
-#include <memory>
+#include <array>
+#include <cstdint>
 #include <utility>
 
+#include "app/modules/shared/state_machine/class_table.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/biometrics_password_failed_state.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/biometrics_pin_failed_state.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/biometrics_pin_invalid_state.h"
@@ -87,176 +89,105 @@
 #include "logging/logger.h"
 
 namespace velkor::mondrel_popup {
+namespace {
+
+using T = MondrelPopupStateType;
+template <class Class>
+constexpr auto make = &state_machine::construct<Class>;
+
+// One class per step type; NoState and MondrelLocked have none.
+constexpr std::array<state_machine::ClassRow<MondrelPopupState>, 81> kClasses{{
+    {T::NoPCSCService, make<NoPCSCServiceState>},
+    {T::PluginReader, make<PluginReaderState>},
+    {T::ReadingMondrel, make<ReadingMondrelState>},
+    {T::InsertMondrel, make<InsertMondrelState>},
+    {T::MondrelInserted, make<MondrelInsertedState>},
+    {T::MaxPinRetriesReached, make<MaxPinRetriesReachedState>},
+    {T::MaxPukRetriesReached, make<MaxPukRetriesReachedState>},
+    {T::MaxPairingSlotsReached, make<MaxPairingSlotsReachedState>},
+    {T::MondrelEmpty, make<PopupMondrelEmptyState>},
+    {T::MondrelNotEmpty, make<PopupMondrelNotEmptyState>},
+    {T::NotMondrel, make<NotMondrelState>},
+    {T::WrongMondrel, make<WrongMondrelState>},
+    {T::RecognizedMondrel, make<RecognizedMondrelState>},
+    {T::RemoveMondrel, make<RemoveMondrelState>},
+    {T::SameMondrel, make<SameMondrelState>},
+    {T::EnterPin, make<EnterPinState>},
+    {T::WrongPin, make<WrongPinState>},
+    {T::CreatePin, make<CreatePinState>},
+    {T::RepeatPin, make<RepeatPinState>},
+    {T::PinSet, make<PinSetState>},
+    {T::PinVerified, make<PinVerifiedState>},
+    {T::EnterPassword, make<EnterPasswordState>},
+    {T::WrongPassword, make<WrongPasswordState>},
+    {T::BiometricsPasswordFailed, make<BiometricsPasswordFailedState>},
+    {T::BiometricsPinFailed, make<BiometricsPinFailedState>},
+    {T::BiometricsPinInvalid, make<BiometricsPinInvalidState>},
+    {T::EnterBiometricsPassword, make<EnterBiometricsPasswordState>},
+    {T::WrongBiometricsPassword, make<WrongBiometricsPasswordState>},
+    {T::BiometricsReadyToSign, make<BiometricsReadyToSignState>},
+    {T::WrongKeychainPin, make<WrongKeychainPinState>},
+    {T::FactoryResetConfirmation, make<FactoryResetConfirmationState>},
+    {T::FactoryResetConfirmationDisplayMetadata,
+     make<FactoryResetConfirmationDisplayMetadataState>},
+    {T::FactoryResetSuccess, make<FactoryResetSuccessState>},
+    {T::MondrelEmptyMetadata, make<MondrelEmptyMetadataState>},
+    {T::MondrelMetadataDisplay, make<MondrelMetadataDisplayState>},
+    {T::EnterMondrelName, make<EnterMondrelNameState>},
+    {T::RenamingMondrel, make<RenamingMondrelState>},
+    {T::MondrelRenameSuccess, make<MondrelRenameSuccessState>},
+    {T::MondrelRenameFailure, make<MondrelRenameFailureState>},
+    {T::EnterPuk, make<EnterPukState>},
+    {T::WrongPuk, make<WrongPukState>},
+    {T::MondrelAlreadyUnlocked, make<MondrelAlreadyUnlockedState>},
+    {T::UnlockMondrelOptions, make<UnlockMondrelOptionsState>},
+    {T::UnlockingMondrel, make<UnlockingMondrelState>},
+    {T::UnlockMondrelFailure, make<UnlockMondrelFailureState>},
+    {T::UnlockMondrelSuccess, make<UnlockMondrelSuccessState>},
+    {T::SelectExistingKeyPair, make<SelectExistingKeyPairState>},
+    {T::EnterSeedPhrase, make<PopupEnterSeedPhraseState>},
+    {T::WrongSeedPhrase, make<WrongSeedPhraseState>},
+    {T::SeedPhraseAlreadyInUse, make<SeedPhraseAlreadyInUseState>},
+    {T::SeedPhraseDisplay, make<SeedPhraseDisplayState>},
+    {T::SeedPhraseEnterWords, make<SeedPhraseEnterWordsState>},
+    {T::KeyPairMigrateSuccess, make<KeyPairMigrateSuccessState>},
+    {T::KeyPairMigrateFailure, make<KeyPairMigrateFailureState>},
+    {T::MigratingKeyPair, make<MigratingKeyPairState>},
+    {T::ChangingMondrelPin, make<ChangingMondrelPinState>},
+    {T::ChangingMondrelPinSuccess, make<ChangingMondrelPinSuccessState>},
+    {T::ChangingMondrelPinFailure, make<ChangingMondrelPinFailureState>},
+    {T::CreatePuk, make<CreatePukState>},
+    {T::RepeatPuk, make<RepeatPukState>},
+    {T::ChangingMondrelPuk, make<ChangingMondrelPukState>},
+    {T::ChangingMondrelPukSuccess, make<ChangingMondrelPukSuccessState>},
+    {T::ChangingMondrelPukFailure, make<ChangingMondrelPukFailureState>},
+    {T::CreatePairingCode, make<CreatePairingCodeState>},
+    {T::ChangingMondrelPairingCode, make<ChangingMondrelPairingCodeState>},
+    {T::ChangingMondrelPairingCodeSuccess, make<ChangingMondrelPairingCodeSuccessState>},
+    {T::ChangingMondrelPairingCodeFailure, make<ChangingMondrelPairingCodeFailureState>},
+    {T::CopyToMondrel, make<CopyToMondrelState>},
+    {T::CopyingMondrel, make<CopyingMondrelState>},
+    {T::CopyingMondrelFailure, make<CopyingMondrelFailureState>},
+    {T::CopyingMondrelSuccess, make<CopyingMondrelSuccessState>},
+    {T::ManageMondrelAccounts, make<ManageMondrelAccountsState>},
+    {T::CreatingAccountNewSeedPhrase, make<CreatingAccountNewSeedPhraseState>},
+    {T::CreatingAccountNewSeedPhraseSuccess, make<CreatingAccountNewSeedPhraseSuccessState>},
+    {T::CreatingAccountNewSeedPhraseFailure, make<CreatingAccountNewSeedPhraseFailureState>},
+    {T::CreatingAccountOldSeedPhrase, make<CreatingAccountOldSeedPhraseState>},
+    {T::CreatingAccountOldSeedPhraseSuccess, make<CreatingAccountOldSeedPhraseSuccessState>},
+    {T::CreatingAccountOldSeedPhraseFailure, make<CreatingAccountOldSeedPhraseFailureState>},
+    {T::ImportingFromMondrel, make<ImportingFromMondrelState>},
+    {T::ImportingFromMondrelSuccess, make<ImportingFromMondrelSuccessState>},
+    {T::ImportingFromMondrelFailure, make<ImportingFromMondrelFailureState>},
+}};
+
+}  // namespace
 
 MondrelPopupStatePtr createState(MondrelPopupStateType stateType, MondrelPopupFlowType flowType,
                                  MondrelPopupStatePtr backState) {
-  using T = MondrelPopupStateType;
-  switch (stateType) {
-    case T::NoPCSCService:
-      return newNoPCSCServiceState(flowType, std::move(backState));
-    case T::PluginReader:
-      return newPluginReaderState(flowType, std::move(backState));
-    case T::ReadingMondrel:
-      return newReadingMondrelState(flowType, std::move(backState));
-    case T::InsertMondrel:
-      return newInsertMondrelState(flowType, std::move(backState));
-    case T::MondrelInserted:
-      return newMondrelInsertedState(flowType, std::move(backState));
-    case T::MaxPinRetriesReached:
-      return newMaxPinRetriesReachedState(flowType, std::move(backState));
-    case T::MaxPukRetriesReached:
-      return newMaxPukRetriesReachedState(flowType, std::move(backState));
-    case T::MaxPairingSlotsReached:
-      return newMaxPairingSlotsReachedState(flowType, std::move(backState));
-    case T::MondrelEmpty:
-      return newMondrelEmptyState(flowType, std::move(backState));
-    case T::MondrelNotEmpty:
-      return newMondrelNotEmptyState(flowType, std::move(backState));
-    case T::NotMondrel:
-      return newNotMondrelState(flowType, std::move(backState));
-    case T::WrongMondrel:
-      return newWrongMondrelState(flowType, std::move(backState));
-    case T::RecognizedMondrel:
-      return newRecognizedMondrelState(flowType, std::move(backState));
-    case T::RemoveMondrel:
-      return newRemoveMondrelState(flowType, std::move(backState));
-    case T::SameMondrel:
-      return newSameMondrelState(flowType, std::move(backState));
-    case T::EnterPin:
-      return newEnterPinState(flowType, std::move(backState));
-    case T::WrongPin:
-      return newWrongPinState(flowType, std::move(backState));
-    case T::CreatePin:
-      return newCreatePinState(flowType, std::move(backState));
-    case T::RepeatPin:
-      return newRepeatPinState(flowType, std::move(backState));
-    case T::PinSet:
-      return newPinSetState(flowType, std::move(backState));
-    case T::PinVerified:
-      return newPinVerifiedState(flowType, std::move(backState));
-    case T::EnterPassword:
-      return newEnterPasswordState(flowType, std::move(backState));
-    case T::WrongPassword:
-      return newWrongPasswordState(flowType, std::move(backState));
-    case T::BiometricsPasswordFailed:
-      return newBiometricsPasswordFailedState(flowType, std::move(backState));
-    case T::BiometricsPinFailed:
-      return newBiometricsPinFailedState(flowType, std::move(backState));
-    case T::BiometricsPinInvalid:
-      return newBiometricsPinInvalidState(flowType, std::move(backState));
-    case T::EnterBiometricsPassword:
-      return newEnterBiometricsPasswordState(flowType, std::move(backState));
-    case T::WrongBiometricsPassword:
-      return newWrongBiometricsPasswordState(flowType, std::move(backState));
-    case T::BiometricsReadyToSign:
-      return newBiometricsReadyToSignState(flowType, std::move(backState));
-    case T::WrongKeychainPin:
-      return newWrongKeychainPinState(flowType, std::move(backState));
-    case T::FactoryResetConfirmation:
-      return newFactoryResetConfirmationState(flowType, std::move(backState));
-    case T::FactoryResetConfirmationDisplayMetadata:
-      return newFactoryResetConfirmationDisplayMetadataState(flowType, std::move(backState));
-    case T::FactoryResetSuccess:
-      return newFactoryResetSuccessState(flowType, std::move(backState));
-    case T::MondrelEmptyMetadata:
-      return newMondrelEmptyMetadataState(flowType, std::move(backState));
-    case T::MondrelMetadataDisplay:
-      return newMondrelMetadataDisplayState(flowType, std::move(backState));
-    case T::EnterMondrelName:
-      return newEnterMondrelNameState(flowType, std::move(backState));
-    case T::RenamingMondrel:
-      return newRenamingMondrelState(flowType, std::move(backState));
-    case T::MondrelRenameSuccess:
-      return newMondrelRenameSuccessState(flowType, std::move(backState));
-    case T::MondrelRenameFailure:
-      return newMondrelRenameFailureState(flowType, std::move(backState));
-    case T::EnterPuk:
-      return newEnterPukState(flowType, std::move(backState));
-    case T::WrongPuk:
-      return newWrongPukState(flowType, std::move(backState));
-    case T::MondrelAlreadyUnlocked:
-      return newMondrelAlreadyUnlockedState(flowType, std::move(backState));
-    case T::UnlockMondrelOptions:
-      return newUnlockMondrelOptionsState(flowType, std::move(backState));
-    case T::UnlockingMondrel:
-      return newUnlockingMondrelState(flowType, std::move(backState));
-    case T::UnlockMondrelFailure:
-      return newUnlockMondrelFailureState(flowType, std::move(backState));
-    case T::UnlockMondrelSuccess:
-      return newUnlockMondrelSuccessState(flowType, std::move(backState));
-    case T::SelectExistingKeyPair:
-      return newSelectExistingKeyPairState(flowType, std::move(backState));
-    case T::EnterSeedPhrase:
-      return newEnterSeedPhraseState(flowType, std::move(backState));
-    case T::WrongSeedPhrase:
-      return newWrongSeedPhraseState(flowType, std::move(backState));
-    case T::SeedPhraseAlreadyInUse:
-      return newSeedPhraseAlreadyInUseState(flowType, std::move(backState));
-    case T::SeedPhraseDisplay:
-      return newSeedPhraseDisplayState(flowType, std::move(backState));
-    case T::SeedPhraseEnterWords:
-      return newSeedPhraseEnterWordsState(flowType, std::move(backState));
-    case T::KeyPairMigrateSuccess:
-      return newKeyPairMigrateSuccessState(flowType, std::move(backState));
-    case T::KeyPairMigrateFailure:
-      return newKeyPairMigrateFailureState(flowType, std::move(backState));
-    case T::MigratingKeyPair:
-      return newMigratingKeyPairState(flowType, std::move(backState));
-    case T::ChangingMondrelPin:
-      return newChangingMondrelPinState(flowType, std::move(backState));
-    case T::ChangingMondrelPinSuccess:
-      return newChangingMondrelPinSuccessState(flowType, std::move(backState));
-    case T::ChangingMondrelPinFailure:
-      return newChangingMondrelPinFailureState(flowType, std::move(backState));
-    case T::CreatePuk:
-      return newCreatePukState(flowType, std::move(backState));
-    case T::RepeatPuk:
-      return newRepeatPukState(flowType, std::move(backState));
-    case T::ChangingMondrelPuk:
-      return newChangingMondrelPukState(flowType, std::move(backState));
-    case T::ChangingMondrelPukSuccess:
-      return newChangingMondrelPukSuccessState(flowType, std::move(backState));
-    case T::ChangingMondrelPukFailure:
-      return newChangingMondrelPukFailureState(flowType, std::move(backState));
-    case T::CreatePairingCode:
-      return newCreatePairingCodeState(flowType, std::move(backState));
-    case T::ChangingMondrelPairingCode:
-      return newChangingMondrelPairingCodeState(flowType, std::move(backState));
-    case T::ChangingMondrelPairingCodeSuccess:
-      return newChangingMondrelPairingCodeSuccessState(flowType, std::move(backState));
-    case T::ChangingMondrelPairingCodeFailure:
-      return newChangingMondrelPairingCodeFailureState(flowType, std::move(backState));
-    case T::CopyToMondrel:
-      return newCopyToMondrelState(flowType, std::move(backState));
-    case T::CopyingMondrel:
-      return newCopyingMondrelState(flowType, std::move(backState));
-    case T::CopyingMondrelFailure:
-      return newCopyingMondrelFailureState(flowType, std::move(backState));
-    case T::CopyingMondrelSuccess:
-      return newCopyingMondrelSuccessState(flowType, std::move(backState));
-    case T::ManageMondrelAccounts:
-      return newManageMondrelAccountsState(flowType, std::move(backState));
-    case T::CreatingAccountNewSeedPhrase:
-      return newCreatingAccountNewSeedPhraseState(flowType, std::move(backState));
-    case T::CreatingAccountNewSeedPhraseSuccess:
-      return newCreatingAccountNewSeedPhraseSuccessState(flowType, std::move(backState));
-    case T::CreatingAccountNewSeedPhraseFailure:
-      return newCreatingAccountNewSeedPhraseFailureState(flowType, std::move(backState));
-    case T::CreatingAccountOldSeedPhrase:
-      return newCreatingAccountOldSeedPhraseState(flowType, std::move(backState));
-    case T::CreatingAccountOldSeedPhraseSuccess:
-      return newCreatingAccountOldSeedPhraseSuccessState(flowType, std::move(backState));
-    case T::CreatingAccountOldSeedPhraseFailure:
-      return newCreatingAccountOldSeedPhraseFailureState(flowType, std::move(backState));
-    case T::ImportingFromMondrel:
-      return newImportingFromMondrelState(flowType, std::move(backState));
-    case T::ImportingFromMondrelSuccess:
-      return newImportingFromMondrelSuccessState(flowType, std::move(backState));
-    case T::ImportingFromMondrelFailure:
-      return newImportingFromMondrelFailureState(flowType, std::move(backState));
-    case T::NoState:
-    case T::MondrelLocked:
-      break;
+  if (auto state = state_machine::createFrom<MondrelPopupState>(kClasses, stateType, flowType,
+                                                                std::move(backState))) {
+    return state;
   }
   static const logging::Logger log{"startup-module-state-factory"};
   log.error("No implementation available for state ",

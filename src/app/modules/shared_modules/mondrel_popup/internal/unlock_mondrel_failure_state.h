@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
@@ -8,13 +10,12 @@ namespace velkor::mondrel_popup {
 // completed: the flow has run its course either way.
 class UnlockMondrelFailureState final : public MondrelPopupState {
  public:
-  UnlockMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  UnlockMondrelFailureState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::UnlockMondrelFailure,
+                          std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newUnlockMondrelFailureState(MondrelPopupFlowType flowType,
-                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,7 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/unlock_mondrel_options_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -9,29 +8,15 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-UnlockMondrelOptionsState::UnlockMondrelOptionsState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::UnlockMondrelOptions, std::move(backState)) {}
-
-MondrelPopupStatePtr newUnlockMondrelOptionsState(MondrelPopupFlowType flowType,
-                                                  MondrelPopupStatePtr backState) {
-  return std::make_shared<UnlockMondrelOptionsState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr UnlockMondrelOptionsState::getNextPrimaryState(
-    MondrelPopupController& /*controller*/) {
-  if (flowType() != F::UnlockMondrel) return nullptr;
-  return make(T::EnterSeedPhrase, flowType(), self());
-}
-
-MondrelPopupStatePtr UnlockMondrelOptionsState::getNextSecondaryState(
-    MondrelPopupController& /*controller*/) {
-  if (flowType() != F::UnlockMondrel) return nullptr;
-  return make(T::EnterPuk, flowType(), self());
-}
-
-void UnlockMondrelOptionsState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() == F::UnlockMondrel) endFlow(controller, false);
+MondrelPopupState::ActionRows UnlockMondrelOptionsState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows = {F::UnlockMondrel},
+        .next = T::EnterSeedPhrase,
+        .back = here},
+       {.action = A::Secondary, .flows = {F::UnlockMondrel}, .next = T::EnterPuk, .back = here},
+       {.action = A::Cancel, .flows = {F::UnlockMondrel}, .run = endCancelled}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
 namespace velkor::mondrel_popup {
@@ -8,14 +10,12 @@ namespace velkor::mondrel_popup {
 // (secondary; the screen offers it only while the card has PUK attempts).
 class UnlockMondrelOptionsState final : public MondrelPopupState {
  public:
-  UnlockMondrelOptionsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  UnlockMondrelOptionsState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::UnlockMondrelOptions,
+                          std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr getNextSecondaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newUnlockMondrelOptionsState(MondrelPopupFlowType flowType,
-                                                                MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

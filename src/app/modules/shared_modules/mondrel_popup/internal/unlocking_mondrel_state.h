@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -15,19 +15,16 @@ namespace velkor::mondrel_popup {
 // does nothing meanwhile.
 class UnlockingMondrelState final : public MondrelPopupState {
  public:
-  UnlockingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  UnlockingMondrelState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::UnlockingMondrel, std::move(backState)) {
+  }
 
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 
  private:
   bool started_ = false;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newUnlockingMondrelState(MondrelPopupFlowType flowType,
-                                                            MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

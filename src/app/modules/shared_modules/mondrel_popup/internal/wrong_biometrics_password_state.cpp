@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/wrong_biometrics_password_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,31 +8,23 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-WrongBiometricsPasswordState::WrongBiometricsPasswordState(MondrelPopupFlowType flowType,
-                                                           MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::WrongBiometricsPassword, std::move(backState)) {}
-
-MondrelPopupStatePtr newWrongBiometricsPasswordState(MondrelPopupFlowType flowType,
-                                                     MondrelPopupStatePtr backState) {
-  return std::make_shared<WrongBiometricsPasswordState>(flowType, std::move(backState));
-}
-
-void WrongBiometricsPasswordState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  endFlow(controller, false);
-}
-
-void WrongBiometricsPasswordState::executePrePrimaryStateCommand(
-    MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  clearFlag(controller, Flag::PasswordRejected);
-  success = controller.verifyPassword(controller.getPassword());
-  if (success) {
-    controller.tryToStoreDataToKeychain(controller.getPassword());
-    endFlow(controller, true);
-    return;
-  }
-  setFlag(controller, Flag::PasswordRejected);
+MondrelPopupState::ActionRows WrongBiometricsPasswordState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
+       {.action = A::PrePrimary,
+        .flows = {F::Authentication},
+        .run = [](State& state, C& controller) {
+          auto& self = static_cast<WrongBiometricsPasswordState&>(state);
+          clearFlag(controller, Flag::PasswordRejected);
+          self.success = controller.verifyPassword(controller.getPassword());
+          if (self.success) {
+            controller.tryToStoreDataToKeychain(controller.getPassword());
+            endFlow(controller, true);
+            return;
+          }
+          setFlag(controller, Flag::PasswordRejected);
+        }}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,15 +9,14 @@ namespace velkor::mondrel_popup {
 // The typed password was refused again.
 class WrongBiometricsPasswordState final : public MondrelPopupState {
  public:
-  WrongBiometricsPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
-
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
+  WrongBiometricsPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::WrongBiometricsPassword,
+                          std::move(backState)) {}
 
   bool success = false;
-};
 
-[[nodiscard]] MondrelPopupStatePtr newWrongBiometricsPasswordState(MondrelPopupFlowType flowType,
-                                                                   MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+};
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,16 +9,13 @@ namespace velkor::mondrel_popup {
 // The card refused the keychain's PIN and the user types it.
 class WrongKeychainPinState final : public MondrelPopupState {
  public:
-  WrongKeychainPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  WrongKeychainPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::WrongKeychainPin, std::move(backState)) {
+  }
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newWrongKeychainPinState(MondrelPopupFlowType flowType,
-                                                            MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

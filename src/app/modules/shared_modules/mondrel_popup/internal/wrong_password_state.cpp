@@ -1,8 +1,6 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/wrong_password_state.h"
 
-#include <memory>
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,40 +8,32 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-WrongPasswordState::WrongPasswordState(MondrelPopupFlowType flowType,
-                                       MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::WrongPassword, std::move(backState)) {}
-
-MondrelPopupStatePtr newWrongPasswordState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState) {
-  return std::make_shared<WrongPasswordState>(flowType, std::move(backState));
-}
-
-MondrelPopupStatePtr WrongPasswordState::getNextPrimaryState(MondrelPopupController& controller) {
-  (void)controller;
-  if (flowType() != F::Authentication || success) return nullptr;
-  return self();
-}
-
-void WrongPasswordState::executeCancelCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  endFlow(controller, false);
-}
-
-void WrongPasswordState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  clearFlag(controller, Flag::PasswordRejected);
-  success = controller.verifyPassword(controller.getPassword());
-  if (success) {
-    endFlow(controller, true);
-    return;
-  }
-  setFlag(controller, Flag::PasswordRejected);
-}
-
-void WrongPasswordState::executePreSecondaryStateCommand(MondrelPopupController& controller) {
-  if (flowType() != F::Authentication) return;
-  controller.tryToObtainDataFromKeychain();
+MondrelPopupState::ActionRows WrongPasswordState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {// Asks again, the rejection shown.
+       {.action = A::Primary,
+        .flows = {F::Authentication},
+        .when = [](const State& state,
+                   C&) { return !static_cast<const WrongPasswordState&>(state).success; },
+        .to = [](State& state, C&) { return state.shared_from_this(); }},
+       {.action = A::Cancel, .flows = {F::Authentication}, .run = endCancelled},
+       {.action = A::PrePrimary,
+        .flows = {F::Authentication},
+        .run =
+            [](State& state, C& controller) {
+              auto& self = static_cast<WrongPasswordState&>(state);
+              clearFlag(controller, Flag::PasswordRejected);
+              self.success = controller.verifyPassword(controller.getPassword());
+              if (self.success) {
+                endFlow(controller, true);
+                return;
+              }
+              setFlag(controller, Flag::PasswordRejected);
+            }},
+       {.action = A::PreSecondary,
+        .flows = {F::Authentication},
+        .run = call<&C::tryToObtainDataFromKeychain>}});
+  return kRows;
 }
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,17 +9,13 @@ namespace velkor::mondrel_popup {
 // The password was refused; it may be typed again.
 class WrongPasswordState final : public MondrelPopupState {
  public:
-  WrongPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
-
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
+  WrongPasswordState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::WrongPassword, std::move(backState)) {}
 
   bool success = false;
-};
 
-[[nodiscard]] MondrelPopupStatePtr newWrongPasswordState(MondrelPopupFlowType flowType,
-                                                         MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+};
 
 }  // namespace velkor::mondrel_popup

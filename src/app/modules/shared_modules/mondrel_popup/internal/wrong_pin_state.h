@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,17 +9,12 @@ namespace velkor::mondrel_popup {
 // The card refused the PIN; it may be typed again.
 class WrongPinState final : public MondrelPopupState {
  public:
-  WrongPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  WrongPinState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::WrongPin, std::move(backState)) {}
 
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePreSecondaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newWrongPinState(MondrelPopupFlowType flowType,
-                                                    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -9,16 +9,12 @@ namespace velkor::mondrel_popup {
 // The card refused the PUK; it is typed again.
 class WrongPukState final : public MondrelPopupState {
  public:
-  WrongPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
+  WrongPukState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::WrongPuk, std::move(backState)) {}
 
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
-
-[[nodiscard]] MondrelPopupStatePtr newWrongPukState(MondrelPopupFlowType flowType,
-                                                    MondrelPopupStatePtr backState);
 
 }  // namespace velkor::mondrel_popup

@@ -1,8 +1,9 @@
 #include "app/modules/shared_modules/mondrel_popup/internal/wrong_seed_phrase_state.h"
 
-#include <memory>
-#include <utility>
+#include <array>
+#include <string>
 
+#include "app/modules/shared_modules/mondrel_popup/internal/card_rows.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/seed_phrase_checks.h"
 #include "app/modules/shared_modules/mondrel_popup/internal/state_helpers.h"
 
@@ -10,16 +11,77 @@ namespace velkor::mondrel_popup {
 
 using namespace state_helpers;  // NOLINT(google-build-using-namespace)
 
-WrongSeedPhraseState::WrongSeedPhraseState(MondrelPopupFlowType flowType,
-                                           MondrelPopupStatePtr backState)
-    : MondrelPopupState(flowType, T::WrongSeedPhrase, std::move(backState)) {}
-
-MondrelPopupStatePtr newWrongSeedPhraseState(MondrelPopupFlowType flowType,
-                                             MondrelPopupStatePtr backState) {
-  return std::make_shared<WrongSeedPhraseState>(flowType, std::move(backState));
+MondrelPopupState::ActionRows WrongSeedPhraseState::actionRows() const {
+  static constexpr auto kRows = [] {
+    using Self = WrongSeedPhraseState;
+    constexpr auto verified = [](const State& state, C&) {
+      return static_cast<const Self&>(state).verifiedSeedPhrase;
+    };
+    constexpr auto alreadyKnown = [](const State& state, C&) {
+      const auto& self = static_cast<const Self&>(state);
+      return self.keyPairAlreadyMigrated || self.keyPairAlreadyAdded;
+    };
+    constexpr auto again = [](State& state, C&) { return state.shared_from_this(); };
+    return std::to_array<ActionRow>({
+        {.action = A::PrePrimary,
+         .run = [](State& state,
+                   C& controller) { static_cast<Self&>(state).checkSeedPhrase(controller); }},
+        {.action = A::Primary,
+         .flows = {F::SetupNewMondrel, F::CreateCopyOfAMondrel},
+         .when = verified},
+        {.action = A::Primary,
+         .flows = {F::SetupNewMondrel, F::CreateCopyOfAMondrel},
+         .run = raise<Flag::SeedPhraseRejected>,
+         .to = again},
+        {.action = A::Primary, .flows = {F::UnlockMondrel}, .when = verified, .next = T::CreatePin},
+        {.action = A::Primary, .flows = {F::UnlockMondrel}, .to = again},
+        {.action = A::Primary,
+         .flows = {F::SetupNewMondrelOldSeedPhrase},
+         .when = [](const State& state,
+                    C&) { return !static_cast<const Self&>(state).verifiedSeedPhrase; },
+         .to = again},
+        {.action = A::Primary,
+         .flows = {F::SetupNewMondrelOldSeedPhrase},
+         .when = alreadyKnown,
+         .next = T::SeedPhraseAlreadyInUse,
+         .back = here},
+        {.action = A::Cancel,
+         .flows = {F::SetupNewMondrel, F::UnlockMondrel, F::CreateCopyOfAMondrel,
+                   F::SetupNewMondrelOldSeedPhrase},
+         .run = endCancelled},
+    });
+  }();
+  return kRows;
 }
 
-void WrongSeedPhraseState::executePrePrimaryStateCommand(MondrelPopupController& controller) {
+MondrelPopupState::CardRows WrongSeedPhraseState::cardRows() const {
+  static constexpr auto kRows = join(
+      kPresence, std::to_array<CardRow>({
+                     {.flows = {F::SetupNewMondrel},
+                      .response = rt::kFlowResult,
+                      .when = carriesKeyUid,
+                      .run = [](const Event&, State&,
+                                C& controller) { clearFlag(controller, Flag::SeedPhraseRejected); },
+                      .next = T::MigratingKeyPair},
+                     {.flows = {F::CreateCopyOfAMondrel},
+                      .response = rt::kFlowResult,
+                      .when = carriesKeyUid,
+                      .run =
+                          [](const Event& event, State& state, C& controller) {
+                            keepDestinationCard(event, state, controller);
+                            clearFlag(controller, Flag::SeedPhraseRejected);
+                          },
+                      .next = T::CopyingMondrel},
+                     // A corrected phrase went onto the card from this step.
+                     {.flows = {F::SetupNewMondrelOldSeedPhrase},
+                      .response = rt::kEnterNewPin,
+                      .error = rc::kRequireInit,
+                      .next = T::CreatePin},
+                 }));
+  return kRows;
+}
+
+void WrongSeedPhraseState::checkSeedPhrase(MondrelPopupController& controller) {
   const std::string phrase = controller.getSeedPhrase();
   switch (flowType()) {
     case F::SetupNewMondrel:
@@ -50,63 +112,6 @@ void WrongSeedPhraseState::executePrePrimaryStateCommand(MondrelPopupController&
     }
     default:
       return;
-  }
-}
-
-MondrelPopupStatePtr WrongSeedPhraseState::getNextPrimaryState(MondrelPopupController& controller) {
-  const F flow = flowType();
-  switch (flow) {
-    case F::SetupNewMondrel:
-    case F::CreateCopyOfAMondrel:
-      if (verifiedSeedPhrase) return nullptr;
-      setFlag(controller, Flag::SeedPhraseRejected);
-      return self();
-    case F::UnlockMondrel:
-      return verifiedSeedPhrase ? make(T::CreatePin, flow) : self();
-    case F::SetupNewMondrelOldSeedPhrase:
-      if (!verifiedSeedPhrase) return self();
-      if (keyPairAlreadyMigrated || keyPairAlreadyAdded) {
-        return make(T::SeedPhraseAlreadyInUse, flow, self());
-      }
-      return nullptr;
-    default:
-      return nullptr;
-  }
-}
-
-void WrongSeedPhraseState::executeCancelCommand(MondrelPopupController& controller) {
-  if (isOneOf(flowType(), {F::SetupNewMondrel, F::UnlockMondrel, F::CreateCopyOfAMondrel,
-                           F::SetupNewMondrelOldSeedPhrase})) {
-    endFlow(controller, false);
-  }
-}
-
-MondrelPopupStatePtr WrongSeedPhraseState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    MondrelPopupController& controller) {
-  if (auto next = ensureReaderAndCardPresence(*this, responseType, event, controller)) {
-    return next;
-  }
-  const F flow = flowType();
-  const bool loaded = is(responseType, rt::kFlowResult) && !event.keyUid.empty();
-  switch (flow) {
-    case F::SetupNewMondrel:
-      if (!loaded) return nullptr;
-      clearFlag(controller, Flag::SeedPhraseRejected);
-      return make(T::MigratingKeyPair, flow);
-    case F::CreateCopyOfAMondrel:
-      if (!loaded) return nullptr;
-      controller.setDestinationMondrelUid(event.instanceUID);
-      clearFlag(controller, Flag::SeedPhraseRejected);
-      return make(T::CopyingMondrel, flow);
-    case F::SetupNewMondrelOldSeedPhrase:
-      // A corrected phrase went onto the card from this step.
-      if (is(responseType, rt::kEnterNewPin) && event.error == rc::kRequireInit) {
-        return make(T::CreatePin, flow);
-      }
-      return nullptr;
-    default:
-      return nullptr;
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <utility>
 
 #include "app/modules/shared_modules/mondrel_popup/internal/state.h"
 
@@ -11,22 +10,21 @@ namespace velkor::mondrel_popup {
 // needed.
 class WrongSeedPhraseState final : public MondrelPopupState {
  public:
-  WrongSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState);
-
-  MondrelPopupStatePtr getNextPrimaryState(MondrelPopupController& controller) override;
-  void executeCancelCommand(MondrelPopupController& controller) override;
-  void executePrePrimaryStateCommand(MondrelPopupController& controller) override;
-  MondrelPopupStatePtr resolveMondrelNextState(const std::string& responseType,
-                                               const mondrel::MondrelEvent& event,
-                                               MondrelPopupController& controller) override;
+  WrongSeedPhraseState(MondrelPopupFlowType flowType, MondrelPopupStatePtr backState)
+      : MondrelPopupState(flowType, MondrelPopupStateType::WrongSeedPhrase, std::move(backState)) {}
 
   bool verifiedSeedPhrase = false;
   // Only for a card set up with an old phrase: where the phrase was found.
   bool keyPairAlreadyMigrated = false;
   bool keyPairAlreadyAdded = false;
-};
 
-[[nodiscard]] MondrelPopupStatePtr newWrongSeedPhraseState(MondrelPopupFlowType flowType,
-                                                           MondrelPopupStatePtr backState);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
+
+ private:
+  // Checks the phrase typed again; a matching one goes to the card.
+  void checkSeedPhrase(MondrelPopupController& controller);
+};
 
 }  // namespace velkor::mondrel_popup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,11 +12,10 @@ class MondrelCreatePinState final : public StartupFlowState {
   MondrelCreatePinState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::MondrelCreatePin, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  void executeBackCommand(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
-
   [[nodiscard]] bool pinValid() const { return pinValid_; }
+
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 
  private:
   bool pinValid_ = false;

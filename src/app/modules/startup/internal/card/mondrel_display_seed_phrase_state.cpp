@@ -1,21 +1,19 @@
 #include "app/modules/startup/internal/card/mondrel_display_seed_phrase_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr MondrelDisplaySeedPhraseState::getNextPrimaryState(StartupController&) {
-  return next(S::MondrelEnterSeedPhraseWords, *this, getBackState());
-}
-
-void MondrelDisplaySeedPhraseState::executeBackCommand(StartupController& controller) {
-  controller.setPin({});
-  controller.setPinMatch(false);
+StartupFlowState::ActionRows MondrelDisplaySeedPhraseState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary, .next = S::MondrelEnterSeedPhraseWords, .back = behind},
+       {.action = A::Back, .run = clearPinAndMatch}});
+  return kRows;
 }
 
 }  // namespace velkor::startup

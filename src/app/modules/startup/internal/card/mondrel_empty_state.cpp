@@ -1,25 +1,26 @@
 #include "app/modules/startup/internal/card/mondrel_empty_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelEmptyState::executePrimaryCommand(StartupController& controller) {
-  if (flowType() != F::FirstRunOldUserMondrelImport) return;
-  setFlowType(F::FirstRunNewUserNewMondrelKeys);
-  controller.runLoadAccountFlow();
+StartupFlowState::ActionRows MondrelEmptyState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::PrimaryCommand,
+                                 .flows = {F::FirstRunOldUserMondrelImport},
+                                 .run = [](State& state, C& controller) {
+                                   state.setFlowType(F::FirstRunNewUserNewMondrelKeys);
+                                   controller.runLoadAccountFlow();
+                                 }}});
+  return kRows;
 }
 
-StatePtr MondrelEmptyState::resolveMondrelNextState(const std::string& responseType,
-                                                    const mondrel::MondrelEvent& event,
-                                                    StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                  controller);
-}
+StartupFlowState::CardRows MondrelEmptyState::cardRows() const { return kOnboardingResolution; }
 
 }  // namespace velkor::startup

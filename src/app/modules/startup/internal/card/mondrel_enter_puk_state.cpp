@@ -1,43 +1,59 @@
 #include "app/modules/startup/internal/card/mondrel_enter_puk_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelEnterPukState::executePrimaryCommand(StartupController& controller) {
-  submitPuk(*this, controller);
+StartupFlowState::ActionRows MondrelEnterPukState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::PrimaryCommand, .flows = kRecoveryFlows, .run = submitPuk}});
+  return kRows;
 }
 
-StatePtr MondrelEnterPukState::resolveMondrelNextState(const std::string& responseType,
-                                                       const mondrel::MondrelEvent& event,
-                                                       StartupController& controller) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
-    return s;
-  if (!inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return nullptr;
-  if (responseType == rt::kEnterNewPin && event.error == err::kUnblocking) {
-    return next(S::MondrelCreatePin, *this, getBackState());
-  }
-  if (responseType == rt::kEnterPuk && event.error == err::kPuk) {
-    controller.setRemainingAttempts(event.pukRetries);
-    return next(event.pukRetries > 0 ? S::MondrelWrongPuk : S::MondrelMaxPukRetriesReached, *this,
-                getBackState());
-  }
-  if (responseType == rt::kFlowResult && event.error.empty()) {
-    controller.setMondrelEvent(event);
-    controller.setPukValid(true);
-    if (flowType() == F::AppLogin) {
-      controller.loginAccountMondrel(storeToKeychainValue(), false);
-      return nullptr;
-    }
-    return next(S::Biometrics, *this,
-                findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
-  }
-  return nullptr;
+StartupFlowState::CardRows MondrelEnterPukState::cardRows() const {
+  static constexpr auto kRows = join(
+      kOnboardingPresence, std::to_array<CardRow>({
+                               {.flows = kRecoveryFlows,
+                                .response = rt::kEnterNewPin,
+                                .error = err::kUnblocking,
+                                .next = S::MondrelCreatePin,
+                                .back = behind},
+                               {.flows = kRecoveryFlows,
+                                .response = rt::kEnterPuk,
+                                .error = err::kPuk,
+                                .when = pukAttemptsLeft,
+                                .run = keepPukAttempts,
+                                .next = S::MondrelWrongPuk,
+                                .back = behind},
+                               {.flows = kRecoveryFlows,
+                                .response = rt::kEnterPuk,
+                                .error = err::kPuk,
+                                .run = keepPukAttempts,
+                                .next = S::MondrelMaxPukRetriesReached,
+                                .back = behind},
+                               {.flows = {F::AppLogin},
+                                .response = rt::kFlowResult,
+                                .error = kNoError,
+                                .run =
+                                    [](const Event& event, State&, C& controller) {
+                                      controller.setMondrelEvent(event);
+                                      controller.setPukValid(true);
+                                      controller.loginAccountMondrel(storeToKeychainValue(), false);
+                                    }},
+                               {.flows = {F::FirstRunOldUserMondrelImport},
+                                .response = rt::kFlowResult,
+                                .error = kNoError,
+                                .run = keepCardEventWithValidPuk,
+                                .next = S::Biometrics,
+                                .back = backAt<S::RecoverOldUser>},
+                           }));
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,35 +1,38 @@
 #include "app/modules/startup/internal/card/mondrel_enter_seed_phrase_words_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelEnterSeedPhraseWordsState::executeBackCommand(StartupController& controller) {
-  controller.setPin({});
-  controller.setPinMatch(false);
+StartupFlowState::ActionRows MondrelEnterSeedPhraseWordsState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Back, .run = clearPinAndMatch},
+       {.action = A::PrimaryCommand, .run = [](State&, C& controller) {
+          controller.storeSeedPhraseToMondrel(controller.getSeedPhraseLength(),
+                                              controller.getSeedPhrase());
+        }}});
+  return kRows;
 }
 
-void MondrelEnterSeedPhraseWordsState::executePrimaryCommand(StartupController& controller) {
-  controller.storeSeedPhraseToMondrel(controller.getSeedPhraseLength(), controller.getSeedPhrase());
-}
-
-StatePtr MondrelEnterSeedPhraseWordsState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    StartupController& controller) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
-    return s;
-  if (flowType() != F::FirstRunNewUserNewMondrelKeys) return nullptr;
-  if (responseType == rt::kFlowResult && event.error.empty() && !event.keyUid.empty()) {
-    controller.setKeyUid(event.keyUid);
-    return next(S::UserProfileCreate, *this,
-                findBackStateWithTargetedStateType(self(), S::WelcomeNewVelkorUser));
-  }
-  return nullptr;
+StartupFlowState::CardRows MondrelEnterSeedPhraseWordsState::cardRows() const {
+  static constexpr auto kRows = join(
+      kOnboardingPresence, std::to_array<CardRow>({
+                               {.flows = {F::FirstRunNewUserNewMondrelKeys},
+                                .response = rt::kFlowResult,
+                                .error = kNoError,
+                                .when = carriesKeyUid,
+                                .run = [](const Event& event, State&,
+                                          C& controller) { controller.setKeyUid(event.keyUid); },
+                                .next = S::UserProfileCreate,
+                                .back = backAt<S::WelcomeNewVelkorUser>},
+                           }));
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,11 +13,9 @@ class MondrelEnterSeedPhraseWordsState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::MondrelEnterSeedPhraseWords,
                          std::move(backState)) {}
 
-  void executeBackCommand(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
 
 }  // namespace velkor::startup

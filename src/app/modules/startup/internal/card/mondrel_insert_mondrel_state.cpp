@@ -1,28 +1,29 @@
 #include "app/modules/startup/internal/card/mondrel_insert_mondrel_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
-#include "app/modules/startup/internal/predefined_mondrel_data.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelInsertMondrelState::executeBackCommand(StartupController& controller) {
-  cancelFlowInCardFlows(*this, controller);
+StartupFlowState::ActionRows MondrelInsertMondrelState::actionRows() const {
+  return kCancelCardFlow;
 }
 
-StatePtr MondrelInsertMondrelState::resolveMondrelNextState(const std::string& responseType,
-                                                            const mondrel::MondrelEvent& event,
-                                                            StartupController& controller) {
-  auto s = ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                    controller);
-  if (!s && responseType == rt::kInsertCard && event.error == err::kConnectionError) {
-    setMondrelDataFlag(controller, mondrel_data_flag::kWronglyInsertedCard, true);
-  }
-  return s;
+StartupFlowState::CardRows MondrelInsertMondrelState::cardRows() const {
+  static constexpr auto kRows =
+      join(kOnboardingResolution,
+           std::to_array<CardRow>({
+               // The card cannot be reached though it was asked for: badly inserted.
+               {.response = rt::kInsertCard,
+                .error = err::kConnectionError,
+                .run = setWronglyInsertedFlag},
+           }));
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,20 +1,23 @@
 #include "app/modules/startup/internal/card/mondrel_locked_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelLockedState::executeBackCommand(StartupController& controller) {
-  if (flowType() == F::LostMondrelReplacement) controller.cancelCurrentFlow();
-}
-
-void MondrelLockedState::executePrimaryCommand(StartupController& controller) {
-  if (flowType() == F::FirstRunNewUserNewMondrelKeys) controller.runFactoryResetPopup();
+StartupFlowState::ActionRows MondrelLockedState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Back,
+                                 .flows = {F::LostMondrelReplacement},
+                                 .run = call<&C::cancelCurrentFlow>},
+                                {.action = A::PrimaryCommand,
+                                 .flows = {F::FirstRunNewUserNewMondrelKeys},
+                                 .run = call<&C::runFactoryResetPopup>}});
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,17 +1,21 @@
 #include "app/modules/startup/internal/card/mondrel_max_pairing_slots_reached_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr MondrelMaxPairingSlotsReachedState::getNextPrimaryState(StartupController&) {
-  if (flowType() != F::FirstRunOldUserMondrelImport) return nullptr;
-  return next(S::MondrelRecover, *this, self());
+StartupFlowState::ActionRows MondrelMaxPairingSlotsReachedState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Primary,
+                                 .flows = {F::FirstRunOldUserMondrelImport},
+                                 .next = S::MondrelRecover,
+                                 .back = here}});
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,9 +12,8 @@ class MondrelNoPCSCServiceState final : public StartupFlowState {
   MondrelNoPCSCServiceState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::MondrelNoPCSCService, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  void executeBackCommand(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,45 +1,45 @@
 #include "app/modules/startup/internal/card/mondrel_not_empty_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelNotEmptyState::executeBackCommand(StartupController& controller) {
-  if (flowType() == F::LostMondrelReplacement) controller.cancelCurrentFlow();
+StartupFlowState::ActionRows MondrelNotEmptyState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Back,
+        .flows = {F::LostMondrelReplacement},
+        .run = call<&C::cancelCurrentFlow>},
+       {.action = A::PrimaryCommand,
+        .flows = {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel,
+                  F::LostMondrelReplacement},
+        .run = call<&C::runFactoryResetPopup>},
+       {.action = A::SecondaryCommand,
+        .flows = {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+        .run = [](State&, C& controller) { controller.runLoadAccountFlow(); }}});
+  return kRows;
 }
 
-void MondrelNotEmptyState::executePrimaryCommand(StartupController& controller) {
-  if (inFlow(*this, {F::FirstRunNewUserNewMondrelKeys,
-                     F::FirstRunNewUserImportSeedPhraseIntoMondrel, F::LostMondrelReplacement})) {
-    controller.runFactoryResetPopup();
-  }
-}
-
-void MondrelNotEmptyState::executeSecondaryCommand(StartupController& controller) {
-  if (inFlow(*this,
-             {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel})) {
-    controller.runLoadAccountFlow();
-  }
-}
-
-StatePtr MondrelNotEmptyState::resolveMondrelNextState(const std::string& responseType,
-                                                       const mondrel::MondrelEvent& event,
-                                                       StartupController& controller) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
-    return s;
-  if (responseType != rt::kEnterNewPin || event.error != err::kRequireInit) return nullptr;
-  if (flowType() == F::FirstRunNewUserNewMondrelKeys) {
-    return next(S::MondrelCreatePin, *this, getBackState());
-  }
-  if (flowType() == F::FirstRunNewUserImportSeedPhraseIntoMondrel) {
-    return next(S::UserProfileEnterSeedPhrase, *this, getBackState());
-  }
-  return nullptr;
+StartupFlowState::CardRows MondrelNotEmptyState::cardRows() const {
+  static constexpr auto kRows =
+      join(kOnboardingPresence, std::to_array<CardRow>({
+                                    {.flows = {F::FirstRunNewUserNewMondrelKeys},
+                                     .response = rt::kEnterNewPin,
+                                     .error = err::kRequireInit,
+                                     .next = S::MondrelCreatePin,
+                                     .back = behind},
+                                    {.flows = {F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+                                     .response = rt::kEnterNewPin,
+                                     .error = err::kRequireInit,
+                                     .next = S::UserProfileEnterSeedPhrase,
+                                     .back = behind},
+                                }));
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,60 +1,84 @@
 #include "app/modules/startup/internal/card/mondrel_pin_set_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr MondrelPinSetState::getNextPrimaryState(StartupController& controller) {
-  switch (flowType()) {
-    case F::FirstRunNewUserNewMondrelKeys:
-      return next(S::MondrelDisplaySeedPhrase, *this, getBackState());
-    case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-      return next(S::UserProfileCreate, *this, getBackState());
-    case F::FirstRunOldUserMondrelImport:
-      return next(controller.getValidPuk() ? S::Biometrics : S::MondrelWrongPuk, *this,
-                  getBackState());
-    case F::AppLogin:
-      if (controller.getRecoverUsingSeedPhraseWhileLogin() || controller.getValidPuk())
-        return nullptr;
-      return next(S::MondrelWrongPuk, *this, getBackState());
-    case F::LostMondrelReplacement:
-      return next(S::Biometrics, *this, getBackState());
-    default:
-      return nullptr;
-  }
+StartupFlowState::ActionRows MondrelPinSetState::actionRows() const {
+  static constexpr auto kRows = [] {
+    constexpr auto validPuk = [](const State&, C& controller) { return controller.getValidPuk(); };
+    constexpr auto byPhrase = [](const State&, C& controller) {
+      return controller.getRecoverUsingSeedPhraseWhileLogin();
+    };
+    return std::to_array<ActionRow>({
+        {.action = A::Primary,
+         .flows = {F::FirstRunNewUserNewMondrelKeys},
+         .next = S::MondrelDisplaySeedPhrase,
+         .back = behind},
+        {.action = A::Primary,
+         .flows = {F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+         .next = S::UserProfileCreate,
+         .back = behind},
+        {.action = A::Primary,
+         .flows = {F::FirstRunOldUserMondrelImport},
+         .when = validPuk,
+         .next = S::Biometrics,
+         .back = behind},
+        {.action = A::Primary,
+         .flows = {F::FirstRunOldUserMondrelImport},
+         .next = S::MondrelWrongPuk,
+         .back = behind},
+        // The login goes on by itself.
+        {.action = A::Primary, .flows = {F::AppLogin}, .when = byPhrase},
+        {.action = A::Primary, .flows = {F::AppLogin}, .when = validPuk},
+        {.action = A::Primary, .flows = {F::AppLogin}, .next = S::MondrelWrongPuk, .back = behind},
+        {.action = A::Primary,
+         .flows = {F::LostMondrelReplacement},
+         .next = S::Biometrics,
+         .back = behind},
+        {.action = A::Back, .run = clearPinAndMatch},
+        {.action = A::PrimaryCommand,
+         .flows = {F::AppLogin},
+         .when = byPhrase,
+         .run = [](State&,
+                   C& controller) { controller.startLoginFlowAutomatically(controller.getPin()); }},
+        {.action = A::PrimaryCommand,
+         .flows = {F::AppLogin},
+         .when = validPuk,
+         .run =
+             [](State&, C& controller) {
+               controller.loginAccountMondrel(storeToKeychainValue(), false);
+             }},
+    });
+  }();
+  return kRows;
 }
 
-void MondrelPinSetState::executeBackCommand(StartupController& controller) {
-  controller.setPin({});
-  controller.setPinMatch(false);
-}
-
-void MondrelPinSetState::executePrimaryCommand(StartupController& controller) {
-  if (flowType() != F::AppLogin) return;
-  if (controller.getRecoverUsingSeedPhraseWhileLogin()) {
-    controller.startLoginFlowAutomatically(controller.getPin());
-  } else if (controller.getValidPuk()) {
-    controller.loginAccountMondrel(storeToKeychainValue(), false);
-  }
-}
-
-StatePtr MondrelPinSetState::resolveMondrelNextState(const std::string& responseType,
-                                                     const mondrel::MondrelEvent& event,
-                                                     StartupController& controller) {
-  if (responseType != rt::kFlowResult || !event.error.empty()) return nullptr;
-  if (flowType() == F::LostMondrelReplacement) {
-    controller.setMondrelEvent(event);
-    controller.loginAccountMondrel("notNow", true);
-  } else if (flowType() == F::AppLogin) {
-    controller.setMondrelEvent(event);
-    controller.loginAccountMondrel("never", false);
-  }
-  return nullptr;
+StartupFlowState::CardRows MondrelPinSetState::cardRows() const {
+  static constexpr auto kRows = std::to_array<CardRow>({
+      {.flows = {F::LostMondrelReplacement},
+       .response = rt::kFlowResult,
+       .error = kNoError,
+       .run =
+           [](const Event& event, State&, C& controller) {
+             controller.setMondrelEvent(event);
+             controller.loginAccountMondrel("notNow", true);
+           }},
+      {.flows = {F::AppLogin},
+       .response = rt::kFlowResult,
+       .error = kNoError,
+       .run =
+           [](const Event& event, State&, C& controller) {
+             controller.setMondrelEvent(event);
+             controller.loginAccountMondrel("never", false);
+           }},
+  });
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,12 +12,9 @@ class MondrelPinSetState final : public StartupFlowState {
   MondrelPinSetState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::MondrelPinSet, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  void executeBackCommand(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,24 +1,27 @@
 #include "app/modules/startup/internal/card/mondrel_plugin_reader_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelPluginReaderState::executeBackCommand(StartupController& controller) {
-  cancelFlowInCardFlows(*this, controller);
+StartupFlowState::ActionRows MondrelPluginReaderState::actionRows() const {
+  return kCancelCardFlow;
 }
 
-StatePtr MondrelPluginReaderState::resolveMondrelNextState(const std::string& responseType,
-                                                           const mondrel::MondrelEvent& event,
-                                                           StartupController& controller) {
-  controller.setMondrelData({});
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                  controller);
+StartupFlowState::CardRows MondrelPluginReaderState::cardRows() const {
+  static constexpr auto kRows =
+      join(std::to_array<CardRow>({
+               {.run = [](const Event&, State&, C& controller) { controller.setMondrelData({}); },
+                .passOn = true},
+           }),
+           kOnboardingResolution);
+  return kRows;
 }
 
 }  // namespace velkor::startup

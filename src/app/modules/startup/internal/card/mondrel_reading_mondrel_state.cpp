@@ -1,28 +1,24 @@
 #include "app/modules/startup/internal/card/mondrel_reading_mondrel_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr MondrelReadingMondrelState::getNextPrimaryState(StartupController& controller) {
-  const auto [type, event] = controller.getLastReceivedMondrelData();
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), type, event, controller);
+StartupFlowState::ActionRows MondrelReadingMondrelState::actionRows() const {
+  static constexpr auto kRows =
+      join(std::to_array<ActionRow>({{.action = A::Primary, .to = answerLastCardResponse}}),
+           kCancelCardFlow);
+  return kRows;
 }
 
-void MondrelReadingMondrelState::executeBackCommand(StartupController& controller) {
-  cancelFlowInCardFlows(*this, controller);
-}
-
-StatePtr MondrelReadingMondrelState::resolveMondrelNextState(const std::string& responseType,
-                                                             const mondrel::MondrelEvent& event,
-                                                             StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                  controller);
+StartupFlowState::CardRows MondrelReadingMondrelState::cardRows() const {
+  return kOnboardingResolution;
 }
 
 }  // namespace velkor::startup

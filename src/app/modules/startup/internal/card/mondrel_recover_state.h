@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,8 +13,8 @@ class MondrelRecoverState final : public StartupFlowState {
   MondrelRecoverState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::MondrelRecover, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextSecondaryState(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

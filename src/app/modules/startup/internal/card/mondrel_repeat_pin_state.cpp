@@ -1,143 +1,206 @@
 #include "app/modules/startup/internal/card/mondrel_repeat_pin_state.h"
 
-#include <vector>
+#include <array>
 
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/predefined_mondrel_data.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelRepeatPinState::executeBackCommand(StartupController& controller) {
-  controller.setPin({});
-  controller.setPinMatch(false);
+namespace {
+
+using mondrel::MondrelFlowType;
+
+bool readingMetadata(const Event&, const State&, C& controller) {
+  return controller.getCurrentMondrelServiceFlow() == MondrelFlowType::GetMetadata;
 }
 
-void MondrelRepeatPinState::executePrimaryCommand(StartupController& controller) {
-  if (!controller.getPinMatch()) return;
-  switch (flowType()) {
-    case F::FirstRunNewUserNewMondrelKeys:
-    case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-      controller.storePinToMondrel(controller.getPin(), controller.generateRandomPUK());
-      break;
-    case F::FirstRunOldUserMondrelImport:
-    case F::AppLogin:
-      if (controller.getRecoverUsingSeedPhraseWhileLogin()) {
-        controller.runGetMetadataFlow(false, false, {});
-      } else {
-        controller.storePinToMondrel(controller.getPin(), {});
-      }
-      break;
-    case F::LostMondrelReplacement:
-      controller.storePinToMondrel(controller.getPin(), {});
-      break;
-    default:
-      break;
-  }
+// The card is loaded again: by the recovery (onboarding) or the login.
+bool loading(const Event&, const State& state, C& controller) {
+  const auto flow = controller.getCurrentMondrelServiceFlow();
+  return flow == MondrelFlowType::LoadAccount ||
+         flow == (state.flowType() == F::FirstRunOldUserMondrelImport
+                      ? MondrelFlowType::RecoverAccount
+                      : MondrelFlowType::Login);
 }
 
-StatePtr MondrelRepeatPinState::resolveMondrelNextState(const std::string& responseType,
-                                                        const mondrel::MondrelEvent& event,
-                                                        StartupController& controller) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
-    return s;
-  switch (flowType()) {
-    case F::FirstRunNewUserNewMondrelKeys:
-      if (responseType == rt::kEnterMnemonic && event.error == err::kLoadingKeys) {
-        controller.buildSeedPhrasesFromIndexes(event.seedPhraseIndexes);
-        return next(S::MondrelPinSet, *this, getBackState());
-      }
-      return nullptr;
-    case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-      if (responseType == rt::kFlowResult && event.error.empty() && !event.keyUid.empty()) {
-        controller.setKeyUid(event.keyUid);
-        return next(S::MondrelPinSet, *this,
-                    findBackStateWithTargetedStateType(self(), S::UserProfileImportSeedPhrase));
-      }
-      return nullptr;
-    case F::FirstRunOldUserMondrelImport:
-    case F::AppLogin:
-      return resolveRecovery(responseType, event, controller);
-    case F::LostMondrelReplacement:
-      if (responseType == rt::kFlowResult && event.error.empty()) {
-        controller.setMondrelEvent(event);
-        controller.setPukValid(true);
-        return next(S::MondrelPinSet, *this,
-                    findBackStateWithTargetedStateType(self(), S::LostMondrelOptions));
-      }
-      return nullptr;
-    default:
-      return nullptr;
-  }
+bool loadingAndPukLeft(const Event& event, const State& state, C& controller) {
+  return loading(event, state, controller) && event.pukRetries > 0;
 }
 
-// The card profile is restored (by seed phrase or PUK) during onboarding or
-// login: read the metadata, reload the card, write the metadata back.
-StatePtr MondrelRepeatPinState::resolveRecovery(const std::string& responseType,
-                                                const mondrel::MondrelEvent& event,
-                                                StartupController& controller) {
-  using mondrel::MondrelFlowType;
-  const bool onboarding = flowType() == F::FirstRunOldUserMondrelImport;
-  const auto recoverBack = [&]() -> StatePtr {
-    return onboarding ? findBackStateWithTargetedStateType(self(), S::RecoverOldUser) : nullptr;
-  };
-  const auto serviceFlow = controller.getCurrentMondrelServiceFlow();
-  if (serviceFlow == MondrelFlowType::GetMetadata) {
-    controller.setMetadataFromMondrel(event.cardMetadata);
-    if (responseType == rt::kFlowResult && event.error.empty()) {
-      oldMondrelUid_ = event.instanceUID;
-      controller.runLoadAccountFlow(controller.getSeedPhraseLength(), controller.getSeedPhrase(),
-                                    controller.getPin(), {}, true);
-      return nullptr;
-    }
-  }
-  const bool loading = onboarding ? (serviceFlow == MondrelFlowType::RecoverAccount ||
-                                     serviceFlow == MondrelFlowType::LoadAccount)
-                                  : (serviceFlow == MondrelFlowType::Login ||
-                                     serviceFlow == MondrelFlowType::LoadAccount);
-  if (loading) {
-    if (responseType == rt::kEnterPuk) {
-      if (event.error == err::kPuk) {
-        controller.setRemainingAttempts(event.pukRetries);
-        controller.setPukValid(false);
-      }
-      return next(event.pukRetries > 0 ? S::MondrelPinSet : S::MondrelMaxPukRetriesReached, *this,
-                  getBackState());
-    }
-    if (responseType == rt::kSwapCard && event.error == err::kPukRetries) {
-      setMondrelDataFlag(controller, mondrel_data_flag::kMaxPukReached, true);
-      return next(S::MondrelMaxPukRetriesReached, *this, getBackState());
-    }
-    if (responseType == rt::kSwapCard && event.error == err::kFreePairingSlots) {
-      return next(S::MondrelMaxPairingSlotsReached, *this, getBackState());
-    }
-    if (responseType == rt::kFlowResult) {
+bool loadingByPhrase(const Event& event, const State& state, C& controller) {
+  return loading(event, state, controller) && controller.getRecoverUsingSeedPhraseWhileLogin();
+}
+
+bool storedMetadata(const Event& event, const State&, C& controller) {
+  return controller.getCurrentMondrelServiceFlow() == MondrelFlowType::StoreMetadata &&
+         !event.instanceUID.empty();
+}
+
+void refusedPuk(const Event& event, State&, C& controller) {
+  controller.setRemainingAttempts(event.pukRetries);
+  controller.setPukValid(false);
+}
+
+}  // namespace
+
+constexpr std::array<StartupFlowState::CardRow, 14> MondrelRepeatPinState::recoveryRows() {
+  constexpr Flows onboarding{F::FirstRunOldUserMondrelImport};
+  constexpr Flows login{F::AppLogin};
+  return {{
+      {.flows = kRecoveryFlows,
+       .when = readingMetadata,
+       .run = [](const Event& event, State&,
+                 C& controller) { controller.setMetadataFromMondrel(event.cardMetadata); },
+       .passOn = true},
+      {.flows = kRecoveryFlows,
+       .response = rt::kFlowResult,
+       .error = kNoError,
+       .when = readingMetadata,
+       .run =
+           [](const Event& event, State& state, C& controller) {
+             static_cast<MondrelRepeatPinState&>(state).oldMondrelUid_ = event.instanceUID;
+             controller.runLoadAccountFlow(controller.getSeedPhraseLength(),
+                                           controller.getSeedPhrase(), controller.getPin(), {},
+                                           true);
+           }},
+      {.flows = kRecoveryFlows,
+       .response = rt::kEnterPuk,
+       .error = err::kPuk,
+       .when = loadingAndPukLeft,
+       .run = refusedPuk,
+       .next = S::MondrelPinSet,
+       .back = behind},
+      {.flows = kRecoveryFlows,
+       .response = rt::kEnterPuk,
+       .error = err::kPuk,
+       .when = loading,
+       .run = refusedPuk,
+       .next = S::MondrelMaxPukRetriesReached,
+       .back = behind},
+      {.flows = kRecoveryFlows,
+       .response = rt::kEnterPuk,
+       .when = loadingAndPukLeft,
+       .next = S::MondrelPinSet,
+       .back = behind},
+      {.flows = kRecoveryFlows,
+       .response = rt::kEnterPuk,
+       .when = loading,
+       .next = S::MondrelMaxPukRetriesReached,
+       .back = behind},
+      {.flows = kRecoveryFlows,
+       .response = rt::kSwapCard,
+       .error = err::kPukRetries,
+       .when = loading,
+       .run = setMaxPukFlag,
+       .next = S::MondrelMaxPukRetriesReached,
+       .back = behind},
+      {.flows = kRecoveryFlows,
+       .response = rt::kSwapCard,
+       .error = err::kFreePairingSlots,
+       .when = loading,
+       .next = S::MondrelMaxPairingSlotsReached,
+       .back = behind},
       // A result that carries an error is no success.
-      if (!event.error.empty()) return nullptr;
-      controller.setMondrelEvent(event);
-      controller.setPukValid(true);
-      if (controller.getRecoverUsingSeedPhraseWhileLogin()) {
-        controller.addToMondrelUidPairsToCheckForAChangeAfterLogin(oldMondrelUid_,
-                                                                   event.instanceUID);
-        const auto metadata = controller.getMetadataFromMondrel();
-        std::vector<std::string> paths;
-        paths.reserve(metadata.walletAccounts.size());
-        for (const auto& account : metadata.walletAccounts) paths.push_back(account.path);
-        controller.runStoreMetadataFlow(metadata.name, controller.getPin(), paths);
-        return nullptr;
-      }
-      return next(S::MondrelPinSet, *this, recoverBack());
-    }
-  }
-  if (serviceFlow == MondrelFlowType::StoreMetadata && responseType == rt::kFlowResult &&
-      event.error.empty() && !event.instanceUID.empty()) {
-    return next(S::MondrelPinSet, *this, recoverBack());
-  }
-  return nullptr;
+      {.flows = kRecoveryFlows, .response = rt::kFlowResult, .error = kSomeError, .when = loading},
+      {.flows = kRecoveryFlows,
+       .response = rt::kFlowResult,
+       .when = loadingByPhrase,
+       .run =
+           [](const Event& event, State& state, C& controller) {
+             keepCardEventWithValidPuk(event, state, controller);
+             controller.addToMondrelUidPairsToCheckForAChangeAfterLogin(
+                 static_cast<MondrelRepeatPinState&>(state).oldMondrelUid_, event.instanceUID);
+             const auto metadata = controller.getMetadataFromMondrel();
+             std::vector<std::string> paths;
+             paths.reserve(metadata.walletAccounts.size());
+             for (const auto& account : metadata.walletAccounts) paths.push_back(account.path);
+             controller.runStoreMetadataFlow(metadata.name, controller.getPin(), paths);
+           }},
+      {.flows = onboarding,
+       .response = rt::kFlowResult,
+       .when = loading,
+       .run = keepCardEventWithValidPuk,
+       .next = S::MondrelPinSet,
+       .back = backAt<S::RecoverOldUser>},
+      {.flows = login,
+       .response = rt::kFlowResult,
+       .when = loading,
+       .run = keepCardEventWithValidPuk,
+       .next = S::MondrelPinSet},
+      {.flows = onboarding,
+       .response = rt::kFlowResult,
+       .error = kNoError,
+       .when = storedMetadata,
+       .next = S::MondrelPinSet,
+       .back = backAt<S::RecoverOldUser>},
+      {.flows = login,
+       .response = rt::kFlowResult,
+       .error = kNoError,
+       .when = storedMetadata,
+       .next = S::MondrelPinSet},
+  }};
+}
+
+StartupFlowState::ActionRows MondrelRepeatPinState::actionRows() const {
+  static constexpr auto kRows = [] {
+    constexpr auto byPhrase = [](const State&, C& controller) {
+      return controller.getRecoverUsingSeedPhraseWhileLogin();
+    };
+    return std::to_array<ActionRow>({
+        {.action = A::Back, .run = clearPinAndMatch},
+        {.action = A::PrimaryCommand,
+         .when = [](const State&, C& controller) { return !controller.getPinMatch(); }},
+        {.action = A::PrimaryCommand,
+         .flows = {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+         .run =
+             [](State&, C& controller) {
+               controller.storePinToMondrel(controller.getPin(), controller.generateRandomPUK());
+             }},
+        {.action = A::PrimaryCommand,
+         .flows = kRecoveryFlows,
+         .when = byPhrase,
+         .run = [](State&, C& controller) { controller.runGetMetadataFlow(false, false, {}); }},
+        {.action = A::PrimaryCommand,
+         .flows = kRecoveryFlows | Flows{F::LostMondrelReplacement},
+         .run = [](State&,
+                   C& controller) { controller.storePinToMondrel(controller.getPin(), {}); }},
+    });
+  }();
+  return kRows;
+}
+
+StartupFlowState::CardRows MondrelRepeatPinState::cardRows() const {
+  static constexpr auto kRows =
+      join(kOnboardingPresence,
+           std::to_array<CardRow>({
+               {.flows = {F::FirstRunNewUserNewMondrelKeys},
+                .response = rt::kEnterMnemonic,
+                .error = err::kLoadingKeys,
+                .run = buildSeedPhrase,
+                .next = S::MondrelPinSet,
+                .back = behind},
+               {.flows = {F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+                .response = rt::kFlowResult,
+                .error = kNoError,
+                .when = carriesKeyUid,
+                .run = [](const Event& event, State&,
+                          C& controller) { controller.setKeyUid(event.keyUid); },
+                .next = S::MondrelPinSet,
+                .back = backAt<S::UserProfileImportSeedPhrase>},
+               {.flows = {F::LostMondrelReplacement},
+                .response = rt::kFlowResult,
+                .error = kNoError,
+                .run = keepCardEventWithValidPuk,
+                .next = S::MondrelPinSet,
+                .back = backAt<S::LostMondrelOptions>},
+           }),
+           recoveryRows());
+  return kRows;
 }
 
 }  // namespace velkor::startup

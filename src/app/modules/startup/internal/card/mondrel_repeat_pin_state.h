@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -14,19 +15,17 @@ class MondrelRepeatPinState final : public StartupFlowState {
   MondrelRepeatPinState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::MondrelRepeatPin, std::move(backState)) {}
 
-  void executeBackCommand(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
-
   [[nodiscard]] std::string oldMondrelUid() const { return oldMondrelUid_; }
 
- private:
-  StatePtr resolveRecovery(const std::string& responseType, const mondrel::MondrelEvent& event,
-                           StartupController& controller);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 
  private:
+  // The card profile is restored (by seed phrase or PUK) during onboarding
+  // or login: read the metadata, reload the card, write the metadata back.
+  static constexpr std::array<CardRow, 14> recoveryRows();
+
   std::string oldMondrelUid_ = {};
 };
 

@@ -1,19 +1,18 @@
 #include "app/modules/startup/internal/card/mondrel_wrong_mondrel_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
-#include "app/modules/startup/internal/predefined_mondrel_data.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelWrongMondrelState::executeBackCommand(StartupController& controller) {
-  if (inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) {
-    setMondrelDataFlag(controller, mondrel_data_flag::kSeedPhraseMismatch, false);
-  }
+StartupFlowState::ActionRows MondrelWrongMondrelState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Back, .flows = kRecoveryFlows, .run = clearSeedPhraseMismatch}});
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,13 +12,11 @@ class MondrelWrongPinState final : public StartupFlowState {
   MondrelWrongPinState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::MondrelWrongPin, std::move(backState)) {}
 
-  void executeBackCommand(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
-
   [[nodiscard]] bool pinValid() const { return pinValid_; }
+
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 
  private:
   bool pinValid_ = false;

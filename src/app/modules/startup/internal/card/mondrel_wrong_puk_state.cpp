@@ -1,50 +1,75 @@
 #include "app/modules/startup/internal/card/mondrel_wrong_puk_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
-#include "app/modules/startup/internal/predefined_mondrel_data.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void MondrelWrongPukState::executePrimaryCommand(StartupController& controller) {
-  submitPuk(*this, controller);
+StartupFlowState::ActionRows MondrelWrongPukState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::PrimaryCommand, .flows = kRecoveryFlows, .run = submitPuk}});
+  return kRows;
 }
 
-StatePtr MondrelWrongPukState::resolveMondrelNextState(const std::string& responseType,
-                                                       const mondrel::MondrelEvent& event,
-                                                       StartupController& controller) {
-  if (auto s = ensureReaderAndCardPresenceOnboarding(self(), responseType, event, controller))
-    return s;
-  if (!inFlow(*this, {F::FirstRunOldUserMondrelImport, F::AppLogin})) return nullptr;
-  const bool login = flowType() == F::AppLogin;
-  const auto maxPuk = [&] {
-    return login ? next(S::LoginMondrelMaxPukRetriesReached, *this, getBackState())
-                 : next(S::MondrelMaxPukRetriesReached, *this, getBackState());
-  };
-  if (responseType == rt::kEnterPuk && event.error == err::kPuk) {
-    controller.setRemainingAttempts(event.pukRetries);
-    controller.setPukValid(false);
-    return event.pukRetries > 0 ? nullptr : maxPuk();
-  }
-  if (responseType == rt::kSwapCard && event.error == err::kPukRetries) {
-    if (!login) setMondrelDataFlag(controller, mondrel_data_flag::kMaxPukReached, true);
-    return maxPuk();
-  }
-  if (responseType == rt::kFlowResult && event.error.empty()) {
-    controller.setMondrelEvent(event);
-    controller.setPukValid(true);
-    if (login) {
-      controller.loginAccountMondrel(storeToKeychainValue(), false);
-      return nullptr;
-    }
-    return next(S::Biometrics, *this,
-                findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
-  }
-  return nullptr;
+StartupFlowState::CardRows MondrelWrongPukState::cardRows() const {
+  static constexpr auto kRows = join(kOnboardingPresence, [] {
+    constexpr auto refused = [](const Event& event, State&, C& controller) {
+      controller.setRemainingAttempts(event.pukRetries);
+      controller.setPukValid(false);
+    };
+    constexpr Flows onboarding{F::FirstRunOldUserMondrelImport};
+    constexpr Flows login{F::AppLogin};
+    return std::to_array<CardRow>({
+        {.flows = kRecoveryFlows,
+         .response = rt::kEnterPuk,
+         .error = err::kPuk,
+         .when = pukAttemptsLeft,
+         .run = refused},
+        {.flows = login,
+         .response = rt::kEnterPuk,
+         .error = err::kPuk,
+         .run = refused,
+         .next = S::LoginMondrelMaxPukRetriesReached,
+         .back = behind},
+        {.flows = onboarding,
+         .response = rt::kEnterPuk,
+         .error = err::kPuk,
+         .run = refused,
+         .next = S::MondrelMaxPukRetriesReached,
+         .back = behind},
+        {.flows = login,
+         .response = rt::kSwapCard,
+         .error = err::kPukRetries,
+         .next = S::LoginMondrelMaxPukRetriesReached,
+         .back = behind},
+        {.flows = onboarding,
+         .response = rt::kSwapCard,
+         .error = err::kPukRetries,
+         .run = setMaxPukFlag,
+         .next = S::MondrelMaxPukRetriesReached,
+         .back = behind},
+        {.flows = login,
+         .response = rt::kFlowResult,
+         .error = kNoError,
+         .run =
+             [](const Event& event, State& state, C& controller) {
+               keepCardEventWithValidPuk(event, state, controller);
+               controller.loginAccountMondrel(storeToKeychainValue(), false);
+             }},
+        {.flows = onboarding,
+         .response = rt::kFlowResult,
+         .error = kNoError,
+         .run = keepCardEventWithValidPuk,
+         .next = S::Biometrics,
+         .back = backAt<S::RecoverOldUser>},
+    });
+  }());
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,29 +1,20 @@
 #include "app/modules/startup/internal/fetching/profile_fetching_announcement_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr ProfileFetchingAnnouncementState::getNextPrimaryState(StartupController&) {
-  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
-    return nullptr;
-  return next(S::ProfileFetching, *this, nullptr);
-}
-
-StatePtr ProfileFetchingAnnouncementState::getNextSecondaryState(StartupController&) {
-  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
-    return nullptr;
-  return next(S::UserProfileCreate, *this, self());
-}
-
-void ProfileFetchingAnnouncementState::executePrimaryCommand(StartupController& controller) {
-  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport})) return;
-  controller.fetchZuvoMessages();
+StartupFlowState::ActionRows ProfileFetchingAnnouncementState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary, .flows = kOldUserFlows, .next = S::ProfileFetching},
+       {.action = A::Secondary, .flows = kOldUserFlows, .next = S::UserProfileCreate, .back = here},
+       {.action = A::PrimaryCommand, .flows = kOldUserFlows, .run = call<&C::fetchZuvoMessages>}});
+  return kRows;
 }
 
 }  // namespace velkor::startup

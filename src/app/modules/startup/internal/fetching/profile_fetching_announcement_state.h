@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -15,9 +14,8 @@ class ProfileFetchingAnnouncementState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::ProfileFetchingAnnouncement,
                          std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextSecondaryState(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,18 +1,18 @@
 #include "app/modules/startup/internal/fetching/profile_fetching_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr ProfileFetchingState::getNextPrimaryState(StartupController&) {
-  if (!inFlow(*this, {F::FirstRunOldUserImportSeedPhrase, F::FirstRunOldUserMondrelImport}))
-    return nullptr;
-  return next(S::ProfileFetchingTimeout, *this, nullptr);
+StartupFlowState::ActionRows ProfileFetchingState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary, .flows = kOldUserFlows, .next = S::ProfileFetchingTimeout}});
+  return kRows;
 }
 
 }  // namespace velkor::startup

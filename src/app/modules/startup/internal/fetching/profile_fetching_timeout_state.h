@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,7 +12,8 @@ class ProfileFetchingTimeoutState final : public StartupFlowState {
   ProfileFetchingTimeoutState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::ProfileFetchingTimeout, std::move(backState)) {}
 
-  void executePrimaryCommand(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,6 +1,6 @@
 #include "app/modules/startup/internal/login/login_mondrel_converted_to_regular_account_state.h"
 
-#include <cstdlib>
+#include <array>
 
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
@@ -9,14 +9,18 @@
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void LoginMondrelConvertedToRegularAccountState::executePrimaryCommand(StartupController&) {
-  if (flowType() != F::LostMondrelConvertToRegularAccount) return;
-  logging::Logger{"startup-module-state-factory"}.info(
-      "restart the app because of successfully converted mondrel account to regular account");
-  processExit()(0);
+StartupFlowState::ActionRows LoginMondrelConvertedToRegularAccountState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::PrimaryCommand,
+                                 .flows = {F::LostMondrelConvertToRegularAccount},
+                                 .run = [](State&, C&) {
+                                   logging::Logger{"startup-module-state-factory"}.info(
+                                       "restart the app because of successfully converted mondrel "
+                                       "account to regular account");
+                                   LoginMondrelConvertedToRegularAccountState::processExit()(0);
+                                 }}});
+  return kRows;
 }
 
 LoginMondrelConvertedToRegularAccountState::ExitFunction&

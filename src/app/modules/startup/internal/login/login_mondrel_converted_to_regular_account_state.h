@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,11 +13,12 @@ class LoginMondrelConvertedToRegularAccountState final : public StartupFlowState
       : StartupFlowState(flow, StartupStateType::LoginMondrelConvertedToRegularAccount,
                          std::move(backState)) {}
 
-  void executePrimaryCommand(StartupController& controller) override;
-
   using ExitFunction = void (*)(int);
   // How the process ends (tests replace it); std::exit by default.
   static ExitFunction& processExit();
+
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

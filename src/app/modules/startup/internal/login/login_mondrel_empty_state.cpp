@@ -1,39 +1,34 @@
 #include "app/modules/startup/internal/login/login_mondrel_empty_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LoginMondrelEmptyState::getNextSecondaryState(StartupController& controller) {
-  if (flowType() != F::AppLogin) return nullptr;
-  controller.cancelCurrentFlow();
-  auto welcome = next(S::WelcomeNewVelkorUser, *this, self());
-  welcome->executeSecondaryCommand(controller);
-  return welcome;
+StartupFlowState::ActionRows LoginMondrelEmptyState::actionRows() const {
+  static constexpr auto kRows =
+      join(std::to_array<ActionRow>({
+               // A new profile on this empty card: the new-user screen, its card flow started.
+               {.action = A::Secondary,
+                .flows = {F::AppLogin},
+                .run = call<&C::cancelCurrentFlow>,
+                .to =
+                    [](State& state, C& controller) {
+                      auto welcome = createState(S::WelcomeNewVelkorUser, state.flowType(),
+                                                 state.shared_from_this());
+                      welcome->executeSecondaryCommand(controller);
+                      return welcome;
+                    }},
+           }),
+           kLoginChoices);
+  return kRows;
 }
 
-StatePtr LoginMondrelEmptyState::getNextTertiaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
-}
-
-StatePtr LoginMondrelEmptyState::getNextQuaternaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
-}
-
-StatePtr LoginMondrelEmptyState::getNextQuinaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::LostMondrelOptions);
-}
-
-StatePtr LoginMondrelEmptyState::resolveMondrelNextState(const std::string& responseType,
-                                                         const mondrel::MondrelEvent& event,
-                                                         StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
-                                                             controller);
-}
+StartupFlowState::CardRows LoginMondrelEmptyState::cardRows() const { return kLoginResolution; }
 
 }  // namespace velkor::startup

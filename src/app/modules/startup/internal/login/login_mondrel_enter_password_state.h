@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,10 +12,8 @@ class LoginMondrelEnterPasswordState final : public StartupFlowState {
   LoginMondrelEnterPasswordState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::LoginMondrelEnterPassword, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextTertiaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuaternaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuinaryState(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

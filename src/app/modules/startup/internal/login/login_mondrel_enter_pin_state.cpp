@@ -1,48 +1,47 @@
 #include "app/modules/startup/internal/login/login_mondrel_enter_pin_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LoginMondrelEnterPinState::getNextTertiaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
+StartupFlowState::ActionRows LoginMondrelEnterPinState::actionRows() const {
+  static constexpr auto kRows =
+      join(std::to_array<ActionRow>(
+               {{.action = A::PrimaryCommand, .flows = {F::AppLogin}, .run = submitLoginPin}}),
+           kLoginChoices);
+  return kRows;
 }
 
-StatePtr LoginMondrelEnterPinState::getNextQuaternaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
-}
-
-StatePtr LoginMondrelEnterPinState::getNextQuinaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::LostMondrelOptions);
-}
-
-void LoginMondrelEnterPinState::executePrimaryCommand(StartupController& controller) {
-  if (flowType() != F::AppLogin) return;
-  submitLoginPin(controller);
-}
-
-StatePtr LoginMondrelEnterPinState::resolveMondrelNextState(const std::string& responseType,
-                                                            const mondrel::MondrelEvent& event,
-                                                            StartupController& controller) {
-  if (auto s = ensureReaderAndCardPresenceLogin(self(), responseType, event, controller)) return s;
-  if (flowType() != F::AppLogin) return nullptr;
-  if (responseType == rt::kFlowResult && event.error.empty())
-    return acceptLoginResult(*this, event, controller);
-  if (responseType == rt::kEnterPin && event.error == err::kPin) {
-    controller.setRemainingAttempts(event.pinRetries);
-    return next(
-        event.pinRetries > 0 ? S::LoginMondrelWrongPin : S::LoginMondrelMaxPinRetriesReached, *this,
-        nullptr);
-  }
-  if (responseType == rt::kEnterPuk && pinBlocked(event)) {
-    return next(S::LoginMondrelMaxPinRetriesReached, *this, nullptr);
-  }
-  return nullptr;
+StartupFlowState::CardRows LoginMondrelEnterPinState::cardRows() const {
+  static constexpr auto kRows =
+      join(kLoginPresence, std::to_array<CardRow>({
+                               {.flows = {F::AppLogin},
+                                .response = rt::kFlowResult,
+                                .error = kNoError,
+                                .to = acceptLoginResult},
+                               {.flows = {F::AppLogin},
+                                .response = rt::kEnterPin,
+                                .error = err::kPin,
+                                .when = pinAttemptsLeft,
+                                .run = keepPinAttempts,
+                                .next = S::LoginMondrelWrongPin},
+                               {.flows = {F::AppLogin},
+                                .response = rt::kEnterPin,
+                                .error = err::kPin,
+                                .run = keepPinAttempts,
+                                .next = S::LoginMondrelMaxPinRetriesReached},
+                               {.flows = {F::AppLogin},
+                                .response = rt::kEnterPuk,
+                                .when = pinBlocked,
+                                .next = S::LoginMondrelMaxPinRetriesReached},
+                           }));
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,31 +1,21 @@
 #include "app/modules/startup/internal/login/login_mondrel_insert_mondrel_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LoginMondrelInsertMondrelState::getNextTertiaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
+StartupFlowState::ActionRows LoginMondrelInsertMondrelState::actionRows() const {
+  return kLoginChoices;
 }
 
-StatePtr LoginMondrelInsertMondrelState::getNextQuaternaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
-}
-
-StatePtr LoginMondrelInsertMondrelState::getNextQuinaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::LostMondrelOptions);
-}
-
-StatePtr LoginMondrelInsertMondrelState::resolveMondrelNextState(const std::string& responseType,
-                                                                 const mondrel::MondrelEvent& event,
-                                                                 StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
-                                                             controller);
+StartupFlowState::CardRows LoginMondrelInsertMondrelState::cardRows() const {
+  return kLoginResolution;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,7 +13,8 @@ class LoginMondrelInsertedMondrelState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::LoginMondrelInsertedMondrel,
                          std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

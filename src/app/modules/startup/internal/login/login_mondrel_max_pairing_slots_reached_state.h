@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -15,14 +14,9 @@ class LoginMondrelMaxPairingSlotsReachedState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::LoginMondrelMaxPairingSlotsReached,
                          std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextTertiaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuaternaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuinaryState(StartupController& controller) override;
-  void executeBackCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,44 +1,33 @@
 #include "app/modules/startup/internal/login/login_mondrel_max_puk_retries_reached_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextPrimaryState(StartupController& controller) {
-  if (flowType() != F::AppLogin) return nullptr;
-  controller.setRecoverUsingSeedPhraseWhileLogin(true);
-  return next(S::UserProfileEnterSeedPhrase, *this, self());
+StartupFlowState::ActionRows LoginMondrelMaxPukRetriesReachedState::actionRows() const {
+  static constexpr auto kRows = join(std::to_array<ActionRow>({
+                                         {.action = A::Primary,
+                                          .flows = {F::AppLogin},
+                                          .run = recoverByPhrase,
+                                          .next = S::UserProfileEnterSeedPhrase,
+                                          .back = here},
+                                         {.action = A::Back,
+                                          .flows = {F::AppLogin},
+                                          .when = cardProfileSelected,
+                                          .run = call<&C::runLoginFlow>},
+                                     }),
+                                     kLoginChoices);
+  return kRows;
 }
 
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextTertiaryState(
-    StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
-}
-
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuaternaryState(
-    StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
-}
-
-StatePtr LoginMondrelMaxPukRetriesReachedState::getNextQuinaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::LostMondrelOptions);
-}
-
-void LoginMondrelMaxPukRetriesReachedState::executeBackCommand(StartupController& controller) {
-  if (flowType() == F::AppLogin && controller.isSelectedAccountAMondrelAccount())
-    controller.runLoginFlow();
-}
-
-StatePtr LoginMondrelMaxPukRetriesReachedState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
-                                                             controller);
+StartupFlowState::CardRows LoginMondrelMaxPukRetriesReachedState::cardRows() const {
+  return kLoginResolution;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,7 +13,8 @@ class LoginMondrelRecognizedMondrelState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::LoginMondrelRecognizedMondrel,
                          std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,42 +1,42 @@
 #include "app/modules/startup/internal/login/login_mondrel_wrong_mondrel_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LoginMondrelWrongMondrelState::getNextTertiaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
+StartupFlowState::ActionRows LoginMondrelWrongMondrelState::actionRows() const {
+  static constexpr auto kRows = join(
+      std::to_array<ActionRow>({
+          {.action = A::PrimaryCommand,
+           .flows = {F::AppLogin},
+           .when = [](const State& state,
+                      C& controller) { return !loginProfileOnCard(state, controller); }},
+          {.action = A::PrimaryCommand,
+           .flows = {F::AppLogin},
+           .when = [](const State&,
+                      C& controller) { return controller.getPin().size() == kPinLength; },
+           .run = [](State&, C& controller) { controller.enterMondrelPin(controller.getPin()); }},
+          // Without a PIN the login flow starts again, for the card now inserted.
+          {.action = A::PrimaryCommand,
+           .flows = {F::AppLogin},
+           .run =
+               [](State&, C& controller) {
+                 controller.cancelCurrentFlow();
+                 controller.runLoginFlow();
+               }},
+      }),
+      kLoginChoices);
+  return kRows;
 }
 
-StatePtr LoginMondrelWrongMondrelState::getNextQuaternaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
-}
-
-StatePtr LoginMondrelWrongMondrelState::getNextQuinaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::LostMondrelOptions);
-}
-
-void LoginMondrelWrongMondrelState::executePrimaryCommand(StartupController& controller) {
-  if (flowType() != F::AppLogin) return;
-  if (!controller.isSelectedLoginAccountMondrelAccount()) return;
-  if (controller.getPin().size() == kPinLength) {
-    controller.enterMondrelPin(controller.getPin());
-  } else {
-    controller.cancelCurrentFlow();
-    controller.runLoginFlow();
-  }
-}
-
-StatePtr LoginMondrelWrongMondrelState::resolveMondrelNextState(const std::string& responseType,
-                                                                const mondrel::MondrelEvent& event,
-                                                                StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
-                                                             controller);
+StartupFlowState::CardRows LoginMondrelWrongMondrelState::cardRows() const {
+  return kLoginResolution;
 }
 
 }  // namespace velkor::startup

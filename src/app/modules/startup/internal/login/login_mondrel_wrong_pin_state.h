@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,18 +12,9 @@ class LoginMondrelWrongPinState final : public StartupFlowState {
   LoginMondrelWrongPinState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::LoginMondrelWrongPin, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextTertiaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuaternaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuinaryState(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
-
-  [[nodiscard]] bool pinValid() const { return pinValid_; }
-
- private:
-  bool pinValid_ = false;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,36 +1,23 @@
 #include "app/modules/startup/internal/login/login_no_pcsc_service_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LoginNoPCSCServiceState::getNextTertiaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
+StartupFlowState::ActionRows LoginNoPCSCServiceState::actionRows() const {
+  static constexpr auto kRows = join(
+      std::to_array<ActionRow>(
+          {{.action = A::PrimaryCommand, .flows = {F::AppLogin}, .run = call<&C::runLoginFlow>}}),
+      kLoginChoices);
+  return kRows;
 }
 
-StatePtr LoginNoPCSCServiceState::getNextQuaternaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
-}
-
-StatePtr LoginNoPCSCServiceState::getNextQuinaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::LostMondrelOptions);
-}
-
-void LoginNoPCSCServiceState::executePrimaryCommand(StartupController& controller) {
-  if (flowType() != F::AppLogin) return;
-  controller.runLoginFlow();
-}
-
-StatePtr LoginNoPCSCServiceState::resolveMondrelNextState(const std::string& responseType,
-                                                          const mondrel::MondrelEvent& event,
-                                                          StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
-                                                             controller);
-}
+StartupFlowState::CardRows LoginNoPCSCServiceState::cardRows() const { return kLoginResolution; }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,13 +13,9 @@ class LoginNotMondrelState final : public StartupFlowState {
   LoginNotMondrelState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::LoginNotMondrel, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextTertiaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuaternaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuinaryState(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,32 +1,25 @@
 #include "app/modules/startup/internal/login/login_plugin_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LoginPluginState::getNextTertiaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
-}
+StartupFlowState::ActionRows LoginPluginState::actionRows() const { return kLoginChoices; }
 
-StatePtr LoginPluginState::getNextQuaternaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
-}
-
-StatePtr LoginPluginState::getNextQuinaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::LostMondrelOptions);
-}
-
-StatePtr LoginPluginState::resolveMondrelNextState(const std::string& responseType,
-                                                   const mondrel::MondrelEvent& event,
-                                                   StartupController& controller) {
-  controller.setMondrelData({});
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
-                                                             controller);
+StartupFlowState::CardRows LoginPluginState::cardRows() const {
+  static constexpr auto kRows =
+      join(std::to_array<CardRow>({
+               {.run = [](const Event&, State&, C& controller) { controller.setMondrelData({}); },
+                .passOn = true},
+           }),
+           kLoginResolution);
+  return kRows;
 }
 
 }  // namespace velkor::startup

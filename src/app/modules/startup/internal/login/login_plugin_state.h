@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,12 +12,9 @@ class LoginPluginState final : public StartupFlowState {
   LoginPluginState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::LoginPlugin, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextTertiaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuaternaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextQuinaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
 
 }  // namespace velkor::startup

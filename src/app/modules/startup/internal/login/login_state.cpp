@@ -1,48 +1,37 @@
 #include "app/modules/startup/internal/login/login_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LoginState::getNextSecondaryState(StartupController& controller) {
-  if (flowType() != F::AppLogin) return nullptr;
-  return next(controller.isSelectedLoginAccountMondrelAccount() ? S::LoginMondrelEnterPin
-                                                                : S::LoginMondrelEnterPassword,
-              *this, nullptr);
+StartupFlowState::ActionRows LoginState::actionRows() const {
+  static constexpr auto kRows = join(
+      std::to_array<ActionRow>({
+          {.action = A::Secondary,
+           .flows = {F::AppLogin},
+           .when = loginProfileOnCard,
+           .next = S::LoginMondrelEnterPin},
+          {.action = A::Secondary, .flows = {F::AppLogin}, .next = S::LoginMondrelEnterPassword},
+          // A keychain failure is shown; the login waits.
+          {.action = A::PrimaryCommand,
+           .flows = {F::AppLogin},
+           .when = [](const State&, C& controller) { return controller.keychainErrorOccurred(); }},
+          {.action = A::PrimaryCommand,
+           .flows = {F::AppLogin},
+           .when = loginProfileOnCard,
+           .run = submitLoginPin},
+          {.action = A::PrimaryCommand, .flows = {F::AppLogin}, .run = call<&C::login>},
+      }),
+      kLoginChoices);
+  return kRows;
 }
 
-StatePtr LoginState::getNextTertiaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeNewVelkorUser);
-}
-
-StatePtr LoginState::getNextQuaternaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::WelcomeOldVelkorUser);
-}
-
-StatePtr LoginState::getNextQuinaryState(StartupController& controller) {
-  return loginChoice(*this, controller, S::LostMondrelOptions);
-}
-
-void LoginState::executePrimaryCommand(StartupController& controller) {
-  if (flowType() != F::AppLogin) return;
-  if (controller.keychainErrorOccurred()) return;
-  if (controller.isSelectedLoginAccountMondrelAccount()) {
-    submitLoginPin(controller);
-  } else {
-    controller.login();
-  }
-}
-
-StatePtr LoginState::resolveMondrelNextState(const std::string& responseType,
-                                             const mondrel::MondrelEvent& event,
-                                             StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextLoginState(self(), responseType, event,
-                                                             controller);
-}
+StartupFlowState::CardRows LoginState::cardRows() const { return kLoginResolution; }
 
 }  // namespace velkor::startup

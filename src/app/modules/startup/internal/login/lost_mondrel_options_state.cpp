@@ -1,38 +1,41 @@
 #include "app/modules/startup/internal/login/lost_mondrel_options_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr LostMondrelOptionsState::getNextSecondaryState(StartupController& controller) {
-  if (!controller.isSelectedAccountAMondrelAccount()) return nullptr;
-  return createState(S::UserProfileEnterSeedPhrase, F::LostMondrelConvertToRegularAccount, self());
+StartupFlowState::ActionRows LostMondrelOptionsState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Secondary,
+                                 .when = cardProfileSelected,
+                                 .next = S::UserProfileEnterSeedPhrase,
+                                 .back = here,
+                                 .flow = F::LostMondrelConvertToRegularAccount},
+                                {.action = A::Back,
+                                 .flows = {F::LostMondrelReplacement, F::AppLogin},
+                                 .when = cardProfileSelected,
+                                 .run =
+                                     [](State&, C& controller) {
+                                       controller.cancelCurrentFlow();
+                                       controller.runLoginFlow();
+                                     }},
+                                {.action = A::PrimaryCommand,
+                                 .when = cardProfileSelected,
+                                 .run = [](State& state, C& controller) {
+                                   state.setFlowType(F::LostMondrelReplacement);
+                                   controller.runLoadAccountFlow(0, {}, {}, {}, false);
+                                 }}});
+  return kRows;
 }
 
-void LostMondrelOptionsState::executeBackCommand(StartupController& controller) {
-  if (controller.isSelectedAccountAMondrelAccount() &&
-      inFlow(*this, {F::LostMondrelReplacement, F::AppLogin})) {
-    controller.cancelCurrentFlow();
-    controller.runLoginFlow();
-  }
-}
-
-void LostMondrelOptionsState::executePrimaryCommand(StartupController& controller) {
-  if (!controller.isSelectedAccountAMondrelAccount()) return;
-  setFlowType(F::LostMondrelReplacement);
-  controller.runLoadAccountFlow(0, {}, {}, {}, false);
-}
-
-StatePtr LostMondrelOptionsState::resolveMondrelNextState(const std::string& responseType,
-                                                          const mondrel::MondrelEvent& event,
-                                                          StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                  controller);
+StartupFlowState::CardRows LostMondrelOptionsState::cardRows() const {
+  return kOnboardingResolution;
 }
 
 }  // namespace velkor::startup

@@ -1,63 +1,65 @@
 #include "app/modules/startup/internal/onboarding/biometrics_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-void BiometricsState::executePrimaryCommand(StartupController& controller) {
-  finish(controller, true);
+// Keeping the password in the keychain (`store`) or not creates or opens the
+// profile the flow made; the replacement card waits for its login result.
+template <bool store>
+constexpr std::array<StartupFlowState::ActionRow, 6> BiometricsState::finishRows(Action action) {
+  return {{
+      {.action = action,
+       .flows = {F::FirstRunNewUserNewKeys},
+       .run = [](State&, C& controller) { controller.storeGeneratedAccountAndLogin(store); }},
+      {.action = action,
+       .flows = {F::FirstRunNewUserImportSeedPhrase, F::FirstRunOldUserImportSeedPhrase},
+       .run = [](State&, C& controller) { controller.storeImportedAccountAndLogin(store); }},
+      {.action = action,
+       .flows = {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+       .run = [](State&, C& controller) { controller.storeMondrelAccountAndLogin(store, true); }},
+      {.action = action,
+       .flows = {F::FirstRunOldUserMondrelImport},
+       .run = [](State&, C& controller) { controller.setupMondrelAccount(store, false); }},
+      {.action = action,
+       .flows = {F::LostMondrelReplacement},
+       .run =
+           [](State& state, C& controller) {
+             static_cast<BiometricsState&>(state).storeToKeychain_ = store;
+             controller.startLoginFlowAutomatically(controller.getPin());
+           }},
+      {.action = action,
+       .flows = {F::LostMondrelConvertToRegularAccount},
+       .run = [](State&, C& controller) { controller.loginAccountMondrelUsingSeedPhrase(store); }},
+  }};
 }
 
-void BiometricsState::executeSecondaryCommand(StartupController& controller) {
-  finish(controller, false);
+StartupFlowState::ActionRows BiometricsState::actionRows() const {
+  static constexpr auto kRows =
+      join(finishRows<true>(A::PrimaryCommand), finishRows<false>(A::SecondaryCommand));
+  return kRows;
 }
 
-StatePtr BiometricsState::resolveMondrelNextState(const std::string& responseType,
-                                                  const mondrel::MondrelEvent& event,
-                                                  StartupController& controller) {
-  // Only the replacement card's login result is awaited here, and only a
-  // result without error logs in.
-  if (flowType() != F::LostMondrelReplacement || responseType != rt::kFlowResult ||
-      !event.error.empty()) {
-    return nullptr;
-  }
-  controller.setMondrelEvent(event);
-  controller.loginAccountMondrel(storeToKeychain_ ? "notNow" : "never", true);
-  return nullptr;
-}
-
-void BiometricsState::finish(StartupController& controller, bool storeToKeychain) {
-  switch (flowType()) {
-    case F::FirstRunNewUserNewKeys:
-      controller.storeGeneratedAccountAndLogin(storeToKeychain);
-      break;
-    case F::FirstRunNewUserImportSeedPhrase:
-    case F::FirstRunOldUserImportSeedPhrase:
-      controller.storeImportedAccountAndLogin(storeToKeychain);
-      break;
-    case F::FirstRunNewUserNewMondrelKeys:
-    case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-      controller.storeMondrelAccountAndLogin(storeToKeychain, true);
-      break;
-    case F::FirstRunOldUserMondrelImport:
-      controller.setupMondrelAccount(storeToKeychain, false);
-      break;
-    case F::LostMondrelReplacement:
-      // The answer waits for the card's login result (see the resolve).
-      storeToKeychain_ = storeToKeychain;
-      controller.startLoginFlowAutomatically(controller.getPin());
-      break;
-    case F::LostMondrelConvertToRegularAccount:
-      controller.loginAccountMondrelUsingSeedPhrase(storeToKeychain);
-      break;
-    default:
-      break;
-  }
+StartupFlowState::CardRows BiometricsState::cardRows() const {
+  static constexpr auto kRows = std::to_array<CardRow>({
+      // Only the replacement card's login result is awaited here, and only a
+      // result without error logs in.
+      {.flows = {F::LostMondrelReplacement},
+       .response = rt::kFlowResult,
+       .error = kNoError,
+       .run =
+           [](const Event& event, State& state, C& controller) {
+             controller.setMondrelEvent(event);
+             controller.loginAccountMondrel(
+                 static_cast<BiometricsState&>(state).storeToKeychain_ ? "notNow" : "never", true);
+           }},
+  });
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <array>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,18 +14,16 @@ class BiometricsState final : public StartupFlowState {
   BiometricsState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::Biometrics, std::move(backState)) {}
 
-  void executePrimaryCommand(StartupController& controller) override;
-  void executeSecondaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
-
   [[nodiscard]] bool storeToKeychain() const { return storeToKeychain_; }
 
- private:
-  void finish(StartupController& controller, bool storeToKeychain);
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 
  private:
+  template <bool store>
+  static constexpr std::array<ActionRow, 6> finishRows(Action action);
+
   bool storeToKeychain_ = false;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,7 +12,8 @@ class NotificationState final : public StartupFlowState {
   NotificationState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::AllowNotifications, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

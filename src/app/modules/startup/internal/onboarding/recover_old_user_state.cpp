@@ -1,28 +1,28 @@
 #include "app/modules/startup/internal/onboarding/recover_old_user_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr RecoverOldUserState::getNextTertiaryState(StartupController&) {
-  return createState(S::UserProfileEnterSeedPhrase, F::FirstRunOldUserImportSeedPhrase, self());
+StartupFlowState::ActionRows RecoverOldUserState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Tertiary,
+        .next = S::UserProfileEnterSeedPhrase,
+        .back = here,
+        .flow = F::FirstRunOldUserImportSeedPhrase},
+       {.action = A::SecondaryCommand, .run = [](State& state, C& controller) {
+          state.setFlowType(F::FirstRunOldUserMondrelImport);
+          controller.runRecoverAccountFlow(0, {}, {}, false);
+        }}});
+  return kRows;
 }
 
-void RecoverOldUserState::executeSecondaryCommand(StartupController& controller) {
-  setFlowType(F::FirstRunOldUserMondrelImport);
-  controller.runRecoverAccountFlow(0, {}, {}, false);
-}
-
-StatePtr RecoverOldUserState::resolveMondrelNextState(const std::string& responseType,
-                                                      const mondrel::MondrelEvent& event,
-                                                      StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                  controller);
-}
+StartupFlowState::CardRows RecoverOldUserState::cardRows() const { return kOnboardingResolution; }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,11 +13,9 @@ class RecoverOldUserState final : public StartupFlowState {
   RecoverOldUserState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::RecoverOldUser, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextTertiaryState(StartupController& controller) override;
-  void executeSecondaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,7 +12,8 @@ class SyncDeviceResultState final : public StartupFlowState {
   SyncDeviceResultState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::SyncDeviceResult, std::move(backState)) {}
 
-  void executePrimaryCommand(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,28 +1,26 @@
 #include "app/modules/startup/internal/onboarding/user_profile_chat_key_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr UserProfileChatKeyState::getNextPrimaryState(StartupController&) {
-  switch (flowType()) {
-    case F::FirstRunNewUserNewKeys:
-    case F::FirstRunNewUserImportSeedPhrase:
-      return next(S::UserProfileCreatePassword, *this, self());
-    case F::FirstRunNewUserNewMondrelKeys:
-    case F::FirstRunNewUserImportSeedPhraseIntoMondrel:
-    case F::FirstRunOldUserMondrelImport:
-      return next(S::Biometrics, *this, self());
-    default:
-      return nullptr;
-  }
+StartupFlowState::ActionRows UserProfileChatKeyState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .flows = {F::FirstRunNewUserNewKeys, F::FirstRunNewUserImportSeedPhrase},
+        .next = S::UserProfileCreatePassword,
+        .back = here},
+       {.action = A::Primary,
+        .flows = {F::FirstRunNewUserNewMondrelKeys, F::FirstRunNewUserImportSeedPhraseIntoMondrel,
+                  F::FirstRunOldUserMondrelImport},
+        .next = S::Biometrics,
+        .back = here}});
+  return kRows;
 }
-
-void UserProfileChatKeyState::executePrimaryCommand(StartupController&) {}
 
 }  // namespace velkor::startup

@@ -1,18 +1,18 @@
 #include "app/modules/startup/internal/onboarding/user_profile_confirm_password_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr UserProfileConfirmPasswordState::getNextPrimaryState(StartupController&) {
-  return next(S::Biometrics, *this, self());
+StartupFlowState::ActionRows UserProfileConfirmPasswordState::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Primary, .next = S::Biometrics, .back = here}});
+  return kRows;
 }
-
-void UserProfileConfirmPasswordState::executePrimaryCommand(StartupController&) {}
 
 }  // namespace velkor::startup

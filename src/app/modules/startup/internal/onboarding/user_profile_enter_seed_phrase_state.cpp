@@ -1,45 +1,87 @@
 #include "app/modules/startup/internal/onboarding/user_profile_enter_seed_phrase_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
-#include "app/modules/startup/internal/predefined_mondrel_data.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr UserProfileEnterSeedPhraseState::getNextPrimaryState(StartupController&) {
-  if (!successfulImport_) return nullptr;
-  const bool match = enteredMnemonicMatchTargetedKeyUid_;
-  switch (flowType()) {
-    case F::FirstRunNewUserImportSeedPhrase:
-      return next(S::UserProfileCreate, *this, self());
-    case F::FirstRunOldUserMondrelImport:
-      return match ? next(S::MondrelCreatePin, *this, self())
-                   : next(S::MondrelWrongMondrel, *this,
-                          findBackStateWithTargetedStateType(self(), S::RecoverOldUser));
-    case F::FirstRunOldUserImportSeedPhrase:
-      return next(S::UserProfileCreatePassword, *this, self());
-    case F::AppLogin:
-      return next(match ? S::MondrelCreatePin : S::MondrelWrongMondrel, *this, self());
-    case F::LostMondrelReplacement:
-      return next(match ? S::MondrelCreatePin : S::UserProfileWrongSeedPhrase, *this, self());
-    case F::LostMondrelConvertToRegularAccount:
-      return next(match ? S::UserProfileCreatePassword : S::UserProfileWrongSeedPhrase, *this,
-                  self());
-    default:
-      return nullptr;
-  }
+StartupFlowState::ActionRows UserProfileEnterSeedPhraseState::actionRows() const {
+  static constexpr auto kRows = [] {
+    using Self = UserProfileEnterSeedPhraseState;
+    constexpr auto matches = [](const State& state, C&) {
+      return static_cast<const Self&>(state).enteredMnemonicMatchTargetedKeyUid_;
+    };
+    return std::to_array<ActionRow>({
+        {.action = A::Primary,
+         .when = [](const State& state,
+                    C&) { return !static_cast<const Self&>(state).successfulImport_; }},
+        {.action = A::Primary,
+         .flows = {F::FirstRunNewUserImportSeedPhrase},
+         .next = S::UserProfileCreate,
+         .back = here},
+        {.action = A::Primary,
+         .flows = {F::FirstRunOldUserMondrelImport},
+         .when = matches,
+         .next = S::MondrelCreatePin,
+         .back = here},
+        {.action = A::Primary,
+         .flows = {F::FirstRunOldUserMondrelImport},
+         .next = S::MondrelWrongMondrel,
+         .back = backAt<S::RecoverOldUser>},
+        {.action = A::Primary,
+         .flows = {F::FirstRunOldUserImportSeedPhrase},
+         .next = S::UserProfileCreatePassword,
+         .back = here},
+        {.action = A::Primary,
+         .flows = {F::AppLogin},
+         .when = matches,
+         .next = S::MondrelCreatePin,
+         .back = here},
+        {.action = A::Primary,
+         .flows = {F::AppLogin},
+         .next = S::MondrelWrongMondrel,
+         .back = here},
+        {.action = A::Primary,
+         .flows = {F::LostMondrelReplacement},
+         .when = matches,
+         .next = S::MondrelCreatePin,
+         .back = here},
+        {.action = A::Primary,
+         .flows = {F::LostMondrelReplacement},
+         .next = S::UserProfileWrongSeedPhrase,
+         .back = here},
+        {.action = A::Primary,
+         .flows = {F::LostMondrelConvertToRegularAccount},
+         .when = matches,
+         .next = S::UserProfileCreatePassword,
+         .back = here},
+        {.action = A::Primary,
+         .flows = {F::LostMondrelConvertToRegularAccount},
+         .next = S::UserProfileWrongSeedPhrase,
+         .back = here},
+        {.action = A::Back,
+         .flows = {F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+         .run = call<&C::cancelCurrentFlow>},
+        {.action = A::PrimaryCommand,
+         .run = [](State& state,
+                   C& controller) { static_cast<Self&>(state).takeSeedPhrase(controller); }},
+    });
+  }();
+  return kRows;
 }
 
-void UserProfileEnterSeedPhraseState::executeBackCommand(StartupController& controller) {
-  if (flowType() == F::FirstRunNewUserImportSeedPhraseIntoMondrel) controller.cancelCurrentFlow();
+StartupFlowState::CardRows UserProfileEnterSeedPhraseState::cardRows() const {
+  return kOnboardingResolution;
 }
 
-void UserProfileEnterSeedPhraseState::executePrimaryCommand(StartupController& controller) {
-  if (inFlow(*this, {F::FirstRunNewUserImportSeedPhrase, F::FirstRunOldUserImportSeedPhrase})) {
+void UserProfileEnterSeedPhraseState::takeSeedPhrase(StartupController& controller) {
+  if (Flows{F::FirstRunNewUserImportSeedPhrase, F::FirstRunOldUserImportSeedPhrase}.contains(
+          flowType())) {
     successfulImport_ = controller.importMnemonic();
     return;
   }
@@ -76,13 +118,6 @@ void UserProfileEnterSeedPhraseState::executePrimaryCommand(StartupController& c
   if (!enteredMnemonicMatchTargetedKeyUid_) {
     setMondrelDataFlag(controller, mondrel_data_flag::kSeedPhraseMismatch, true);
   }
-}
-
-StatePtr UserProfileEnterSeedPhraseState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                  controller);
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -15,20 +14,19 @@ class UserProfileEnterSeedPhraseState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::UserProfileEnterSeedPhrase, std::move(backState)) {
   }
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  void executeBackCommand(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
-  [[nodiscard]] StatePtr resolveMondrelNextState(const std::string& responseType,
-                                                 const mondrel::MondrelEvent& event,
-                                                 StartupController& controller) override;
-
   [[nodiscard]] bool successfulImport() const { return successfulImport_; }
-
   [[nodiscard]] bool enteredMnemonicMatchTargetedKeyUid() const {
     return enteredMnemonicMatchTargetedKeyUid_;
   }
 
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
+  [[nodiscard]] CardRows cardRows() const override;
+
  private:
+  // Imports the phrase, sends it to a card or checks it against the flow's profile.
+  void takeSeedPhrase(StartupController& controller);
+
   bool successfulImport_ = false;
   bool enteredMnemonicMatchTargetedKeyUid_ = false;
 };

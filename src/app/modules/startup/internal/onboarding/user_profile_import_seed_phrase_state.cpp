@@ -1,32 +1,33 @@
 #include "app/modules/startup/internal/onboarding/user_profile_import_seed_phrase_state.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr UserProfileImportSeedPhraseState::getNextPrimaryState(StartupController&) {
-  return createState(S::UserProfileEnterSeedPhrase, F::FirstRunNewUserImportSeedPhrase, self());
+StartupFlowState::ActionRows UserProfileImportSeedPhraseState::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .next = S::UserProfileEnterSeedPhrase,
+        .back = here,
+        .flow = F::FirstRunNewUserImportSeedPhrase},
+       {.action = A::Back,
+        .flows = {F::FirstRunNewUserImportSeedPhraseIntoMondrel},
+        .run = call<&C::cancelCurrentFlow>},
+       {.action = A::SecondaryCommand, .run = [](State& state, C& controller) {
+          state.setFlowType(F::FirstRunNewUserImportSeedPhraseIntoMondrel);
+          controller.runLoadAccountFlow();
+        }}});
+  return kRows;
 }
 
-void UserProfileImportSeedPhraseState::executeBackCommand(StartupController& controller) {
-  if (flowType() == F::FirstRunNewUserImportSeedPhraseIntoMondrel) controller.cancelCurrentFlow();
-}
-
-void UserProfileImportSeedPhraseState::executeSecondaryCommand(StartupController& controller) {
-  setFlowType(F::FirstRunNewUserImportSeedPhraseIntoMondrel);
-  controller.runLoadAccountFlow();
-}
-
-StatePtr UserProfileImportSeedPhraseState::resolveMondrelNextState(
-    const std::string& responseType, const mondrel::MondrelEvent& event,
-    StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                  controller);
+StartupFlowState::CardRows UserProfileImportSeedPhraseState::cardRows() const {
+  return kOnboardingResolution;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -14,9 +13,8 @@ class UserProfileWrongSeedPhraseState final : public StartupFlowState {
       : StartupFlowState(flow, StartupStateType::UserProfileWrongSeedPhrase, std::move(backState)) {
   }
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  void executeBackCommand(StartupController& controller) override;
-  void executePrimaryCommand(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,8 +12,8 @@ class WelcomeState final : public StartupFlowState {
   WelcomeState(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::Welcome, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextSecondaryState(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,36 +1,33 @@
 #include "app/modules/startup/internal/onboarding/welcome_state_new_user.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
+#include "app/modules/startup/internal/card_rows.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr WelcomeStateNewUser::getNextPrimaryState(StartupController&) {
-  return createState(S::UserProfileCreate, F::FirstRunNewUserNewKeys, self());
+StartupFlowState::ActionRows WelcomeStateNewUser::actionRows() const {
+  static constexpr auto kRows = std::to_array<ActionRow>(
+      {{.action = A::Primary,
+        .next = S::UserProfileCreate,
+        .back = here,
+        .flow = F::FirstRunNewUserNewKeys},
+       {.action = A::Tertiary,
+        .next = S::UserProfileImportSeedPhrase,
+        .back = here,
+        .flow = F::General},
+       {.action = A::Back, .run = cancelFlowAndResumeLogin},
+       {.action = A::SecondaryCommand, .run = [](State& state, C& controller) {
+          state.setFlowType(F::FirstRunNewUserNewMondrelKeys);
+          controller.runLoadAccountFlow();
+        }}});
+  return kRows;
 }
 
-StatePtr WelcomeStateNewUser::getNextTertiaryState(StartupController&) {
-  return createState(S::UserProfileImportSeedPhrase, F::General, self());
-}
-
-void WelcomeStateNewUser::executeBackCommand(StartupController& controller) {
-  cancelFlowAndResumeLogin(controller);
-}
-
-void WelcomeStateNewUser::executeSecondaryCommand(StartupController& controller) {
-  setFlowType(F::FirstRunNewUserNewMondrelKeys);
-  controller.runLoadAccountFlow();
-}
-
-StatePtr WelcomeStateNewUser::resolveMondrelNextState(const std::string& responseType,
-                                                      const mondrel::MondrelEvent& event,
-                                                      StartupController& controller) {
-  return ensureReaderAndCardPresenceAndResolveNextOnboardingState(self(), responseType, event,
-                                                                  controller);
-}
+StartupFlowState::CardRows WelcomeStateNewUser::cardRows() const { return kOnboardingResolution; }
 
 }  // namespace velkor::startup

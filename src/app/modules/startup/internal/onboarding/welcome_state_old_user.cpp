@@ -1,24 +1,23 @@
 #include "app/modules/startup/internal/onboarding/welcome_state_old_user.h"
 
+#include <array>
+
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 
 namespace velkor::startup {
 
 using namespace states;
-using F = StartupFlowType;
-using S = StartupStateType;
 
-StatePtr WelcomeStateOldUser::getNextPrimaryState(StartupController&) {
-  return createState(S::SyncDeviceWithSyncCode, F::FirstRunOldUserSyncCode, self());
-}
-
-StatePtr WelcomeStateOldUser::getNextSecondaryState(StartupController&) {
-  return next(S::RecoverOldUser, *this, self());
-}
-
-void WelcomeStateOldUser::executeBackCommand(StartupController& controller) {
-  cancelFlowAndResumeLogin(controller);
+StartupFlowState::ActionRows WelcomeStateOldUser::actionRows() const {
+  static constexpr auto kRows =
+      std::to_array<ActionRow>({{.action = A::Primary,
+                                 .next = S::SyncDeviceWithSyncCode,
+                                 .back = here,
+                                 .flow = F::FirstRunOldUserSyncCode},
+                                {.action = A::Secondary, .next = S::RecoverOldUser, .back = here},
+                                {.action = A::Back, .run = cancelFlowAndResumeLogin}});
+  return kRows;
 }
 
 }  // namespace velkor::startup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "app/modules/startup/internal/state.h"
@@ -13,9 +12,8 @@ class WelcomeStateOldUser final : public StartupFlowState {
   WelcomeStateOldUser(StartupFlowType flow, StatePtr backState)
       : StartupFlowState(flow, StartupStateType::WelcomeOldVelkorUser, std::move(backState)) {}
 
-  [[nodiscard]] StatePtr getNextPrimaryState(StartupController& controller) override;
-  [[nodiscard]] StatePtr getNextSecondaryState(StartupController& controller) override;
-  void executeBackCommand(StartupController& controller) override;
+ protected:
+  [[nodiscard]] ActionRows actionRows() const override;
 };
 
 }  // namespace velkor::startup

@@ -1,22 +1,18 @@
 #include "app/modules/main/wallet_section/add_account/internal/confirm_adding_new_master_key_state.h"
 
-#include <utility>
+#include <array>
 
 #include "app/modules/main/wallet_section/add_account/controller.h"
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
 #include "logging/logger.h"
 
 namespace velkor::add_account {
+namespace {
 
-ConfirmAddingNewMasterKeyState::ConfirmAddingNewMasterKeyState(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::ConfirmAddingNewMasterKey, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr ConfirmAddingNewMasterKeyState::getNextPrimaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::DisplaySeedPhrase);
-}
-
-void ConfirmAddingNewMasterKeyState::executePrePrimaryStateCommand(
-    AddAccountController& controller) {
+// A fresh seed phrase each time; the dialog closes when no account comes of it.
+void makeAccountOrClose(AddAccountState&, AddAccountController& controller) {
   const auto account = controller.createAccountFromSeedPhrase(controller.getRandomMnemonic());
   if (!account.address.empty()) return;
   static const logging::Logger log("add-account-module-state-factory");
@@ -24,8 +20,13 @@ void ConfirmAddingNewMasterKeyState::executePrePrimaryStateCommand(
   controller.closeAddAccountPopup();
 }
 
-AddAccountStatePtr newConfirmAddingNewMasterKeyState(AddAccountStatePtr backState) {
-  return std::make_shared<ConfirmAddingNewMasterKeyState>(std::move(backState));
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::PrePrimary, .run = makeAccountOrClose},
+    {.action = A::Primary, .next = T::DisplaySeedPhrase, .back = here},
+});
+
+}  // namespace
+
+AddAccountState::Rows ConfirmAddingNewMasterKeyState::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

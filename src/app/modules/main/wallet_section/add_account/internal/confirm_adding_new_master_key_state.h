@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/main/wallet_section/add_account/internal/state.h"
 
 namespace velkor::add_account {
@@ -8,11 +10,11 @@ namespace velkor::add_account {
 // a fresh one, and the dialog closes when no account can be made of it.
 class ConfirmAddingNewMasterKeyState final : public AddAccountState {
  public:
-  explicit ConfirmAddingNewMasterKeyState(AddAccountStatePtr backState);
-  [[nodiscard]] AddAccountStatePtr getNextPrimaryState(AddAccountController& controller) override;
-  void executePrePrimaryStateCommand(AddAccountController& controller) override;
-};
+  explicit ConfirmAddingNewMasterKeyState(AddAccountStatePtr backState)
+      : AddAccountState(AddAccountStateType::ConfirmAddingNewMasterKey, std::move(backState)) {}
 
-[[nodiscard]] AddAccountStatePtr newConfirmAddingNewMasterKeyState(AddAccountStatePtr backState);
+ protected:
+  [[nodiscard]] Rows actionRows() const override;
+};
 
 }  // namespace velkor::add_account

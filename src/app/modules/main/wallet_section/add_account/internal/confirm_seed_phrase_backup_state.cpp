@@ -1,20 +1,19 @@
 #include "app/modules/main/wallet_section/add_account/internal/confirm_seed_phrase_backup_state.h"
 
-#include <utility>
-
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
+#include <array>
 
 namespace velkor::add_account {
+namespace {
 
-ConfirmSeedPhraseBackupState::ConfirmSeedPhraseBackupState(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::ConfirmSeedPhraseBackup, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr ConfirmSeedPhraseBackupState::getNextPrimaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::EnterKeypairName);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::Primary, .next = T::EnterKeypairName, .back = here},
+});
 
-AddAccountStatePtr newConfirmSeedPhraseBackupState(AddAccountStatePtr backState) {
-  return std::make_shared<ConfirmSeedPhraseBackupState>(std::move(backState));
-}
+}  // namespace
+
+AddAccountState::Rows ConfirmSeedPhraseBackupState::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

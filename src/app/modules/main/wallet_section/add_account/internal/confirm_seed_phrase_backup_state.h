@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/main/wallet_section/add_account/internal/state.h"
 
 namespace velkor::add_account {
@@ -7,10 +9,11 @@ namespace velkor::add_account {
 // Confirming that the generated seed phrase has been written down.
 class ConfirmSeedPhraseBackupState final : public AddAccountState {
  public:
-  explicit ConfirmSeedPhraseBackupState(AddAccountStatePtr backState);
-  [[nodiscard]] AddAccountStatePtr getNextPrimaryState(AddAccountController& controller) override;
-};
+  explicit ConfirmSeedPhraseBackupState(AddAccountStatePtr backState)
+      : AddAccountState(AddAccountStateType::ConfirmSeedPhraseBackup, std::move(backState)) {}
 
-[[nodiscard]] AddAccountStatePtr newConfirmSeedPhraseBackupState(AddAccountStatePtr backState);
+ protected:
+  [[nodiscard]] Rows actionRows() const override;
+};
 
 }  // namespace velkor::add_account

@@ -1,20 +1,19 @@
 #include "app/modules/main/wallet_section/add_account/internal/display_seed_phrase_state.h"
 
-#include <utility>
-
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
+#include <array>
 
 namespace velkor::add_account {
+namespace {
 
-DisplaySeedPhraseState::DisplaySeedPhraseState(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::DisplaySeedPhrase, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr DisplaySeedPhraseState::getNextPrimaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::EnterSeedPhraseWord1);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::Primary, .next = T::EnterSeedPhraseWord1, .back = here},
+});
 
-AddAccountStatePtr newDisplaySeedPhraseState(AddAccountStatePtr backState) {
-  return std::make_shared<DisplaySeedPhraseState>(std::move(backState));
-}
+}  // namespace
+
+AddAccountState::Rows DisplaySeedPhraseState::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

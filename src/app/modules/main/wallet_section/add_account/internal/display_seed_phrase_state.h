@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/main/wallet_section/add_account/internal/state.h"
 
 namespace velkor::add_account {
@@ -7,10 +9,11 @@ namespace velkor::add_account {
 // Showing the newly generated seed phrase.
 class DisplaySeedPhraseState final : public AddAccountState {
  public:
-  explicit DisplaySeedPhraseState(AddAccountStatePtr backState);
-  [[nodiscard]] AddAccountStatePtr getNextPrimaryState(AddAccountController& controller) override;
-};
+  explicit DisplaySeedPhraseState(AddAccountStatePtr backState)
+      : AddAccountState(AddAccountStateType::DisplaySeedPhrase, std::move(backState)) {}
 
-[[nodiscard]] AddAccountStatePtr newDisplaySeedPhraseState(AddAccountStatePtr backState);
+ protected:
+  [[nodiscard]] Rows actionRows() const override;
+};
 
 }  // namespace velkor::add_account

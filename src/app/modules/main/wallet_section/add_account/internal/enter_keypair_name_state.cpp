@@ -1,25 +1,23 @@
 #include "app/modules/main/wallet_section/add_account/internal/enter_keypair_name_state.h"
 
-#include <utility>
+#include <array>
 
 #include "app/modules/main/wallet_section/add_account/controller.h"
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
 
 namespace velkor::add_account {
+namespace {
 
-EnterKeypairNameState::EnterKeypairNameState(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::EnterKeypairName, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr EnterKeypairNameState::getNextPrimaryState(AddAccountController&) {
-  return createState(AddAccountStateType::Main, nullptr);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::PrePrimary,
+     .run = call<&AddAccountController::buildNewSeedPhraseKeypairAndAddItToOrigin>},
+    {.action = A::Primary, .next = T::Main},
+});
 
-void EnterKeypairNameState::executePrePrimaryStateCommand(AddAccountController& controller) {
-  controller.buildNewSeedPhraseKeypairAndAddItToOrigin();
-}
+}  // namespace
 
-AddAccountStatePtr newEnterKeypairNameState(AddAccountStatePtr backState) {
-  return std::make_shared<EnterKeypairNameState>(std::move(backState));
-}
+AddAccountState::Rows EnterKeypairNameState::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

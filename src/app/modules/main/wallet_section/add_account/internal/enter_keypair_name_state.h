@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/main/wallet_section/add_account/internal/state.h"
 
 namespace velkor::add_account {
@@ -8,11 +10,11 @@ namespace velkor::add_account {
 // it the origin and returns to a form without a way back.
 class EnterKeypairNameState final : public AddAccountState {
  public:
-  explicit EnterKeypairNameState(AddAccountStatePtr backState);
-  [[nodiscard]] AddAccountStatePtr getNextPrimaryState(AddAccountController& controller) override;
-  void executePrePrimaryStateCommand(AddAccountController& controller) override;
-};
+  explicit EnterKeypairNameState(AddAccountStatePtr backState)
+      : AddAccountState(AddAccountStateType::EnterKeypairName, std::move(backState)) {}
 
-[[nodiscard]] AddAccountStatePtr newEnterKeypairNameState(AddAccountStatePtr backState);
+ protected:
+  [[nodiscard]] Rows actionRows() const override;
+};
 
 }  // namespace velkor::add_account

@@ -1,25 +1,23 @@
 #include "app/modules/main/wallet_section/add_account/internal/enter_private_key_state.h"
 
-#include <utility>
+#include <array>
 
 #include "app/modules/main/wallet_section/add_account/controller.h"
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
 
 namespace velkor::add_account {
+namespace {
 
-EnterPrivateKeyState::EnterPrivateKeyState(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::EnterPrivateKey, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr EnterPrivateKeyState::getNextPrimaryState(AddAccountController&) {
-  return createState(AddAccountStateType::Main, nullptr);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::PrePrimary,
+     .run = call<&AddAccountController::buildNewPrivateKeyKeypairAndAddItToOrigin>},
+    {.action = A::Primary, .next = T::Main},
+});
 
-void EnterPrivateKeyState::executePrePrimaryStateCommand(AddAccountController& controller) {
-  controller.buildNewPrivateKeyKeypairAndAddItToOrigin();
-}
+}  // namespace
 
-AddAccountStatePtr newEnterPrivateKeyState(AddAccountStatePtr backState) {
-  return std::make_shared<EnterPrivateKeyState>(std::move(backState));
-}
+AddAccountState::Rows EnterPrivateKeyState::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

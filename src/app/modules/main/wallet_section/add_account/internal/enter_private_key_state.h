@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/main/wallet_section/add_account/internal/state.h"
 
 namespace velkor::add_account {
@@ -8,11 +10,11 @@ namespace velkor::add_account {
 // returns to a form without a way back.
 class EnterPrivateKeyState final : public AddAccountState {
  public:
-  explicit EnterPrivateKeyState(AddAccountStatePtr backState);
-  [[nodiscard]] AddAccountStatePtr getNextPrimaryState(AddAccountController& controller) override;
-  void executePrePrimaryStateCommand(AddAccountController& controller) override;
-};
+  explicit EnterPrivateKeyState(AddAccountStatePtr backState)
+      : AddAccountState(AddAccountStateType::EnterPrivateKey, std::move(backState)) {}
 
-[[nodiscard]] AddAccountStatePtr newEnterPrivateKeyState(AddAccountStatePtr backState);
+ protected:
+  [[nodiscard]] Rows actionRows() const override;
+};
 
 }  // namespace velkor::add_account

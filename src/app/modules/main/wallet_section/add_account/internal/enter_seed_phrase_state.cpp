@@ -1,26 +1,23 @@
 #include "app/modules/main/wallet_section/add_account/internal/enter_seed_phrase_state.h"
 
-#include <utility>
+#include <array>
 
 #include "app/modules/main/wallet_section/add_account/controller.h"
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
 
 namespace velkor::add_account {
+namespace {
 
-AddAccountEnterSeedPhraseState::AddAccountEnterSeedPhraseState(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::EnterSeedPhrase, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr AddAccountEnterSeedPhraseState::getNextPrimaryState(AddAccountController&) {
-  return createState(AddAccountStateType::Main, nullptr);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::PrePrimary,
+     .run = call<&AddAccountController::buildNewSeedPhraseKeypairAndAddItToOrigin>},
+    {.action = A::Primary, .next = T::Main},
+});
 
-void AddAccountEnterSeedPhraseState::executePrePrimaryStateCommand(
-    AddAccountController& controller) {
-  controller.buildNewSeedPhraseKeypairAndAddItToOrigin();
-}
+}  // namespace
 
-AddAccountStatePtr newEnterSeedPhraseState(AddAccountStatePtr backState) {
-  return std::make_shared<AddAccountEnterSeedPhraseState>(std::move(backState));
-}
+AddAccountState::Rows AddAccountEnterSeedPhraseState::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

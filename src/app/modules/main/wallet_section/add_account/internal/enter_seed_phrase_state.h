@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/main/wallet_section/add_account/internal/state.h"
 
 namespace velkor::add_account {
@@ -8,11 +10,11 @@ namespace velkor::add_account {
 // and returns to a form without a way back.
 class AddAccountEnterSeedPhraseState final : public AddAccountState {
  public:
-  explicit AddAccountEnterSeedPhraseState(AddAccountStatePtr backState);
-  [[nodiscard]] AddAccountStatePtr getNextPrimaryState(AddAccountController& controller) override;
-  void executePrePrimaryStateCommand(AddAccountController& controller) override;
-};
+  explicit AddAccountEnterSeedPhraseState(AddAccountStatePtr backState)
+      : AddAccountState(AddAccountStateType::EnterSeedPhrase, std::move(backState)) {}
 
-[[nodiscard]] AddAccountStatePtr newEnterSeedPhraseState(AddAccountStatePtr backState);
+ protected:
+  [[nodiscard]] Rows actionRows() const override;
+};
 
 }  // namespace velkor::add_account

@@ -1,20 +1,19 @@
 #include "app/modules/main/wallet_section/add_account/internal/enter_seed_phrase_word1_state.h"
 
-#include <utility>
-
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
+#include <array>
 
 namespace velkor::add_account {
+namespace {
 
-EnterSeedPhraseWord1State::EnterSeedPhraseWord1State(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::EnterSeedPhraseWord1, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr EnterSeedPhraseWord1State::getNextPrimaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::EnterSeedPhraseWord2);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::Primary, .next = T::EnterSeedPhraseWord2, .back = here},
+});
 
-AddAccountStatePtr newEnterSeedPhraseWord1State(AddAccountStatePtr backState) {
-  return std::make_shared<EnterSeedPhraseWord1State>(std::move(backState));
-}
+}  // namespace
+
+AddAccountState::Rows EnterSeedPhraseWord1State::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

@@ -1,20 +1,19 @@
 #include "app/modules/main/wallet_section/add_account/internal/enter_seed_phrase_word2_state.h"
 
-#include <utility>
-
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
+#include <array>
 
 namespace velkor::add_account {
+namespace {
 
-EnterSeedPhraseWord2State::EnterSeedPhraseWord2State(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::EnterSeedPhraseWord2, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr EnterSeedPhraseWord2State::getNextPrimaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::ConfirmSeedPhraseBackup);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::Primary, .next = T::ConfirmSeedPhraseBackup, .back = here},
+});
 
-AddAccountStatePtr newEnterSeedPhraseWord2State(AddAccountStatePtr backState) {
-  return std::make_shared<EnterSeedPhraseWord2State>(std::move(backState));
-}
+}  // namespace
+
+AddAccountState::Rows EnterSeedPhraseWord2State::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

@@ -1,25 +1,22 @@
 #include "app/modules/main/wallet_section/add_account/internal/main_state.h"
 
-#include <utility>
+#include <array>
 
 #include "app/modules/main/wallet_section/add_account/controller.h"
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
 
 namespace velkor::add_account {
+namespace {
 
-MainState::MainState(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::Main, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr MainState::getNextSecondaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::SelectMasterKey);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::PrePrimary, .run = call<&AddAccountController::finalizeAction>},
+    {.action = A::Secondary, .next = T::SelectMasterKey, .back = here},
+});
 
-void MainState::executePrePrimaryStateCommand(AddAccountController& controller) {
-  controller.finalizeAction();
-}
+}  // namespace
 
-AddAccountStatePtr newMainState(AddAccountStatePtr backState) {
-  return std::make_shared<MainState>(std::move(backState));
-}
+AddAccountState::Rows MainState::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/main/wallet_section/add_account/internal/state.h"
 
 namespace velkor::add_account {
@@ -8,11 +10,11 @@ namespace velkor::add_account {
 // action goes to choosing how a new key pair comes in.
 class MainState final : public AddAccountState {
  public:
-  explicit MainState(AddAccountStatePtr backState);
-  [[nodiscard]] AddAccountStatePtr getNextSecondaryState(AddAccountController& controller) override;
-  void executePrePrimaryStateCommand(AddAccountController& controller) override;
-};
+  explicit MainState(AddAccountStatePtr backState)
+      : AddAccountState(AddAccountStateType::Main, std::move(backState)) {}
 
-[[nodiscard]] AddAccountStatePtr newMainState(AddAccountStatePtr backState);
+ protected:
+  [[nodiscard]] Rows actionRows() const override;
+};
 
 }  // namespace velkor::add_account

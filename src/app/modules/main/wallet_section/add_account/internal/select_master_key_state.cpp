@@ -1,28 +1,21 @@
 #include "app/modules/main/wallet_section/add_account/internal/select_master_key_state.h"
 
-#include <utility>
-
-#include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
+#include <array>
 
 namespace velkor::add_account {
+namespace {
 
-SelectMasterKeyState::SelectMasterKeyState(AddAccountStatePtr backState)
-    : AddAccountState(AddAccountStateType::SelectMasterKey, std::move(backState)) {}
+using A = AddAccountState::Action;
+using T = AddAccountStateType;
 
-AddAccountStatePtr SelectMasterKeyState::getNextPrimaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::EnterSeedPhrase);
-}
+constexpr auto kRows = std::to_array<AddAccountState::ActionRow>({
+    {.action = A::Primary, .next = T::EnterSeedPhrase, .back = here},
+    {.action = A::Secondary, .next = T::EnterPrivateKey, .back = here},
+    {.action = A::Tertiary, .next = T::ConfirmAddingNewMasterKey, .back = here},
+});
 
-AddAccountStatePtr SelectMasterKeyState::getNextSecondaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::EnterPrivateKey);
-}
+}  // namespace
 
-AddAccountStatePtr SelectMasterKeyState::getNextTertiaryState(AddAccountController&) {
-  return nextWithBackHere(AddAccountStateType::ConfirmAddingNewMasterKey);
-}
-
-AddAccountStatePtr newSelectMasterKeyState(AddAccountStatePtr backState) {
-  return std::make_shared<SelectMasterKeyState>(std::move(backState));
-}
+AddAccountState::Rows SelectMasterKeyState::actionRows() const { return kRows; }
 
 }  // namespace velkor::add_account

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/modules/main/wallet_section/add_account/internal/state.h"
 
 namespace velkor::add_account {
@@ -8,12 +10,11 @@ namespace velkor::add_account {
 // private key (secondary) or a newly generated seed phrase (tertiary).
 class SelectMasterKeyState final : public AddAccountState {
  public:
-  explicit SelectMasterKeyState(AddAccountStatePtr backState);
-  [[nodiscard]] AddAccountStatePtr getNextPrimaryState(AddAccountController& controller) override;
-  [[nodiscard]] AddAccountStatePtr getNextSecondaryState(AddAccountController& controller) override;
-  [[nodiscard]] AddAccountStatePtr getNextTertiaryState(AddAccountController& controller) override;
-};
+  explicit SelectMasterKeyState(AddAccountStatePtr backState)
+      : AddAccountState(AddAccountStateType::SelectMasterKey, std::move(backState)) {}
 
-[[nodiscard]] AddAccountStatePtr newSelectMasterKeyState(AddAccountStatePtr backState);
+ protected:
+  [[nodiscard]] Rows actionRows() const override;
+};
 
 }  // namespace velkor::add_account

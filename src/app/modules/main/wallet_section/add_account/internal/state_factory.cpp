@@ -1,5 +1,6 @@
 #include "app/modules/main/wallet_section/add_account/internal/state_factory.h"
 
+#include <array>
 #include <utility>
 
 #include "app/modules/main/wallet_section/add_account/internal/confirm_adding_new_master_key_state.h"
@@ -12,35 +13,35 @@
 #include "app/modules/main/wallet_section/add_account/internal/enter_seed_phrase_word2_state.h"
 #include "app/modules/main/wallet_section/add_account/internal/main_state.h"
 #include "app/modules/main/wallet_section/add_account/internal/select_master_key_state.h"
+#include "app/modules/shared/state_machine/class_table.h"
 #include "logging/logger.h"
 
 namespace velkor::add_account {
+namespace {
+
+using T = AddAccountStateType;
+using state_machine::construct;
+
+// One class per screen; NoState has none.
+constexpr std::array<state_machine::ClassRow<AddAccountState>, 10> kClasses{{
+    {T::Main, &construct<MainState>},
+    {T::SelectMasterKey, &construct<SelectMasterKeyState>},
+    {T::EnterSeedPhrase, &construct<AddAccountEnterSeedPhraseState>},
+    {T::EnterSeedPhraseWord1, &construct<EnterSeedPhraseWord1State>},
+    {T::EnterSeedPhraseWord2, &construct<EnterSeedPhraseWord2State>},
+    {T::EnterPrivateKey, &construct<EnterPrivateKeyState>},
+    {T::EnterKeypairName, &construct<EnterKeypairNameState>},
+    {T::DisplaySeedPhrase, &construct<DisplaySeedPhraseState>},
+    {T::ConfirmAddingNewMasterKey, &construct<ConfirmAddingNewMasterKeyState>},
+    {T::ConfirmSeedPhraseBackup, &construct<ConfirmSeedPhraseBackupState>},
+}};
+
+}  // namespace
 
 AddAccountStatePtr createState(AddAccountStateType stateType, AddAccountStatePtr backState) {
-  using T = AddAccountStateType;
-  switch (stateType) {
-    case T::Main:
-      return newMainState(std::move(backState));
-    case T::SelectMasterKey:
-      return newSelectMasterKeyState(std::move(backState));
-    case T::EnterSeedPhrase:
-      return newEnterSeedPhraseState(std::move(backState));
-    case T::EnterSeedPhraseWord1:
-      return newEnterSeedPhraseWord1State(std::move(backState));
-    case T::EnterSeedPhraseWord2:
-      return newEnterSeedPhraseWord2State(std::move(backState));
-    case T::EnterPrivateKey:
-      return newEnterPrivateKeyState(std::move(backState));
-    case T::EnterKeypairName:
-      return newEnterKeypairNameState(std::move(backState));
-    case T::DisplaySeedPhrase:
-      return newDisplaySeedPhraseState(std::move(backState));
-    case T::ConfirmAddingNewMasterKey:
-      return newConfirmAddingNewMasterKeyState(std::move(backState));
-    case T::ConfirmSeedPhraseBackup:
-      return newConfirmSeedPhraseBackupState(std::move(backState));
-    case T::NoState:
-      break;
+  if (auto state = state_machine::createFrom<AddAccountState>(
+          kClasses, stateType, state_machine::NoFlow::None, std::move(backState))) {
+    return state;
   }
   static const logging::Logger log("add-account-module-state-factory");
   log.error("Add account - no implementation available for state",
