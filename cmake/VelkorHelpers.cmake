@@ -51,20 +51,38 @@ function(velkor_precompile_library target)
   endif()
 endfunction()
 
-# velkor_test(<name> DIR <dir> [LIBS ...] [EXCLUDE regex...] [QT] [DBUS] [TIMEOUT s]
-#             [SOURCES extra.cpp...] [ENV VAR=value...] [FIXTURES ctest-fixture...]
-#             [CASE_MS ms] [OWN_PROCESS gtest-filter...])
+# velkor_test(<name> DIR <dir>... [KIND <kind>] [LIBS ...] [EXCLUDE regex...] [QT] [DBUS]
+#             [TIMEOUT s] [SOURCES extra.cpp...] [ENV VAR=value...]
+#             [FIXTURES ctest-fixture...] [CASE_MS ms] [OWN_PROCESS gtest-filter...])
 # CASE_MS is about how long one case takes in the optimised build; with
 # VELKOR_TEST_SHARDS it sets how many cases share a process and when they start.
-# One test program per folder: every *_test.cpp under <dir> is part of it, so a
-# new test is a new file. QT runs it on the offscreen platform; DBUS marks it as
-# needing the private session bus that scripts/test starts.
+# A test lives in the folder that mirrors its subject, and the last word of
+# its name says which program runs it: a program of a KIND listed in
+# VELKOR_TEST_KINDS takes every *_<kind>_test.cpp (and *_<kind>_fixture.cpp)
+# under its folders; any other takes their *_test.cpp and *_fixture.cpp but
+# those of a kind. A new test is a new file. QT runs it on the offscreen
+# platform; DBUS marks it as needing the private session bus that
+# scripts/test starts.
 function(velkor_test name)
-  cmake_parse_arguments(ARG "QT;DBUS;NO_MAIN" "DIR;TIMEOUT;CASE_MS" "LIBS;EXCLUDE;SOURCES;ENV;FIXTURES;OWN_PROCESS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp ${ARG_DIR}/*_fixture.cpp)
+  cmake_parse_arguments(ARG "QT;DBUS;NO_MAIN" "KIND;TIMEOUT;CASE_MS" "DIR;LIBS;EXCLUDE;SOURCES;ENV;FIXTURES;OWN_PROCESS" ${ARGN})
+  set(suffix "")
+  if(ARG_KIND)
+    set(suffix "_${ARG_KIND}")
+  endif()
+  set(patterns "")
+  foreach(dir IN LISTS ARG_DIR)
+    list(APPEND patterns ${dir}/*${suffix}_test.cpp ${dir}/*${suffix}_fixture.cpp)
+  endforeach()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${patterns})
+  if(NOT ARG_KIND)
+    foreach(kind IN LISTS VELKOR_TEST_KINDS)
+      list(FILTER srcs EXCLUDE REGEX "_${kind}_(test|fixture)\\.cpp$")
+    endforeach()
+  endif()
   foreach(rx IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${rx}")
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY VELKOR_TEST_FILES ${srcs})
   if(NOT srcs)
     return()
   endif()

@@ -1,0 +1,368 @@
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/core/support/event_loop.h"
+#include "app/modules/main/browser_section/browser_section_fixture.h"
+#include "app/modules/main/browser_section/provider/page_gate.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
+#include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/service/dapp_permissions/service.h"
+
+namespace velkor::boot::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr const char* kReadOnly = "web3-send-async-read-only";
+constexpr const char* kOrigin = "http://127.0.0.1:5173";
+constexpr const char* kPage = "http://127.0.0.1:5173/dapp/";
+constexpr const char* kTab = "tab1";
+
+// A page's request as the browser screens hand it over.
+std::string request(const std::string& method, int id, const Json& params = Json::array(),
+                    const std::string& origin = kOrigin) {
+  return Json{
+      {"type", kReadOnly},
+      {"messageId", id},
+      {"hostname", "127.0.0.1"},
+      {"origin", origin},
+      {"payload",
+       {{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params}, {"chainId", 1}}}}
+      .dump();
+}
+std::string key(int id) { return std::string(kTab) + "/1/" + std::to_string(id); }
+
+// The payload of the transaction the stand-in was last asked to send.
+Json sentPayload() {
+  char* text = VelkorTestRequestLog();
+  const Json log = Json::parse(text == nullptr ? "[]" : text, nullptr, false);
+  Free(text);
+  Json found;
+  for (const auto& call : log) {
+    if (call.value("function", "") != "CallPrivateRPC" || call["args"].empty()) continue;
+    const Json rpc = Json::parse(call["args"][0].get<std::string>(), nullptr, false);
+    if (!rpc.is_object() || rpc.value("method", "") != "provider_processRequest") continue;
+    const Json& payload = rpc["params"][1]["payload"];
+    if (payload.value("method", "") == "eth_sendTransaction") found = payload;
+  }
+  return found;
+}
+
+class ProviderBridgeTest : public BrowserSectionTest {
+ protected:
+  void SetUp() override {
+    BrowserSectionTest::SetUp();
+    if (HasFatalFailure()) return;
+    address_ = walletAddress(0);
+    ASSERT_FALSE(address_.empty());
+    provider().setDappsAddress(address_);
+    ASSERT_EQ(provider().view().dappsAddress(), address_);
+    results_ = std::make_unique<QSignalSpy>(qtObject(provider().view()),
+                                            SIGNAL(postMessageResult(QString, QString, QString)));
+    shown_ = std::make_unique<QSignalSpy>(qtObject(provider().view()),
+                                          SIGNAL(userRequestChanged(QString)));
+    bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
+             [this](const core::ArgsPtr&) { ++authentications_; });
+    provider().view().pageChanged(kTab, kPage);
+  }
+
+  void grant(const std::string& origin = kOrigin) {
+    dapps().view().addPermission(origin, address_, "web3");
+  }
+  // The last answer's result, parsed; waits for it when it comes from a worker.
+  Json lastResult(int expectedCount) {
+    EXPECT_TRUE(velkor::test::waitFor([&] { return results_->count() >= expectedCount; }));
+    if (results_->count() < expectedCount) return {};
+    return Json::parse(results_->last().at(1).toString().toStdString(), nullptr, false);
+  }
+  // The answer to one request, whenever it came.
+  Json answerTo(const std::string& payloadMethod) {
+    for (const auto& row : *results_) {
+      if (row.at(0).toString().toStdString() == payloadMethod) {
+        return Json::parse(row.at(1).toString().toStdString(), nullptr, false);
+      }
+    }
+    return {};
+  }
+  Json shown() {
+    const std::string text = provider().view().userRequest(kTab);
+    return text.empty() ? Json() : Json::parse(text);
+  }
+  void answerAuthentication(const std::string& identifier, const std::string& password) {
+    auto answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
+    answer->uniqueIdentifier = identifier;
+    answer->password = password;
+    bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
+  }
+  void ask(int id, const std::string& method, const Json& params = Json::array()) {
+    provider().view().askUser(kTab, key(id), kReadOnly, request(method, id, params));
+  }
+
+  std::string address_;
+  std::unique_ptr<QSignalSpy> results_;
+  std::unique_ptr<QSignalSpy> shown_;
+  int authentications_ = 0;
+};
+
+TEST_F(ProviderBridgeTest, AccountsNeedTheOriginsPermissionForTheDappsAddress) {
+  auto& view = provider().view();
+  view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 1));
+  ASSERT_EQ(results_->count(), 1);  // answered at once, never sent
+  EXPECT_EQ(lastResult(1)["error"]["code"], browser_section::kUnauthorized);
+  EXPECT_EQ(results_->last().at(2).toString(), "1");
+
+  grant();
+  // The same host on another port or scheme holds nothing, and neither does
+  // the bare host older versions stored.
+  int count = 1;
+  for (const char* other : {"http://127.0.0.1:5174", "https://127.0.0.1:5173", "127.0.0.1", ""}) {
+    SCOPED_TRACE(other);
+    view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 2, Json::array(), other));
+    EXPECT_EQ(lastResult(++count)["error"]["code"], browser_section::kUnauthorized);
+  }
+  view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 3));
+  const Json answer = lastResult(++count);
+  EXPECT_EQ(answer["result"], Json::array({address_})) << answer.dump();
+  EXPECT_EQ(results_->last().at(0).toString(), "eth_accounts");
+
+  // Chain reads need nothing.
+  view.postMessage("web3_clientVersion", kReadOnly, request("web3_clientVersion", 4));
+  EXPECT_TRUE(lastResult(++count).contains("result"));
+}
+
+TEST_F(ProviderBridgeTest, SigningGoesOnlyThroughTheUsersAuthenticationOneAtATime) {
+  auto& view = provider().view();
+  const Json params = Json::array({"0x68656c6c6f", address_});
+  grant();
+  // A password the page wrote itself does not open the plain road.
+  Json withPassword = Json::parse(request("personal_sign", 1, params));
+  withPassword["payload"]["password"] = kPassword;
+  view.postMessage("personal_sign", kReadOnly, withPassword.dump());
+  EXPECT_EQ(lastResult(1)["error"]["code"], browser_section::kUnauthorized);
+
+  // Not connected: refused before anyone is asked for a password.
+  view.authenticateToPostMessage("personal_sign", kReadOnly,
+                                 request("personal_sign", 2, params, "https://other.example"));
+  EXPECT_EQ(lastResult(2)["error"]["code"], browser_section::kUnauthorized);
+  EXPECT_EQ(authentications_, 0);
+
+  // A second request waits for the first instead of replacing it; an answer
+  // for someone else is ignored.
+  view.authenticateToPostMessage("sign-3", kReadOnly, request("personal_sign", 3, params));
+  view.authenticateToPostMessage("sign-4", kReadOnly, request("personal_sign", 4, params));
+  EXPECT_EQ(authentications_, 1);
+  EXPECT_EQ(provider().pendingAuthentications(), 2u);
+  answerAuthentication("EnsSection-TransactionModule", kPassword);
+  EXPECT_EQ(results_->count(), 2);
+
+  // Cancelled: the first hears 4001, then the second is asked for.
+  answerAuthentication("BrowserSection-TransactionModule", "");
+  const Json cancelled = lastResult(3);
+  EXPECT_EQ(cancelled["error"]["code"], browser_section::kUserRejected);
+  EXPECT_EQ(cancelled["id"], 3);
+  EXPECT_EQ(authentications_, 2);
+
+  // Confirmed: the request goes on with the password and the backend signs.
+  answerAuthentication("BrowserSection-TransactionModule", kPassword);
+  const Json signedAnswer = lastResult(4);
+  EXPECT_EQ(results_->last().at(0).toString(), "sign-4");
+  ASSERT_TRUE(signedAnswer.contains("result")) << signedAnswer.dump();
+  // r, s and v (27 or 28) of an EIP-191 signature.
+  const std::string signature = signedAnswer["result"].get<std::string>();
+  EXPECT_EQ(signature.size(), 132u) << signature;
+  EXPECT_TRUE(signature.ends_with("1b") || signature.ends_with("1c")) << signature;
+  EXPECT_EQ(provider().pendingAuthentications(), 0u);
+
+  // Nothing waits: a late answer posts nothing.
+  answerAuthentication("BrowserSection-TransactionModule", kPassword);
+  EXPECT_FALSE(velkor::test::waitFor([&] { return results_->count() > 4; }, 300));
+}
+
+TEST_F(ProviderBridgeTest, ATabShowsItsRequestsOneAtATimeAndTheGrantGoesToTheAskingOrigin) {
+  ask(1, "eth_requestAccounts");
+  ask(2, "eth_requestAccounts");
+  EXPECT_EQ(results_->count(), 0);
+  EXPECT_EQ(shown_->count(), 1);
+  const Json first = shown();
+  EXPECT_EQ(first["kind"], "connect");
+  EXPECT_EQ(first["origin"], kOrigin);
+  EXPECT_EQ(first["account"], address_);
+  EXPECT_EQ(first["payloadMethod"], key(1));
+
+  // Only the request on screen can be answered.
+  provider().view().answerUserRequest(kTab, key(2), true);
+  EXPECT_EQ(shown()["payloadMethod"], key(1));
+
+  // Granted for that origin alone; the request behind it needs no second
+  // consent, and both get the account.
+  provider().view().answerUserRequest(kTab, key(1), true);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return results_->count() == 2; }));
+  EXPECT_EQ(answerTo(key(1))["result"], Json::array({address_}));
+  EXPECT_EQ(answerTo(key(2))["result"], Json::array({address_}));
+  EXPECT_TRUE(shown().is_null());
+  auto& permissions = services().dappPermissionsService;
+  EXPECT_TRUE(permissions.hasPermission(kOrigin, address_, dapp_permissions::DappPermission::Web3));
+  EXPECT_FALSE(
+      permissions.hasPermission("127.0.0.1", address_, dapp_permissions::DappPermission::Web3));
+
+  // Connected already: answered without asking.
+  ask(3, "eth_requestAccounts");
+  EXPECT_TRUE(shown().is_null());
+  ASSERT_TRUE(velkor::test::waitFor([&] { return results_->count() == 3; }));
+
+  // Refused: 4001 and the next is shown.
+  ask(4, "personal_sign", Json::array({"0x6f6e65", address_}));
+  ask(5, "personal_sign", Json::array({"0x74776f", address_}));
+  EXPECT_EQ(shown()["message"], "one");
+  provider().view().answerUserRequest(kTab, key(4), false);
+  EXPECT_EQ(answerTo(key(4))["error"]["code"], browser_section::kUserRejected);
+  EXPECT_EQ(shown()["message"], "two");
+  EXPECT_EQ(authentications_, 0);
+}
+
+TEST_F(ProviderBridgeTest, ANewPageOrAClosedTabAnswersEverythingItWaitedFor) {
+  grant();
+  ask(1, "personal_sign", Json::array({"0x6f6e65", address_}));
+  ask(2, "personal_sign", Json::array({"0x74776f", address_}));
+  ask(3, "personal_sign", Json::array({"0x7468726565", address_}));
+  // The first is confirmed and waits for its password when the page moves on.
+  provider().view().answerUserRequest(kTab, key(1), true);
+  EXPECT_EQ(authentications_, 1);
+  EXPECT_TRUE(shown().is_null());
+  provider().view().pageChanged(kTab, "https://elsewhere.example/");
+  for (int id : {1, 2, 3}) {
+    EXPECT_EQ(answerTo(key(id))["error"]["code"], browser_section::kUserRejected) << id;
+  }
+  EXPECT_EQ(results_->count(), 3);
+  // The password that comes later signs nothing.
+  answerAuthentication("BrowserSection-TransactionModule", kPassword);
+  EXPECT_FALSE(velkor::test::waitFor([&] { return results_->count() > 3; }, 300));
+  EXPECT_EQ(provider().pendingAuthentications(), 0u);
+
+  // A request the old page still sends after the tab moved on is not queued.
+  ask(4, "eth_requestAccounts");
+  EXPECT_EQ(answerTo(key(4))["error"]["code"], browser_section::kUserRejected);
+  EXPECT_TRUE(shown().is_null());
+
+  provider().view().pageChanged(kTab, kPage);
+  ask(5, "eth_requestAccounts");
+  ask(6, "personal_sign", Json::array({"0x6f6e65", address_}));
+  provider().view().tabClosed(kTab);
+  EXPECT_EQ(answerTo(key(6))["error"]["code"], browser_section::kUserRejected);
+  // Connected already, the first was sent on and answers on its own.
+  EXPECT_TRUE(
+      velkor::test::waitFor([&] { return answerTo(key(5))["result"] == Json::array({address_}); }));
+  // A closed tab is no page: what it would still ask is refused.
+  ask(7, "eth_requestAccounts");
+  EXPECT_EQ(answerTo(key(7))["error"]["code"], browser_section::kUserRejected);
+}
+
+TEST_F(ProviderBridgeTest, RequestsTheWalletCannotShowAreRefusedAtOnce) {
+  grant();
+  struct Case {
+    const char* what;
+    const char* method;
+    Json params;
+    int code;
+  };
+  const Case cases[] = {
+      {"a raw hash to sign", "eth_sign", Json::array({"0x01", "0x02"}),
+       4200},  // unsupported method
+      {"a message for another account", "personal_sign",
+       Json::array({"0x6f6e65", "0x0000000000000000000000000000000000000001"}),
+       browser_section::kUnauthorized},
+      {"a transaction from another account", "eth_sendTransaction",
+       Json::array({{{"from", "0x0000000000000000000000000000000000000001"}, {"value", "0x1"}}}),
+       browser_section::kUnauthorized},
+      {"a transaction that does not read", "eth_sendTransaction",
+       Json::array({{{"from", "0x01"}, {"value", "ten"}}}), -32602},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ask(++id, c.method, c.params);
+    EXPECT_EQ(answerTo(key(id))["error"]["code"], c.code);
+  }
+  EXPECT_TRUE(shown().is_null());
+  EXPECT_EQ(shown_->count(), 0);
+}
+
+TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFeeShown) {
+  grant();
+  const Json tx{{"from", address_},
+                {"to", "0x00000000000000000000000000000000000000aa"},
+                {"value", "0xde0b6b3a7640001"},  // 1 ETH and 1 wei
+                {"gas", "0x5208"},
+                {"gasPrice", "0x3b9aca00"}};
+  ask(1, "eth_sendTransaction", Json::array({tx}));
+  const Json shownTx = shown()["transaction"];
+  EXPECT_EQ(shown()["kind"], "send");
+  EXPECT_EQ(shownTx["from"], address_);
+  EXPECT_EQ(shownTx["to"], "0x00000000000000000000000000000000000000aa");
+  EXPECT_EQ(shownTx["amounts"],
+            Json::array({{{"amount", "1.000000000000000001"}, {"symbol", "ETH"}}}));
+  EXPECT_EQ(shownTx["chainId"], 1);
+  EXPECT_FALSE(shownTx["chainName"].get<std::string>().empty());
+  EXPECT_EQ(shownTx["fee"]["state"], "ready");
+  EXPECT_EQ(shownTx["fee"]["eth"], "0.000021");  // 21000 gas at 1 gwei
+
+  provider().view().answerUserRequest(kTab, key(1), true);
+  ASSERT_EQ(authentications_, 1);
+  VelkorTestClearRequestLog();
+  VelkorTestRecordRequests(1);
+  answerAuthentication("BrowserSection-TransactionModule", kPassword);
+  ASSERT_TRUE(velkor::test::waitFor([&] { return !answerTo(key(1)).is_null(); }));
+  VelkorTestRecordRequests(0);
+  const Json sent = sentPayload();
+  EXPECT_EQ(sent["params"][0]["gas"], "0x5208") << sent.dump();
+  EXPECT_EQ(sent["params"][0]["gasPrice"], "0x3b9aca00");
+  EXPECT_EQ(sent["params"][0]["value"], "0xde0b6b3a7640001");
+
+  // Without gas from the page and no chain to ask, there is no fee to show
+  // and nothing to confirm.
+  Json noGas = tx;
+  noGas.erase("gas");
+  ask(2, "eth_sendTransaction", Json::array({noGas}));
+  ASSERT_TRUE(velkor::test::waitFor([&] {
+    return shown()["transaction"]["fee"]["state"] == "failed";
+  })) << shown().dump();
+  provider().view().answerUserRequest(kTab, key(2), true);
+  EXPECT_EQ(authentications_, 1);
+  EXPECT_EQ(shown()["payloadMethod"], key(2));
+}
+
+TEST_F(ProviderBridgeTest, NetworkAddressAndHostHelpers) {
+  auto& view = provider().view();
+  EXPECT_EQ(view.chainId(), 1);
+  QSignalSpy chainId(qtObject(view), SIGNAL(chainIdChanged(int)));
+  QSignalSpy chainName(qtObject(view), SIGNAL(chainNameChanged()));
+  bus().emit(wallet_account::kEventNetworkEnabledUpdated);
+  EXPECT_EQ(chainId.count(), 1);
+  EXPECT_EQ(chainName.count(), 1);
+
+  EXPECT_EQ(view.getHost("https://Example.ORG:8443/a?b#c"), "example.org");
+  EXPECT_EQ(view.getOrigin("https://Example.ORG:8443/a?b#c"), "https://example.org:8443");
+  EXPECT_EQ(view.replaceHostByENS("https://example.org/a?b#c", "name.eth"),
+            "https://name.eth/a?b#c");
+  // No ENS content behind the name: the page's own host over https.
+  EXPECT_EQ(view.ensResourceURL("nothing.eth", "http://nothing.eth/p?q"),
+            "https://nothing.eth/p?q");
+
+  for (const auto& [url, loadable] :
+       std::vector<std::pair<std::string, bool>>{{"https://example.org/", true},
+                                                 {"http://127.0.0.1:5173/", true},
+                                                 {"http://localhost/", true},
+                                                 {"http://[::1]:8080/", true},
+                                                 {"http://example.org/", false},
+                                                 {"http://127.0.0.1.example.org/", false},
+                                                 {"file:///etc/passwd", false},
+                                                 {"javascript:alert(1)", false},
+                                                 {"about:blank", true}}) {
+    EXPECT_EQ(view.isLoadableUrl(url), loadable) << url;
+  }
+}
+
+}  // namespace
+}  // namespace velkor::boot::test

@@ -1,0 +1,510 @@
+// The advanced settings page over the settings and node-configuration
+// services and the backend stand-in.
+#include <gtest/gtest.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+
+#include <QMetaProperty>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/global/global_singleton.h"
+#include "app/global/local_account_sensitive_settings.h"
+#include "app/global/local_app_settings.h"
+#include "app/global/toggle_section_args.h"
+#include "app/modules/main/profile_section/advanced/telemetry_server.h"
+#include "app/modules/main/profile_section/settings_section_fixture.h"
+#include "app/modules/shared/value_error.h"
+#include "app_service/service/node_configuration/service.h"
+#include "app_service/service/settings/service.h"
+#include "constants/process_values.h"
+#include "logging/logger.h"
+
+namespace velkor::boot::test {
+namespace {
+
+using namespace profile_section::advanced;
+
+constexpr const char* kControllerTopic = "profile-section-advanced-module-controller";
+constexpr const char* kModuleTopic = "profile-section-advanced-module";
+constexpr const char* kTelemetryUrl = "https://telemetry.velkor.example/api";
+
+// A settings root that only hears the advanced page's report.
+class AdvancedRoot final : public profile_section::ProfileSectionInterface {
+ public:
+  void advancedModuleDidLoad() override { ++reports; }
+  int reports = 0;
+};
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class AdvancedPageTest : public SettingsSectionTest {
+ protected:
+  void SetUp() override {
+    // The section's own page reads the installation's address at its start.
+    setenv("TELEMETRY_SERVER_URL", kTelemetryUrl, 1);
+    SettingsSectionTest::SetUp();
+    if (HasFatalFailure()) return;
+    makePage(kTelemetryUrl);
+  }
+  void TearDown() override {
+    if (page_) page_->dispose();
+    page_.reset();
+    SettingsSectionTest::TearDown();
+    unsetenv("TELEMETRY_SERVER_URL");
+  }
+
+  // A page of the test's own whose exit only records the code.
+  void makePage(const std::string& telemetryUrl) {
+    if (page_) page_->dispose();
+    AdvancedOptions options;
+    options.telemetryServerUrl = telemetryUrl;
+    options.exit = [this](int code) { exits.push_back(code); };
+    page_ = std::make_unique<AdvancedModule>(root_, bus(), services().settingsService, nodeConfig(),
+                                             std::move(options));
+    page_->load();
+  }
+
+  AdvancedView& view() { return page_->view(); }
+
+ public:
+  node_configuration::NodeConfigurationService& nodeConfig() {
+    return services().nodeConfigurationService;
+  }
+
+ protected:
+  settings::SettingsService& settingsService() { return services().settingsService; }
+  std::vector<std::string> errors() {
+    std::vector<std::string> found;
+    for (const auto& line : logs_.topicLines(kControllerTopic)) {
+      if (line.level == logging::LogLevel::Error) found.push_back(line.message());
+    }
+    return found;
+  }
+  std::vector<std::string> infos() {
+    std::vector<std::string> found;
+    for (const auto& line : logs_.topicLines(kModuleTopic)) {
+      if (line.level == logging::LogLevel::Info) found.push_back(line.message());
+    }
+    return found;
+  }
+
+  AdvancedRoot root_;
+  std::unique_ptr<AdvancedModule> page_;
+  std::vector<int> exits;
+};
+
+const std::vector<std::string> kViewSignals = {"fleetChanged()",
+                                               "bloomLevelChanged()",
+                                               "zuvoV2LightClientEnabledChanged()",
+                                               "isTelemetryEnabledChanged()",
+                                               "isAutoMessageEnabledChanged()",
+                                               "isDebugEnabledChanged()",
+                                               "isZuvoV2StoreEnabledChanged()",
+                                               "logMaxBackupsChanged()"};
+
+TEST_F(AdvancedPageTest, QmlReadsThePageByNameFromTheSettingsRoot) {
+  EXPECT_TRUE(section().advancedPage().isLoaded());
+  EXPECT_EQ(root_.reports, 1);
+  ASSERT_TRUE(page_->isLoaded());
+  QQmlExpression expression(qtEngine().rootContext(), nullptr,
+                            "var m = profileSectionModule.advancedModule; "
+                            "[m.fleet, m.bloomLevel, m.zuvoV2LightClientEnabled, "
+                            "m.isTelemetryEnabled, m.isAutoMessageEnabled, m.isDebugEnabled, "
+                            "m.isZuvoV2StoreEnabled, m.logMaxBackups, m.logDir()].join('|')");
+  const QVariant answer = expression.evaluate();
+  ASSERT_FALSE(expression.hasError()) << expression.error().toString().toStdString();
+  const auto& v2 = nodeConfig().configuration().ZuvoV2Config;
+  const std::string expected =
+      nodeConfig().getFleetAsString() + "|" + nodeConfig().getBloomLevel() + "|" +
+      (v2.LightClient ? "true" : "false") + "|" +
+      (settingsService().getTelemetryServerUrl().empty() ? "false" : "true") + "|" +
+      (settingsService().autoMessageEnabled() ? "true" : "false") + "|" +
+      (nodeConfig().isDebugEnabled() ? "true" : "false") + "|" +
+      (v2.EnableStore ? "true" : "false") + "|" + std::to_string(nodeConfig().getLogMaxBackups()) +
+      "|file://" + constants::dataPaths().logDir;
+  EXPECT_EQ(answer.toString().toStdString(), expected);
+  EXPECT_EQ(nodeConfig().getFleetAsString(), "velkor.prod");
+  EXPECT_EQ(constants::dataPaths().logDir.back(), '/');
+
+  // Read-only properties, each with its change signal; a slot the view does
+  // not declare is refused by QML and changes nothing.
+  const QObject* qt = qtObject(section().advancedPage().view());
+  const QMetaObject* meta = qt->metaObject();
+  EXPECT_STREQ(meta->className(), "View");
+  for (const char* name :
+       {"fleet", "bloomLevel", "zuvoV2LightClientEnabled", "isTelemetryEnabled",
+        "isAutoMessageEnabled", "isDebugEnabled", "isZuvoV2StoreEnabled", "logMaxBackups"}) {
+    const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+    ASSERT_TRUE(property.isValid()) << name;
+    EXPECT_FALSE(property.isWritable()) << name;
+    EXPECT_TRUE(property.hasNotifySignal()) << name;
+  }
+  QQmlExpression unknown(qtEngine().rootContext(), nullptr,
+                         "profileSectionModule.advancedModule.toggleEverything()");
+  (void)unknown.evaluate();
+  EXPECT_TRUE(unknown.hasError());
+}
+
+// One request of the page, the switch that makes its store fail, its ERROR
+// text, and what shows that it went through.
+struct ChangeCase {
+  const char* name;
+  std::function<void(AdvancedPageTest&)> arrange;  // before both runs
+  std::function<void(AdvancedView&)> request;
+  const char* failing;  // the stand-in call or "settings_saveSetting:KEY"
+  const char* error;
+  const char* signal;    // "" when success ends the app
+  const char* quitLine;  // the module's INFO line before the exit
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class AdvancedChangeTest : public AdvancedPageTest,
+                           public ::testing::WithParamInterface<ChangeCase> {};
+
+std::string flag(bool value) { return value ? "on" : "off"; }
+
+const ChangeCase kChanges[] = {
+    {"Telemetry", nullptr, [](AdvancedView& v) { v.toggleTelemetry(); },
+     "settings_saveSetting:telemetry-server-url",
+     "an error occurred, we couldn't toggle telemetry message", "isTelemetryEnabledChanged", ""},
+    {"AutoMessage", nullptr, [](AdvancedView& v) { v.toggleAutoMessage(); },
+     "settings_saveSetting:auto-message-enabled?",
+     "an error occurred, we couldn't toggle auto message", "isAutoMessageEnabledChanged", ""},
+    {"Debug", nullptr, [](AdvancedView& v) { v.toggleDebug(); }, "settings_saveSetting:node-config",
+     "an error occurred, we couldn't toggle debug level", "isDebugEnabledChanged", ""},
+    {"Store", nullptr, [](AdvancedView& v) { v.toggleZuvoV2Store(); },
+     "settings_saveSetting:node-config",
+     "an error occurred, we couldn't enable community history archive support",
+     "isZuvoV2StoreEnabledChanged", ""},
+    {"LogBackups", nullptr, [](AdvancedView& v) { v.setMaxLogBackups(7); },
+     "settings_saveSetting:node-config", "an error occurred, we couldn't set the Max Log Backups",
+     "logMaxBackupsChanged", ""},
+    {"Fleet", nullptr, [](AdvancedView& v) { v.setFleet("velkor.test"); }, "SwitchFleet",
+     "an error occurred, we couldn't set fleet", "",
+     "quit the app because of successful fleet change"},
+    {"LightClient", nullptr,
+     [](AdvancedView& v) { v.setZuvoV2LightClientEnabled(!v.getZuvoV2LightClientEnabled()); },
+     "settings_saveSetting:node-config", "an error occurred, we couldn't set ZuvoV2 light client",
+     "", "quit the app because of successful ZuvoV2 light client change"},
+    // Only fleets of the first messaging version have a bloom level.
+    {"BloomLevel", [](AdvancedPageTest& t) { ASSERT_TRUE(t.nodeConfig().setFleet("eth.prod")); },
+     [](AdvancedView& v) { v.setBloomLevel(v.getBloomLevel() == "full" ? "light" : "full"); },
+     "settings_saveSetting:zuvo-bloom-filter-mode",
+     "an error occurred, we couldn't set bloom level", "",
+     "quit the app because of successful bloom level change"},
+};
+
+// Everything the page shows, as one text.
+std::string shown(AdvancedView& v) {
+  return v.getFleet() + " " + v.getBloomLevel() + " " + flag(v.getZuvoV2LightClientEnabled()) +
+         " " + flag(v.getIsTelemetryEnabled()) + " " + flag(v.getIsAutoMessageEnabled()) + " " +
+         flag(v.getIsDebugEnabled()) + " " + flag(v.getIsZuvoV2StoreEnabled()) + " " +
+         std::to_string(v.getLogMaxBackups());
+}
+
+TEST_P(AdvancedChangeTest, ARefusedStoreLogsItsErrorAndAnAcceptedOneIsAnnouncedOrEndsTheApp) {
+  const ChangeCase& c = GetParam();
+  if (c.arrange) c.arrange(*this);
+  if (HasFatalFailure()) return;
+  SignalLog log(view(), kViewSignals);
+  const std::string before = shown(view());
+  logs_.clear();
+
+  VelkorTestFailNextCall(c.failing, -32000, "disk full");
+  c.request(view());
+  EXPECT_EQ(errors(), std::vector<std::string>{c.error});
+  EXPECT_TRUE(log.take().empty());
+  EXPECT_TRUE(exits.empty());
+  EXPECT_EQ(shown(view()), before) << "the page shows the stored value";
+
+  logs_.clear();
+  c.request(view());
+  EXPECT_TRUE(errors().empty());
+  if (std::string(c.signal).empty()) {
+    // The change is stored before the app ends; no signal comes first.
+    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_EQ(infos(), std::vector<std::string>{c.quitLine});
+    EXPECT_TRUE(log.take().empty());
+    EXPECT_NE(shown(view()), before);
+  } else {
+    EXPECT_TRUE(exits.empty());
+    EXPECT_EQ(log.take(), Lines{c.signal});
+    EXPECT_NE(shown(view()), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, AdvancedChangeTest, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdvancedPageTest, TelemetryStoresTheMakersAddressAndNeedsOneToBeSet) {
+  SignalLog log(view(), kViewSignals);
+  // Some other address counts as on; off, then on again stores the maker's.
+  ASSERT_TRUE(settingsService().saveTelemetryServerUrl("https://elsewhere.example"));
+  EXPECT_TRUE(view().getIsTelemetryEnabled());
+  view().toggleTelemetry();
+  EXPECT_EQ(settingsService().getTelemetryServerUrl(), "");
+  EXPECT_FALSE(view().getIsTelemetryEnabled());
+  view().toggleTelemetry();
+  EXPECT_EQ(settingsService().getTelemetryServerUrl(), kTelemetryUrl);
+  EXPECT_EQ(log.take(), (Lines{"isTelemetryEnabledChanged", "isTelemetryEnabledChanged"}));
+
+  // Without an address set for the installation telemetry goes off but
+  // cannot go on again.
+  makePage("");
+  SignalLog unset(view(), kViewSignals);
+  view().toggleTelemetry();
+  EXPECT_EQ(settingsService().getTelemetryServerUrl(), "");
+  EXPECT_EQ(unset.take(), Lines{"isTelemetryEnabledChanged"});
+  logs_.clear();
+  view().toggleTelemetry();
+  EXPECT_EQ(errors(),
+            std::vector<std::string>{"an error occurred, we couldn't toggle telemetry message"});
+  EXPECT_FALSE(view().getIsTelemetryEnabled());
+  EXPECT_TRUE(unset.take().empty());
+}
+
+TEST_F(AdvancedPageTest, TelemetryAddressSettingTakesOnlySecureWebAddresses) {
+  const struct {
+    const char* url;
+    bool secure;
+  } cases[] = {{"https://telemetry.example/api", true},
+               {"https://h", true},
+               {"http://telemetry.example", false},
+               {"https://", false},
+               {"https:///path", false},
+               {"ftp://x", false},
+               {"https://a b.example", false},
+               {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(isSecureWebAddress(c.url), c.secure) << c.url;
+}
+
+TEST_F(AdvancedPageTest, DebugIsOnOnlyAtExactlyDebugAndTogglesToInfoOrDebug) {
+  const struct {
+    logging::LogLevel start;
+    const char* after;
+  } cases[] = {{logging::LogLevel::Debug, "INFO"},
+               {logging::LogLevel::Info, "DEBUG"},
+               {logging::LogLevel::Trace, "DEBUG"},
+               {logging::LogLevel::Warn, "DEBUG"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(nodeConfig().setLogLevel(c.start));
+    EXPECT_EQ(view().getIsDebugEnabled(), c.start == logging::LogLevel::Debug);
+    view().toggleDebug();
+    EXPECT_EQ(nodeConfig().getLogLevel(), c.after);
+  }
+}
+
+TEST_F(AdvancedPageTest, TheStoreToggleKeepsTheConfiguredCapacityAndDuration) {
+  ASSERT_TRUE(nodeConfig().setZuvoV2StoreEnabled(false, 5000, 86400));
+  for (const bool expected : {true, false}) {
+    view().toggleZuvoV2Store();
+    const auto& v2 = nodeConfig().configuration().ZuvoV2Config;
+    EXPECT_EQ(v2.EnableStore, expected);
+    EXPECT_EQ(v2.StoreCapacity, 5000);
+    EXPECT_EQ(v2.StoreSeconds, 86400);
+  }
+}
+
+TEST_F(AdvancedPageTest, LogBackupsPassAnyNumberAndTheSameOneIsAnnouncedAgain) {
+  SignalLog log(view(), kViewSignals);
+  for (const int value : {0, -3, 4, 4}) {
+    view().setMaxLogBackups(value);
+    EXPECT_EQ(view().getLogMaxBackups(), value);
+  }
+  EXPECT_EQ(log.take().size(), 4u);
+}
+
+TEST_F(AdvancedPageTest, SectionTogglesAnnounceTheirSectionAndTheShellFlipsBrowserAndNodes) {
+  std::vector<global::SectionType> heard;
+  core::UniqueUUIDEventEmitter listener(bus());
+  listener.on(global::kToggleSection, [&](const core::ArgsPtr& args) {
+    const auto payload = core::args_cast<global::ToggleSectionArgs>(args);
+    ASSERT_NE(payload, nullptr);
+    heard.push_back(payload->sectionType);
+  });
+  SignalLog log(view(), kViewSignals);
+  auto& flags = global::GlobalSingleton::localAccountSensitiveSettings();
+  const bool browser = flags.getIsBrowserEnabled();
+  const bool nodes = flags.getNodeManagementEnabled();
+  using S = global::SectionType;
+  const struct {
+    void (AdvancedView::*toggle)();
+    S type;
+  } cases[] = {{&AdvancedView::toggleCommunitySection, S::Community},
+               {&AdvancedView::toggleWalletSection, S::Wallet},
+               {&AdvancedView::toggleBrowserSection, S::Browser},
+               {&AdvancedView::toggleNodeManagementSection, S::NodeManagement},
+               {&AdvancedView::toggleCommunitiesPortalSection, S::CommunitiesPortal}};
+  for (const auto& c : cases) {
+    heard.clear();
+    (view().*c.toggle)();
+    (view().*c.toggle)();
+    EXPECT_EQ(heard, (std::vector<S>{c.type, c.type}));
+  }
+  // Twice each: back where they were, and the page itself showed nothing.
+  EXPECT_EQ(flags.getIsBrowserEnabled(), browser);
+  EXPECT_EQ(flags.getNodeManagementEnabled(), nodes);
+  view().toggleBrowserSection();
+  EXPECT_EQ(flags.getIsBrowserEnabled(), !browser);
+  EXPECT_TRUE(log.take().empty());
+}
+
+// Developer features: which of the three stores fails, and what follows.
+struct DeveloperCase {
+  const char* name;
+  const char* failing;  // "" for none
+  const char* telemetryUrl;
+  bool exits;
+  Lines announced;
+};
+
+void PrintTo(const DeveloperCase& c, std::ostream* out) { *out << c.name; }
+
+class DeveloperFeaturesTest : public AdvancedPageTest,
+                              public ::testing::WithParamInterface<DeveloperCase> {};
+
+TEST_P(DeveloperFeaturesTest, EndTheAppOnlyWhenAllThreeAreStored) {
+  const DeveloperCase& c = GetParam();
+  makePage(c.telemetryUrl);
+  ASSERT_TRUE(settingsService().saveAutoMessageEnabled(false));
+  ASSERT_TRUE(nodeConfig().setLogLevel(logging::LogLevel::Info));
+  SignalLog log(view(), kViewSignals);
+  logs_.clear();
+  if (std::string(c.failing) != "") VelkorTestFailNextCall(c.failing, -32000, "disk full");
+  view().enableDeveloperFeatures();
+
+  EXPECT_EQ(exits, c.exits ? std::vector<int>{0} : std::vector<int>{});
+  EXPECT_EQ(errors(), c.exits ? std::vector<std::string>{}
+                              : std::vector<std::string>{
+                                    "an error occurred, we couldn't enable developer features"});
+  EXPECT_EQ(log.take(), c.announced);
+  // Each store that went through is kept, whatever the others did.
+  const std::string failing = c.failing;
+  EXPECT_EQ(settingsService().autoMessageEnabled(),
+            failing != "settings_saveSetting:auto-message-enabled?");
+  EXPECT_EQ(nodeConfig().isDebugEnabled(), failing != "settings_saveSetting:node-config");
+  EXPECT_EQ(settingsService().getTelemetryServerUrl(),
+            failing == "settings_saveSetting:telemetry-server-url" ? "" : c.telemetryUrl);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, DeveloperFeaturesTest,
+    ::testing::Values(DeveloperCase{"AllStored", "", kTelemetryUrl, true, {}},
+                      DeveloperCase{"TelemetryRefused",
+                                    "settings_saveSetting:telemetry-server-url",
+                                    kTelemetryUrl,
+                                    false,
+                                    {"isAutoMessageEnabledChanged", "isDebugEnabledChanged"}},
+                      DeveloperCase{"NoTelemetryServerSet",
+                                    "",
+                                    "",
+                                    false,
+                                    {"isAutoMessageEnabledChanged", "isDebugEnabledChanged"}},
+                      DeveloperCase{"AutoMessageRefused",
+                                    "settings_saveSetting:auto-message-enabled?",
+                                    kTelemetryUrl,
+                                    false,
+                                    {"isTelemetryEnabledChanged", "isDebugEnabledChanged"}},
+                      DeveloperCase{"LogLevelRefused",
+                                    "settings_saveSetting:node-config",
+                                    kTelemetryUrl,
+                                    false,
+                                    {"isTelemetryEnabledChanged", "isAutoMessageEnabledChanged"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdvancedPageTest, ABaseInterfaceOperationThatIsNotOverriddenRaises) {
+  AdvancedInterface bare;
+  EXPECT_THROW(bare.toggleDebug(), shared::ValueError);
+  EXPECT_THROW((void)bare.getFleet(), shared::ValueError);
+}
+
+// The real exit, in a child process: the app ends with 0 after its INFO line
+// and after writing what the person changed locally just before.
+struct ExitCase {
+  const char* name;
+  std::function<void(AdvancedPageTest&)> arrange;
+  std::function<void(AdvancedView&)> request;
+  const char* line;  // "" for none
+};
+
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
+class AdvancedExitTest : public AdvancedPageTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(AdvancedExitTest, EndsWithZeroAfterSyncingLocalSettingsAndTheLog) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const ExitCase& c = GetParam();
+  if (c.arrange) c.arrange(*this);
+  if (HasFatalFailure()) return;
+  const std::filesystem::path logFile = dataFolder_.path() / "advanced-exit.log";
+  auto& app = global::GlobalSingleton::localAppSettings();
+  auto& account = global::GlobalSingleton::localAccountSensitiveSettings();
+  ASSERT_FALSE(account.filePath().empty());
+  const std::filesystem::path appFile =
+      std::filesystem::path(constants::dataPaths().appDataDir) / "qt" / "global";
+  AdvancedView& real = section().advancedPage().view();
+  // Changed just before the request and never written by the parent.
+  const std::string theme = "theme=7";
+  const std::string browser = std::string("isExperimentalBrowserEnabled=") +
+                              (account.getIsBrowserEnabled() ? "false" : "true");
+  ASSERT_EQ(readFile(appFile).find(theme), std::string::npos);
+  ASSERT_EQ(readFile(account.filePath()).find(browser), std::string::npos);
+  // Nothing may be in flight on another thread when the child is made.
+  VelkorTestFlushSignals();
+  EXPECT_EXIT(
+      {
+        logging::openLogFile(logFile.string());
+        logging::setStandardOutputEnabled(false);
+        app.setTheme(7);
+        account.setIsBrowserEnabled(!account.getIsBrowserEnabled());
+        c.request(real);
+        std::_Exit(7);  // the request returned: the app stayed
+      },
+      ::testing::ExitedWithCode(0), "");
+  const std::string log = readFile(logFile);
+  if (std::string(c.line).empty()) {
+    EXPECT_EQ(log.find("topics=\"profile-section-advanced-module"), std::string::npos) << log;
+  } else {
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_NE(log.find("topics=\"profile-section-advanced-module\""), std::string::npos) << log;
+  }
+  EXPECT_NE(readFile(appFile).find(theme), std::string::npos) << readFile(appFile);
+  EXPECT_NE(readFile(account.filePath()).find(browser), std::string::npos)
+      << readFile(account.filePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, AdvancedExitTest,
+    ::testing::Values(ExitCase{"Fleet", nullptr, [](AdvancedView& v) { v.setFleet("velkor.test"); },
+                               "quit the app because of successful fleet change"},
+                      ExitCase{"LightClient", nullptr,
+                               [](AdvancedView& v) {
+                                 v.setZuvoV2LightClientEnabled(!v.getZuvoV2LightClientEnabled());
+                               },
+                               "quit the app because of successful ZuvoV2 light client change"},
+                      ExitCase{"BloomLevel",
+                               [](AdvancedPageTest& t) {
+                                 ASSERT_TRUE(t.nodeConfig().setFleet("eth.prod"));
+                               },
+                               [](AdvancedView& v) { v.setBloomLevel("full"); },
+                               "quit the app because of successful bloom level change"},
+                      ExitCase{"DeveloperFeatures", nullptr,
+                               [](AdvancedView& v) { v.enableDeveloperFeatures(); }, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velkor::boot::test
