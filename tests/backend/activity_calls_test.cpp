@@ -21,21 +21,26 @@ ActivityFilter someFilter() {
 }
 
 const CallCase kCases[] = {
-    {"filterActivityAsyncIncludeAllWithoutAccounts",
-     [] { return filterActivityAsync({}, {1}, getIncludeAllActivityFilter(), 0, 10); },
-     "wallet_filterActivityAsync",
-     R"([[],[1],{"period":{"startTimestamp":0,"endTimestamp":0},"types":[],"duduvees":[],)"
-     R"("tokens":{"assets":null,"collectibles":null,"enabledTypes":[]},"counterpartyAddresses":[]},0,10])"},
-    {"filterActivityAsyncNextPage",
-     [] {
-       return filterActivityAsync({"0xa1"}, {1, 10}, someFilter(), 10, 10);
-     },
-     "wallet_filterActivityAsync",
-     R"([["0xa1"],[1,10],{"period":{"startTimestamp":100,"endTimestamp":200},"types":[0,3],"duduvees":[1],)"
-     R"("tokens":{"assets":[],"collectibles":null,"enabledTypes":["Collectibles"]},)"
-     R"("counterpartyAddresses":["0xe1"]},10,10])"},
-    {"getAllRecipients", [] { return getAllRecipients(2000, 2000); }, "wallet_getAllRecipients",
-     "[2000,2000]"},
+    {.name = "filterActivityAsyncIncludeAllWithoutAccounts",
+     .call = [] { return filterActivityAsync({}, {1}, getIncludeAllActivityFilter(), 0, 10); },
+     .method = "wallet_filterActivityAsync",
+     .params =
+         R"([[],[1],{"period":{"startTimestamp":0,"endTimestamp":0},"types":[],"duduvees":[],)"
+         R"("tokens":{"assets":null,"collectibles":null,"enabledTypes":[]},"counterpartyAddresses":[]},0,10])"},
+    {.name = "filterActivityAsyncNextPage",
+     .call =
+         [] {
+           return filterActivityAsync({"0xa1"}, {1, 10}, someFilter(), 10, 10);
+         },
+     .method = "wallet_filterActivityAsync",
+     .params =
+         R"([["0xa1"],[1,10],{"period":{"startTimestamp":100,"endTimestamp":200},"types":[0,3],"duduvees":[1],)"
+         R"("tokens":{"assets":[],"collectibles":null,"enabledTypes":["Collectibles"]},)"
+         R"("counterpartyAddresses":["0xe1"]},10,10])"},
+    {.name = "getAllRecipients",
+     .call = [] { return getAllRecipients(2000, 2000); },
+     .method = "wallet_getAllRecipients",
+     .params = "[2000,2000]"},
 };
 
 class ActivityCallsTest : public test::CallTableTest {};

@@ -16,78 +16,115 @@ const char* kShared =
     R"("color":"#123","tags":[],"image":"/logo.png","imageAx":1,"imageAy":2,"imageBx":3,"imageBy":4,)";
 
 const CallCase kCases[] = {
-    {"createCommunityMembershipFirstBannerLast",
-     [] {
-       return createCommunity("Club", "About", "Hi", "Bye", 1, "#123", "[]", "/logo.png", kCrop,
-                              true, false, kBanner);
-     },
-     "zuvoext_createCommunity",
-     std::string(R"([{"Membership":1,)") + kShared +
+    {.name = "createCommunityMembershipFirstBannerLast",
+     .call =
+         [] {
+           return createCommunity("Club", "About", "Hi", "Bye", 1, "#123", "[]", "/logo.png", kCrop,
+                                  true, false, kBanner);
+         },
+     .method = "zuvoext_createCommunity",
+     .params =
+         std::string(R"([{"Membership":1,)") + kShared +
          R"("historyArchiveSupportEnabled":true,"pinMessageAllMembersEnabled":false,"banner":)" +
          kBannerSent + "}]"},
-    {"editCommunityIdFirstBannerFifteenth",
-     [] {
-       return editCommunity("0xc0", "Club", "About", "Hi", "Bye", 3, "#123", "[]", "/logo.png",
-                            kCrop, kBanner, false, true);
-     },
-     "zuvoext_editCommunity",
-     std::string(R"([{"CommunityID":"0xc0","membership":3,)") + kShared + R"("banner":)" +
-         kBannerSent +
-         R"(,"historyArchiveSupportEnabled":false,"pinMessageAllMembersEnabled":true}])"},
-    {"requestImportDiscordCommunityFromBeforeFiles",
-     [] {
-       return requestImportDiscordCommunity("Club", "About", "Hi", "Bye", 1, "#123", "[]",
-                                            "/logo.png", kCrop, true, true, {}, 1690000000);
-     },
-     "zuvoext_requestImportDiscordCommunity",
-     std::string(R"([{"Membership":1,)") + kShared +
+    {.name = "editCommunityIdFirstBannerFifteenth",
+     .call =
+         [] {
+           return editCommunity("0xc0", "Club", "About", "Hi", "Bye", 3, "#123", "[]", "/logo.png",
+                                kCrop, kBanner, false, true);
+         },
+     .method = "zuvoext_editCommunity",
+     .params = std::string(R"([{"CommunityID":"0xc0","membership":3,)") + kShared + R"("banner":)" +
+               kBannerSent +
+               R"(,"historyArchiveSupportEnabled":false,"pinMessageAllMembersEnabled":true}])"},
+    {.name = "requestImportDiscordCommunityFromBeforeFiles",
+     .call =
+         [] {
+           return requestImportDiscordCommunity("Club", "About", "Hi", "Bye", 1, "#123", "[]",
+                                                "/logo.png", kCrop, true, true, {}, 1690000000);
+         },
+     .method = "zuvoext_requestImportDiscordCommunity",
+     .params =
+         std::string(R"([{"Membership":1,)") + kShared +
          R"("historyArchiveSupportEnabled":true,"pinMessageAllMembersEnabled":true,"from":1690000000,)"
          R"("filesToImport":[]}])"},
-    {"createCommunityEmbedsTags",
-     [] {
-       return createCommunity("C", "", "", "", 2, "", R"(["gaming","art"])", "", {}, false, false,
-                              kBanner);
-     },
-     "zuvoext_createCommunity",
-     std::string(
-         R"([{"Membership":2,"name":"C","description":"","introMessage":"","outroMessage":"",)") +
+    {.name = "createCommunityEmbedsTags",
+     .call =
+         [] {
+           return createCommunity("C", "", "", "", 2, "", R"(["gaming","art"])", "", {}, false,
+                                  false, kBanner);
+         },
+     .method = "zuvoext_createCommunity",
+     .params =
+         std::string(
+             R"([{"Membership":2,"name":"C","description":"","introMessage":"","outroMessage":"",)") +
          R"("ensOnly":false,"color":"","tags":["gaming","art"],"image":"","imageAx":0,"imageAy":0,)"
          R"("imageBx":0,"imageBy":0,"historyArchiveSupportEnabled":false,"pinMessageAllMembersEnabled":false,)"
          R"("banner":)" +
          kBannerSent + "}]"},
-    {"importCommunity", [] { return importCommunity("0xkey"); }, "zuvoext_importCommunity",
-     R"(["0xkey"])"},
-    {"exportCommunity", [] { return exportCommunity("0xc0"); }, "zuvoext_exportCommunity",
-     R"(["0xc0"])"},
-    {"requestExtractDiscordChannelsAndCategories",
-     [] {
-       return requestExtractDiscordChannelsAndCategories({"/a.json", "/b.json"});
-     },
-     "zuvoext_requestExtractDiscordChannelsAndCategories", R"([["/a.json","/b.json"]])"},
-    {"requestCancelDiscordCommunityImport",
-     [] { return requestCancelDiscordCommunityImport("0xc0"); },
-     "zuvoext_requestCancelDiscordCommunityImport", R"(["0xc0"])"},
-    {"spectateCommunity", [] { return spectateCommunity("0xc0"); }, "zuvoext_spectateCommunity",
-     R"(["0xc0"])"},
-    {"leaveCommunity", [] { return leaveCommunity("0xc0"); }, "zuvoext_leaveCommunity",
-     R"(["0xc0"])"},
-    {"setCommunityMutedPositional", [] { return setCommunityMuted("0xc0", true); },
-     "zuvoext_setCommunityMuted", R"(["0xc0",true])"},
-    {"shareCommunityToUsers", [] { return shareCommunityToUsers("0xc0", {"0x04a"}, "join us"); },
-     "zuvoext_shareCommunity",
-     R"([{"communityId":"0xc0","users":["0x04a"],"inviteMessage":"join us"}])"},
-    {"requestCommunityInfo", [] { return requestCommunityInfo("0xc0"); },
-     "zuvoext_requestCommunityInfoFromMailserver", R"(["0xc0"])"},
-    {"getCuratedCommunities", [] { return getCuratedCommunities(); }, "zuvoext_curatedCommunities",
-     "[]"},
-    {"getCommunityTags", [] { return getCommunityTags(); }, "zuvoext_communityTags", "[]"},
-    {"getAllCommunities", [] { return getAllCommunities(); }, "zuvoext_communities", "[]"},
-    {"getCommunitiesSettings", [] { return getCommunitiesSettings(); },
-     "zuvoext_getCommunitiesSettings", "[]"},
-    {"slowdownArchivesImport", [] { return slowdownArchivesImport(); },
-     "zuvoext_slowdownArchivesImport", "[]"},
-    {"speedupArchivesImport", [] { return speedupArchivesImport(); },
-     "zuvoext_speedupArchivesImport", "[]"},
+    {.name = "importCommunity",
+     .call = [] { return importCommunity("0xkey"); },
+     .method = "zuvoext_importCommunity",
+     .params = R"(["0xkey"])"},
+    {.name = "exportCommunity",
+     .call = [] { return exportCommunity("0xc0"); },
+     .method = "zuvoext_exportCommunity",
+     .params = R"(["0xc0"])"},
+    {.name = "requestExtractDiscordChannelsAndCategories",
+     .call =
+         [] {
+           return requestExtractDiscordChannelsAndCategories({"/a.json", "/b.json"});
+         },
+     .method = "zuvoext_requestExtractDiscordChannelsAndCategories",
+     .params = R"([["/a.json","/b.json"]])"},
+    {.name = "requestCancelDiscordCommunityImport",
+     .call = [] { return requestCancelDiscordCommunityImport("0xc0"); },
+     .method = "zuvoext_requestCancelDiscordCommunityImport",
+     .params = R"(["0xc0"])"},
+    {.name = "spectateCommunity",
+     .call = [] { return spectateCommunity("0xc0"); },
+     .method = "zuvoext_spectateCommunity",
+     .params = R"(["0xc0"])"},
+    {.name = "leaveCommunity",
+     .call = [] { return leaveCommunity("0xc0"); },
+     .method = "zuvoext_leaveCommunity",
+     .params = R"(["0xc0"])"},
+    {.name = "setCommunityMutedPositional",
+     .call = [] { return setCommunityMuted("0xc0", true); },
+     .method = "zuvoext_setCommunityMuted",
+     .params = R"(["0xc0",true])"},
+    {.name = "shareCommunityToUsers",
+     .call = [] { return shareCommunityToUsers("0xc0", {"0x04a"}, "join us"); },
+     .method = "zuvoext_shareCommunity",
+     .params = R"([{"communityId":"0xc0","users":["0x04a"],"inviteMessage":"join us"}])"},
+    {.name = "requestCommunityInfo",
+     .call = [] { return requestCommunityInfo("0xc0"); },
+     .method = "zuvoext_requestCommunityInfoFromMailserver",
+     .params = R"(["0xc0"])"},
+    {.name = "getCuratedCommunities",
+     .call = [] { return getCuratedCommunities(); },
+     .method = "zuvoext_curatedCommunities",
+     .params = "[]"},
+    {.name = "getCommunityTags",
+     .call = [] { return getCommunityTags(); },
+     .method = "zuvoext_communityTags",
+     .params = "[]"},
+    {.name = "getAllCommunities",
+     .call = [] { return getAllCommunities(); },
+     .method = "zuvoext_communities",
+     .params = "[]"},
+    {.name = "getCommunitiesSettings",
+     .call = [] { return getCommunitiesSettings(); },
+     .method = "zuvoext_getCommunitiesSettings",
+     .params = "[]"},
+    {.name = "slowdownArchivesImport",
+     .call = [] { return slowdownArchivesImport(); },
+     .method = "zuvoext_slowdownArchivesImport",
+     .params = "[]"},
+    {.name = "speedupArchivesImport",
+     .call = [] { return speedupArchivesImport(); },
+     .method = "zuvoext_speedupArchivesImport",
+     .params = "[]"},
 };
 
 class CommunityCallsTest : public test::CallTableTest {};

@@ -25,83 +25,131 @@ browser::BookmarkEntry freshBookmark() {
 }
 
 const CallCase kCases[] = {
-    {"getBookmarks", [] { return browser::getBookmarks(); }, "browsers_getBookmarks", "[]"},
-    {"addBookmarkOfFreshBookmark", [] { return browser::addBookmark(freshBookmark()); },
-     "zuvoext_addBookmark",
-     R"([{"url":"https://docs.example","name":"Docs","imageUrl":"","removed":false,"deletedAt":0}])"},
-    {"removeBookmark", [] { return browser::removeBookmark("https://docs.example"); },
-     "zuvoext_removeBookmark", R"(["https://docs.example"])"},
-    {"updateBookmarkSendsOldUrlFirstEvenWhenUnchanged",
-     [] {
-       browser::BookmarkEntry bookmark = freshBookmark();
-       bookmark.imageUrl = "https://docs.example/icon.png";
-       bookmark.removed = true;
-       bookmark.deletedAt = 1700000000;
-       return browser::updateBookmark("https://docs.example", bookmark);
-     },
-     "zuvoext_updateBookmark",
-     R"(["https://docs.example",{"url":"https://docs.example","name":"Docs",)"
-     R"("imageUrl":"https://docs.example/icon.png","removed":true,"deletedAt":1700000000}])"},
-    {"getDappPermissions", [] { return browser::getDappPermissions(); },
-     "permissions_getDappPermissions", "[]"},
-    {"addDappPermissions",
-     [] {
-       return browser::addDappPermissions({"app.example", "0xa1", {"web3", "contact-code"}});
-     },
-     "permissions_addDappPermissions",
-     R"([{"dapp":"app.example","address":"0xa1","permissions":["web3","contact-code"]}])"},
-    {"deleteDappPermissionsByNameAndAddress",
-     [] { return browser::deleteDappPermissionsByNameAndAddress("app.example", "0xa1"); },
-     "permissions_deleteDappPermissionsByNameAndAddress", R"(["app.example","0xa1"])"},
+    {.name = "getBookmarks",
+     .call = [] { return browser::getBookmarks(); },
+     .method = "browsers_getBookmarks",
+     .params = "[]"},
+    {.name = "addBookmarkOfFreshBookmark",
+     .call = [] { return browser::addBookmark(freshBookmark()); },
+     .method = "zuvoext_addBookmark",
+     .params =
+         R"([{"url":"https://docs.example","name":"Docs","imageUrl":"","removed":false,"deletedAt":0}])"},
+    {.name = "removeBookmark",
+     .call = [] { return browser::removeBookmark("https://docs.example"); },
+     .method = "zuvoext_removeBookmark",
+     .params = R"(["https://docs.example"])"},
+    {.name = "updateBookmarkSendsOldUrlFirstEvenWhenUnchanged",
+     .call =
+         [] {
+           browser::BookmarkEntry bookmark = freshBookmark();
+           bookmark.imageUrl = "https://docs.example/icon.png";
+           bookmark.removed = true;
+           bookmark.deletedAt = 1700000000;
+           return browser::updateBookmark("https://docs.example", bookmark);
+         },
+     .method = "zuvoext_updateBookmark",
+     .params =
+         R"(["https://docs.example",{"url":"https://docs.example","name":"Docs",)"
+         R"("imageUrl":"https://docs.example/icon.png","removed":true,"deletedAt":1700000000}])"},
+    {.name = "getDappPermissions",
+     .call = [] { return browser::getDappPermissions(); },
+     .method = "permissions_getDappPermissions",
+     .params = "[]"},
+    {.name = "addDappPermissions",
+     .call =
+         [] {
+           return browser::addDappPermissions({"app.example", "0xa1", {"web3", "contact-code"}});
+         },
+     .method = "permissions_addDappPermissions",
+     .params =
+         R"([{"dapp":"app.example","address":"0xa1","permissions":["web3","contact-code"]}])"},
+    {.name = "deleteDappPermissionsByNameAndAddress",
+     .call = [] { return browser::deleteDappPermissionsByNameAndAddress("app.example", "0xa1"); },
+     .method = "permissions_deleteDappPermissionsByNameAndAddress",
+     .params = R"(["app.example","0xa1"])"},
 
-    {"providerReadOnlyHashesPayloadPassword",
-     [] {
-       return provider::providerRequest(
-           "web3-send-async-read-only",
-           R"({"messageId":1,"payload":{"method":"personal_sign","password":"secret"}})");
-     },
-     "provider_processRequest",
-     R"(["web3-send-async-read-only",{"messageId":1,"payload":{"method":"personal_sign","password":")" +
+    {.name = "providerReadOnlyHashesPayloadPassword",
+     .call =
+         [] {
+           return provider::providerRequest(
+               "web3-send-async-read-only",
+               R"({"messageId":1,"payload":{"method":"personal_sign","password":"secret"}})");
+         },
+     .method = "provider_processRequest",
+     .params =
+         R"(["web3-send-async-read-only",{"messageId":1,"payload":{"method":"personal_sign","password":")" +
          hashPassword("secret") + R"("}}])"},
-    {"providerOtherTypeHashesPayloadPasswordToo",
-     [] {
-       return provider::providerRequest("api-request",
-                                        R"({"payload":{"password":"secret","params":[]}})");
-     },
-     "provider_processRequest",
-     R"(["api-request",{"payload":{"password":")" + hashPassword("secret") + R"(","params":[]}}])"},
-    {"providerPasswordThatIsNoTextHashesAsEmpty",
-     [] {
-       return provider::providerRequest("web3-send-async-read-only",
-                                        R"({"payload":{"password":7}})");
-     },
-     "provider_processRequest",
-     R"(["web3-send-async-read-only",{"payload":{"password":")" + hashPassword("") + R"("}}])"},
-    {"providerReadOnlyWithoutPayloadIsUnchanged",
-     [] { return provider::providerRequest("web3-send-async-read-only", R"({"password":"x"})"); },
-     "provider_processRequest", R"(["web3-send-async-read-only",{"password":"x"}])"},
-    {"providerOtherTypeSendsArrayAsJson",
-     [] { return provider::providerRequest("api-request", R"([1,"two"])"); },
-     "provider_processRequest", R"(["api-request",[1,"two"]])"},
+    {.name = "providerOtherTypeHashesPayloadPasswordToo",
+     .call =
+         [] {
+           return provider::providerRequest("api-request",
+                                            R"({"payload":{"password":"secret","params":[]}})");
+         },
+     .method = "provider_processRequest",
+     .params = R"(["api-request",{"payload":{"password":")" + hashPassword("secret") +
+               R"(","params":[]}}])"},
+    {.name = "providerPasswordThatIsNoTextHashesAsEmpty",
+     .call =
+         [] {
+           return provider::providerRequest("web3-send-async-read-only",
+                                            R"({"payload":{"password":7}})");
+         },
+     .method = "provider_processRequest",
+     .params =
+         R"(["web3-send-async-read-only",{"payload":{"password":")" + hashPassword("") + R"("}}])"},
+    {.name = "providerReadOnlyWithoutPayloadIsUnchanged",
+     .call =
+         [] {
+           return provider::providerRequest("web3-send-async-read-only", R"({"password":"x"})");
+         },
+     .method = "provider_processRequest",
+     .params = R"(["web3-send-async-read-only",{"password":"x"}])"},
+    {.name = "providerOtherTypeSendsArrayAsJson",
+     .call = [] { return provider::providerRequest("api-request", R"([1,"two"])"); },
+     .method = "provider_processRequest",
+     .params = R"(["api-request",[1,"two"]])"},
 
-    {"zuvoV2Peers", [] { return node::zuvoV2Peers(); }, "zuvoext_peers", "[]"},
-    {"adminPeers", [] { return node::adminPeers(); }, "admin_peers", "[]"},
-    {"clientVersion", [] { return about::clientVersion(); }, "web3_clientVersion", "[]"},
-    {"checkForUpdates", [] { return about::checkForUpdates(1, "desktop.velkor.eth", "0.13.0"); },
-     "updates_check", R"([1,"desktop.velkor.eth","0.13.0"])"},
+    {.name = "zuvoV2Peers",
+     .call = [] { return node::zuvoV2Peers(); },
+     .method = "zuvoext_peers",
+     .params = "[]"},
+    {.name = "adminPeers",
+     .call = [] { return node::adminPeers(); },
+     .method = "admin_peers",
+     .params = "[]"},
+    {.name = "clientVersion",
+     .call = [] { return about::clientVersion(); },
+     .method = "web3_clientVersion",
+     .params = "[]"},
+    {.name = "checkForUpdates",
+     .call = [] { return about::checkForUpdates(1, "desktop.velkor.eth", "0.13.0"); },
+     .method = "updates_check",
+     .params = R"([1,"desktop.velkor.eth","0.13.0"])"},
 
-    {"getOurInstallations", [] { return installations::getOurInstallations(); },
-     "zuvoext_getOurInstallations", "[]"},
-    {"setInstallationName", [] { return installations::setInstallationName("inst-1", "Laptop"); },
-     "zuvoext_setInstallationName", R"(["inst-1","Laptop"])"},
-    {"syncDevices", [] { return installations::syncDevices("Ann"); }, "zuvoext_syncDevices",
-     R"(["Ann",""])"},
-    {"sendPairInstallation", [] { return installations::sendPairInstallation(); },
-     "zuvoext_sendPairInstallation", "[]"},
-    {"enableInstallation", [] { return installations::enableInstallation("inst-1"); },
-     "zuvoext_enableInstallation", R"(["inst-1"])"},
-    {"disableInstallation", [] { return installations::disableInstallation("inst-1"); },
-     "zuvoext_disableInstallation", R"(["inst-1"])"},
+    {.name = "getOurInstallations",
+     .call = [] { return installations::getOurInstallations(); },
+     .method = "zuvoext_getOurInstallations",
+     .params = "[]"},
+    {.name = "setInstallationName",
+     .call = [] { return installations::setInstallationName("inst-1", "Laptop"); },
+     .method = "zuvoext_setInstallationName",
+     .params = R"(["inst-1","Laptop"])"},
+    {.name = "syncDevices",
+     .call = [] { return installations::syncDevices("Ann"); },
+     .method = "zuvoext_syncDevices",
+     .params = R"(["Ann",""])"},
+    {.name = "sendPairInstallation",
+     .call = [] { return installations::sendPairInstallation(); },
+     .method = "zuvoext_sendPairInstallation",
+     .params = "[]"},
+    {.name = "enableInstallation",
+     .call = [] { return installations::enableInstallation("inst-1"); },
+     .method = "zuvoext_enableInstallation",
+     .params = R"(["inst-1"])"},
+    {.name = "disableInstallation",
+     .call = [] { return installations::disableInstallation("inst-1"); },
+     .method = "zuvoext_disableInstallation",
+     .params = R"(["inst-1"])"},
 };
 
 class DeviceBrowserNodeCallsTest : public test::CallTableTest {};

@@ -11,22 +11,33 @@ using logging::LogLevel;
 using test::CallCase;
 
 const CallCase kCases[] = {
-    {"requestAllHistoricMessagesWithRetries",
-     [] { return requestAllHistoricMessagesWithRetries(true); },
-     "zuvoext_requestAllHistoricMessagesWithRetries", "[true]"},
-    {"syncChatFromSyncedFrom", [] { return syncChatFromSyncedFrom("chat-1"); },
-     "zuvoext_syncChatFromSyncedFrom", R"(["chat-1"])"},
-    {"fillGaps",
-     [] {
-       return fillGaps("chat-1", {"gap-1", "gap-2"});
-     },
-     "zuvoext_fillGaps", R"(["chat-1",["gap-1","gap-2"]])"},
-    {"fillGapsWithoutIds", [] { return fillGaps("chat-1", {}); }, "zuvoext_fillGaps",
-     R"(["chat-1",[]])"},
-    {"saveMailserver", [] { return saveMailserver("uuid-1", "Home", "enr:-abc", "zuvo.prod"); },
-     "mailservers_addMailserver",
-     R"([{"id":"uuid-1","name":"Home","address":"enr:-abc","fleet":"zuvo.prod"}])"},
-    {"getMailservers", [] { return getMailservers(); }, "mailservers_getMailservers", "[]"},
+    {.name = "requestAllHistoricMessagesWithRetries",
+     .call = [] { return requestAllHistoricMessagesWithRetries(true); },
+     .method = "zuvoext_requestAllHistoricMessagesWithRetries",
+     .params = "[true]"},
+    {.name = "syncChatFromSyncedFrom",
+     .call = [] { return syncChatFromSyncedFrom("chat-1"); },
+     .method = "zuvoext_syncChatFromSyncedFrom",
+     .params = R"(["chat-1"])"},
+    {.name = "fillGaps",
+     .call =
+         [] {
+           return fillGaps("chat-1", {"gap-1", "gap-2"});
+         },
+     .method = "zuvoext_fillGaps",
+     .params = R"(["chat-1",["gap-1","gap-2"]])"},
+    {.name = "fillGapsWithoutIds",
+     .call = [] { return fillGaps("chat-1", {}); },
+     .method = "zuvoext_fillGaps",
+     .params = R"(["chat-1",[]])"},
+    {.name = "saveMailserver",
+     .call = [] { return saveMailserver("uuid-1", "Home", "enr:-abc", "zuvo.prod"); },
+     .method = "mailservers_addMailserver",
+     .params = R"([{"id":"uuid-1","name":"Home","address":"enr:-abc","fleet":"zuvo.prod"}])"},
+    {.name = "getMailservers",
+     .call = [] { return getMailservers(); },
+     .method = "mailservers_getMailservers",
+     .params = "[]"},
 };
 
 class MailserverCallsTest : public test::CallTableTest {};

@@ -25,103 +25,173 @@ codecs::Address buyer() {
 }
 
 const CallCase kCases[] = {
-    {"market", [] { return stickers::market(1); }, "stickers_market", "[1]"},
-    {"pending", [] { return stickers::pending(); }, "stickers_pending", "[]"},
-    {"installed", [] { return stickers::installed(); }, "stickers_installed", "[]"},
-    {"install", [] { return stickers::install(1, "7"); }, "stickers_install", R"([1,"7"])"},
-    {"uninstall", [] { return stickers::uninstall("7"); }, "stickers_uninstall", R"(["7"])"},
-    {"recent", [] { return stickers::recent(); }, "stickers_recent", "[]"},
-    {"addRecent", [] { return stickers::addRecent("7", "0xhash"); }, "stickers_addRecent",
-     R"(["7","0xhash"])"},
-    {"stickerMarketAddress", [] { return stickers::stickerMarketAddress(1); },
-     "stickers_stickerMarketAddress", "[1]"},
-    {"buyEstimateWritesLowerCaseAddress", [] { return stickers::buyEstimate(1, buyer(), "7"); },
-     "stickers_buyEstimate", R"([1,"0xab0000000000000000000000000000000000000f","7"])"},
-    {"buyEstimateForZeroAddress", [] { return stickers::buyEstimate(1, codecs::Address{}, "7"); },
-     "stickers_buyEstimate", R"([1,"0x0000000000000000000000000000000000000000","7"])"},
-    {"buySendsOnlyTheHash", [] { return stickers::buy(1, kTx, "7", "secret"); }, "stickers_buy",
-     R"([1,)" + kTxText + R"(,"7",")" + kHashed + R"("])"},
-    {"removePending", [] { return stickers::removePending("7"); }, "stickers_removePending",
-     R"(["7"])"},
+    {.name = "market",
+     .call = [] { return stickers::market(1); },
+     .method = "stickers_market",
+     .params = "[1]"},
+    {.name = "pending",
+     .call = [] { return stickers::pending(); },
+     .method = "stickers_pending",
+     .params = "[]"},
+    {.name = "installed",
+     .call = [] { return stickers::installed(); },
+     .method = "stickers_installed",
+     .params = "[]"},
+    {.name = "install",
+     .call = [] { return stickers::install(1, "7"); },
+     .method = "stickers_install",
+     .params = R"([1,"7"])"},
+    {.name = "uninstall",
+     .call = [] { return stickers::uninstall("7"); },
+     .method = "stickers_uninstall",
+     .params = R"(["7"])"},
+    {.name = "recent",
+     .call = [] { return stickers::recent(); },
+     .method = "stickers_recent",
+     .params = "[]"},
+    {.name = "addRecent",
+     .call = [] { return stickers::addRecent("7", "0xhash"); },
+     .method = "stickers_addRecent",
+     .params = R"(["7","0xhash"])"},
+    {.name = "stickerMarketAddress",
+     .call = [] { return stickers::stickerMarketAddress(1); },
+     .method = "stickers_stickerMarketAddress",
+     .params = "[1]"},
+    {.name = "buyEstimateWritesLowerCaseAddress",
+     .call = [] { return stickers::buyEstimate(1, buyer(), "7"); },
+     .method = "stickers_buyEstimate",
+     .params = R"([1,"0xab0000000000000000000000000000000000000f","7"])"},
+    {.name = "buyEstimateForZeroAddress",
+     .call = [] { return stickers::buyEstimate(1, codecs::Address{}, "7"); },
+     .method = "stickers_buyEstimate",
+     .params = R"([1,"0x0000000000000000000000000000000000000000","7"])"},
+    {.name = "buySendsOnlyTheHash",
+     .call = [] { return stickers::buy(1, kTx, "7", "secret"); },
+     .method = "stickers_buy",
+     .params = R"([1,)" + kTxText + R"(,"7",")" + kHashed + R"("])"},
+    {.name = "removePending",
+     .call = [] { return stickers::removePending("7"); },
+     .method = "stickers_removePending",
+     .params = R"(["7"])"},
 
-    {"deployCollectibles",
-     [] { return community_tokens::deployCollectibles(5, kDeployment, kTx, "secret"); },
-     "collectibles_deploy",
-     "[5," + kDeployment.dump() + "," + kTxText + R"(,")" + kHashed + R"("])"},
-    {"deployCollectiblesEstimate", [] { return community_tokens::deployCollectiblesEstimate(); },
-     "collectibles_deployCollectiblesEstimate", "[]"},
-    {"getCommunityTokens", [] { return community_tokens::getCommunityTokens("0xc0"); },
-     "zuvoext_getCommunityTokens", R"(["0xc0"])"},
-    {"getAllCommunityTokens", [] { return community_tokens::getAllCommunityTokens(); },
-     "zuvoext_getAllCommunityTokens", "[]"},
-    {"addCommunityToken",
-     [] {
-       return community_tokens::addCommunityToken(
-           Json::parse(R"({"tokenType":2,"communityId":"0xc0"})"));
-     },
-     "zuvoext_addCommunityToken", R"([{"tokenType":2,"communityId":"0xc0"}])"},
-    {"updateCommunityTokenStateSendsNumber",
-     [] {
-       return community_tokens::updateCommunityTokenState(5, "0xt", codecs::DeployState::Deployed);
-     },
-     "zuvoext_updateCommunityTokenState", R"([5,"0xt",2])"},
-    {"updateCommunityTokenSupply",
-     [] { return community_tokens::updateCommunityTokenSupply(5, "0xt", 100); },
-     "zuvoext_updateCommunityTokenSupply", R"([5,"0xt",100])"},
-    {"mintTo",
-     [] {
-       return community_tokens::mintTo(5, "0xt", kTx, "secret", {"0xw1", "0xw2"}, 3);
-     },
-     "collectibles_mintTo",
-     R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(",["0xw1","0xw2"],3])"},
-    {"estimateMintTo", [] { return community_tokens::estimateMintTo(5, "0xt", {"0xw1"}, 1); },
-     "collectibles_estimateMintTo", R"([5,"0xt",["0xw1"],1])"},
-    {"mintToLargestJsonInteger",
-     [] {
-       return community_tokens::mintTo(5, "0xt", kTx, "secret", {"0xw1"},
-                                       std::numeric_limits<std::uint64_t>::max());
-     },
-     "collectibles_mintTo",
-     R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(",["0xw1"],18446744073709551615])"},
-    {"estimateMintToAbove2To63",
-     [] { return community_tokens::estimateMintTo(5, "0xt", {"0xw1"}, codecs::UInt256(1) << 63); },
-     "collectibles_estimateMintTo", R"([5,"0xt",["0xw1"],9223372036854775808])"},
-    {"remoteBurnSendsDecimalTexts",
-     [] {
-       return community_tokens::remoteBurn(
-           5, "0xt", kTx, "secret",
-           {codecs::UInt256(1), codecs::UInt256(300), ~codecs::UInt256(0)});
-     },
-     "collectibles_remoteBurn",
-     R"([5,"0xt",)" + kTxText + R"(,")" + kHashed +
+    {.name = "deployCollectibles",
+     .call = [] { return community_tokens::deployCollectibles(5, kDeployment, kTx, "secret"); },
+     .method = "collectibles_deploy",
+     .params = "[5," + kDeployment.dump() + "," + kTxText + R"(,")" + kHashed + R"("])"},
+    {.name = "deployCollectiblesEstimate",
+     .call = [] { return community_tokens::deployCollectiblesEstimate(); },
+     .method = "collectibles_deployCollectiblesEstimate",
+     .params = "[]"},
+    {.name = "getCommunityTokens",
+     .call = [] { return community_tokens::getCommunityTokens("0xc0"); },
+     .method = "zuvoext_getCommunityTokens",
+     .params = R"(["0xc0"])"},
+    {.name = "getAllCommunityTokens",
+     .call = [] { return community_tokens::getAllCommunityTokens(); },
+     .method = "zuvoext_getAllCommunityTokens",
+     .params = "[]"},
+    {.name = "addCommunityToken",
+     .call =
+         [] {
+           return community_tokens::addCommunityToken(
+               Json::parse(R"({"tokenType":2,"communityId":"0xc0"})"));
+         },
+     .method = "zuvoext_addCommunityToken",
+     .params = R"([{"tokenType":2,"communityId":"0xc0"}])"},
+    {.name = "updateCommunityTokenStateSendsNumber",
+     .call =
+         [] {
+           return community_tokens::updateCommunityTokenState(5, "0xt",
+                                                              codecs::DeployState::Deployed);
+         },
+     .method = "zuvoext_updateCommunityTokenState",
+     .params = R"([5,"0xt",2])"},
+    {.name = "updateCommunityTokenSupply",
+     .call = [] { return community_tokens::updateCommunityTokenSupply(5, "0xt", 100); },
+     .method = "zuvoext_updateCommunityTokenSupply",
+     .params = R"([5,"0xt",100])"},
+    {.name = "mintTo",
+     .call =
+         [] {
+           return community_tokens::mintTo(5, "0xt", kTx, "secret", {"0xw1", "0xw2"}, 3);
+         },
+     .method = "collectibles_mintTo",
+     .params = R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(",["0xw1","0xw2"],3])"},
+    {.name = "estimateMintTo",
+     .call = [] { return community_tokens::estimateMintTo(5, "0xt", {"0xw1"}, 1); },
+     .method = "collectibles_estimateMintTo",
+     .params = R"([5,"0xt",["0xw1"],1])"},
+    {.name = "mintToLargestJsonInteger",
+     .call =
+         [] {
+           return community_tokens::mintTo(5, "0xt", kTx, "secret", {"0xw1"},
+                                           std::numeric_limits<std::uint64_t>::max());
+         },
+     .method = "collectibles_mintTo",
+     .params =
+         R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(",["0xw1"],18446744073709551615])"},
+    {.name = "estimateMintToAbove2To63",
+     .call =
+         [] {
+           return community_tokens::estimateMintTo(5, "0xt", {"0xw1"}, codecs::UInt256(1) << 63);
+         },
+     .method = "collectibles_estimateMintTo",
+     .params = R"([5,"0xt",["0xw1"],9223372036854775808])"},
+    {.name = "remoteBurnSendsDecimalTexts",
+     .call =
+         [] {
+           return community_tokens::remoteBurn(
+               5, "0xt", kTx, "secret",
+               {codecs::UInt256(1), codecs::UInt256(300), ~codecs::UInt256(0)});
+         },
+     .method = "collectibles_remoteBurn",
+     .params =
+         R"([5,"0xt",)" + kTxText + R"(,")" + kHashed +
          R"(",["1","300","115792089237316195423570985008687907853269984665640564039457584007913129639935"]])"},
-    {"estimateRemoteBurn", [] { return community_tokens::estimateRemoteBurn(5, "0xt", {}); },
-     "collectibles_estimateRemoteBurn", R"([5,"0xt",[]])"},
-    {"burnZero", [] { return community_tokens::burn(5, "0xt", kTx, "secret", 0); },
-     "collectibles_burn", R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(","0"])"},
-    {"estimateBurnLargestSigned64",
-     [] {
-       return community_tokens::estimateBurn(5, "0xt", std::numeric_limits<std::int64_t>::max());
-     },
-     "collectibles_estimateBurn", R"([5,"0xt","9223372036854775807"])"},
-    {"burnAbove2To63IsExact",
-     [] { return community_tokens::burn(5, "0xt", kTx, "secret", (codecs::UInt256(1) << 63) + 1); },
-     "collectibles_burn",
-     R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(","9223372036854775809"])"},
-    {"estimateBurnAbove2To64IsExact",
-     [] {
-       return community_tokens::estimateBurn(
-           5, "0xt", *codecs::parseDecimalUInt256("1100000000000000000000"));
-     },
-     "collectibles_estimateBurn", R"([5,"0xt","1100000000000000000000"])"},
-    {"estimateBurnLargest",
-     [] { return community_tokens::estimateBurn(5, "0xt", ~codecs::UInt256(0)); },
-     "collectibles_estimateBurn",
-     R"([5,"0xt","115792089237316195423570985008687907853269984665640564039457584007913129639935"])"},
-    {"contractOwner", [] { return community_tokens::contractOwner(5, "0xt"); },
-     "collectibles_contractOwner", R"([5,"0xt"])"},
-    {"remainingSupply", [] { return community_tokens::remainingSupply(5, "0xt"); },
-     "collectibles_remainingSupply", R"([5,"0xt"])"},
+    {.name = "estimateRemoteBurn",
+     .call = [] { return community_tokens::estimateRemoteBurn(5, "0xt", {}); },
+     .method = "collectibles_estimateRemoteBurn",
+     .params = R"([5,"0xt",[]])"},
+    {.name = "burnZero",
+     .call = [] { return community_tokens::burn(5, "0xt", kTx, "secret", 0); },
+     .method = "collectibles_burn",
+     .params = R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(","0"])"},
+    {.name = "estimateBurnLargestSigned64",
+     .call =
+         [] {
+           return community_tokens::estimateBurn(5, "0xt",
+                                                 std::numeric_limits<std::int64_t>::max());
+         },
+     .method = "collectibles_estimateBurn",
+     .params = R"([5,"0xt","9223372036854775807"])"},
+    {.name = "burnAbove2To63IsExact",
+     .call =
+         [] {
+           return community_tokens::burn(5, "0xt", kTx, "secret", (codecs::UInt256(1) << 63) + 1);
+         },
+     .method = "collectibles_burn",
+     .params = R"([5,"0xt",)" + kTxText + R"(,")" + kHashed + R"(","9223372036854775809"])"},
+    {.name = "estimateBurnAbove2To64IsExact",
+     .call =
+         [] {
+           return community_tokens::estimateBurn(
+               5, "0xt", *codecs::parseDecimalUInt256("1100000000000000000000"));
+         },
+     .method = "collectibles_estimateBurn",
+     .params = R"([5,"0xt","1100000000000000000000"])"},
+    {.name = "estimateBurnLargest",
+     .call = [] { return community_tokens::estimateBurn(5, "0xt", ~codecs::UInt256(0)); },
+     .method = "collectibles_estimateBurn",
+     .params =
+         R"([5,"0xt","115792089237316195423570985008687907853269984665640564039457584007913129639935"])"},
+    {.name = "contractOwner",
+     .call = [] { return community_tokens::contractOwner(5, "0xt"); },
+     .method = "collectibles_contractOwner",
+     .params = R"([5,"0xt"])"},
+    {.name = "remainingSupply",
+     .call = [] { return community_tokens::remainingSupply(5, "0xt"); },
+     .method = "collectibles_remainingSupply",
+     .params = R"([5,"0xt"])"},
 };
 
 class StickerCommunityTokenCallsTest : public test::CallTableTest {};

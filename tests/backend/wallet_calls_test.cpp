@@ -33,110 +33,166 @@ codecs::NetworkDto optimism() {
 }
 
 const CallCase kCases[] = {
-    {"getEthereumChains", [] { return getEthereumChains(false); }, "wallet_getEthereumChains",
-     "[false]"},
-    {"addEthereumChainWritesCapitalisedUrlKeys", [] { return addEthereumChain(optimism()); },
-     "wallet_addEthereumChain",
-     R"([{"chainId":10,"nativeCurrencyDecimals":18,"layer":2,"chainName":"Optimism","rpcURL":"https://rpc",)"
-     R"("fallbackURL":"https://fallback","blockExplorerURL":"https://explorer","iconURL":"https://icon",)"
-     R"("nativeCurrencyName":"Ether","nativeCurrencySymbol":"ETH","isTest":false,"enabled":true,)"
-     R"("chainColor":"#f00","shortName":"opt"}])"},
-    {"upsertSavedAddress",
-     [] {
-       return upsertSavedAddress({"Bob", "0xb0b", true, "eth:opt:", "bob.eth", false});
-     },
-     "zuvoext_upsertSavedAddress",
-     R"([{"name":"Bob","address":"0xb0b","favourite":true,"chainShortNames":"eth:opt:","ens":"bob.eth","isTest":false}])"},
-    {"deleteSavedAddress", [] { return deleteSavedAddress("0xb0b", "", true); },
-     "zuvoext_deleteSavedAddress", R"(["0xb0b","",true])"},
-    {"getSavedAddresses", [] { return getSavedAddresses(); }, "wallet_getSavedAddresses", "[]"},
-    {"getTokens", [] { return getTokens(1); }, "wallet_getTokens", "[1]"},
-    {"getTokensBalancesForChainIDsWithEmptyLists",
-     [] { return getTokensBalancesForChainIDs({}, {}, {}); }, "wallet_getTokensBalancesForChainIDs",
-     "[[],[],[]]"},
-    {"getTokensBalancesForChainIDs",
-     [] {
-       return getTokensBalancesForChainIDs({1, 10}, {"0xa1"},
-                                           {"0x0000000000000000000000000000000000000000"});
-     },
-     "wallet_getTokensBalancesForChainIDs",
-     R"([[1,10],["0xa1"],["0x0000000000000000000000000000000000000000"]])"},
-    {"getPendingTransactionsByChainIDs", [] { return getPendingTransactionsByChainIDs({1}); },
-     "wallet_getPendingTransactionsByChainIDs", "[[1]]"},
-    {"getPendingTransactionsForIdentities",
-     [] {
-       return getPendingTransactionsForIdentities(
-           std::vector<TransactionIdentity>{{1, "0xab", "0xcd"}});
-     },
-     "wallet_getPendingTransactionsForIdentities",
-     R"([[{"chainId":1,"hash":"0xab","address":"0xcd"}]])"},
-    {"getTransfersForIdentitiesByReferenceWithAbsentOne",
-     [] {
-       return getTransfersForIdentities(std::vector<std::shared_ptr<TransactionIdentity>>{
-           std::make_shared<TransactionIdentity>(TransactionIdentity{10, "0x1", "0x2"}), nullptr});
-     },
-     "wallet_getTransfersForIdentities", R"([[{"chainId":10,"hash":"0x1","address":"0x2"},null]])"},
-    {"getWalletToken",
-     [] {
-       return getWalletToken({"0xa1", "0xa2"});
-     },
-     "wallet_getWalletToken", R"([["0xa1","0xa2"]])"},
-    {"startWallet", [] { return startWallet(); }, "wallet_startWallet", "[]"},
-    {"updateVisibleTokens",
-     [] {
-       return updateVisibleTokens({"ETH", "VLK"});
-     },
-     "wallet_updateVisibleTokens", R"([["ETH","VLK"]])"},
-    {"getTransactionEstimatedTime", [] { return getTransactionEstimatedTime(1, 31.5); },
-     "wallet_getTransactionEstimatedTime", "[1,31.5]"},
-    {"getTransactionEstimatedTimeNaNIsText",
-     [] { return getTransactionEstimatedTime(1, std::numeric_limits<double>::quiet_NaN()); },
-     "wallet_getTransactionEstimatedTime", R"([1,"nan"])"},
-    {"getTransactionEstimatedTimeInfinityIsText",
-     [] { return getTransactionEstimatedTime(1, -std::numeric_limits<double>::infinity()); },
-     "wallet_getTransactionEstimatedTime", R"([1,"-inf"])"},
-    {"fetchPrices",
-     [] {
-       return fetchPrices({"ETH"}, {"usd", "eur"});
-     },
-     "wallet_fetchPrices", R"([["ETH"],["usd","eur"]])"},
-    {"getHourlyMarketValues", [] { return getHourlyMarketValues("ETH", "usd", 24, 1); },
-     "wallet_getHourlyMarketValues", R"(["ETH","usd",24,1])"},
-    {"getDailyMarketValues", [] { return getDailyMarketValues("ETH", "usd", 365, true, 7); },
-     "wallet_getDailyMarketValues", R"(["ETH","usd",365,true,7])"},
-    {"getName", [] { return getName(1, "0xa1"); }, "ens_getName", R"([1,"0xa1"])"},
-    {"getBalanceHistory",
-     [] {
-       return getBalanceHistory({1, 10}, "0xa1", "ETH", "usd", 3);
-     },
-     "wallet_getBalanceHistory", R"([[1,10],"0xa1","ETH","usd",3])"},
-    {"getCachedCurrencyFormats", [] { return getCachedCurrencyFormats(); },
-     "wallet_getCachedCurrencyFormats", "[]"},
-    {"fetchAllCurrencyFormats", [] { return fetchAllCurrencyFormats(); },
-     "wallet_fetchAllCurrencyFormats", "[]"},
+    {.name = "getEthereumChains",
+     .call = [] { return getEthereumChains(false); },
+     .method = "wallet_getEthereumChains",
+     .params = "[false]"},
+    {.name = "addEthereumChainWritesCapitalisedUrlKeys",
+     .call = [] { return addEthereumChain(optimism()); },
+     .method = "wallet_addEthereumChain",
+     .params =
+         R"([{"chainId":10,"nativeCurrencyDecimals":18,"layer":2,"chainName":"Optimism","rpcURL":"https://rpc",)"
+         R"("fallbackURL":"https://fallback","blockExplorerURL":"https://explorer","iconURL":"https://icon",)"
+         R"("nativeCurrencyName":"Ether","nativeCurrencySymbol":"ETH","isTest":false,"enabled":true,)"
+         R"("chainColor":"#f00","shortName":"opt"}])"},
+    {.name = "upsertSavedAddress",
+     .call =
+         [] {
+           return upsertSavedAddress({"Bob", "0xb0b", true, "eth:opt:", "bob.eth", false});
+         },
+     .method = "zuvoext_upsertSavedAddress",
+     .params =
+         R"([{"name":"Bob","address":"0xb0b","favourite":true,"chainShortNames":"eth:opt:","ens":"bob.eth","isTest":false}])"},
+    {.name = "deleteSavedAddress",
+     .call = [] { return deleteSavedAddress("0xb0b", "", true); },
+     .method = "zuvoext_deleteSavedAddress",
+     .params = R"(["0xb0b","",true])"},
+    {.name = "getSavedAddresses",
+     .call = [] { return getSavedAddresses(); },
+     .method = "wallet_getSavedAddresses",
+     .params = "[]"},
+    {.name = "getTokens",
+     .call = [] { return getTokens(1); },
+     .method = "wallet_getTokens",
+     .params = "[1]"},
+    {.name = "getTokensBalancesForChainIDsWithEmptyLists",
+     .call = [] { return getTokensBalancesForChainIDs({}, {}, {}); },
+     .method = "wallet_getTokensBalancesForChainIDs",
+     .params = "[[],[],[]]"},
+    {.name = "getTokensBalancesForChainIDs",
+     .call =
+         [] {
+           return getTokensBalancesForChainIDs({1, 10}, {"0xa1"},
+                                               {"0x0000000000000000000000000000000000000000"});
+         },
+     .method = "wallet_getTokensBalancesForChainIDs",
+     .params = R"([[1,10],["0xa1"],["0x0000000000000000000000000000000000000000"]])"},
+    {.name = "getPendingTransactionsByChainIDs",
+     .call = [] { return getPendingTransactionsByChainIDs({1}); },
+     .method = "wallet_getPendingTransactionsByChainIDs",
+     .params = "[[1]]"},
+    {.name = "getPendingTransactionsForIdentities",
+     .call =
+         [] {
+           return getPendingTransactionsForIdentities(
+               std::vector<TransactionIdentity>{{1, "0xab", "0xcd"}});
+         },
+     .method = "wallet_getPendingTransactionsForIdentities",
+     .params = R"([[{"chainId":1,"hash":"0xab","address":"0xcd"}]])"},
+    {.name = "getTransfersForIdentitiesByReferenceWithAbsentOne",
+     .call =
+         [] {
+           return getTransfersForIdentities(std::vector<std::shared_ptr<TransactionIdentity>>{
+               std::make_shared<TransactionIdentity>(TransactionIdentity{10, "0x1", "0x2"}),
+               nullptr});
+         },
+     .method = "wallet_getTransfersForIdentities",
+     .params = R"([[{"chainId":10,"hash":"0x1","address":"0x2"},null]])"},
+    {.name = "getWalletToken",
+     .call =
+         [] {
+           return getWalletToken({"0xa1", "0xa2"});
+         },
+     .method = "wallet_getWalletToken",
+     .params = R"([["0xa1","0xa2"]])"},
+    {.name = "startWallet",
+     .call = [] { return startWallet(); },
+     .method = "wallet_startWallet",
+     .params = "[]"},
+    {.name = "updateVisibleTokens",
+     .call =
+         [] {
+           return updateVisibleTokens({"ETH", "VLK"});
+         },
+     .method = "wallet_updateVisibleTokens",
+     .params = R"([["ETH","VLK"]])"},
+    {.name = "getTransactionEstimatedTime",
+     .call = [] { return getTransactionEstimatedTime(1, 31.5); },
+     .method = "wallet_getTransactionEstimatedTime",
+     .params = "[1,31.5]"},
+    {.name = "getTransactionEstimatedTimeNaNIsText",
+     .call =
+         [] { return getTransactionEstimatedTime(1, std::numeric_limits<double>::quiet_NaN()); },
+     .method = "wallet_getTransactionEstimatedTime",
+     .params = R"([1,"nan"])"},
+    {.name = "getTransactionEstimatedTimeInfinityIsText",
+     .call =
+         [] { return getTransactionEstimatedTime(1, -std::numeric_limits<double>::infinity()); },
+     .method = "wallet_getTransactionEstimatedTime",
+     .params = R"([1,"-inf"])"},
+    {.name = "fetchPrices",
+     .call =
+         [] {
+           return fetchPrices({"ETH"}, {"usd", "eur"});
+         },
+     .method = "wallet_fetchPrices",
+     .params = R"([["ETH"],["usd","eur"]])"},
+    {.name = "getHourlyMarketValues",
+     .call = [] { return getHourlyMarketValues("ETH", "usd", 24, 1); },
+     .method = "wallet_getHourlyMarketValues",
+     .params = R"(["ETH","usd",24,1])"},
+    {.name = "getDailyMarketValues",
+     .call = [] { return getDailyMarketValues("ETH", "usd", 365, true, 7); },
+     .method = "wallet_getDailyMarketValues",
+     .params = R"(["ETH","usd",365,true,7])"},
+    {.name = "getName",
+     .call = [] { return getName(1, "0xa1"); },
+     .method = "ens_getName",
+     .params = R"([1,"0xa1"])"},
+    {.name = "getBalanceHistory",
+     .call =
+         [] {
+           return getBalanceHistory({1, 10}, "0xa1", "ETH", "usd", 3);
+         },
+     .method = "wallet_getBalanceHistory",
+     .params = R"([[1,10],"0xa1","ETH","usd",3])"},
+    {.name = "getCachedCurrencyFormats",
+     .call = [] { return getCachedCurrencyFormats(); },
+     .method = "wallet_getCachedCurrencyFormats",
+     .params = "[]"},
+    {.name = "fetchAllCurrencyFormats",
+     .call = [] { return fetchAllCurrencyFormats(); },
+     .method = "wallet_fetchAllCurrencyFormats",
+     .params = "[]"},
 
-    {"getOpenseaAssetsByOwnerWithCursorFirstPage",
-     [] { return getOpenseaAssetsByOwnerWithCursor(1, "0xa1", "", 50); },
-     "wallet_getOpenseaAssetsByOwnerWithCursor", R"([1,"0xa1","",50])"},
-    {"getOpenseaAssetsByOwnerAndContractAddressWithCursor",
-     [] {
-       return getOpenseaAssetsByOwnerAndContractAddressWithCursor(1, "0xa1", {"0xc1"}, "next", 20);
-     },
-     "wallet_getOpenseaAssetsByOwnerAndContractAddressWithCursor",
-     R"([1,"0xa1",["0xc1"],"next",20])"},
-    {"getOpenseaAssetsByNFTUniqueID",
-     [] {
-       return getOpenseaAssetsByNFTUniqueID(
-           1,
-           {{"0xc1",
-             "115792089237316195423570985008687907853269984665640564039457584007913129639935"}},
-           1);
-     },
-     "wallet_getOpenseaAssetsByNFTUniqueID",
-     R"([1,[{"contractAddress":"0xc1","tokenID":"115792089237316195423570985008687907853269984665640564039457584007913129639935"}],1])"},
-    {"getCollectibleOwnersByContractAddress",
-     [] { return getCollectibleOwnersByContractAddress(10, "0xc1"); },
-     "wallet_getCollectibleOwnersByContractAddress", R"([10,"0xc1"])"},
+    {.name = "getOpenseaAssetsByOwnerWithCursorFirstPage",
+     .call = [] { return getOpenseaAssetsByOwnerWithCursor(1, "0xa1", "", 50); },
+     .method = "wallet_getOpenseaAssetsByOwnerWithCursor",
+     .params = R"([1,"0xa1","",50])"},
+    {.name = "getOpenseaAssetsByOwnerAndContractAddressWithCursor",
+     .call =
+         [] {
+           return getOpenseaAssetsByOwnerAndContractAddressWithCursor(1, "0xa1", {"0xc1"}, "next",
+                                                                      20);
+         },
+     .method = "wallet_getOpenseaAssetsByOwnerAndContractAddressWithCursor",
+     .params = R"([1,"0xa1",["0xc1"],"next",20])"},
+    {.name = "getOpenseaAssetsByNFTUniqueID",
+     .call =
+         [] {
+           return getOpenseaAssetsByNFTUniqueID(
+               1,
+               {{"0xc1",
+                 "115792089237316195423570985008687907853269984665640564039457584007913129639935"}},
+               1);
+         },
+     .method = "wallet_getOpenseaAssetsByNFTUniqueID",
+     .params =
+         R"([1,[{"contractAddress":"0xc1","tokenID":"115792089237316195423570985008687907853269984665640564039457584007913129639935"}],1])"},
+    {.name = "getCollectibleOwnersByContractAddress",
+     .call = [] { return getCollectibleOwnersByContractAddress(10, "0xc1"); },
+     .method = "wallet_getCollectibleOwnersByContractAddress",
+     .params = R"([10,"0xc1"])"},
 };
 
 class WalletCallsTest : public test::CallTableTest {};

@@ -29,11 +29,23 @@ TEST(TokenCriteriaReaderTest, KeyReplacesThePatternOrTheSymbol) {
     const char* ensPattern;
   };
   const Case cases[] = {
-      {R"({"type":3,"key":"*.eth","symbol":"S"})", TokenType::ENS, "S", "*.eth"},
-      {R"({"key":"K","type":1,"symbol":"S","ens_pattern":"p"})", TokenType::ERC20, "K", "p"},
-      {R"({"type":7,"key":"K"})", TokenType::Unknown, "K", ""},
-      {R"({"type":"3","key":"K"})", TokenType::Unknown, "K", ""},
-      {R"({"type":2,"key":4})", TokenType::ERC721, "", ""},
+      {.json = R"({"type":3,"key":"*.eth","symbol":"S"})",
+       .type = TokenType::ENS,
+       .symbol = "S",
+       .ensPattern = "*.eth"},
+      {.json = R"({"key":"K","type":1,"symbol":"S","ens_pattern":"p"})",
+       .type = TokenType::ERC20,
+       .symbol = "K",
+       .ensPattern = "p"},
+      {.json = R"({"type":7,"key":"K"})",
+       .type = TokenType::Unknown,
+       .symbol = "K",
+       .ensPattern = ""},
+      {.json = R"({"type":"3","key":"K"})",
+       .type = TokenType::Unknown,
+       .symbol = "K",
+       .ensPattern = ""},
+      {.json = R"({"type":2,"key":4})", .type = TokenType::ERC721, .symbol = "", .ensPattern = ""},
   };
   for (const auto& c : cases) {
     const TokenCriteriaDto read = toTokenCriteriaDto(Json::parse(c.json));

@@ -147,38 +147,50 @@ TEST(Program, ADataFolderOthersCouldReadOrChangeIsRefusedOrClosed) {
     return path.string();
   };
   const std::vector<DataFolderCase> cases{
-      {"another user's open folder",
-       [&](const fs::path& root) {
-         const std::string path = folder(root / "theirs", 0777);
-         EXPECT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-         return path;
-       },
-       1, "belongs to another user", true},
-      {"an own folder others can write",
-       [&](const fs::path& root) { return folder(root / "open", 0777); }, 1,
-       "can be written by other users"},
-      {"a group-writable data/ below a closed folder",
-       [&](const fs::path& root) {
-         folder(root / "grp" / "data", 0770);
-         return folder(root / "grp", 0700);
-       },
-       1, "grp/data can be written by other users"},
-      {"a link to a folder",
-       [&](const fs::path& root) {
-         folder(root / "real", 0700);
-         fs::create_directory_symlink(root / "real", root / "link");
-         return (root / "link").string();
-       },
-       1, "is a symbolic link"},
-      {"an empty value", [](const fs::path&) { return std::string(); }, 1,
-       "--dataDir option has no folder"},
-      {"an earlier start's readable folders are closed",
-       [&](const fs::path& root) {
-         folder(root / "old" / "data", 0755);
-         folder(root / "old" / "logs", 0755);
-         return folder(root / "old", 0755);
-       },
-       0, ""},
+      {.name = "another user's open folder",
+       .prepare =
+           [&](const fs::path& root) {
+             const std::string path = folder(root / "theirs", 0777);
+             EXPECT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+             return path;
+           },
+       .exitCode = 1,
+       .message = "belongs to another user",
+       .needsRoot = true},
+      {.name = "an own folder others can write",
+       .prepare = [&](const fs::path& root) { return folder(root / "open", 0777); },
+       .exitCode = 1,
+       .message = "can be written by other users"},
+      {.name = "a group-writable data/ below a closed folder",
+       .prepare =
+           [&](const fs::path& root) {
+             folder(root / "grp" / "data", 0770);
+             return folder(root / "grp", 0700);
+           },
+       .exitCode = 1,
+       .message = "grp/data can be written by other users"},
+      {.name = "a link to a folder",
+       .prepare =
+           [&](const fs::path& root) {
+             folder(root / "real", 0700);
+             fs::create_directory_symlink(root / "real", root / "link");
+             return (root / "link").string();
+           },
+       .exitCode = 1,
+       .message = "is a symbolic link"},
+      {.name = "an empty value",
+       .prepare = [](const fs::path&) { return std::string(); },
+       .exitCode = 1,
+       .message = "--dataDir option has no folder"},
+      {.name = "an earlier start's readable folders are closed",
+       .prepare =
+           [&](const fs::path& root) {
+             folder(root / "old" / "data", 0755);
+             folder(root / "old" / "logs", 0755);
+             return folder(root / "old", 0755);
+           },
+       .exitCode = 0,
+       .message = ""},
   };
   ProgramLayout layout({kQuittingScreen});
   int index = 0;

@@ -66,9 +66,9 @@ void scaleFileContentBecomesTheScaleFactorUnparsedChild() {
     QByteArray expected;
   };
   const Case cases[] = {
-      {"with-newline", "1.5\n", true, "1.5\n"},
-      {"empty", "", true, ""},
-      {"missing", nullptr, false, ""},
+      {.name = "with-newline", .content = "1.5\n", .set = true, .expected = "1.5\n"},
+      {.name = "empty", .content = "", .set = true, .expected = ""},
+      {.name = "missing", .content = nullptr, .set = false, .expected = ""},
   };
   for (const Case& c : cases) {
     qunsetenv("QT_SCALE_FACTOR");

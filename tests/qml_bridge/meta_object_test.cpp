@@ -51,26 +51,34 @@ TEST(MetaObject, SignaturesFollowTheDefinitions) {
     const char* returnType;
   };
   const Case cases[] = {
-      {false,
-       {"onUrlActivated", QMetaType::Void, {{"url", QMetaType::QString}}},
-       "onUrlActivated(QString)",
-       "void"},
-      {true, {"nameChanged", QMetaType::Void, {}}, "nameChanged()", "void"},
-      {true,
-       {"meMentionedIconBadgeNotification", QMetaType::Void, {{"count", QMetaType::Int}}},
-       "meMentionedIconBadgeNotification(int)",
-       "void"},
-      {false,
-       {"mixed",
-        QMetaType::QVariant,
-        {{"a", QMetaType::Bool},
-         {"b", QMetaType::Double},
-         {"c", QMetaType::QVariant},
-         {"d", QMetaType::QObjectStar},
-         {"e", QMetaType::Float}}},
-       "mixed(bool,double,QVariant,QObject*,float)",
-       "QVariant"},
-      {false, {"count", QMetaType::Int, {}}, "count()", "int"},
+      {.isSignal = false,
+       .definition = {"onUrlActivated", QMetaType::Void, {{"url", QMetaType::QString}}},
+       .signature = "onUrlActivated(QString)",
+       .returnType = "void"},
+      {.isSignal = true,
+       .definition = {"nameChanged", QMetaType::Void, {}},
+       .signature = "nameChanged()",
+       .returnType = "void"},
+      {.isSignal = true,
+       .definition = {"meMentionedIconBadgeNotification",
+                      QMetaType::Void,
+                      {{"count", QMetaType::Int}}},
+       .signature = "meMentionedIconBadgeNotification(int)",
+       .returnType = "void"},
+      {.isSignal = false,
+       .definition = {"mixed",
+                      QMetaType::QVariant,
+                      {{"a", QMetaType::Bool},
+                       {"b", QMetaType::Double},
+                       {"c", QMetaType::QVariant},
+                       {"d", QMetaType::QObjectStar},
+                       {"e", QMetaType::Float}}},
+       .signature = "mixed(bool,double,QVariant,QObject*,float)",
+       .returnType = "QVariant"},
+      {.isSignal = false,
+       .definition = {"count", QMetaType::Int, {}},
+       .signature = "count()",
+       .returnType = "int"},
   };
   for (const auto& c : cases) {
     std::vector<qml::SignalDefinition> signalDefs;
@@ -160,10 +168,11 @@ TEST(MetaObject, PropertyFlagsFollowTheNamedSlotsAndSignals) {
     bool constant;
     bool notifies;
   };
-  const Expect expects[] = {{"full", true, false, true},
-                            {"readOnly", false, false, true},
-                            {"constant", false, true, false},
-                            {"notifiedByBase", true, true, false}};
+  const Expect expects[] = {
+      {.name = "full", .writable = true, .constant = false, .notifies = true},
+      {.name = "readOnly", .writable = false, .constant = false, .notifies = true},
+      {.name = "constant", .writable = false, .constant = true, .notifies = false},
+      {.name = "notifiedByBase", .writable = true, .constant = true, .notifies = false}};
   for (const auto& e : expects) {
     const QMetaProperty p = mo->property(mo->indexOfProperty(e.name));
     ASSERT_TRUE(p.isValid()) << e.name;

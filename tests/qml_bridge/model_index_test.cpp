@@ -106,10 +106,13 @@ TEST(ModelShape, ListIndexesInAndOutOfRange) {
     bool valid;
   };
   const Case cases[] = {
-      {"first row", 0, 0, {}, true},      {"last row", 1, 0, {}, true},
-      {"past the rows", 2, 0, {}, false}, {"negative row", -1, 0, {}, false},
-      {"second column", 0, 1, {}, false}, {"negative column", 0, -1, {}, false},
-      {"under a row", 0, 0, row, false},
+      {.name = "first row", .row = 0, .column = 0, .parent = {}, .valid = true},
+      {.name = "last row", .row = 1, .column = 0, .parent = {}, .valid = true},
+      {.name = "past the rows", .row = 2, .column = 0, .parent = {}, .valid = false},
+      {.name = "negative row", .row = -1, .column = 0, .parent = {}, .valid = false},
+      {.name = "second column", .row = 0, .column = 1, .parent = {}, .valid = false},
+      {.name = "negative column", .row = 0, .column = -1, .parent = {}, .valid = false},
+      {.name = "under a row", .row = 0, .column = 0, .parent = row, .valid = false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,12 +200,16 @@ TEST(ModelShape, ListAndTableAnswerTheirShapeWithoutEntries) {
     bool valid;
   };
   const Case cases[] = {
-      {"table cell", tableModel, 1, 2, true},
-      {"table past the rows", tableModel, 2, 0, false},
-      {"table past the columns", tableModel, 0, 3, false},
-      {"list row", listModel, 1, 0, true},
-      {"list second column", listModel, 0, 1, false},
-      {"list past the rows", listModel, 2, 0, false},
+      {.name = "table cell", .model = tableModel, .row = 1, .column = 2, .valid = true},
+      {.name = "table past the rows", .model = tableModel, .row = 2, .column = 0, .valid = false},
+      {.name = "table past the columns",
+       .model = tableModel,
+       .row = 0,
+       .column = 3,
+       .valid = false},
+      {.name = "list row", .model = listModel, .row = 1, .column = 0, .valid = true},
+      {.name = "list second column", .model = listModel, .row = 0, .column = 1, .valid = false},
+      {.name = "list past the rows", .model = listModel, .row = 2, .column = 0, .valid = false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -244,20 +244,34 @@ TEST(Variant, TextWritesReadBackOverAnyPreviousValue) {
     bool null;
   };
   const Case texts[] = {
-      {"null", nullptr, 0, true},
-      {"empty", "", 0, false},
-      {"one", "a", 1, false},
-      {"seven", "abcdefg", 7, false},
-      {"eight", "abcdefgh", 8, false},
-      {"nine", "abcdefghi", 9, false},
-      {"seventeen", "row 1234 text 5 x", 17, false},
-      {"longer than the room kept for reuse",
-       "a text of some eighty characters, longer than the sixty-four kept for reuse", 75, false},
-      {"part of a longer text", "abcdef", 3, false},
-      {"non-ASCII first", "\xc3\xa9t\xc3\xa9 long text", 18, false},
-      {"non-ASCII in the tail", "plain ascii w\xc3\xb6rd", 19, false},
-      {"non-ASCII only in the last eight", "plain ascii text w\xc3\xb6", 19, false},
-      {"longer than any kept buffer", longText.c_str(), 2000, false},
+      {.name = "null", .text = nullptr, .length = 0, .null = true},
+      {.name = "empty", .text = "", .length = 0, .null = false},
+      {.name = "one", .text = "a", .length = 1, .null = false},
+      {.name = "seven", .text = "abcdefg", .length = 7, .null = false},
+      {.name = "eight", .text = "abcdefgh", .length = 8, .null = false},
+      {.name = "nine", .text = "abcdefghi", .length = 9, .null = false},
+      {.name = "seventeen", .text = "row 1234 text 5 x", .length = 17, .null = false},
+      {.name = "longer than the room kept for reuse",
+       .text = "a text of some eighty characters, longer than the sixty-four kept for reuse",
+       .length = 75,
+       .null = false},
+      {.name = "part of a longer text", .text = "abcdef", .length = 3, .null = false},
+      {.name = "non-ASCII first",
+       .text = "\xc3\xa9t\xc3\xa9 long text",
+       .length = 18,
+       .null = false},
+      {.name = "non-ASCII in the tail",
+       .text = "plain ascii w\xc3\xb6rd",
+       .length = 19,
+       .null = false},
+      {.name = "non-ASCII only in the last eight",
+       .text = "plain ascii text w\xc3\xb6",
+       .length = 19,
+       .null = false},
+      {.name = "longer than any kept buffer",
+       .text = longText.c_str(),
+       .length = 2000,
+       .null = false},
   };
   // What the variant holds before the write.
   const std::vector<std::function<QbVariant*()>> targets = {
@@ -302,16 +316,20 @@ TEST(Variant, TextMadeForKeepingReadsBackAndStaysPut) {
     bool null;
   };
   const Case texts[] = {
-      {"null", nullptr, 0, true},
-      {"empty", "", 0, false},
-      {"short", "abc", 3, false},
-      {"a little over eight", "row 1234 text 5", 15, false},
-      {"part of a longer text", "abcdef", 4, false},
-      {"non-ASCII",
-       "gr\xc3\xbc\xc3\x9f"
-       "e aus K\xc3\xb6ln",
-       17, false},
-      {"longer than a reused buffer", longText.c_str(), 1500, false},
+      {.name = "null", .text = nullptr, .length = 0, .null = true},
+      {.name = "empty", .text = "", .length = 0, .null = false},
+      {.name = "short", .text = "abc", .length = 3, .null = false},
+      {.name = "a little over eight", .text = "row 1234 text 5", .length = 15, .null = false},
+      {.name = "part of a longer text", .text = "abcdef", .length = 4, .null = false},
+      {.name = "non-ASCII",
+       .text = "gr\xc3\xbc\xc3\x9f"
+               "e aus K\xc3\xb6ln",
+       .length = 17,
+       .null = false},
+      {.name = "longer than a reused buffer",
+       .text = longText.c_str(),
+       .length = 1500,
+       .null = false},
   };
   for (const auto& c : texts) {
     SCOPED_TRACE(c.name);

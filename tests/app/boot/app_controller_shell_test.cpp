@@ -154,9 +154,11 @@ struct OfferCase {
 
 TEST_F(AppControllerTest, StoredChoiceAndTestEnvironmentDecideTheOffer) {
   const std::vector<OfferCase> cases{
-      {"store", "store", false, false},      {"never", "never", false, false},
-      {"notNow", "notNow", false, true},     {"empty", "", false, true},
-      {"test environment", "", true, false},
+      {.name = "store", .storedChoice = "store", .testEnvironment = false, .offered = false},
+      {.name = "never", .storedChoice = "never", .testEnvironment = false, .offered = false},
+      {.name = "notNow", .storedChoice = "notNow", .testEnvironment = false, .offered = true},
+      {.name = "empty", .storedChoice = "", .testEnvironment = false, .offered = true},
+      {.name = "test environment", .storedChoice = "", .testEnvironment = true, .offered = false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

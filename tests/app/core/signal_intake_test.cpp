@@ -54,284 +54,444 @@ LogExpect decodingError(std::string err) {
 std::vector<IntakeCase> intakeCases() {
   std::vector<IntakeCase> cases = {
       // Envelope
-      {"EmptyText", "", std::nullopt,
-       LogExpect{LogLevel::Error, "Invalid signal received", "size", "0"}},
-      {"NotJson", "not json", std::nullopt,
-       LogExpect{LogLevel::Error, "Invalid signal received", "size", "8"}},
-      {"TrailingGarbage", R"({"type":"node.ready"} x)", std::nullopt,
-       LogExpect{LogLevel::Error, "Invalid signal received", "size", "23"}},
-      {"NoType", R"({"event":{}})", std::nullopt, decodingError("Unknown signal received: ")},
-      {"NumericType", R"({"type":5,"event":{}})", std::nullopt,
-       decodingError("Unknown signal received: ")},
-      {"NotAnObject", R"([1,2])", std::nullopt, decodingError("Unknown signal received: ")},
-      {"UnknownType", R"({"type":"bogus","event":{}})", std::nullopt,
-       decodingError("Unknown signal received: bogus")},
-      {"TypeUnknownIsAPlainSignal", R"({"type":"Unknown"})", "signal:Unknown", std::nullopt,
-       [](const Signal& s) { EXPECT_EQ(s.signalType, SignalType::Unknown); }},
-      {"TypeMatchedLoosely", R"({"type":"node.READY","event":null})", "signal:node.ready",
-       std::nullopt, [](const Signal& s) { EXPECT_EQ(s.signalType, SignalType::NodeReady); }},
+      {.name = "EmptyText",
+       .text = "",
+       .event = std::nullopt,
+       .log = LogExpect{LogLevel::Error, "Invalid signal received", "size", "0"}},
+      {.name = "NotJson",
+       .text = "not json",
+       .event = std::nullopt,
+       .log = LogExpect{LogLevel::Error, "Invalid signal received", "size", "8"}},
+      {.name = "TrailingGarbage",
+       .text = R"({"type":"node.ready"} x)",
+       .event = std::nullopt,
+       .log = LogExpect{LogLevel::Error, "Invalid signal received", "size", "23"}},
+      {.name = "NoType",
+       .text = R"({"event":{}})",
+       .event = std::nullopt,
+       .log = decodingError("Unknown signal received: ")},
+      {.name = "NumericType",
+       .text = R"({"type":5,"event":{}})",
+       .event = std::nullopt,
+       .log = decodingError("Unknown signal received: ")},
+      {.name = "NotAnObject",
+       .text = R"([1,2])",
+       .event = std::nullopt,
+       .log = decodingError("Unknown signal received: ")},
+      {.name = "UnknownType",
+       .text = R"({"type":"bogus","event":{}})",
+       .event = std::nullopt,
+       .log = decodingError("Unknown signal received: bogus")},
+      {.name = "TypeUnknownIsAPlainSignal",
+       .text = R"({"type":"Unknown"})",
+       .event = "signal:Unknown",
+       .log = std::nullopt,
+       .check = [](const Signal& s) { EXPECT_EQ(s.signalType, SignalType::Unknown); }},
+      {.name = "TypeMatchedLoosely",
+       .text = R"({"type":"node.READY","event":null})",
+       .event = "signal:node.ready",
+       .log = std::nullopt,
+       .check = [](const Signal& s) { EXPECT_EQ(s.signalType, SignalType::NodeReady); }},
 
       // Plain types, whatever their event holds
-      {"NodeStarted", R"({"type":"node.started","event":[1,{"a":2}]})", "signal:node.started"},
-      {"NodeStopped", R"({"type":"node.stopped"})", "signal:node.stopped"},
-      {"DiscoveryStarted", R"({"type":"discovery.started","event":"x"})",
-       "signal:discovery.started"},
-      {"DiscoveryStopped", R"({"type":"discovery.stopped","event":null})",
-       "signal:discovery.stopped"},
-      {"SubscriptionsData", R"({"type":"subscriptions.data","event":{}})",
-       "signal:subscriptions.data"},
-      {"SubscriptionsError", R"({"type":"subscriptions.error"})", "signal:subscriptions.error"},
-      {"MailserverNotWorking", R"({"type":"mailserver.not.working","event":7})",
-       "signal:mailserver.not.working"},
-      {"ReEncryptionStarted", R"({"type":"db.reEncryption.started"})",
-       "signal:db.reEncryption.started"},
-      {"ReEncryptionFinished", R"({"type":"db.reEncryption.finished"})",
-       "signal:db.reEncryption.finished"},
-      {"NodeCrashedIsLoggedAndPublished", R"({"type":"node.crashed","event":{"error":"oops"}})",
-       "signal:node.crashed",
-       LogExpect{LogLevel::Error, "node.crashed", "error",
-                 R"({"type":"node.crashed","event":{"error":"oops"}})"}},
+      {.name = "NodeStarted",
+       .text = R"({"type":"node.started","event":[1,{"a":2}]})",
+       .event = "signal:node.started"},
+      {.name = "NodeStopped", .text = R"({"type":"node.stopped"})", .event = "signal:node.stopped"},
+      {.name = "DiscoveryStarted",
+       .text = R"({"type":"discovery.started","event":"x"})",
+       .event = "signal:discovery.started"},
+      {.name = "DiscoveryStopped",
+       .text = R"({"type":"discovery.stopped","event":null})",
+       .event = "signal:discovery.stopped"},
+      {.name = "SubscriptionsData",
+       .text = R"({"type":"subscriptions.data","event":{}})",
+       .event = "signal:subscriptions.data"},
+      {.name = "SubscriptionsError",
+       .text = R"({"type":"subscriptions.error"})",
+       .event = "signal:subscriptions.error"},
+      {.name = "MailserverNotWorking",
+       .text = R"({"type":"mailserver.not.working","event":7})",
+       .event = "signal:mailserver.not.working"},
+      {.name = "ReEncryptionStarted",
+       .text = R"({"type":"db.reEncryption.started"})",
+       .event = "signal:db.reEncryption.started"},
+      {.name = "ReEncryptionFinished",
+       .text = R"({"type":"db.reEncryption.finished"})",
+       .event = "signal:db.reEncryption.finished"},
+      {.name = "NodeCrashedIsLoggedAndPublished",
+       .text = R"({"type":"node.crashed","event":{"error":"oops"}})",
+       .event = "signal:node.crashed",
+       .log = LogExpect{LogLevel::Error, "node.crashed", "error",
+                        R"({"type":"node.crashed","event":{"error":"oops"}})"}},
 
       // Node login
-      {"NodeLoginOk", R"({"type":"node.login","event":{"error":""}})", "signal:node.login",
-       std::nullopt, [](const Signal& s) { EXPECT_EQ(as<NodeSignal>(s).event.error, ""); }},
-      {"NodeLoginWithoutError", R"({"type":"node.login","event":{}})", "signal:node.login"},
-      {"NodeLoginWithoutEvent", R"({"type":"node.login","signalTypeStr":"x"})", "signal:node.login",
-       std::nullopt, [](const Signal& s) { EXPECT_EQ(s.signalTypeStr, "x"); }},
-      {"NodeLoginFailed", R"({"type":"node.login","event":{"error":"wrong password"}})",
-       "signal:node.login", LogExpect{LogLevel::Error, "node.login", "error", "wrong password"},
-       [](const Signal& s) { EXPECT_EQ(as<NodeSignal>(s).event.error, "wrong password"); }},
-      {"NodeLoginExtraEventKey", R"({"type":"node.login","event":{"error":"","x":1}})",
-       std::nullopt, LogExpect{LogLevel::Warn, "Error decoding signal", "", ""}},
-      {"NodeLoginExtraTopKey", R"({"type":"node.login","event":{},"extra":true})", std::nullopt,
-       LogExpect{LogLevel::Warn, "Error decoding signal", "", ""}},
-      {"NodeLoginNullEvent", R"({"type":"node.login","event":null})", std::nullopt,
-       LogExpect{LogLevel::Warn, "Error decoding signal", "", ""}},
+      {.name = "NodeLoginOk",
+       .text = R"({"type":"node.login","event":{"error":""}})",
+       .event = "signal:node.login",
+       .log = std::nullopt,
+       .check = [](const Signal& s) { EXPECT_EQ(as<NodeSignal>(s).event.error, ""); }},
+      {.name = "NodeLoginWithoutError",
+       .text = R"({"type":"node.login","event":{}})",
+       .event = "signal:node.login"},
+      {.name = "NodeLoginWithoutEvent",
+       .text = R"({"type":"node.login","signalTypeStr":"x"})",
+       .event = "signal:node.login",
+       .log = std::nullopt,
+       .check = [](const Signal& s) { EXPECT_EQ(s.signalTypeStr, "x"); }},
+      {.name = "NodeLoginFailed",
+       .text = R"({"type":"node.login","event":{"error":"wrong password"}})",
+       .event = "signal:node.login",
+       .log = LogExpect{LogLevel::Error, "node.login", "error", "wrong password"},
+       .check =
+           [](const Signal& s) { EXPECT_EQ(as<NodeSignal>(s).event.error, "wrong password"); }},
+      {.name = "NodeLoginExtraEventKey",
+       .text = R"({"type":"node.login","event":{"error":"","x":1}})",
+       .event = std::nullopt,
+       .log = LogExpect{LogLevel::Warn, "Error decoding signal", "", ""}},
+      {.name = "NodeLoginExtraTopKey",
+       .text = R"({"type":"node.login","event":{},"extra":true})",
+       .event = std::nullopt,
+       .log = LogExpect{LogLevel::Warn, "Error decoding signal", "", ""}},
+      {.name = "NodeLoginNullEvent",
+       .text = R"({"type":"node.login","event":null})",
+       .event = std::nullopt,
+       .log = LogExpect{LogLevel::Warn, "Error decoding signal", "", ""}},
 
       // Envelopes and history nodes
-      {"EnvelopeSent", R"({"type":"envelope.sent","event":{"ids":["a","b"]}})",
-       "signal:envelope.sent", std::nullopt,
-       [](const Signal& s) {
-         EXPECT_EQ(as<EnvelopeSentSignal>(s).messageIds, (std::vector<std::string>{"a", "b"}));
-       }},
-      {"EnvelopeSentNullEvent", R"({"type":"envelope.sent","event":null})", "signal:envelope.sent",
-       std::nullopt,
-       [](const Signal& s) { EXPECT_TRUE(as<EnvelopeSentSignal>(s).messageIds.empty()); }},
-      {"EnvelopeSentNoIds", R"({"type":"envelope.sent","event":{}})", "signal:envelope.sent"},
-      {"EnvelopeSentNullIds", R"({"type":"envelope.sent","event":{"ids":null}})",
-       "signal:envelope.sent"},
-      {"EnvelopeExpiredKeepsLength", R"({"type":"envelope.expired","event":{"ids":[1,"b"]}})",
-       "signal:envelope.expired", std::nullopt,
-       [](const Signal& s) {
-         EXPECT_EQ(as<EnvelopeExpiredSignal>(s).messageIds, (std::vector<std::string>{"", "b"}));
-       }},
-      {"EnvelopeWithoutEvent", R"({"type":"envelope.sent"})", std::nullopt,
-       decodingError("key not found: event")},
-      {"EnvelopeIdsNotArray", R"({"type":"envelope.sent","event":{"ids":"a"}})", std::nullopt,
-       decodingError("ids is not an array")},
-      {"RequestCompletedWithError",
-       R"({"type":"mailserver.request.completed","event":{"requestID":"r","lastEnvelopeHash":"h","cursor":"c","errorMessage":"boom"}})",
-       "signal:mailserver.request.completed", std::nullopt,
-       [](const Signal& s) {
-         const auto& r = as<MailserverRequestCompletedSignal>(s);
-         EXPECT_EQ(r.requestID, "r");
-         EXPECT_EQ(r.lastEnvelopeHash, "h");
-         EXPECT_EQ(r.cursor, "c");
-         EXPECT_EQ(r.errorMessage, "boom");
-         EXPECT_TRUE(r.error);
-       }},
-      {"RequestCompletedNumericError",
-       R"({"type":"mailserver.request.completed","event":{"errorMessage":3}})",
-       "signal:mailserver.request.completed", std::nullopt,
-       [](const Signal& s) {
-         const auto& r = as<MailserverRequestCompletedSignal>(s);
-         EXPECT_EQ(r.errorMessage, "");
-         EXPECT_FALSE(r.error);
-       }},
-      {"RequestCompletedNullEvent", R"({"type":"mailserver.request.completed","event":null})",
-       "signal:mailserver.request.completed", std::nullopt,
-       [](const Signal& s) {
-         const auto& r = as<MailserverRequestCompletedSignal>(s);
-         EXPECT_TRUE(r.requestID.empty() && r.cursor.empty() && !r.error);
-       }},
-      {"RequestExpiredNeedsNoEvent", R"({"type":"mailserver.request.expired"})",
-       "signal:mailserver.request.expired"},
-      {"HistoryCompletedNeedsNoEvent", R"({"type":"history.request.completed"})",
-       "signal:history.request.completed"},
-      {"HistoryStarted", R"({"type":"history.request.started","event":{"numBatches":3}})",
-       "signal:history.request.started", std::nullopt,
-       [](const Signal& s) { EXPECT_EQ(as<HistoryRequestStartedSignal>(s).numBatches, 3); }},
-      {"HistoryStartedTextNumber",
-       R"({"type":"history.request.started","event":{"numBatches":"3"}})",
-       "signal:history.request.started", std::nullopt,
-       [](const Signal& s) { EXPECT_EQ(as<HistoryRequestStartedSignal>(s).numBatches, 0); }},
-      {"HistoryStartedFloat", R"({"type":"history.request.started","event":{"numBatches":3.0}})",
-       "signal:history.request.started", std::nullopt,
-       [](const Signal& s) { EXPECT_EQ(as<HistoryRequestStartedSignal>(s).numBatches, 0); }},
-      {"HistorySuccessWrongKeyCase",
-       R"({"type":"history.request.success","event":{"requestID":"r","peerId":"p"}})",
-       "signal:history.request.success", std::nullopt,
-       [](const Signal& s) {
-         EXPECT_EQ(as<HistoryRequestSuccessSignal>(s).requestId, "");
-         EXPECT_EQ(as<HistoryRequestSuccessSignal>(s).peerId, "p");
-       }},
-      {"HistoryFailedNullEvent", R"({"type":"history.request.failed","event":null})",
-       "signal:history.request.failed", std::nullopt,
-       [](const Signal& s) {
-         const auto& r = as<HistoryRequestFailedSignal>(s);
-         EXPECT_TRUE(r.requestId.empty() && r.peerId.empty() && r.errorMessage.empty() && !r.error);
-       }},
-      {"HistoryFailed",
-       R"({"type":"history.request.failed","event":{"requestId":"r","peerId":"p","errorMessage":"e"}})",
-       "signal:history.request.failed", std::nullopt,
-       [](const Signal& s) {
-         const auto& r = as<HistoryRequestFailedSignal>(s);
-         EXPECT_EQ(r.requestId, "r");
-         EXPECT_TRUE(r.error);
-       }},
-      {"MailserverAvailable", R"({"type":"mailserver.available","event":{"address":"enode://a"}})",
-       "signal:mailserver.available", std::nullopt,
-       [](const Signal& s) { EXPECT_EQ(as<MailserverAvailableSignal>(s).address, "enode://a"); }},
-      {"MailserverChangedWithoutEvent", R"({"type":"mailserver.changed"})", std::nullopt,
-       decodingError("key not found: event")},
+      {.name = "EnvelopeSent",
+       .text = R"({"type":"envelope.sent","event":{"ids":["a","b"]}})",
+       .event = "signal:envelope.sent",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<EnvelopeSentSignal>(s).messageIds, (std::vector<std::string>{"a", "b"}));
+           }},
+      {.name = "EnvelopeSentNullEvent",
+       .text = R"({"type":"envelope.sent","event":null})",
+       .event = "signal:envelope.sent",
+       .log = std::nullopt,
+       .check = [](const Signal& s) { EXPECT_TRUE(as<EnvelopeSentSignal>(s).messageIds.empty()); }},
+      {.name = "EnvelopeSentNoIds",
+       .text = R"({"type":"envelope.sent","event":{}})",
+       .event = "signal:envelope.sent"},
+      {.name = "EnvelopeSentNullIds",
+       .text = R"({"type":"envelope.sent","event":{"ids":null}})",
+       .event = "signal:envelope.sent"},
+      {.name = "EnvelopeExpiredKeepsLength",
+       .text = R"({"type":"envelope.expired","event":{"ids":[1,"b"]}})",
+       .event = "signal:envelope.expired",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<EnvelopeExpiredSignal>(s).messageIds,
+                       (std::vector<std::string>{"", "b"}));
+           }},
+      {.name = "EnvelopeWithoutEvent",
+       .text = R"({"type":"envelope.sent"})",
+       .event = std::nullopt,
+       .log = decodingError("key not found: event")},
+      {.name = "EnvelopeIdsNotArray",
+       .text = R"({"type":"envelope.sent","event":{"ids":"a"}})",
+       .event = std::nullopt,
+       .log = decodingError("ids is not an array")},
+      {.name = "RequestCompletedWithError",
+       .text =
+           R"({"type":"mailserver.request.completed","event":{"requestID":"r","lastEnvelopeHash":"h","cursor":"c","errorMessage":"boom"}})",
+       .event = "signal:mailserver.request.completed",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& r = as<MailserverRequestCompletedSignal>(s);
+             EXPECT_EQ(r.requestID, "r");
+             EXPECT_EQ(r.lastEnvelopeHash, "h");
+             EXPECT_EQ(r.cursor, "c");
+             EXPECT_EQ(r.errorMessage, "boom");
+             EXPECT_TRUE(r.error);
+           }},
+      {.name = "RequestCompletedNumericError",
+       .text = R"({"type":"mailserver.request.completed","event":{"errorMessage":3}})",
+       .event = "signal:mailserver.request.completed",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& r = as<MailserverRequestCompletedSignal>(s);
+             EXPECT_EQ(r.errorMessage, "");
+             EXPECT_FALSE(r.error);
+           }},
+      {.name = "RequestCompletedNullEvent",
+       .text = R"({"type":"mailserver.request.completed","event":null})",
+       .event = "signal:mailserver.request.completed",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& r = as<MailserverRequestCompletedSignal>(s);
+             EXPECT_TRUE(r.requestID.empty() && r.cursor.empty() && !r.error);
+           }},
+      {.name = "RequestExpiredNeedsNoEvent",
+       .text = R"({"type":"mailserver.request.expired"})",
+       .event = "signal:mailserver.request.expired"},
+      {.name = "HistoryCompletedNeedsNoEvent",
+       .text = R"({"type":"history.request.completed"})",
+       .event = "signal:history.request.completed"},
+      {.name = "HistoryStarted",
+       .text = R"({"type":"history.request.started","event":{"numBatches":3}})",
+       .event = "signal:history.request.started",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) { EXPECT_EQ(as<HistoryRequestStartedSignal>(s).numBatches, 3); }},
+      {.name = "HistoryStartedTextNumber",
+       .text = R"({"type":"history.request.started","event":{"numBatches":"3"}})",
+       .event = "signal:history.request.started",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) { EXPECT_EQ(as<HistoryRequestStartedSignal>(s).numBatches, 0); }},
+      {.name = "HistoryStartedFloat",
+       .text = R"({"type":"history.request.started","event":{"numBatches":3.0}})",
+       .event = "signal:history.request.started",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) { EXPECT_EQ(as<HistoryRequestStartedSignal>(s).numBatches, 0); }},
+      {.name = "HistorySuccessWrongKeyCase",
+       .text = R"({"type":"history.request.success","event":{"requestID":"r","peerId":"p"}})",
+       .event = "signal:history.request.success",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<HistoryRequestSuccessSignal>(s).requestId, "");
+             EXPECT_EQ(as<HistoryRequestSuccessSignal>(s).peerId, "p");
+           }},
+      {.name = "HistoryFailedNullEvent",
+       .text = R"({"type":"history.request.failed","event":null})",
+       .event = "signal:history.request.failed",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& r = as<HistoryRequestFailedSignal>(s);
+             EXPECT_TRUE(r.requestId.empty() && r.peerId.empty() && r.errorMessage.empty() &&
+                         !r.error);
+           }},
+      {.name = "HistoryFailed",
+       .text =
+           R"({"type":"history.request.failed","event":{"requestId":"r","peerId":"p","errorMessage":"e"}})",
+       .event = "signal:history.request.failed",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& r = as<HistoryRequestFailedSignal>(s);
+             EXPECT_EQ(r.requestId, "r");
+             EXPECT_TRUE(r.error);
+           }},
+      {.name = "MailserverAvailable",
+       .text = R"({"type":"mailserver.available","event":{"address":"enode://a"}})",
+       .event = "signal:mailserver.available",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<MailserverAvailableSignal>(s).address, "enode://a");
+           }},
+      {.name = "MailserverChangedWithoutEvent",
+       .text = R"({"type":"mailserver.changed"})",
+       .event = std::nullopt,
+       .log = decodingError("key not found: event")},
 
       // Network statistics, wallet, filters, updates
-      {"DiscoverySummary",
-       R"({"type":"discovery.summary","event":[{"enode":"e1"},{"enode":"e2"},{"enode":5}]})",
-       "signal:discovery.summary", std::nullopt,
-       [](const Signal& s) {
-         EXPECT_EQ(as<DiscoverySummarySignal>(s).enodes,
-                   (std::vector<std::string>{"e1", "e2", ""}));
-       }},
-      {"DiscoverySummarySkipsBadElement",
-       R"({"type":"discovery.summary","event":[{"enode":"e1"},{"x":1},{"enode":"e3"}]})",
-       "signal:discovery.summary",
-       LogExpect{LogLevel::Warn, "skipped a signal list element that could not be read", "err",
-                 "key not found: enode"},
-       [](const Signal& s) {
-         EXPECT_EQ(as<DiscoverySummarySignal>(s).enodes, (std::vector<std::string>{"e1", "e3"}));
-       }},
-      {"DiscoverySummaryNullEvent", R"({"type":"discovery.summary","event":null})",
-       "signal:discovery.summary"},
-      {"DiscoverySummaryObjectEvent", R"({"type":"discovery.summary","event":{}})", std::nullopt,
-       decodingError("event is not an array")},
-      {"PeerStatsKeepsReceivedOrder",
-       R"({"type":"zuvov2.peerstats","event":{"peers":{"p2":1,"p1":{"x":[]}}}})",
-       "signal:zuvov2.peerstats", std::nullopt,
-       [](const Signal& s) {
-         EXPECT_EQ(as<PeerStatsSignal>(s).peers, (std::vector<std::string>{"p2", "p1"}));
-       }},
-      {"PeerStatsNullEvent", R"({"type":"zuvov2.peerstats","event":null})",
-       "signal:zuvov2.peerstats"},
-      {"PeerStatsWithoutPeers", R"({"type":"zuvov2.peerstats","event":{}})", std::nullopt,
-       decodingError("key not found: peers")},
-      {"Stats", R"({"type":"stats","event":{"uploadRate":2048,"downloadRate":-1}})", "signal:stats",
-       std::nullopt,
-       [](const Signal& s) {
-         EXPECT_EQ(as<StatsSignal>(s).stats.uploadRate, 2048U);
-         EXPECT_EQ(as<StatsSignal>(s).stats.downloadRate,
-                   std::numeric_limits<std::uint64_t>::max());
-       }},
-      {"StatsWrongKinds", R"({"type":"stats","event":{"uploadRate":1.5,"downloadRate":"7"}})",
-       "signal:stats", std::nullopt,
-       [](const Signal& s) {
-         EXPECT_EQ(as<StatsSignal>(s).stats.uploadRate, 0U);
-         EXPECT_EQ(as<StatsSignal>(s).stats.downloadRate, 0U);
-       }},
-      {"StatsNullEvent", R"({"type":"stats","event":null})", "signal:stats"},
-      {"WalletNullEventKeepsOnlyContent", R"({"type":"wallet", "event": null})", "signal:wallet",
-       std::nullopt,
-       [](const Signal& s) {
-         const auto& w = as<WalletSignal>(s);
-         EXPECT_EQ(w.content, R"({"type":"wallet","event":null})");
-         EXPECT_TRUE(w.eventType.empty() && w.accounts.empty() && !w.erc20);
-         EXPECT_EQ(w.blockNumber + w.at + w.chainID, 0);
-       }},
-      {"WalletFieldsAndCompactContent",
-       "{\"event\": {\"type\": \"new-transfers\",\n \"blockNumber\": 12, \"accounts\": [\"0xa\", "
-       "3],"
-       " \"erc20\": true, \"at\": 5, \"chainId\": 9, \"message\": \"{}\"},\n \"type\": \"wallet\"}",
-       "signal:wallet", std::nullopt,
-       [](const Signal& s) {
-         const auto& w = as<WalletSignal>(s);
-         EXPECT_EQ(
-             w.content,
-             R"({"event":{"type":"new-transfers","blockNumber":12,"accounts":["0xa",3],"erc20":true,"at":5,"chainId":9,"message":"{}"},"type":"wallet"})");
-         EXPECT_EQ(w.eventType, "new-transfers");
-         EXPECT_EQ(w.blockNumber, 12);
-         EXPECT_EQ(w.accounts, (std::vector<std::string>{"0xa", ""}));
-         EXPECT_TRUE(w.erc20);
-         EXPECT_EQ(w.at, 5);
-         EXPECT_EQ(w.chainID, 0);  // "chainId" is not "chainID"
-         EXPECT_EQ(w.message, "{}");
-       }},
-      {"WalletNullAccounts", R"({"type":"wallet","event":{"type":"t","accounts":null}})",
-       "signal:wallet"},
-      {"WalletWithoutAccounts", R"({"type":"wallet","event":{"type":"t"}})", std::nullopt,
-       decodingError("key not found: accounts")},
-      {"FilterAdded",
-       R"({"type":"whisper.filter.added","event":{"filters":[{"chatId":"c","symKeyId":"k","listen":"true","filterId":"f","identity":"i","topic":"t"},7]}})",
-       "signal:whisper.filter.added", std::nullopt,
-       [](const Signal& s) {
-         const auto& f = as<WhisperFilterSignal>(s).filters;
-         ASSERT_EQ(f.size(), 2U);
-         EXPECT_EQ(f[0].chatId, "c");
-         EXPECT_EQ(f[0].topic, "t");
-         EXPECT_FALSE(f[0].listen);
-         EXPECT_TRUE(f[1].chatId.empty());
-       }},
-      {"FilterAddedWithoutFilters", R"({"type":"whisper.filter.added","event":{}})",
-       "signal:whisper.filter.added"},
-      {"FilterAddedNullEvent", R"({"type":"whisper.filter.added","event":null})",
-       "signal:whisper.filter.added"},
-      {"UpdateAvailable",
-       R"({"type":"update.available","event":{"available":true,"version":"1.2","url":"u"}})",
-       "signal:update.available", std::nullopt,
-       [](const Signal& s) {
-         const auto& u = as<UpdateAvailableSignal>(s);
-         EXPECT_TRUE(u.available);
-         EXPECT_EQ(u.version, "1.2");
-         EXPECT_EQ(u.url, "u");
-       }},
-      {"UpdateAvailableNullEvent", R"({"type":"update.available","event":null})",
-       "signal:update.available"},
-      {"UpdateAvailableWithoutUrl",
-       R"({"type":"update.available","event":{"available":true,"version":"1"}})", std::nullopt,
-       decodingError("key not found: url")},
+      {.name = "DiscoverySummary",
+       .text =
+           R"({"type":"discovery.summary","event":[{"enode":"e1"},{"enode":"e2"},{"enode":5}]})",
+       .event = "signal:discovery.summary",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<DiscoverySummarySignal>(s).enodes,
+                       (std::vector<std::string>{"e1", "e2", ""}));
+           }},
+      {.name = "DiscoverySummarySkipsBadElement",
+       .text = R"({"type":"discovery.summary","event":[{"enode":"e1"},{"x":1},{"enode":"e3"}]})",
+       .event = "signal:discovery.summary",
+       .log = LogExpect{LogLevel::Warn, "skipped a signal list element that could not be read",
+                        "err", "key not found: enode"},
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<DiscoverySummarySignal>(s).enodes,
+                       (std::vector<std::string>{"e1", "e3"}));
+           }},
+      {.name = "DiscoverySummaryNullEvent",
+       .text = R"({"type":"discovery.summary","event":null})",
+       .event = "signal:discovery.summary"},
+      {.name = "DiscoverySummaryObjectEvent",
+       .text = R"({"type":"discovery.summary","event":{}})",
+       .event = std::nullopt,
+       .log = decodingError("event is not an array")},
+      {.name = "PeerStatsKeepsReceivedOrder",
+       .text = R"({"type":"zuvov2.peerstats","event":{"peers":{"p2":1,"p1":{"x":[]}}}})",
+       .event = "signal:zuvov2.peerstats",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<PeerStatsSignal>(s).peers, (std::vector<std::string>{"p2", "p1"}));
+           }},
+      {.name = "PeerStatsNullEvent",
+       .text = R"({"type":"zuvov2.peerstats","event":null})",
+       .event = "signal:zuvov2.peerstats"},
+      {.name = "PeerStatsWithoutPeers",
+       .text = R"({"type":"zuvov2.peerstats","event":{}})",
+       .event = std::nullopt,
+       .log = decodingError("key not found: peers")},
+      {.name = "Stats",
+       .text = R"({"type":"stats","event":{"uploadRate":2048,"downloadRate":-1}})",
+       .event = "signal:stats",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<StatsSignal>(s).stats.uploadRate, 2048U);
+             EXPECT_EQ(as<StatsSignal>(s).stats.downloadRate,
+                       std::numeric_limits<std::uint64_t>::max());
+           }},
+      {.name = "StatsWrongKinds",
+       .text = R"({"type":"stats","event":{"uploadRate":1.5,"downloadRate":"7"}})",
+       .event = "signal:stats",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<StatsSignal>(s).stats.uploadRate, 0U);
+             EXPECT_EQ(as<StatsSignal>(s).stats.downloadRate, 0U);
+           }},
+      {.name = "StatsNullEvent",
+       .text = R"({"type":"stats","event":null})",
+       .event = "signal:stats"},
+      {.name = "WalletNullEventKeepsOnlyContent",
+       .text = R"({"type":"wallet", "event": null})",
+       .event = "signal:wallet",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& w = as<WalletSignal>(s);
+             EXPECT_EQ(w.content, R"({"type":"wallet","event":null})");
+             EXPECT_TRUE(w.eventType.empty() && w.accounts.empty() && !w.erc20);
+             EXPECT_EQ(w.blockNumber + w.at + w.chainID, 0);
+           }},
+      {.name = "WalletFieldsAndCompactContent",
+       .text = "{\"event\": {\"type\": \"new-transfers\",\n \"blockNumber\": 12, \"accounts\": "
+               "[\"0xa\", "
+               "3],"
+               " \"erc20\": true, \"at\": 5, \"chainId\": 9, \"message\": \"{}\"},\n \"type\": "
+               "\"wallet\"}",
+       .event = "signal:wallet",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& w = as<WalletSignal>(s);
+             EXPECT_EQ(
+                 w.content,
+                 R"({"event":{"type":"new-transfers","blockNumber":12,"accounts":["0xa",3],"erc20":true,"at":5,"chainId":9,"message":"{}"},"type":"wallet"})");
+             EXPECT_EQ(w.eventType, "new-transfers");
+             EXPECT_EQ(w.blockNumber, 12);
+             EXPECT_EQ(w.accounts, (std::vector<std::string>{"0xa", ""}));
+             EXPECT_TRUE(w.erc20);
+             EXPECT_EQ(w.at, 5);
+             EXPECT_EQ(w.chainID, 0);  // "chainId" is not "chainID"
+             EXPECT_EQ(w.message, "{}");
+           }},
+      {.name = "WalletNullAccounts",
+       .text = R"({"type":"wallet","event":{"type":"t","accounts":null}})",
+       .event = "signal:wallet"},
+      {.name = "WalletWithoutAccounts",
+       .text = R"({"type":"wallet","event":{"type":"t"}})",
+       .event = std::nullopt,
+       .log = decodingError("key not found: accounts")},
+      {.name = "FilterAdded",
+       .text =
+           R"({"type":"whisper.filter.added","event":{"filters":[{"chatId":"c","symKeyId":"k","listen":"true","filterId":"f","identity":"i","topic":"t"},7]}})",
+       .event = "signal:whisper.filter.added",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& f = as<WhisperFilterSignal>(s).filters;
+             ASSERT_EQ(f.size(), 2U);
+             EXPECT_EQ(f[0].chatId, "c");
+             EXPECT_EQ(f[0].topic, "t");
+             EXPECT_FALSE(f[0].listen);
+             EXPECT_TRUE(f[1].chatId.empty());
+           }},
+      {.name = "FilterAddedWithoutFilters",
+       .text = R"({"type":"whisper.filter.added","event":{}})",
+       .event = "signal:whisper.filter.added"},
+      {.name = "FilterAddedNullEvent",
+       .text = R"({"type":"whisper.filter.added","event":null})",
+       .event = "signal:whisper.filter.added"},
+      {.name = "UpdateAvailable",
+       .text =
+           R"({"type":"update.available","event":{"available":true,"version":"1.2","url":"u"}})",
+       .event = "signal:update.available",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& u = as<UpdateAvailableSignal>(s);
+             EXPECT_TRUE(u.available);
+             EXPECT_EQ(u.version, "1.2");
+             EXPECT_EQ(u.url, "u");
+           }},
+      {.name = "UpdateAvailableNullEvent",
+       .text = R"({"type":"update.available","event":null})",
+       .event = "signal:update.available"},
+      {.name = "UpdateAvailableWithoutUrl",
+       .text = R"({"type":"update.available","event":{"available":true,"version":"1"}})",
+       .event = std::nullopt,
+       .log = decodingError("key not found: url")},
 
       // Duduve updates and log lines
-      {"DuduveUpdates",
-       R"({"type":"duduve.updates.timedout","event":[{"publicKey":"k","duduveType":2,"clock":9,"text":"t"},7]})",
-       "signal:duduve.updates.timedout", std::nullopt,
-       [](const Signal& s) {
-         const auto& u = as<DuduveUpdatesSignal>(s).duduveUpdates;
-         ASSERT_EQ(u.size(), 2U);
-         EXPECT_EQ(u[0].publicKey, "k");
-         EXPECT_EQ(u[0].duduveType, common::DuduveType::DoNotDisturb);
-         EXPECT_EQ(u[0].clock, 9);
-         EXPECT_EQ(u[0].text, "t");
-         EXPECT_EQ(u[1].duduveType, common::DuduveType::Unknown);
-         EXPECT_TRUE(u[1].publicKey.empty());
-       }},
-      {"DuduveTypeOutOfRange", R"({"type":"duduve.updates.timedout","event":[{"duduveType":9}]})",
-       "signal:duduve.updates.timedout", std::nullopt,
-       [](const Signal& s) {
-         EXPECT_EQ(as<DuduveUpdatesSignal>(s).duduveUpdates.at(0).duduveType,
-                   common::DuduveType::Unknown);
-       }},
-      {"DuduveUpdatesWithoutEvent", R"({"type":"duduve.updates.timedout"})",
-       "signal:duduve.updates.timedout",
-       LogExpect{LogLevel::Error, "error from event:", "errDescription", "key not found: event"},
-       [](const Signal& s) { EXPECT_TRUE(as<DuduveUpdatesSignal>(s).duduveUpdates.empty()); }},
-      {"DuduveUpdatesObjectEvent", R"({"type":"duduve.updates.timedout","event":{"a":1}})",
-       "signal:duduve.updates.timedout",
-       LogExpect{LogLevel::Error, "error from event:", "errDescription", "event is not an array"}},
-      {"LogLine", R"({"type":"logline","event":"INF a line\n"})", "signal:logline", std::nullopt,
-       [](const Signal& s) { EXPECT_EQ(as<LogLineSignal>(s).content, "INF a line\n"); }},
-      {"LogLineNumericEvent", R"({"type":"logline","event":5})", "signal:logline", std::nullopt,
-       [](const Signal& s) { EXPECT_EQ(as<LogLineSignal>(s).content, ""); }},
-      {"LogLineWithoutEvent", R"({"type":"logline"})", std::nullopt,
-       decodingError("key not found: event")},
+      {.name = "DuduveUpdates",
+       .text =
+           R"({"type":"duduve.updates.timedout","event":[{"publicKey":"k","duduveType":2,"clock":9,"text":"t"},7]})",
+       .event = "signal:duduve.updates.timedout",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             const auto& u = as<DuduveUpdatesSignal>(s).duduveUpdates;
+             ASSERT_EQ(u.size(), 2U);
+             EXPECT_EQ(u[0].publicKey, "k");
+             EXPECT_EQ(u[0].duduveType, common::DuduveType::DoNotDisturb);
+             EXPECT_EQ(u[0].clock, 9);
+             EXPECT_EQ(u[0].text, "t");
+             EXPECT_EQ(u[1].duduveType, common::DuduveType::Unknown);
+             EXPECT_TRUE(u[1].publicKey.empty());
+           }},
+      {.name = "DuduveTypeOutOfRange",
+       .text = R"({"type":"duduve.updates.timedout","event":[{"duduveType":9}]})",
+       .event = "signal:duduve.updates.timedout",
+       .log = std::nullopt,
+       .check =
+           [](const Signal& s) {
+             EXPECT_EQ(as<DuduveUpdatesSignal>(s).duduveUpdates.at(0).duduveType,
+                       common::DuduveType::Unknown);
+           }},
+      {.name = "DuduveUpdatesWithoutEvent",
+       .text = R"({"type":"duduve.updates.timedout"})",
+       .event = "signal:duduve.updates.timedout",
+       .log = LogExpect{LogLevel::Error, "error from event:", "errDescription",
+                        "key not found: event"},
+       .check =
+           [](const Signal& s) { EXPECT_TRUE(as<DuduveUpdatesSignal>(s).duduveUpdates.empty()); }},
+      {.name = "DuduveUpdatesObjectEvent",
+       .text = R"({"type":"duduve.updates.timedout","event":{"a":1}})",
+       .event = "signal:duduve.updates.timedout",
+       .log = LogExpect{LogLevel::Error, "error from event:", "errDescription",
+                        "event is not an array"}},
+      {.name = "LogLine",
+       .text = R"({"type":"logline","event":"INF a line\n"})",
+       .event = "signal:logline",
+       .log = std::nullopt,
+       .check = [](const Signal& s) { EXPECT_EQ(as<LogLineSignal>(s).content, "INF a line\n"); }},
+      {.name = "LogLineNumericEvent",
+       .text = R"({"type":"logline","event":5})",
+       .event = "signal:logline",
+       .log = std::nullopt,
+       .check = [](const Signal& s) { EXPECT_EQ(as<LogLineSignal>(s).content, ""); }},
+      {.name = "LogLineWithoutEvent",
+       .text = R"({"type":"logline"})",
+       .event = std::nullopt,
+       .log = decodingError("key not found: event")},
   };
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "[";

@@ -51,11 +51,26 @@ TEST(ContactRecordsTest, NameRules) {
     const char* optional;
   };
   const Case cases[] = {
-      {R"({"name":"a.eth","displayName":"Ann","alias":"Fox"})", "Ann", "Ann", ""},
-      {R"({"name":"a.eth","alias":"Fox"})", "Fox", "Fox", ""},
-      {R"({"name":"a.eth","ensVerified":true,"displayName":"Ann"})", "a.eth", "a.eth", ""},
-      {R"({"displayName":"Ann","alias":"Fox","localNickname":"Nick"})", "Ann", "Nick", "Ann"},
-      {R"({"alias":"Fox","localNickname":"Nick"})", "Fox", "Nick", "Fox"},
+      {.json = R"({"name":"a.eth","displayName":"Ann","alias":"Fox"})",
+       .extracted = "Ann",
+       .display = "Ann",
+       .optional = ""},
+      {.json = R"({"name":"a.eth","alias":"Fox"})",
+       .extracted = "Fox",
+       .display = "Fox",
+       .optional = ""},
+      {.json = R"({"name":"a.eth","ensVerified":true,"displayName":"Ann"})",
+       .extracted = "a.eth",
+       .display = "a.eth",
+       .optional = ""},
+      {.json = R"({"displayName":"Ann","alias":"Fox","localNickname":"Nick"})",
+       .extracted = "Ann",
+       .display = "Nick",
+       .optional = "Ann"},
+      {.json = R"({"alias":"Fox","localNickname":"Nick"})",
+       .extracted = "Fox",
+       .display = "Nick",
+       .optional = "Fox"},
   };
   for (const auto& c : cases) {
     const ContactsDto dto = contact(c.json);

@@ -45,9 +45,12 @@ TEST_F(PairingTest, InitFlowOverWhatThePairingsFileHolds) {
   const nlohmann::json paired = {{"card-x", {{"key", std::string(64, 'a')}, {"index", 2}}}};
   const std::string pairedText = paired.dump();
   const Case cases[] = {
-      {"no bytes", "", nlohmann::json::object(), nullptr},
-      {"damaged", "{ not json", nlohmann::json::object(), "{ not json"},
-      {"pairings", pairedText.c_str(), paired, nullptr},
+      {.name = "no bytes", .before = "", .after = nlohmann::json::object(), .keptAside = nullptr},
+      {.name = "damaged",
+       .before = "{ not json",
+       .after = nlohmann::json::object(),
+       .keptAside = "{ not json"},
+      {.name = "pairings", .before = pairedText.c_str(), .after = paired, .keptAside = nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -286,10 +286,22 @@ TEST_F(ChatRpcTest, TransactionCommandsAnswerThePeersRequests) {
                 Json::array({requested["messages"][0]["id"]}))["error"]["message"],
             "one's own request is not answered");
 
-  const CommandCase cases[] = {{"zuvoext_declineRequestAddressForTransaction", 1, 2, true},
-                               {"zuvoext_acceptRequestAddressForTransaction", 1, 3, true},
-                               {"zuvoext_declineRequestTransaction", 4, 5, true},
-                               {"zuvoext_acceptRequestTransaction", 4, 6, false}};
+  const CommandCase cases[] = {{.method = "zuvoext_declineRequestAddressForTransaction",
+                                .fromState = 1,
+                                .toState = 2,
+                                .removesRequest = true},
+                               {.method = "zuvoext_acceptRequestAddressForTransaction",
+                                .fromState = 1,
+                                .toState = 3,
+                                .removesRequest = true},
+                               {.method = "zuvoext_declineRequestTransaction",
+                                .fromState = 4,
+                                .toState = 5,
+                                .removesRequest = true},
+                               {.method = "zuvoext_acceptRequestTransaction",
+                                .fromState = 4,
+                                .toState = 6,
+                                .removesRequest = false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.method);
     const Json request = peerAct({{"peer", "Carol"},

@@ -273,12 +273,27 @@ TEST_F(CommunityChangesTest, MalformedPermissionsAreRefused) {
     Json chats;
   };
   const std::vector<Case> cases = {
-      {"no criteria", 2, Json::array(), Json::array()},
-      {"unknown type", 9, Json::array({erc20("1")}), Json::array()},
-      {"unknown kind of token", 2, Json::array({{{"type", 7}, {"symbol", "X"}}}), Json::array()},
-      {"channel permission without channels", 4, Json::array({erc20("1")}), Json::array()},
-      {"a channel of another community", 4, Json::array({erc20("1")}), Json::array({"0x02nope"})},
-      {"ENS without a pattern", 2, Json::array({{{"type", 3}}}), Json::array()},
+      {.what = "no criteria", .type = 2, .criteria = Json::array(), .chats = Json::array()},
+      {.what = "unknown type",
+       .type = 9,
+       .criteria = Json::array({erc20("1")}),
+       .chats = Json::array()},
+      {.what = "unknown kind of token",
+       .type = 2,
+       .criteria = Json::array({{{"type", 7}, {"symbol", "X"}}}),
+       .chats = Json::array()},
+      {.what = "channel permission without channels",
+       .type = 4,
+       .criteria = Json::array({erc20("1")}),
+       .chats = Json::array()},
+      {.what = "a channel of another community",
+       .type = 4,
+       .criteria = Json::array({erc20("1")}),
+       .chats = Json::array({"0x02nope"})},
+      {.what = "ENS without a pattern",
+       .type = 2,
+       .criteria = Json::array({{{"type", 3}}}),
+       .chats = Json::array()},
   };
   for (const auto& c : cases) {
     const Json reply =

@@ -201,34 +201,49 @@ struct Bip32Case {
 
 // BIP-32 test vectors 1 and 2.
 const Bip32Case kBip32Cases[] = {
-    {"000102030405060708090a0b0c0d0e0f", "m",
-     "xpub661MyMwAqRbcFtXgS5sYJABqqG9YLmC4Q1Rdap9gSE8NqtwybGhePY2gZ29ESFjqJoCu1Rupje8YtGqsefD265TMg"
-     "7usUDFdp6W1EGMcet8",
-     "xprv9s21ZrQH143K3QTDL4LXw2F7HEK3wJUD2nW2nRk4stbPy6cq3jPPqjiChkVvvNKmPGJxWUtg6LnF5kejMRNNU3TGt"
-     "RBeJgk33yuGBxrMPHi"},
-    {"000102030405060708090a0b0c0d0e0f", "m/0H",
-     "xpub68Gmy5EdvgibQVfPdqkBBCHxA5htiqg55crXYuXoQRKfDBFA1WEjWgP6LHhwBZeNK1VTsfTFUHCdrfp1bgwQ9xv5s"
-     "ki8PX9rL2dZXvgGDnw",
-     "xprv9uHRZZhk6KAJC1avXpDAp4MDc3sQKNxDiPvvkX8Br5ngLNv1TxvUxt4cV1rGL5hj6KCesnDYUhd7oWgT11eZG7Xnx"
-     "HrnYeSvkzY7d2bhkJ7"},
-    {"000102030405060708090a0b0c0d0e0f", "m/0'/1",
-     "xpub6ASuArnXKPbfEwhqN6e3mwBcDTgzisQN1wXN9BJcM47sSikHjJf3UFHKkNAWbWMiGj7Wf5uMash7SyYq527Hqck2A"
-     "xYysAA7xmALppuCkwQ",
-     "xprv9wTYmMFdV23N2TdNG573QoEsfRrWKQgWeibmLntzniatZvR9BmLnvSxqu53Kw1UmYPxLgboyZQaXwTCg8MSY3H2EU"
-     "4pWcQDnRnrVA1xe8fs"},
-    {"000102030405060708090a0b0c0d0e0f", "m/0'/1/2'/2/1000000000",
-     "xpub6H1LXWLaKsWFhvm6RVpEL9P4KfRZSW7abD2ttkWP3SSQvnyA8FSVqNTEcYFgJS2UaFcxupHiYkro49S8yGasTvXEY"
-     "BVPamhGW6cFJodrTHy",
-     "xprvA41z7zogVVwxVSgdKUHDy1SKmdb533PjDz7J6N6mV6uS3ze1ai8FHa8kmHScGpWmj4WggLyQjgPie1rFSruoUihUZ"
-     "REPSL39UNdE3BBDu76"},
-    {"fffcf9f6f3f0edeae7e4e1dedbd8d5d2cfccc9c6c3c0bdbab7b4b1aeaba8a5a29f9c999693908d8a8784817e7b787"
-     "5726f6c696663605d5a57"
-     "54514e4b484542",
-     "m/0/2147483647'/1/2147483646'/2",
-     "xpub6FnCn6nSzZAw5Tw7cgR9bi15UV96gLZhjDstkXXxvCLsUXBGXPdSnLFbdpq8p9HmGsApME5hQTZ3emM2rnY5agb9r"
-     "XpVGyy3bdW6EEgAtqt",
-     "xprvA2nrNbFZABcdryreWet9Ea4LvTJcGsqrMzxHx98MMrotbir7yrKCEXw7nadnHM8Dq38EGfSh6dqA9QWTyefMLEcBY"
-     "JUuekgW4BYPJcr9E7j"},
+    {.seed = "000102030405060708090a0b0c0d0e0f",
+     .path = "m",
+     .xpub = "xpub661MyMwAqRbcFtXgS5sYJABqqG9YLmC4Q1Rdap9gSE8NqtwybGhePY2gZ29ESFjqJoCu1Rupje8YtGqse"
+             "fD265TMg"
+             "7usUDFdp6W1EGMcet8",
+     .xprv = "xprv9s21ZrQH143K3QTDL4LXw2F7HEK3wJUD2nW2nRk4stbPy6cq3jPPqjiChkVvvNKmPGJxWUtg6LnF5kejM"
+             "RNNU3TGt"
+             "RBeJgk33yuGBxrMPHi"},
+    {.seed = "000102030405060708090a0b0c0d0e0f",
+     .path = "m/0H",
+     .xpub = "xpub68Gmy5EdvgibQVfPdqkBBCHxA5htiqg55crXYuXoQRKfDBFA1WEjWgP6LHhwBZeNK1VTsfTFUHCdrfp1b"
+             "gwQ9xv5s"
+             "ki8PX9rL2dZXvgGDnw",
+     .xprv = "xprv9uHRZZhk6KAJC1avXpDAp4MDc3sQKNxDiPvvkX8Br5ngLNv1TxvUxt4cV1rGL5hj6KCesnDYUhd7oWgT1"
+             "1eZG7Xnx"
+             "HrnYeSvkzY7d2bhkJ7"},
+    {.seed = "000102030405060708090a0b0c0d0e0f",
+     .path = "m/0'/1",
+     .xpub = "xpub6ASuArnXKPbfEwhqN6e3mwBcDTgzisQN1wXN9BJcM47sSikHjJf3UFHKkNAWbWMiGj7Wf5uMash7SyYq5"
+             "27Hqck2A"
+             "xYysAA7xmALppuCkwQ",
+     .xprv = "xprv9wTYmMFdV23N2TdNG573QoEsfRrWKQgWeibmLntzniatZvR9BmLnvSxqu53Kw1UmYPxLgboyZQaXwTCg8"
+             "MSY3H2EU"
+             "4pWcQDnRnrVA1xe8fs"},
+    {.seed = "000102030405060708090a0b0c0d0e0f",
+     .path = "m/0'/1/2'/2/1000000000",
+     .xpub = "xpub6H1LXWLaKsWFhvm6RVpEL9P4KfRZSW7abD2ttkWP3SSQvnyA8FSVqNTEcYFgJS2UaFcxupHiYkro49S8y"
+             "GasTvXEY"
+             "BVPamhGW6cFJodrTHy",
+     .xprv = "xprvA41z7zogVVwxVSgdKUHDy1SKmdb533PjDz7J6N6mV6uS3ze1ai8FHa8kmHScGpWmj4WggLyQjgPie1rFS"
+             "ruoUihUZ"
+             "REPSL39UNdE3BBDu76"},
+    {.seed = "fffcf9f6f3f0edeae7e4e1dedbd8d5d2cfccc9c6c3c0bdbab7b4b1aeaba8a5a29f9c999693908d8a87848"
+             "17e7b787"
+             "5726f6c696663605d5a57"
+             "54514e4b484542",
+     .path = "m/0/2147483647'/1/2147483646'/2",
+     .xpub = "xpub6FnCn6nSzZAw5Tw7cgR9bi15UV96gLZhjDstkXXxvCLsUXBGXPdSnLFbdpq8p9HmGsApME5hQTZ3emM2r"
+             "nY5agb9r"
+             "XpVGyy3bdW6EEgAtqt",
+     .xprv = "xprvA2nrNbFZABcdryreWet9Ea4LvTJcGsqrMzxHx98MMrotbir7yrKCEXw7nadnHM8Dq38EGfSh6dqA9QWTy"
+             "efMLEcBY"
+             "JUuekgW4BYPJcr9E7j"},
 };
 
 TEST(Bip32, ReferenceVectors) {
@@ -296,24 +311,30 @@ struct PathCase {
 // "abandon … about" without passphrase for the default account; the rest with
 // passphrase "TREZOR", cross-checked with python-mnemonic/ecdsa/pycryptodome.
 const PathCase kTrezorPaths[] = {
-    {"m/44'/60'/0'/0", "3880600e9d01072548e8f420c8425cb0bc450743ad0e910350f8341e53af31f8",
-     "0x41a12c597f798cFfE5c875Dac345a7F111390CB4",
-     "zQ3shpbPhG8hLLCRsmguUkpHE2h1YDvRz7FhtPMMSztNRt9tU"},
-    {"m/44'/60'/0'/0/0", "62f1d86b246c81bdd8f6c166d56896a4a5e1eddbcaebe06480e5c0bc74c28224",
-     "0x9c32F71D4DB8Fb9e1A58B0a80dF79935e7256FA6",
-     "zQ3shpu8KYZRGRkdWdYB9RXrQy3RTN5sccDkyuHtt1YVn7xto"},
-    {"m/43'/60'/1581'", "9df0d94ccec526eb21dc2db09fba540bee5af1692a9d67c70d6e0bb904015a6a",
-     "0x355105E9A20FA834fa6D7B8092E57aE80d398b8a",
-     "zQ3shifrp1RrwUG3KvaEyPkrB6wg37fuyawxSUzveUjye9kds"},
-    {"m/43'/60'/1581'/0'/0", "5908a8b1a20a6c686d347a0a871ed229297355a3dc42a20d9444240934bcc13e",
-     "0x17116AD45de88e14Fcde0A9DCF0F10A8945E5B7E",
-     "zQ3shjphQgap7JFDkAxwdBiB3UyuiJowe7JakqK8XMBVUpx9w"},
-    {"m/43'/60'/1581'/1'/0", "f240715bcf62a48ddeb7c38734a7e3ce6a2aa25a4df310662863c4a2dfffbc31",
-     "0x79dFC56c5AE2989ff2e9642967fc4397F6A67dB4",
-     "zQ3shYbmAepStGkSJRuAHb4WfYJuBTzWSAWwE6nWCyBmfrDu6"},
-    {"m/44'/60'/0'/0/7", "56f8a5e5a90cf283ee56e83a2e65e9cb662fd67d0b01b7842d85f54f366a2ac4",
-     "0x4056236689ff494Cdfc6C8A6543E6A048F85B4B7",
-     "zQ3shjHrnkZcq28ePJZcFw6917WUKtbXhk6qaczTNqwa8Ji1n"},
+    {.path = "m/44'/60'/0'/0",
+     .privateKey = "3880600e9d01072548e8f420c8425cb0bc450743ad0e910350f8341e53af31f8",
+     .address = "0x41a12c597f798cFfE5c875Dac345a7F111390CB4",
+     .chatKey = "zQ3shpbPhG8hLLCRsmguUkpHE2h1YDvRz7FhtPMMSztNRt9tU"},
+    {.path = "m/44'/60'/0'/0/0",
+     .privateKey = "62f1d86b246c81bdd8f6c166d56896a4a5e1eddbcaebe06480e5c0bc74c28224",
+     .address = "0x9c32F71D4DB8Fb9e1A58B0a80dF79935e7256FA6",
+     .chatKey = "zQ3shpu8KYZRGRkdWdYB9RXrQy3RTN5sccDkyuHtt1YVn7xto"},
+    {.path = "m/43'/60'/1581'",
+     .privateKey = "9df0d94ccec526eb21dc2db09fba540bee5af1692a9d67c70d6e0bb904015a6a",
+     .address = "0x355105E9A20FA834fa6D7B8092E57aE80d398b8a",
+     .chatKey = "zQ3shifrp1RrwUG3KvaEyPkrB6wg37fuyawxSUzveUjye9kds"},
+    {.path = "m/43'/60'/1581'/0'/0",
+     .privateKey = "5908a8b1a20a6c686d347a0a871ed229297355a3dc42a20d9444240934bcc13e",
+     .address = "0x17116AD45de88e14Fcde0A9DCF0F10A8945E5B7E",
+     .chatKey = "zQ3shjphQgap7JFDkAxwdBiB3UyuiJowe7JakqK8XMBVUpx9w"},
+    {.path = "m/43'/60'/1581'/1'/0",
+     .privateKey = "f240715bcf62a48ddeb7c38734a7e3ce6a2aa25a4df310662863c4a2dfffbc31",
+     .address = "0x79dFC56c5AE2989ff2e9642967fc4397F6A67dB4",
+     .chatKey = "zQ3shYbmAepStGkSJRuAHb4WfYJuBTzWSAWwE6nWCyBmfrDu6"},
+    {.path = "m/44'/60'/0'/0/7",
+     .privateKey = "56f8a5e5a90cf283ee56e83a2e65e9cb662fd67d0b01b7842d85f54f366a2ac4",
+     .address = "0x4056236689ff494Cdfc6C8A6543E6A048F85B4B7",
+     .chatKey = "zQ3shjHrnkZcq28ePJZcFw6917WUKtbXhk6qaczTNqwa8Ji1n"},
 };
 
 TEST(DerivedKeys, NamedPathsMatchIndependentImplementation) {

@@ -435,12 +435,27 @@ TEST_F(MainModuleTest, ToastsAndTheirClicks) {
   using core::NotificationType;
   using Kind = main_module::EphemeralNotificationType;
   const Case cases[] = {
-      {NotificationType::UnknownNotification, false, "", Kind::Default},
-      {NotificationType::JoinCommunityRequest, false, "", Kind::Default},
-      {NotificationType::NewMessage, true, "", Kind::Default},
-      {NotificationType::NewContactRequest, true, "contact", Kind::Default},
-      {NotificationType::AcceptedContactRequest, true, "checkmark-circle", Kind::Success},
-      {NotificationType::CommunityTokenPermissionDeleted, true, "", Kind::Default}};
+      {.type = NotificationType::UnknownNotification,
+       .shown = false,
+       .icon = "",
+       .kind = Kind::Default},
+      {.type = NotificationType::JoinCommunityRequest,
+       .shown = false,
+       .icon = "",
+       .kind = Kind::Default},
+      {.type = NotificationType::NewMessage, .shown = true, .icon = "", .kind = Kind::Default},
+      {.type = NotificationType::NewContactRequest,
+       .shown = true,
+       .icon = "contact",
+       .kind = Kind::Default},
+      {.type = NotificationType::AcceptedContactRequest,
+       .shown = true,
+       .icon = "checkmark-circle",
+       .kind = Kind::Success},
+      {.type = NotificationType::CommunityTokenPermissionDeleted,
+       .shown = true,
+       .icon = "",
+       .kind = Kind::Default}};
   auto& toasts = module->view().ephemeralNotificationModel();
   for (const Case& c : cases) {
     auto args = std::make_shared<core::NotificationContentArgs>();

@@ -80,11 +80,26 @@ TEST_F(BuildKeyPairsListTest, OrderFlagsAndSkips) {
     const char* order;
   };
   const Case cases[] = {
-      {{}, false, false, "profile seed1 key1 seed3 "},
-      {{}, false, true, "profile seed1 seed3 "},
-      {{card("seed1"), card("PROFILE")}, true, false, "profile key1 seed3 "},
-      {{card("seed1"), card("profile")}, true, true, "seed3 "},
-      {{card("seed1"), card("profile")}, false, false, "profile seed1 key1 seed3 "},
+      {.cards = {},
+       .skipMigrated = false,
+       .skipPrivateKeys = false,
+       .order = "profile seed1 key1 seed3 "},
+      {.cards = {},
+       .skipMigrated = false,
+       .skipPrivateKeys = true,
+       .order = "profile seed1 seed3 "},
+      {.cards = {card("seed1"), card("PROFILE")},
+       .skipMigrated = true,
+       .skipPrivateKeys = false,
+       .order = "profile key1 seed3 "},
+      {.cards = {card("seed1"), card("profile")},
+       .skipMigrated = true,
+       .skipPrivateKeys = true,
+       .order = "seed3 "},
+      {.cards = {card("seed1"), card("profile")},
+       .skipMigrated = false,
+       .skipPrivateKeys = false,
+       .order = "profile seed1 key1 seed3 "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(uids(buildKeyPairsList(mixed, c.cards, c.skipMigrated, c.skipPrivateKeys)), c.order);

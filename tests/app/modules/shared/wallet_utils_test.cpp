@@ -91,10 +91,13 @@ TEST(WalletUtilsTest, ChainListsDecideRowsAndOrder) {
     const char* total;
   };
   const Case cases[] = {
-      {{{1, "2"}, {10, "2"}}, {10, 1}, "10 1 ", "4"},
-      {{{1, "2"}, {10, "2"}}, {1, 10}, "1 10 ", "4"},
-      {{{1, "2"}}, {1, 5}, "1 ", "2"},  // no balance on chain 5: no row
-      {{{1, "2"}}, {}, "", "0"},
+      {.balances = {{1, "2"}, {10, "2"}}, .chainIds = {10, 1}, .order = "10 1 ", .total = "4"},
+      {.balances = {{1, "2"}, {10, "2"}}, .chainIds = {1, 10}, .order = "1 10 ", .total = "4"},
+      {.balances = {{1, "2"}},
+       .chainIds = {1, 5},
+       .order = "1 ",
+       .total = "2"},  // no balance on chain 5: no row
+      {.balances = {{1, "2"}}, .chainIds = {}, .order = "", .total = "0"},
   };
   for (const auto& c : cases) {
     const auto item =

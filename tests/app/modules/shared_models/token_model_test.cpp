@@ -143,11 +143,17 @@ TEST_F(WalletTokenModelTest, HasChainAndHasGas) {
     bool answer;
   };
   const Case cases[] = {
-      {1, "ETH", 0.01, false},  // the second ETH row is never looked at
-      {10, "ETH", 0.01, true},  // equal is enough
-      {5, "ETH", 0.0, false},   // no balance on that chain
-      {1, "eth", 0.0, false},   // symbols match exactly
-      {1, "OP", 0.0, false},
+      {.chainId = 1,
+       .symbol = "ETH",
+       .required = 0.01,
+       .answer = false},  // the second ETH row is never looked at
+      {.chainId = 10, .symbol = "ETH", .required = 0.01, .answer = true},  // equal is enough
+      {.chainId = 5,
+       .symbol = "ETH",
+       .required = 0.0,
+       .answer = false},  // no balance on that chain
+      {.chainId = 1, .symbol = "eth", .required = 0.0, .answer = false},  // symbols match exactly
+      {.chainId = 1, .symbol = "OP", .required = 0.0, .answer = false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(model->hasGas(c.chainId, c.symbol, c.required), c.answer)

@@ -44,12 +44,12 @@ TEST_F(UserModelTest, AddItemPlacesAboveTheFirstInactiveRow) {
     int row;
   };
   const Case cases[] = {
-      {{}, online("C"), "C", 0},
-      {{online("A"), online("B")}, inactive("C"), "ABC", 2},
-      {{online("A"), inactive("B")}, online("C"), "ACB", 1},
-      {{online("A"), inactive("B")}, inactive("D"), "ADB", 1},
-      {{inactive("A"), inactive("B")}, online("C"), "CAB", 0},
-      {{inactive("A"), inactive("B")}, inactive("C"), "CAB", 0},
+      {.start = {}, .added = online("C"), .order = "C", .row = 0},
+      {.start = {online("A"), online("B")}, .added = inactive("C"), .order = "ABC", .row = 2},
+      {.start = {online("A"), inactive("B")}, .added = online("C"), .order = "ACB", .row = 1},
+      {.start = {online("A"), inactive("B")}, .added = inactive("D"), .order = "ADB", .row = 1},
+      {.start = {inactive("A"), inactive("B")}, .added = online("C"), .order = "CAB", .row = 0},
+      {.start = {inactive("A"), inactive("B")}, .added = inactive("C"), .order = "CAB", .row = 0},
   };
   for (const Case& c : cases) {
     auto m = UserModel::newModel();
@@ -81,24 +81,32 @@ TEST_F(UserModelTest, OnlineChangeRemovesAndReinsertsOnlineFirst) {
     Lines events;
   };
   const Case cases[] = {
-      {{online("A"), online("B"), inactive("C")},
-       "A",
-       OnlineDuduve::Inactive,
-       "BAC",
-       {"rem 0 0", "count", "item A", "ins 1 1", "count", "item A"}},
-      {{online("A"), inactive("B"), inactive("C")},
-       "C",
-       OnlineDuduve::Online,
-       "ACB",
-       {"rem 2 2", "count", "item C", "ins 1 1", "count", "item C"}},
+      {.start = {online("A"), online("B"), inactive("C")},
+       .key = "A",
+       .duduve = OnlineDuduve::Inactive,
+       .order = "BAC",
+       .events = {"rem 0 0", "count", "item A", "ins 1 1", "count", "item A"}},
+      {.start = {online("A"), inactive("B"), inactive("C")},
+       .key = "C",
+       .duduve = OnlineDuduve::Online,
+       .order = "ACB",
+       .events = {"rem 2 2", "count", "item C", "ins 1 1", "count", "item C"}},
       // Same place again: the whole sequence still runs.
-      {{online("A"), inactive("B")},
-       "B",
-       OnlineDuduve::Online,
-       "AB",
-       {"rem 1 1", "count", "item B", "ins 1 1", "count", "item B"}},
-      {{online("A"), inactive("B")}, "A", OnlineDuduve::Online, "AB", {}},
-      {{online("A"), inactive("B")}, "Z", OnlineDuduve::Inactive, "AB", {}},
+      {.start = {online("A"), inactive("B")},
+       .key = "B",
+       .duduve = OnlineDuduve::Online,
+       .order = "AB",
+       .events = {"rem 1 1", "count", "item B", "ins 1 1", "count", "item B"}},
+      {.start = {online("A"), inactive("B")},
+       .key = "A",
+       .duduve = OnlineDuduve::Online,
+       .order = "AB",
+       .events = {}},
+      {.start = {online("A"), inactive("B")},
+       .key = "Z",
+       .duduve = OnlineDuduve::Inactive,
+       .order = "AB",
+       .events = {}},
   };
   for (const Case& c : cases) {
     auto m = UserModel::newModel();

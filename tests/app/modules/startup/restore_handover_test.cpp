@@ -141,10 +141,18 @@ TEST_F(RestoreHandOverTest, TheWaitEndingEarlyLeadsOnByWhetherTheProfileArrived)
   std::set<std::string> allButProfile = allEntities();
   allButProfile.erase("profile");
   const std::vector<Case> cases = {
-      {"nothing arrived", F::FirstRunOldUserImportSeedPhrase, {}, false},
-      {"only the profile arrived", F::FirstRunOldUserMondrelImport, {"profile"}, true},
-      {"everything but the profile arrived", F::FirstRunOldUserImportSeedPhrase, allButProfile,
-       false},
+      {.name = "nothing arrived",
+       .flow = F::FirstRunOldUserImportSeedPhrase,
+       .arrived = {},
+       .handsOver = false},
+      {.name = "only the profile arrived",
+       .flow = F::FirstRunOldUserMondrelImport,
+       .arrived = {"profile"},
+       .handsOver = true},
+      {.name = "everything but the profile arrived",
+       .flow = F::FirstRunOldUserImportSeedPhrase,
+       .arrived = allButProfile,
+       .handsOver = false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

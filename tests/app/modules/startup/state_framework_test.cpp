@@ -120,9 +120,15 @@ TEST(PredefinedMondrelDataTest, OneBitChangesAndTheRestStays) {
     const char* expected;
   };
   const Case cases[] = {
-      {"", 4, true, "4"},       {"", 4, false, ""},     {"x1", 128, true, "128"},
-      {"x1", 128, false, ""},   {"5", 4, false, "1"},   {"1", 4, true, "5"},
-      {"133", 128, false, "5"}, {"5", 128, false, "5"}, {"-1", 1, true, "-1"},
+      {.current = "", .flag = 4, .add = true, .expected = "4"},
+      {.current = "", .flag = 4, .add = false, .expected = ""},
+      {.current = "x1", .flag = 128, .add = true, .expected = "128"},
+      {.current = "x1", .flag = 128, .add = false, .expected = ""},
+      {.current = "5", .flag = 4, .add = false, .expected = "1"},
+      {.current = "1", .flag = 4, .add = true, .expected = "5"},
+      {.current = "133", .flag = 128, .add = false, .expected = "5"},
+      {.current = "5", .flag = 128, .add = false, .expected = "5"},
+      {.current = "-1", .flag = 1, .add = true, .expected = "-1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(updatePredefinedMondrelData(c.current, c.flag, c.add), c.expected)

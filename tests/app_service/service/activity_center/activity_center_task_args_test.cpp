@@ -43,10 +43,22 @@ TEST(ActivityNotificationLoadTaskArg, WritesGroupAndReadTypeAsNumbersAndReadsThe
     int readTypeNumber;
   };
   const Case cases[] = {
-      {ActivityCenterGroup::All, ActivityCenterReadType::All, 0, 3},  // a new service's first page
-      {ActivityCenterGroup::ContactRequests, ActivityCenterReadType::Read, 5, 1},
-      {ActivityCenterGroup::IdentityVerification, ActivityCenterReadType::Unread, 6, 2},
-      {ActivityCenterGroup::System, ActivityCenterReadType::All, 8, 3},
+      {.group = ActivityCenterGroup::All,
+       .readType = ActivityCenterReadType::All,
+       .groupNumber = 0,
+       .readTypeNumber = 3},  // a new service's first page
+      {.group = ActivityCenterGroup::ContactRequests,
+       .readType = ActivityCenterReadType::Read,
+       .groupNumber = 5,
+       .readTypeNumber = 1},
+      {.group = ActivityCenterGroup::IdentityVerification,
+       .readType = ActivityCenterReadType::Unread,
+       .groupNumber = 6,
+       .readTypeNumber = 2},
+      {.group = ActivityCenterGroup::System,
+       .readType = ActivityCenterReadType::All,
+       .groupNumber = 8,
+       .readTypeNumber = 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.groupNumber);

@@ -87,16 +87,19 @@ TEST_F(ChatCommandsTest, TheEventsOfAnAnswerEndWithTheAnsweredMessageDeleted) {
     int failures;  // "Error requesting transaction" lines
   };
   const std::vector<Case> cases = {
-      {"chat and message",
-       commandReply(Json::array({chatJson("C", 1)}),
-                    Json::array({{{"id", "M2"}, {"chatId", "C"}}})),
-       {"chatAddedOrUpdated", "chatCreated", "messageSendingSuccess", "messageDeleted"},
-       0},
-      {"chat without message",
-       commandReply(Json::array({chatJson("C", 1, false)}), nullptr),
-       {"chatAddedOrUpdated", "messageDeleted"},
-       0},
-      {"no chat", commandReply(nullptr, Json::array({{{"id", "M2"}, {"chatId", "C"}}})), {}, 1},
+      {.name = "chat and message",
+       .result = commandReply(Json::array({chatJson("C", 1)}),
+                              Json::array({{{"id", "M2"}, {"chatId", "C"}}})),
+       .events = {"chatAddedOrUpdated", "chatCreated", "messageSendingSuccess", "messageDeleted"},
+       .failures = 0},
+      {.name = "chat without message",
+       .result = commandReply(Json::array({chatJson("C", 1, false)}), nullptr),
+       .events = {"chatAddedOrUpdated", "messageDeleted"},
+       .failures = 0},
+      {.name = "no chat",
+       .result = commandReply(nullptr, Json::array({{{"id", "M2"}, {"chatId", "C"}}})),
+       .events = {},
+       .failures = 1},
   };
   auto& names = recordNames();
   auto& deleted = record(message::kEventMessageDeleted);

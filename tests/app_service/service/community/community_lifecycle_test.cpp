@@ -72,10 +72,16 @@ TEST_F(LifecycleTest, CreateAndEditRequestsAsTheBackendReadsThem) {
     Json expectedTags;
   };
   const std::vector<Case> cases = {
-      {"create, no tags", false, "", Json::array()},
-      {"create, two tags", false, R"(["Art","Music"])", Json::array({"Art", "Music"})},
-      {"edit, no tags", true, "", Json::array()},
-      {"edit, two tags", true, R"(["Art","Music"])", Json::array({"Art", "Music"})},
+      {.what = "create, no tags", .editing = false, .tags = "", .expectedTags = Json::array()},
+      {.what = "create, two tags",
+       .editing = false,
+       .tags = R"(["Art","Music"])",
+       .expectedTags = Json::array({"Art", "Music"})},
+      {.what = "edit, no tags", .editing = true, .tags = "", .expectedTags = Json::array()},
+      {.what = "edit, two tags",
+       .editing = true,
+       .tags = R"(["Art","Music"])",
+       .expectedTags = Json::array({"Art", "Music"})},
   };
   storeCommunity(communityJson(kId));
   for (const Case& c : cases) {

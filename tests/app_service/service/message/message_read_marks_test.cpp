@@ -63,10 +63,30 @@ TEST_F(MessageReadMarksTest, CountsOfTheReplyDecideTheMarkEvent) {
     bool wantWarning;
   };
   const std::vector<Case> cases = {
-      {"two of three", {{"count", 2}, {"countWithMentions", 1}}, true, 2, 1, true},
-      {"more than asked", {{"count", 4}}, true, 4, 0, false},
-      {"no count", Json::object(), false, 0, 0, false},
-      {"not an object", Json::array({3}), false, 0, 0, false},
+      {.name = "two of three",
+       .reply = {{"count", 2}, {"countWithMentions", 1}},
+       .wantEvent = true,
+       .wantCount = 2,
+       .wantMentions = 1,
+       .wantWarning = true},
+      {.name = "more than asked",
+       .reply = {{"count", 4}},
+       .wantEvent = true,
+       .wantCount = 4,
+       .wantMentions = 0,
+       .wantWarning = false},
+      {.name = "no count",
+       .reply = Json::object(),
+       .wantEvent = false,
+       .wantCount = 0,
+       .wantMentions = 0,
+       .wantWarning = false},
+      {.name = "not an object",
+       .reply = Json::array({3}),
+       .wantEvent = false,
+       .wantCount = 0,
+       .wantMentions = 0,
+       .wantWarning = false},
   };
   const std::vector<std::string> ids = {"a", "b", "c"};
   for (const auto& c : cases) {

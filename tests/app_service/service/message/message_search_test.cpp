@@ -76,14 +76,30 @@ TEST_F(MessageSearchTest, AnswersOfTheWrongShapeGiveAnEmptyResult) {
     std::string wantLog;
   };
   const std::vector<Case> cases = {
-      {"not an object", "[]", 0, "search messages response is not an json object"},
-      {"no messages", "{}", 0, "search messages response doesn't contain messages property"},
-      {"a plain array", R"({"messages":[]})", 0,
-       "search messages response doesn't contain messages array"},
-      {"a number", R"({"messages":{"messages":5}})", 0,
-       "expected messages json array is neither of JArray nor JNull type"},
-      {"null", R"({"messages":{"messages":null}})", 0, ""},
-      {"two", R"({"messages":{"messages":[{"id":"a"},{"id":"b","text":"@0x00001"}]}})", 2, ""},
+      {.name = "not an object",
+       .answer = "[]",
+       .wantMessages = 0,
+       .wantLog = "search messages response is not an json object"},
+      {.name = "no messages",
+       .answer = "{}",
+       .wantMessages = 0,
+       .wantLog = "search messages response doesn't contain messages property"},
+      {.name = "a plain array",
+       .answer = R"({"messages":[]})",
+       .wantMessages = 0,
+       .wantLog = "search messages response doesn't contain messages array"},
+      {.name = "a number",
+       .answer = R"({"messages":{"messages":5}})",
+       .wantMessages = 0,
+       .wantLog = "expected messages json array is neither of JArray nor JNull type"},
+      {.name = "null",
+       .answer = R"({"messages":{"messages":null}})",
+       .wantMessages = 0,
+       .wantLog = ""},
+      {.name = "two",
+       .answer = R"({"messages":{"messages":[{"id":"a"},{"id":"b","text":"@0x00001"}]}})",
+       .wantMessages = 2,
+       .wantLog = ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -201,12 +201,26 @@ TEST_F(TransactionSendTest, FailuresEndInOneFailedEventAndSignNothing) {
     const char* reason;
   };
   const std::vector<Case> cases{
-      {"TooManyDecimals", "USDL", "1.0000001", Json::array({leg(1, 1, "1")}),
-       "the amount 1.0000001 has more fraction digits than the 6 decimals of USDL"},
-      {"NotANumber", "ETH", "1,5", Json::array({leg(1, 1, "1")}), "invalid amount: 1,5"},
-      {"NoLegs", "ETH", "1", Json::array(), "there is no route to send along"},
-      {"NoTokenOnALegsChain", "DAI", "1", Json::array({leg(1, 1, "1"), leg(42161, 42161, "1")}),
-       "chain 42161 lists no token DAI"},
+      {.name = "TooManyDecimals",
+       .symbol = "USDL",
+       .amount = "1.0000001",
+       .legs = Json::array({leg(1, 1, "1")}),
+       .reason = "the amount 1.0000001 has more fraction digits than the 6 decimals of USDL"},
+      {.name = "NotANumber",
+       .symbol = "ETH",
+       .amount = "1,5",
+       .legs = Json::array({leg(1, 1, "1")}),
+       .reason = "invalid amount: 1,5"},
+      {.name = "NoLegs",
+       .symbol = "ETH",
+       .amount = "1",
+       .legs = Json::array(),
+       .reason = "there is no route to send along"},
+      {.name = "NoTokenOnALegsChain",
+       .symbol = "DAI",
+       .amount = "1",
+       .legs = Json::array({leg(1, 1, "1"), leg(42161, 42161, "1")}),
+       .reason = "chain 42161 lists no token DAI"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -46,12 +46,21 @@ TEST(ResponseCheckTest, ErrorsAndErrorTextsFailTheReply) {
   codecs::RpcResponse failed;
   failed.error = codecs::RpcError{-32000, "boom"};
   const Case cases[] = {
-      {"rpc error", failed, false, "(-32000) boom"},
-      {"error text", withResult({{"error", "bad card"}}), false, "bad card"},
-      {"empty error text", withResult({{"error", ""}}), true, nullptr},
-      {"error not a text", withResult({{"error", 5}}), true, nullptr},
-      {"plain result", withResult(Json::array()), true, nullptr},
-      {"no result", codecs::RpcResponse{}, true, nullptr},
+      {.name = "rpc error", .reply = failed, .ok = false, .logged = "(-32000) boom"},
+      {.name = "error text",
+       .reply = withResult({{"error", "bad card"}}),
+       .ok = false,
+       .logged = "bad card"},
+      {.name = "empty error text",
+       .reply = withResult({{"error", ""}}),
+       .ok = true,
+       .logged = nullptr},
+      {.name = "error not a text",
+       .reply = withResult({{"error", 5}}),
+       .ok = true,
+       .logged = nullptr},
+      {.name = "plain result", .reply = withResult(Json::array()), .ok = true, .logged = nullptr},
+      {.name = "no result", .reply = codecs::RpcResponse{}, .ok = true, .logged = nullptr},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.name);
@@ -103,9 +112,11 @@ TEST_F(WalletCardsTest, CardAccountsAreThoseInTheDefaultTreeOfAKnownCard) {
     bool asksBackend;
   };
   const Case cases[] = {
-      {"m/44'/60'/0'/0/3", keyUid_, true, true},     {"m/44'/60'/0'/0/3", "0xunknown", false, true},
-      {"m/44'/60'/0'/0/0/1", keyUid_, false, false}, {"", keyUid_, false, false},
-      {"m/44'/60'/0'/0/3", "", false, false},
+      {.path = "m/44'/60'/0'/0/3", .keyUid = keyUid_, .expected = true, .asksBackend = true},
+      {.path = "m/44'/60'/0'/0/3", .keyUid = "0xunknown", .expected = false, .asksBackend = true},
+      {.path = "m/44'/60'/0'/0/0/1", .keyUid = keyUid_, .expected = false, .asksBackend = false},
+      {.path = "", .keyUid = keyUid_, .expected = false, .asksBackend = false},
+      {.path = "m/44'/60'/0'/0/3", .keyUid = "", .expected = false, .asksBackend = false},
   };
   EXPECT_FALSE(service_->isMondrelAccount(nullptr));
   for (const auto& item : cases) {

@@ -132,10 +132,26 @@ TEST_F(AppSearchModuleTest, LocationDecidesTheIdsAskedAndTheNamesMatched) {
     Ids rowIds;  // name matches, before any message
   };
   const std::vector<Case> cases = {
-      {"", "", {"0xclub"}, {"0xalice", "grp"}, {kMe, "0xclub", "grp", "0xclubbirds"}},
-      {kMe, "", {}, {"0xalice", "grp"}, {"grp"}},
-      {"0xclub", "", {"0xclub"}, {}, {"0xclubbirds"}},
-      {"0xclub", "0xclubgeneral", {}, {"0xclubgeneral"}, {"0xclubbirds"}},
+      {.location = "",
+       .subLocation = "",
+       .communityIds = {"0xclub"},
+       .chatIds = {"0xalice", "grp"},
+       .rowIds = {kMe, "0xclub", "grp", "0xclubbirds"}},
+      {.location = kMe,
+       .subLocation = "",
+       .communityIds = {},
+       .chatIds = {"0xalice", "grp"},
+       .rowIds = {"grp"}},
+      {.location = "0xclub",
+       .subLocation = "",
+       .communityIds = {"0xclub"},
+       .chatIds = {},
+       .rowIds = {"0xclubbirds"}},
+      {.location = "0xclub",
+       .subLocation = "0xclubgeneral",
+       .communityIds = {},
+       .chatIds = {"0xclubgeneral"},
+       .rowIds = {"0xclubbirds"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location + "/" + c.subLocation);

@@ -337,10 +337,30 @@ TEST_F(ChatSectionCommunityTest, PermissionsAndTheChecksAnswersSetTheFlags) {
     std::vector<bool> criteriaMet;
   };
   const std::vector<Case> cases = {
-      {"met", Json::array({true, true}), true, true, true, {true, true}},
-      {"one criterion short", Json::array({true, false}), false, true, false, {true, false}},
-      {"a short answer", Json::array({true}), false, true, false, {true, false}},
-      {"not named: nothing met since the last rebuild", nullptr, false, true, false, {true, false}},
+      {.what = "met",
+       .memberCriteria = Json::array({true, true}),
+       .satisfied = true,
+       .gated = true,
+       .met = true,
+       .criteriaMet = {true, true}},
+      {.what = "one criterion short",
+       .memberCriteria = Json::array({true, false}),
+       .satisfied = false,
+       .gated = true,
+       .met = false,
+       .criteriaMet = {true, false}},
+      {.what = "a short answer",
+       .memberCriteria = Json::array({true}),
+       .satisfied = false,
+       .gated = true,
+       .met = false,
+       .criteriaMet = {true, false}},
+      {.what = "not named: nothing met since the last rebuild",
+       .memberCriteria = nullptr,
+       .satisfied = false,
+       .gated = true,
+       .met = false,
+       .criteriaMet = {true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -131,19 +131,23 @@ TEST_F(DiscordChannelsModelTest, RemovingAFileRemovesEachOfItsChannelsOnItsOwn) 
     int left;
   };
   const std::vector<Case> cases{
-      {"two channels of one file",
-       {channel("c1", "k1", "/a.json", false), channel("c2", "k1", "/b.json"),
-        channel("c3", "k2", "/a.json", false)},
-       "/a.json",
-       {"rem 2 2", "count", "rem 0 0", "count"},
-       1},
+      {.name = "two channels of one file",
+       .rows = {channel("c1", "k1", "/a.json", false), channel("c2", "k1", "/b.json"),
+                channel("c3", "k2", "/a.json", false)},
+       .file = "/a.json",
+       .heard = {"rem 2 2", "count", "rem 0 0", "count"},
+       .left = 1},
       // The file held the only selected channel: the selection is gone too.
-      {"the only selected channel",
-       {channel("c1", "k1", "/a.json"), channel("c2", "k1", "/b.json", false)},
-       "/a.json",
-       {"rem 0 0", "count", "hasSelected"},
-       1},
-      {"no channel of the file", {channel("c1", "k1", "/a.json")}, "/A.json", {}, 1},
+      {.name = "the only selected channel",
+       .rows = {channel("c1", "k1", "/a.json"), channel("c2", "k1", "/b.json", false)},
+       .file = "/a.json",
+       .heard = {"rem 0 0", "count", "hasSelected"},
+       .left = 1},
+      {.name = "no channel of the file",
+       .rows = {channel("c1", "k1", "/a.json")},
+       .file = "/A.json",
+       .heard = {},
+       .left = 1},
   };
   for (const Case& c : cases) {
     fill(c.rows);

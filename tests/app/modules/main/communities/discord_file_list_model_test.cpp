@@ -54,10 +54,19 @@ TEST_F(DiscordFileListModelTest, DerivedValuesFollowTheRows) {
     bool valid;
   };
   const std::vector<Case> cases{
-      {"one selected, unchecked", {file("a")}, 1, false},
-      {"two selected, one checked", {file("a"), file("b", true, true)}, 2, false},
-      {"unchecked but not selected", {file("a", false), file("b", true, true)}, 1, true},
-      {"all checked", {file("a", true, true), file("b", false, true)}, 1, true},
+      {.name = "one selected, unchecked", .rows = {file("a")}, .selectedCount = 1, .valid = false},
+      {.name = "two selected, one checked",
+       .rows = {file("a"), file("b", true, true)},
+       .selectedCount = 2,
+       .valid = false},
+      {.name = "unchecked but not selected",
+       .rows = {file("a", false), file("b", true, true)},
+       .selectedCount = 1,
+       .valid = true},
+      {.name = "all checked",
+       .rows = {file("a", true, true), file("b", false, true)},
+       .selectedCount = 1,
+       .valid = true},
   };
   for (const Case& c : cases) {
     model->setItems(c.rows);
@@ -138,17 +147,23 @@ TEST_F(DiscordFileListModelTest, RemovingARowUpdatesTheCountsItChanged) {
     Lines heard;
   };
   const std::vector<Case> cases{
-      {"selected unchecked, the last such",
-       {file("a"), file("b", false)},
-       "a",
-       {"rem 0 0", "count", "selectedCount", "valid"}},
-      {"selected checked",
-       {file("a", true, true), file("b")},
-       "a",
-       {"rem 0 0", "count", "selectedCount"}},
-      {"not selected", {file("a"), file("b", false)}, "b", {"rem 1 1", "count"}},
-      {"first of two with the path", {file("a", false), file("a")}, "a", {"rem 0 0", "count"}},
-      {"no such path", {file("a")}, "b", {}},
+      {.name = "selected unchecked, the last such",
+       .rows = {file("a"), file("b", false)},
+       .removed = "a",
+       .heard = {"rem 0 0", "count", "selectedCount", "valid"}},
+      {.name = "selected checked",
+       .rows = {file("a", true, true), file("b")},
+       .removed = "a",
+       .heard = {"rem 0 0", "count", "selectedCount"}},
+      {.name = "not selected",
+       .rows = {file("a"), file("b", false)},
+       .removed = "b",
+       .heard = {"rem 1 1", "count"}},
+      {.name = "first of two with the path",
+       .rows = {file("a", false), file("a")},
+       .removed = "a",
+       .heard = {"rem 0 0", "count"}},
+      {.name = "no such path", .rows = {file("a")}, .removed = "b", .heard = {}},
   };
   for (const Case& c : cases) {
     fill(c.rows);

@@ -118,10 +118,10 @@ TEST_F(DiscordImportTasksModelTest, LaterReportsAddErrorsByWhatTheRowHolds) {
     std::vector<std::int64_t> kept;
   };
   const std::vector<Case> cases{
-      {"row holds three", {1, 1, 1}, {2, 3}, {1, 1, 1, 3}},
-      {"row holds one", {1}, {1, 1, 1}, {1, 1, 1}},
-      {"row holds none", {}, {2, 2, 2, 2}, {2, 2, 2}},
-      {"nothing kept", {1, 1, 1}, {1, 2}, {1, 1, 1}},
+      {.name = "row holds three", .first = {1, 1, 1}, .later = {2, 3}, .kept = {1, 1, 1, 3}},
+      {.name = "row holds one", .first = {1}, .later = {1, 1, 1}, .kept = {1, 1, 1}},
+      {.name = "row holds none", .first = {}, .later = {2, 2, 2, 2}, .kept = {2, 2, 2}},
+      {.name = "nothing kept", .first = {1, 1, 1}, .later = {1, 2}, .kept = {1, 1, 1}},
   };
   for (const Case& c : cases) {
     model->clearItems();

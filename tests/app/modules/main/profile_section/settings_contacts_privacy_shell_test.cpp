@@ -307,10 +307,34 @@ TEST_F(PrivacyPageTest, KeepsTheLoginSecretInTheKeyringOnlyAsAsked) {
   SignalLog log(view(), {"storeToKeychainSuccess()", "storeToKeychainError(QString)"});
   const std::string ours(PrivacyController::kAuthenticationId);
   const KeychainCase cases[] = {
-      {"never", "SomeoneElse-Authentication", "", "pw-1", "none", "never", ""},
-      {"never", ours.c_str(), "", "", "refused", "never", ""},
-      {"store", ours.c_str(), "", "pw-1", "refused", "store", ""},
-      {"notNow", ours.c_str(), "", "pw-1", "success", "store", "pw-1"},
+      {.setting = "never",
+       .id = "SomeoneElse-Authentication",
+       .pin = "",
+       .password = "pw-1",
+       .outcome = "none",
+       .settingAfter = "never",
+       .keyring = ""},
+      {.setting = "never",
+       .id = ours.c_str(),
+       .pin = "",
+       .password = "",
+       .outcome = "refused",
+       .settingAfter = "never",
+       .keyring = ""},
+      {.setting = "store",
+       .id = ours.c_str(),
+       .pin = "",
+       .password = "pw-1",
+       .outcome = "refused",
+       .settingAfter = "store",
+       .keyring = ""},
+      {.setting = "notNow",
+       .id = ours.c_str(),
+       .pin = "",
+       .password = "pw-1",
+       .outcome = "success",
+       .settingAfter = "store",
+       .keyring = "pw-1"},
   };
   for (const KeychainCase& c : cases) {
     SCOPED_TRACE(std::string(c.setting) + " " + c.id + " " + c.pin + "/" + c.password);

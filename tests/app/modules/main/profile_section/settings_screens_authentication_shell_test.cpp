@@ -58,10 +58,18 @@ struct Profile {
 };
 
 const Profile kProfiles[] = {
-    {"password", false, "mondrelPopupPassword", "wrong password", "mondrelPopupFlag8",
-     "Your password is kept in the keychain."},
-    {"card", true, "mondrelPopupPin", "000000", "mondrelPopupAttempts",
-     "Your PIN is kept in the keychain."},
+    {.name = "password",
+     .onCard = false,
+     .field = "mondrelPopupPassword",
+     .wrong = "wrong password",
+     .refusal = "mondrelPopupFlag8",
+     .keptText = "Your password is kept in the keychain."},
+    {.name = "card",
+     .onCard = true,
+     .field = "mondrelPopupPin",
+     .wrong = "000000",
+     .refusal = "mondrelPopupAttempts",
+     .keptText = "Your PIN is kept in the keychain."},
 };
 
 class SettingsScreensAuthenticationTest : public CardAppTest,

@@ -57,10 +57,30 @@ TEST(ActivityEntryTest, TransfersTakeTheirSideFromTheSelectedAccounts) {
     double value;
   };
   const Case cases[] = {
-      {"received, other letter case", "0xABCD", {"0xffff", "0xabcd"}, 1, "IN", 2.5},
-      {"no selection", "0xabcd", {}, 0, "OUT", 1.5},
-      {"sent elsewhere", "0x1234", {"0xaaaa"}, 0, "OUT", 1.5},
-      {"between own accounts", "0xbbbb", {"0xaaaa", "0xbbbb"}, 1, "IN", 2.5},
+      {.name = "received, other letter case",
+       .to = "0xABCD",
+       .addresses = {"0xffff", "0xabcd"},
+       .txType = 1,
+       .symbol = "IN",
+       .value = 2.5},
+      {.name = "no selection",
+       .to = "0xabcd",
+       .addresses = {},
+       .txType = 0,
+       .symbol = "OUT",
+       .value = 1.5},
+      {.name = "sent elsewhere",
+       .to = "0x1234",
+       .addresses = {"0xaaaa"},
+       .txType = 0,
+       .symbol = "OUT",
+       .value = 1.5},
+      {.name = "between own accounts",
+       .to = "0xbbbb",
+       .addresses = {"0xaaaa", "0xbbbb"},
+       .txType = 1,
+       .symbol = "IN",
+       .value = 2.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,11 +184,36 @@ TEST(ActivityModelTest, PagesReplaceAtZeroAppendAtTheCountAndStalePagesAreDroppe
     Lines flagged;
   };
   const Step steps[] = {
-      {10, 0, true, 10, {"reset", "count"}, {"hasMoreChanged"}},
-      {10, 10, false, 20, {"ins 10 19", "count"}, {"hasMoreChanged"}},
-      {3, 5, true, 20, {}, {}},                          // stale
-      {0, 20, true, 20, {"count"}, {"hasMoreChanged"}},  // empty continuation
-      {0, 0, false, 0, {"reset", "count"}, {"hasMoreChanged"}},
+      {.size = 10,
+       .offset = 0,
+       .hasMore = true,
+       .count = 10,
+       .announced = {"reset", "count"},
+       .flagged = {"hasMoreChanged"}},
+      {.size = 10,
+       .offset = 10,
+       .hasMore = false,
+       .count = 20,
+       .announced = {"ins 10 19", "count"},
+       .flagged = {"hasMoreChanged"}},
+      {.size = 3,
+       .offset = 5,
+       .hasMore = true,
+       .count = 20,
+       .announced = {},
+       .flagged = {}},  // stale
+      {.size = 0,
+       .offset = 20,
+       .hasMore = true,
+       .count = 20,
+       .announced = {"count"},
+       .flagged = {"hasMoreChanged"}},  // empty continuation
+      {.size = 0,
+       .offset = 0,
+       .hasMore = false,
+       .count = 0,
+       .announced = {"reset", "count"},
+       .flagged = {"hasMoreChanged"}},
   };
   for (const auto& s : steps) {
     model->setEntries(page(s.size), s.offset, s.hasMore);

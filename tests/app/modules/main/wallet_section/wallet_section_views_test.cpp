@@ -91,13 +91,28 @@ TEST(WalletNetworksView, ATapChangesTheChainsTheSwitchRuleNames) {
     bool enable;
   };
   const Case cases[] = {
-      {{true, true, true}, 2, {1, 3}, false},   // all on: the tapped one stays alone
-      {{false, true, false}, 2, {1, 3}, true},  // the only one on: all on again
-      {{false, true, false}, 1, {1}, true},     // an off chain goes on
-      {{true, true, false}, 1, {1}, false},     // one of several on goes off
-      {{true, true, false}, 3, {3}, true},
-      {{true}, 1, {}, false},               // one chain: nothing to change
-      {{true, false, true}, 9, {9}, true},  // unknown counts as off
+      {.enabled = {true, true, true},
+       .tapped = 2,
+       .ids = {1, 3},
+       .enable = false},  // all on: the tapped one stays alone
+      {.enabled = {false, true, false},
+       .tapped = 2,
+       .ids = {1, 3},
+       .enable = true},  // the only one on: all on again
+      {.enabled = {false, true, false},
+       .tapped = 1,
+       .ids = {1},
+       .enable = true},  // an off chain goes on
+      {.enabled = {true, true, false},
+       .tapped = 1,
+       .ids = {1},
+       .enable = false},  // one of several on goes off
+      {.enabled = {true, true, false}, .tapped = 3, .ids = {3}, .enable = true},
+      {.enabled = {true}, .tapped = 1, .ids = {}, .enable = false},  // one chain: nothing to change
+      {.enabled = {true, false, true},
+       .tapped = 9,
+       .ids = {9},
+       .enable = true},  // unknown counts as off
   };
   for (const auto& c : cases) {
     RecordingNetworks module;

@@ -18,20 +18,23 @@ struct UpdateCase {
 
 TEST(PredefinedMondrelDataTest, UpdateReadsTheTextAsANumberOrStartsOver) {
   const UpdateCase cases[] = {
-      {"", Flag::PasswordRejected, true, "8"},
-      {"8", Flag::PasswordRejected, true, "8"},
-      {"10", Flag::KeyPairUnavailable, false, "8"},
-      {"8", Flag::PasswordRejected, false, "0"},
-      {"", Flag::PasswordRejected, false, ""},
-      {"abc", Flag::SeedPhraseRejected, true, "4"},
-      {"12abc", Flag::CardConnectionError, true, "13"},
-      {"1_0", Flag::CardConnectionError, true, "11"},
-      {"+4", Flag::CardConnectionError, true, "5"},
+      {.text = "", .flag = Flag::PasswordRejected, .add = true, .expected = "8"},
+      {.text = "8", .flag = Flag::PasswordRejected, .add = true, .expected = "8"},
+      {.text = "10", .flag = Flag::KeyPairUnavailable, .add = false, .expected = "8"},
+      {.text = "8", .flag = Flag::PasswordRejected, .add = false, .expected = "0"},
+      {.text = "", .flag = Flag::PasswordRejected, .add = false, .expected = ""},
+      {.text = "abc", .flag = Flag::SeedPhraseRejected, .add = true, .expected = "4"},
+      {.text = "12abc", .flag = Flag::CardConnectionError, .add = true, .expected = "13"},
+      {.text = "1_0", .flag = Flag::CardConnectionError, .add = true, .expected = "11"},
+      {.text = "+4", .flag = Flag::CardConnectionError, .add = true, .expected = "5"},
       // A leading blank is no number.
-      {" 4", Flag::CardConnectionError, true, "1"},
-      {"99999999999999999999", Flag::CopySourceRead, true, "256"},
-      {"99999999999999999999", Flag::CopySourceRead, false, ""},
-      {"-1", Flag::CopySourceRead, false, "-257"},
+      {.text = " 4", .flag = Flag::CardConnectionError, .add = true, .expected = "1"},
+      {.text = "99999999999999999999",
+       .flag = Flag::CopySourceRead,
+       .add = true,
+       .expected = "256"},
+      {.text = "99999999999999999999", .flag = Flag::CopySourceRead, .add = false, .expected = ""},
+      {.text = "-1", .flag = Flag::CopySourceRead, .add = false, .expected = "-257"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(updatePredefinedMondrelData(c.text, c.flag, c.add), c.expected)

@@ -268,16 +268,23 @@ TEST_F(ProviderBridgeTest, RequestsTheWalletCannotShowAreRefusedAtOnce) {
     int code;
   };
   const Case cases[] = {
-      {"a raw hash to sign", "eth_sign", Json::array({"0x01", "0x02"}),
-       4200},  // unsupported method
-      {"a message for another account", "personal_sign",
-       Json::array({"0x6f6e65", "0x0000000000000000000000000000000000000001"}),
-       browser_section::kUnauthorized},
-      {"a transaction from another account", "eth_sendTransaction",
-       Json::array({{{"from", "0x0000000000000000000000000000000000000001"}, {"value", "0x1"}}}),
-       browser_section::kUnauthorized},
-      {"a transaction that does not read", "eth_sendTransaction",
-       Json::array({{{"from", "0x01"}, {"value", "ten"}}}), -32602},
+      {.what = "a raw hash to sign",
+       .method = "eth_sign",
+       .params = Json::array({"0x01", "0x02"}),
+       .code = 4200},  // unsupported method
+      {.what = "a message for another account",
+       .method = "personal_sign",
+       .params = Json::array({"0x6f6e65", "0x0000000000000000000000000000000000000001"}),
+       .code = browser_section::kUnauthorized},
+      {.what = "a transaction from another account",
+       .method = "eth_sendTransaction",
+       .params = Json::array(
+           {{{"from", "0x0000000000000000000000000000000000000001"}, {"value", "0x1"}}}),
+       .code = browser_section::kUnauthorized},
+      {.what = "a transaction that does not read",
+       .method = "eth_sendTransaction",
+       .params = Json::array({{{"from", "0x01"}, {"value", "ten"}}}),
+       .code = -32602},
   };
   int id = 0;
   for (const Case& c : cases) {

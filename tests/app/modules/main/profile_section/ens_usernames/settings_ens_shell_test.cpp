@@ -56,9 +56,14 @@ TEST(EnsAmountTexts, FiatAndCryptoTextsFollowThePrintfRule) {
     const char* expected;
   };
   const Case cases[] = {
-      {"2", 1.5, true, "3.0"}, {"12.5", 1, true, "12.5"}, {"0.00001", 1, true, "1e-05"},
-      {"", 2, true, "0.00"},   {"2x", 2, true, "0.00"},   {"3", 2, false, "1.5"},
-      {"1", 0, false, "inf"},  {"0", 0, false, "nan"},
+      {.amount = "2", .price = 1.5, .toFiat = true, .expected = "3.0"},
+      {.amount = "12.5", .price = 1, .toFiat = true, .expected = "12.5"},
+      {.amount = "0.00001", .price = 1, .toFiat = true, .expected = "1e-05"},
+      {.amount = "", .price = 2, .toFiat = true, .expected = "0.00"},
+      {.amount = "2x", .price = 2, .toFiat = true, .expected = "0.00"},
+      {.amount = "3", .price = 2, .toFiat = false, .expected = "1.5"},
+      {.amount = "1", .price = 0, .toFiat = false, .expected = "inf"},
+      {.amount = "0", .price = 0, .toFiat = false, .expected = "nan"},
   };
   for (const auto& c : cases) {
     const std::string text =

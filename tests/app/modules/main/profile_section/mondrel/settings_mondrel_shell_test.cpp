@@ -188,44 +188,53 @@ TEST_F(SettingsMondrelTest, ListsAreBuiltFromCardRecordsAndKeyPairs) {
   const std::string p1 = address("ef", "01"), k1 = address("fa", "01");
   const std::string x1 = address("bc", "01"), x2 = address("bc", "02");
   const Case cases[] = {
-      {"the reader's card: a known address in other case and twice, two unknown",
-       {keypair(
+      {.what = "the reader's card: a known address in other case and twice, two unknown",
+       .keypairs = {keypair(
            readerKey, "seed",
            {account("Savings", s1, readerKey, "seed"), account("Spare", s2, readerKey, "seed")})},
-       [&] {
-         storeCard(readerUid, "Reader card", readerKey, {upper(s1), u1, s1, u2});
-       },
-       readerKey,
-       {readerUid + " Reader card t1 mondrel from=0xm-" + readerKey + ": Savings@" + s1 + "/"},
-       {readerUid + " Reader card t1 mondrel from=0xm-" + readerKey + ": Savings@" + s1 +
-        "/ Savings@" + s1 + "/ " + kPlaceholder + "1@" + u1 + "/wallet " + kPlaceholder + "2@" +
-        u2 + "/wallet"}},
-      {"no known address: no main entry, placeholders in the details",
-       {},
-       [&] {
-         storeCard("card-x", "Stranger", "0xkx", {x1, x2});
-       },
-       "0xkx",
-       {},
-       {std::string("card-x Stranger t1 mondrel: ") + kPlaceholder + "1@" + x1 + "/wallet " +
-        kPlaceholder + "2@" + x2 + "/wallet"}},
-      {"a profile account and a private-key account; two cards, one locked",
-       {keypair(profileKey, "profile", {account("Main", p1, profileKey, "")}),
-        keypair("0xkk", "key", {account("Imported", k1, "0xkk", "key")})},
-       [&] {
-         storeCard("card-p1", "Profile", profileKey, {p1}, true);
-         storeCard("card-p2", "Profile copy", profileKey, {p1});
-         storeCard("card-k", "Key", "0xkk", {k1}, true);
-       },
-       profileKey,
-       {"card-p1 Profile t0 pk=" + profilePub + " from=0xm-" + profileKey + ": Main@" + p1 +
-            "/wallet",
-        "card-k Key t2 mondrel locked from=0xm-0xkk: Imported@" + k1 + "/"},
-       {"card-p1 Profile t0 locked pk=" + profilePub + " from=0xm-" + profileKey + ": Main@" + p1 +
-            "/wallet",
-        "card-p2 Profile copy t0 pk=" + profilePub + " from=0xm-" + profileKey + ": Main@" + p1 +
-            "/wallet"}},
-      {"details of a key uid without cards", {}, [] {}, "0xnothing", {}, {}},
+       .cards =
+           [&] {
+             storeCard(readerUid, "Reader card", readerKey, {upper(s1), u1, s1, u2});
+           },
+       .detailsKeyUid = readerKey,
+       .main = {readerUid + " Reader card t1 mondrel from=0xm-" + readerKey + ": Savings@" + s1 +
+                "/"},
+       .details = {readerUid + " Reader card t1 mondrel from=0xm-" + readerKey + ": Savings@" + s1 +
+                   "/ Savings@" + s1 + "/ " + kPlaceholder + "1@" + u1 + "/wallet " + kPlaceholder +
+                   "2@" + u2 + "/wallet"}},
+      {.what = "no known address: no main entry, placeholders in the details",
+       .keypairs = {},
+       .cards =
+           [&] {
+             storeCard("card-x", "Stranger", "0xkx", {x1, x2});
+           },
+       .detailsKeyUid = "0xkx",
+       .main = {},
+       .details = {std::string("card-x Stranger t1 mondrel: ") + kPlaceholder + "1@" + x1 +
+                   "/wallet " + kPlaceholder + "2@" + x2 + "/wallet"}},
+      {.what = "a profile account and a private-key account; two cards, one locked",
+       .keypairs = {keypair(profileKey, "profile", {account("Main", p1, profileKey, "")}),
+                    keypair("0xkk", "key", {account("Imported", k1, "0xkk", "key")})},
+       .cards =
+           [&] {
+             storeCard("card-p1", "Profile", profileKey, {p1}, true);
+             storeCard("card-p2", "Profile copy", profileKey, {p1});
+             storeCard("card-k", "Key", "0xkk", {k1}, true);
+           },
+       .detailsKeyUid = profileKey,
+       .main = {"card-p1 Profile t0 pk=" + profilePub + " from=0xm-" + profileKey + ": Main@" + p1 +
+                    "/wallet",
+                "card-k Key t2 mondrel locked from=0xm-0xkk: Imported@" + k1 + "/"},
+       .details = {"card-p1 Profile t0 locked pk=" + profilePub + " from=0xm-" + profileKey +
+                       ": Main@" + p1 + "/wallet",
+                   "card-p2 Profile copy t0 pk=" + profilePub + " from=0xm-" + profileKey +
+                       ": Main@" + p1 + "/wallet"}},
+      {.what = "details of a key uid without cards",
+       .keypairs = {},
+       .cards = [] {},
+       .detailsKeyUid = "0xnothing",
+       .main = {},
+       .details = {}},
   };
   for (const auto& c : cases) {
     c.cards();

@@ -99,15 +99,33 @@ TEST_F(DerivedAddressModelTest, DetailsBubbleRowsToTheEndOfTheLoadedBlockInArriv
   };
   const Step steps[] = {
       // Any letter case finds the row; the row keeps its own spelling.
-      {"0xc", true, {"0xC*", "0xA", "0xB", "0xD"}, {"rem 2 2", "ins 0 0", "count"}},
-      {"0xA", false, {"0xC*", "0xA*", "0xB", "0xD"}, {"rem 1 1", "ins 1 1", "count"}},
+      {.address = "0xc",
+       .hasActivity = true,
+       .rowsAfter = {"0xC*", "0xA", "0xB", "0xD"},
+       .qtSignals = {"rem 2 2", "ins 0 0", "count"}},
+      {.address = "0xA",
+       .hasActivity = false,
+       .rowsAfter = {"0xC*", "0xA*", "0xB", "0xD"},
+       .qtSignals = {"rem 1 1", "ins 1 1", "count"}},
       // A loaded row again goes to the end of the loaded block.
-      {"0xC", false, {"0xA*", "0xC*", "0xB", "0xD"}, {"rem 0 0", "ins 1 1", "count"}},
-      {"0xD", true, {"0xA*", "0xC*", "0xD*", "0xB"}, {"rem 3 3", "ins 2 2", "count"}},
+      {.address = "0xC",
+       .hasActivity = false,
+       .rowsAfter = {"0xA*", "0xC*", "0xB", "0xD"},
+       .qtSignals = {"rem 0 0", "ins 1 1", "count"}},
+      {.address = "0xD",
+       .hasActivity = true,
+       .rowsAfter = {"0xA*", "0xC*", "0xD*", "0xB"},
+       .qtSignals = {"rem 3 3", "ins 2 2", "count"}},
       // The last one not loaded lands at the end.
-      {"0xB", false, {"0xA*", "0xC*", "0xD*", "0xB*"}, {"rem 3 3", "ins 3 3", "count"}},
+      {.address = "0xB",
+       .hasActivity = false,
+       .rowsAfter = {"0xA*", "0xC*", "0xD*", "0xB*"},
+       .qtSignals = {"rem 3 3", "ins 3 3", "count"}},
       // An unknown address changes nothing and says nothing.
-      {"0xE", true, {"0xA*", "0xC*", "0xD*", "0xB*"}, {}},
+      {.address = "0xE",
+       .hasActivity = true,
+       .rowsAfter = {"0xA*", "0xC*", "0xD*", "0xB*"},
+       .qtSignals = {}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.address);
