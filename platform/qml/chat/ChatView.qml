@@ -29,8 +29,6 @@ Item {
     readonly property string myKey: typeof userProfile !== "undefined" && userProfile ? userProfile.pubKey : ""
 
     property string replyToId: ""
-    property alias stickerPicker: stickerPicker
-    property alias stickerMarket: stickerMarket
     property string replyToText: ""
     property string replyToAuthor: ""
     property string editingId: ""
@@ -39,12 +37,10 @@ Item {
     // The message the list last jumped to (a search result, a notification),
     // shown marked until another chat opens.
     property string landedMessageId: ""
-    // The message search of this header (the test driver opens it).
-    readonly property var searchPopup: appSearchPopup
 
     readonly property var reactionNames: ["", "Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"]
 
-    // ---- actions (the buttons and keys below, and the test driver, use these) ----
+    // ---- actions (the buttons and keys below use these) ----
     function send(text) {
         var body = text.trim()
         if (!composer || body === "")

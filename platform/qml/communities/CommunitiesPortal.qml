@@ -25,9 +25,6 @@ Item {
     property string importMessage: ""
     property bool importFailed: false
     property bool importing: false
-    // The forms are popups, outside the page's items: reachable here.
-    readonly property alias createForm: createForm
-    readonly property alias discordWizard: discordWizard
 
     function stateOf(communityId, joined, spectated) {
         var tick = stateTick
@@ -49,7 +46,6 @@ Item {
         else
             main.activateVelkorDeepLink("velkor-app://c/" + value)
     }
-    function openCreateForm() { createForm.open() }
 
     Connections {
         target: portal.portalModule
@@ -168,8 +164,6 @@ Item {
                 delegate: Rectangle {
                     id: communityRow
                     objectName: "community-" + model.id
-                    readonly property string communityId: model.id
-                    readonly property string communityName: model.name
                     readonly property string communityState: portal.stateOf(model.id, model.joined, model.spectated)
                     width: column.width
                     implicitHeight: 72

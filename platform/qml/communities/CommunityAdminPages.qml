@@ -124,6 +124,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 4
                     VelkorButton {
+                        objectName: "chooseNoCategory"
                         text: "None"
                         size: VelkorBaseButton.Size.Small
                         type: pages.chosenCategory === "" ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal

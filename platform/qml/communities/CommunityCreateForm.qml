@@ -32,12 +32,6 @@ VelkorModal {
                                              ? "Say in a line what the community is about." : ""
     readonly property bool valid: nameError === "" && descriptionError === ""
 
-    // Fills the form as a person would (the test driver uses it too).
-    function fill(name, description, colourIndex) {
-        nameField.text = name
-        descriptionField.text = description
-        colour = colours[colourIndex % colours.length]
-    }
     function toggleTag(tag) {
         var next = tags.slice()
         var at = next.indexOf(tag)

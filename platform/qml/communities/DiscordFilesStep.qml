@@ -13,7 +13,6 @@ ColumnLayout {
     // The wizard this step belongs to.
     property var wizard: null
     readonly property alias folderField: folderField
-    readonly property alias fileRows: fileRows
     spacing: 8
 
     VelkorBaseText {
@@ -51,11 +50,9 @@ ColumnLayout {
         color: Theme.palette.dangerColor1
     }
     Repeater {
-        id: fileRows
         model: wizard.step === 0 ? wizard.files : null
         delegate: Rectangle {
             objectName: "discordFile-" + wizard.fileName(model.filePath)
-            readonly property string errorText: model.errorMessage
             Layout.fillWidth: true
             implicitHeight: fileColumn.implicitHeight + 16
             radius: 8

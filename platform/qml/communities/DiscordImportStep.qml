@@ -11,7 +11,6 @@ import VelkorQ.Core.Theme 0.1
 ColumnLayout {
     // The wizard this step belongs to.
     property var wizard: null
-    readonly property alias taskRows: taskRows
     spacing: 8
 
     VelkorBaseText {
@@ -51,12 +50,9 @@ ColumnLayout {
         color: Theme.palette.baseColor1
     }
     Repeater {
-        id: taskRows
         model: wizard.step === 3 ? wizard.tasks : null
         delegate: Rectangle {
             objectName: "discordTask-" + model.type
-            readonly property real taskProgress: model.progress
-            readonly property string taskState: model.state
             Layout.fillWidth: true
             implicitHeight: taskColumn.implicitHeight + 16
             radius: 8

@@ -31,8 +31,6 @@ ColumnLayout {
     property string giveMessage: ""
     property string takeMessage: ""
     property string lastStep: ""
-    // The authentication popup, for the test driver (a popup is no child item).
-    readonly property alias authPopup: shellAuthPopup
 
     function refresh() {
         if (devices && visible)

@@ -22,7 +22,6 @@ ColumnLayout {
     property string chosenKeyUid: ""
     property string chosenName: ""
     property bool busy: false
-    property alias popup: cardPopup
 
     readonly property string unknownAccountPrefix: "MONDREL-ACCOUNT-NAME-OF-UNKNOWN-WALLET-ACCOUNT"
 

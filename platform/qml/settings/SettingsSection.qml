@@ -36,17 +36,6 @@ Item {
         { key: "browser", title: qsTr("Browser") }
     ]
 
-    function showPage(key) {
-        for (var i = 0; i < pages.length; ++i) {
-            if (pages[i].key === key) {
-                currentPage = i
-                pageList.currentIndex = i
-                return true
-            }
-        }
-        return false
-    }
-
     RowLayout {
         anchors.fill: parent
         spacing: 0

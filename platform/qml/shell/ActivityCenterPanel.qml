@@ -22,8 +22,6 @@ Popup {
     // Read again whenever the list changes: the module announces no change.
     property bool moreToShow: false
     property string errorText: ""
-    // The rows as the panel shows them, for the test driver.
-    readonly property var rows: sorted
 
     readonly property var groups: [
         { name: "All", group: 0 },

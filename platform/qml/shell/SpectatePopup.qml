@@ -38,6 +38,7 @@ VelkorModal {
             onClicked: popup.close()
         },
         VelkorButton {
+            objectName: "spectateShowButton"
             text: "Show"
             onClicked: {
                 if (popup.main)
