@@ -96,6 +96,8 @@ class CommunityWalkTest : public ::testing::Test {
     const Json created = seen(ownerResult, "community", "created");
     EXPECT_EQ(created.value("name", ""), "M3 Club") << ownerResult.dump(2);
     EXPECT_TRUE(created.value("joined", false)) << ownerResult.dump(2);
+    // The third of the form's colours, picked on it.
+    EXPECT_EQ(created.value("color", ""), "#d37ef4") << ownerResult.dump(2);
     std::map<std::string, bool> channels;
     for (const Json& channel : seen(ownerResult, "community", "channels"))
       channels[channel.value("name", "")] = channel.value("inTalk", false);

@@ -225,6 +225,31 @@ TEST_F(EndToEndTest, TheShellShowsTheSectionsKeepsTheChoiceAndOpensAPastedProfil
   EXPECT_EQ(seen(loggedIn, "shell", "profileShown"), seen(loggedIn, "profile", "pubKey"));
 }
 
+TEST_F(EndToEndTest, TheTextSizeChosenInTheSettingsReachesTheScreensAndStaysAfterARestart) {
+  const nlohmann::json largest = {{"mode", "create"},
+                                  {"displayName", "E2E Sizes"},
+                                  {"password", "e2e password 123"},
+                                  {"shell", true},
+                                  {"textSize", 5}};
+  const Json created = run(largest, "size-onboarding");
+  ASSERT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
+  // The top bar's name (primary text) and online state (tertiary) grow
+  // from the medium sizes to the largest.
+  EXPECT_EQ(seen(created, "textSize", "before"),
+            (Json{{"profileNameLabel", 15}, {"onlineLabel", 12}}));
+  EXPECT_EQ(seen(created, "textSize", "after"),
+            (Json{{"profileNameLabel", 18}, {"onlineLabel", 15}}));
+  EXPECT_EQ(seen(created, "textSize", "stored"), 5);
+
+  // The next start shows the largest size from its first screen on.
+  nlohmann::json login = largest;
+  login["mode"] = "login";
+  const Json loggedIn = run(login, "size-login");
+  ASSERT_EQ(outcomeOf(loggedIn), "MAIN_STATE_REACHED") << loggedIn.dump(2);
+  EXPECT_EQ(seen(loggedIn, "textSize", "before"),
+            (Json{{"profileNameLabel", 18}, {"onlineLabel", 15}}));
+}
+
 TEST_F(EndToEndTest, ThePersonalChatsListTheChatsAndReopenTheLastOpenOneAfterARestart) {
   // The key of secp256k1's generator point: a valid chat key nobody uses.
   const std::string key =

@@ -165,14 +165,13 @@ Item {
         // Header: name, kind, pinned messages.
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            VelkorBaseText {
                 objectName: "chatViewName"
                 Layout.fillWidth: true
                 text: chat.details ? chat.details.name : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 20
+                font.pixelSize: Theme.titleFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
             }
@@ -291,26 +290,25 @@ Item {
                 running: chat.messages ? chat.messages.loading : false
                 visible: running
             }
-            Text {
+            VelkorBaseText {
                 anchors.top: parent.top
                 anchors.topMargin: 48
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: chat.messages ? chat.messages.loading : false
                 text: chat.messages && chat.messages.messageSearchOngoing ? "Finding the message…" : "Loading messages…"
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
             }
         }
 
-        Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        VelkorBaseText {
             objectName: "chatError"
             visible: chat.errorText !== ""
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: chat.errorText
             color: Theme.palette.dangerColor1
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
         }
 
         ChatComposer {

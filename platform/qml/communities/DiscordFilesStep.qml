@@ -20,7 +20,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         text: "A Discord export is a folder with one .json file per channel. Type that folder; "
               + "its files are listed and checked before anything is imported."
-        font.pixelSize: 14
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.directColor1
     }
     RowLayout {
@@ -46,7 +46,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         text: wizard.folderMessage
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.dangerColor1
     }
     Repeater {
@@ -75,7 +75,7 @@ ColumnLayout {
                         text: wizard.fileName(model.filePath)
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: Theme.palette.directColor1
                     }
                     VelkorBaseText {
@@ -84,13 +84,13 @@ ColumnLayout {
                         wrapMode: Text.Wrap
                         text: (model.errorCode >= 3 ? "Cannot be imported: " : "Warning: ") + model.errorMessage
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: model.errorCode >= 3 ? Theme.palette.dangerColor1 : Theme.palette.warningColor1
                     }
                     VelkorBaseText {
                         visible: model.validated && model.errorMessage === ""
                         text: "Checked"
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: Theme.palette.successColor1
                     }
                 }
@@ -110,7 +110,7 @@ ColumnLayout {
         VelkorLoadingIndicator {}
         VelkorBaseText {
             text: "Reading the files…"
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
         }
     }
@@ -120,7 +120,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: wizard.checkSummary
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.directColor1
     }
 }

@@ -240,7 +240,7 @@ Item {
                         text: shell.activeId === "loadingSection" ? "Loading your chats…"
                               : shell.activeType === 0 ? "Messages" : shell.activeName
                         textFormat: Text.PlainText
-                        font.pixelSize: 17
+                        font.pixelSize: Theme.headingFontSize
                         font.weight: Font.Medium
                     }
                     centerPanel: Item {
@@ -257,7 +257,7 @@ Item {
                                       : shell.activeType === 0 ? "Your personal chats appear here."
                                       : shell.activeType === 1 ? "This community's channels appear here."
                                       : "This section is not available in this version yet."
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.primaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
                             VelkorBaseText {
@@ -266,7 +266,7 @@ Item {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignHCenter
                                 text: "Your chats could not be loaded."
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.primaryTextFontSize
                                 color: Theme.palette.dangerColor1
                             }
                         }

@@ -47,13 +47,13 @@ Item {
                 objectName: "walletHeaderName"
                 text: !wallet.overview ? "" : wallet.overview.isAllAccounts ? qsTr("All accounts") : wallet.overview.name
                 textFormat: Text.PlainText
-                font.pixelSize: 22
+                font.pixelSize: Theme.largeTitleFontSize
                 font.weight: Font.Medium
             }
             VelkorBaseText {
                 objectName: "walletHeaderBalance"
                 text: wallet.overview ? wallet.balanceText(wallet.overview.currencyBalance) : ""
-                font.pixelSize: 22
+                font.pixelSize: Theme.largeTitleFontSize
                 color: Theme.palette.primaryColor1
             }
             Item { Layout.fillWidth: true }

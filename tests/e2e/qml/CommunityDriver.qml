@@ -176,7 +176,8 @@ Item {
             record("emptyFormError", nameError)
             driver.type("communityNameField", plan.name)
             driver.type("communityDescriptionField", "A place for the walk")
-            driver.click(driver.shownIn(null, "colour-2"))
+            var colours = driver.shownIn(null, "velkorColorRepeater")
+            driver.click(colours ? colours.itemAt(2) : null)
             driver.press("createConfirmButton")
             step = 9
             return false
@@ -188,7 +189,7 @@ Item {
             if (rows.length === 0)
                 return false
             communityId = rows[0].id
-            record("created", { name: rows[0].name, joined: rows[0].joined, amIOwner: rows[0].memberRole === 1 })
+            record("created", { name: rows[0].name, joined: rows[0].joined, color: String(rows[0].color).toLowerCase() })
             step = 90
             return false
         case 90:

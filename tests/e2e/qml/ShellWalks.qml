@@ -11,7 +11,9 @@ import QtQuick 2.15
 // numbers, each shown and pictured), "chatKeys" and "groups" (a chat is
 // started with each key and a group made with each name, "openChat" the one
 // left open; "reportOpenChat" only reads the chats) and "openOwnProfileLink"
-// (the profile's own link is pasted into the link field and opened).
+// (the profile's own link is pasted into the link field and opened). Before
+// those, "textSize" (0 to 5) picks the text size on the settings' language
+// page.
 Item {
     id: walks
     property var driver: null
@@ -20,6 +22,7 @@ Item {
     property var feature: null
     property int index: 0
     property var pending: []
+    property bool textSizeDone: false
     readonly property var script: driver ? driver.script : null
     readonly property var walletTabNames: ["assets", "collectibles", "accounts", "networks", "saved", "send",
                                            "history", "activity"]
@@ -42,6 +45,15 @@ Item {
     }
     function enabledSections(main) {
         return driver.rowsOf(main.sectionsModel).filter(function(row) { return row.enabled })
+    }
+    // The sizes of a few texts the shell always shows.
+    function shownSizes(sh) {
+        var sizes = {}
+        ;["profileNameLabel", "onlineLabel"].forEach(function(name) {
+            var item = driver.shownIn(sh, name)
+            sizes[name] = item ? item.font.pixelSize : 0
+        })
+        return sizes
     }
     function activeSectionId(main) { return main.activeSection ? main.activeSection.id : "" }
     // Presses a section's navigation button, as a click does.
@@ -91,6 +103,11 @@ Item {
             step = 2
             return false
         case 2:
+            if (script.textSize !== undefined && !textSizeDone) {
+                openSection("profileSettings")
+                step = 30
+                return false
+            }
             step = script.settingsPages ? 3 : script.mondrel !== undefined ? 5 : script.walletTabs ? 8
                  : script.chatKeys || script.groups || script.reportOpenChat ? 10
                  : script.openOwnProfileLink ? 15 : 99
@@ -222,6 +239,27 @@ Item {
                 return false
             driver.record("shell", "profileShown", shownKey)
             return true
+        case 30:
+            // "textSize" (0 smallest … 5 largest): picked on the language
+            // page; the result holds shown texts' sizes before and after.
+            var language = driver.shownIn(sh, "settingsPage-language")
+            if (!language)
+                return false
+            driver.record("textSize", "before", shownSizes(sh))
+            driver.click(language)
+            step = 31
+            return false
+        case 31:
+            if (!driver.press("textSize-" + script.textSize, sh))
+                return false
+            step = 32
+            return false
+        case 32:
+            driver.record("textSize", "after", shownSizes(sh))
+            driver.record("textSize", "stored", localAccountSensitiveSettings.fontSize)
+            textSizeDone = true
+            step = 2
+            return false
         case 20:
             if (!feature.tick())
                 return false
