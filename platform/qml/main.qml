@@ -41,6 +41,12 @@ VelkorWindow {
     // The shared smart-card popup's view while the startup module holds one.
     property var cardPopup: null
 
+    // The profile's text size once its settings are published: every
+    // screen's sizes follow it through the Theme.
+    readonly property int fontSize: typeof localAccountSensitiveSettings !== "undefined" && localAccountSensitiveSettings
+                                    ? localAccountSensitiveSettings.fontSize : Theme.FontSizeM
+    onFontSizeChanged: Theme.updateFontSize(fontSize)
+
     function changeThemeFromOutside() {
         themeName = themeName === "light" ? "dark" : "light"
         Theme.setTheme(themeName === "light" ? lightTheme : darkTheme)
@@ -98,7 +104,7 @@ VelkorWindow {
                 }
                 VelkorBaseText {
                     text: "Velkor"
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.headingFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
@@ -106,7 +112,7 @@ VelkorWindow {
                     objectName: "stateLabel"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                     text: mainWindow.profilesError !== "" ? "Your profiles could not be read" : ""
                     elide: Text.ElideRight
@@ -134,7 +140,7 @@ VelkorWindow {
             }
             VelkorBaseText {
                 objectName: "stageLabel"
-                font.pixelSize: 22
+                font.pixelSize: Theme.largeTitleFontSize
                 color: Theme.palette.directColor1
                 textFormat: Text.PlainText
                 text: mainWindow.appState === 1 ? "Loading your profile…"
@@ -164,7 +170,7 @@ VelkorWindow {
             visible: mainWindow.appState === 0 && mainWindow.profilesError !== ""
             VelkorBaseText {
                 text: "Velkor cannot open your profiles"
-                font.pixelSize: 24
+                font.pixelSize: Theme.largeTitleFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
             }
@@ -173,14 +179,14 @@ VelkorWindow {
                 text: mainWindow.profilesError
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.dangerColor1
                 width: parent.width
             }
             VelkorBaseText {
                 text: "Velkor has changed nothing in your data folder. Quit, and restore the folder from a backup before you start Velkor again."
                 wrapMode: Text.Wrap
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
                 width: parent.width
             }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "e2e/driver_environment.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -24,14 +25,14 @@ namespace fs = std::filesystem;
 struct ProgramRun {
   int exitCode = -1;
   std::string output;
-  std::string result;
+  Json result;
 };
 
 class AdvancedFleetRestartTest : public ::testing::Test {
  protected:
   ProgramRun run(const nlohmann::json& script, const std::string& name) {
     const fs::path data = dataFolder_.path();
-    fs::remove(data / "velkor-e2e-result.txt");
+    fs::remove(data / "velkor-e2e-result.json");
     std::ofstream(data / "velkor-e2e-script.json") << script.dump();
     Environment environment = driverEnvironment(workFolder_.path());
     environment["LOG_LEVEL"] = "INFO";
@@ -43,7 +44,7 @@ class AdvancedFleetRestartTest : public ::testing::Test {
     outcome.output = program.standardOutput() + program.standardError();
     EXPECT_TRUE(code.has_value()) << name << " did not end:\n" << outcome.output;
     outcome.exitCode = code.value_or(-1);
-    outcome.result = RunningProgram::readAll(data / "velkor-e2e-result.txt");
+    outcome.result = readWalkResult(data);
     return outcome;
   }
 
@@ -62,41 +63,46 @@ class AdvancedFleetRestartTest : public ::testing::Test {
   TempDir workFolder_{"velkor-e2e-fleet-work"};
 };
 
-std::string lineAfter(const std::string& text, const std::string& prefix) {
-  const std::size_t at = text.find("\n" + prefix);
-  if (at == std::string::npos) return {};
-  const std::size_t start = at + 1 + prefix.size();
-  return text.substr(start, text.find('\n', start) - start);
+// Whether any of the recorded history nodes' names holds `part`.
+bool anyNodeHolds(const Json& nodes, const std::string& part) {
+  for (const Json& node : nodes) {
+    if (node.get<std::string>().find(part) != std::string::npos) return true;
+  }
+  return false;
 }
 
 TEST_F(AdvancedFleetRestartTest, SwitchingTheFleetClosesTheAppAndTheNextStartRunsOnIt) {
   const ProgramRun switched = run(script("create", {{"fleet", "velkor.test"}}), "fleet-switch");
   EXPECT_EQ(switched.exitCode, 0) << switched.output;
-  ASSERT_EQ(switched.result.rfind("FLEET_SWITCH_REQUESTED velkor.test", 0), 0u)
-      << switched.result << switched.output;
-  EXPECT_EQ(lineAfter(switched.result, "advanced: fleet: "), "velkor.prod") << switched.result;
-  EXPECT_NE(lineAfter(switched.result, "advanced: history nodes: ").find("loopback.velkor.prod"),
-            std::string::npos)
-      << switched.result;
+  ASSERT_EQ(outcomeOf(switched.result), "FLEET_SWITCH_REQUESTED")
+      << switched.result.dump(2) << switched.output;
+  EXPECT_EQ(seen(switched.result, "advanced", "fleet"), "velkor.prod") << switched.result.dump(2);
+  EXPECT_TRUE(
+      anyNodeHolds(seen(switched.result, "advanced", "historyNodes"), "loopback.velkor.prod"))
+      << switched.result.dump(2);
+  // The log folder the page names is the data folder's own.
+  const std::string logs = seen(switched.result, "advanced", "logFolder").get<std::string>();
+  EXPECT_TRUE(fs::is_directory(logs)) << logs;
+  EXPECT_TRUE(fs::equivalent(logs, dataFolder_.path() / "logs")) << logs;
   // It closed through the page's exit: its line, and no shutdown after it.
   const std::size_t quit = switched.output.find("quit the app because of successful fleet change");
   EXPECT_NE(quit, std::string::npos) << switched.output;
-  EXPECT_EQ(switched.output.find("FAILED"), std::string::npos) << switched.output;
+  EXPECT_EQ(switched.output.find("velkor-e2e: FAILED"), std::string::npos) << switched.output;
 
   // No telemetry server is set for this installation: turning telemetry on
   // is refused, in words.
   const ProgramRun restarted = run(script("login", {{"tryTelemetry", true}}), "fleet-restart");
   EXPECT_EQ(restarted.exitCode, 0) << restarted.output;
-  EXPECT_NE(restarted.result.find("MAIN_STATE_REACHED mode=login"), std::string::npos)
-      << restarted.result << restarted.output;
-  EXPECT_EQ(lineAfter(restarted.result, "advanced: fleet: "), "velkor.test") << restarted.result;
-  const std::string nodes = lineAfter(restarted.result, "advanced: history nodes: ");
-  EXPECT_NE(nodes.find("store-01.loopback.velkor.test"), std::string::npos) << restarted.result;
-  EXPECT_EQ(nodes.find("velkor.prod"), std::string::npos) << restarted.result;
-  EXPECT_EQ(lineAfter(restarted.result, "advanced: telemetry: ")
-                .rfind("off Telemetry could not be turned on", 0),
-            0u)
-      << restarted.result;
+  ASSERT_EQ(outcomeOf(restarted.result), "MAIN_STATE_REACHED")
+      << restarted.result.dump(2) << restarted.output;
+  EXPECT_EQ(seen(restarted.result, "advanced", "fleet"), "velkor.test") << restarted.result.dump(2);
+  const Json nodes = seen(restarted.result, "advanced", "historyNodes");
+  EXPECT_TRUE(anyNodeHolds(nodes, "store-01.loopback.velkor.test")) << nodes.dump();
+  EXPECT_FALSE(anyNodeHolds(nodes, "velkor.prod")) << nodes.dump();
+  const Json telemetry = seen(restarted.result, "advanced", "telemetry");
+  EXPECT_FALSE(telemetry.value("on", true)) << telemetry.dump();
+  EXPECT_EQ(telemetry.value("told", std::string()).rfind("Telemetry could not be turned on", 0), 0u)
+      << telemetry.dump();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -30,26 +31,13 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-bool has(const std::string& result, const std::string& line) {
-  return result.find("\n" + line + "\n") != std::string::npos;
-}
-
-// The rest of the first line that starts with `prefix`; nullopt without one.
-std::optional<std::string> lineAfter(const std::string& result, const std::string& prefix) {
-  const std::size_t at = result.find("\n" + prefix);
-  if (at == std::string::npos) return std::nullopt;
-  const std::size_t start = at + 1 + prefix.size();
-  return result.substr(start, result.find('\n', start) - start);
-}
-
 // Makes the profile through onboarding; answers its chat key.
 std::string create(RelayProfile& profile) {
-  Json script = profile.script("create");
-  script["reportKey"] = true;
-  auto program = profile.start(script, "onboarding");
-  const std::string created = profile.finish(*program, std::chrono::seconds(120));
-  EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
-  return lineAfter(created, "chat key: ").value_or("");
+  auto program = profile.start(profile.script("create"), "onboarding");
+  const Json created = profile.finish(*program, std::chrono::seconds(120));
+  EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
+  const Json key = seen(created, "profile", "pubKey");
+  return key.is_string() ? key.get<std::string>() : std::string();
 }
 
 std::string awaitLink(const fs::path& file, RunningProgram& owner) {
@@ -89,8 +77,8 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
   auto ownerProgram = owner.start(ownerScript, "community");
   const std::string link = awaitLink(linkFile, *ownerProgram);
   if (link.empty()) {
-    const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
-    FAIL() << "the owner shared no link\n" << ownerResult;
+    const Json ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
+    FAIL() << "the owner shared no link\n" << ownerResult.dump(2);
   }
 
   Json joinerScript = joiner.script("login");
@@ -102,35 +90,47 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
                                {"searchTerm", "pelican"},
                                {"screenshots", pictures.string()}};
   auto joinerProgram = joiner.start(joinerScript, "community");
-  const std::string joinerResult = joiner.finish(*joinerProgram, std::chrono::seconds(400));
-  const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
+  const Json joinerResult = joiner.finish(*joinerProgram, std::chrono::seconds(400));
+  const Json ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
+  ASSERT_EQ(outcomeOf(ownerResult), "MAIN_STATE_REACHED") << ownerResult.dump(2);
+  ASSERT_EQ(outcomeOf(joinerResult), "MAIN_STATE_REACHED") << joinerResult.dump(2);
+  const auto joinerSaw = [&](const std::string& key) {
+    return seen(joinerResult, "community", key);
+  };
+  const auto ownerSaw = [&](const std::string& key) { return seen(ownerResult, "community", key); };
 
-  for (const std::string line :
-       {"community: activity: contact request accepted, row left: true",
-        "community: owner's message received",
-        "community: activity: mention opened the channel at the message",
-        "community: activity: all marked read, badge cleared", "community: search: opened in news",
-        "community: search: anywhere: 1 message row, M3 Club #lounge",
-        "community: search: one-to-one chat: 0 message rows",
-        "community: search: result opened lounge"}) {
-    EXPECT_TRUE(has(joinerResult, line)) << line << "\n" << joinerResult;
-  }
-  EXPECT_EQ(lineAfter(joinerResult, "community: activity: contact request in the panel: "),
-            "Contact request from E2E Owner")
-      << joinerResult;
-  // The mention belongs to the community's section, which holds the lounge.
-  EXPECT_EQ(lineAfter(joinerResult, "community: activity: mention in the panel: "),
-            "E2E Owner mentioned you, section the community")
-      << joinerResult;
+  // The contact request: sent from the owner's contacts page, accepted in
+  // the joiner's activity centre, which then drops its buttons' row.
+  EXPECT_EQ(ownerSaw("contactRequestPending"), true) << ownerResult.dump(2);
+  EXPECT_EQ(joinerSaw("activity.contactRequestTitle"), "Contact request from E2E Owner");
+  EXPECT_EQ(joinerSaw("activity.contactRequestRowLeft"), false);
+  // The join request, accepted in the owner's Admin group, which clears the badge.
+  EXPECT_EQ(ownerSaw("activity.joinRequestState"), "Accepted");
+  EXPECT_EQ(ownerSaw("activity.unreadAfterMarking"), 0);
+  // The owner's reply and mention went out; the mention belongs to the
+  // community's section and opens the lounge at the message.
+  const Json ownerLounge = ownerSaw("lounge");
+  EXPECT_TRUE(messageWithText(ownerLounge, "Welcome to the lounge").is_object())
+      << ownerLounge.dump(2);
+  const Json mention = joinerSaw("activity.mention");
+  EXPECT_EQ(mention.value("title", ""), "E2E Owner mentioned you");
+  EXPECT_TRUE(mention.value("inCommunity", false)) << mention.dump();
+  const Json opened = joinerSaw("activity.mentionOpened");
+  EXPECT_TRUE(opened.value("landedOn", false)) << opened.dump();
   // The owner's reply is still unread when everything is marked read.
-  const auto unread = lineAfter(joinerResult, "community: activity: unread before marking: ");
-  EXPECT_TRUE(unread.has_value() && unread->rfind("0,", 0) != 0) << joinerResult;
-  for (const std::string line :
-       {"community: contact request sent: true", "community: request in the Admin group",
-        "community: accepted", "community: request reads Accepted", "community: badge cleared",
-        "community: joiner's message received", "community: replied and mentioned the joiner"}) {
-    EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
-  }
+  const Json before = joinerSaw("activity.unreadBeforeMarking");
+  EXPECT_GT(before.value("count", 0), 0) << before.dump();
+  EXPECT_EQ(before.value("badge", -1), before.value("count", -2)) << before.dump();
+  EXPECT_EQ(joinerSaw("activity.unreadAfterMarking"), 0);
+  // The search: one message anywhere, in the community's lounge; none in
+  // the one-to-one chat; the found message opens the lounge at it.
+  const Json anywhere = joinerSaw("search.anywhere");
+  ASSERT_EQ(anywhere.size(), 1u) << joinerResult.dump(2);
+  EXPECT_EQ(anywhere[0].value("badge", ""), "M3 Club");
+  EXPECT_EQ(anywhere[0].value("channel", ""), "#lounge");
+  EXPECT_NE(anywhere[0].value("content", "").find("pelican"), std::string::npos) << anywhere.dump();
+  EXPECT_EQ(joinerSaw("search.oneToOneChat"), 0);
+  EXPECT_TRUE(joinerSaw("search.opened").value("landedOn", false)) << joinerResult.dump(2);
 }
 
 }  // namespace

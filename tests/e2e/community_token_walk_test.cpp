@@ -9,6 +9,7 @@
 #include <libvelkor_testing.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/chain_funds.h"
 #include "support/held_blocks.h"
@@ -35,20 +37,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-bool has(const std::string& result, const std::string& line) {
-  return result.find("\n" + line + "\n") != std::string::npos;
-}
-
-std::string lineAfter(const std::string& result, const std::string& prefix) {
-  const std::size_t at = result.find("\n" + prefix);
-  if (at == std::string::npos) return {};
-  const std::size_t start = at + 1 + prefix.size();
-  return result.substr(start, result.find('\n', start) - start);
-}
-
 void create(RelayProfile& profile) {
-  const std::string created = profile.run(profile.script("create"), "onboarding");
-  EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+  const Json created = profile.run(profile.script("create"), "onboarding");
+  EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
 }
 
 // The text a program writes into `file` once it passes `ready`; empty on
@@ -98,6 +89,13 @@ class ChainReader {
  private:
   std::unique_ptr<chain::RpcClient> client_;
 };
+
+// A figure the walk recorded, as decimal text whether the model gave a
+// number or text.
+std::string figure(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  return value.is_number() ? value.dump() : "none";
+}
 
 std::string text(const std::optional<chain::U256>& value) {
   return value ? chain::toDecimal(*value) : "no answer";
@@ -149,7 +147,8 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
     return t.rfind("velkor-app://c/", 0) == 0;
   });
   if (link.empty()) {
-    FAIL() << "the owner shared no link\n" << owner.finish(*ownerProgram, std::chrono::seconds(60));
+    FAIL() << "the owner shared no link\n"
+           << owner.finish(*ownerProgram, std::chrono::seconds(60)).dump(2);
   }
 
   Json memberScript = member.script("login");
@@ -168,7 +167,7 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
   const std::string payer = awaitFile(ownerWallet, *ownerProgram, isAddress);
   if (payer.empty()) {
     FAIL() << "the owner shared no wallet address\n"
-           << owner.finish(*ownerProgram, std::chrono::seconds(60));
+           << owner.finish(*ownerProgram, std::chrono::seconds(60)).dump(2);
   }
   fund(10, payer, "ETH", "1");
   // The deployment waits for its block, as on a busy chain: the row stands
@@ -187,43 +186,64 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
   if (!contract.empty() && isAddress(holder)) heldAfterAirdrop = reader.heldBy(contract, holder);
   std::ofstream(checkFile) << "member holds " << text(heldAfterAirdrop);
 
-  const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(720));
-  const std::string memberResult = member.finish(*memberProgram, std::chrono::seconds(120));
-  ASSERT_FALSE(contract.empty()) << "the owner named no contract\n" << ownerResult;
-  ASSERT_TRUE(isAddress(holder)) << memberResult;
+  const Json ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(720));
+  const Json memberResult = member.finish(*memberProgram, std::chrono::seconds(120));
+  ASSERT_FALSE(contract.empty()) << "the owner named no contract\n" << ownerResult.dump(2);
+  ASSERT_TRUE(isAddress(holder)) << memberResult.dump(2);
+  ASSERT_EQ(outcomeOf(ownerResult), "MAIN_STATE_REACHED") << ownerResult.dump(2);
+  ASSERT_EQ(outcomeOf(memberResult), "MAIN_STATE_REACHED") << memberResult.dump(2);
 
+  // The chain's side.
   EXPECT_EQ(text(heldAfterAirdrop), "1");
   EXPECT_EQ(text(reader.heldBy(contract, holder)), "0");
   // Five made, one minted and destroyed, two burnt: two can still be minted.
   EXPECT_EQ(text(reader.number(contract, "remainingSupply()", {})), "2");
 
-  for (const char* line :
-       {"community: accepted", "tokens: tokens page shown, chain 10",
-        "tokens: deploy enabled before funding: false",
-        "tokens: deploying: Walk Badge (WLK) on Optimism — supply 5, left 0 — deploying",
-        "tokens: deployed, link: true", "tokens: chosen Walk Badge on 10, left 5",
-        "tokens: member holds 1, left 4", "tokens: chain: member holds 1",
-        "tokens: burn cancelled: progress '', left 4, waiting false", "tokens: burnt, left 2",
-        "tokens: member holds none, left 2"}) {
-    EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
-  }
+  // The owner's side: the community's token model after each step agrees.
+  const auto saw = [&](const std::string& key) { return seen(ownerResult, "tokens", key); };
+  std::string memberLower = holder;
+  for (char& c : memberLower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto holds = [&](const Json& token) {
+    for (const Json& h : token.value("holders", Json::array()))
+      if (h.value("address", "") == memberLower) return h.value("amount", 0);
+    return 0;
+  };
+  EXPECT_EQ(seen(memberResult, "tokens", "walletShared"), memberLower);
+  EXPECT_EQ(saw("deployEnabledUnfunded"), false);
+  const Json deploying = saw("deploying");
+  EXPECT_EQ(deploying.value("deployState", -1), 1) << deploying.dump();
+  EXPECT_EQ(figure(deploying["supply"]), "5") << deploying.dump();
+  EXPECT_NE(saw("deployedLink").get<std::string>().find("Transaction 0x"), std::string::npos);
+  const Json deployed = saw("deployed");
+  EXPECT_EQ(deployed.value("deployState", -1), 2) << deployed.dump();
+  EXPECT_EQ(figure(deployed["chainId"]), "10");
+  EXPECT_EQ(deployed.value("contract", ""), contract);
+  EXPECT_EQ(figure(deployed["remaining"]), "5");
+  const Json airdropped = saw("afterAirdrop");
+  EXPECT_EQ(holds(airdropped), 1) << airdropped.dump();
+  EXPECT_EQ(figure(airdropped["remaining"]), "4");
+  // Cancelling the password burns nothing.
+  const Json cancelled = saw("afterCancelledBurn");
+  EXPECT_EQ(figure(cancelled["token"]["remaining"]), "4") << cancelled.dump();
+  EXPECT_EQ(cancelled.value("progress", "x").find("Burn"), std::string::npos) << cancelled.dump();
+  EXPECT_EQ(figure(saw("afterBurn")["remaining"]), "2");
+  const Json destroyed = saw("afterDestruct");
+  EXPECT_EQ(holds(destroyed), 0) << destroyed.dump();
+  EXPECT_EQ(figure(destroyed["remaining"]), "2");
   // Every fee is on screen before its action, priced in ETH; unfunded, the
   // deploy fee says the ETH is missing.
-  EXPECT_NE(lineAfter(ownerResult, "tokens: deploy fee before funding: ").find("Not enough ETH"),
-            std::string::npos)
-      << ownerResult;
-  for (const char* fee : {"deploy fee: ", "airdrop fee: ", "burn fee: ", "destruct fee: "}) {
-    const std::string shown = lineAfter(ownerResult, std::string("tokens: ") + fee);
-    EXPECT_EQ(shown.rfind("Fee: ", 0), 0U) << fee << "\n" << ownerResult;
+  EXPECT_NE(saw("deployFeeUnfunded").get<std::string>().find("Not enough ETH"), std::string::npos)
+      << ownerResult.dump(2);
+  for (const char* fee : {"deployFee", "airdropFee", "burnFee", "destructFee"}) {
+    const std::string shown = saw(fee).is_string() ? saw(fee).get<std::string>() : "";
+    EXPECT_EQ(shown.rfind("Fee: ", 0), 0U) << fee << "\n" << ownerResult.dump(2);
     EXPECT_EQ(shown.find("Not enough"), std::string::npos) << fee << shown;
     EXPECT_EQ(shown.find("Fee: 0 ETH"), std::string::npos) << fee << shown;
   }
-  EXPECT_EQ(lineAfter(ownerResult, "tokens: airdrop: ").rfind("Airdrop of Walk Badge on ", 0), 0U)
-      << ownerResult;
-  for (const char* line :
-       {"community: accepted", "tokens: wallet shared", "tokens: owner finished"}) {
-    EXPECT_TRUE(has(memberResult, line)) << line << "\n" << memberResult;
-  }
+  EXPECT_EQ(saw("airdrop").get<std::string>().rfind("Airdrop of Walk Badge on ", 0), 0U)
+      << ownerResult.dump(2);
+  // The member joined the owner's community first.
+  EXPECT_EQ(seen(memberResult, "community", "memberAfterAccept"), true);
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -28,15 +30,13 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-bool has(const std::string& result, const std::string& line) {
-  return result.find("\n" + line + "\n") != std::string::npos;
-}
-
-// Makes the profile through onboarding in its own run.
-void create(RelayProfile& profile) {
+// Makes the profile through onboarding in its own run; answers its chat key.
+std::string create(RelayProfile& profile) {
   auto program = profile.start(profile.script("create"), "onboarding");
-  const std::string created = profile.finish(*program, std::chrono::seconds(120));
-  EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+  const Json created = profile.finish(*program, std::chrono::seconds(120));
+  EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
+  const Json key = seen(created, "profile", "pubKey");
+  return key.is_string() ? key.get<std::string>() : std::string();
 }
 
 // The link the owner writes once its community stands; empty on time-out
@@ -59,8 +59,8 @@ class CommunityWalkTest : public ::testing::Test {
   void walk(bool channelChat) {
     RelayProfile owner("E2E Owner", relay_.path());
     RelayProfile joiner("E2E Joiner", relay_.path());
-    create(owner);
-    create(joiner);
+    const std::string ownerKey = create(owner);
+    const std::string joinerKey = create(joiner);
     ASSERT_FALSE(::testing::Test::HasFailure()) << "a profile could not be created";
 
     const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");
@@ -74,8 +74,8 @@ class CommunityWalkTest : public ::testing::Test {
     auto ownerProgram = owner.start(ownerScript, "community");
     const std::string link = awaitLink(linkFile, *ownerProgram);
     if (link.empty()) {
-      const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
-      FAIL() << "the owner shared no link\n" << ownerResult;
+      const Json ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
+      FAIL() << "the owner shared no link\n" << ownerResult.dump(2);
     }
 
     Json joinerScript = joiner.script("login");
@@ -84,28 +84,47 @@ class CommunityWalkTest : public ::testing::Test {
                                  {"channelChat", channelChat},
                                  {"screenshots", pictures.string()}};
     auto joinerProgram = joiner.start(joinerScript, "community");
-    const std::string joinerResult = joiner.finish(*joinerProgram, std::chrono::seconds(400));
-    const std::string ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
+    const Json joinerResult = joiner.finish(*joinerProgram, std::chrono::seconds(400));
+    const Json ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
+    ASSERT_EQ(outcomeOf(ownerResult), "MAIN_STATE_REACHED") << ownerResult.dump(2);
+    ASSERT_EQ(outcomeOf(joinerResult), "MAIN_STATE_REACHED") << joinerResult.dump(2);
 
-    std::vector<std::string> ownerLines{
-        "community: portal shown",     "community: empty form: Give the community a name.",
-        "community: created M3 Club",  "community: channels: lounge in Talk, news",
-        "community: request received", "community: accepted",
-        "community: members: 2"};
-    std::vector<std::string> joinerLines{"community: link opened", "community: asked to preview",
-                                         "community: previewing M3 Club",
-                                         "community: request pending", "community: accepted"};
+    // The owner's side: the form refused to create without a name, the
+    // portal lists the community as the owner's, with its channels, and the
+    // joiner among its members once accepted.
+    EXPECT_EQ(seen(ownerResult, "community", "emptyFormError"), "Give the community a name.");
+    const Json created = seen(ownerResult, "community", "created");
+    EXPECT_EQ(created.value("name", ""), "M3 Club") << ownerResult.dump(2);
+    EXPECT_TRUE(created.value("joined", false)) << ownerResult.dump(2);
+    // The third of the form's colours, picked on it.
+    EXPECT_EQ(created.value("color", ""), "#d37ef4") << ownerResult.dump(2);
+    std::map<std::string, bool> channels;
+    for (const Json& channel : seen(ownerResult, "community", "channels"))
+      channels[channel.value("name", "")] = channel.value("inTalk", false);
+    ASSERT_EQ(channels.count("lounge"), 1u) << ownerResult.dump(2);
+    ASSERT_EQ(channels.count("news"), 1u) << ownerResult.dump(2);
+    EXPECT_TRUE(channels["lounge"]);
+    EXPECT_FALSE(channels["news"]);
+    EXPECT_EQ(seen(ownerResult, "community", "requestFrom"), joinerKey);
+    const Json members = seen(ownerResult, "community", "members");
+    EXPECT_EQ(std::set<std::string>(members.begin(), members.end()),
+              (std::set<std::string>{ownerKey, joinerKey}));
+    // The joiner's side: the preview before joining, the pending request, membership.
+    const Json previewed = seen(joinerResult, "community", "previewed");
+    EXPECT_EQ(previewed.value("name", ""), "M3 Club") << joinerResult.dump(2);
+    EXPECT_FALSE(previewed.value("member", true));
+    EXPECT_EQ(seen(joinerResult, "community", "requestPendingShown"), true);
+    EXPECT_EQ(seen(joinerResult, "community", "memberAfterAccept"), true);
     if (channelChat) {
-      ownerLines.insert(ownerLines.end(),
-                        {"community: opened lounge", "community: joiner's message received"});
-      joinerLines.insert(joinerLines.end(),
-                         {"community: opened lounge", "community: owner's message received"});
-    }
-    for (const auto& line : ownerLines) {
-      EXPECT_TRUE(has(ownerResult, line)) << line << "\n" << ownerResult;
-    }
-    for (const auto& line : joinerLines) {
-      EXPECT_TRUE(has(joinerResult, line)) << line << "\n" << joinerResult;
+      // Each reads the other's message in the lounge.
+      const Json ownerLounge = seen(ownerResult, "community", "lounge");
+      const Json joinerLounge = seen(joinerResult, "community", "lounge");
+      EXPECT_EQ(messageWithText(ownerLounge, "Hello from the joiner").value("mine", true), false)
+          << ownerLounge.dump(2);
+      EXPECT_EQ(messageWithText(joinerLounge, "Hello from the owner").value("mine", true), false)
+          << joinerLounge.dump(2);
+      EXPECT_EQ(messageWithText(joinerLounge, "Hello from the joiner").value("id", ""),
+                messageWithText(ownerLounge, "Hello from the joiner").value("id", "x"));
     }
   }
 

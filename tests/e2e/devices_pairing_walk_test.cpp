@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -23,8 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-bool has(const std::string& result, const std::string& line) {
-  return result.find("\n" + line + "\n") != std::string::npos;
+// The installation ids of a devices list the walk recorded.
+std::set<std::string> installations(const Json& devices) {
+  std::set<std::string> ids;
+  for (const Json& device : devices) ids.insert(device.value("installationId", ""));
+  return ids;
 }
 
 std::string readFile(const fs::path& path) {
@@ -39,8 +46,8 @@ TEST(DevicesPairingWalk, ASecondProgramTakesTheProfileAndBothListBothDevices) {
   ::chmod(relay.str().c_str(), 0700);
   RelayProfile first("E2E Dana", relay.path());
   RelayProfile second("E2E Dana", relay.path());
-  const std::string created = first.run(first.script("create"), "onboarding");
-  ASSERT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+  const Json created = first.run(first.script("create"), "onboarding");
+  ASSERT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
 
   const fs::path pictures = std::getenv("VELKOR_E2E_SCREENSHOTS") != nullptr
                                 ? fs::path(std::getenv("VELKOR_E2E_SCREENSHOTS"))
@@ -60,9 +67,9 @@ TEST(DevicesPairingWalk, ASecondProgramTakesTheProfileAndBothListBothDevices) {
     connection = readFile(handoff);
   }
   if (connection.rfind("vp1:", 0) != 0) {
-    const std::string result = first.finish(*giver, std::chrono::seconds(200));
+    const Json result = first.finish(*giver, std::chrono::seconds(200));
     FAIL() << "no connection string shown:\n"
-           << result << giver->standardOutput() << giver->standardError();
+           << result.dump(2) << giver->standardOutput() << giver->standardError();
   }
 
   Json taking = second.script("sync");
@@ -70,15 +77,32 @@ TEST(DevicesPairingWalk, ASecondProgramTakesTheProfileAndBothListBothDevices) {
   taking["devices"] = {{"expect", 2}, {"screenshot", (pictures / "devices-second.png").string()}};
   auto taker = second.start(taking, "devices");
 
-  const std::string took = second.finish(*taker, std::chrono::seconds(180));
-  const std::string gave = first.finish(*giver, std::chrono::seconds(180));
-  EXPECT_NE(took.find("MAIN_STATE_REACHED"), std::string::npos) << took;
-  EXPECT_NE(took.find("SyncDeviceResult"), std::string::npos) << took;
-  EXPECT_TRUE(has(took, "devices: listed: 2")) << took;
-  EXPECT_NE(gave.find("MAIN_STATE_REACHED"), std::string::npos) << gave;
-  EXPECT_TRUE(has(gave, "devices: connection string valid: true")) << gave;
-  EXPECT_TRUE(has(gave, "devices: listed: 2")) << gave;
-  EXPECT_NE(gave.find("devices: pairing: Paired with"), std::string::npos) << gave;
+  const Json took = second.finish(*taker, std::chrono::seconds(180));
+  const Json gave = first.finish(*giver, std::chrono::seconds(180));
+  ASSERT_EQ(outcomeOf(took), "MAIN_STATE_REACHED") << took.dump(2);
+  ASSERT_EQ(outcomeOf(gave), "MAIN_STATE_REACHED") << gave.dump(2);
+  const std::vector<std::string> visited = took.value("visited", std::vector<std::string>());
+  EXPECT_NE(std::find(visited.begin(), visited.end(), "SyncDeviceResult"), visited.end());
+  EXPECT_EQ(seen(gave, "devices", "connectionStringValid"), true) << gave.dump(2);
+  EXPECT_EQ(seen(gave, "devices", "pairing").get<std::string>().rfind("Paired with", 0), 0u)
+      << gave.dump(2);
+  // Both list the same two devices, each its own as the current one.
+  const Json gaveList = seen(gave, "devices", "atEnd");
+  const Json tookList = seen(took, "devices", "atEnd");
+  EXPECT_EQ(gaveList.size(), 2u) << gave.dump(2);
+  EXPECT_EQ(installations(gaveList), installations(tookList)) << gave.dump(2) << took.dump(2);
+  for (const Json* list : {&gaveList, &tookList}) {
+    int current = 0;
+    for (const Json& device : *list) current += device.value("current", false) ? 1 : 0;
+    EXPECT_EQ(current, 1) << list->dump();
+  }
+  // The second data folder now holds the same profile as the first.
+  const Json firstStore = storedProfiles(first.backendData());
+  const Json secondStore = storedProfiles(second.backendData());
+  ASSERT_EQ(firstStore.size(), 1u);
+  ASSERT_EQ(secondStore.size(), 1u);
+  EXPECT_EQ(secondStore[0].value("keyUid", ""), firstStore[0].value("keyUid", ""));
+  EXPECT_EQ(secondStore[0].value("name", ""), "E2E Dana");
 
   // Neither program wrote the string or the password into its logs.
   for (const auto* program : {giver.get(), taker.get()}) {

@@ -13,9 +13,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/driver_environment.h"
 #include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -25,18 +27,24 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-bool has(const std::string& result, const std::string& line) {
-  return result.find("\n" + line + "\n") != std::string::npos;
+// The recorded files as "name: problem", "name: ok" when it has none.
+std::vector<std::string> fileLines(const Json& files) {
+  std::vector<std::string> lines;
+  for (const Json& file : files) {
+    const std::string error = file.value("error", "");
+    lines.push_back(file.value("name", "") + ": " + (error.empty() ? "ok" : error));
+  }
+  return lines;
 }
 
 // The profile's program with the wizard's script. VELKOR_E2E_PLATFORM=xcb
 // shows it on $DISPLAY (under Xvfb) so its popups can be pictured with xwd;
 // `chunkPauseMs` slows the stand-in's import down between chunks.
-std::string runWizard(RelayProfile& profile, const fs::path& relay, const Json& discord,
-                      int chunkPauseMs) {
+Json runWizard(RelayProfile& profile, const fs::path& relay, const Json& discord,
+               int chunkPauseMs) {
   Json script = profile.script("login");
   script["discord"] = discord;
-  fs::remove(profile.data() / "velkor-e2e-result.txt");
+  fs::remove(profile.data() / "velkor-e2e-result.json");
   std::ofstream(profile.data() / "velkor-e2e-script.json") << script.dump();
   const char* platform = std::getenv("VELKOR_E2E_PLATFORM");
   Environment environment = driverEnvironment(profile.work());
@@ -60,8 +68,8 @@ class DiscordImportWalkTest : public ::testing::Test {
     std::ofstream(export_.path() / "broken.json") << "this is no export";
     std::ofstream(export_.path() / "notes.txt") << "not listed: not a .json file";
     auto program = profile_.start(profile_.script("create"), "onboarding");
-    const std::string created = profile_.finish(*program, std::chrono::seconds(120));
-    ASSERT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
+    const Json created = profile_.finish(*program, std::chrono::seconds(120));
+    ASSERT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
   }
   Json plan(const std::string& name, bool cancel) const {
     const char* pause = std::getenv("VELKOR_E2E_DISCORD_PAUSE_MS");
@@ -79,31 +87,36 @@ class DiscordImportWalkTest : public ::testing::Test {
 };
 
 TEST_F(DiscordImportWalkTest, AnExportBecomesACommunityAndACancelSaysSo) {
-  const std::string imported = runWizard(profile_, relay_.path(), plan("Discord Club", false), 0);
-  EXPECT_TRUE(has(imported,
-                  "discord: files: announcements.json: ok, broken.json: ok, "
-                  "general.json: ok, off-topic.json: ok"))
-      << imported;
-  EXPECT_TRUE(has(imported,
-                  "discord: checked: announcements.json: ok, broken.json: "
-                  "not a JSON export file, general.json: ok, off-topic.json: ok"))
-      << imported;
-  EXPECT_TRUE(
-      has(imported, "discord: summary: Found 3 channels. 1 file has a problem, shown above."))
-      << imported;
-  EXPECT_TRUE(has(imported, "discord: channels: 3, some selected: true")) << imported;
-  EXPECT_TRUE(has(imported, "discord: started: true")) << imported;
-  EXPECT_TRUE(has(imported,
-                  "discord: outcome: \u201c"
-                  "Discord Club\u201d was imported."))
-      << imported;
-  EXPECT_TRUE(has(imported, "discord: listed: true")) << imported;
+  const Json imported = runWizard(profile_, relay_.path(), plan("Discord Club", false), 0);
+  ASSERT_EQ(outcomeOf(imported), "MAIN_STATE_REACHED") << imported.dump(2);
+  EXPECT_EQ(fileLines(seen(imported, "discord", "listed")),
+            (std::vector<std::string>{"announcements.json: ok", "broken.json: ok",
+                                      "general.json: ok", "off-topic.json: ok"}));
+  EXPECT_EQ(
+      fileLines(seen(imported, "discord", "checked")),
+      (std::vector<std::string>{"announcements.json: ok", "broken.json: not a JSON export file",
+                                "general.json: ok", "off-topic.json: ok"}));
+  EXPECT_EQ(seen(imported, "discord", "summary"),
+            "Found 3 channels. 1 file has a problem, shown above.");
+  // The channel left out stays out; the others are taken.
+  const Json channels = seen(imported, "discord", "channels");
+  ASSERT_EQ(channels.size(), 3u) << imported.dump(2);
+  for (const Json& channel : channels)
+    EXPECT_EQ(channel.value("selected", false), channel.value("id", "") != "102") << channel.dump();
+  EXPECT_EQ(seen(imported, "discord", "outcome"), "\u201cDiscord Club\u201d was imported.");
+  EXPECT_EQ(seen(imported, "discord", "cancelled"), false);
+  for (const Json& task : seen(imported, "discord", "tasks")) {
+    EXPECT_DOUBLE_EQ(task.value("progress", 0.0), 1.0) << task.dump();
+    EXPECT_FALSE(task.value("stopped", true)) << task.dump();
+  }
+  EXPECT_EQ(seen(imported, "discord", "communityListed"), true) << imported.dump(2);
 
   // Slowed down, the import is still running when the cancel is pressed.
-  const std::string cancelled =
-      runWizard(profile_, relay_.path(), plan("Cancelled Club", true), 4000);
-  EXPECT_TRUE(has(cancelled, "discord: cancel pressed: true")) << cancelled;
-  EXPECT_TRUE(has(cancelled, "discord: outcome: The import was cancelled.")) << cancelled;
+  const Json cancelled = runWizard(profile_, relay_.path(), plan("Cancelled Club", true), 4000);
+  ASSERT_EQ(outcomeOf(cancelled), "MAIN_STATE_REACHED") << cancelled.dump(2);
+  EXPECT_EQ(seen(cancelled, "discord", "cancelPressed"), true) << cancelled.dump(2);
+  EXPECT_EQ(seen(cancelled, "discord", "cancelled"), true) << cancelled.dump(2);
+  EXPECT_EQ(seen(cancelled, "discord", "outcome"), "The import was cancelled.");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/driver_environment.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -31,7 +32,7 @@ class RelayProfile {
       : name_(std::move(name)), relay_(std::move(relay)) {}
 
   std::unique_ptr<RunningProgram> start(const nlohmann::json& script, const std::string& run) {
-    std::filesystem::remove(data_.path() / "velkor-e2e-result.txt");
+    std::filesystem::remove(data_.path() / "velkor-e2e-result.json");
     std::ofstream(data_.path() / "velkor-e2e-script.json") << script.dump();
     Environment environment = driverEnvironment(work_.path());
     environment["VELKOR_RELAY_DIR"] = relay_.string();
@@ -41,15 +42,17 @@ class RelayProfile {
                                             std::vector<std::string>{"--dataDir=" + data_.str()},
                                             environment, work_.path(), name_ + "-" + run);
   }
-  // Waits for the program and answers the driver's result.
-  std::string finish(RunningProgram& program, std::chrono::seconds limit) {
+  // Waits for the program and answers the driver's result (walk_result.h).
+  Json finish(RunningProgram& program, std::chrono::seconds limit) {
     const std::optional<int> exitCode = program.waitForExit(limit);
     const std::string output = program.standardOutput() + program.standardError();
     EXPECT_TRUE(exitCode.has_value()) << name_ << " did not end:\n" << tail(output);
     EXPECT_EQ(exitCode.value_or(-1), 0) << name_ << ":\n" << tail(output);
-    return RunningProgram::readAll(data_.path() / "velkor-e2e-result.txt");
+    const Json result = readWalkResult(data_.path());
+    EXPECT_TRUE(result.is_object()) << name_ << " wrote no result:\n" << tail(output);
+    return result;
   }
-  std::string run(const nlohmann::json& script, const std::string& run) {
+  Json run(const nlohmann::json& script, const std::string& run) {
     auto program = start(script, run);
     return finish(*program, std::chrono::seconds(120));
   }

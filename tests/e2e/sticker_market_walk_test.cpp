@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/local_chains.h"
 #include "support/test_paths.h"
@@ -27,17 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-std::string lineAfter(const std::string& result, const std::string& prefix) {
-  const std::size_t at = result.find("\n" + prefix);
-  if (at == std::string::npos) return {};
-  const std::size_t start = at + 1 + prefix.size();
-  return result.substr(start, result.find('\n', start) - start);
-}
-
-bool has(const std::string& result, const std::string& line) {
-  return result.find("\n" + line + "\n") != std::string::npos;
-}
 
 // A token amount with up to 18 decimals in base units, exactly.
 std::optional<boost::multiprecision::cpp_int> baseUnits(const std::string& text) {
@@ -54,11 +44,15 @@ std::optional<boost::multiprecision::cpp_int> baseUnits(const std::string& text)
 }
 
 std::string create(RelayProfile& profile) {
-  Json script = profile.script("create");
-  script["reportKey"] = true;
-  const std::string created = profile.run(script, "onboarding");
-  EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
-  return lineAfter(created, "chat key: ");
+  const Json created = profile.run(profile.script("create"), "onboarding");
+  EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
+  const Json key = seen(created, "profile", "pubKey");
+  return key.is_string() ? key.get<std::string>() : std::string();
+}
+
+// A recorded amount as base units; nothing when it is no decimal text.
+std::optional<boost::multiprecision::cpp_int> baseUnitsOf(const Json& amount) {
+  return amount.is_string() ? baseUnits(amount.get<std::string>()) : std::nullopt;
 }
 
 std::string awaitAddress(const fs::path& file, RunningProgram& buyer) {
@@ -113,49 +107,63 @@ TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
   auto receiverProgram = receiver.start(receiverScript, "stickers");
   const std::string address = awaitAddress(walletFile, *buyerProgram);
   if (address.empty()) {
-    const std::string buyerResult = buyer.finish(*buyerProgram, std::chrono::seconds(60));
-    FAIL() << "the buyer shared no wallet address\n" << buyerResult;
+    const Json buyerResult = buyer.finish(*buyerProgram, std::chrono::seconds(60));
+    FAIL() << "the buyer shared no wallet address\n" << buyerResult.dump(2);
   }
   fund(address, "ETH", "1");
   fund(address, "VLK", "100");
-  const std::string buyerResult = buyer.finish(*buyerProgram, std::chrono::seconds(480));
-  const std::string receiverResult = receiver.finish(*receiverProgram, std::chrono::seconds(480));
+  const Json buyerResult = buyer.finish(*buyerProgram, std::chrono::seconds(480));
+  const Json receiverResult = receiver.finish(*receiverProgram, std::chrono::seconds(480));
+  ASSERT_EQ(outcomeOf(buyerResult), "MAIN_STATE_REACHED") << buyerResult.dump(2);
+  ASSERT_EQ(outcomeOf(receiverResult), "MAIN_STATE_REACHED") << receiverResult.dump(2);
+  const auto saw = [&](const std::string& key) { return seen(buyerResult, "stickers", key); };
 
-  for (const char* line :
-       {"stickers: chat open", "stickers: balance before: 100", "stickers: picker open: true",
-        "stickers: wrong password: This password is not right.",
-        "stickers: pending after the wrong password: false",
-        "stickers: sent a sticker, picker open: false",
-        "stickers: recent top is the sent sticker: true", "stickers: sticker message sent",
-        "stickers: uninstalled: true", "stickers: pack's recent stickers left: false"}) {
-    EXPECT_TRUE(has(buyerResult, line)) << line << "\n" << buyerResult;
-  }
   // The market lists each seeded pack at its exact price.
   const std::pair<const char*, const char*> seeded[] = {{"Local Critters", "5"},
                                                         {"Loopback Faces", "12.345678901234567891"},
                                                         {"Genesis Blocks", "0"}};
   for (const auto& [name, price] : seeded) {
-    const auto listed =
-        baseUnits(lineAfter(buyerResult, std::string("stickers: market: ") + name + " "));
-    EXPECT_TRUE(listed && *listed == *baseUnits(price)) << name << "\n" << buyerResult;
+    std::optional<boost::multiprecision::cpp_int> listed;
+    for (const Json& pack : saw("market"))
+      if (pack.value("name", "") == name) listed = baseUnitsOf(pack["price"]);
+    EXPECT_TRUE(listed && *listed == *baseUnits(price)) << name << "\n" << saw("market").dump(2);
   }
-  EXPECT_NE(lineAfter(buyerResult, "stickers: pending: ").find("pending"), std::string::npos)
-      << buyerResult;
-  EXPECT_NE(lineAfter(buyerResult, "stickers: installed: ").find("installed"), std::string::npos)
-      << buyerResult;
-  // The balance fell by exactly the price.
-  const auto before = baseUnits(lineAfter(buyerResult, "stickers: balance before: "));
-  const auto price = baseUnits(lineAfter(buyerResult, "stickers: price paid: "));
-  const auto after = baseUnits(lineAfter(buyerResult, "stickers: balance after: "));
-  const auto afterWrong =
-      baseUnits(lineAfter(buyerResult, "stickers: balance after the wrong password: "));
-  ASSERT_TRUE(before && price && after && afterWrong) << buyerResult;
-  EXPECT_EQ(*afterWrong, *before) << buyerResult;
+  // A wrong password buys nothing; the right one marks the pack pending
+  // until it is installed, and the balance falls by exactly its price.
+  const Json wrong = saw("afterWrongPassword");
+  EXPECT_EQ(wrong.value("told", ""), "This password is not right.") << wrong.dump();
+  EXPECT_FALSE(wrong["pack"].value("pending", true)) << wrong.dump();
+  EXPECT_FALSE(wrong["pack"].value("bought", true)) << wrong.dump();
+  const Json sent = saw("whenSent");
+  EXPECT_TRUE(sent["pack"].value("pending", false)) << sent.dump();
+  EXPECT_NE(sent.value("told", "").find("pending"), std::string::npos) << sent.dump();
+  const Json installed = saw("installed");
+  EXPECT_TRUE(installed["pack"].value("installed", false)) << installed.dump();
+  EXPECT_NE(installed.value("told", "").find("installed"), std::string::npos) << installed.dump();
+  const auto before = baseUnitsOf(saw("balanceBefore"));
+  const auto price = baseUnitsOf(installed["pack"]["price"]);
+  const auto after = baseUnitsOf(installed["balance"]);
+  const auto afterWrong = baseUnitsOf(wrong["balance"]);
+  ASSERT_TRUE(before && price && after && afterWrong) << buyerResult.dump(2);
+  EXPECT_EQ(*before, 100 * boost::multiprecision::cpp_int("1000000000000000000"));
+  EXPECT_EQ(*afterWrong, *before);
   EXPECT_GT(*price, 0);
-  EXPECT_EQ(*before - *price, *after) << buyerResult;
-
-  EXPECT_NE(receiverResult.find("\nstickers: sticker received from pack "), std::string::npos)
-      << receiverResult;
+  EXPECT_EQ(*before - *price, *after);
+  // The sticker went out from the pack; the picker closed and lists it first
+  // among the recent ones; uninstalling takes the pack's recent ones away.
+  const Json sticker = saw("sent");
+  const std::string outgoing = sticker["message"].value("outgoing", "");
+  EXPECT_TRUE(outgoing == "sent" || outgoing == "delivered") << sticker.dump();
+  EXPECT_EQ(sticker["message"].value("stickerPack", ""), installed["pack"].value("packId", "x"));
+  EXPECT_FALSE(sticker.value("pickerOpen", true));
+  EXPECT_EQ(sticker.value("recentTop", ""), sticker.value("hash", "x"));
+  const Json uninstalled = saw("uninstalled");
+  EXPECT_FALSE(uninstalled["pack"].value("installed", true)) << uninstalled.dump();
+  EXPECT_EQ(uninstalled.value("recentFromPack", -1), 0);
+  // The receiver's chat holds the sticker, from that pack.
+  const Json received = seen(receiverResult, "stickers", "received");
+  EXPECT_FALSE(received.value("mine", true)) << receiverResult.dump(2);
+  EXPECT_EQ(received.value("stickerPack", ""), installed["pack"].value("packId", "x"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -28,15 +29,10 @@ using Json = nlohmann::json;
 
 constexpr int kSeededMessages = 10000;
 
-std::string lineAfter(const std::string& result, const std::string& prefix) {
-  const std::size_t at = result.find("\n" + prefix);
-  if (at == std::string::npos) return {};
-  const std::size_t start = at + 1 + prefix.size();
-  return result.substr(start, result.find('\n', start) - start);
-}
-
-bool has(const std::string& result, const std::string& line) {
-  return result.find("\n" + line + "\n") != std::string::npos;
+// The first reaction of a recorded message; null when it has none.
+Json firstReaction(const Json& message) {
+  const Json reactions = message.value("reactions", Json::array());
+  return reactions.empty() ? Json() : reactions[0];
 }
 
 using Profile = RelayProfile;
@@ -47,11 +43,10 @@ class TwoWindowChatTest : public ::testing::Test {
 
   // Creates the profile and answers its chat key.
   static std::string create(Profile& profile) {
-    Json script = profile.script("create");
-    script["reportKey"] = true;
-    const std::string created = profile.run(script, "onboarding");
-    EXPECT_NE(created.find("MAIN_STATE_REACHED"), std::string::npos) << created;
-    return lineAfter(created, "chat key: ");
+    const Json created = profile.run(profile.script("create"), "onboarding");
+    EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
+    const Json key = seen(created, "profile", "pubKey");
+    return key.is_string() ? key.get<std::string>() : std::string();
   }
 
   TempDir relay_{"velkor-e2e-relay"};
@@ -79,25 +74,50 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
 
   auto annProgram = ann.start(annScript, "chat");
   auto benProgram = ben.start(benScript, "chat");
-  const std::string benResult = ben.finish(*benProgram, std::chrono::seconds(300));
-  const std::string annResult = ann.finish(*annProgram, std::chrono::seconds(400));
+  const Json benResult = ben.finish(*benProgram, std::chrono::seconds(300));
+  const Json annResult = ann.finish(*annProgram, std::chrono::seconds(400));
+  ASSERT_EQ(outcomeOf(annResult), "MAIN_STATE_REACHED") << annResult.dump(2);
+  ASSERT_EQ(outcomeOf(benResult), "MAIN_STATE_REACHED") << benResult.dump(2);
 
-  // Either may open the chat before the other's display name arrived.
-  EXPECT_FALSE(lineAfter(annResult, "chat: open ").empty()) << annResult;
-  for (const char* line :
-       {"chat: sent Hello from A state sending", "chat: reply received, quoting Hello from A",
-        "chat: reacted to the reply", "chat: edit received",
-        "chat: pinned the edited message: 1 pinned",
-        "chat: goodbye received; deleted message shown: false", "chat: Hello from A delivered",
-        "chat: screenshot saved"}) {
-    EXPECT_TRUE(has(annResult, line)) << line << "\n" << annResult;
-  }
-  EXPECT_FALSE(lineAfter(benResult, "chat: open ").empty()) << benResult;
-  for (const char* line : {"chat: hello received", "chat: replied", "chat: reaction received",
-                           "chat: edited: true", "chat: pin received", "chat: deleted: true",
-                           "chat: Reply from B delivered", "chat: screenshot saved"}) {
-    EXPECT_TRUE(has(benResult, line)) << line << "\n" << benResult;
-  }
+  // Ann's side: Ben's reply quotes her message and holds her reaction; his
+  // edit arrived and she pinned it; what he deleted is gone; hers was delivered.
+  const Json annMessages = seen(annResult, "chat", "messages");
+  const Json hello = messageWithText(annMessages, "Hello from A");
+  ASSERT_TRUE(hello.is_object()) << annMessages.dump(2);
+  EXPECT_TRUE(hello.value("mine", false));
+  EXPECT_EQ(hello.value("outgoing", ""), "delivered");
+  const Json reply = messageWithText(annMessages, "Reply from B");
+  ASSERT_TRUE(reply.is_object()) << annMessages.dump(2);
+  EXPECT_FALSE(reply.value("mine", true));
+  EXPECT_EQ(reply.value("responseTo", ""), hello.value("id", ""));
+  EXPECT_EQ(reply.value("quoted", ""), "Hello from A");
+  EXPECT_EQ(firstReaction(reply), (Json{{"emojiId", 1}, {"count", 1}, {"mine", true}}));
+  const Json edited = messageWithText(annMessages, "Edited by B");
+  ASSERT_TRUE(edited.is_object()) << annMessages.dump(2);
+  EXPECT_TRUE(edited.value("edited", false));
+  EXPECT_TRUE(edited.value("pinned", false));
+  EXPECT_TRUE(messageWithText(annMessages, "Edit me").is_null());
+  EXPECT_TRUE(messageWithText(annMessages, "Delete me").is_null());
+  EXPECT_TRUE(messageWithText(annMessages, "Bye from B").is_object());
+  EXPECT_EQ(seen(annResult, "chat", "pinnedCount"), 1);
+
+  // Ben's side: the same conversation, from the other end.
+  const Json benMessages = seen(benResult, "chat", "messages");
+  const Json sent = messageWithText(benMessages, "Reply from B");
+  ASSERT_TRUE(sent.is_object()) << benMessages.dump(2);
+  EXPECT_TRUE(sent.value("mine", false));
+  EXPECT_EQ(sent.value("outgoing", ""), "delivered");
+  EXPECT_EQ(firstReaction(sent), (Json{{"emojiId", 1}, {"count", 1}, {"mine", false}}));
+  const Json pinned = messageWithText(benMessages, "Edited by B");
+  ASSERT_TRUE(pinned.is_object()) << benMessages.dump(2);
+  EXPECT_TRUE(pinned.value("mine", false));
+  EXPECT_TRUE(pinned.value("pinned", false));
+  EXPECT_EQ(messageWithText(benMessages, "Hello from A").value("mine", true), false);
+  EXPECT_TRUE(messageWithText(benMessages, "Delete me").is_null());
+  EXPECT_EQ(seen(benResult, "chat", "pinnedCount"), 1);
+  // Each sees the same message ids.
+  EXPECT_EQ(messageWithText(benMessages, "Hello from A").value("id", ""), hello.value("id", ""));
+  EXPECT_EQ(edited.value("id", ""), pinned.value("id", ""));
   EXPECT_TRUE(fs::exists(pictures / "two-window-chat-ann.png"));
   EXPECT_TRUE(fs::exists(pictures / "two-window-chat-ben.png"));
 }
@@ -126,11 +146,10 @@ TEST_F(TwoWindowChatTest, OneProfileScrollsBackTenThousandMessages) {
   auto annProgram = ann.start(annScript, "chat");
   auto benProgram = ben.start(benScript, "chat");
   (void)ben.finish(*benProgram, std::chrono::seconds(300));
-  const std::string annResult = ann.finish(*annProgram, std::chrono::seconds(400));
-  EXPECT_NE(lineAfter(annResult, "chat: scrolled back through ")
-                .find(std::to_string(kSeededMessages) + " rows"),
-            std::string::npos)
-      << annResult;
+  const Json annResult = ann.finish(*annProgram, std::chrono::seconds(400));
+  const Json scrolled = seen(annResult, "chat", "scrolledBack");
+  ASSERT_TRUE(scrolled.is_object()) << annResult.dump(2).substr(0, 4000);
+  EXPECT_EQ(scrolled.value("messages", 0), kSeededMessages) << scrolled.dump();
 }
 
 }  // namespace

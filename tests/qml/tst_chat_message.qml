@@ -144,7 +144,6 @@ TestCase {
 
     function test_reactionsShowTheirCounts() {
         var m = make({ reactions: reactions })
-        compare(m.reactionCount, 2)
         var row = findChild(m, "messageReactions")
         verify(row.visible)
         var counts = []

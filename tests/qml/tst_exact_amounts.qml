@@ -131,6 +131,14 @@ TestCase {
         return list.some(function(text) { return String(text).indexOf(part) >= 0 })
     }
 
+    // Shows a wallet tab as a click does: the tab is checked, the bar follows.
+    function showTab(wallet, name) {
+        var tab = findChild(wallet, "walletTab-" + name)
+        verify(tab !== null, name)
+        tab.checked = true
+        tab.clicked()
+    }
+
     function test_walletBalancesRoundDown() {
         // One wei short of two ETH on chain 10; 2^53 + 1 base units of a
         // six-decimal token in all.
@@ -153,7 +161,7 @@ TestCase {
         compare(texts(assets, "assetBalance"), ["1.9999 ETH", "9,007,199,254 GRN"])
         compare(texts(assets, "assetCurrencyBalance")[0], "3,700.49 $")
         compare(texts(assets, "chainBalance")[0], "10: 1.9999 ETH")
-        wallet.showTab(2)
+        showTab(wallet, "accounts")
         tryVerify(function() { return contains(texts(wallet, "accountBalance"), "99.99 $") })
     }
 
@@ -169,13 +177,13 @@ TestCase {
             { activityEntry: { timestamp: 1, txType: 1, duduve: 3, symbol: "GRN", recipient: "0xa",
                                value: 9007199254740992, valueText: "9007199254740993" } }])
         var wallet = createTemporaryObject(walletComponent, testCase)
-        wallet.showTab(6)
+        showTab(wallet, "history")
         var history = findChild(wallet, "historyRows")
         tryVerify(function() { return texts(history, "historyRow").length === 2 }, 5000,
                   JSON.stringify(texts(history, "historyRow")))
         verify(contains(texts(history, "historyRow"), "Confirmed  1.234567890123456789 ETH  0xa → 0xb"))
         verify(contains(texts(history, "historyRow"), "Confirmed  9,007,199,254,740,993 GRN  0xa → 0xc"))
-        wallet.showTab(7)
+        showTab(wallet, "activity")
         var shown = findChild(wallet, "activityRows")
         tryVerify(function() { return texts(shown, "activityRow").length === 2 })
         verify(contains(texts(shown, "activityRow"), "Send  Complete  1.234567890123456789 ETH  → 0xb"))
@@ -193,7 +201,7 @@ TestCase {
                                                   totalFiatFee: estimate(17.8511, "$") } },
             error: "" })
         var wallet = createTemporaryObject(walletComponent, testCase)
-        wallet.showTab(5)
+        showTab(wallet, "send")
         var page = findChild(wallet, "walletSendPage")
         page.refreshBalance()
         compare(findChild(page, "sendBalance").text, "Balance: 0.9999 ETH")

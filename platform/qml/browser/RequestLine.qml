@@ -15,7 +15,7 @@ Column {
     visible: valueText.text !== ""
     VelkorBaseText {
         id: labelText
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1
     }
     VelkorBaseText {

@@ -13,12 +13,7 @@ VelkorSearchPopup {
     objectName: "appSearchPopup"
 
     readonly property var search: typeof mainModule !== "undefined" && mainModule ? mainModule.appSearchModule : null
-    // The rows the popup shows, for the test driver.
-    readonly property var results: search ? search.resultModel : null
-
-    searchResults: results
-    // How many searches have finished (the test driver waits on it).
-    property int completions: 0
+    searchResults: search ? search.resultModel : null
     formatTimestampFn: function (ts) {
         var ms = Number(ts)
         return ms > 0 ? new Date(ms).toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
@@ -76,25 +71,6 @@ VelkorSearchPopup {
         popup.chooseLocation("", "")
     }
 
-    // The result rows as plain objects, for the test driver.
-    Instantiator {
-        id: mirror
-        model: popup.results
-        delegate: QtObject {
-            readonly property string itemId: model.itemId
-            readonly property string title: model.title
-            readonly property string sectionName: model.sectionName
-            readonly property string badgePrimaryText: model.badgePrimaryText
-            readonly property string badgeSecondaryText: model.badgeSecondaryText
-        }
-    }
-    function resultRows() {
-        var out = []
-        for (var i = 0; i < mirror.count; ++i)
-            out.push(mirror.objectAt(i))
-        return out
-    }
-
     Timer {
         id: debounce
         interval: 300
@@ -104,10 +80,7 @@ VelkorSearchPopup {
     Connections {
         target: popup.search
         ignoreUnknownSignals: true
-        function onAppSearchCompleted() {
-            popup.loading = false
-            popup.completions += 1
-        }
+        function onAppSearchCompleted() { popup.loading = false }
     }
 
     searchOptionsPopupMenu: VelkorSearchLocationMenu {

@@ -28,13 +28,13 @@ ColumnLayout {
         objectName: "composerContext"
         visible: composer.replyToId !== "" || composer.editingId !== ""
         Layout.fillWidth: true
-        Text {
+        VelkorBaseText {
             Layout.fillWidth: true
             text: composer.editingId !== "" ? "Editing your message (Escape to cancel)"
                                             : "Replying to " + composer.replyToAuthor + ": " + composer.replyToText
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 12
+            font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.baseColor1
         }
         VelkorButton {

@@ -30,8 +30,6 @@ VelkorMessage {
     property var reactionPictures: []
     readonly property bool own: !!r.amISender
     readonly property int appType: r.contentType !== undefined ? r.contentType : 0
-    // Reactions so far (how many kinds), read by the test driver.
-    readonly property int reactionCount: r.reactions ? r.reactions.count : 0
 
     signal replyRequested()
     signal editRequested()

@@ -13,14 +13,13 @@ QtObject {
     property var chat: null
 
     readonly property Component identifier: Component {
-        Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        VelkorBaseText {
             readonly property var row: parent ? parent.row : null
             text: row ? "This is the beginning of your chat with " + row.senderDisplayName + "." : ""
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
         }
     }
@@ -39,12 +38,12 @@ QtObject {
         }
     }
     readonly property Component marker: Component {
-        Text {
+        VelkorBaseText {
             readonly property var row: parent ? parent.row : null
             objectName: "newMessagesMarker"
             text: "New messages"
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 12
+            font.pixelSize: Theme.tertiaryTextFontSize
             font.bold: true
             color: Theme.palette.primaryColor1
         }
@@ -64,8 +63,7 @@ QtObject {
     }
     // Centred lines the chat writes itself (group changes, pins): plain text.
     readonly property Component system: Component {
-        Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        VelkorBaseText {
             readonly property var row: parent ? parent.row : null
             objectName: row ? "message-" + row.id : ""
             topPadding: 4
@@ -75,8 +73,7 @@ QtObject {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.family: Theme.palette.baseFont.name
-            font.pixelSize: 12
+            font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.baseColor1
         }
     }

@@ -29,8 +29,6 @@ Item {
     readonly property string myKey: typeof userProfile !== "undefined" && userProfile ? userProfile.pubKey : ""
 
     property string replyToId: ""
-    property alias stickerPicker: stickerPicker
-    property alias stickerMarket: stickerMarket
     property string replyToText: ""
     property string replyToAuthor: ""
     property string editingId: ""
@@ -39,12 +37,10 @@ Item {
     // The message the list last jumped to (a search result, a notification),
     // shown marked until another chat opens.
     property string landedMessageId: ""
-    // The message search of this header (the test driver opens it).
-    readonly property var searchPopup: appSearchPopup
 
     readonly property var reactionNames: ["", "Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"]
 
-    // ---- actions (the buttons and keys below, and the test driver, use these) ----
+    // ---- actions (the buttons and keys below use these) ----
     function send(text) {
         var body = text.trim()
         if (!composer || body === "")
@@ -169,14 +165,13 @@ Item {
         // Header: name, kind, pinned messages.
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            VelkorBaseText {
                 objectName: "chatViewName"
                 Layout.fillWidth: true
                 text: chat.details ? chat.details.name : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 20
+                font.pixelSize: Theme.titleFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
             }
@@ -295,26 +290,25 @@ Item {
                 running: chat.messages ? chat.messages.loading : false
                 visible: running
             }
-            Text {
+            VelkorBaseText {
                 anchors.top: parent.top
                 anchors.topMargin: 48
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: chat.messages ? chat.messages.loading : false
                 text: chat.messages && chat.messages.messageSearchOngoing ? "Finding the message…" : "Loading messages…"
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
             }
         }
 
-        Text {
-            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        VelkorBaseText {
             objectName: "chatError"
             visible: chat.errorText !== ""
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: chat.errorText
             color: Theme.palette.dangerColor1
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
         }
 
         ChatComposer {

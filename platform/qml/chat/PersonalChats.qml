@@ -81,7 +81,7 @@ Item {
 
                 VelkorBaseText {
                     text: "Chats"
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.titleFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
@@ -89,7 +89,7 @@ Item {
                 // Start a one-to-one chat.
                 VelkorBaseText {
                     text: "Start a chat with a chat key"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
                 RowLayout {
@@ -114,7 +114,7 @@ Item {
                 // Start a group.
                 VelkorBaseText {
                     text: "New group: a name and the members' chat keys"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
                 VelkorInput {
@@ -153,7 +153,7 @@ Item {
                         objectName: "contactRequestsTitle"
                         Layout.fillWidth: true
                         text: "Contact requests (" + (page.requests ? page.requests.count : 0) + ")"
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.secondaryTextFontSize
                         font.bold: true
                         color: Theme.palette.directColor1
                     }
@@ -176,7 +176,7 @@ Item {
                             text: model.localNickname || model.displayName || model.alias
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.secondaryTextFontSize
                             color: Theme.palette.directColor1
                         }
                         VelkorButton {
@@ -204,7 +204,7 @@ Item {
                     text: page.section && page.section.chatsLoaded
                           ? "No chats yet. Start one with a chat key above."
                           : "Loading your chats…"
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
 
@@ -240,7 +240,7 @@ Item {
                             anchors.rightMargin: 40
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Blocked"
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.dangerColor1
                         }
                     }
@@ -253,13 +253,12 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Text {
+            VelkorBaseText {
                 objectName: "noChatOpenLabel"
                 visible: page.activeId === ""
                 anchors.centerIn: parent
                 text: "Choose a chat on the left to open it."
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 14
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
 
@@ -269,23 +268,20 @@ Item {
                 anchors.margins: 20
                 spacing: 12
 
-                Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                VelkorBaseText {
                     objectName: "openChatName"
                     Layout.fillWidth: true
                     text: page.activeName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.largeTitleFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
-                Text {
+                VelkorBaseText {
                     Layout.fillWidth: true
                     text: (page.activeIsGroup ? "Group chat" : "Chat") + (page.activeMuted ? " · muted" : "")
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
                 Flow {
@@ -314,13 +310,12 @@ Item {
                         onClicked: page.section.leaveChat(page.activeId)
                     }
                 }
-                Text {
+                VelkorBaseText {
                     objectName: "openChatBody"
                     visible: page.openChatId !== page.activeId
                     Layout.fillWidth: true
                     text: "Opening the chat…"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
                 ChatView {

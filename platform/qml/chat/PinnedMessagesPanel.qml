@@ -13,7 +13,7 @@ Rectangle {
     objectName: "pinnedPanel"
     // The chat view whose pinned messages these are.
     property var chat: null
-    Layout.preferredHeight: Math.min(160, pinnedList.contentHeight + 16)
+    Layout.preferredHeight: Math.min(200, pinnedList.contentHeight + 16)
     radius: 6
     color: Theme.palette.baseColor4
     ListView {
@@ -21,25 +21,24 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 8
         clip: true
-        model: (panel.chat ? panel.chat.pinnedModel : null)
-        delegate: RowLayout {
+        model: panel.chat ? panel.chat.pinnedModel : null
+        delegate: VelkorListItem {
             width: pinnedList.width
-            Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-                Layout.fillWidth: true
-                text: model.senderDisplayName + ": " + model.unparsedText
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 13
-                color: Theme.palette.directColor1
-            }
-            VelkorButton { text: "Show"; Layout.minimumWidth: implicitWidth; onClicked: panel.chat.jumpTo(model.id) }
-            VelkorButton { text: "Unpin"; Layout.minimumWidth: implicitWidth; onClicked: panel.chat.content.unpinMessage(model.id) }
+            title: model.senderDisplayName
+            subTitle: model.unparsedText
+            velkorListItemSubTitle.maximumLineCount: 1
+            velkorListItemSubTitle.elide: Text.ElideRight
+            // A click shows the message, as Show does.
+            onClicked: panel.chat.jumpTo(model.id)
+            components: [
+                VelkorButton { text: "Show"; size: VelkorBaseButton.Size.Small; onClicked: panel.chat.jumpTo(model.id) },
+                VelkorButton { text: "Unpin"; size: VelkorBaseButton.Size.Small; onClicked: panel.chat.content.unpinMessage(model.id) }
+            ]
         }
-        Text {
+        VelkorBaseText {
             visible: pinnedList.count === 0
             text: "No pinned messages in this chat."
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
         }
     }

@@ -170,7 +170,7 @@ Column {
         text: root.problem
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.dangerColor1
     }
 }

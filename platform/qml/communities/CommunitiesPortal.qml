@@ -25,9 +25,6 @@ Item {
     property string importMessage: ""
     property bool importFailed: false
     property bool importing: false
-    // The forms are popups, outside the page's items: reachable here.
-    readonly property alias createForm: createForm
-    readonly property alias discordWizard: discordWizard
 
     function stateOf(communityId, joined, spectated) {
         var tick = stateTick
@@ -49,7 +46,6 @@ Item {
         else
             main.activateVelkorDeepLink("velkor-app://c/" + value)
     }
-    function openCreateForm() { createForm.open() }
 
     Connections {
         target: portal.portalModule
@@ -91,7 +87,7 @@ Item {
                 VelkorBaseText {
                     Layout.fillWidth: true
                     text: "Communities"
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.largeTitleFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
@@ -117,7 +113,7 @@ Item {
             // Open by link or id.
             VelkorBaseText {
                 text: "Open a community by its link or id"
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             RowLayout {
@@ -143,14 +139,14 @@ Item {
                 wrapMode: Text.Wrap
                 text: portal.importMessage
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: portal.importFailed ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
             }
 
             // Every community the profile knows.
             VelkorBaseText {
                 text: "Your communities"
-                font.pixelSize: 17
+                font.pixelSize: Theme.headingFontSize
                 font.weight: Font.Medium
                 color: Theme.palette.directColor1
             }
@@ -160,7 +156,7 @@ Item {
                 width: column.width
                 wrapMode: Text.Wrap
                 text: "You have no communities yet. Create one, or open one by its link."
-                font.pixelSize: 14
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             Repeater {
@@ -168,8 +164,6 @@ Item {
                 delegate: Rectangle {
                     id: communityRow
                     objectName: "community-" + model.id
-                    readonly property string communityId: model.id
-                    readonly property string communityName: model.name
                     readonly property string communityState: portal.stateOf(model.id, model.joined, model.spectated)
                     width: column.width
                     implicitHeight: 72
@@ -188,7 +182,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: model.name.length > 0 ? model.name.charAt(0).toUpperCase() : ""
                                 textFormat: Text.PlainText
-                                font.pixelSize: 17
+                                font.pixelSize: Theme.headingFontSize
                                 font.bold: true
                                 color: "white"
                             }
@@ -202,7 +196,7 @@ Item {
                                 text: model.name
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.primaryTextFontSize
                                 font.weight: Font.Medium
                                 color: Theme.palette.directColor1
                             }
@@ -211,14 +205,14 @@ Item {
                                 text: model.description
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.tertiaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
                         }
                         VelkorBaseText {
                             objectName: "communityState"
                             text: communityRow.communityState
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.tertiaryTextFontSize
                             color: communityRow.communityState === "Joined" ? Theme.palette.successColor1
                                                                              : Theme.palette.baseColor1
                         }
@@ -258,7 +252,7 @@ Item {
                 width: column.width
                 VelkorBaseText {
                     text: "Directory"
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.headingFontSize
                     font.weight: Font.Medium
                     color: Theme.palette.directColor1
                 }
@@ -269,7 +263,7 @@ Item {
                 VelkorBaseText {
                     visible: portal.portalModule ? portal.portalModule.curatedCommunitiesLoading : false
                     text: "Loading the directory…"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
             }
@@ -278,7 +272,7 @@ Item {
                          && !(portal.portalModule && portal.portalModule.curatedCommunitiesLoading)
                 width: column.width
                 text: "The directory lists no communities."
-                font.pixelSize: 14
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             GridLayout {
@@ -303,7 +297,7 @@ Item {
                                 text: model.available ? model.name : "Not available yet"
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.primaryTextFontSize
                                 font.weight: Font.Medium
                                 color: Theme.palette.directColor1
                             }
@@ -312,12 +306,12 @@ Item {
                                 text: model.description
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.tertiaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
                             VelkorBaseText {
                                 text: model.members + " members" + (model.featured ? " · featured" : "")
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.tertiaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
                             VelkorButton {
@@ -365,7 +359,7 @@ Item {
                     Layout.preferredWidth: 432
                     wrapMode: Text.Wrap
                     text: "Paste the community's private key. Whoever holds it controls the community."
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.directColor1
                 }
                 VelkorPasswordInput {

@@ -65,7 +65,7 @@ Item {
                       : pages.shown === "requests" ? "Requests to join"
                       : pages.shown === "settings" ? "Community settings"
                       : pages.shown === "tokens" ? "Tokens" : ""
-                font.pixelSize: 22
+                font.pixelSize: Theme.largeTitleFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
             }
@@ -76,7 +76,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: pages.host ? pages.host.pageError : ""
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.dangerColor1
             }
 
@@ -86,7 +86,7 @@ Item {
                 width: content.width
                 spacing: 8
 
-                VelkorBaseText { text: "New category"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "New category"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
                 RowLayout {
                     Layout.fillWidth: true
                     VelkorInput {
@@ -106,7 +106,7 @@ Item {
                     }
                 }
 
-                VelkorBaseText { text: "New channel"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "New channel"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: channelName
                     objectName: "channelNameField"
@@ -119,11 +119,12 @@ Item {
                     Layout.fillWidth: true
                     placeholderText: "What the channel is for (optional)"
                 }
-                VelkorBaseText { text: "In category"; font.pixelSize: 12; color: Theme.palette.baseColor1 }
+                VelkorBaseText { text: "In category"; font.pixelSize: Theme.tertiaryTextFontSize; color: Theme.palette.baseColor1 }
                 Flow {
                     Layout.fillWidth: true
                     spacing: 4
                     VelkorButton {
+                        objectName: "chooseNoCategory"
                         text: "None"
                         size: VelkorBaseButton.Size.Small
                         type: pages.chosenCategory === "" ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
@@ -155,7 +156,7 @@ Item {
                     }
                 }
 
-                VelkorBaseText { text: "Categories"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Categories"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
                 Repeater {
                     model: categoryList
                     delegate: RowLayout {
@@ -193,7 +194,7 @@ Item {
                     }
                 }
 
-                VelkorBaseText { text: "Channels"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Channels"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
                 Repeater {
                     model: channelList
                     delegate: RowLayout {

@@ -37,7 +37,7 @@ Flickable {
                     leftPadding: 8
                     text: model.name
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     font.weight: Font.Medium
                     color: Theme.palette.baseColor1
                 }

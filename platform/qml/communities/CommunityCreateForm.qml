@@ -32,12 +32,6 @@ VelkorModal {
                                              ? "Say in a line what the community is about." : ""
     readonly property bool valid: nameError === "" && descriptionError === ""
 
-    // Fills the form as a person would (the test driver uses it too).
-    function fill(name, description, colourIndex) {
-        nameField.text = name
-        descriptionField.text = description
-        colour = colours[colourIndex % colours.length]
-    }
     function toggleTag(tag) {
         var next = tags.slice()
         var at = next.indexOf(tag)
@@ -150,7 +144,7 @@ VelkorModal {
                 y: 16
                 spacing: 6
 
-                VelkorBaseText { text: "Name"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Name"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: nameField
                     objectName: "communityNameField"
@@ -161,10 +155,10 @@ VelkorModal {
                     objectName: "nameError"
                     visible: form.submitted && form.nameError !== ""
                     text: form.nameError
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.dangerColor1
                 }
-                VelkorBaseText { text: "Description"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Description"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: descriptionField
                     objectName: "communityDescriptionField"
@@ -175,45 +169,34 @@ VelkorModal {
                     objectName: "descriptionError"
                     visible: form.submitted && form.descriptionError !== ""
                     text: form.descriptionError
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.dangerColor1
                 }
-                VelkorBaseText { text: "Welcome message (optional)"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Welcome message (optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: introField
                     Layout.fillWidth: true
                     placeholderText: "Shown to people who join"
                 }
-                VelkorBaseText { text: "Goodbye message (optional)"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Goodbye message (optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: outroField
                     Layout.fillWidth: true
                     placeholderText: "Shown to people who leave"
                 }
 
-                VelkorBaseText { text: "Colour"; font.pixelSize: 13; color: Theme.palette.directColor1 }
-                Row {
-                    spacing: 8
-                    Repeater {
-                        model: form.colours
-                        delegate: Rectangle {
-                            objectName: "colour-" + index
-                            width: 28
-                            height: 28
-                            radius: 14
-                            color: modelData
-                            border.width: form.colour === modelData ? 3 : 0
-                            border.color: Theme.palette.directColor1
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: form.colour = modelData
-                            }
-                        }
-                    }
+                VelkorBaseText { text: "Colour"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorColorSelectorGrid {
+                    objectName: "communityColours"
+                    model: form.colours
+                    columns: form.colours.length
+                    diameter: 28
+                    selectorDiameter: 12
+                    selectedColorIndex: form.colours.indexOf(form.colour)
+                    onColorSelected: form.colour = form.colours[selectedColorIndex]
                 }
 
-                VelkorBaseText { text: "Tags"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Tags"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 Flow {
                     Layout.fillWidth: true
                     spacing: 6
@@ -236,14 +219,14 @@ VelkorModal {
                     text: "People ask to join and an admin accepts them"
                 }
 
-                VelkorBaseText { text: "Logo (an image file, optional)"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Logo (an image file, optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: logoField
                     objectName: "logoField"
                     Layout.fillWidth: true
                     placeholderText: "/path/to/logo.png"
                 }
-                VelkorBaseText { text: "Banner (an image file, optional)"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: "Banner (an image file, optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: bannerField
                     objectName: "bannerField"
@@ -257,7 +240,7 @@ VelkorModal {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: form.failure
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.dangerColor1
                 }
                 RowLayout {
@@ -267,7 +250,7 @@ VelkorModal {
                     VelkorBaseText {
                         objectName: "creatingLabel"
                         text: "Creating the community…"
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: Theme.palette.baseColor1
                     }
                 }

@@ -18,56 +18,53 @@ ColumnLayout {
     spacing: 6
     Repeater {
         model: pages.details ? pages.details.members : null
-        delegate: RowLayout {
+        delegate: VelkorMemberListItem {
             objectName: "member-" + model.pubKey
             Layout.fillWidth: true
-            VelkorBaseText {
-                Layout.fillWidth: true
-                text: pages.admin.memberName(model)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 14
-                color: Theme.palette.directColor1
-            }
-            VelkorButton {
-                visible: model.pubKey !== userProfile.pubKey
-                text: "Remove"
-                size: VelkorBaseButton.Size.Small
-                onClicked: pages.section.removeUserFromCommunity(model.pubKey)
-            }
-            VelkorButton {
-                visible: model.pubKey !== userProfile.pubKey
-                text: "Ban"
-                size: VelkorBaseButton.Size.Small
-                type: VelkorBaseButton.Type.Danger
-                onClicked: pages.section.banUserFromCommunity(model.pubKey)
-            }
+            nickName: model.localNickname || ""
+            userName: model.displayName || model.alias || ""
+            pubKey: model.pubKey
+            isContact: !!model.isContact
+            sensor.enabled: false
+            components: [
+                VelkorButton {
+                    visible: model.pubKey !== userProfile.pubKey
+                    text: "Remove"
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: pages.section.removeUserFromCommunity(model.pubKey)
+                },
+                VelkorButton {
+                    visible: model.pubKey !== userProfile.pubKey
+                    text: "Ban"
+                    size: VelkorBaseButton.Size.Small
+                    type: VelkorBaseButton.Type.Danger
+                    onClicked: pages.section.banUserFromCommunity(model.pubKey)
+                }
+            ]
         }
     }
     VelkorBaseText {
         visible: pages.details && pages.details.bannedMembers && pages.details.bannedMembers.count > 0
         text: "Banned"
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         font.weight: Font.Medium
         color: Theme.palette.directColor1
     }
     Repeater {
         model: pages.details ? pages.details.bannedMembers : null
-        delegate: RowLayout {
+        delegate: VelkorMemberListItem {
             Layout.fillWidth: true
-            VelkorBaseText {
-                Layout.fillWidth: true
-                text: pages.admin.memberName(model)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 14
-                color: Theme.palette.baseColor1
-            }
-            VelkorButton {
-                text: "Unban"
-                size: VelkorBaseButton.Size.Small
-                onClicked: pages.section.unbanUserFromCommunity(model.pubKey)
-            }
+            nickName: model.localNickname || ""
+            userName: model.displayName || model.alias || ""
+            pubKey: model.pubKey
+            sensor.enabled: false
+            components: [
+                VelkorButton {
+                    text: "Unban"
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: pages.section.unbanUserFromCommunity(model.pubKey)
+                }
+            ]
         }
     }
 }

@@ -19,50 +19,40 @@ ColumnLayout {
         objectName: "noRequestsLabel"
         visible: pages.admin.requestRows ? pages.admin.requestRows.count === 0 : true
         text: "Nobody is waiting to join."
-        font.pixelSize: 14
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1
     }
     Repeater {
         model: pages.admin.requestRows
-        delegate: RowLayout {
+        delegate: VelkorListItem {
             objectName: "request-" + model.pubKey
-            readonly property string requestId: model.requestToJoinId
             Layout.fillWidth: true
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-                VelkorBaseText {
-                    Layout.fillWidth: true
-                    text: pages.admin.memberName(model)
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: 14
-                    color: Theme.palette.directColor1
+            title: pages.admin.memberName(model)
+            subTitle: model.pubKey
+            velkorListItemSubTitle.elide: Text.ElideMiddle
+            velkorListItemSubTitle.maximumLineCount: 1
+            asset.name: model.icon || ""
+            asset.isImage: asset.name !== ""
+            asset.isLetterIdenticon: asset.name === ""
+            sensor.enabled: false
+            components: [
+                VelkorLoadingIndicator { visible: model.requestToJoinLoading },
+                VelkorButton {
+                    objectName: "acceptRequestButton"
+                    text: "Accept"
+                    size: VelkorBaseButton.Size.Small
+                    enabled: !model.requestToJoinLoading
+                    onClicked: pages.section.acceptRequestToJoinCommunity(model.requestToJoinId, pages.host.communityId)
+                },
+                VelkorButton {
+                    objectName: "declineRequestButton"
+                    text: "Decline"
+                    size: VelkorBaseButton.Size.Small
+                    type: VelkorBaseButton.Type.Danger
+                    enabled: !model.requestToJoinLoading
+                    onClicked: pages.section.declineRequestToJoinCommunity(model.requestToJoinId, pages.host.communityId)
                 }
-                VelkorBaseText {
-                    Layout.fillWidth: true
-                    text: model.pubKey
-                    elide: Text.ElideMiddle
-                    font.pixelSize: 11
-                    color: Theme.palette.baseColor1
-                }
-            }
-            VelkorLoadingIndicator { visible: model.requestToJoinLoading }
-            VelkorButton {
-                objectName: "acceptRequestButton"
-                text: "Accept"
-                size: VelkorBaseButton.Size.Small
-                enabled: !model.requestToJoinLoading
-                onClicked: pages.section.acceptRequestToJoinCommunity(model.requestToJoinId, pages.host.communityId)
-            }
-            VelkorButton {
-                objectName: "declineRequestButton"
-                text: "Decline"
-                size: VelkorBaseButton.Size.Small
-                type: VelkorBaseButton.Type.Danger
-                enabled: !model.requestToJoinLoading
-                onClicked: pages.section.declineRequestToJoinCommunity(model.requestToJoinId, pages.host.communityId)
-            }
+            ]
         }
     }
 }

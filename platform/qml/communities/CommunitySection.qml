@@ -154,7 +154,7 @@ Item {
                     text: page.details ? page.details.name : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.titleFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
@@ -165,7 +165,7 @@ Item {
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
 
@@ -189,7 +189,7 @@ Item {
                         VelkorBaseText {
                             objectName: "requestPendingLabel"
                             text: "Request pending: an admin has to accept it."
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.baseColor1
                         }
                     }
@@ -251,7 +251,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: page.section && page.section.chatsLoaded ? "This community has no channels yet."
                                                                     : "Loading the channels…"
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
             }
@@ -262,13 +262,12 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Text {
+            VelkorBaseText {
                 objectName: "noChannelOpenLabel"
                 visible: page.shownPage === "chat" && page.activeId === ""
                 anchors.centerIn: parent
                 text: "Choose a channel on the left to open it."
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 14
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
 
@@ -277,31 +276,28 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 20
                 spacing: 12
-                Text {
+                VelkorBaseText {
                     objectName: "openChannelName"
                     Layout.fillWidth: true
                     text: "# " + page.activeName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.largeTitleFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
-                Text {
+                VelkorBaseText {
                     visible: !page.member
                     Layout.fillWidth: true
                     text: "You are previewing this community. Join it to write here."
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
-                Text {
+                VelkorBaseText {
                     visible: page.openChatId !== page.activeId
                     Layout.fillWidth: true
                     text: "Opening the channel…"
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
                 ChatView {

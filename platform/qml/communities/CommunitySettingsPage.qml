@@ -21,14 +21,14 @@ ColumnLayout {
         visible: pages.host && pages.host.canManage
         Layout.fillWidth: true
         spacing: 6
-        VelkorBaseText { text: "Name"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+        VelkorBaseText { text: "Name"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
         VelkorInput {
             id: editName
             objectName: "editNameField"
             Layout.fillWidth: true
             text: pages.details ? pages.details.name : ""
         }
-        VelkorBaseText { text: "Description"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+        VelkorBaseText { text: "Description"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
         VelkorInput {
             id: editDescription
             Layout.fillWidth: true
@@ -37,7 +37,7 @@ ColumnLayout {
         VelkorBaseText {
             visible: editName.text.trim() === "" || editDescription.text.trim() === ""
             text: "A community needs a name and a description."
-            font.pixelSize: 12
+            font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.dangerColor1
         }
         VelkorButton {
@@ -71,12 +71,12 @@ ColumnLayout {
         visible: pages.host && pages.host.canManage
         Layout.fillWidth: true
         spacing: 6
-        VelkorBaseText { text: "The community's key"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+        VelkorBaseText { text: "The community's key"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
         VelkorBaseText {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: "Whoever holds this key controls the community. Keep it secret and share it with nobody."
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.dangerColor1
         }
         VelkorButton {
@@ -100,7 +100,7 @@ ColumnLayout {
         }
     }
 
-    VelkorBaseText { text: "Invite people"; font.pixelSize: 15; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+    VelkorBaseText { text: "Invite people"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
     VelkorInput {
         id: inviteKeys
         Layout.fillWidth: true

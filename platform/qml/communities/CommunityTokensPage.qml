@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
+import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 import "../mondrel"
 
 // The owner's collectibles of a community (see CommunityAdminPages): deploy
@@ -177,18 +177,19 @@ Column {
         columns: 2
         width: parent.width
         VelkorBaseText { text: qsTr("Name") }
-        ThemedTextField { id: nameField; objectName: "deployName"; Layout.fillWidth: true }
+        VelkorInput { id: nameField; objectName: "deployName"; Layout.fillWidth: true }
         VelkorBaseText { text: qsTr("Symbol") }
-        ThemedTextField { id: symbolField; objectName: "deploySymbol"; Layout.fillWidth: true }
+        VelkorInput { id: symbolField; objectName: "deploySymbol"; Layout.fillWidth: true }
         VelkorBaseText { text: qsTr("Description") }
-        ThemedTextField { id: descriptionField; objectName: "deployDescription"; Layout.fillWidth: true }
+        VelkorInput { id: descriptionField; objectName: "deployDescription"; Layout.fillWidth: true }
         VelkorBaseText { text: qsTr("Supply") }
         RowLayout {
-            ThemedTextField {
+            VelkorInput {
                 id: supplyField
                 objectName: "deploySupply"
                 enabled: !infiniteBox.checked
-                validator: IntValidator { bottom: 1 }
+                validationMode: VelkorInput.ValidationMode.IgnoreInvalidInput
+                validators: [ VelkorIntValidator { bottom: 1; top: 2147483647 } ]
                 text: "10"
             }
             VelkorCheckBox { id: infiniteBox; objectName: "deployInfinite"; text: qsTr("Infinite") }
@@ -199,15 +200,17 @@ Column {
             VelkorCheckBox { id: destructBox; objectName: "deployRemoteDestruct"; text: qsTr("Remote destruct"); checked: true }
         }
         VelkorBaseText { text: qsTr("Chain") }
-        ThemedTextField {
+        VelkorInput {
             id: chainField
             objectName: "deployChain"
-            validator: IntValidator { bottom: 1 }
+            validationMode: VelkorInput.ValidationMode.IgnoreInvalidInput
+            validators: [ VelkorIntValidator { bottom: 1; top: 2147483647 } ]
             text: "10"
             onTextChanged: tokensPage.deployFee = { text: "", error: -1 }
         }
         VelkorBaseText { text: qsTr("Account") }
-        ThemedComboBox {
+        VelkorComboBox {
+            size: VelkorComboBox.Size.Small
             id: accountBox
             objectName: "deployAccount"
             Layout.fillWidth: true
@@ -217,7 +220,7 @@ Column {
             onActivated: tokensPage.deployFee = { text: "", error: -1 }
         }
         VelkorBaseText { text: qsTr("Image") }
-        ThemedTextField { id: imageField; objectName: "deployImage"; Layout.fillWidth: true; placeholderText: "file:///…" }
+        VelkorInput { id: imageField; objectName: "deployImage"; Layout.fillWidth: true; placeholderText: "file:///…" }
     }
     VelkorBaseText { objectName: "deployFee"; text: tokensPage.deployFee.text; visible: text !== "" }
     RowLayout {
@@ -259,10 +262,11 @@ Column {
         }
         RowLayout {
             VelkorBaseText { text: qsTr("Tokens to each") }
-            ThemedTextField {
+            VelkorInput {
                 id: airdropAmount
                 objectName: "airdropAmount"
-                validator: IntValidator { bottom: 1 }
+                validationMode: VelkorInput.ValidationMode.IgnoreInvalidInput
+                validators: [ VelkorIntValidator { bottom: 1; top: 2147483647 } ]
                 text: "1"
                 onTextChanged: tokensPage.airdropFee = { text: "", error: -1 }
             }
@@ -338,10 +342,11 @@ Column {
 
         VelkorBaseText { text: qsTr("Burn unminted tokens (%1 left)").arg(tokensPage.chosenRemaining); font.bold: true }
         RowLayout {
-            ThemedTextField {
+            VelkorInput {
                 id: burnAmount
                 objectName: "burnAmount"
-                validator: IntValidator { bottom: 1 }
+                validationMode: VelkorInput.ValidationMode.IgnoreInvalidInput
+                validators: [ VelkorIntValidator { bottom: 1; top: 2147483647 } ]
                 text: "1"
                 onTextChanged: tokensPage.burnFee = { text: "", error: -1 }
             }

@@ -17,7 +17,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: "Choose the channels to import. A category brings all of its channels."
-        font.pixelSize: 14
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.directColor1
     }
     Repeater {
@@ -49,7 +49,7 @@ ColumnLayout {
     }
     VelkorBaseText {
         text: "Without a category"
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         font.bold: true
         color: Theme.palette.baseColor1
     }

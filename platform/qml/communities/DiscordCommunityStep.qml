@@ -16,7 +16,7 @@ ColumnLayout {
     readonly property alias requestAccess: requestAccess
     spacing: 8
 
-    VelkorBaseText { text: "Name"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+    VelkorBaseText { text: "Name"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
     VelkorInput {
         id: nameField
         objectName: "discordNameField"
@@ -26,10 +26,10 @@ ColumnLayout {
     VelkorBaseText {
         visible: wizard.submitted && wizard.nameError !== ""
         text: wizard.nameError
-        font.pixelSize: 12
+        font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.dangerColor1
     }
-    VelkorBaseText { text: "Description"; font.pixelSize: 13; color: Theme.palette.directColor1 }
+    VelkorBaseText { text: "Description"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
     VelkorInput {
         id: descriptionField
         objectName: "discordDescriptionField"
@@ -39,28 +39,18 @@ ColumnLayout {
     VelkorBaseText {
         visible: wizard.submitted && wizard.descriptionError !== ""
         text: wizard.descriptionError
-        font.pixelSize: 12
+        font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.dangerColor1
     }
-    VelkorBaseText { text: "Colour"; font.pixelSize: 13; color: Theme.palette.directColor1 }
-    Row {
-        spacing: 8
-        Repeater {
-            model: wizard.colours
-            delegate: Rectangle {
-                width: 28
-                height: 28
-                radius: 14
-                color: modelData
-                border.width: wizard.colour === modelData ? 3 : 0
-                border.color: Theme.palette.directColor1
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: wizard.colour = modelData
-                }
-            }
-        }
+    VelkorBaseText { text: "Colour"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+    VelkorColorSelectorGrid {
+        objectName: "communityColours"
+        model: wizard.colours
+        columns: wizard.colours.length
+        diameter: 28
+        selectorDiameter: 12
+        selectedColorIndex: wizard.colours.indexOf(wizard.colour)
+        onColorSelected: wizard.colour = wizard.colours[selectedColorIndex]
     }
     VelkorCheckBox {
         id: requestAccess
@@ -77,7 +67,7 @@ ColumnLayout {
                    + (oldest > 0 ? ", the oldest from " + new Date(oldest * 1000).toLocaleDateString(Qt.locale(), Locale.ShortFormat) : "")
                    + "."
         }
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1
     }
 }

@@ -13,7 +13,6 @@ ColumnLayout {
     // The wizard this step belongs to.
     property var wizard: null
     readonly property alias folderField: folderField
-    readonly property alias fileRows: fileRows
     spacing: 8
 
     VelkorBaseText {
@@ -21,7 +20,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         text: "A Discord export is a folder with one .json file per channel. Type that folder; "
               + "its files are listed and checked before anything is imported."
-        font.pixelSize: 14
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.directColor1
     }
     RowLayout {
@@ -47,15 +46,13 @@ ColumnLayout {
         wrapMode: Text.Wrap
         text: wizard.folderMessage
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.dangerColor1
     }
     Repeater {
-        id: fileRows
         model: wizard.step === 0 ? wizard.files : null
         delegate: Rectangle {
             objectName: "discordFile-" + wizard.fileName(model.filePath)
-            readonly property string errorText: model.errorMessage
             Layout.fillWidth: true
             implicitHeight: fileColumn.implicitHeight + 16
             radius: 8
@@ -78,7 +75,7 @@ ColumnLayout {
                         text: wizard.fileName(model.filePath)
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: Theme.palette.directColor1
                     }
                     VelkorBaseText {
@@ -87,13 +84,13 @@ ColumnLayout {
                         wrapMode: Text.Wrap
                         text: (model.errorCode >= 3 ? "Cannot be imported: " : "Warning: ") + model.errorMessage
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: model.errorCode >= 3 ? Theme.palette.dangerColor1 : Theme.palette.warningColor1
                     }
                     VelkorBaseText {
                         visible: model.validated && model.errorMessage === ""
                         text: "Checked"
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: Theme.palette.successColor1
                     }
                 }
@@ -113,7 +110,7 @@ ColumnLayout {
         VelkorLoadingIndicator {}
         VelkorBaseText {
             text: "Reading the files…"
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
         }
     }
@@ -123,7 +120,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: wizard.checkSummary
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.directColor1
     }
 }

@@ -11,7 +11,6 @@ import VelkorQ.Core.Theme 0.1
 ColumnLayout {
     // The wizard this step belongs to.
     property var wizard: null
-    readonly property alias taskRows: taskRows
     spacing: 8
 
     VelkorBaseText {
@@ -20,7 +19,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: "Importing \u201c" + wizard.importedName + "\u201d: " + wizard.percent + "%"
         textFormat: Text.PlainText
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.directColor1
     }
     VelkorProgressBar {
@@ -38,7 +37,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         text: wizard.outcome
         textFormat: Text.PlainText
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: wizard.portalModule && (wizard.portalModule.discordImportProgressStopped)
                ? Theme.palette.dangerColor1 : Theme.palette.directColor1
     }
@@ -47,16 +46,13 @@ ColumnLayout {
                  && (wizard.portalModule.discordImportErrorsCount > 0 || wizard.portalModule.discordImportWarningsCount > 0)
         text: wizard.portalModule ? wizard.portalModule.discordImportErrorsCount + " errors, "
                                     + wizard.portalModule.discordImportWarningsCount + " warnings" : ""
-        font.pixelSize: 12
+        font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
     }
     Repeater {
-        id: taskRows
         model: wizard.step === 3 ? wizard.tasks : null
         delegate: Rectangle {
             objectName: "discordTask-" + model.type
-            readonly property real taskProgress: model.progress
-            readonly property string taskState: model.state
             Layout.fillWidth: true
             implicitHeight: taskColumn.implicitHeight + 16
             radius: 8
@@ -74,13 +70,13 @@ ColumnLayout {
                         Layout.fillWidth: true
                         text: wizard.taskTitle(model.type)
                         textFormat: Text.PlainText
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: Theme.palette.directColor1
                     }
                     VelkorBaseText {
                         text: model.stopped && model.progress < 1 ? "stopped"
                               : Math.floor(model.progress * 100) + "%"
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: model.stopped && model.progress < 1 ? Theme.palette.dangerColor1
                                                                    : Theme.palette.baseColor1
                     }
@@ -92,7 +88,7 @@ ColumnLayout {
                         wrapMode: Text.Wrap
                         text: (model.code >= 3 ? "Error: " : "Warning: ") + model.message
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: model.code >= 3 ? Theme.palette.dangerColor1 : Theme.palette.warningColor1
                     }
                 }

@@ -62,25 +62,6 @@ VelkorModal {
                + (warnings > 0 ? ", with " + (warnings === 1 ? "1 warning" : warnings + " warnings") : "") + "."
     }
 
-    // The shown rows in words, for the test driver: "name: problem" or "name: ok".
-    function fileLines() {
-        var lines = []
-        for (var i = 0; i < filesStep.fileRows.count; ++i) {
-            var row = filesStep.fileRows.itemAt(i)
-            if (row)
-                lines.push(row.objectName.substring(12) + ": " + (row.errorText === "" ? "ok" : row.errorText))
-        }
-        return lines
-    }
-    function taskLines() {
-        var lines = []
-        for (var i = 0; i < importStep.taskRows.count; ++i) {
-            var row = importStep.taskRows.itemAt(i)
-            if (row)
-                lines.push(row.objectName.substring(12) + " " + Math.floor(row.taskProgress * 100) + "% " + row.taskState)
-        }
-        return lines
-    }
     function taskTitle(type) {
         switch (type) {
         case "init.community":
@@ -144,10 +125,6 @@ VelkorModal {
     }
     function removeFile(path) {
         portalModule.removeFileListItem(path)
-    }
-    function fill(name, description) {
-        communityStep.nameField.text = name
-        communityStep.descriptionField.text = description
     }
     function start() {
         submitted = true

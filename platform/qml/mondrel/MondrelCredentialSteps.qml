@@ -5,7 +5,6 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 
 // The smart-card popup's PUK, pairing-code, copy and unlock steps: their
 // layouts (read by the popup through `layouts`), their secret inputs and
@@ -84,11 +83,10 @@ ColumnLayout {
             popup.submit(layout && layout.primary !== undefined && layout.secondary === undefined ? "primary" : "secondary")
     }
 
-    ThemedTextField {
+    VelkorPasswordInput {
         id: pukInput
         objectName: "mondrelPopupPuk"
         visible: steps.layout !== undefined && (steps.layout.input === "puk" || steps.layout.input === "repeatPuk")
-        echoMode: TextInput.Password
         maximumLength: 12
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,12}/ }
@@ -108,14 +106,13 @@ ColumnLayout {
         visible: pukInput.visible && pukInput.text.length > 0 && pukInput.text.length < 12
         text: qsTr("The PUK has 12 digits.")
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1
     }
-    ThemedTextField {
+    VelkorPasswordInput {
         id: pairingCodeInput
         objectName: "mondrelPopupPairingCode"
         visible: steps.layout !== undefined && steps.layout.input === "pairingCode"
-        echoMode: TextInput.Password
         placeholderText: qsTr("Pairing code")
         Layout.preferredWidth: 300
         onTextChanged: { if (steps.flow && !steps.clearing) steps.flow.setPairingCode(text) }
@@ -126,7 +123,7 @@ ColumnLayout {
         visible: steps.flow !== null && steps.stateType === "WrongPuk" && steps.flow.remainingAttempts >= 0
         text: steps.flow ? qsTr("PUK attempts left: %1").arg(steps.flow.remainingAttempts) : ""
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.dangerColor1
     }
 }

@@ -192,7 +192,7 @@ ColumnLayout {
                     x: 10
                     text: (index + 1) + ".  " + modelData
                     textFormat: Text.PlainText
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.directColor1
                 }
             }
@@ -245,7 +245,7 @@ ColumnLayout {
                 text: account.address !== "" ? account.address : qsTr("Account %1").arg(index + 1)
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
                 Layout.fillWidth: true
             }

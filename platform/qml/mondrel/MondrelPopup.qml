@@ -195,7 +195,7 @@ VelkorModal {
                     text: root.layout.text || ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     color: Theme.palette.directColor1
                     Layout.fillWidth: true
                 }
@@ -205,7 +205,7 @@ VelkorModal {
                 visible: root.layout.metadata === true && root.flow !== null && root.flow.getNameFromMondrel() !== ""
                 text: qsTr("Card name: %1").arg(root.flow ? root.flow.getNameFromMondrel() : "")
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.directColor1
             }
             TextField {
@@ -257,7 +257,7 @@ VelkorModal {
                          (root.stateType === "WrongPin" || root.stateType === "WrongKeychainPin")
                 text: root.flow ? qsTr("Attempts left: %1").arg(root.flow.remainingAttempts) : ""
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.dangerColor1
             }
             MondrelCredentialSteps {
@@ -273,7 +273,7 @@ VelkorModal {
                     text: modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.dangerColor1
                     Layout.fillWidth: true
                 }

@@ -31,12 +31,12 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("About"); large: true }
-    SettingsNote {
+    VelkorNote {
         objectName: "appVersionLabel"
         color: Theme.palette.directColor1
         text: page.about ? qsTr("App version: %1").arg(page.about.getCurrentVersion()) : ""
     }
-    SettingsNote {
+    VelkorNote {
         objectName: "nodeVersionLabel"
         color: Theme.palette.directColor1
         text: page.about ? qsTr("Node version: %1").arg(page.about.nodeVersion() || qsTr("unknown")) : ""
@@ -50,10 +50,10 @@ ColumnLayout {
             loading: page.about !== null && page.about.fetching
             onClicked: { page.outcome = ""; page.about.checkForUpdates() }
         }
-        SettingsNote {
+        VelkorNote {
             visible: page.about !== null && page.about.fetching
             text: qsTr("Checking…")
         }
     }
-    SettingsNote { objectName: "updateOutcome"; text: page.outcome; error: page.failed }
+    VelkorNote { kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint; objectName: "updateOutcome"; text: page.outcome }
 }

@@ -3,10 +3,10 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
-import "../common"
 
 // The advanced page on "advancedModule": the messaging fleet, the bloom
 // level and the light client (each closes the app once stored, after a
@@ -85,23 +85,23 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Advanced"); large: true }
-    SettingsNote {
+    VelkorNote {
+        kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint
         objectName: "advancedOutcome"
         text: page.outcome
-        error: page.failed
     }
 
     SettingsHeading { text: qsTr("Messaging network") }
     RowLayout {
         spacing: 12
-        Text {
+        VelkorBaseText {
             Layout.preferredWidth: 160
             text: qsTr("Fleet")
-            font.family: Theme.palette.baseFont.name
-            font.pixelSize: 14
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
         }
-        ThemedComboBox {
+        VelkorComboBox {
+            size: VelkorComboBox.Size.Small
             id: fleetPicker
             objectName: "advancedFleetPicker"
             Layout.preferredWidth: 240
@@ -121,11 +121,10 @@ ColumnLayout {
     RowLayout {
         spacing: 12
         visible: page.advanced !== null && page.advanced.bloomLevel !== ""
-        Text {
+        VelkorBaseText {
             Layout.preferredWidth: 160
             text: qsTr("Bloom filter level")
-            font.family: Theme.palette.baseFont.name
-            font.pixelSize: 14
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
         }
         Repeater {
@@ -207,19 +206,19 @@ ColumnLayout {
     }
     RowLayout {
         spacing: 12
-        Text {
+        VelkorBaseText {
             Layout.preferredWidth: 160
             text: qsTr("Kept log files")
-            font.family: Theme.palette.baseFont.name
-            font.pixelSize: 14
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
         }
-        ThemedTextField {
+        VelkorInput {
             id: backupsField
             objectName: "advancedLogBackups"
             Layout.preferredWidth: 80
             text: page.advanced ? String(page.advanced.logMaxBackups) : ""
-            validator: IntValidator { bottom: 0; top: 1000 }
+            validationMode: VelkorInput.ValidationMode.IgnoreInvalidInput
+            validators: [ VelkorIntValidator { bottom: 0; top: 1000 } ]
             onAccepted: backupsButton.clicked()
         }
         VelkorButton {
@@ -242,11 +241,10 @@ ColumnLayout {
     }
     RowLayout {
         spacing: 12
-        Text {
+        VelkorBaseText {
             Layout.preferredWidth: 160
             text: qsTr("Log files")
-            font.family: Theme.palette.baseFont.name
-            font.pixelSize: 14
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
         }
         VelkorLinkText {
@@ -283,7 +281,7 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Developer features") }
-    SettingsNote { text: qsTr("Turns on telemetry, automatic messages and debug logging at once.") }
+    VelkorNote { text: qsTr("Turns on telemetry, automatic messages and debug logging at once.") }
     VelkorButton {
         objectName: "advancedDeveloperFeatures"
         text: qsTr("Enable developer features")
@@ -313,7 +311,7 @@ ColumnLayout {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: page.confirmText
-                font.pixelSize: 14
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.directColor1
             }
         }

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 // The browser page on "dappPermissionsModule": each site connected to the
@@ -20,11 +22,12 @@ ColumnLayout {
     Component.onCompleted: if (visible && dapps) dapps.fetchDapps()
 
     SettingsHeading { text: qsTr("Connected sites"); large: true }
-    SettingsNote {
+    VelkorNote {
         Layout.fillWidth: true
         text: qsTr("A site is its scheme, host and port: the same host on another port, or over http instead of https, is another site and asks again.")
     }
-    SettingsNote {
+    VelkorNote {
+        Layout.fillWidth: true
         objectName: "noConnectedSitesNote"
         text: page.sites && page.sites.count === 0 ? qsTr("No site is connected.") : ""
     }
@@ -47,14 +50,13 @@ ColumnLayout {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    Text {
+                    VelkorBaseText {
                         objectName: "connectedSiteOrigin"
                         Layout.fillWidth: true
                         text: site.origin
                         textFormat: Text.PlainText
                         wrapMode: Text.WrapAnywhere
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.primaryTextFontSize
                         font.bold: true
                         color: Theme.palette.directColor1
                     }
@@ -71,7 +73,7 @@ ColumnLayout {
                         objectName: "connectedSiteAccount-" + index
                         Layout.fillWidth: true
                         spacing: 10
-                        SettingsNote {
+                        VelkorNote {
                             Layout.fillWidth: true
                             text: model.name + "  " + model.address
                         }

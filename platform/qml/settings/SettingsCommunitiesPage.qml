@@ -1,11 +1,11 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import SortFilterProxyModel 0.2
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 
 // The communities page on "communitiesModule": each joined community with
 // mute or unmute, leave (after a confirmation) and invite people by their
@@ -39,7 +39,7 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Communities"); large: true }
-    SettingsNote {
+    VelkorNote {
         objectName: "noCommunitiesNote"
         text: joined.count === 0 ? qsTr("You have not joined any community yet.") : ""
     }
@@ -60,17 +60,16 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    Text {
+                    VelkorBaseText {
                         text: model.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         Layout.fillWidth: true
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.primaryTextFontSize
                         font.bold: true
                         color: Theme.palette.directColor1
                     }
-                    SettingsNote { text: model.muted ? qsTr("Muted") : qsTr("Notifications on") }
+                    VelkorNote { text: model.muted ? qsTr("Muted") : qsTr("Notifications on") }
                 }
                 VelkorButton {
                     objectName: "muteCommunityButton"
@@ -106,7 +105,7 @@ ColumnLayout {
         spacing: 8
         Layout.fillWidth: true
         SettingsHeading { text: qsTr("Invite people") }
-        SettingsNote { text: qsTr("Public keys of the people to invite, one a line or separated by commas.") }
+        VelkorNote { text: qsTr("Public keys of the people to invite, one a line or separated by commas.") }
         TextArea {
             id: inviteKeys
             objectName: "inviteKeysInput"
@@ -117,7 +116,7 @@ ColumnLayout {
             color: Theme.palette.directColor1
             background: Rectangle { color: Theme.palette.baseColor2; radius: 6 }
         }
-        ThemedTextField {
+        VelkorInput {
             id: inviteMessage
             objectName: "inviteMessageInput"
             Layout.fillWidth: true
@@ -143,11 +142,10 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote {
+    VelkorNote {
+        kind: page.inviteFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success
         objectName: "inviteOutcome"
         text: page.inviteOutcome
-        error: page.inviteFailed
-        success: !page.inviteFailed
     }
 
     Popup {
@@ -160,7 +158,7 @@ ColumnLayout {
         contentItem: ColumnLayout {
             spacing: 10
             SettingsHeading { text: qsTr("Leave %1?").arg(page.leaveTargetName) }
-            SettingsNote { text: qsTr("You will no longer see its channels or messages.") }
+            VelkorNote { text: qsTr("You will no longer see its channels or messages.") }
             RowLayout {
                 VelkorButton { text: qsTr("Cancel"); onClicked: leaveDialog.close() }
                 VelkorButton {

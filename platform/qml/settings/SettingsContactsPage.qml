@@ -5,7 +5,6 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 
 // The contacts page: four tabs (contacts, requests received with the
 // identity-verification requests, requests sent, blocked), sending a contact
@@ -36,19 +35,17 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Send a contact request") }
     RowLayout {
         spacing: 8
-        ThemedTextField {
+        VelkorInput {
             id: requestKey
             objectName: "contactRequestKey"
             Layout.preferredWidth: 240
             placeholderText: qsTr("Chat key (0x…)")
-            selectByMouse: true
         }
-        ThemedTextField {
+        VelkorInput {
             id: requestText
             objectName: "contactRequestMessage"
             Layout.preferredWidth: 160
             placeholderText: qsTr("Say who you are")
-            selectByMouse: true
             onAccepted: sendRequest.clicked()
         }
         VelkorButton {
@@ -73,7 +70,7 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote { objectName: "contactsMessage"; text: page.message; error: page.messageIsError; success: !page.messageIsError }
+    VelkorNote { kind: page.messageIsError ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "contactsMessage"; text: page.message }
 
     VelkorTabBar {
         id: tabs
@@ -85,10 +82,10 @@ ColumnLayout {
         VelkorTabButton { width: implicitWidth; text: qsTr("Blocked") + " (" + (page.lists.length ? page.lists[3].count : 0) + ")" }
     }
 
-    SettingsNote {
+    VelkorNote {
         visible: page.lists.length > 0 && page.lists[tabs.currentIndex].count === 0
         text: [qsTr("No contacts yet."), qsTr("No requests waiting for you."),
-               qsTr("No requests waiting for others."), qsTr("Nobody is blocked.")][tabs.currentIndex]
+        qsTr("No requests waiting for others."), qsTr("Nobody is blocked.")][tabs.currentIndex]
     }
 
     Repeater {
@@ -110,24 +107,21 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    Text {
-                        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    VelkorBaseText {
                         text: page.shownName(model) + (model.isVerified ? "  ✓ " + qsTr("verified") : "")
                               + (model.isUntrustworthy ? "  ⚠ " + qsTr("untrustworthy") : "")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         Layout.fillWidth: true
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: model.isUntrustworthy ? Theme.palette.dangerColor1 : Theme.palette.directColor1
                     }
-                    Text {
+                    VelkorBaseText {
                         text: verification === 1 ? qsTr("asks you to verify your identity")
                             : verification === 2 ? qsTr("identity check answered")
                             : (model.onlineDuduve === 1 ? qsTr("online") : "") + "  " + model.pubKey.substring(0, 12) + "…"
                         textFormat: Text.PlainText
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: Theme.palette.baseColor1
                     }
                 }
@@ -217,7 +211,7 @@ ColumnLayout {
         background: Rectangle { color: Theme.palette.velkorModal.backgroundColor; radius: 8; border.color: Theme.palette.baseColor2 }
         contentItem: ColumnLayout {
             spacing: 12
-            SettingsNote { text: confirmDialog.question; Layout.preferredWidth: 360; color: Theme.palette.directColor1 }
+            VelkorNote { text: confirmDialog.question; Layout.preferredWidth: 360; color: Theme.palette.directColor1 }
             RowLayout {
                 VelkorButton { text: qsTr("Cancel"); onClicked: confirmDialog.close() }
                 VelkorButton {
@@ -241,13 +235,12 @@ ColumnLayout {
         contentItem: ColumnLayout {
             spacing: 12
             SettingsHeading { text: qsTr("Nickname") }
-            SettingsNote { text: qsTr("Only you see it.") }
-            ThemedTextField {
+            VelkorNote { text: qsTr("Only you see it.") }
+            VelkorInput {
                 id: nicknameField
                 objectName: "nicknameField"
                 Layout.preferredWidth: 300
-                maximumLength: 32
-                selectByMouse: true
+                input.maximumLength: 32
                 onAccepted: saveNickname.clicked()
             }
             RowLayout {
@@ -289,18 +282,18 @@ ColumnLayout {
                 Layout.preferredWidth: 400
             }
             // The question asked of us or by us, and the answer when there is one.
-            SettingsNote {
+            VelkorNote {
                 Layout.preferredWidth: 400
                 color: Theme.palette.directColor1
                 text: verifyDialog.details.challenge ? qsTr("Question: ") + verifyDialog.details.challenge : ""
             }
-            SettingsNote {
+            VelkorNote {
                 objectName: "verificationAnswer"
                 Layout.preferredWidth: 400
                 color: Theme.palette.directColor1
                 text: verifyDialog.details.response ? qsTr("Answer: ") + verifyDialog.details.response : ""
             }
-            SettingsNote {
+            VelkorNote {
                 objectName: "verificationState"
                 Layout.preferredWidth: 400
                 text: verifyDialog.answering
@@ -313,13 +306,12 @@ ColumnLayout {
                       : qsTr("Ask a question only the real person can answer.")
             }
             VelkorLoadingIndicator { visible: !verifyDialog.answering && verifyDialog.state === 1; color: Theme.palette.primaryColor1 }
-            ThemedTextField {
+            VelkorInput {
                 id: challengeField
                 objectName: "verificationTextField"
                 visible: verifyDialog.answering ? verifyDialog.state === 1 : [0, 3, 4, 5, 6].indexOf(verifyDialog.state) >= 0
                 Layout.preferredWidth: 400
                 placeholderText: verifyDialog.answering ? qsTr("Your answer") : qsTr("Your question")
-                selectByMouse: true
                 onAccepted: sendVerification.clicked()
             }
             RowLayout {

@@ -1,11 +1,11 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QZXing 3.3
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 import "../mondrel"
 
 // The devices page on "devicesModule": the profile's devices (loaded when the
@@ -31,8 +31,6 @@ ColumnLayout {
     property string giveMessage: ""
     property string takeMessage: ""
     property string lastStep: ""
-    // The authentication popup, for the test driver (a popup is no child item).
-    readonly property alias authPopup: shellAuthPopup
 
     function refresh() {
         if (devices && visible)
@@ -132,25 +130,25 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Devices"); large: true }
-    SettingsNote { text: qsTr("The devices your profile runs on. Pairing a device shares your chats and settings with it.") }
+    VelkorNote { text: qsTr("The devices your profile runs on. Pairing a device shares your chats and settings with it.") }
 
     RowLayout {
         visible: page.devices !== null && page.devices.devicesLoading
         spacing: 8
         VelkorLoadingIndicator { color: Theme.palette.primaryColor1 }
-        SettingsNote { objectName: "devicesLoadingNote"; text: qsTr("Loading your devices…") }
+        VelkorNote { objectName: "devicesLoadingNote"; text: qsTr("Loading your devices…") }
     }
     RowLayout {
         visible: page.devices !== null && page.devices.devicesLoadingError
         spacing: 8
-        SettingsNote { objectName: "devicesLoadingErrorNote"; error: true; text: qsTr("Your devices could not be loaded.") }
+        VelkorNote { kind: VelkorNote.Kind.Error; objectName: "devicesLoadingErrorNote"; text: qsTr("Your devices could not be loaded.") }
         VelkorButton {
             text: qsTr("Try again")
             size: VelkorBaseButton.Size.Small
             onClicked: page.devices.loadDevices()
         }
     }
-    SettingsNote {
+    VelkorNote {
         text: page.devices && !page.devices.devicesLoading && !page.devices.devicesLoadingError
               && deviceList.count === 0 ? qsTr("No devices are listed yet.") : ""
     }
@@ -172,32 +170,30 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    Text {
+                    VelkorBaseText {
                         objectName: "deviceName"
                         Layout.fillWidth: true
                         text: model.name !== "" ? model.name : qsTr("Unnamed device")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.secondaryTextFontSize
                         font.bold: model.isCurrentDevice
                         color: Theme.palette.directColor1
                     }
-                    Text {
+                    VelkorBaseText {
                         Layout.fillWidth: true
                         text: (model.isCurrentDevice ? qsTr("This device") + " · " : "")
                               + (model.deviceType !== "" ? model.deviceType + " · " : "")
                               + model.installationId
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: Theme.palette.baseColor1
                     }
                     RowLayout {
                         visible: model.isCurrentDevice
                         spacing: 8
-                        ThemedTextField {
+                        VelkorInput {
                             id: nameField
                             objectName: "deviceNameField"
                             Layout.preferredWidth: 220
@@ -257,7 +253,7 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote { objectName: "devicesActionMessage"; text: page.actionMessage; error: page.actionFailed; success: !page.actionFailed }
+    VelkorNote { kind: page.actionFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "devicesActionMessage"; text: page.actionMessage }
 
     SettingsHeading { text: qsTr("Pair a device") }
     RowLayout {
@@ -269,10 +265,9 @@ ColumnLayout {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             spacing: 8
-            Text {
+            VelkorBaseText {
                 text: qsTr("Give this profile to another device")
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 14
+                font.pixelSize: Theme.secondaryTextFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
             }
@@ -289,8 +284,8 @@ ColumnLayout {
                     page.devices.authenticateUser(page.profile && page.profile.isMondrelUser ? page.profile.keyUid : "")
                 }
             }
-            SettingsNote { objectName: "devicesGiveMessage"; text: page.giveMessage; error: page.giveMessage.indexOf(qsTr("No connection string")) === 0 }
-            ThemedTextField {
+            VelkorNote { kind: (page.giveMessage.indexOf(qsTr("No connection string")) === 0) ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint; objectName: "devicesGiveMessage"; text: page.giveMessage }
+            VelkorInput {
                 id: connectionField
                 objectName: "devicesConnectionString"
                 Layout.fillWidth: true
@@ -302,7 +297,7 @@ ColumnLayout {
                 visible: page.connectionString !== ""
                 text: qsTr("Copy")
                 size: VelkorBaseButton.Size.Small
-                onClicked: { connectionField.selectAll(); connectionField.copy(); connectionField.deselect() }
+                onClicked: { connectionField.input.edit.selectAll(); connectionField.input.edit.copy(); connectionField.input.edit.deselect() }
             }
             Rectangle {
                 visible: page.connectionString !== ""
@@ -330,14 +325,13 @@ ColumnLayout {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             spacing: 8
-            Text {
+            VelkorBaseText {
                 text: qsTr("Take a profile from another device")
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 14
+                font.pixelSize: Theme.secondaryTextFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
             }
-            ThemedTextField {
+            VelkorInput {
                 id: takeField
                 objectName: "devicesTakeField"
                 Layout.fillWidth: true
@@ -364,7 +358,7 @@ ColumnLayout {
                     page.devices.inputConnectionStringForBootstrapping(text)
                 }
             }
-            SettingsNote { objectName: "devicesTakeMessage"; text: page.takeMessage; error: true }
+            VelkorNote { kind: VelkorNote.Kind.Error; objectName: "devicesTakeMessage"; text: page.takeMessage }
         }
     }
     RowLayout {
@@ -374,12 +368,11 @@ ColumnLayout {
             visible: page.pairingState === 1 || page.pairingState === 0
             color: Theme.palette.primaryColor1
         }
-        SettingsNote {
+        VelkorNote {
+            kind: (page.pairingState === 2) ? VelkorNote.Kind.Error : (page.pairingState === 3) ? VelkorNote.Kind.Success : VelkorNote.Kind.Hint
             objectName: "devicesPairingProgress"
             Layout.fillWidth: true
             text: page.pairingInWords
-            error: page.pairingState === 2
-            success: page.pairingState === 3
         }
     }
 

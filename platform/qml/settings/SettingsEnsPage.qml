@@ -1,11 +1,11 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 import "../mondrel"
 
 // The ENS usernames page on "ensUsernamesModule": search a name (with the
@@ -106,7 +106,7 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Find a name") }
     RowLayout {
         spacing: 8
-        ThemedTextField {
+        VelkorInput {
             id: searchField
             objectName: "ensSearchInput"
             Layout.preferredWidth: 280
@@ -114,7 +114,7 @@ ColumnLayout {
             onAccepted: checkButton.clicked()
             onTextChanged: { page.availability = ""; page.registerFee = "" }
         }
-        SettingsNote { text: ".velkor.eth"; color: Theme.palette.directColor1 }
+        VelkorNote { text: ".velkor.eth"; color: Theme.palette.directColor1 }
         VelkorButton {
             id: checkButton
             objectName: "ensCheckButton"
@@ -129,18 +129,17 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote { visible: page.checking; text: qsTr("Checking…") }
-    SettingsNote {
+    VelkorNote { visible: page.checking; text: qsTr("Checking…") }
+    VelkorNote {
+        kind: (page.availability === "taken" || page.availability === "connected-different-key") ? VelkorNote.Kind.Error : (page.availability === "available") ? VelkorNote.Kind.Success : VelkorNote.Kind.Hint
         objectName: "ensAvailability"
         text: page.availabilityText(page.availability)
-        error: page.availability === "taken" || page.availability === "connected-different-key"
-        success: page.availability === "available"
     }
     RowLayout {
         visible: page.availability === "available"
         spacing: 8
         // The gas is paid in ETH, never shown as less than is paid.
-        SettingsNote {
+        VelkorNote {
             objectName: "ensRegisterFee"
             text: page.registerFee === "" ? ""
                   : qsTr("Network fee about %1").arg(LocaleUtils.currencyAmountToLocaleString(
@@ -160,11 +159,11 @@ ColumnLayout {
         text: qsTr("Connect %1 to my chat key").arg(page.searched)
         onClicked: page.ens.connectOwnedUsername(page.searched, true)
     }
-    SettingsNote { objectName: "ensOutcome"; text: page.outcome; error: page.outcomeFailed; success: !page.outcomeFailed }
+    VelkorNote { kind: page.outcomeFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "ensOutcome"; text: page.outcome }
 
     // ---- my names ----
     SettingsHeading { text: qsTr("My names") }
-    SettingsNote {
+    VelkorNote {
         text: page.ens && page.ens.model.count === 0 ? qsTr("You have no ENS names yet.") : ""
     }
     Repeater {
@@ -180,23 +179,22 @@ ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: 8
                 spacing: 8
-                Text {
+                VelkorBaseText {
                     Layout.fillWidth: true
                     text: model.ensUsername
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     color: Theme.palette.directColor1
                 }
-                SettingsNote {
+                VelkorNote {
                     visible: model.isPending
                     text: qsTr("Pending…")
                 }
-                SettingsNote {
+                VelkorNote {
+                    kind: VelkorNote.Kind.Success
                     visible: !model.isPending && typeof userProfile !== "undefined" && userProfile.preferredName === model.ensUsername
                     text: qsTr("Shown as my name")
-                    success: true
                 }
                 VelkorButton {
                     objectName: "ensPreferButton"

@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 
 // The language page: the installed interface languages, the current one
-// marked; choosing another switches the interface at once.
+// marked; choosing another switches the interface at once. Below, the text
+// size of every screen, kept in the profile's settings.
 ColumnLayout {
     id: page
     objectName: "settingsLanguagePage"
@@ -13,9 +15,12 @@ ColumnLayout {
 
     property var language: null
     property string chosen: ""
+    readonly property var settings: typeof localAccountSensitiveSettings !== "undefined" ? localAccountSensitiveSettings : null
+    readonly property var textSizes: [qsTr("Smallest"), qsTr("Small"), qsTr("Medium"), qsTr("Large"), qsTr("Larger"),
+                                      qsTr("Largest")]
 
     SettingsHeading { text: qsTr("Language"); large: true }
-    SettingsNote { text: qsTr("The language of menus, buttons and messages of the app.") }
+    VelkorNote { text: qsTr("The language of menus, buttons and messages of the app.") }
 
     ButtonGroup { id: languageGroup }
     Repeater {
@@ -34,13 +39,32 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote {
+    VelkorNote {
         visible: page.language !== null && page.language.model.rowCount() === 0
         text: qsTr("No other language is installed.")
     }
-    SettingsNote {
+    VelkorNote {
+        readonly property bool error: page.chosen !== "" && page.language !== null && page.language.currentLanguage !== page.chosen
+        kind: error ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint
         objectName: "languageMessage"
-        error: page.chosen !== "" && page.language !== null && page.language.currentLanguage !== page.chosen
         text: error ? qsTr("This language could not be switched on.") : ""
+    }
+
+    SettingsHeading { text: qsTr("Text size") }
+    VelkorNote { text: qsTr("The size of the text on every screen.") }
+    ButtonGroup { id: sizeGroup }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 12
+        Repeater {
+            model: page.textSizes
+            delegate: VelkorRadioButton {
+                objectName: "textSize-" + index
+                ButtonGroup.group: sizeGroup
+                text: modelData
+                checked: page.settings !== null && page.settings.fontSize === index
+                onClicked: if (page.settings) page.settings.fontSize = index
+            }
+        }
     }
 }

@@ -22,7 +22,6 @@ ColumnLayout {
     property string chosenKeyUid: ""
     property string chosenName: ""
     property bool busy: false
-    property alias popup: cardPopup
 
     readonly property string unknownAccountPrefix: "MONDREL-ACCOUNT-NAME-OF-UNKNOWN-WALLET-ACCOUNT"
 
@@ -66,14 +65,14 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Smart cards"); large: true }
-    SettingsNote {
+    VelkorNote {
         Layout.fillWidth: true
         text: qsTr("Keep the keys of a key pair on a smart card: signing then needs the card and its PIN.")
     }
-    SettingsNote {
+    VelkorNote {
+        kind: VelkorNote.Kind.Error
         objectName: "mondrelBusyNote"
         Layout.fillWidth: true
-        error: true
         text: page.busy ? qsTr("A smart-card operation is still open. Finish or cancel it first.") : ""
     }
 
@@ -104,13 +103,13 @@ ColumnLayout {
 
     // ---- the key pairs on cards ----
     SettingsHeading { text: qsTr("Key pairs on smart cards") }
-    SettingsNote {
+    VelkorNote {
         objectName: "mondrelLockedSummary"
         text: !page.mainList || page.mainList.count === 0
               ? qsTr("No key pair of this profile is kept on a smart card yet.")
               : page.mainList.lockedItemsCount === 0
-                ? qsTr("%n key pair(s), none locked.", "", page.mainList.count)
-                : qsTr("%n key pair(s), %1 locked.", "", page.mainList.count).arg(page.mainList.lockedItemsCount)
+              ? qsTr("%n key pair(s), none locked.", "", page.mainList.count)
+              : qsTr("%n key pair(s), %1 locked.", "", page.mainList.count).arg(page.mainList.lockedItemsCount)
     }
     Repeater {
         id: mainRows
@@ -135,7 +134,7 @@ ColumnLayout {
                     VelkorBaseText {
                         text: card ? card.name : ""
                         textFormat: Text.PlainText
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.primaryTextFontSize
                         font.bold: true
                         color: Theme.palette.directColor1
                     }
@@ -145,7 +144,7 @@ ColumnLayout {
                                                         : qsTr("Ready")) + " · "
                               + qsTr("%n account(s)", "", card.accounts ? card.accounts.count : 0)
                         textFormat: Text.PlainText
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: card && card.locked ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
                     }
                 }
@@ -164,7 +163,7 @@ ColumnLayout {
         visible: page.chosenKeyUid !== ""
         text: qsTr("Cards of %1").arg(page.chosenName)
     }
-    SettingsNote {
+    VelkorNote {
         visible: page.chosenKeyUid !== "" && (!page.detailsList || page.detailsList.count === 0)
         text: qsTr("No card of this key pair is known any more.")
     }
@@ -192,7 +191,7 @@ ColumnLayout {
                     VelkorBaseText {
                         text: card ? card.name : ""
                         textFormat: Text.PlainText
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.primaryTextFontSize
                         font.bold: true
                         color: Theme.palette.directColor1
                     }
@@ -200,14 +199,14 @@ ColumnLayout {
                         objectName: "mondrelCardState"
                         text: card && card.locked ? qsTr("Locked") : qsTr("Unlocked")
                         textFormat: Text.PlainText
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: card && card.locked ? Theme.palette.dangerColor1 : Theme.palette.successColor1
                     }
                 }
                 VelkorBaseText {
                     text: card ? qsTr("Card %1").arg(card.mondrelUid) : ""
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
                 Repeater {
@@ -216,7 +215,7 @@ ColumnLayout {
                         objectName: "mondrelCardAccount"
                         text: model.account ? page.accountName(model.account.name) + "  " + model.account.address : ""
                         textFormat: Text.PlainText
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.secondaryTextFontSize
                         color: Theme.palette.directColor1
                         elide: Text.ElideMiddle
                         Layout.fillWidth: true

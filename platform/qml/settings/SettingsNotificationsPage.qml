@@ -1,10 +1,10 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 
 // The notifications page on "notificationsModule": each community and chat
 // with its own rules (mute all, and the level for personal mentions, global
@@ -44,11 +44,11 @@ ColumnLayout {
                 page.testOutcome = qsTr("Sent. It shows if your desktop allows notifications.")
             }
         }
-        SettingsNote { text: page.testOutcome; success: true }
+        VelkorNote { kind: VelkorNote.Kind.Success; text: page.testOutcome }
     }
 
     SettingsHeading { text: qsTr("Exceptions") }
-    SettingsNote {
+    VelkorNote {
         text: page.notifications && page.notifications.exemptionsModel.count === 0
               ? qsTr("You have no communities or chats yet.") : ""
     }
@@ -72,16 +72,15 @@ ColumnLayout {
                 spacing: 6
                 RowLayout {
                     spacing: 8
-                    Text {
+                    VelkorBaseText {
                         Layout.fillWidth: true
                         text: model.name !== "" ? model.name : qsTr("(no name)")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.primaryTextFontSize
                         color: Theme.palette.directColor1
                     }
-                    SettingsNote { text: page.kindText(model.type) + (model.customized ? qsTr(" · own rules") : "") }
+                    VelkorNote { text: page.kindText(model.type) + (model.customized ? qsTr(" · own rules") : "") }
                     VelkorSwitch {
                         objectName: "muteAllSwitch"
                         text: qsTr("Mute")
@@ -92,24 +91,27 @@ ColumnLayout {
                 RowLayout {
                     visible: !model.muteAllMessages
                     spacing: 8
-                    SettingsNote { text: qsTr("Mentions of me"); color: Theme.palette.directColor1 }
-                    ThemedComboBox {
+                    VelkorNote { text: qsTr("Mentions of me"); color: Theme.palette.directColor1 }
+                    VelkorComboBox {
+                        size: VelkorComboBox.Size.Small
                         objectName: "personalMentionsLevel"
                         model: page.levels
                         textRole: "text"
                         currentIndex: page.levelIndex(row.personalLevel)
                         onActivated: row.save(false, page.levels[index].value, row.globalLevel, row.otherLevel)
                     }
-                    SettingsNote { text: qsTr("@everyone"); color: Theme.palette.directColor1 }
-                    ThemedComboBox {
+                    VelkorNote { text: qsTr("@everyone"); color: Theme.palette.directColor1 }
+                    VelkorComboBox {
+                        size: VelkorComboBox.Size.Small
                         objectName: "globalMentionsLevel"
                         model: page.levels
                         textRole: "text"
                         currentIndex: page.levelIndex(row.globalLevel)
                         onActivated: row.save(false, row.personalLevel, page.levels[index].value, row.otherLevel)
                     }
-                    SettingsNote { text: qsTr("Other messages"); color: Theme.palette.directColor1 }
-                    ThemedComboBox {
+                    VelkorNote { text: qsTr("Other messages"); color: Theme.palette.directColor1 }
+                    VelkorComboBox {
+                        size: VelkorComboBox.Size.Small
                         objectName: "otherMessagesLevel"
                         model: page.levels
                         textRole: "text"

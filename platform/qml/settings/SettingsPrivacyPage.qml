@@ -5,7 +5,6 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 import "../mondrel"
 
 // The privacy and security page: changing the password (with its
@@ -95,32 +94,29 @@ ColumnLayout {
         columns: 2
         columnSpacing: 12
         rowSpacing: 8
-        SettingsNote { text: qsTr("Current password") }
-        ThemedTextField {
+        VelkorNote { text: qsTr("Current password") }
+        VelkorPasswordInput {
             id: currentPassword
             objectName: "currentPasswordField"
             Layout.preferredWidth: 300
-            echoMode: TextInput.Password
         }
-        SettingsNote { text: qsTr("New password") }
-        ThemedTextField {
+        VelkorNote { text: qsTr("New password") }
+        VelkorPasswordInput {
             id: newPassword
             objectName: "newPasswordField"
             Layout.preferredWidth: 300
-            echoMode: TextInput.Password
         }
-        SettingsNote { text: qsTr("Strength") }
+        VelkorNote { text: qsTr("Strength") }
         VelkorPasswordStrengthIndicator {
             objectName: "passwordStrength"
             Layout.preferredWidth: 300
             strength: page.strengthOf(newPassword.text)
         }
-        SettingsNote { text: qsTr("Repeat new password") }
-        ThemedTextField {
+        VelkorNote { text: qsTr("Repeat new password") }
+        VelkorPasswordInput {
             id: confirmPassword
             objectName: "confirmPasswordField"
             Layout.preferredWidth: 300
-            echoMode: TextInput.Password
             onAccepted: changeButton.clicked()
         }
     }
@@ -148,12 +144,12 @@ ColumnLayout {
                 }
             }
         }
-        SettingsNote { objectName: "passwordMessage"; text: page.passwordMessage; error: page.passwordFailed; success: !page.passwordFailed && !page.changing }
+        VelkorNote { kind: page.passwordFailed ? VelkorNote.Kind.Error : (!page.passwordFailed && !page.changing) ? VelkorNote.Kind.Success : VelkorNote.Kind.Hint; objectName: "passwordMessage"; text: page.passwordMessage }
     }
 
     // ---- seed phrase ----
     SettingsHeading { text: qsTr("Seed phrase") }
-    SettingsNote {
+    VelkorNote {
         objectName: "seedPhraseState"
         text: page.privacy && page.privacy.mnemonicBackedUp
               ? qsTr("Your seed phrase is backed up and no longer kept in the app.")
@@ -172,11 +168,10 @@ ColumnLayout {
         columnSpacing: 16
         Repeater {
             model: parent.visible ? 12 : 0
-            delegate: Text {
+            delegate: VelkorBaseText {
                 text: (index + 1) + ". " + page.privacy.getMnemonicWordAtIndex(index)
                 textFormat: Text.PlainText
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 14
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.directColor1
             }
         }
@@ -215,7 +210,7 @@ ColumnLayout {
         }
         VelkorLoadingIndicator { visible: page.keychainBusy; color: Theme.palette.primaryColor1 }
     }
-    SettingsNote { objectName: "keychainMessage"; text: page.keychainMessage; error: page.keychainFailed; success: !page.keychainFailed && !page.keychainBusy }
+    VelkorNote { kind: page.keychainFailed ? VelkorNote.Kind.Error : (!page.keychainFailed && !page.keychainBusy) ? VelkorNote.Kind.Success : VelkorNote.Kind.Hint; objectName: "keychainMessage"; text: page.keychainMessage }
 
     // ---- messages ----
     SettingsHeading { text: qsTr("Messages") }
@@ -239,7 +234,7 @@ ColumnLayout {
             onClicked: page.backupMessage = page.privacy.backupData() > 0 ? qsTr("Backup sent.")
                                                                           : qsTr("The backup could not be made.")
         }
-        SettingsNote { text: page.backupMessage; error: page.backupMessage !== qsTr("Backup sent."); success: !error }
+        VelkorNote { kind: (page.backupMessage !== qsTr("Backup sent.")) ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; text: page.backupMessage }
     }
 
     // The shell's authentication: the password, or the card's PIN for a

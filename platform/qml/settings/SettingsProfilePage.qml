@@ -6,7 +6,6 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 
 // The profile page: the picture (chosen, cropped, stored or removed), the
 // display name, the bio and the social links, edited as a working copy and
@@ -50,11 +49,11 @@ ColumnLayout {
                 fillMode: Image.PreserveAspectCrop
                 source: page.user && page.user.largeImage ? page.user.largeImage : ""
             }
-            Text {
+            VelkorBaseText {
                 anchors.centerIn: parent
                 visible: !(page.user && page.user.largeImage)
                 text: page.user && page.user.displayName ? page.user.displayName.charAt(0).toUpperCase() : "?"
-                font.pixelSize: 40
+                font.pixelSize: Theme.displayFontSize * 1.5
                 color: Theme.palette.directColor1
             }
         }
@@ -78,12 +77,11 @@ ColumnLayout {
                     }
                 }
             }
-            ThemedTextField {
+            VelkorInput {
                 id: picturePath
                 objectName: "picturePathField"
                 Layout.preferredWidth: 360
                 placeholderText: qsTr("or type the path of a picture file")
-                selectByMouse: true
                 onAccepted: page.pictureUrl = text.indexOf("file://") === 0 ? text : "file://" + text
             }
         }
@@ -97,7 +95,7 @@ ColumnLayout {
     ColumnLayout {
         visible: page.pictureUrl !== ""
         spacing: 8
-        SettingsNote { text: qsTr("Drag and zoom to choose the part to keep.") }
+        VelkorNote { text: qsTr("Drag and zoom to choose the part to keep.") }
         VelkorImageCropPanel {
             id: cropPanel
             objectName: "pictureCrop"
@@ -126,24 +124,23 @@ ColumnLayout {
                 onClicked: page.pictureUrl = ""
             }
         }
-        SettingsNote {
+        VelkorNote {
+            kind: VelkorNote.Kind.Error
             visible: page.pictureUrl !== "" && cropPanel.sourceSize.width === 0
             text: qsTr("This file could not be read as a picture.")
-            error: true
         }
     }
-    SettingsNote { objectName: "pictureMessage"; text: page.pictureMessage; error: page.pictureFailed; success: !page.pictureFailed }
+    VelkorNote { kind: page.pictureFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "pictureMessage"; text: page.pictureMessage }
 
     // ---- display name ----
     SettingsHeading { text: qsTr("Display name") }
     RowLayout {
-        ThemedTextField {
+        VelkorInput {
             id: nameField
             objectName: "displayNameField"
             Layout.preferredWidth: 360
             text: page.user ? page.user.displayName : ""
-            maximumLength: 24
-            selectByMouse: true
+            input.maximumLength: 24
             onAccepted: saveName.clicked()
         }
         VelkorButton {
@@ -162,7 +159,7 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote { text: page.nameMessage; error: true }
+    VelkorNote { kind: VelkorNote.Kind.Error; text: page.nameMessage }
 
     // ---- bio ----
     SettingsHeading { text: qsTr("Bio") }
@@ -191,7 +188,7 @@ ColumnLayout {
                 if (page.bioMessage === "") page.bioMessage = qsTr("The bio could not be saved.")
             }
         }
-        SettingsNote { text: page.bioMessage; error: page.bioMessage !== qsTr("Bio saved."); success: !error }
+        VelkorNote { kind: (page.bioMessage !== qsTr("Bio saved.")) ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; text: page.bioMessage }
     }
 
     // ---- social links ----
@@ -202,16 +199,14 @@ ColumnLayout {
         delegate: RowLayout {
             objectName: "linkRow-" + index
             spacing: 8
-            ThemedTextField {
+            VelkorInput {
                 Layout.preferredWidth: 160
                 text: model.text
-                selectByMouse: true
                 onEditingFinished: if (text !== model.text) page.profile.updateLink(model.uuid, text, model.url)
             }
-            ThemedTextField {
+            VelkorInput {
                 Layout.preferredWidth: 300
                 text: model.url
-                selectByMouse: true
                 onEditingFinished: if (text !== model.url) page.profile.updateLink(model.uuid, model.text, text)
             }
             VelkorButton {
@@ -230,19 +225,17 @@ ColumnLayout {
     }
     RowLayout {
         spacing: 8
-        ThemedTextField {
+        VelkorInput {
             id: linkName
             objectName: "newLinkName"
             Layout.preferredWidth: 160
             placeholderText: qsTr("Name")
-            selectByMouse: true
         }
-        ThemedTextField {
+        VelkorInput {
             id: linkUrl
             objectName: "newLinkUrl"
             Layout.preferredWidth: 300
             placeholderText: qsTr("https://…")
-            selectByMouse: true
             onAccepted: addLink.clicked()
         }
         VelkorButton {
@@ -281,11 +274,10 @@ ColumnLayout {
             enabled: page.profile !== null && page.profile.socialLinksDirty
             onClicked: { page.profile.resetSocialLinks(); page.linksMessage = "" }
         }
-        SettingsNote {
+        VelkorNote {
+            kind: (page.linksMessage !== qsTr("Links saved.")) ? VelkorNote.Kind.Error : VelkorNote.Kind.Success
             objectName: "linksMessage"
             text: page.linksMessage
-            error: page.linksMessage !== qsTr("Links saved.")
-            success: !error
         }
     }
 }

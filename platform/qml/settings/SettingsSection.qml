@@ -21,7 +21,7 @@ Item {
     readonly property var pages: [
         { key: "profile", title: qsTr("Profile") },
         { key: "contacts", title: qsTr("Contacts") },
-        { key: "language", title: qsTr("Language") },
+        { key: "language", title: qsTr("Language and text size") },
         { key: "privacy", title: qsTr("Privacy and security") },
         { key: "about", title: qsTr("About") },
         { key: "advanced", title: qsTr("Advanced") },
@@ -35,17 +35,6 @@ Item {
         { key: "wallet", title: qsTr("Wallet") },
         { key: "browser", title: qsTr("Browser") }
     ]
-
-    function showPage(key) {
-        for (var i = 0; i < pages.length; ++i) {
-            if (pages[i].key === key) {
-                currentPage = i
-                pageList.currentIndex = i
-                return true
-            }
-        }
-        return false
-    }
 
     RowLayout {
         anchors.fill: parent
@@ -61,10 +50,9 @@ Item {
                 anchors.margins: 12
                 spacing: 8
 
-                Text {
+                VelkorBaseText {
                     text: qsTr("Settings")
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.titleFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
@@ -83,33 +71,18 @@ Item {
                     Keys.onReturnPressed: section.currentPage = currentIndex
                     Keys.onEnterPressed: section.currentPage = currentIndex
                     Keys.onSpacePressed: section.currentPage = currentIndex
-                    delegate: Rectangle {
+                    delegate: VelkorNavigationListItem {
                         objectName: "settingsPage-" + modelData.key
                         width: ListView.view.width
-                        height: 34
-                        radius: 6
-                        color: index === section.currentPage ? Theme.palette.primaryColor3
-                             : (pageList.activeFocus && index === pageList.currentIndex)
-                               ? Theme.palette.baseColor3 : "transparent"
-                        border.color: pageList.activeFocus && index === pageList.currentIndex
-                                      ? Theme.palette.primaryColor1 : "transparent"
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 10
-                            text: modelData.title
-                            font.family: Theme.palette.baseFont.name
-                            font.pixelSize: 14
-                            color: index === section.currentPage ? Theme.palette.primaryColor1
-                                                                 : Theme.palette.directColor1
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                pageList.currentIndex = index
-                                section.currentPage = index
-                                pageList.forceActiveFocus()
-                            }
+                        title: modelData.title
+                        selected: index === section.currentPage
+                        // The row the arrow keys reached, before Enter opens it.
+                        border.width: pageList.activeFocus && index === pageList.currentIndex ? 1 : 0
+                        border.color: Theme.palette.primaryColor1
+                        onClicked: {
+                            pageList.currentIndex = index
+                            section.currentPage = index
+                            pageList.forceActiveFocus()
                         }
                     }
                 }
@@ -167,19 +140,17 @@ Item {
                     ColumnLayout {
                         objectName: "settingsLeastPage"
                         spacing: 8
-                        Text {
+                        VelkorBaseText {
                             text: section.pages[section.currentPage].title
-                            font.family: Theme.palette.baseFont.name
-                            font.pixelSize: 22
+                            font.pixelSize: Theme.largeTitleFontSize
                             font.bold: true
                             color: Theme.palette.directColor1
                         }
-                        Text {
+                        VelkorBaseText {
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
                             text: qsTr("This page is not available in this version yet.")
-                            font.family: Theme.palette.baseFont.name
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.secondaryTextFontSize
                             color: Theme.palette.baseColor1
                         }
                     }

@@ -1,10 +1,10 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 
 // The history-node page on "syncModule": whether history nodes are used,
 // the node in use, automatic selection or a node pinned for this fleet, and
@@ -32,7 +32,7 @@ ColumnLayout {
     onVisibleChanged: if (visible) refresh()
 
     SettingsHeading { text: qsTr("History nodes"); large: true }
-    SettingsNote { text: qsTr("History nodes keep your chats' messages while you are offline and send them when you come back.") }
+    VelkorNote { text: qsTr("History nodes keep your chats' messages while you are offline and send them when you come back.") }
 
     VelkorSwitch {
         objectName: "syncUseMailservers"
@@ -43,7 +43,7 @@ ColumnLayout {
             checked = Qt.binding(function() { return page.sync ? page.sync.useMailservers : false })
         }
     }
-    SettingsNote {
+    VelkorNote {
         objectName: "syncActiveNode"
         text: !page.sync ? ""
               : page.sync.activeMailserver === "" ? qsTr("No history node is in use yet.")
@@ -64,69 +64,53 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote {
+    VelkorNote {
         text: page.choosing ? qsTr("Pick the node to use on this fleet.") : ""
     }
 
-    SettingsNote {
+    VelkorNote {
         text: nodeList.count === 0 ? qsTr("No history nodes are known on this fleet.") : ""
     }
     Repeater {
         id: nodeList
         model: page.sync ? page.sync.model : null
-        delegate: RowLayout {
+        delegate: VelkorListItem {
             objectName: "syncNode"
             Layout.fillWidth: true
-            spacing: 8
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-                Text {
-                    Layout.fillWidth: true
-                    text: model.name
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 14
-                    color: Theme.palette.directColor1
+            title: model.name
+            subTitle: model.nodeAddress
+            velkorListItemSubTitle.elide: Text.ElideMiddle
+            velkorListItemSubTitle.maximumLineCount: 1
+            sensor.enabled: false
+            components: [
+                VelkorButton {
+                    objectName: "syncUseNode"
+                    visible: !page.automatic || page.choosing
+                    text: qsTr("Use this node")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: {
+                        page.sync.setActiveMailserver(model.name)
+                        page.refresh()
+                        page.failed = page.automatic
+                        page.outcome = page.automatic ? qsTr("The node could not be pinned. Try again.")
+                                                      : qsTr("%1 is pinned on this fleet. The switch shows above once the node answers.").arg(model.name)
+                    }
                 }
-                Text {
-                    Layout.fillWidth: true
-                    text: model.nodeAddress
-                    textFormat: Text.PlainText
-                    elide: Text.ElideMiddle
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 12
-                    color: Theme.palette.baseColor1
-                }
-            }
-            VelkorButton {
-                objectName: "syncUseNode"
-                visible: !page.automatic || page.choosing
-                text: qsTr("Use this node")
-                size: VelkorBaseButton.Size.Small
-                onClicked: {
-                    page.sync.setActiveMailserver(model.name)
-                    page.refresh()
-                    page.failed = page.automatic
-                    page.outcome = page.automatic ? qsTr("The node could not be pinned. Try again.")
-                                                  : qsTr("%1 is pinned on this fleet. The switch shows above once the node answers.").arg(model.name)
-                }
-            }
+            ]
         }
     }
 
     SettingsHeading { text: qsTr("Add a node") }
     RowLayout {
         spacing: 8
-        ThemedTextField {
+        VelkorInput {
             id: nameField
             objectName: "syncNodeName"
             Layout.preferredWidth: 180
             placeholderText: qsTr("Name")
             onTextChanged: page.outcome = ""
         }
-        ThemedTextField {
+        VelkorInput {
             id: addressField
             objectName: "syncNodeAddress"
             Layout.fillWidth: true
@@ -148,5 +132,5 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote { objectName: "syncNodeOutcome"; text: page.outcome; error: page.failed; success: !page.failed }
+    VelkorNote { kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "syncNodeOutcome"; text: page.outcome }
 }

@@ -1,10 +1,10 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 
 // The wallet page: the accounts ("walletAccountsModule": rename, colour,
 // emoji, delete after a confirmation) and the networks
@@ -52,7 +52,7 @@ ColumnLayout {
         visible: page.tab === 0
         Layout.fillWidth: true
         spacing: 8
-        SettingsNote {
+        VelkorNote {
             text: page.accounts && page.accounts.accounts.count === 0 ? qsTr("There are no wallet accounts.") : ""
         }
         Repeater {
@@ -73,26 +73,25 @@ ColumnLayout {
                         Rectangle {
                             width: 28; height: 28; radius: 14
                             color: page.swatch(model.colorId)
-                            Text {
+                            VelkorBaseText {
                                 anchors.centerIn: parent
                                 text: model.emoji
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.primaryTextFontSize
                             }
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 2
-                            Text {
+                            VelkorBaseText {
                                 objectName: "walletSettingsAccountName"
                                 text: model.name
                                 textFormat: Text.PlainText
-                                font.family: Theme.palette.baseFont.name
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.primaryTextFontSize
                                 font.bold: true
                                 color: Theme.palette.directColor1
                             }
-                            SettingsNote { text: model.address }
-                            SettingsNote {
+                            VelkorNote { text: model.address }
+                            VelkorNote {
                                 property var related: model.relatedAccounts
                                 visible: related && related.count > 1
                                 text: related && related.count > 1
@@ -122,14 +121,14 @@ ColumnLayout {
                         visible: page.editAddress === model.address
                         spacing: 6
                         RowLayout {
-                            ThemedTextField {
+                            VelkorInput {
                                 id: nameField
                                 objectName: "accountNameInput"
                                 Layout.preferredWidth: 260
                                 text: model.name
                                 placeholderText: qsTr("Account name")
                             }
-                            ThemedTextField {
+                            VelkorInput {
                                 id: emojiField
                                 objectName: "accountEmojiInput"
                                 Layout.preferredWidth: 70
@@ -153,8 +152,8 @@ ColumnLayout {
                                 }
                             }
                         }
-                        SettingsNote {
-                            error: true
+                        VelkorNote {
+                            kind: VelkorNote.Kind.Error
                             text: nameField.text.trim() === "" ? qsTr("An account needs a name.") : ""
                         }
                         VelkorButton {
@@ -194,28 +193,27 @@ ColumnLayout {
                 checked = Qt.binding(function() { return page.networks !== null && page.networks.areTestNetworksEnabled })
             }
         }
-        SettingsNote {
+        VelkorNote {
             id: switchNote
             property bool failed: false
             objectName: "testNetworksNote"
-            error: failed
+            kind: failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint
             text: failed ? qsTr("The network mode could not be changed.")
-                         : page.networks && page.networks.areTestNetworksEnabled
-                           ? qsTr("The wallet works on test networks.") : qsTr("The wallet works on main networks.")
+                  : page.networks && page.networks.areTestNetworksEnabled
+                  ? qsTr("The wallet works on test networks.") : qsTr("The wallet works on main networks.")
         }
         Repeater {
             model: page.networks ? page.networks.networks : null
             delegate: RowLayout {
                 objectName: "walletSettingsNetwork-" + model.chainId
                 spacing: 10
-                Text {
+                VelkorBaseText {
                     text: model.chainName
                     textFormat: Text.PlainText
-                    font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.directColor1
                 }
-                SettingsNote { text: qsTr("chain %1, layer %2").arg(model.chainId).arg(model.layer) }
+                VelkorNote { text: qsTr("chain %1, layer %2").arg(model.chainId).arg(model.layer) }
             }
         }
     }
@@ -230,7 +228,7 @@ ColumnLayout {
         contentItem: ColumnLayout {
             spacing: 10
             SettingsHeading { text: qsTr("Delete %1?").arg(page.deleteName) }
-            SettingsNote { text: qsTr("The account leaves this wallet. Its funds stay on the chain.") }
+            VelkorNote { text: qsTr("The account leaves this wallet. Its funds stay on the chain.") }
             RowLayout {
                 VelkorButton { text: qsTr("Cancel"); onClicked: deleteDialog.close() }
                 VelkorButton {

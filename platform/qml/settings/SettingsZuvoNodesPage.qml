@@ -1,10 +1,10 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
-import "../common"
 
 // The messaging-node page on "zuvoModule": the cluster's nodes and a form to
 // add one, with what was wrong in words.
@@ -18,21 +18,20 @@ ColumnLayout {
     property bool failed: false
 
     SettingsHeading { text: qsTr("Messaging nodes"); large: true }
-    SettingsNote { text: qsTr("The nodes your messages travel through.") }
-    SettingsNote {
+    VelkorNote { text: qsTr("The nodes your messages travel through.") }
+    VelkorNote {
         text: nodeList.count === 0 ? qsTr("No messaging nodes are configured.") : ""
     }
     Repeater {
         id: nodeList
         model: page.zuvo ? page.zuvo.model : null
-        delegate: Text {
+        delegate: VelkorBaseText {
             objectName: "zuvoNode"
             Layout.fillWidth: true
             text: model.nodeAddress
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
-            font.family: Theme.palette.baseFont.name
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.directColor1
         }
     }
@@ -40,7 +39,7 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Add a node") }
     RowLayout {
         spacing: 8
-        ThemedTextField {
+        VelkorInput {
             id: addressField
             objectName: "zuvoNodeInput"
             Layout.fillWidth: true
@@ -62,5 +61,5 @@ ColumnLayout {
             }
         }
     }
-    SettingsNote { objectName: "zuvoNodeOutcome"; text: page.outcome; error: page.failed; success: !page.failed }
+    VelkorNote { kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "zuvoNodeOutcome"; text: page.outcome }
 }

@@ -22,8 +22,6 @@ Popup {
     // Read again whenever the list changes: the module announces no change.
     property bool moreToShow: false
     property string errorText: ""
-    // The rows as the panel shows them, for the test driver.
-    readonly property var rows: sorted
 
     readonly property var groups: [
         { name: "All", group: 0 },
@@ -161,13 +159,13 @@ Popup {
             Layout.margins: 16
             VelkorBaseText {
                 text: "Notifications"
-                font.pixelSize: 17
+                font.pixelSize: Theme.headingFontSize
                 font.weight: Font.Medium
                 Layout.fillWidth: true
             }
             VelkorBaseText {
                 text: "Unread only"
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             VelkorSwitch {
@@ -267,7 +265,7 @@ Popup {
                     height: visible ? 28 : 0
                     verticalAlignment: Text.AlignVCenter
                     text: panel.dayOf(model.timestamp)
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
 
@@ -304,12 +302,11 @@ Popup {
                             }
                             VelkorBaseText {
                                 text: new Date(model.timestamp).toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.tertiaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
                         }
-                        Text {
-                            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                        VelkorBaseText {
                             objectName: "notificationMessage"
                             visible: row.message !== null && row.message !== undefined && row.message.messageText !== ""
                             Layout.fillWidth: true
@@ -318,20 +315,17 @@ Popup {
                             wrapMode: Text.Wrap
                             maximumLineCount: 3
                             elide: Text.ElideRight
-                            font.family: Theme.palette.baseFont.name
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.secondaryTextFontSize
                             color: Theme.palette.directColor1
                         }
-                        Text {
-                            font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                        VelkorBaseText {
                             objectName: "repliedMessage"
                             visible: model.repliedMessage !== null && model.repliedMessage !== undefined && row.type === 4
                             Layout.fillWidth: true
                             text: model.repliedMessage ? "↪ " + model.repliedMessage.unparsedText : ""
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.family: Theme.palette.baseFont.name
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.baseColor1
                         }
                         RowLayout {
@@ -359,7 +353,7 @@ Popup {
                                 objectName: "requestState"
                                 visible: row.type === 7 || (row.type === 8 && model.membershipDuduve > 1)
                                 text: ["", "Pending", "Accepted", "Declined"][model.membershipDuduve]
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.tertiaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
                             Item { Layout.fillWidth: true }

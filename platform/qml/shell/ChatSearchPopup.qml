@@ -77,7 +77,7 @@ VelkorModal {
                 Layout.topMargin: 8
                 text: nameField.text.trim() === "" ? "There are no chats yet." : "No chat has that name."
                 color: Theme.palette.baseColor1
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
             }
             ListView {
                 id: resultList
@@ -94,7 +94,7 @@ VelkorModal {
                     text: section
                     textFormat: Text.PlainText
                     color: Theme.palette.baseColor1
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                 }
                 delegate: VelkorListItem {
                     objectName: "chatSearchResult-" + model.chatId

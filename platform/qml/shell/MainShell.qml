@@ -32,10 +32,6 @@ Item {
     property bool online: main ? main.isOnline : false
     property string shownProfileKey: ""
     property string communityToConfirm: ""
-    // The popup is outside the page's items; the test driver answers it here.
-    readonly property var spectateDialog: spectatePopup
-    readonly property var activityPanel: activityCenterPanel
-    readonly property var chatSearch: chatSearchPopup
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -80,8 +76,6 @@ Item {
     // The navigation's three lists over the one sections model; a section
     // the main module hides (disabled, or still loading) is left out.
     readonly property var sections: shell.main && shell.main.sectionsLoaded ? shell.main.sectionsModel : null
-    // How many buttons the bar shows once its lists have laid out.
-    readonly property int shownSections: chatSections.count + communitySections.count + otherSections.count
     SortFilterProxyModel {
         id: chatSections
         sourceModel: shell.sections
@@ -107,16 +101,11 @@ Item {
         ]
     }
 
-    // One navigation button; `sectionRow` is the section's place in the
-    // sections model, whichever list shows it.
+    // One navigation button.
     Component {
         id: sectionButton
         VelkorNavBarTabButton {
             objectName: "section-" + model.id
-            readonly property string sectionId: model.id
-            readonly property bool isActive: model.active
-            readonly property int sectionRow: ListView.view && ListView.view.model
-                                              ? ListView.view.model.mapToSource(index) : index
             anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
             checkable: false
             checked: model.active
@@ -251,7 +240,7 @@ Item {
                         text: shell.activeId === "loadingSection" ? "Loading your chats…"
                               : shell.activeType === 0 ? "Messages" : shell.activeName
                         textFormat: Text.PlainText
-                        font.pixelSize: 17
+                        font.pixelSize: Theme.headingFontSize
                         font.weight: Font.Medium
                     }
                     centerPanel: Item {
@@ -268,7 +257,7 @@ Item {
                                       : shell.activeType === 0 ? "Your personal chats appear here."
                                       : shell.activeType === 1 ? "This community's channels appear here."
                                       : "This section is not available in this version yet."
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.primaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
                             VelkorBaseText {
@@ -277,7 +266,7 @@ Item {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignHCenter
                                 text: "Your chats could not be loaded."
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.primaryTextFontSize
                                 color: Theme.palette.dangerColor1
                             }
                         }

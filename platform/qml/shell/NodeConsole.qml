@@ -73,7 +73,7 @@ Item {
                 wrapMode: Text.WrapAnywhere
                 textFormat: Text.PlainText
                 font.family: Theme.palette.monoFont ? Theme.palette.monoFont.name : font.family
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
                 text: model.line
             }

@@ -41,7 +41,7 @@ VelkorModal {
                 Layout.fillWidth: true
                 text: popup.details.displayName || popup.details.alias || "Profile"
                 textFormat: Text.PlainText
-                font.pixelSize: 17
+                font.pixelSize: Theme.headingFontSize
                 font.weight: Font.Medium
             }
             VelkorBaseText {
@@ -50,7 +50,7 @@ VelkorModal {
                 text: popup.publicKey
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
         }

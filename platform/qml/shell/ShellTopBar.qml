@@ -33,7 +33,7 @@ Rectangle {
             text: bar.profileName
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             font.weight: Font.Medium
         }
         Rectangle {
@@ -46,7 +46,7 @@ Rectangle {
         VelkorBaseText {
             objectName: "onlineLabel"
             text: bar.online ? "Online" : "Offline"
-            font.pixelSize: 12
+            font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.baseColor1
         }
         Item { Layout.fillWidth: true }

@@ -28,7 +28,7 @@ VelkorModal {
             y: 16
             text: "A link asks to show a community you have not joined. Show it?"
             wrapMode: Text.Wrap
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
         }
     }
     rightButtons: [
@@ -38,6 +38,7 @@ VelkorModal {
             onClicked: popup.close()
         },
         VelkorButton {
+            objectName: "spectateShowButton"
             text: "Show"
             onClicked: {
                 if (popup.main)

@@ -26,7 +26,7 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             text: "PIN (6 digits)"
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
         VelkorPinInput {
@@ -42,7 +42,7 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             text: "Repeat the PIN"
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
         VelkorPinInput {
@@ -56,7 +56,7 @@ ColumnLayout {
             visible: repeatPinField.pinInput.length > 0 && fields.startup
                      && !fields.startup.checkRepeatedMondrelPinWhileTyping(repeatPinField.pinInput)
             text: "The PINs differ"
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.dangerColor1
         }
     }
@@ -65,7 +65,7 @@ ColumnLayout {
         spacing: 12
         VelkorBaseText {
             text: "PUK (12 digits)"
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
         VelkorPinInput {
@@ -81,7 +81,7 @@ ColumnLayout {
     VelkorBaseText {
         visible: fields.has("attempts")
         text: "Attempts left: " + (fields.startup ? fields.startup.remainingAttempts : "")
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.dangerColor1
     }
 }

@@ -27,7 +27,7 @@ ColumnLayout {
         Layout.fillWidth: true
         VelkorBaseText {
             text: "Password"
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
         VelkorPasswordInput {
@@ -58,7 +58,7 @@ ColumnLayout {
                 : "Long enough. Keep it safe: Velkor cannot recover it."
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: length > 0 && length < fields.minimumPasswordLength ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
             Layout.fillWidth: true
         }
@@ -69,7 +69,7 @@ ColumnLayout {
         Layout.fillWidth: true
         VelkorBaseText {
             text: "Repeat the password"
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
         VelkorPasswordInput {
@@ -85,7 +85,7 @@ ColumnLayout {
                      && confirmField.text.length >= fields.startup.getPassword().length
                      && confirmField.text !== fields.startup.getPassword()
             text: "The passwords differ"
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.dangerColor1
         }
     }

@@ -37,7 +37,7 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     text: (index + 1) + "   " + modelData
                     textFormat: Text.PlainText
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     color: Theme.palette.directColor1
                 }
             }
@@ -60,10 +60,10 @@ ColumnLayout {
                 "Profile: " + (details.startup ? details.startup.localPairingName : ""),
                 "Device: " + (details.startup ? details.startup.localPairingInstallationName + " " + details.startup.localPairingInstallationDeviceType : "")
             ]
-            delegate: Text {
+            delegate: VelkorBaseText {
                 text: modelData
                 textFormat: Text.PlainText
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.directColor1
             }
         }
@@ -71,7 +71,7 @@ ColumnLayout {
             visible: text !== "Error: "
             text: "Error: " + (details.startup ? details.startup.localPairingError : "")
             textFormat: Text.PlainText
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.dangerColor1
         }
     }
@@ -93,7 +93,7 @@ ColumnLayout {
         visible: details.startup !== null && details.startup.mondrelData !== ""
         text: "Smart-card data flags: " + (details.startup ? details.startup.mondrelData : "")
         textFormat: Text.PlainText
-        font.pixelSize: 13
+        font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1
     }
 }

@@ -149,7 +149,7 @@ VelkorScrollView {
             text: page.screen.title || page.stateType
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 26
+            font.pixelSize: Theme.displayFontSize
             font.bold: true
             color: Theme.palette.directColor1
             Layout.fillWidth: true
@@ -179,7 +179,7 @@ VelkorScrollView {
                 text: page.lastError
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: 13
+                font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.dangerColor1
                 Layout.fillWidth: true
             }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
@@ -148,14 +149,14 @@ ColumnLayout {
         }
     }
 
-    Text {
+    VelkorBaseText {
         text: qsTr("Buy %1").arg(panel.packName)
         textFormat: Text.PlainText
-        font.pixelSize: 16
+        font.pixelSize: Theme.headingFontSize
         font.bold: true
         color: Theme.palette.directColor1
     }
-    Text {
+    VelkorBaseText {
         objectName: "stickerBuyUnavailable"
         visible: panel.stickers !== null && !panel.available
         Layout.fillWidth: true
@@ -168,34 +169,34 @@ ColumnLayout {
         columns: 2
         columnSpacing: 12
         rowSpacing: 4
-        Text { text: qsTr("Price"); color: Theme.palette.baseColor1 }
-        Text {
+        VelkorBaseText { text: qsTr("Price"); color: Theme.palette.baseColor1 }
+        VelkorBaseText {
             objectName: "stickerBuyPrice"
             text: qsTr("%1 %2").arg(Amounts.shortAmount(panel.price)).arg(panel.token ? panel.token.symbol : "")
             color: Theme.palette.directColor1
         }
-        Text { text: qsTr("Paid from"); color: Theme.palette.baseColor1 }
-        Text {
+        VelkorBaseText { text: qsTr("Paid from"); color: Theme.palette.baseColor1 }
+        VelkorBaseText {
             objectName: "stickerBuyAccount"
             text: panel.address
             font.preferShaping: false  // "0x…", not Inter's "0×…"
             textFormat: Text.PlainText
             color: Theme.palette.directColor1
         }
-        Text { text: qsTr("Balance"); color: Theme.palette.baseColor1 }
-        Text {
+        VelkorBaseText { text: qsTr("Balance"); color: Theme.palette.baseColor1 }
+        VelkorBaseText {
             objectName: "stickerBuyBalance"
             text: qsTr("%1 %2").arg(panel.balance).arg(panel.token ? panel.token.symbol : "")
             color: Theme.palette.directColor1
         }
-        Text { text: qsTr("Gas"); color: Theme.palette.baseColor1 }
-        Text {
+        VelkorBaseText { text: qsTr("Gas"); color: Theme.palette.baseColor1 }
+        VelkorBaseText {
             objectName: "stickerBuyGas"
             text: panel.gas > 0 ? String(panel.gas) : qsTr("estimating…")
             color: Theme.palette.directColor1
         }
-        Text { text: qsTr("Network fee"); color: Theme.palette.baseColor1 }
-        Text {
+        VelkorBaseText { text: qsTr("Network fee"); color: Theme.palette.baseColor1 }
+        VelkorBaseText {
             objectName: "stickerBuyFee"
             text: !panel.fees ? qsTr("fees unavailable")
                   : panel.feeEth === "" ? qsTr("estimating…")
@@ -203,7 +204,7 @@ ColumnLayout {
             color: Theme.palette.directColor1
         }
     }
-    Text {
+    VelkorBaseText {
         objectName: "stickerBuyNotEnough"
         visible: panel.available && !panel.enough
         Layout.fillWidth: true
@@ -212,8 +213,7 @@ ColumnLayout {
               .arg(panel.token ? panel.token.symbol : "").arg(Amounts.shortAmount(panel.price)).arg(panel.balance)
         color: Theme.palette.dangerColor1
     }
-    Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+    VelkorBaseText {
         objectName: "stickerBuyOutcome"
         Layout.fillWidth: true
         visible: text !== ""

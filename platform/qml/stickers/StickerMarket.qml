@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
@@ -97,12 +98,12 @@ Popup {
                 size: VelkorBaseButton.Size.Small
                 onClicked: { market.openPackId = ""; market.buying = false; market.notice = "" }
             }
-            Text {
+            VelkorBaseText {
                 Layout.fillWidth: true
                 text: market.openPackId === "" ? qsTr("Sticker market") : market.field("name")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 18
+                font.pixelSize: Theme.headingFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
             }
@@ -120,7 +121,7 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 8
-            Text {
+            VelkorBaseText {
                 objectName: "stickerMarketUnavailable"
                 visible: !market.stickers
                 text: qsTr("Stickers are unavailable.")
@@ -129,7 +130,7 @@ Popup {
             RowLayout {
                 visible: market.stickers !== null && !market.stickers.packsLoaded && !market.stickers.packsLoadFailed
                 BusyIndicator { running: parent.visible; implicitWidth: 24; implicitHeight: 24 }
-                Text {
+                VelkorBaseText {
                     objectName: "stickerMarketLoading"
                     text: qsTr("Loading sticker packs…")
                     color: Theme.palette.baseColor1
@@ -137,7 +138,7 @@ Popup {
             }
             RowLayout {
                 visible: market.stickers !== null && market.stickers.packsLoadFailed
-                Text {
+                VelkorBaseText {
                     objectName: "stickerMarketFailed"
                     text: qsTr("The sticker packs could not be loaded.")
                     color: Theme.palette.dangerColor1
@@ -178,30 +179,30 @@ Popup {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 2
-                            Text {
+                            VelkorBaseText {
                                 text: model.name
                                 textFormat: Text.PlainText
                                 font.bold: true
                                 color: Theme.palette.directColor1
                             }
-                            Text {
+                            VelkorBaseText {
                                 text: model.author
                                 textFormat: Text.PlainText
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.tertiaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
                         }
-                        Text {
+                        VelkorBaseText {
                             objectName: "stickerPackPrice"
                             text: Amounts.compareDecimal(model.price, "0") === 0 ? qsTr("Free")
                                   : qsTr("%1 VLK").arg(Amounts.shortAmount(model.price))
                             color: Theme.palette.directColor1
                         }
-                        Text {
+                        VelkorBaseText {
                             objectName: "stickerPackState"
                             text: parent.parent.packAction === "pending" ? qsTr("Pending")
                                 : parent.parent.packAction === "uninstall" ? qsTr("Installed") : ""
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.baseColor1
                         }
                     }
@@ -226,7 +227,7 @@ Popup {
                                                              market.field("bought") === "true",
                                                              market.field("pending") === "true",
                                                              market.field("price"))
-            Text {
+            VelkorBaseText {
                 objectName: "stickerPackDetails"
                 text: qsTr("by %1 · %2").arg(market.field("author"))
                       .arg(Amounts.compareDecimal(market.field("price"), "0") === 0 ? qsTr("free")
@@ -274,8 +275,7 @@ Popup {
                         market.revision++
                     }
                 }
-                Text {
-                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                VelkorBaseText {
                     objectName: "stickerMarketNotice"
                     Layout.fillWidth: true
                     text: market.notice

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import VelkorQ.Core 0.1
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
@@ -81,7 +82,7 @@ Popup {
                 }
             }
         }
-        Text {
+        VelkorBaseText {
             objectName: "stickerPickerEmpty"
             Layout.fillWidth: true
             visible: !picker.stickers || !picker.currentStickers || grid.count === 0
@@ -89,7 +90,7 @@ Popup {
                   : picker.currentPack === "" ? qsTr("No recent stickers yet. Pick one from a pack, or get stickers.")
                   : qsTr("This pack has no stickers.")
             wrapMode: Text.Wrap
-            font.pixelSize: 13
+            font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
         }
         GridView {

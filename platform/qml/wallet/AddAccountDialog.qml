@@ -297,7 +297,7 @@ VelkorModal {
                     objectName: "addAccountSuggestedPath"
                     text: dialog.module ? qsTr("Suggested: %1").arg(dialog.module.suggestedDerivationPath) : ""
                     color: Theme.palette.baseColor1
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.secondaryTextFontSize
                 }
                 VelkorBaseText {
                     objectName: "addAccountSelectedAddress"

@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
-import "../common"
 
 // The wallet activity: time, type, state, token and recipient filters over
 // the entries the activity controller pages in.
@@ -37,11 +36,11 @@ ColumnLayout {
     Flow {
         Layout.fillWidth: true
         spacing: 6
-        ThemedComboBox { id: daysBox; model: [qsTr("All time"), qsTr("Today"), qsTr("7 days"), qsTr("30 days")] }
-        ThemedComboBox { id: typeBox; model: [qsTr("All types"), qsTr("Send"), qsTr("Receive")] }
-        ThemedComboBox { id: stateBox; model: [qsTr("All states")].concat(page.stateNames) }
-        ThemedTextField { id: tokenInput; placeholderText: qsTr("Token") }
-        ThemedTextField { id: recipientInput; placeholderText: qsTr("Recipient") }
+        VelkorComboBox { id: daysBox; width: 160; size: VelkorComboBox.Size.Small; model: [qsTr("All time"), qsTr("Today"), qsTr("7 days"), qsTr("30 days")] }
+        VelkorComboBox { id: typeBox; width: 160; size: VelkorComboBox.Size.Small; model: [qsTr("All types"), qsTr("Send"), qsTr("Receive")] }
+        VelkorComboBox { id: stateBox; width: 160; size: VelkorComboBox.Size.Small; model: [qsTr("All states")].concat(page.stateNames) }
+        VelkorInput { id: tokenInput; width: 140; placeholderText: qsTr("Token") }
+        VelkorInput { id: recipientInput; width: 200; placeholderText: qsTr("Recipient") }
         VelkorButton { objectName: "activityApply"; text: qsTr("Apply"); onClicked: page.apply() }
     }
     VelkorBaseText {

@@ -22,9 +22,6 @@ Item {
     readonly property var savedAddresses: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
     property string addressError: ""
 
-    // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses,
-    // 5 send, 6 history, 7 activity.
-    function showTab(index) { tabs.currentIndex = index }
     // Every amount of the wallet's pages here is a balance: rounded down,
     // never more than is held.
     function balanceText(amount) {
@@ -50,13 +47,13 @@ Item {
                 objectName: "walletHeaderName"
                 text: !wallet.overview ? "" : wallet.overview.isAllAccounts ? qsTr("All accounts") : wallet.overview.name
                 textFormat: Text.PlainText
-                font.pixelSize: 22
+                font.pixelSize: Theme.largeTitleFontSize
                 font.weight: Font.Medium
             }
             VelkorBaseText {
                 objectName: "walletHeaderBalance"
                 text: wallet.overview ? wallet.balanceText(wallet.overview.currencyBalance) : ""
-                font.pixelSize: 22
+                font.pixelSize: Theme.largeTitleFontSize
                 color: Theme.palette.primaryColor1
             }
             Item { Layout.fillWidth: true }
@@ -83,14 +80,14 @@ Item {
         VelkorSwitchTabBar {
             id: tabs
             Layout.fillWidth: true
-            VelkorSwitchTabButton { text: qsTr("Assets"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { text: qsTr("Collectibles"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { text: qsTr("Accounts"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { text: qsTr("Networks"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { text: qsTr("Saved addresses"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { text: qsTr("Send"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { text: qsTr("History"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { text: qsTr("Activity"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { objectName: "walletTab-assets"; text: qsTr("Assets"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { objectName: "walletTab-collectibles"; text: qsTr("Collectibles"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { objectName: "walletTab-accounts"; text: qsTr("Accounts"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { objectName: "walletTab-networks"; text: qsTr("Networks"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { objectName: "walletTab-saved"; text: qsTr("Saved addresses"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { objectName: "walletTab-send"; text: qsTr("Send"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { objectName: "walletTab-history"; text: qsTr("History"); width: contentItem.implicitWidth + 32 }
+            VelkorSwitchTabButton { objectName: "walletTab-activity"; text: qsTr("Activity"); width: contentItem.implicitWidth + 32 }
         }
 
         StackLayout {

@@ -5,7 +5,6 @@ import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import "WalletAmounts.js" as Amounts
-import "../common"
 import "../mondrel"
 
 // The send dialog as a page: account, token with its exact balance, the
@@ -142,7 +141,8 @@ ColumnLayout {
     }
 
     VelkorBaseText { text: qsTr("From") }
-    ThemedComboBox {
+    VelkorComboBox {
+        size: VelkorComboBox.Size.Small
         objectName: "sendFromAccount"
         Layout.fillWidth: true
         model: page.send ? page.send.senderAccounts : null
@@ -151,7 +151,8 @@ ColumnLayout {
     }
 
     VelkorBaseText { text: qsTr("Token") }
-    ThemedComboBox {
+    VelkorComboBox {
+        size: VelkorComboBox.Size.Small
         objectName: "sendToken"
         Layout.fillWidth: true
         model: page.sender && page.sender.assets ? page.sender.assets : null

@@ -1,84 +1,104 @@
 import QtQuick 2.15
 
-// The test driver's part for the activity centre, run by the community
-// driver's joiner: `acceptContactRequest` accepts the owner's contact request
-// in the panel's Contact requests group; `openMention` clicks the owner's
-// mention holding `word`, checks that the channel opens at the message, then
-// marks everything read (the owner's reply is left unread) and checks the
-// badge. Each is called once per tick
-// and answers true once finished.
+// The community walk's use of the activity centre, through the shell's
+// button, the panel's group tabs and each notification's own buttons:
+// `acceptContactRequest` accepts the owner's contact request (joiner),
+// `acceptJoinRequest` the joiner's request to join in the Admin group
+// (owner, then marks everything read), `openMention` opens the owner's
+// mention and checks that the channel opens at the message, then marks
+// everything read (the owner's reply is left unread until then). Each is
+// called once per tick and answers true once finished; the result's
+// "community.activity" holds what the panel showed.
 QtObject {
-    id: activityDriver
+    id: activity
     property var host: null  // the community driver
-    property string peer: "" // the owner's chat key
     property int step: 0
     property string noticeId: ""
     property string messageId: ""
-    property int waits: 0
-    property string chatOfMention: ""
 
-    function note(text) { host.note("activity: " + text) }
-    function panel() { return host.shell.activityPanel }
-    function contacts() {
-        return typeof profileSectionModule !== "undefined" && profileSectionModule
-                ? profileSectionModule.contactsModule : null
+    readonly property var driver: host ? host.driver : null
+    readonly property var module: typeof activityCenterModule !== "undefined" ? activityCenterModule : null
+
+    function record(key, value) { driver.record("community", "activity." + key, value) }
+    // The notifications the view's model holds, newest first.
+    function notifications() {
+        return driver.rowsOf(module.activityNotificationsModel).sort(function(a, b) { return b.timestamp - a.timestamp })
     }
-    // The first row of the panel that passes `test`.
-    function rowWhere(test) {
-        var rows = panel().rows
-        for (var i = 0; i < rows.count; ++i) {
-            var row = rows.get(i)
-            if (test(row))
-                return row
-        }
-        return null
+    function first(test) {
+        var rows = notifications().filter(test)
+        return rows.length > 0 ? rows[0] : null
     }
-    function rowItem(id) { return host.driver.findItem(panel().contentItem, "notification-" + id) }
-    function badge() { return host.find("activityCenterButton") }
-    // A picture of the item (the panel when none is named), then the step.
-    // The window's own root cannot be grabbed from here.
-    function picture(name, nextStep, item) {
-        var folder = host.plan.screenshots
-        var target = item ? item : panel().contentItem
-        if (!folder || !target) {
-            step = nextStep
-            return
-        }
-        step = -1  // no step while the picture is taken
-        var taken = target.grabToImage(function (result) {
-            result.saveToFile(folder + "/joiner-" + name + ".png")
-            step = nextStep
-        })
-        if (!taken)
-            step = nextStep
+    function shownRow(id) { return driver.shownIn(null, "notification-" + id) }
+    // Opens the panel with its button and shows the group.
+    function openGroup(group) {
+        if (!driver.shownIn(null, "groupTabs"))
+            driver.press("activityCenterButton")
+        return driver.press("groupTab-" + group)
+    }
+    function closePanel() {
+        if (driver.shownIn(null, "groupTabs"))
+            driver.press("activityCenterButton")
+    }
+    function badgeCount() {
+        var badge = driver.shownIn(null, "activityCenterButton")
+        return badge ? badge.unreadNotificationsCount : -1
     }
 
-    function acceptContactRequest() {
+    function acceptContactRequest(peer) {
         switch (step) {
         case 0:
-            panel().open()
-            panel().setGroup(5)
-            step = 1
+            if (openGroup(5))
+                step = 1
             return false
         case 1:
-            var request = rowWhere(function (r) { return r.notificationType === 5 && r.author === peer })
-            var item = request ? rowItem(request.id) : null
-            if (!item || !host.driver.findItem(item, "acceptButton").visible)
+            var request = first(function(r) { return r.notificationType === 5 && r.author === peer })
+            var row = request ? shownRow(request.id) : null
+            if (!row || !driver.shownIn(row, "acceptButton"))
                 return false
             noticeId = request.id
-            note("contact request in the panel: " + host.driver.findItem(item, "notificationTitle").text)
-            picture("contact-request", 2)
+            record("contactRequestTitle", driver.textOf("notificationTitle", row))
+            driver.press("acceptButton", row)
+            step = 2
             return false
         case 2:
-            host.driver.findItem(rowItem(noticeId), "acceptButton").clicked()
+            if (!profileSectionModule.contactsModule.isMyMutualContact(peer))
+                return false
+            record("contactRequestRowLeft", shownRow(noticeId) !== null)
+            driver.press("groupTab-0")
+            closePanel()
+            step = 10
+            return true
+        }
+        return step === 10
+    }
+
+    function acceptJoinRequest() {
+        switch (step) {
+        case 0:
+            if (openGroup(4))
+                step = 1
+            return false
+        case 1:
+            var request = first(function(r) { return r.notificationType === 8 && r.membershipDuduve === 1 })
+            var row = request ? shownRow(request.id) : null
+            if (!row || !driver.press("acceptButton", row))
+                return false
+            noticeId = request.id
+            step = 2
+            return false
+        case 2:
+            var row2 = shownRow(noticeId)
+            if (!row2 || driver.textOf("requestState", row2) !== "Accepted")
+                return false
+            record("joinRequestState", driver.textOf("requestState", row2))
+            driver.press("markAllReadButton")
             step = 3
             return false
         case 3:
-            if (!contacts() || !contacts().isMyMutualContact(peer))
+            if (module.unreadActivityCenterNotificationsCount !== 0 || badgeCount() !== 0)
                 return false
-            note("contact request accepted, row left: " + (rowItem(noticeId) === null))
-            panel().setGroup(0)
-            panel().close()
+            record("unreadAfterMarking", module.unreadActivityCenterNotificationsCount)
+            closePanel()
             step = 10
             return true
         }
@@ -86,71 +106,59 @@ QtObject {
     }
 
     function openMention(word, communityId, channelId) {
+        if (step < 10)
+            step = 10
         switch (step) {
         case 10:
-            panel().open()
-            panel().setGroup(1)
-            step = 11
+            if (openGroup(1))
+                step = 11
             return false
         case 11:
-            var mention = rowWhere(function (r) {
+            var mention = first(function(r) {
                 return r.notificationType === 3 && r.message && r.message.unparsedText.indexOf(word) >= 0
             })
-            if (!mention || !rowItem(mention.id))
+            var row = mention ? shownRow(mention.id) : null
+            if (!row)
                 return false
             noticeId = mention.id
             messageId = mention.message.id
-            chatOfMention = mention.chatId
-            note("mention in the panel: " + host.driver.findItem(rowItem(noticeId), "notificationTitle").text
-                 + ", section " + (mention.sectionId === communityId ? "the community" : mention.sectionId))
-            picture("mention", 12)
+            record("mention", { title: driver.textOf("notificationTitle", row), inCommunity: mention.sectionId === communityId })
+            host.snapshot("mention", host.step)
+            step = 12
             return false
         case 12:
-            host.driver.findItem(rowItem(noticeId), "openNotificationArea").clicked(null)
+            driver.click(driver.shownIn(shownRow(noticeId), "openNotificationArea"))
             step = 13
             return false
         case 13:
             var view = host.channelView()
-            if (panel().opened || host.shell.activeId !== communityId || !host.ready(channelId)
-                    || view.landedMessageId !== messageId) {
-                // Now and then, what the wait still lacks.
-                if (++waits % 200 === 0)
-                    note("waiting to land: panel open " + panel().opened + ", section " + host.shell.activeId
-                         + ", channel ready " + host.ready(channelId) + ", landed '" + view.landedMessageId
-                         + "', searching " + (view.messages ? view.messages.messageSearchOngoing : "?")
-                         + ", mention " + messageId + " in " + chatOfMention + ", channel " + channelId
-                         + ", landed text " + (view.landedMessageId !== "" ? JSON.parse(view.messages.getMessageByIdAsJson(view.landedMessageId) || "{}").unparsedText : ""))
+            if (driver.shownIn(null, "groupTabs") || !host.ready(channelId) || view.landedMessageId !== messageId)
                 return false
-            }
-            note("mention opened the channel at the message")
-            picture("landed", 14, host.shell)
+            record("mentionOpened", { section: shellSection(), channel: view.content.getMyChatId(),
+                                      landedOn: view.landedMessageId === messageId })
+            step = 14
             return false
         case 14:
-            panel().open()
-            panel().setGroup(0)
-            step = 15
+            if (openGroup(0))
+                step = 15
             return false
         case 15:
             // The owner's reply to the joiner is still unread.
-            if (!panel().opened || !rowWhere(function (r) { return r.notificationType === 4 && !r.read }))
+            if (!first(function(r) { return r.notificationType === 4 && !r.read }))
                 return false
-            note("unread before marking: " + activityCenterModule.unreadActivityCenterNotificationsCount
-                 + ", badge " + badge().unreadNotificationsCount)
-            host.driver.findItem(panel().contentItem, "markAllReadButton").clicked()
+            record("unreadBeforeMarking", { count: module.unreadActivityCenterNotificationsCount, badge: badgeCount() })
+            driver.press("markAllReadButton")
             step = 16
             return false
         case 16:
-            if (activityCenterModule.unreadActivityCenterNotificationsCount !== 0
-                    || badge().unreadNotificationsCount !== 0)
+            if (module.unreadActivityCenterNotificationsCount !== 0 || badgeCount() !== 0)
                 return false
-            note("all marked read, badge cleared")
-            picture("all-read", 17)
-            return false
-        case 17:
-            panel().close()
+            record("unreadAfterMarking", module.unreadActivityCenterNotificationsCount)
+            closePanel()
             step = 18
             return true
         }
         return step === 18
     }
+    function shellSection() { return mainModule.activeSection ? mainModule.activeSection.id : "" }
 }

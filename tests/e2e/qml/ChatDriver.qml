@@ -1,146 +1,174 @@
 import QtQuick 2.15
+import VelkorQ.Internal 0.1 as Internal
 
-// The test driver's part for one open chat (see TestDriver.qml): with
-// "chat" in the script, {"role": "first" | "second", "peer": the other
-// profile's chat key, "seededChat": a chat to scroll back through to its
-// first message (first only), "seededMessages": how many it holds,
-// "screenshot": a file for a picture of the conversation}, the two
-// programs hold one conversation through the relay: send, reply, react,
-// edit, pin and delete, each waiting for what the other did. The steps use
-// the chat screen's own actions.
+// The driver's walk in one chat between two programs, with "chat" in the
+// script: {"role": "first" | "second", "peer": the other profile's chat key,
+// "seededChat": a chat to scroll back through to its first message (first
+// only), "seededMessages": how many it holds, "screenshot": a file for a
+// picture of the conversation}. Through the relay the two hold one
+// conversation: send, reply, react, edit, pin and delete, each waiting for
+// what the other did, all with the composer and the messages' quick
+// actions. The result's "chat.messages" holds the chat's messages as the
+// view's model had them at the end; "chat.scrolledBack" how many messages
+// the seeded chat showed once scrolled to its start.
 Item {
     id: chatDriver
+    readonly property string topic: "chat"
     property var driver: null
     property var shell: null
     property var plan: null
     property int step: 0
-    property string failure: ""
-    property bool done: false
+    property bool grabbing: false
     property string helloId: ""
     property string replyId: ""
     property string editId: ""
     property string deleteId: ""
-    property bool grabbing: false
+    // The message whose quick actions the pointer is on.
+    property string pointed: ""
     property int nextProgress: 2000
 
-    function view() { return driver.findItem(shell, "chatView") }
-    function ready(chatId) {
-        var v = view()
-        return v && v.content && v.content.getMyChatId() === chatId && v.messages && !v.messages.loading
+    Conversation {
+        id: chat
+        driver: chatDriver.driver
     }
-    function rows() {
-        var v = view(), out = []
-        var count = v.messageModel ? v.messageModel.count : 0
-        for (var i = 0; i < count; ++i) {
-            var json = v.messages.getMessageByIndexAsJson(i)
-            if (json !== "")
-                out.push(JSON.parse(json))
-        }
-        return out
-    }
-    function find(test) {
-        var all = rows()
-        for (var i = 0; i < all.length; ++i)
-            if (test(all[i]))
-                return all[i]
-        return null
-    }
-    function byText(text, mine) {
-        return find(function(r) { return r.unparsedText === text && (mine === undefined || r.amISender === mine) })
-    }
-    function reactionsOn(id) {
-        var bubble = driver.findItem(view(), "message-" + id)
-        return bubble ? bubble.reactionCount : 0
-    }
-    function note(text) { driver.shown.push("chat: " + text) }
 
-    function start(shellItem, script) {
+    function where() { return "chat step " + step }
+    function view() { return driver.shownIn(shell, "chatView") }
+    function first() { return plan.role === "first" }
+    // Points at the message, then presses its quick action on a later call;
+    // true once pressed.
+    function act(messageId, action) {
+        if (pointed !== messageId) {
+            if (chat.point(view(), messageId))
+                pointed = messageId
+            return false
+        }
+        if (!chat.quick(view(), messageId, action)) {
+            pointed = ""
+            return false
+        }
+        pointed = ""
+        return true
+    }
+
+    function start(driverItem, shellItem, script) {
+        driver = driverItem
         shell = shellItem
         plan = script
-        var section = shell.main.getChatSectionModule()
-        section.createOneToOneChat("", plan.peer, "")
-        section.setActiveItem(plan.peer)
+        step = 0
     }
 
     // One step per call while its condition holds; true once finished.
     function tick() {
-        if (done || grabbing)
-            return done
+        if (grabbing)
+            return false
         var v = view()
-        var first = plan.role === "first"
-        if (step === 0) {
-            if (!ready(plan.peer))
+        switch (step) {
+        case 0:
+            // The personal chats: the section whose type is 0.
+            var personal = driver.rowsOf(shell.main.sectionsModel).filter(function(s) { return s.sectionType === 0 })
+            if (personal.length === 0 || !driver.press("section-" + personal[0].id))
                 return false
-            note("open " + (v.details ? v.details.name : ""))
-            if (first) {
-                v.send("Hello from A")
-                var hello = byText("Hello from A", true)
-                helloId = hello ? hello.id : ""
-                note("sent Hello from A" + (hello ? " state " + hello.outgoingDuduve : ""))
-            }
             step = 1
             return false
+        case 1:
+            if (!driver.type("chatKeyField", plan.peer, shell) || !driver.press("startChatButton", shell))
+                return false
+            step = 2
+            return false
+        case 2:
+            var row = driver.shownIn(shell, "chat-" + plan.peer)
+            if (!row)
+                return false
+            row.clicked(null)
+            step = 3
+            return false
+        case 3:
+            if (!chat.ready(v, plan.peer))
+                return false
+            driver.record("chat", "openName", v.details ? v.details.name : "")
+            step = first() ? 10 : 30
+            return false
         }
-        return first ? firstStep(v) : secondStep(v)
+        return first() ? firstStep(v) : secondStep(v)
     }
 
     function firstStep(v) {
         switch (step) {
-        case 1:
-            var reply = byText("Reply from B", false)
-            if (!reply || reply.responseToMessageWithId !== helloId)
+        case 10:
+            chat.send(v, "Hello from A")
+            step = 11
+            return false
+        case 11:
+            var hello = chat.byText(v, "Hello from A", true)
+            if (!hello)
                 return false
-            note("reply received, quoting " + reply.quotedMessageText)
+            helloId = hello.id
+            step = 12
+            return false
+        case 12:
+            var reply = chat.byText(v, "Reply from B", false)
+            if (!reply || reply.responseTo !== helloId)
+                return false
             replyId = reply.id
-            v.react(replyId, 1)
-            note("reacted to the reply")
-            step = 2
+            step = 13
             return false
-        case 2:
-            var edited = byText("Edited by B", false)
-            if (!edited || !edited.isEdited)
+        case 13:
+            if (!act(replyId, "quickReact-1"))
                 return false
-            note("edit received")
-            v.pin(edited.id, false)
-            note("pinned the edited message: " + (v.pinnedModel ? v.pinnedModel.count : 0) + " pinned")
-            step = 3
+            step = 14
             return false
-        case 3:
-            if (!byText("Bye from B", false))
+        case 14:
+            var edited = chat.byText(v, "Edited by B", false)
+            if (!edited || !edited.edited)
                 return false
-            note("goodbye received; deleted message shown: " + (byText("Delete me", false) !== null))
-            step = 4
+            editId = edited.id
+            step = 15
             return false
-        case 4:
-            var mine = byText("Hello from A", true)
-            if (!mine || mine.outgoingDuduve !== "delivered")
+        case 15:
+            if (!act(editId, "quickPin"))
                 return false
-            note("Hello from A " + mine.outgoingDuduve)
-            step = 5
-            return snapshot()
-        case 5:
-            if (!plan.seededChat) {
-                done = true
-                return true
-            }
-            shell.main.getChatSectionModule().setActiveItem(plan.seededChat)
-            step = 6
+            step = 16
             return false
-        case 6:
-            if (!ready(plan.seededChat))
+        case 16:
+            var mine = chat.byText(v, "Hello from A", true)
+            if (!chat.byText(v, "Bye from B", false) || !mine || mine.outgoing !== "delivered")
                 return false
-            var list = driver.findItem(v, "messageList")
-            list.positionViewAtEnd()  // the oldest end of a bottom-to-top list
-            if (v.messageModel.count < plan.seededMessages + 2) {
-                if (v.messageModel.count >= nextProgress) {
-                    note("scrolling back: " + v.messageModel.count + " rows")
+            driver.record("chat", "pinnedCount", v.pinnedModel ? v.pinnedModel.count : 0)
+            return finishConversation(v, 17)
+        case 17:
+            if (!plan.seededChat)
+                return done(v)
+            var seeded = driver.shownIn(shell, "chat-" + plan.seededChat)
+            if (!seeded)
+                return false
+            seeded.clicked(null)
+            step = 18
+            return false
+        case 18:
+            if (!chat.ready(v, plan.seededChat))
+                return false
+            // Scrolled to the top, where the older pages load: the oldest
+            // end of a bottom-to-top list. The model's rows also hold the
+            // chat's start and a fetch row.
+            driver.shownIn(v, "messageList").positionViewAtEnd()
+            var count = v.messageModel.count
+            if (count < plan.seededMessages + 2) {
+                if (count >= nextProgress) {
+                    console.log("velkor-e2e: chat: scrolling back, " + count + " rows")
                     nextProgress += 2000
                 }
                 return false
             }
-            var oldest = JSON.parse(v.messages.getMessageByIndexAsJson(v.messageModel.count - 3))
-            note("scrolled back through " + (v.messageModel.count - 2) + " rows to " + oldest.id)
-            done = true
+            var messages = 0
+            var oldest = ""
+            for (var i = 0; i < count; ++i) {
+                if (Internal.ModelUtils.get(v.messageModel, i, "contentType") > 0) {
+                    messages += 1
+                    oldest = Internal.ModelUtils.get(v.messageModel, i, "unparsedText")
+                }
+            }
+            driver.record("chat", "scrolledBack", { messages: messages, oldest: oldest })
             return true
         }
         return false
@@ -148,69 +176,95 @@ Item {
 
     function secondStep(v) {
         switch (step) {
-        case 1:
-            var hello = byText("Hello from A", false)
+        case 30:
+            var hello = chat.byText(v, "Hello from A", false)
             if (!hello)
                 return false
-            note("hello received")
-            v.startReply(hello.id, hello.unparsedText, hello.senderDisplayName)
-            v.send("Reply from B")
-            replyId = byText("Reply from B", true).id
-            note("replied")
-            step = 2
+            helloId = hello.id
+            step = 31
             return false
-        case 2:
-            if (reactionsOn(replyId) === 0)
+        case 31:
+            if (!act(helloId, "quickReply"))
                 return false
-            note("reaction received")
-            v.send("Edit me")
-            editId = byText("Edit me", true).id
-            v.startEdit(editId, "Edit me")
-            v.send("Edited by B")
-            note("edited: " + (byText("Edited by B", true) !== null))
-            step = 3
+            step = 32
             return false
-        case 3:
-            var pinned = byText("Edited by B", true)
+        case 32:
+            if (!driver.shownIn(v, "composerContext") || !chat.send(v, "Reply from B"))
+                return false
+            step = 33
+            return false
+        case 33:
+            var reply = chat.byText(v, "Reply from B", true)
+            if (!reply || reply.reactions.length === 0)
+                return false
+            replyId = reply.id
+            chat.send(v, "Edit me")
+            step = 34
+            return false
+        case 34:
+            var draft = chat.byText(v, "Edit me", true)
+            if (!draft)
+                return false
+            editId = draft.id
+            if (!act(editId, "quickEdit"))
+                return false
+            step = 35
+            return false
+        case 35:
+            if (driver.textOf("sendButton", v) !== "Save" || !chat.send(v, "Edited by B"))
+                return false
+            step = 36
+            return false
+        case 36:
+            var pinned = chat.byText(v, "Edited by B", true)
             if (!pinned || !pinned.pinned)
                 return false
-            note("pin received")
-            v.send("Delete me")
-            deleteId = byText("Delete me", true).id
-            v.remove(deleteId)
-            note("deleted: " + (byText("Delete me", true) === null))
-            v.send("Bye from B")
-            step = 4
+            chat.send(v, "Delete me")
+            step = 37
             return false
-        case 4:
-            var bye = byText("Bye from B", true)
-            var reply = byText("Reply from B", true)
-            if (!bye || !reply || reply.outgoingDuduve !== "delivered")
+        case 37:
+            var doomed = chat.byText(v, "Delete me", true)
+            if (!doomed)
                 return false
-            note("Reply from B " + reply.outgoingDuduve)
-            step = 5
-            return snapshot()
-        case 5:
-            done = true
-            return true
+            deleteId = doomed.id
+            if (!act(deleteId, "quickDelete"))
+                return false
+            step = 38
+            return false
+        case 38:
+            if (chat.byText(v, "Delete me", true))
+                return false
+            chat.send(v, "Bye from B")
+            step = 39
+            return false
+        case 39:
+            var bye = chat.byText(v, "Bye from B", true)
+            var mine = chat.byText(v, "Reply from B", true)
+            if (!bye || !mine || mine.outgoing !== "delivered")
+                return false
+            driver.record("chat", "pinnedCount", v.pinnedModel ? v.pinnedModel.count : 0)
+            return finishConversation(v, 40)
+        case 40:
+            return done(v)
         }
         return false
     }
 
-    // A picture of the conversation, when the script names a file.
-    function snapshot() {
+    // Keeps the conversation as the view holds it, with a picture of it
+    // when the script names a file, then goes on with `nextStep`.
+    function finishConversation(v, nextStep) {
+        driver.record("chat", "messages", chat.messages(v))
+        step = nextStep
         if (!plan.screenshot)
             return false
         grabbing = true
-        var taken = view().grabToImage(function(result) {
+        var taken = v.grabToImage(function(result) {
             result.saveToFile(plan.screenshot)
-            note("screenshot saved")
             grabbing = false
         })
-        if (!taken) {
-            note("no screenshot")
+        if (!taken)
             grabbing = false
-        }
         return false
     }
+    function done(v) { return true }
 }

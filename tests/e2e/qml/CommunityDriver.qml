@@ -1,154 +1,116 @@
 import QtQuick 2.15
 
-// The test driver's part for a community between two programs (see
-// TestDriver.qml): with "community" in the script, {"role": "owner" |
-// "joiner", "name": the community's name, "linkFile": where the owner
-// writes the community's link, "link": the link the joiner opens,
-// "screenshots": a folder for pictures of the screens, "channelChat": false
-// to stop once the joiner is in}, the owner creates
-// the community with a category and two channels on the portal's and the
-// section's own forms and accepts the joiner's request on the requests
-// page; the joiner opens the link in the shell's link field, previews the
-// community and asks to join; then both write in the category's channel.
-// With "contactPeer" (the other's chat key) the owner first sends the joiner
-// a contact request, which the joiner accepts in the activity centre; with
-// "mentionWord" the owner then replies to the joiner and mentions it with
-// the word, and the joiner opens the mention from the activity centre and
-// marks everything read.
+// The driver's walk of a community between two programs, with "community"
+// in the script: {"role": "owner" | "joiner", "name": the community's name,
+// "linkFile": where the owner writes the community's link, "link": the link
+// the joiner opens, "screenshots": a folder for pictures, "channelChat":
+// false to stop once the joiner is in, "acceptInPanel": the owner accepts in
+// the activity centre}. The owner creates the community on the portal's form
+// (first pressing Create on the empty form), a category "Talk" with the
+// channel "lounge" in it and a channel "news" on the channels page, and
+// accepts the joiner's request; the joiner opens the link in the shell's
+// link field, previews the community and asks to join; then both write in
+// the lounge. With "contactPeer" (the other's chat key) the owner first
+// sends the joiner a contact request on the contacts page, which the joiner
+// accepts in the activity centre; with "mentionWord" the owner then replies
+// to the joiner and mentions it, and the joiner opens the mention from the
+// activity centre; with "searchTerm" the joiner searches the owner's message.
+// The result's "community" holds what the screens and views showed.
 Item {
     id: communityDriver
+    readonly property string topic: "community"
     property var driver: null
     property var shell: null
     property var plan: null
     property int step: 0
-    property bool done: false
     property bool grabbing: false
     property string communityId: ""
-    property string categoryId: ""
     property string loungeId: ""
-    property string requestId: ""
-    property int waits: 0
+    property string pointed: ""
+    property string mentionText: ""
 
-    SearchDriver {
-        id: searchDriver
+    Conversation {
+        id: chat
+        driver: communityDriver.driver
     }
-
     ActivityDriver {
         id: activityDriver
+        host: communityDriver
     }
-    property bool contactDone: false
-    property string mentionText: ""
+    SearchDriver {
+        id: searchDriver
+        host: communityDriver
+    }
 
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
 
-    function note(text) {
-        driver.shown.push("community: " + text)
-        console.log("velkor-e2e: community: " + text)
+    function where() {
+        return "community " + plan.role + " step " + step + ", section " + (mainModule.activeSection ? mainModule.activeSection.id : "")
+               + ", portal shown " + (find("communitiesPortal") !== null) + ", rows " + driver.allShown(shell, "community-").length
+               + ", " + searchDriver.where() + ", activity step " + activityDriver.step
     }
-    function find(name) { return driver.findItem(shell, name) }
+    function record(key, value) { driver.record("community", key, value) }
+    function find(name) { return driver.shownIn(shell, name) }
     function section() { return find("communitySection") }
-    function portal() { return find("communitiesPortal") }
     function channelView() { return find("channelView") }
+    // The rows of the open community's chat model: its channels and categories.
+    function chatRows() {
+        var s = section()
+        return s && s.chats ? driver.rowsOf(s.chats) : []
+    }
     function channelIdOf(name) {
+        var rows = chatRows().filter(function(r) { return !r.isCategory && r.name === name })
+        return rows.length > 0 ? rows[0].itemId : ""
+    }
+    function categoryIdOf(name) {
+        var rows = chatRows().filter(function(r) { return r.isCategory && r.name === name })
+        return rows.length > 0 ? rows[0].itemId : ""
+    }
+    // Clicks a channel in the channel list.
+    function openChannel(name) {
         var row = find("channel-" + name)
-        return row ? row.channelId : ""
+        if (row)
+            row.clicked(null)
+        return row !== null
     }
-    function ready(chatId) {
-        var v = channelView()
-        var isReady = v && v.content && v.content.getMyChatId() === chatId && v.messages && !v.messages.loading
-        // Now and then, what the wait still lacks.
-        waits += 1
-        if (!isReady && waits % 100 === 0) {
-            var s = section()
-            // Ask again: a join or a refresh may have put the first channel back.
-            if (s && s.activeId !== chatId) {
-                var fresh = null
-                shell.main.prepareCommunitySectionModuleForCommunityId(s.communityId)
-                fresh = shell.main.getCommunitySectionModule()
-                note("section object current: " + (fresh === s.section))
-                s.refreshTick += 1
-                s.openChannel(chatId)
-            }
-            note("waiting for " + chatId + ": active " + (s ? s.activeId : "?") + ", open "
-                 + (s ? s.openChatId : "?") + ", content " + (v && v.content ? v.content.getMyChatId() : "none")
-                 + ", loading " + (v && v.messages ? v.messages.loading : "?")
-                 + ", section " + (s && s.section ? s.section.getMySectionId() + " loaded " + s.section.chatsLoaded
-                                   + " rows " + (s.chats ? s.chats.count : -1) : "none"))
-        }
-        return isReady
-    }
-    function byText(text, mine) {
-        var v = channelView()
-        var count = v && v.messageModel ? v.messageModel.count : 0
-        for (var i = 0; i < count; ++i) {
-            var json = v.messages.getMessageByIndexAsJson(i)
-            if (json === "")
-                continue
-            var row = JSON.parse(json)
-            if (row.unparsedText === text && (mine === undefined || row.amISender === mine))
-                return row
-        }
-        return null
-    }
-    function withWord(word) {
-        var v = channelView()
-        var count = v && v.messageModel ? v.messageModel.count : 0
-        for (var i = 0; i < count; ++i) {
-            var json = v.messages.getMessageByIndexAsJson(i)
-            var row = json !== "" ? JSON.parse(json) : null
-            if (row && row.amISender && row.unparsedText.indexOf(word) >= 0)
-                return row
-        }
-        return null
-    }
-    function press(name) {
-        var button = find(name)
-        if (!button || !button.enabled)
+    function ready(chatId) { return chat.ready(channelView(), chatId) }
+    // Points at a message, then presses its quick action on a later call.
+    function act(messageId, action) {
+        if (pointed !== messageId) {
+            if (chat.point(channelView(), messageId))
+                pointed = messageId
             return false
-        button.clicked()
-        return true
-    }
-    function type(name, text) {
-        var field = find(name)
-        if (field)
-            field.text = text
-        return field !== null
-    }
-    function writeFile(path, text) {
-        var xhr = new XMLHttpRequest()
-        xhr.open("PUT", "file://" + path)
-        xhr.send(text)
-    }
-
-    function start(shellItem, script) {
-        shell = shellItem
-        plan = script
-        step = 0
-    }
-
-    // A picture of the shown screen, then the next step.
-    function snapshot(name, nextStep) {
-        if (!plan.screenshots) {
-            step = nextStep
-            return
         }
+        var pressed = chat.quick(channelView(), messageId, action)
+        pointed = ""
+        return pressed
+    }
+    // A picture of the shell, then `nextStep`.
+    function snapshot(name, nextStep) {
+        step = nextStep
+        if (!plan.screenshots)
+            return
         grabbing = true
         var taken = shell.grabToImage(function(result) {
             result.saveToFile(plan.screenshots + "/" + (driver.script.theme ? driver.script.theme + "-" : "")
                               + plan.role + "-" + name + ".png")
             grabbing = false
-            step = nextStep
         })
-        if (!taken) {
+        if (!taken)
             grabbing = false
-            step = nextStep
-        }
+    }
+
+    function start(driverItem, shellItem, script) {
+        driver = driverItem
+        shell = shellItem
+        plan = script
+        step = plan.role === "owner" ? 0 : 40
     }
 
     // One step per call while its condition holds; true once finished.
     function tick() {
-        if (done || grabbing)
-            return done
+        if (grabbing)
+            return false
         return plan.role === "owner" ? ownerStep() : joinerStep()
     }
 
@@ -156,323 +118,280 @@ Item {
         var s = section()
         switch (step) {
         case 0:
-            if (plan.contactPeer && !contactDone) {
-                var contacts = typeof profileSectionModule !== "undefined" && profileSectionModule
-                        ? profileSectionModule.contactsModule : null
-                if (!contacts)
-                    return false
-                contacts.sendContactRequest(plan.contactPeer, "The owner of M3 Club")
-                note("contact request sent: " + contacts.hasPendingContactRequest(plan.contactPeer))
-                contactDone = true
+            // With "contactPeer": a contact request from the contacts page.
+            if (!plan.contactPeer) {
+                step = 4
+                return false
             }
-            shell.main.setActiveSectionById("communitiesPortal")
+            driver.press("section-profileSettings")
             step = 1
             return false
         case 1:
-            if (!portal() || !portal().visible)
+            var entry = find("settingsPage-contacts")
+            if (!entry)
                 return false
-            note("portal shown")
-            snapshot("portal", 2)
+            driver.click(entry)
+            step = 2
             return false
         case 2:
-            var form = portal().createForm
-            portal().openCreateForm()
-            // Pressing Create on an empty form names what is missing.
-            form.submit()
-            note("empty form: " + form.nameError)
-            form.fill(plan.name, "A place for the walk", 2)
+            if (!find("settingsContactsPage"))
+                return false
+            driver.type("contactRequestKey", plan.contactPeer, shell)
+            driver.type("contactRequestMessage", "The owner of " + plan.name, shell)
+            if (!driver.press("sendContactRequestButton", shell))
+                return false
             step = 3
             return false
         case 3:
-            // A popup lies outside the shell's items: its picture is taken
-            // from the screen (xwd under Xvfb), not here.
+            var contacts = profileSectionModule.contactsModule
+            if (!contacts.hasPendingContactRequest(plan.contactPeer))
+                return false
+            record("contactRequestPending", true)
             step = 4
             return false
         case 4:
-            portal().createForm.submit()
-            note("creating")
+            driver.press("section-communitiesPortal")
             step = 5
             return false
         case 5:
-            // The form closes once the portal lists the new community.
-            if (portal().createForm.waiting)
+            if (!find("communitiesPortal"))
                 return false
-            communityId = findCommunity(plan.name)
-            if (communityId === "")
-                return false
-            note("created " + plan.name)
-            portalModule.navigateToCommunity(communityId)
-            step = 6
+            snapshot("portal", 6)
             return false
         case 6:
-            if (!s || !s.visible || !s.section || !s.section.chatsLoaded || !s.canManage)
+            if (!driver.press("createCommunityButton", shell))
                 return false
-            s.showPage("channels")
-            type("categoryNameField", "Talk")
-            press("createCategoryButton")
             step = 7
             return false
         case 7:
-            var category = find("category-Talk")
-            if (!category)
+            // Create on the empty form names what is missing.
+            if (!driver.press("createConfirmButton"))
                 return false
-            categoryId = category.categoryId
-            find("communityAdminPages").chosenCategory = categoryId
-            type("channelNameField", "lounge")
-            press("createChannelButton")
             step = 8
             return false
         case 8:
-            loungeId = channelIdOf("lounge")
-            if (loungeId === "")
+            var nameError = driver.textOf("nameError")
+            if (nameError === "")
                 return false
-            find("communityAdminPages").chosenCategory = ""
-            type("channelNameField", "news")
-            press("createChannelButton")
+            record("emptyFormError", nameError)
+            driver.type("communityNameField", plan.name)
+            driver.type("communityDescriptionField", "A place for the walk")
+            var colours = driver.shownIn(null, "velkorColorRepeater")
+            driver.click(colours ? colours.itemAt(2) : null)
+            driver.press("createConfirmButton")
             step = 9
             return false
         case 9:
-            if (channelIdOf("news") === "")
+            // The form closes once the portal lists the new community.
+            if (driver.shownIn(null, "createCommunityForm") || driver.shownIn(null, "createConfirmButton"))
                 return false
-            note("channels: lounge in Talk, news")
-            snapshot("channels", 10)
+            var rows = driver.rowsOf(portalModule.model).filter(function(r) { return r.name === plan.name })
+            if (rows.length === 0)
+                return false
+            communityId = rows[0].id
+            record("created", { name: rows[0].name, joined: rows[0].joined, color: String(rows[0].color).toLowerCase() })
+            step = 90
+            return false
+        case 90:
+            // The app opens the new community; else its row on the portal does.
+            if (mainModule.activeSection && mainModule.activeSection.id === communityId) {
+                step = 10
+                return false
+            }
+            var listed = find("community-" + communityId)
+            if (!listed || !driver.press("openButton", listed))
+                return false
+            step = 10
             return false
         case 10:
-            writeFile(plan.linkFile, "velkor-app://c/" + communityId)
-            s.showPage("requests")
-            note("link shared")
+            if (!s || !s.section || !s.section.chatsLoaded || !driver.press("page-channels", shell))
+                return false
             step = 11
             return false
         case 11:
-            var request = findRequest()
-            if (!request)
+            if (!driver.type("categoryNameField", "Talk", shell) || !driver.press("createCategoryButton", shell))
                 return false
-            note("request received")
-            snapshot("requests", 12)
+            step = 12
             return false
         case 12:
-            var row = findRequest()
-            if (plan.acceptInPanel) {
-                // The notification carries the request's id.
-                requestId = row.requestId
-                shell.activityPanel.open()
-                shell.activityPanel.setGroup(4)
-                step = 20
+            if (categoryIdOf("Talk") === "" || !driver.press("chooseCategory-Talk", shell))
                 return false
-            }
-            driver.findItem(row, "acceptRequestButton").clicked()
-            note("accepted")
-            step = 13
-            return false
-        case 20:
-            // With "acceptInPanel" the owner accepts in the activity centre's Admin group.
-            var notice = driver.findItem(shell.activityPanel.contentItem, "notification-" + requestId)
-            if (!notice)
-                return false
-            note("request in the Admin group")
-            driver.findItem(notice, "acceptButton").clicked()
-            note("accepted")
-            step = 21
-            return false
-        case 21:
-            var state = driver.findItem(shell.activityPanel.contentItem, "notification-" + requestId)
-            if (!state || driver.findItem(state, "requestState").text !== "Accepted")
-                return false
-            note("request reads Accepted")
-            shell.activityPanel.markAllRead()
-            step = 22
-            return false
-        case 22:
-            if (activityCenterModule.unreadActivityCenterNotificationsCount !== 0)
-                return false
-            note("badge cleared")
-            shell.activityPanel.close()
+            driver.type("channelNameField", "lounge", shell)
+            driver.press("createChannelButton", shell)
             step = 13
             return false
         case 13:
-            if (!s.details || !s.details.members || s.details.members.count < 2)
+            loungeId = channelIdOf("lounge")
+            if (loungeId === "" || !driver.press("chooseNoCategory", shell))
                 return false
-            s.showPage("members")
-            note("members: " + s.details.members.count)
-            snapshot("members", plan.channelChat === false ? 17 : 14)
+            driver.type("channelNameField", "news", shell)
+            driver.press("createChannelButton", shell)
+            step = 14
             return false
         case 14:
-            s.openChannel(loungeId)
-            step = 15
+            if (channelIdOf("news") === "")
+                return false
+            var talk = categoryIdOf("Talk")
+            record("channels", chatRows().filter(function(r) { return !r.isCategory }).map(function(r) {
+                return { name: r.name, inTalk: talk !== "" && r.categoryId === talk }
+            }))
+            snapshot("channels", 15)
             return false
         case 15:
-            if (!ready(loungeId))
-                return false
-            note("opened lounge")
-            channelView().send("Hello from the owner")
+            driver.writeFile(plan.linkFile, "velkor-app://c/" + communityId)
+            driver.press("page-requests", shell)
             step = 16
             return false
         case 16:
-            var joiners = byText("Hello from the joiner", false)
-            if (!joiners)
+            var requests = driver.allShown(shell, "request-")
+            if (requests.length === 0)
                 return false
-            note("joiner's message received")
-            if (plan.mentionWord) {
-                channelView().startReply(joiners.id, joiners.unparsedText, joiners.senderDisplayName)
-                channelView().send("Welcome to the lounge")
-                mentionText = "@" + plan.contactPeer + " a " + plan.mentionWord + " landed here"
-                channelView().send(mentionText)
-                step = 23
-                return false
-            }
-            snapshot("lounge", 17)
-            return false
-        case 23:
-            // Its shown text may name the joiner instead of the key.
-            var mention = withWord(plan.mentionWord)
-            if (!mention || (mention.outgoingDuduve !== "sent" && mention.outgoingDuduve !== "delivered"))
-                return false
-            note("replied and mentioned the joiner")
-            snapshot("lounge", 17)
+            record("requestFrom", requests[0].objectName.substring(8))
+            snapshot("requests", plan.acceptInPanel ? 17 : 18)
             return false
         case 17:
-            done = true
+            // With "acceptInPanel" the owner accepts in the activity centre's Admin group.
+            if (!activityDriver.acceptJoinRequest())
+                return false
+            step = 19
+            return false
+        case 18:
+            var request = driver.allShown(shell, "request-")[0]
+            if (!request || !driver.press("acceptRequestButton", request))
+                return false
+            step = 19
+            return false
+        case 19:
+            if (!s.details || !s.details.members || s.details.members.count < 2)
+                return false
+            driver.press("page-members", shell)
+            record("members", driver.rowsOf(s.details.members).map(function(m) { return m.pubKey }))
+            snapshot("members", plan.channelChat === false ? 99 : 20)
+            return false
+        case 20:
+            if (!openChannel("lounge"))
+                return false
+            step = 21
+            return false
+        case 21:
+            if (!ready(loungeId) || !chat.send(channelView(), "Hello from the owner"))
+                return false
+            step = 22
+            return false
+        case 22:
+            var joiners = chat.byText(channelView(), "Hello from the joiner", false)
+            if (!joiners)
+                return false
+            if (!plan.mentionWord) {
+                record("lounge", chat.messages(channelView()))
+                snapshot("lounge", 99)
+                return false
+            }
+            if (!act(joiners.id, "quickReply"))
+                return false
+            step = 23
+            return false
+        case 23:
+            if (!chat.send(channelView(), "Welcome to the lounge"))
+                return false
+            mentionText = "@" + plan.contactPeer + " a " + plan.mentionWord + " landed here"
+            step = 24
+            return false
+        case 24:
+            if (!chat.byText(channelView(), "Welcome to the lounge", true) || !chat.send(channelView(), mentionText))
+                return false
+            step = 25
+            return false
+        case 25:
+            // Its shown text may name the joiner instead of the key.
+            var mention = chat.messages(channelView()).filter(function(r) {
+                return r.mine && r.text.indexOf(plan.mentionWord) >= 0
+            })[0]
+            if (!mention || (mention.outgoing !== "sent" && mention.outgoing !== "delivered"))
+                return false
+            record("lounge", chat.messages(channelView()))
+            snapshot("lounge", 99)
+            return false
+        case 99:
             return true
         }
         return false
     }
 
-    function findCommunity(name) {
-        // The portal's rows carry their community's id.
-        var found = ""
-        function walk(item) {
-            if (!item || found !== "")
-                return
-            if (item.objectName && item.objectName.indexOf("community-") === 0 && item.communityName === name)
-                found = item.communityId
-            for (var j = 0; j < item.children.length; ++j)
-                walk(item.children[j])
-        }
-        walk(portal())
-        return found
-    }
-    function findRequest() {
-        var pages = find("communityAdminPages")
-        var found = null
-        function walk(item) {
-            if (!item || found)
-                return
-            if (item.objectName && item.objectName.indexOf("request-") === 0 && item.visible)
-                found = item
-            for (var j = 0; j < item.children.length; ++j)
-                walk(item.children[j])
-        }
-        walk(pages)
-        return found
-    }
-
     function joinerStep() {
         var s = section()
         switch (step) {
-        case 30:
+        case 40:
             // With "contactPeer" the owner's contact request is accepted first.
-            if (activityDriver.acceptContactRequest()) {
-                contactDone = true
-                step = 0
-            }
-            return false
-        case 0:
-            if (plan.contactPeer && !contactDone) {
-                activityDriver.host = communityDriver
-                activityDriver.peer = plan.contactPeer
-                activityDriver.step = 0
-                step = 30
+            if (plan.contactPeer && !activityDriver.acceptContactRequest(plan.contactPeer))
                 return false
-            }
             communityId = plan.link.substring(plan.link.lastIndexOf("/") + 1)
-            type("linkField", plan.link)
-            shell.openLink(plan.link)
-            note("link opened")
-            step = 1
+            driver.type("linkField", plan.link, shell)
+            driver.press("openLinkButton", shell)
+            step = 41
             return false
-        case 1:
+        case 41:
             // The shell asks before showing a community the profile has not joined.
-            if (shell.communityToConfirm !== communityId)
+            if (!driver.press("spectateShowButton"))
                 return false
-            note("asked to preview")
-            shell.main.spectateCommunity(communityId)
-            shell.spectateDialog.close()
-            step = 2
+            step = 42
             return false
-        case 2:
-            if (shell.activeId !== communityId) {
-                shell.main.setActiveSectionById(communityId)
+        case 42:
+            if (!s || !s.section || !s.section.chatsLoaded || channelIdOf("lounge") === "")
                 return false
-            }
-            if (!s || !s.visible || !s.section || !s.section.chatsLoaded || channelIdOf("lounge") === "")
+            record("previewed", { name: s.details ? s.details.name : "", member: s.member })
+            snapshot("preview", 43)
+            return false
+        case 43:
+            if (!driver.press("requestToJoinButton", shell))
                 return false
-            note("previewing " + s.details.name)
-            snapshot("preview", 3)
+            step = 44
             return false
-        case 3:
-            press("requestToJoinButton")
-            step = 4
-            return false
-        case 4:
-            if (!s.requestPending)
+        case 44:
+            if (!find("requestPendingLabel"))
                 return false
-            note("request pending")
-            snapshot("pending", 5)
+            record("requestPendingShown", true)
+            snapshot("pending", 45)
             return false
-        case 5:
+        case 45:
+            // Accepted: the section's members hold the profile.
             if (!s.member)
                 return false
-            note("accepted")
-            step = plan.channelChat === false ? 10 : 6
+            record("memberAfterAccept", true)
+            step = plan.channelChat === false ? 99 : 46
             return false
-        case 6:
+        case 46:
             loungeId = channelIdOf("lounge")
-            if (loungeId === "")
+            if (loungeId === "" || !openChannel("lounge"))
                 return false
-            s.openChannel(loungeId)
-            step = 7
+            step = 47
             return false
-        case 7:
-            if (!ready(loungeId))
+        case 47:
+            if (!ready(loungeId) || !chat.byText(channelView(), "Hello from the owner", false))
                 return false
-            note("opened lounge")
-            step = 8
+            chat.send(channelView(), "Hello from the joiner")
+            step = 48
             return false
-        case 8:
-            if (!byText("Hello from the owner", false))
+        case 48:
+            if (!chat.byText(channelView(), "Hello from the joiner", true))
                 return false
-            note("owner's message received")
-            channelView().send("Hello from the joiner")
-            step = 9
+            if (!plan.mentionWord)
+                record("lounge", chat.messages(channelView()))
+            snapshot("lounge", plan.mentionWord ? 49 : plan.searchTerm ? 50 : 99)
             return false
-        case 9:
-            if (!byText("Hello from the joiner", true))
+        case 49:
+            if (!activityDriver.openMention(plan.mentionWord, communityId, loungeId))
                 return false
-            snapshot("lounge", plan.mentionWord ? 31 : plan.searchTerm ? 11 : 10)
+            step = plan.searchTerm ? 50 : 99
             return false
-        case 31:
-            if (activityDriver.host === null) {
-                activityDriver.host = communityDriver
-                activityDriver.step = 10
-            }
-            if (activityDriver.openMention(plan.mentionWord, communityId, loungeId))
-                step = plan.searchTerm ? 11 : 10
-            return false
-        case 10:
-            done = true
-            return true
-        case 11:
+        case 50:
             // With "searchTerm" the joiner then searches the owner's message.
-            searchDriver.host = communityDriver
-            searchDriver.term = plan.searchTerm
-            searchDriver.loungeId = loungeId
-            searchDriver.peer = plan.contactPeer || ""
-            step = 12
+            if (!searchDriver.walk(plan.searchTerm, plan.contactPeer || "", loungeId))
+                return false
+            step = 99
             return false
-        case 12:
-            if (searchDriver.tick())
-                step = 10
-            return false
+        case 99:
+            return true
         }
         return false
     }

@@ -1,50 +1,35 @@
 import QtQuick 2.15
 
-// The test driver's part for the settings devices page (see TestDriver.qml):
-// with "devices" in the script, {"give": a file to write this device's
-// connection string to (after confirming the script's password), "expect":
-// the number of devices to wait for, "screenshot": a picture of the page at
-// the end, "pauseMs": a pause before it}, the driver opens the page, pairs
-// as the giving side when asked, waits until the list holds the expected
-// devices and reports the list and the pairing in words.
+// The driver's walk of the settings devices page, with "devices" in the
+// script: {"give": a file to write this device's connection string to (after
+// confirming the script's password in the shell's popup), "expect": the
+// number of devices to wait for, "screenshot": a picture of the page at the
+// end, "pauseMs": a pause before it}. The result's "devices" holds the rows
+// of the devices view's model at the start and at the end, whether the
+// view found the shown connection string valid, and the pairing's progress
+// as the page told it.
 Item {
     id: devicesDriver
+    readonly property string topic: "devices"
     property var driver: null
     property var shell: null
     property var plan: null
     property int step: 0
-    property bool done: false
     property double holdUntil: 0
 
-    function note(text) {
-        driver.shown.push("devices: " + text)
-        console.log("velkor-e2e: devices: " + text)
-    }
-    function page() { return driver.findItem(shell, "settingsDevicesPage") }
-    function item(name) { return driver.findItem(shell, name) }
-    // An item of the authentication popup: its fields are in its content,
-    // its buttons in its footer.
-    function popupItem(name) {
-        var dialog = page().authPopup
-        if (!dialog)
-            return null
-        return driver.findItem(dialog.contentItem, name) || driver.findItem(dialog.footer, name)
-    }
+    readonly property var devices: typeof profileSectionModule !== "undefined" && profileSectionModule
+                                   ? profileSectionModule.devicesModule : null
+
+    function where() { return "devices step " + step }
+    function record(key, value) { driver.record("devices", key, value) }
     function rows() {
-        var found = []
-        function walk(it) {
-            if (!it)
-                return
-            if (it.objectName === "deviceName" && it.visible)
-                found.push(it.text)
-            for (var j = 0; j < it.children.length; ++j)
-                walk(it.children[j])
-        }
-        walk(page())
-        return found
+        return driver.rowsOf(devices.model).map(function(r) {
+            return { name: r.name, installationId: r.installationId, enabled: r.enabled, current: r.isCurrentDevice }
+        })
     }
 
-    function start(shellItem, script) {
+    function start(driverItem, shellItem, script) {
+        driver = driverItem
         shell = shellItem
         plan = script
         step = 0
@@ -52,77 +37,70 @@ Item {
 
     // One step per call while its condition holds; true once finished.
     function tick() {
-        if (done)
-            return true
         if (Date.now() < holdUntil)
             return false
-        var p = page()
         switch (step) {
         case 0:
-            shell.main.setActiveSectionById("profileSettings")
+            if (!driver.press("section-profileSettings"))
+                return false
             step = 1
             return false
         case 1:
-            var settings = item("settingsSection")
-            if (!settings || !settings.visible)
+            var entry = driver.shownIn(shell, "settingsPage-devices")
+            if (!entry)
                 return false
-            settings.showPage("devices")
+            driver.click(entry)
             step = 2
             return false
         case 2:
-            if (!p || !p.visible || !p.devices || p.devices.devicesLoading)
+            if (!driver.shownIn(shell, "settingsDevicesPage") || !devices || devices.devicesLoading)
                 return false
-            note("listed at start: " + rows().length)
+            record("atStart", rows())
             step = plan.give ? 3 : 6
             return false
         case 3:
+            if (!driver.press("devicesShowConnectionString", shell))
+                return false
             step = 4
-            item("devicesShowConnectionString").clicked()
             return false
         case 4:
-            var dialog = p.authPopup
-            var field = popupItem("mondrelPopupPassword")
-            var confirm = popupItem("mondrelPopupPrimary")
-            if (!dialog || !dialog.opened || dialog.stateType !== "EnterPassword" || !field || !field.visible
-                    || !confirm || !confirm.enabled)
+            // The shell's popup asks for the password first.
+            if (!driver.type("mondrelPopupPassword", driver.script.password) || !driver.press("mondrelPopupPrimary"))
                 return false
-            field.text = driver.script.password
-            confirm.clicked()
             step = 5
             return false
         case 5:
-            if (p.connectionString === "")
+            var connection = driver.textOf("devicesConnectionString", shell)
+            if (connection === "")
                 return false
-            note("connection string valid: " + (p.devices.validateConnectionString(p.connectionString) === ""))
-            var xhr = new XMLHttpRequest()
-            xhr.open("PUT", "file://" + plan.give)
-            xhr.send(p.connectionString)
+            record("connectionStringValid", devices.validateConnectionString(connection) === "")
+            driver.writeFile(plan.give, connection)
             step = 6
             return false
         case 6:
-            if (rows().length < (plan.expect || 1))
+            if (devices.model.count < (plan.expect || 1))
                 return false
-            if (plan.give && p.pairingState !== 3 && p.pairingState !== 2)
+            var state = devices.localPairingState
+            if (plan.give && state !== 3 && state !== 2)
                 return false
             if (plan.give)
-                note("pairing: " + p.pairingInWords)
-            note("listed: " + rows().length)
+                record("pairing", driver.textOf("devicesPairingProgress", shell))
+            record("atEnd", rows())
             holdUntil = Date.now() + (plan.pauseMs || 0)
             step = 7
             return false
         case 7:
-            if (!plan.screenshot) {
-                done = true
+            if (!plan.screenshot)
                 return true
-            }
             step = 8
             shell.grabToImage(function(result) {
                 result.saveToFile(plan.screenshot)
-                devicesDriver.done = true
+                devicesDriver.step = 9
             })
             return false
-        default:
-            return false
+        case 9:
+            return true
         }
+        return false
     }
 }

@@ -1,109 +1,110 @@
 import QtQuick 2.15
 
-// The test driver's part for the message search, run by the community
-// driver's joiner once both profiles have written in the lounge: from the
-// "news" channel it searches the owner's word everywhere (one message row,
-// with the community and "#lounge" as its badge), then only in the personal
-// chats or the one-to-one chat with the owner (nothing), then opens the found
-// message, which brings the lounge back at the message.
+// The community walk's message search, run by the joiner once both have
+// written in the lounge: in the one-to-one chat with the owner it opens the
+// search with the chat's Search button and types the owner's word, which the
+// search looks for in that chat first (nothing there); the location chip's
+// close button widens it to anywhere (the owner's message in the lounge),
+// and a click on the found message brings the lounge back at the message.
+// The result's "community.search" holds the rows the search model gave.
 QtObject {
-    id: searchDriver
+    id: search
     property var host: null  // the community driver
-    property string term: ""
-    property string loungeId: ""
-    property string newsId: ""
-    // With a peer the second search looks in the one-to-one chat with it,
-    // else in all the personal chats.
-    property string peer: ""
     property int step: 0
+    property int completions: 0
     property int seen: 0
-    property var popup: null
     property string openedId: ""
 
-    function note(text) { host.note("search: " + text) }
+    readonly property var driver: host ? host.driver : null
+    readonly property var module: typeof mainModule !== "undefined" && mainModule ? mainModule.appSearchModule : null
+
+    property Connections answers: Connections {
+        target: search.module
+        ignoreUnknownSignals: true
+        function onAppSearchCompleted() { search.completions += 1 }
+    }
+
+    function where() {
+        var rows = module ? driver.rowsOf(module.resultModel) : []
+        return "search step " + step + ", answers " + completions + " after " + seen
+               + ", typed '" + driver.textOf("searchPopupSearchInput") + "', rows "
+               + rows.map(function(r) { return r.sectionName + ":" + r.title }).join("|")
+    }
+    function record(key, value) { driver.record("community", "search." + key, value) }
     function messageRows() {
-        return popup.resultRows().filter(function (row) { return row.sectionName === "Messages" })
+        return driver.rowsOf(module.resultModel).filter(function(row) { return row.sectionName === "Messages" })
     }
-    function finished() { return popup.completions > seen && !popup.loading }
-
-    // A picture of the popup's results, then the step. The window's own
-    // root cannot be grabbed from here.
-    function picture(name, nextStep) {
-        var folder = host.plan.screenshots
-        var target = popup ? popup.contentItem : null
-        if (!folder || !target) {
-            step = nextStep
-            return
-        }
-        var taken = target.grabToImage(function (result) {
-            result.saveToFile(folder + "/joiner-" + name + ".png")
-            step = nextStep
-        })
-        if (!taken)
-            step = nextStep
-    }
-
+    function answered() { return completions > seen }
     // One step per call; true once finished.
-    function tick() {
+    function walk(term, peer, loungeId) {
+        var view = driver.shownIn(host.shell, "chatView")
         switch (step) {
         case 0:
-            newsId = host.channelIdOf("news")
-            if (newsId === "")
+            // The one-to-one chat with the owner, from the personal chats.
+            var personal = driver.rowsOf(mainModule.sectionsModel).filter(function(r) { return r.sectionType === 0 })
+            if (personal.length === 0 || !driver.press("section-" + personal[0].id))
                 return false
-            host.section().openChannel(newsId)
             step = 1
             return false
         case 1:
-            if (!host.ready(newsId))
+            var row = driver.shownIn(host.shell, "chat-" + peer)
+            if (!row)
                 return false
-            popup = host.channelView().searchPopup
-            popup.open()
+            row.clicked(null)
             step = 2
             return false
         case 2:
-            if (!popup.opened)
+            if (!view || !view.content || view.content.getMyChatId() !== peer || !driver.press("searchButton", view))
                 return false
-            note("opened in news")
-            seen = popup.completions
-            popup.resetSearchSelection()
-            popup.chooseLocation("", "")
-            popup.searchText = term
             step = 3
             return false
         case 3:
-            if (!finished() || messageRows().length === 0)
+            // The search looks in the open chat first.
+            if (!driver.shownIn(null, "searchPopupSearchInput"))
                 return false
-            var rows = messageRows()
-            note("anywhere: " + rows.length + " message row, " + rows[0].badgePrimaryText + " "
-                 + rows[0].badgeSecondaryText)
-            seen = popup.completions
-            popup.chooseLocation(userProfile.pubKey, peer)
+            seen = completions
+            driver.type("searchPopupSearchInput", term)
             step = 4
             return false
         case 4:
-            if (!finished())
+            if (!answered())
                 return false
-            note((peer !== "" ? "one-to-one chat: " : "personal chats: ") + messageRows().length + " message rows")
-            seen = popup.completions
-            popup.resetSearchSelection()
-            popup.chooseLocation("", "")
+            record("oneToOneChat", messageRows().length)
+            // The chip's close button widens the search to anywhere.
+            seen = completions
+            if (!driver.press("searchModalResetSearchButton"))
+                return false
             step = 5
             return false
         case 5:
-            if (!finished() || messageRows().length === 0)
+            if (!answered() || messageRows().length === 0)
                 return false
-            step = 50
-            picture("search", 6)
+            var rows = messageRows()
+            record("anywhere", rows.map(function(r) { return { title: r.title, content: r.content, badge: r.badgePrimaryText,
+                                                               channel: r.badgeSecondaryText } }))
+            host.snapshot("search", host.step)
+            step = 6
             return false
         case 6:
+            // The found message, clicked in the result list.
             openedId = messageRows()[0].itemId
-            popup.resultItemClicked(openedId)
+            var list = driver.shownIn(null, "searchResultListView")
+            var item = null
+            for (var i = 0; list && i < list.count && !item; ++i) {
+                var candidate = list.itemAtIndex(i)
+                if (candidate && candidate.itemId === openedId)
+                    item = candidate
+            }
+            if (!item)
+                return false
+            item.clicked(openedId, null)
             step = 7
             return false
         case 7:
-            if (!host.ready(loungeId) || host.channelView().landedMessageId !== openedId)
+            var lounge = host.channelView()
+            if (!host.ready(loungeId) || lounge.landedMessageId !== openedId)
                 return false
-            note("result opened lounge")
+            record("opened", { channel: lounge.content.getMyChatId(), landedOn: lounge.landedMessageId === openedId })
             step = 8
             return true
         }

@@ -1,27 +1,33 @@
 import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ.Internal 0.1 as Internal
 
-// Walks the startup screens for the end-to-end tests. The program loads it
-// beside its window (`screens`) only in a test environment when the harness
-// hands it this bundle (VELKOR_E2E_BUNDLE); it is idle unless the data folder
-// holds
+// Walks the screens for the end-to-end tests, as a person would: it finds
+// fields and buttons by their object names, types into the fields and
+// presses the buttons (the signal a click sends), and moves the pointer
+// where only hovering shows a control. The program loads it beside its
+// window (`screens`) only in a test environment whose harness hands it this
+// bundle (VELKOR_E2E_BUNDLE); it is idle unless the data folder holds
 // "velkor-e2e-script.json" (reading it needs QML_XHR_ALLOW_FILE_READ=1, the
-// result file QML_XHR_ALLOW_FILE_WRITE=1). The script names a mode
-// ("create", "import" or "login") and the display name, password and seed
-// phrase to type. The driver fills the screens' own fields and presses their
-// buttons, then writes "velkor-e2e-result.txt" and quits. With "theme":
-// "dark" the screens start in the dark palette; with "manual": true the
-// driver only sets the palette and leaves the screens to a person.
+// result QML_XHR_ALLOW_FILE_WRITE=1).
+//
+// The script names a mode ("create", "import", "login" or "sync") and the
+// display name, password and seed phrase to type; "shell" walks on after
+// login (see ShellWalks.qml). The driver writes "velkor-e2e-result.json":
+// {"outcome", "failure", "mode", "visited": the startup states, "state":
+// what the walk read from the app's views and models}, then quits. With
+// "theme": "dark" the screens start in the dark palette; with "manual": true
+// the driver only sets the palette and leaves the screens to a person;
+// "screenshots" (a folder) keeps a picture of each screen.
 Item {
     id: driver
     property var screens: null
     property var script: null
     property string lastHandled: ""
     property var visited: []
-    property var shown: []
+    // What the walk read from the app, by topic; written with the result.
+    property var state: ({})
     property bool finished: false
-    property int settingsPageIndex: 0
-    property int walletTabIndex: 0
-    property bool mondrelStarted: false
 
     // The data folder, where the ui-scale file lies too: the program starts
     // in its own bin folder, so the working folder is not the test's.
@@ -30,318 +36,217 @@ Item {
         var dir = path.substring(0, path.lastIndexOf("/") + 1)
         return dir.charAt(0) === "/" ? "file://" + dir.split("/").map(encodeURIComponent).join("/") : ""
     }
+    readonly property string stateType: screens && screens.stateWrapper ? screens.stateWrapper.stateType : ""
 
-    function writeResult(text) {
-        var xhr = new XMLHttpRequest()
-        xhr.open("PUT", folder + "velkor-e2e-result.txt")
-        xhr.send(text + "\nvisited: " + visited.join(",") + "\n"
-                 + shown.map(function(line) { return line + "\n" }).join(""))
-        console.log("velkor-e2e: " + text)
+    // ---- the screens, as a person finds and uses them ----
+
+    // The item of that object name under `item`, shown or not.
+    function findIn(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findIn(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    // The shown item of that object name under `item` (the window, popups
+    // included, when none is given).
+    function shownIn(item, name) {
+        var root = item || screens.contentItem
+        if (!root || !root.visible)
+            return null
+        if (root.objectName === name)
+            return root
+        for (var i = 0; i < root.children.length; ++i) {
+            var found = shownIn(root.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    // Every shown item under `item` whose object name starts with `prefix`.
+    function allShown(item, prefix) {
+        var found = []
+        function walk(it) {
+            if (!it || !it.visible)
+                return
+            if (it.objectName.indexOf(prefix) === 0)
+                found.push(it)
+            for (var i = 0; i < it.children.length; ++i)
+                walk(it.children[i])
+        }
+        walk(item || screens.contentItem)
+        return found
+    }
+    // Presses the shown, enabled button of that name; false when there is none.
+    function press(name, within) {
+        var button = shownIn(within, name)
+        if (!button || !button.enabled)
+            return false
+        emitClicked(button)
+        return true
+    }
+    // Sends the item's clicked signal, with no mouse event where the signal
+    // carries one (the kit's list items and some of its buttons).
+    function emitClicked(item) {
+        try {
+            item.clicked()
+        } catch (e) {
+            item.clicked(null)
+        }
+    }
+    // Types into the shown field of that name, as a paste does.
+    function type(name, text, within) {
+        var field = shownIn(within, name)
+        if (!field)
+            return false
+        field.text = text
+        return true
+    }
+    // The text the shown item of that name shows, "" when none.
+    function textOf(name, within) {
+        var item = shownIn(within, name)
+        return item ? String(item.text) : ""
+    }
+    // Moves the pointer over the item (its middle, or at x, y), which shows
+    // what only hovering shows.
+    function hover(item, x, y) {
+        if (item)
+            pointer.mouseMove(item, x !== undefined ? x : item.width / 2,
+                              y !== undefined ? y : Math.min(item.height / 2, 20), -1, Qt.NoButton)
+    }
+    // Clicks the middle of the item with the pointer, for what takes a
+    // click but has no clicked signal of its own (a mouse area's row).
+    function click(item) {
+        if (item)
+            pointer.mouseClick(item, item.width / 2, item.height / 2, Qt.LeftButton, Qt.NoModifier, -1)
+    }
+    // Flips a check box or switch as a click does.
+    function toggle(item) {
+        if (!item)
+            return
+        item.toggle()
+        item.toggled()
+    }
+    // A model's rows as objects of their roles.
+    function rowsOf(model) {
+        var rows = []
+        var count = !model ? 0 : model.count !== undefined ? model.count : model.rowCount()
+        for (var i = 0; i < count; ++i)
+            rows.push(Internal.ModelUtils.get(model, i))
+        return rows
+    }
+    // Keeps what the walk read under `topic`, for the result.
+    function record(topic, key, value) {
+        if (state[topic] === undefined)
+            state[topic] = {}
+        state[topic][key] = value
+        console.log("velkor-e2e: read " + topic + "." + key)
     }
 
-    function finish(text, code) {
+    TestEvent {
+        id: pointer
+    }
+
+    // ---- files beside the program: the script, the result, a peer's word ----
+
+    function writeFile(path, text) {
+        var xhr = new XMLHttpRequest()
+        xhr.open("PUT", path.indexOf("file://") === 0 ? path : "file://" + path)
+        xhr.send(text)
+    }
+    // Reads a file and hands its text ("" when it is missing) to `done`.
+    function readFile(path, done) {
+        var xhr = new XMLHttpRequest()
+        xhr.onreadystatechange = function() {
+            if (xhr.readyState === XMLHttpRequest.DONE)
+                done(xhr.responseText ? xhr.responseText.trim() : "")
+        }
+        xhr.open("GET", path.indexOf("file://") === 0 ? path : "file://" + path)
+        xhr.send()
+    }
+    function writeResult(outcome, failure) {
+        var result = { outcome: outcome, failure: failure || "", mode: script ? script.mode : "",
+                       visited: visited, state: state }
+        writeFile(folder + "velkor-e2e-result.json", JSON.stringify(result))
+        console.log("velkor-e2e: " + outcome + (failure ? " " + failure : ""))
+    }
+    function finish(outcome, code, failure) {
         if (finished)
             return
         finished = true
-        writeResult(text)
+        writeResult(outcome, failure)
         quitTimer.code = code
         // "holdMs" keeps the last screen up for a look before quitting.
         if (script && script.holdMs)
             quitTimer.interval = script.holdMs
         quitTimer.start()
     }
+    function fail(text) { finish("FAILED", 3, text) }
 
-    function fail(text) { finish("FAILED " + text, 3) }
+    // A picture of `item` (the window's page when none) in the script's
+    // folder, then `next`; without a folder `next` runs at once.
+    function picture(name, next, item) {
+        if (!script.screenshots) {
+            next()
+            return
+        }
+        stepTimer.stop()
+        var prefix = script.screenshots + "/" + (script.theme ? script.theme + "-" : "") + script.mode
+        var target = item || findIn(screens.contentItem, "windowPage") || screens.contentItem
+        var go = function() {
+            next()
+            if (!finished)
+                stepTimer.start()
+        }
+        var taken = target.grabToImage(function(result) {
+            result.saveToFile(prefix + "-" + name + ".png")
+            go()
+        })
+        if (!taken) {
+            console.log("velkor-e2e: no picture of " + name)
+            go()
+        }
+    }
 
-    // With "reportShown" in the script the result lists each visible element
-    // that shows a profile name: its object name, "plain" when it shows its
-    // text as written (or "formatted"), and the text.
+    // ---- the startup screens ----
+
+    // The error the startup screen shows, "" when none.
+    function shownError() {
+        var banner = shownIn(null, "errorLabel") ? shownIn(null, "errorBanner") : null
+        return banner ? banner.velkorText : ""
+    }
+    function pressStartup(action) {
+        if (!press(action + "Button"))
+            fail("no " + action + " button on " + stateType)
+    }
+    function typeThenPress(field, text) {
+        if (!type(field, text))
+            fail("no field " + field + " on " + stateType)
+        else
+            pressStartup("primary")
+    }
+    // With "reportShown" the result lists each shown element that shows a
+    // profile name: whether it shows its text as written, and the text.
     function recordShown() {
         if (!script.reportShown)
             return
         var names = ["loginRowText", "stageLabel", "profileNameLabel"]
-        function walk(item) {
-            if (!item)
-                return
-            if (item.visible && names.indexOf(item.objectName) >= 0)
-                shown.push("shown: " + item.objectName + " "
-                           + (item.textFormat === Text.PlainText ? "plain" : "formatted") + " " + item.text)
-            for (var i = 0; i < item.children.length; ++i)
-                walk(item.children[i])
-        }
-        walk(screens.contentItem)
-    }
-
-    function findItem(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findItem(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-    // The navigation's section buttons in the sections model's order,
-    // whichever of the bar's lists shows them.
-    function sectionLines(item, lines) {
-        function walk(item, found) {
-            if (!item)
-                return
-            if (item.objectName.indexOf("section-") === 0 && item.visible)
-                found.push(item)
-            for (var i = 0; i < item.children.length; ++i)
-                walk(item.children[i], found)
-        }
-        var found = []
-        walk(item, found)
-        found.sort(function(a, b) { return (a.sectionRow || 0) - (b.sectionRow || 0) })
-        found.forEach(function(button) { lines.push(button.sectionId + (button.isActive ? "*" : "")) })
-        return lines
-    }
-    // With "shell" in the script: once the sections are built, the result
-    // lists them ("*" marks the active one); with "openOwnProfileLink" the
-    // driver then pastes the profile's own link and waits for the profile.
-    property int shellStep: 0
-    function driveShell() {
-        var shell = findItem(screens.contentItem, "mainShell")
-        if (!shell || !shell.main || !shell.main.sectionsLoaded)
-            return false
-        if (shellStep === 0) {
-            // The bar's lists make their buttons when they lay out: wait for all.
-            var lines = sectionLines(shell, [])
-            if (lines.length < shell.shownSections)
-                return false
-            shown.push("sections: " + lines.join(","))
-            shown.push("active section: " + shell.activeId)
-            if (script.reportKey)
-                shown.push("chat key: " + userProfile.pubKey)
-            shellStep = 1
-            if (script.chat) {
-                chatDriver.driver = driver
-                chatDriver.start(shell, script.chat)
-                shellStep = 5
-                return false
-            }
-            if (script.stickers) {
-                stickersDriver.driver = driver
-                stickersDriver.start(shell, script.stickers)
-                shellStep = 8
-                return false
-            }
-            // With "tokens" the community driver's plan runs first.
-            if (script.tokens) {
-                communityDriver.driver = driver
-                communityDriver.start(shell, script.community)
-                tokensDriver.driver = driver
-                tokensDriver.start(shell, script.tokens)
-                shellStep = 15
-                return false
-            }
-            if (script.community) {
-                communityDriver.driver = driver
-                communityDriver.start(shell, script.community)
-                shellStep = 6
-                return false
-            }
-            if (script.discord) {
-                discordDriver.driver = driver
-                discordDriver.start(shell, script.discord)
-                shellStep = 9
-                return false
-            }
-            if (script.advanced) {
-                advancedDriver.driver = driver
-                advancedDriver.start(shell, script.advanced)
-                shellStep = 11
-                return false
-            }
-            if (script.devices) {
-                devicesDriver.driver = driver
-                devicesDriver.start(shell, script.devices)
-                shellStep = 10
-                return false
-            }
-            if (script.chooseSection) {
-                shell.main.setActiveSectionById(script.chooseSection)
-                shown.push("chose section: " + shell.activeId)
-            }
-            if (script.settingsPages) {
-                shellStep = 3
-                return false
-            }
-            if (script.mondrel !== undefined) {
-                shellStep = 12
-                return false
-            }
-            if (script.walletTabs) {
-                shellStep = 7
-                return false
-            }
-            if (script.chatKeys || script.groups || script.reportOpenChat) {
-                driver.startChats(shell)
-                shellStep = 2
-                return false
-            }
-            if (!script.openOwnProfileLink)
-                return true
-            var link = "velkor-app://u/" + userProfile.pubKey
-            findItem(shell, "linkField").text = link
-            shell.openLink(link)
-            return false
-        }
-        // With "settingsPages" (page keys) the settings section shows each
-        // page in turn, each saved as a picture.
-        if (shellStep === 3) {
-            var settings = findItem(shell, "settingsSection")
-            if (!settings || !settings.visible)
-                return false
-            if (settingsPageIndex >= script.settingsPages.length)
-                return true
-            var key = script.settingsPages[settingsPageIndex]
-            shown.push("settings page " + key + ": " + settings.showPage(key))
-            driver.snapshotThen("Settings-" + key, function() { driver.settingsPageIndex += 1 })
-            return false
-        }
-        // With "walletTabs" (tab numbers) the wallet shows each tab in turn,
-        // each saved as a picture, and the result lists the header.
-        if (shellStep === 7) {
-            var wallet = findItem(shell, "walletSection")
-            if (!wallet || !wallet.visible || !wallet.overview)
-                return false
-            if (walletTabIndex >= script.walletTabs.length) {
-                shown.push("wallet header: " + findItem(wallet, "walletHeaderName").text + " "
-                           + findItem(wallet, "walletHeaderBalance").text)
-                return true
-            }
-            var tab = script.walletTabs[walletTabIndex]
-            wallet.showTab(tab)
-            driver.snapshotThen("Wallet-" + tab, function() { driver.walletTabIndex += 1 })
-            return false
-        }
-        // With "chat" the chat driver walks its conversation steps.
-        if (shellStep === 5)
-            return chatDriver.tick()
-        // With "community" the community driver walks its steps.
-        if (shellStep === 6)
-            return communityDriver.tick()
-        // With "stickers" the stickers driver walks its steps.
-        if (shellStep === 8)
-            return stickersDriver.tick()
-        // With "tokens" the community walk, then the tokens driver's steps.
-        if (shellStep === 15)
-            return communityDriver.done ? tokensDriver.tick() : (communityDriver.tick() && false)
-        // With "discord" the Discord wizard's driver walks its steps.
-        if (shellStep === 9)
-            return discordDriver.tick()
-        // With "mondrel" (and "chooseSection": "profileSettings") the
-        // smart-card page shows; with a slot name of the page's view in it,
-        // the page starts that card flow and the walk ends once the card
-        // popup is open.
-        if (shellStep === 12) {
-            var cardsSection = findItem(shell, "settingsSection")
-            var cardsPage = findItem(cardsSection, "settingsMondrelPage")
-            if (!cardsPage || !cardsPage.cards)
-                return false
-            if (!cardsPage.visible) {
-                cardsSection.showPage("mondrel")
-                return false
-            }
-            if (!mondrelStarted) {
-                mondrelStarted = true
-                shown.push("smart cards: " + cardsPage.mainList.count)
-                if (script.mondrel === "")
-                    return true
-                cardsPage.run(script.mondrel)
-                return false
-            }
-            if (!cardsPage.popup.opened)
-                return false
-            shown.push("card popup: " + cardsPage.popup.flowType + " " + cardsPage.popup.stateType)
-            return true
-        }
-        // With "advanced" the advanced settings page's driver walks its steps.
-        if (shellStep === 11)
-            return advancedDriver.tick()
-        // With "devices" the devices page's driver walks its steps.
-        if (shellStep === 10)
-            return devicesDriver.tick()
-        if (shellStep === 2) {
-            var chats = findItem(shell, "chatList")
-            if (!chats || !chats.model || chats.model.count === 0)
-                return false
-            shown.push("chats: " + chats.model.count)
-            shown.push("open chat: " + findItem(shell, "openChatName").text)
-            return true
-        }
-        if (shell.shownProfileKey === "")
-            return false
-        shown.push("profile shown: " + (shell.shownProfileKey === userProfile.pubKey ? "own" : shell.shownProfileKey))
-        return true
-    }
-    // With "chatKeys" (chat keys) and "groups" (names) in the script the
-    // driver starts a chat with each key and a group with each name (its
-    // members: the first key), as the personal chats' fields would; with
-    // "reportOpenChat" it only reports the chats and the open one.
-    function startChats(shell) {
-        var section = shell.main.getChatSectionModule()
-        var keys = script.chatKeys || []
-        for (var i = 0; i < keys.length; ++i)
-            section.createOneToOneChat("", keys[i], "")
-        var groups = script.groups || []
-        for (var j = 0; j < groups.length; ++j)
-            section.createGroupChat("", groups[j], JSON.stringify(keys.slice(0, 1)))
-        // "openChat": the key of the chat to leave open.
-        if (script.openChat)
-            section.setActiveItem(script.openChat)
-    }
-    // The visible item of that object name on the window, if any.
-    function shownItem(name) {
-        function walk(item) {
-            if (!item || !item.visible)
-                return null
-            if (item.objectName === name)
-                return item
-            for (var i = 0; i < item.children.length; ++i) {
-                var found = walk(item.children[i])
-                if (found)
-                    return found
-            }
-            return null
-        }
-        return walk(screens.contentItem)
-    }
-    // Presses the startup screen's button as a click does.
-    function press(action) {
-        var button = shownItem(action + "Button")
-        if (!button || !button.enabled) {
-            fail("no " + action + " button on " + screens.stateWrapper.stateType)
-            return false
-        }
-        button.clicked()
-        return true
-    }
-    // Types into the visible field of that name, as a paste does.
-    function type(name, text) {
-        var field = shownItem(name)
-        if (!field) {
-            fail("no field " + name + " on " + screens.stateWrapper.stateType)
-            return false
-        }
-        field.text = text
-        return true
-    }
-    // The error the startup screen shows, "" when none.
-    function shownError() {
-        var banner = shownItem("errorLabel") ? shownItem("errorBanner") : null
-        return banner ? banner.velkorText : ""
+        var seen = []
+        names.forEach(function(name) {
+            allShown(null, name).forEach(function(item) {
+                seen.push({ name: name, plain: item.textFormat === Text.PlainText, text: item.text })
+            })
+        })
+        record("shown", stateType === "" ? "main" : stateType, seen)
     }
     // One step per state: fill what the state asks for, then press.
     function handle(state) {
-        var s = screens
-        if (!script || !s || finished)
+        if (!script || finished)
             return
         visited.push(state)
         var mode = script.mode
@@ -352,21 +257,21 @@ Item {
         switch (state) {
         case "AllowNotifications":
         case "UserProfileChatKey":
-            press("primary"); break
+        case "WelcomeOldVelkorUser":
+        case "UserProfileImportSeedPhrase":
+            pressStartup("primary"); break
         case "Welcome":
-            press(mode === "sync" ? "secondary" : "primary"); break
+            pressStartup(mode === "sync" ? "secondary" : "primary"); break
+        case "WelcomeNewVelkorUser":
+            pressStartup(mode === "import" ? "tertiary" : "primary"); break
         // Mode "sync" takes the profile from another device with the
         // script's "connectionString".
-        case "WelcomeOldVelkorUser":
-            press("primary"); break
         case "SyncDeviceWithSyncCode":
-            if (type("connectionStringField", script.connectionString))
-                press("primary")
-            break
+            typeThenPress("connectionStringField", script.connectionString); break
         case "SyncDeviceResult":
-            var pairing = s.startup.localPairingState
+            var pairing = screens.startup.localPairingState
             if (pairing === 2) {
-                fail("pairing failed: " + s.startup.localPairingError)
+                fail("pairing failed: " + screens.startup.localPairingError)
                 return
             }
             if (pairing !== 3) {
@@ -375,39 +280,26 @@ Item {
                 lastHandled = ""
                 return
             }
-            press("primary"); break
-        case "WelcomeNewVelkorUser":
-            press(mode === "import" ? "tertiary" : "primary"); break
-        case "UserProfileImportSeedPhrase":
-            press("primary"); break
+            pressStartup("primary"); break
         case "UserProfileEnterSeedPhrase":
-            if (type("seedPhraseField", script.seedPhrase))
-                press("primary")
-            break
+            typeThenPress("seedPhraseField", script.seedPhrase); break
         case "UserProfileCreate":
-            if (type("displayNameField", script.displayName))
-                press("primary")
-            break
+            typeThenPress("displayNameField", script.displayName); break
         case "UserProfileCreatePassword":
-            if (type("passwordField", script.password))
-                press("primary")
-            break
+            typeThenPress("passwordField", script.password); break
         case "UserProfileConfirmPassword":
-            if (type("confirmPasswordField", script.password))
-                press("primary")
-            break
+            typeThenPress("confirmPasswordField", script.password); break
         case "Biometrics":
-            press("secondary"); break
+            pressStartup("secondary"); break
         case "LoginMondrelEnterPassword":
             recordShown()
-            var account = s.startup.selectedLoginAccount
-            if (script.displayName && account.username !== script.displayName) {
-                fail("selected profile is " + account.username)
+            var account = screens.startup.selectedLoginAccount
+            record("login", "selectedProfile", account ? account.username : "")
+            if (script.displayName && (!account || account.username !== script.displayName)) {
+                fail("the selected profile is not " + script.displayName)
                 return
             }
-            if (type("passwordField", script.password))
-                press("primary")
-            break
+            typeThenPress("passwordField", script.password); break
         default:
             fail("no step for state " + state)
         }
@@ -415,43 +307,16 @@ Item {
             fail("screen error: " + shownError())
     }
 
-    // With "screenshots" (a folder) in the script each screen is saved as a
-    // picture before the driver acts on it.
-    function snapshotThen(name, next) {
-        if (!script.screenshots) {
-            next()
-            return
-        }
-        stepTimer.stop()
-        var index = ("0" + visited.length).slice(-2)
-        var prefix = script.screenshots + "/" + (script.theme ? script.theme + "-" : "") + script.mode
-        var taken = (findItem(screens.contentItem, "windowPage") || screens.contentItem).grabToImage(function(result) {
-            result.saveToFile(prefix + "-" + index + "-" + name + ".png")
-            next()
-            if (!finished)
-                stepTimer.start()
-        })
-        // A plain window's content item is its root item, which has no QML
-        // engine to grab with: go on without the picture.
-        if (!taken) {
-            console.log("velkor-e2e: no screenshot of " + name)
-            next()
-            if (!finished)
-                stepTimer.start()
-        }
-    }
-
     Component.onCompleted: {
         if (folder === "") {
             console.log("velkor-e2e: no data folder")
             return
         }
-        var xhr = new XMLHttpRequest()
-        xhr.onreadystatechange = function() {
-            if (xhr.readyState !== XMLHttpRequest.DONE || xhr.responseText === "")
+        readFile(folder + "velkor-e2e-script.json", function(text) {
+            if (text === "")
                 return
             try {
-                driver.script = JSON.parse(xhr.responseText)
+                driver.script = JSON.parse(text)
             } catch (e) {
                 console.log("velkor-e2e: unreadable script")
                 return
@@ -460,24 +325,15 @@ Item {
                 driver.screens.changeThemeFromOutside()
             if (driver.script.manual)
                 return
-            // A conversation between two programs takes longer than a walk.
-            if (driver.script.chat)
-                deadline.interval = driver.script.chat.deadlineMs || 300000
-            if (driver.script.community)
-                deadline.interval = driver.script.community.deadlineMs || 300000
-            if (driver.script.stickers)
-                deadline.interval = driver.script.stickers.deadlineMs || 300000
-            if (driver.script.tokens)
-                deadline.interval = driver.script.tokens.deadlineMs || 600000
-            if (driver.script.discord)
-                deadline.interval = driver.script.discord.deadlineMs || 300000
-            if (driver.script.devices)
-                deadline.interval = driver.script.devices.deadlineMs || 180000
+            deadline.interval = shellWalks.deadlineFor(driver.script) || 90000
             stepTimer.start()
             deadline.start()
-        }
-        xhr.open("GET", folder + "velkor-e2e-script.json")
-        xhr.send()
+        })
+    }
+
+    ShellWalks {
+        id: shellWalks
+        driver: driver
     }
 
     // Steps run from a timer so each action reaches the module (queued) and
@@ -491,64 +347,42 @@ Item {
             if (driver.finished)
                 return
             if (s.mainReached && !s.startup) {
-                if (driver.script.shell && !driver.driveShell())
+                if (driver.script.shell && !shellWalks.tick())
                     return
-                driver.snapshotThen("MainApp", function() {
+                driver.picture("MainApp", function() {
                     driver.recordShown()
-                    driver.finish("MAIN_STATE_REACHED mode=" + driver.script.mode, 0)
+                    driver.finish("MAIN_STATE_REACHED", 0)
                 })
                 return
             }
             if (!s.startup || s.appState !== 0)
                 return
-            var state = s.stateWrapper ? s.stateWrapper.stateType : ""
+            var state = driver.stateType
             if (state === "" || state === "NoState")
                 return
             var error = driver.shownError()
             if (error !== "") {
-                if (driver.script.expectError)
-                    driver.finish("LOGIN_REFUSED in " + state + ": " + error, 0)
-                else
+                if (driver.script.expectError) {
+                    driver.record("login", "refusedIn", state)
+                    driver.record("login", "error", error)
+                    driver.finish("LOGIN_REFUSED", 0)
+                } else {
                     driver.fail("screen error: " + error)
+                }
                 return
             }
             if (driver.lastHandled === state)
                 return
             driver.lastHandled = state
-            driver.snapshotThen(state, function() { driver.handle(state) })
+            var index = ("0" + driver.visited.length).slice(-2)
+            driver.picture(index + "-" + state, function() { driver.handle(state) })
         }
-    }
-
-    ChatDriver {
-        id: chatDriver
-    }
-
-    CommunityDriver {
-        id: communityDriver
-    }
-
-    StickersDriver {
-        id: stickersDriver
-    }
-
-    DiscordDriver {
-        id: discordDriver
-    }
-
-    TokensDriver {
-        id: tokensDriver
-    }
-    AdvancedDriver {
-        id: advancedDriver
-    }
-    DevicesDriver {
-        id: devicesDriver
     }
 
     Timer {
         id: deadline
         interval: 90000
-        onTriggered: driver.fail("timed out in state " + (driver.screens.stateWrapper ? driver.screens.stateWrapper.stateType : ""))
+        onTriggered: driver.fail("timed out in state " + driver.stateType + " " + shellWalks.where())
     }
 
     Timer {

@@ -37,6 +37,20 @@ TestCase {
     }
 
     Component {
+        id: plain
+        VelkorInput {}
+    }
+
+    Component {
+        id: lines
+        VelkorInput { multiline: true }
+    }
+
+    SignalSpy { id: acceptedSpy; signalName: "accepted" }
+    SignalSpy { id: finishedSpy; signalName: "editingFinished" }
+    SignalSpy { id: keySpy; signalName: "keyPressed" }
+
+    Component {
         id: asyncInput
         VelkorInput {
             property int checks: 0
@@ -145,5 +159,53 @@ TestCase {
         input.text = "é1"
         var counter = findChild(input, "charCounter")
         compare(counter.text, "3 / 10")
+    }
+
+    // Return accepts a one-line field once, and the edit counts as finished;
+    // a handler of keyPressed that takes the key keeps it from accepting.
+    function test_returnAcceptsAOneLineField_data() {
+        return [
+            { tag: "return", key: Qt.Key_Return, multiline: false, taken: false, accepted: 1 },
+            { tag: "enter", key: Qt.Key_Enter, multiline: false, taken: false, accepted: 1 },
+            { tag: "taken by keyPressed", key: Qt.Key_Return, multiline: false, taken: true, accepted: 0 },
+            { tag: "multi-line", key: Qt.Key_Return, multiline: true, taken: false, accepted: 0 }
+        ]
+    }
+
+    function test_returnAcceptsAOneLineField(data) {
+        var input = createTemporaryObject(data.multiline ? lines : plain, testCase)
+        if (data.taken)
+            input.keyPressed.connect(function(event) {
+                if (event.key === Qt.Key_Return)
+                    event.accepted = true
+            })
+        acceptedSpy.clear()
+        acceptedSpy.target = input
+        finishedSpy.clear()
+        finishedSpy.target = input
+        typeInto(input, "ab")
+        keyClick(data.key)
+        compare(acceptedSpy.count, data.accepted)
+        compare(finishedSpy.count, data.accepted)
+        // A multi-line field takes the line break.
+        compare(input.text, data.multiline ? "ab\n" : "ab")
+    }
+
+    function test_editingFinishesWhenTheFieldLosesFocus() {
+        var input = createTemporaryObject(plain, testCase)
+        finishedSpy.clear()
+        finishedSpy.target = input
+        typeInto(input, "x")
+        input.input.edit.focus = false
+        compare(finishedSpy.count, 1)
+    }
+
+    function test_readOnlyKeepsItsText() {
+        var input = createTemporaryObject(plain, testCase)
+        input.text = "kept"
+        input.readOnly = true
+        verify(input.input.edit.readOnly)
+        typeInto(input, "x")
+        compare(input.text, "kept")
     }
 }

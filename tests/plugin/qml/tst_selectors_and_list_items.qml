@@ -21,6 +21,19 @@ TestCase {
     Component { id: member; VelkorMemberListItem {} }
     Component { id: device; VelkorSyncDeviceDelegate { width: 400 } }
     Component { id: listItem; VelkorListItem { width: 300 } }
+    Component {
+        id: comboBox
+        VelkorComboBox {
+            textRole: "name"
+            valueRole: "key"
+            model: ListModel {
+                ListElement { name: "Main"; key: "prod" }
+                ListElement { name: "Test"; key: "test" }
+            }
+        }
+    }
+    SignalSpy { id: activatedSpy; signalName: "activated" }
+    Component { id: note; VelkorNote { width: 200 } }
 
     // An asset list as the wallet's token model answers it.
     Component {
@@ -179,5 +192,49 @@ TestCase {
         var tip = findChild(item, "velkorListItemTitleToolTip")
         verify(tip !== null)
         compare(tip.text, "&lt;img src=&quot;x&quot;&gt;&lt;b&gt;Eve&lt;/b&gt; &amp; co")
+    }
+
+    // The box shows and answers the roles it is given; a pick in the list
+    // says which entry, a change of the index by code does not.
+    function test_comboBoxRolesAndActivation() {
+        var box = createTemporaryObject(comboBox, testCase)
+        compare(box.count, 2)
+        compare(box.currentText, "Main")
+        compare(box.currentValue, "prod")
+        compare(box.find("Test"), 1)
+        compare(box.find("Other"), -1)
+        activatedSpy.clear()
+        activatedSpy.target = box
+        box.currentIndex = 1
+        compare(box.currentValue, "test")
+        compare(activatedSpy.count, 0)
+        box.control.activated(0)
+        compare(activatedSpy.count, 1)
+        compare(activatedSpy.signalArguments[0][0], 0)
+        box.displayText = "Pick one"
+        compare(box.control.displayText, "Pick one")
+    }
+
+    // A note shows only with text, drawn as written, in its kind's colour,
+    // at the secondary size that follows the font-size setting.
+    function test_noteKinds_data() {
+        return [
+            { tag: "hint", kind: VelkorNote.Kind.Hint, colour: Theme.palette.baseColor1 },
+            { tag: "error", kind: VelkorNote.Kind.Error, colour: Theme.palette.dangerColor1 },
+            { tag: "success", kind: VelkorNote.Kind.Success, colour: Theme.palette.successColor1 }
+        ]
+    }
+
+    function test_noteKinds(data) {
+        var item = createTemporaryObject(note, testCase, { kind: data.kind })
+        verify(!item.visible, "hidden without text")
+        item.text = "<b>Saved</b>"
+        verify(item.visible)
+        compare(item.textFormat, Text.PlainText)
+        compare(item.color, data.colour)
+        compare(item.font.pixelSize, Theme.secondaryTextFontSize)
+        Theme.updateFontSize(Theme.FontSizeXXL)
+        compare(item.font.pixelSize, 17)
+        Theme.updateFontSize(Theme.FontSizeM)
     }
 }

@@ -1,10 +1,14 @@
 import QtQuick 2.15
 import QtTest 1.15
 import VelkorQ 0.1
+import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 TestCase {
     name: "Theme"
+
+    VelkorBaseText { id: plainText; text: "a" }
+    VelkorBaseText { id: sizedText; text: "b"; font.pixelSize: 11 }
 
     VelkorLightTheme { id: light }
     VelkorDarkTheme { id: dark }
@@ -38,6 +42,30 @@ TestCase {
         Theme.updateFontSize(data.size)
         compare([Theme.primaryTextFontSize, Theme.secondaryTextFontSize,
                  Theme.tertiaryTextFontSize, Theme.asideTextFontSize], data.expected)
+    }
+
+    // The heading sizes follow the setting with the primary size.
+    function test_headingSizesFollowThePrimarySize_data() {
+        return [
+            { tag: "M", size: Theme.FontSizeM, expected: [17, 20, 24, 26] },
+            { tag: "XS", size: Theme.FontSizeXS, expected: [15, 18, 22, 24] },
+            { tag: "XXL", size: Theme.FontSizeXXL, expected: [20, 23, 27, 29] }
+        ]
+    }
+
+    function test_headingSizesFollowThePrimarySize(data) {
+        Theme.updateFontSize(data.size)
+        compare([Theme.headingFontSize, Theme.titleFontSize, Theme.largeTitleFontSize, Theme.displayFontSize],
+                data.expected)
+    }
+
+    // A base text without a size of its own takes the primary size, and
+    // keeps following it; one with a size keeps that.
+    function test_baseTextFollowsThePrimarySize() {
+        compare(plainText.font.pixelSize, 15)
+        Theme.updateFontSize(Theme.FontSizeXXL)
+        compare(plainText.font.pixelSize, 18)
+        compare(sizedText.font.pixelSize, 11)
     }
 
     function test_unknownFontSizeChangesNothing_data() {

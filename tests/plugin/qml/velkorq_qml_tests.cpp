@@ -1,10 +1,12 @@
 // Qt Quick Test runner for libVelkorQ's QML singletons and helpers. The
 // library's modules resolve under "qrc:/" once a test imports VelkorQ, as in
 // the app.
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QResource>
+#include <QStringList>
 #include <QtQuickTest>
 
 class Setup : public QObject {
@@ -18,10 +20,28 @@ class Setup : public QObject {
     const QString text =
         table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
     engine->rootContext()->setContextProperty(QStringLiteral("iconTableText"), text);
-#ifdef VELKOR_SCREENS_BUNDLE
-    // The screens as the program ships them, the scripts made at build time
-    // included, under "qrc:/".
-    QResource::registerResource(QStringLiteral(VELKOR_SCREENS_BUNDLE));
+#ifdef VELKOR_QML_BUNDLES
+    // The screens as the program ships them (the scripts made at build time
+    // included) and the drivers' bundle, under "qrc:/"; their QML files for
+    // the test that compiles each of them.
+    QStringList files;
+    for (const QString& bundle : QStringLiteral(VELKOR_QML_BUNDLES).split(QLatin1Char('|'))) {
+      if (!QResource::registerResource(bundle)) qWarning("cannot register %s", qPrintable(bundle));
+    }
+    QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next().mid(1);
+      // The kit's own modules and Qt's resources are no screens.
+      if (path.startsWith(QLatin1String("/VelkorQ/")) ||
+          path.startsWith(QLatin1String("/qt-project.org/")) ||
+          path.startsWith(QLatin1String("/QZXing/")) ||
+          path.startsWith(QLatin1String("/qtwebchannel/")))
+        continue;
+      files.append(path);
+    }
+    files.sort();
+    engine->rootContext()->setContextProperty(QStringLiteral("bundledQmlFiles"), files);
 #endif
   }
 };

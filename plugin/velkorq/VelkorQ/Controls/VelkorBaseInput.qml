@@ -21,6 +21,7 @@ Item {
     property alias font: edit.font
     property alias color: edit.color
     property alias inputMethodHints: edit.inputMethodHints
+    property alias readOnly: edit.readOnly
     readonly property alias selectedText: edit.selectedText
     property alias selectedTextColor: edit.selectedTextColor
     readonly property alias selectionStart: edit.selectionStart
@@ -63,6 +64,10 @@ Item {
     signal iconClicked()
     signal keyPressed(var event)
     signal editClicked()
+    // Return or Enter in a one-line field, when keyPressed left it alone.
+    signal accepted()
+    // The field lost focus after an edit, or its text was accepted.
+    signal editingFinished()
 
     implicitWidth: 448
     implicitHeight: multiline ? Math.max(44, edit.implicitHeight + topPadding + bottomPadding) : 44
@@ -175,6 +180,7 @@ Item {
 
             onCursorRectangleChanged: Utils.ensureVisible(flick, cursorRectangle)
             onActiveFocusChanged: root.pristine = false
+            onEditingFinished: root.editingFinished()
 
             onTextChanged: {
                 if (!root.d.completed) {
@@ -206,8 +212,11 @@ Item {
                 if (event.accepted)
                     return
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                    if (!root.multiline && !root.acceptReturn)
+                    if (!root.multiline && !root.acceptReturn) {
                         event.accepted = true
+                        root.accepted()
+                        root.editingFinished()
+                    }
                 } else if (!root.multiline && (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)) {
                     var next = edit.nextItemInFocusChain(event.key === Qt.Key_Tab)
                     if (next)

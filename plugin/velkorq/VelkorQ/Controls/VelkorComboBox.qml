@@ -25,12 +25,23 @@ Item {
     property alias contentItem: comboBox.contentItem
     property alias currentIndex: comboBox.currentIndex
     readonly property alias currentValue: comboBox.currentValue
+    readonly property alias currentText: comboBox.currentText
+    property alias displayText: comboBox.displayText
+    property alias textRole: comboBox.textRole
+    property alias valueRole: comboBox.valueRole
+    readonly property alias count: comboBox.count
     property string label
     property string validationError
     property string popupContentItemObjectName: ""
     property string indicatorIcon: "chevron-down"
     property int size: VelkorComboBox.Size.Large
     property int type: VelkorComboBox.Type.Primary
+
+    // A choice made in the list (not a change of currentIndex by a binding).
+    signal activated(int index)
+
+    // The index of the entry with that text, -1 when none.
+    function find(text) { return comboBox.find(text) }
 
     LayoutMirroring.childrenInherit: true
 
@@ -58,6 +69,7 @@ Item {
             width: parent.width
             implicitHeight: root.size === VelkorComboBox.Size.Large ? 56 : 40
             padding: 16
+            onActivated: root.activated(index)
             spacing: 16
             hoverEnabled: true
             font.family: Theme.palette.baseFont.name

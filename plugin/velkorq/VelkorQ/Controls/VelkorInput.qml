@@ -23,6 +23,7 @@ Item {
     property alias placeholderText: base.placeholderText
     property alias font: base.font
     property alias multiline: base.multiline
+    property alias readOnly: base.readOnly
     property alias leftPadding: base.leftPadding
     property alias rightPadding: base.rightPadding
     property alias topPadding: base.topPadding
@@ -48,6 +49,8 @@ Item {
     signal iconClicked()
     signal keyPressed(var event)
     signal editClicked()
+    signal accepted()
+    signal editingFinished()
 
     implicitWidth: 448
     implicitHeight: column.height
@@ -227,6 +230,8 @@ Item {
             onIconClicked: root.iconClicked()
             onKeyPressed: root.keyPressed(event)
             onEditClicked: root.editClicked()
+            onAccepted: root.accepted()
+            onEditingFinished: root.editingFinished()
             onTextChanged: root.validate()
             // The first edit may reach validate() before the field knows it
             // is dirty: check again once it does.

@@ -2,8 +2,11 @@ import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
 
+// Text in the palette's base font, at the primary text size unless a size
+// is given, so that it follows the font-size setting.
 Text {
     font.family: Theme.palette.baseFont.name
+    font.pixelSize: Theme.primaryTextFontSize
     // Inter's contextual forms draw the x of "0x4…" as a multiplication
     // sign; text with hex in it is drawn without them.
     font.preferShaping: text.indexOf("0x") < 0

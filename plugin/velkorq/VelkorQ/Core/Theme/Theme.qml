@@ -2,7 +2,8 @@ pragma Singleton
 
 import QtQuick 2.15
 
-// The current palette and the four text sizes of every component.
+// The current palette, the four text sizes of every component and the
+// heading sizes made from them.
 QtObject {
     id: root
 
@@ -21,6 +22,12 @@ QtObject {
     property int secondaryTextFontSize: 14
     property int tertiaryTextFontSize: 12
     property int asideTextFontSize: 10
+    // Headings and titles, sized from the primary text so that they follow
+    // the font-size setting too (17, 20, 24 and 26 at the medium size).
+    readonly property int headingFontSize: primaryTextFontSize + 2
+    readonly property int titleFontSize: primaryTextFontSize + 5
+    readonly property int largeTitleFontSize: primaryTextFontSize + 9
+    readonly property int displayFontSize: primaryTextFontSize + 11
 
     function setTheme(theme) {
         palette = theme

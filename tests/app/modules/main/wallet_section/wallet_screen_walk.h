@@ -86,8 +86,16 @@ Window {
     ASSERT_TRUE(button->property("enabled").toBool()) << name;
     QMetaObject::invokeMethod(button, "clicked");
   }
+  // Shows a tab as a click on its button does: 0 assets, 1 collectibles,
+  // 2 accounts, 3 networks, 4 saved addresses, 5 send, 6 history, 7 activity.
   void showTab(int index) {
-    QMetaObject::invokeMethod(wallet_, "showTab", Q_ARG(QVariant, index));
+    static constexpr const char* kTabs[] = {"assets", "collectibles", "accounts", "networks",
+                                            "saved",  "send",         "history",  "activity"};
+    // A click checks the tab, which the bar follows, then says it was clicked.
+    QObject* tab = find((std::string("walletTab-") + kTabs[index]).c_str());
+    ASSERT_NE(tab, nullptr) << kTabs[index];
+    tab->setProperty("checked", true);
+    QMetaObject::invokeMethod(tab, "clicked");
     velkor::test::waitFor([] { return false; }, 200);
   }
   QString text(const char* name) {

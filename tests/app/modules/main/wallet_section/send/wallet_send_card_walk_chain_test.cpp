@@ -34,8 +34,10 @@ class WalletSendCardWalkTest : public WalletScreenWalk<CardAppTest> {
     ASSERT_NE(token, nullptr);
     ASSERT_TRUE(velkor::test::waitFor(
         [&] {
-          int index = -1;
-          QMetaObject::invokeMethod(token, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, "ETH"));
+          QVariant found;
+          QMetaObject::invokeMethod(token, "find", Q_RETURN_ARG(QVariant, found),
+                                    Q_ARG(QVariant, QStringLiteral("ETH")));
+          const int index = found.isValid() ? found.toInt() : -1;
           if (index < 0) return false;
           token->setProperty("currentIndex", index);
           QMetaObject::invokeMethod(token, "activated", Q_ARG(int, index));

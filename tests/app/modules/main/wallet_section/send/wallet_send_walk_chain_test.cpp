@@ -106,8 +106,10 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   ASSERT_NE(token, nullptr);
   ASSERT_TRUE(velkor::test::waitFor(
       [&] {
-        int index = -1;
-        QMetaObject::invokeMethod(token, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, "DAI"));
+        QVariant found;
+        QMetaObject::invokeMethod(token, "find", Q_RETURN_ARG(QVariant, found),
+                                  Q_ARG(QVariant, QStringLiteral("DAI")));
+        const int index = found.isValid() ? found.toInt() : -1;
         if (index < 0) return false;
         token->setProperty("currentIndex", index);
         QMetaObject::invokeMethod(token, "activated", Q_ARG(int, index));
