@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +30,25 @@ int main(int argc, char** argv) {
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   // As the program does: only the shared GL context before the application;
   // the web engine comes with its QML module.
+  // Each run keeps the web engine's cookies and caches in a folder of its
+  // own: runs side by side would otherwise share one cookie store and lock it.
+  std::string storage = (std::filesystem::temp_directory_path() / "velkor-web-XXXXXX").string();
+  const bool ownStorage = ::mkdtemp(storage.data()) != nullptr;
+  if (ownStorage) {
+    setenv("XDG_DATA_HOME", (storage + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (storage + "/cache").c_str(), 1);
+  }
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QGuiApplication app(argc, argv);
-  velkor::logging::setStandardOutputEnabled(false);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  int result = 0;
+  {
+    QGuiApplication app(argc, argv);
+    velkor::logging::setStandardOutputEnabled(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  if (ownStorage) {
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
+  }
+  return result;
 }
