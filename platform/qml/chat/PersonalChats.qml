@@ -293,31 +293,13 @@ Item {
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
-                Flow {
+                OpenChatActions {
                     Layout.fillWidth: true
-                    spacing: 8
-                    VelkorButton {
-                        objectName: "markReadButton"
-                        text: "Mark as read"
-                        onClicked: page.section.markAllMessagesRead(page.activeId)
-                    }
-                    VelkorButton {
-                        objectName: "muteButton"
-                        text: page.activeMuted ? "Unmute" : "Mute"
-                        onClicked: page.activeMuted ? page.section.unmuteChat(page.activeId)
-                                                    : page.section.muteChat(page.activeId, 5)
-                    }
-                    VelkorButton {
-                        objectName: "clearHistoryButton"
-                        text: "Clear history"
-                        onClicked: page.section.clearChatHistory(page.activeId)
-                    }
-                    VelkorButton {
-                        objectName: "leaveButton"
-                        text: page.activeIsGroup ? "Leave group" : "Close chat"
-                        type: VelkorBaseButton.Type.Danger
-                        onClicked: page.section.leaveChat(page.activeId)
-                    }
+                    section: page.section
+                    chatId: page.activeId
+                    chatName: page.activeName
+                    isGroup: page.activeIsGroup
+                    muted: page.activeMuted
                 }
                 VelkorBaseText {
                     objectName: "openChatBody"

@@ -123,6 +123,9 @@ ColumnLayout {
         Layout.topMargin: 12
         text: "Leave the community"
         type: VelkorBaseButton.Type.Danger
-        onClicked: pages.section.leaveCommunity()
+        onClicked: pages.admin.confirmation.ask(
+                       qsTr("Leave the community?"),
+                       qsTr("You leave %1. Joining again may need an admin's yes.").arg(pages.details ? pages.details.name : ""),
+                       qsTr("Leave"), function() { pages.section.leaveCommunity() })
     }
 }

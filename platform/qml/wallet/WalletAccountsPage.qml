@@ -14,7 +14,6 @@ ColumnLayout {
     id: page
     // The wallet section whose accounts these are.
     property var wallet: null
-    property string accountToDelete: ""
     readonly property var accounts: wallet ? wallet.accounts : null
     readonly property var section: wallet ? wallet.section : null
     spacing: 8
@@ -100,7 +99,12 @@ ColumnLayout {
                     text: qsTr("Delete")
                     type: VelkorBaseButton.Type.Danger
                     size: VelkorBaseButton.Size.Small
-                    onClicked: { page.accountToDelete = model.address; confirmDelete.open() }
+                    onClicked: {
+                        var address = model.address
+                        confirmation.ask(qsTr("Remove the account?"),
+                                         qsTr("%1 leaves this wallet. Its funds stay on the chain.").arg(model.name),
+                                         qsTr("Remove"), function() { page.accounts.deleteAccount(address) })
+                    }
                 }
             }
             CopyableText {
@@ -118,17 +122,7 @@ ColumnLayout {
         id: receiveDialog
     }
 
-    Dialog {
-        id: confirmDelete
-        objectName: "confirmDeleteAccount"
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        title: qsTr("Remove account?")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        VelkorBaseText {
-            text: qsTr("%1 will be removed from this device.").arg(page.accounts ? page.accounts.getNameByAddress(page.accountToDelete) : "")
-            textFormat: Text.PlainText
-        }
-        onAccepted: page.accounts.deleteAccount(page.accountToDelete)
+    ConfirmationDialog {
+        id: confirmation
     }
 }
