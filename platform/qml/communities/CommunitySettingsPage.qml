@@ -103,6 +103,7 @@ ColumnLayout {
     VelkorBaseText { text: "Invite people"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
     VelkorInput {
         id: inviteKeys
+        objectName: "inviteKeysField"
         Layout.fillWidth: true
         placeholderText: "Chat keys, separated by commas"
     }
