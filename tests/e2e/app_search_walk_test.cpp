@@ -1,7 +1,7 @@
 // Two profiles meet in a community through the stand-in's local relay, as in
 // the community walk. The owner first sends the joiner a contact request,
 // which the joiner accepts in the activity centre; the owner accepts the
-// request to join in the centre's Admin group, sees it read Accepted and marks
+// request to join in the centre's Admin group, sees it say who joined and marks
 // everything read; both write in the lounge; the owner replies to the joiner
 // and mentions it with "pelican". The joiner opens the mention from the
 // centre and lands on it in the lounge, marks everything read, then opens the
@@ -102,10 +102,10 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
   // The contact request: sent from the owner's contacts page, accepted in
   // the joiner's activity centre, which then drops its buttons' row.
   EXPECT_EQ(ownerSaw("contactRequestPending"), true) << ownerResult.dump(2);
-  EXPECT_EQ(joinerSaw("activity.contactRequestTitle"), "Contact request from E2E Owner");
+  EXPECT_EQ(joinerSaw("activity.contactRequestTitle"), "E2E Owner sent you a contact request");
   EXPECT_EQ(joinerSaw("activity.contactRequestRowLeft"), false);
   // The join request, accepted in the owner's Admin group, which clears the badge.
-  EXPECT_EQ(ownerSaw("activity.joinRequestState"), "Accepted");
+  EXPECT_EQ(ownerSaw("activity.joinRequestTitle"), "E2E Joiner joined M3 Club");
   EXPECT_EQ(ownerSaw("activity.unreadAfterMarking"), 0);
   // The owner's reply and mention went out; the mention belongs to the
   // community's section and opens the lounge at the message.
@@ -113,7 +113,7 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
   EXPECT_TRUE(messageWithText(ownerLounge, "Welcome to the lounge").is_object())
       << ownerLounge.dump(2);
   const Json mention = joinerSaw("activity.mention");
-  EXPECT_EQ(mention.value("title", ""), "E2E Owner mentioned you");
+  EXPECT_EQ(mention.value("title", ""), "E2E Owner mentioned you in #lounge");
   EXPECT_TRUE(mention.value("inCommunity", false)) << mention.dump();
   const Json opened = joinerSaw("activity.mentionOpened");
   EXPECT_TRUE(opened.value("landedOn", false)) << opened.dump();

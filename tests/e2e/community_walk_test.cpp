@@ -2,7 +2,10 @@
 // the stand-in's local relay: the owner creates it on the portal with a
 // category and two channels; the joiner opens its link in the shell's link
 // field, previews it and asks to join; the owner accepts on the requests page;
-// both then write in the category's channel and read each other.
+// both then write in the category's channel and read each other. Or the
+// joiner copies its chat key from its profile menu, the owner pastes it into
+// the community's invite field, and the joiner asks to join from the
+// invitation's card in its chat with the owner.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -55,8 +58,9 @@ std::string awaitLink(const fs::path& file, RunningProgram& owner) {
 class CommunityWalkTest : public ::testing::Test {
  protected:
   void SetUp() override { ::chmod(relay_.str().c_str(), 0700); }
-  // Runs the walk; with `channelChat` both then write in the category's channel.
-  void walk(bool channelChat) {
+  // Runs the walk; with `channelChat` both then write in the category's
+  // channel; `byInvitation` the joiner joins from an invitation's card.
+  void walk(bool channelChat, bool byInvitation = false) {
     RelayProfile owner("E2E Owner", relay_.path());
     RelayProfile joiner("E2E Joiner", relay_.path());
     const std::string ownerKey = create(owner);
@@ -66,11 +70,13 @@ class CommunityWalkTest : public ::testing::Test {
     const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");
     const fs::path pictures = shots != nullptr ? fs::path(shots) : owner.work();
     const fs::path linkFile = owner.work() / "community-link.txt";
+    const fs::path keyFile = joiner.work() / "joiner-key.txt";
 
     Json ownerScript = owner.script("login");
     ownerScript["community"] = {
         {"role", "owner"},      {"name", "M3 Club"},          {"linkFile", linkFile.string()},
         {"deadlineMs", 480000}, {"channelChat", channelChat}, {"screenshots", pictures.string()}};
+    if (byInvitation) ownerScript["community"]["keyFile"] = keyFile.string();
     auto ownerProgram = owner.start(ownerScript, "community");
     const std::string link = awaitLink(linkFile, *ownerProgram);
     if (link.empty()) {
@@ -83,6 +89,10 @@ class CommunityWalkTest : public ::testing::Test {
                                  {"link", link},
                                  {"channelChat", channelChat},
                                  {"screenshots", pictures.string()}};
+    if (byInvitation) {
+      joinerScript["community"]["keyFile"] = keyFile.string();
+      joinerScript["community"]["inviter"] = ownerKey;
+    }
     auto joinerProgram = joiner.start(joinerScript, "community");
     const Json joinerResult = joiner.finish(*joinerProgram, std::chrono::seconds(400));
     const Json ownerResult = owner.finish(*ownerProgram, std::chrono::seconds(480));
@@ -109,11 +119,27 @@ class CommunityWalkTest : public ::testing::Test {
     const Json members = seen(ownerResult, "community", "members");
     EXPECT_EQ(std::set<std::string>(members.begin(), members.end()),
               (std::set<std::string>{ownerKey, joinerKey}));
-    // The joiner's side: the preview before joining, the pending request, membership.
-    const Json previewed = seen(joinerResult, "community", "previewed");
-    EXPECT_EQ(previewed.value("name", ""), "M3 Club") << joinerResult.dump(2);
-    EXPECT_FALSE(previewed.value("member", true));
-    EXPECT_EQ(seen(joinerResult, "community", "requestPendingShown"), true);
+    if (byInvitation) {
+      // The key went by the clipboard both ways, whole.
+      EXPECT_EQ(seen(joinerResult, "community", "copiedKey"), joinerKey);
+      EXPECT_EQ(seen(ownerResult, "community", "invitePasted"), joinerKey);
+      // The card named the community before joining and told each step.
+      const Json card = seen(joinerResult, "community", "card");
+      EXPECT_EQ(card, (Json{{"name", "M3 Club"},
+                            {"members", "1 member"},
+                            {"description", "A place for the walk"},
+                            {"button", "Request to join"}}))
+          << joinerResult.dump(2);
+      EXPECT_EQ(seen(joinerResult, "community", "cardAfterRequest"),
+                "Request sent: an admin has to accept it.");
+      EXPECT_EQ(seen(joinerResult, "community", "cardAfterAccept"), "You are a member.");
+    } else {
+      // The joiner's side: the preview before joining, the pending request.
+      const Json previewed = seen(joinerResult, "community", "previewed");
+      EXPECT_EQ(previewed.value("name", ""), "M3 Club") << joinerResult.dump(2);
+      EXPECT_FALSE(previewed.value("member", true));
+      EXPECT_EQ(seen(joinerResult, "community", "requestPendingShown"), true);
+    }
     EXPECT_EQ(seen(joinerResult, "community", "memberAfterAccept"), true);
     if (channelChat) {
       // Each reads the other's message in the lounge.
@@ -134,6 +160,10 @@ class CommunityWalkTest : public ::testing::Test {
 TEST_F(CommunityWalkTest, OwnerCreatesTheCommunityAndAcceptsTheJoinersRequest) { walk(false); }
 
 TEST_F(CommunityWalkTest, OwnerAcceptsAJoinerAndBothWriteInTheCategorysChannel) { walk(true); }
+
+TEST_F(CommunityWalkTest, TheOwnerInvitesAPastedKeyAndTheJoinerAsksFromTheCard) {
+  walk(false, true);
+}
 
 }  // namespace
 }  // namespace velkor::test

@@ -114,6 +114,8 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
   EXPECT_TRUE(pinned.value("pinned", false));
   EXPECT_EQ(messageWithText(benMessages, "Hello from A").value("mine", true), false);
   EXPECT_TRUE(messageWithText(benMessages, "Delete me").is_null());
+  // The delete asked first, while the message was still there.
+  EXPECT_EQ(seen(benResult, "chat", "askedBeforeDeleting"), true);
   EXPECT_EQ(seen(benResult, "chat", "pinnedCount"), 1);
   // Each sees the same message ids.
   EXPECT_EQ(messageWithText(benMessages, "Hello from A").value("id", ""), hello.value("id", ""));

@@ -236,6 +236,8 @@ Json shareCommunity(Backend& b, const Json& params) {
     auto chat = s.m.store().openOneToOne(key);
     messenger::Message draft;
     draft.text = text;
+    draft.contentType = messenger::kCommunity;
+    draft.communityId = r.id;
     const Json sent = s.m.send(chat, {draft});
     for (const auto& c : sent["chats"]) reply["chats"].push_back(c);
     for (const auto& m : sent["messages"]) reply["messages"].push_back(m);

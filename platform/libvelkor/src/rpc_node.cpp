@@ -1,8 +1,10 @@
-// Node, history-node and release methods. The stand-in has no network: it has
-// no peers, and history requests are answered at once.
+// Node, history-node and release methods. The stand-in has no network: its
+// one peer is the relay folder, and history requests are answered at once.
 #include <chrono>
 
 #include "backend.h"
+#include "messenger/messenger.h"
+#include "relay/presence.h"
 #include "rpc_params.h"
 #include "rpc_router.h"
 #include "test_controls.h"
@@ -16,14 +18,19 @@ using rpc::textParam;
 
 constexpr const char* kMailservers = "mailservers/custom";
 
-Json noV2Peers(Backend& b, const Json&) {
-  (void)b.session();
-  return Json::object();
+// The relay is the messenger's one peer: connected while its mailbox can be used.
+Json relayPeers(Backend& b) {
+  const std::string chatKey = messenger::storedChatKey(b.db(), b.session().keyUid);
+  return presence::peers(chatKey);
 }
 
-Json noAdminPeers(Backend& b, const Json&) {
-  (void)b.session();
-  return Json::array();
+Json v2Peers(Backend& b, const Json&) { return relayPeers(b); }
+
+Json adminPeers(Backend& b, const Json&) {
+  const Json peers = relayPeers(b);
+  Json list = Json::array();
+  for (auto it = peers.begin(); it != peers.end(); ++it) list.push_back({{"enode", it.key()}});
+  return list;
 }
 
 Json clientVersion(Backend&, const Json&) { return "VelkorStandIn/v0.1.0"; }
@@ -92,8 +99,8 @@ Json fillGaps(Backend& b, const Json& params) {
 }  // namespace
 
 void addNodeMethods(RpcTable& t) {
-  t["zuvoext_peers"] = noV2Peers;
-  t["admin_peers"] = noAdminPeers;
+  t["zuvoext_peers"] = v2Peers;
+  t["admin_peers"] = adminPeers;
   t["web3_clientVersion"] = clientVersion;
   t["updates_check"] = checkForUpdates;
   t["mailservers_getMailservers"] = getMailservers;

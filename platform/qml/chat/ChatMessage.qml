@@ -6,6 +6,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
 import "MessageContentTypes.js" as ContentTypes
+import "../communities"
 
 // One message of the open chat, drawn by the kit's message from a row of the
 // messages model. The actions it offers (quick actions on hover, the
@@ -101,6 +102,7 @@ VelkorMessage {
     overrideBackground: landed
     overrideBackgroundColor: Theme.palette.primaryColor3
     transcationComponent: transactionBody
+    invitationComponent: invitationBody
 
     messageDetails: VelkorMessageDetails {
         amISender: root.own
@@ -208,6 +210,13 @@ VelkorMessage {
         type: VelkorFlatRoundButton.Type.Tertiary
         icon.width: 18
         icon.height: 18
+    }
+
+    Component {
+        id: invitationBody
+        CommunityInvitationCard {
+            communityId: root.r.communityId || ""
+        }
     }
 
     Component {

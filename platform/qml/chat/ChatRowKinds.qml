@@ -15,7 +15,13 @@ QtObject {
     readonly property Component identifier: Component {
         VelkorBaseText {
             readonly property var row: parent ? parent.row : null
-            text: row ? "This is the beginning of your chat with " + row.senderDisplayName + "." : ""
+            readonly property int chatType: kinds.chat && kinds.chat.details ? kinds.chat.details.type : 1
+            readonly property string chatName: kinds.chat && kinds.chat.details ? kinds.chat.details.name : ""
+            objectName: "chatIdentifier"
+            text: !row ? ""
+                  : chatType === 6 ? qsTr("This is the beginning of #%1.").arg(chatName)
+                  : chatType === 3 ? qsTr("This is the beginning of the group %1.").arg(chatName)
+                  : qsTr("This is the beginning of your chat with %1.").arg(row.senderDisplayName)
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

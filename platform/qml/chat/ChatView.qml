@@ -7,6 +7,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 import "MessageContentTypes.js" as ContentTypes
+import "../common"
 import "../stickers"
 
 // One open chat: its messages (newest at the bottom, older pages loaded as
@@ -113,6 +114,12 @@ Item {
             cancelEdit()
         messages.deleteMessage(messageId)
     }
+    // A deletion reaches the other side too: it is asked first.
+    function askToDelete(messageId) {
+        confirmation.ask(qsTr("Delete this message?"),
+                         qsTr("It is deleted for everyone in this chat. This cannot be undone."),
+                         qsTr("Delete"), function() { chat.remove(messageId) })
+    }
     function jumpTo(messageId) { messages.jumpToMessage(messageId) }
     // The name of a chat key this screen knows: the other person of a
     // one-to-one chat; "" otherwise.
@@ -126,6 +133,32 @@ Item {
         reactionPicker.y = Math.max(0, at.y - reactionPicker.implicitHeight - 8)
         reactionPicker.open()
     }
+    // Shown at its newest end in the window in front, the chat is read: its
+    // badge and the section's go, and once the mark is in, its marker.
+    readonly property bool readingTheEnd: chat.visible && Qt.application.state === Qt.ApplicationActive
+                                          && messageList.count > 0 && messageList.atYEnd
+                                          && chat.messages !== null && !chat.messages.loading
+    property bool markingRead: false
+    function markReadIfSeen() {
+        if (!chat.content || !chat.details || !chat.details.hasUnreadMessages || !chat.readingTheEnd)
+            return
+        chat.markingRead = true
+        chat.content.markAllMessagesRead()
+    }
+    onReadingTheEndChanged: Qt.callLater(chat.markReadIfSeen)
+    Connections {
+        target: chat.details
+        ignoreUnknownSignals: true
+        function onHasUnreadMessagesChanged() {
+            if (chat.markingRead && !chat.details.hasUnreadMessages) {
+                chat.markingRead = false
+                if (chat.messages)
+                    chat.messages.removeNewMessagesMarker()
+            }
+            Qt.callLater(chat.markReadIfSeen)
+        }
+    }
+
     // Older history as the top of the list comes near.
     function loadOlderIfNear() {
         if (messages && !messages.loading && messageList.count > 0
@@ -134,6 +167,7 @@ Item {
     }
 
     onContentChanged: {
+        markingRead = false
         cancelReply()
         cancelEdit()
         errorText = ""
@@ -239,7 +273,7 @@ Item {
                     else if (event.key === Qt.Key_P)
                         chat.pin(row.id, row.pinned)
                     else if (event.key === Qt.Key_Delete && row.amISender)
-                        chat.remove(row.id)
+                        chat.askToDelete(row.id)
                     else if (event.key >= Qt.Key_1 && event.key <= Qt.Key_6)
                         chat.react(row.id, event.key - Qt.Key_0)
                     else
@@ -273,7 +307,7 @@ Item {
                             onReplyRequested: chat.startReply(r.id, r.unparsedText, own ? "you" : r.senderDisplayName)
                             onEditRequested: chat.startEdit(r.id, r.unparsedText)
                             onPinRequested: chat.pin(r.id, r.pinned)
-                            onDeleteRequested: chat.remove(r.id)
+                            onDeleteRequested: chat.askToDelete(r.id)
                             onReactRequested: chat.react(r.id, emojiId)
                             onReactionPickerRequested: chat.openReactionPicker(r.id, message, mouse)
                             onJumpRequested: chat.jumpTo(messageId)
@@ -341,6 +375,10 @@ Item {
         id: reactionPicker
         names: chat.reactionNames
         onChosen: chat.react(messageId, emojiId)
+    }
+
+    ConfirmationDialog {
+        id: confirmation
     }
 
     // The message search, from the search button in the header.

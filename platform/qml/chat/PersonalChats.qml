@@ -6,6 +6,8 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
+import "ChatKeys.js" as ChatKeys
+
 // The personal chats on a chat section view: the list of one-to-one and group
 // chats (unread dot, mention count, muted, online, the open one marked), how
 // to start a chat or a group, the contact requests waiting for an answer, and
@@ -24,6 +26,7 @@ Item {
     property bool activeIsGroup: false
     property string openChatId: ""
     property var openContent: null
+    readonly property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -42,7 +45,8 @@ Item {
             openContent = content
     }
     function keysAsJson(text) {
-        return JSON.stringify(text.split(/[\s,]+/).filter(function(key) { return key !== "" }))
+        return JSON.stringify(text.split(/[\s,]+/).filter(function(key) { return key !== "" })
+                                  .map(function(key) { return ChatKeys.fromPasted(key, page.utils) }))
     }
 
     Component.onCompleted: refreshActive()
@@ -98,14 +102,19 @@ Item {
                         id: chatKeyField
                         objectName: "chatKeyField"
                         Layout.fillWidth: true
-                        placeholderText: "0x04…"
+                        placeholderText: qsTr("Chat key or profile link")
+                        onKeyPressed: {
+                            if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && startChat.enabled)
+                                startChat.clicked()
+                        }
                     }
                     VelkorButton {
+                        id: startChat
                         objectName: "startChatButton"
                         text: "Start chat"
                         enabled: chatKeyField.text.trim() !== ""
                         onClicked: {
-                            page.section.createOneToOneChat("", chatKeyField.text.trim(), "")
+                            page.section.createOneToOneChat("", ChatKeys.fromPasted(chatKeyField.text, page.utils), "")
                             chatKeyField.text = ""
                         }
                     }
@@ -284,31 +293,13 @@ Item {
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
-                Flow {
+                OpenChatActions {
                     Layout.fillWidth: true
-                    spacing: 8
-                    VelkorButton {
-                        objectName: "markReadButton"
-                        text: "Mark as read"
-                        onClicked: page.section.markAllMessagesRead(page.activeId)
-                    }
-                    VelkorButton {
-                        objectName: "muteButton"
-                        text: page.activeMuted ? "Unmute" : "Mute"
-                        onClicked: page.activeMuted ? page.section.unmuteChat(page.activeId)
-                                                    : page.section.muteChat(page.activeId, 5)
-                    }
-                    VelkorButton {
-                        objectName: "clearHistoryButton"
-                        text: "Clear history"
-                        onClicked: page.section.clearChatHistory(page.activeId)
-                    }
-                    VelkorButton {
-                        objectName: "leaveButton"
-                        text: page.activeIsGroup ? "Leave group" : "Close chat"
-                        type: VelkorBaseButton.Type.Danger
-                        onClicked: page.section.leaveChat(page.activeId)
-                    }
+                    section: page.section
+                    chatId: page.activeId
+                    chatName: page.activeName
+                    isGroup: page.activeIsGroup
+                    muted: page.activeMuted
                 }
                 VelkorBaseText {
                     objectName: "openChatBody"

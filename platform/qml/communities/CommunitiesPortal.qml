@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common/Counts.js" as Counts
 
 // The communities portal on "communitiesModule": every community the profile
 // knows with its state (joined, request pending, previewed), the directory,
@@ -310,7 +311,8 @@ Item {
                                 color: Theme.palette.baseColor1
                             }
                             VelkorBaseText {
-                                text: model.members + " members" + (model.featured ? " · featured" : "")
+                                text: Counts.of(model.members, qsTr("%1 member"), qsTr("%1 members"))
+                                      + (model.featured ? " · " + qsTr("featured") : "")
                                 font.pixelSize: Theme.tertiaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }

@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // A community's admin pages beside its channel list (see CommunitySection):
 // channels and categories (create, rename, delete, move), members (remove,
@@ -189,7 +190,12 @@ Item {
                             text: "Delete"
                             size: VelkorBaseButton.Size.Small
                             type: VelkorBaseButton.Type.Danger
-                            onClicked: pages.section.deleteCommunityCategory(model.itemId)
+                            onClicked: {
+                                var categoryId = model.itemId
+                                pages.confirmation.ask(qsTr("Delete the category?"),
+                                                       qsTr("%1 goes; its channels stay, outside any category.").arg(model.name),
+                                                       qsTr("Delete"), function() { pages.section.deleteCommunityCategory(categoryId) })
+                            }
                         }
                     }
                 }
@@ -229,7 +235,12 @@ Item {
                             text: "Delete"
                             size: VelkorBaseButton.Size.Small
                             type: VelkorBaseButton.Type.Danger
-                            onClicked: pages.section.removeCommunityChat(model.itemId)
+                            onClicked: {
+                                var channelId = model.itemId
+                                pages.confirmation.ask(qsTr("Delete the channel?"),
+                                                       qsTr("#%1 and all its messages go for every member. This cannot be undone.").arg(model.name),
+                                                       qsTr("Delete"), function() { pages.section.removeCommunityChat(channelId) })
+                            }
                         }
                     }
                 }
@@ -260,4 +271,9 @@ Item {
             }
         }
     }
+
+    ConfirmationDialog {
+        id: confirmation
+    }
+    readonly property alias confirmation: confirmation
 }

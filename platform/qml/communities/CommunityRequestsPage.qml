@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The requests to join a community, each to accept or decline.
 ColumnLayout {
@@ -37,6 +38,17 @@ ColumnLayout {
             sensor.enabled: false
             components: [
                 VelkorLoadingIndicator { visible: model.requestToJoinLoading },
+                // The key is elided in the row; the whole of it can be copied.
+                VelkorButton {
+                    objectName: "copyRequesterKeyButton"
+                    size: VelkorBaseButton.Size.Tiny
+                    asset.name: "copy"
+                    asset.width: 16
+                    asset.height: 16
+                    text: qsTr("Copy key")
+                    enabled: typeof globalUtils !== "undefined" && !!globalUtils
+                    onClicked: globalUtils.copyToClipboard(model.pubKey)
+                },
                 VelkorButton {
                     objectName: "acceptRequestButton"
                     text: "Accept"

@@ -103,6 +103,7 @@ ColumnLayout {
     VelkorBaseText { text: "Invite people"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
     VelkorInput {
         id: inviteKeys
+        objectName: "inviteKeysField"
         Layout.fillWidth: true
         placeholderText: "Chat keys, separated by commas"
     }
@@ -123,6 +124,9 @@ ColumnLayout {
         Layout.topMargin: 12
         text: "Leave the community"
         type: VelkorBaseButton.Type.Danger
-        onClicked: pages.section.leaveCommunity()
+        onClicked: pages.admin.confirmation.ask(
+                       qsTr("Leave the community?"),
+                       qsTr("You leave %1. Joining again may need an admin's yes.").arg(pages.details ? pages.details.name : ""),
+                       qsTr("Leave"), function() { pages.section.leaveCommunity() })
     }
 }

@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common/Counts.js" as Counts
 
 // The wizard's last step: the import's progress, each task with its errors
 // and warnings, and the outcome in words.
@@ -44,8 +45,10 @@ ColumnLayout {
     VelkorBaseText {
         visible: wizard.portalModule
                  && (wizard.portalModule.discordImportErrorsCount > 0 || wizard.portalModule.discordImportWarningsCount > 0)
-        text: wizard.portalModule ? wizard.portalModule.discordImportErrorsCount + " errors, "
-                                    + wizard.portalModule.discordImportWarningsCount + " warnings" : ""
+        text: wizard.portalModule
+              ? Counts.of(wizard.portalModule.discordImportErrorsCount, qsTr("%1 error"), qsTr("%1 errors")) + ", "
+                + Counts.of(wizard.portalModule.discordImportWarningsCount, qsTr("%1 warning"), qsTr("%1 warnings"))
+              : ""
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
     }

@@ -7,6 +7,7 @@ import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common/Counts.js" as Counts
 
 // The advanced page on "advancedModule": the messaging fleet, the bloom
 // level and the light client (each closes the app once stored, after a
@@ -232,7 +233,7 @@ ColumnLayout {
                 var wanted = parseInt(backupsField.text, 10)
                 page.advanced.setMaxLogBackups(wanted)
                 if (page.advanced.logMaxBackups === wanted)
-                    page.tell(qsTr("%n log file(s) will be kept.", "", wanted), false)
+                    page.tell(qsTr("%1 will be kept.").arg(Counts.of(wanted, qsTr("%1 log file"), qsTr("%1 log files"))), false)
                 else
                     page.tell(qsTr("The number of kept log files could not be changed."), true)
                 backupsField.text = String(page.advanced.logMaxBackups)

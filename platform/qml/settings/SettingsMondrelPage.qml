@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "../mondrel"
+import "../common/Counts.js" as Counts
 
 // The smart-card page on "mondrelModule": the key pairs kept on cards with
 // their lock state, the cards of the chosen key pair, and a button per card
@@ -108,8 +109,9 @@ ColumnLayout {
         text: !page.mainList || page.mainList.count === 0
               ? qsTr("No key pair of this profile is kept on a smart card yet.")
               : page.mainList.lockedItemsCount === 0
-              ? qsTr("%n key pair(s), none locked.", "", page.mainList.count)
-              : qsTr("%n key pair(s), %1 locked.", "", page.mainList.count).arg(page.mainList.lockedItemsCount)
+              ? qsTr("%1, none locked.").arg(Counts.of(page.mainList.count, qsTr("%1 key pair"), qsTr("%1 key pairs")))
+              : qsTr("%1, %2 locked.").arg(Counts.of(page.mainList.count, qsTr("%1 key pair"), qsTr("%1 key pairs")))
+                                        .arg(page.mainList.lockedItemsCount)
     }
     Repeater {
         id: mainRows
@@ -142,7 +144,7 @@ ColumnLayout {
                         objectName: "mondrelMainRowState"
                         text: !card ? "" : (card.locked ? qsTr("Locked")
                                                         : qsTr("Ready")) + " · "
-                              + qsTr("%n account(s)", "", card.accounts ? card.accounts.count : 0)
+                              + Counts.of(card.accounts ? card.accounts.count : 0, qsTr("%1 account"), qsTr("%1 accounts"))
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.secondaryTextFontSize
                         color: card && card.locked ? Theme.palette.dangerColor1 : Theme.palette.baseColor1

@@ -6,10 +6,11 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
-// The profile page: the picture (chosen, cropped, stored or removed), the
-// display name, the bio and the social links, edited as a working copy and
-// saved or reset as a whole.
+// The profile page: the chat key, link and QR code to share, the picture
+// (chosen, cropped, stored or removed), the display name, the bio and the
+// social links, edited as a working copy and saved or reset as a whole.
 ColumnLayout {
     id: page
     objectName: "settingsProfilePage"
@@ -32,6 +33,16 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Profile"); large: true }
+
+    // ---- sharing ----
+    SettingsHeading { text: qsTr("Share your profile") }
+    VelkorNote { text: qsTr("Anyone with your chat key or link can start a chat with you.") }
+    ShareProfilePanel {
+        objectName: "profileShare"
+        Layout.fillWidth: true
+        Layout.maximumWidth: 720
+        publicKey: page.user ? page.user.pubKey : ""
+    }
 
     // ---- picture ----
     SettingsHeading { text: qsTr("Picture") }

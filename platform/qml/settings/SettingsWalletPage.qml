@@ -5,6 +5,8 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
+import "../common/Counts.js" as Counts
 
 // The wallet page: the accounts ("walletAccountsModule": rename, colour,
 // emoji, delete after a confirmation) and the networks
@@ -90,12 +92,17 @@ ColumnLayout {
                                 font.bold: true
                                 color: Theme.palette.directColor1
                             }
-                            VelkorNote { text: model.address }
+                            CopyableText {
+                                objectName: "walletSettingsAccountAddress"
+                                wrap: false
+                                text: model.address
+                            }
                             VelkorNote {
                                 property var related: model.relatedAccounts
                                 visible: related && related.count > 1
                                 text: related && related.count > 1
-                                      ? qsTr("%n account(s) from the same key", "", related.count) : ""
+                                      ? Counts.of(related.count, qsTr("%1 account from the same key"),
+                                                  qsTr("%1 accounts from the same key")) : ""
                             }
                         }
                         VelkorButton {

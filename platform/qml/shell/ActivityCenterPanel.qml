@@ -9,10 +9,10 @@ import VelkorQ.Core.Theme 0.1
 
 // The activity centre on "activityCenterModule": the notification groups
 // with their counts, unread only, mark all as read, and the notifications
-// newest first with a line per day. A contact request, and for an owner a
-// request to join, can be accepted or declined; a click opens what a
-// notification is about and marks it read. Names and texts written by
-// others are plain text; only a message's rendered body is rich.
+// newest first with a line per day, each in words with the actions of its
+// kind (ActivityRow). A click opens what a notification is about and marks
+// it read. Names and texts written by others are plain text; only a
+// message's rendered body is rich.
 Popup {
     id: panel
     objectName: "activityCenterPanel"
@@ -100,26 +100,18 @@ Popup {
             panel.ac.switchTo(sectionId, chatId, messageId)
         panel.close()
     }
+    // A community the notification is about, opened as its section.
+    function openCommunity(id, communityId, type, read) {
+        if (panel.ac && !read)
+            panel.ac.markActivityCenterNotificationRead(id, communityId, "", type)
+        if (panel.main)
+            panel.main.setActiveSectionById(communityId)
+        panel.close()
+    }
     function loadMore() {
         if (panel.ac)
             panel.ac.loadMoreNotifications()
         panel.refreshMore()
-    }
-    function describe(type, who, membership) {
-        switch (type) {
-        case 1: return who + " started a chat with you"
-        case 2: return who + " added you to a group chat"
-        case 3: return who + " mentioned you"
-        case 4: return who + " replied to you"
-        case 5: return "Contact request from " + who
-        case 6: return who + " invited you to a community"
-        case 7: return "Your request to join: " + ["", "Pending", "Accepted", "Declined"][membership]
-        case 8: return who + " asks to join your community"
-        case 9: return "You were removed from a community"
-        case 10: return who + " asks you to verify your identity"
-        case 11: return who + " removed you as a contact"
-        default: return "Notification"
-        }
     }
     function dayOf(ts) { return ts > 0 ? new Date(ts).toDateString() : "" }
 
@@ -248,126 +240,13 @@ Popup {
                     }
                 }
             }
-            delegate: Column {
-                id: row
+            delegate: ActivityRow {
                 objectName: "notification-" + model.id
-                readonly property string notificationId: model.id
-                readonly property int type: model.notificationType
-                readonly property var message: model.message
-                readonly property string who: message && message.senderDisplayName !== "" ? message.senderDisplayName : (model.author || "")
-                readonly property bool showDay: index === 0 || panel.dayOf(sorted.get(index - 1, "timestamp")) !== panel.dayOf(model.timestamp)
                 width: list.width
-
-                VelkorBaseText {
-                    objectName: "daySeparator"
-                    visible: row.showDay
-                    x: 16
-                    height: visible ? 28 : 0
-                    verticalAlignment: Text.AlignVCenter
-                    text: panel.dayOf(model.timestamp)
-                    font.pixelSize: Theme.tertiaryTextFontSize
-                    color: Theme.palette.baseColor1
-                }
-
-                Rectangle {
-                    width: parent.width
-                    height: body.implicitHeight + 20
-                    color: model.read ? "transparent" : Theme.palette.primaryColor3
-
-                    MouseArea {
-                        objectName: "openNotificationArea"
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: panel.openNotification(model.id, model.sectionId, model.chatId,
-                                                          row.message ? row.message.id : "",
-                                                          model.communityId, model.notificationType, model.read)
-                    }
-
-                    ColumnLayout {
-                        id: body
-                        x: 16
-                        y: 10
-                        width: parent.width - 32
-                        spacing: 4
-
-                        RowLayout {
-                            Layout.fillWidth: true
-                            VelkorBaseText {
-                                objectName: "notificationTitle"
-                                Layout.fillWidth: true
-                                text: panel.describe(row.type, row.who, model.membershipDuduve)
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.weight: model.read ? Font.Normal : Font.Medium
-                            }
-                            VelkorBaseText {
-                                text: new Date(model.timestamp).toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
-                                font.pixelSize: Theme.tertiaryTextFontSize
-                                color: Theme.palette.baseColor1
-                            }
-                        }
-                        VelkorBaseText {
-                            objectName: "notificationMessage"
-                            visible: row.message !== null && row.message !== undefined && row.message.messageText !== ""
-                            Layout.fillWidth: true
-                            text: row.message ? row.message.messageText : ""
-                            textFormat: Text.RichText
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 3
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.secondaryTextFontSize
-                            color: Theme.palette.directColor1
-                        }
-                        VelkorBaseText {
-                            objectName: "repliedMessage"
-                            visible: model.repliedMessage !== null && model.repliedMessage !== undefined && row.type === 4
-                            Layout.fillWidth: true
-                            text: model.repliedMessage ? "↪ " + model.repliedMessage.unparsedText : ""
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.tertiaryTextFontSize
-                            color: Theme.palette.baseColor1
-                        }
-                        RowLayout {
-                            spacing: 8
-                            VelkorButton {
-                                objectName: "acceptButton"
-                                visible: (row.type === 5 && !model.accepted && !model.dismissed)
-                                         || (row.type === 8 && model.membershipDuduve === 1)
-                                text: "Accept"
-                                size: VelkorBaseButton.Size.Small
-                                onClicked: row.type === 5 ? panel.accept(model.id)
-                                                          : panel.answerJoinRequest(model.id, model.communityId, true)
-                            }
-                            VelkorButton {
-                                objectName: "declineButton"
-                                visible: (row.type === 5 && !model.accepted && !model.dismissed)
-                                         || (row.type === 8 && model.membershipDuduve === 1)
-                                text: "Decline"
-                                type: VelkorBaseButton.Type.Danger
-                                size: VelkorBaseButton.Size.Small
-                                onClicked: row.type === 5 ? panel.decline(model.id)
-                                                          : panel.answerJoinRequest(model.id, model.communityId, false)
-                            }
-                            VelkorBaseText {
-                                objectName: "requestState"
-                                visible: row.type === 7 || (row.type === 8 && model.membershipDuduve > 1)
-                                text: ["", "Pending", "Accepted", "Declined"][model.membershipDuduve]
-                                font.pixelSize: Theme.tertiaryTextFontSize
-                                color: Theme.palette.baseColor1
-                            }
-                            Item { Layout.fillWidth: true }
-                            VelkorButton {
-                                objectName: "readToggle"
-                                text: model.read ? "Mark as unread" : "Mark as read"
-                                size: VelkorBaseButton.Size.Small
-                                type: VelkorBaseButton.Type.Normal
-                                onClicked: panel.toggleRead(model.id, model.communityId, model.chatId,
-                                                            model.notificationType, model.read)
-                            }
-                        }
-                    }
-                }
+                item: model
+                host: panel
+                showDay: index === 0 || panel.dayOf(sorted.get(index - 1, "timestamp")) !== panel.dayOf(model.timestamp)
+                day: panel.dayOf(model.timestamp)
             }
         }
     }

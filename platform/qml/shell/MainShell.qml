@@ -12,6 +12,7 @@ import "../chat"
 import "../communities"
 import "../settings"
 import "../wallet"
+import "OwnStatus.js" as OwnStatus
 
 // The shell after login, on "mainModule": the navigation bar on the left
 // (personal chats, communities, then the other sections, with dot and
@@ -30,6 +31,14 @@ Item {
     property int activeType: 0
     property string activeName: ""
     property bool online: main ? main.isOnline : false
+    readonly property string myKey: typeof userProfile !== "undefined" && userProfile ? userProfile.pubKey : ""
+    readonly property int duduve: typeof userProfile !== "undefined" && userProfile ? userProfile.currentUserDuduve : 1
+    // The messenger's connection and the online choice, as one status.
+    readonly property var ownStatus: OwnStatus.of(shell.online, shell.duduve)
+    readonly property color ownStatusColor: ownStatus.kind === "online" ? Theme.palette.successColor1
+                                          : ownStatus.kind === "offline" ? Theme.palette.dangerColor1
+                                          : Theme.palette.baseColor1
+    readonly property alias profileMenu: duduveMenu
     property string shownProfileKey: ""
     property string communityToConfirm: ""
 
@@ -135,14 +144,14 @@ Item {
             profileComponent: VelkorNavBarTabButton {
                 objectName: "profileButton"
                 name: shell.profileName
-                tooltip.text: shell.profileName
+                tooltip.text: shell.profileName + " · " + shell.ownStatus.text
                 // The online state as the badge's colour.
                 badge.visible: true
                 badge.width: 12
                 badge.height: 12
                 badge.border.width: 2
                 badge.border.color: Theme.palette.velkorAppNavBar.backgroundColor
-                badge.color: shell.online ? Theme.palette.successColor1 : Theme.palette.baseColor1
+                badge.color: shell.ownStatusColor
                 onClicked: duduveMenu.popup(this, width + 4, -duduveMenu.height + height)
             }
         }
@@ -280,30 +289,13 @@ Item {
         id: activityCenterPanel
     }
 
-    // The online choice: the duduve values Automatic 1, Always online 3, Inactive 4.
-    VelkorMenu {
+    ProfileMenu {
         id: duduveMenu
-        objectName: "duduveChoice"
-        readonly property int current: typeof userProfile !== "undefined" && userProfile ? userProfile.currentUserDuduve : 1
-        VelkorMenuHeadline { text: shell.profileName }
-        VelkorMenuItem {
-            text: "Automatic"
-            checkable: true
-            checked: duduveMenu.current === 1
-            onTriggered: if (shell.main) shell.main.setCurrentUserDuduve(1)
-        }
-        VelkorMenuItem {
-            text: "Always online"
-            checkable: true
-            checked: duduveMenu.current === 3
-            onTriggered: if (shell.main) shell.main.setCurrentUserDuduve(3)
-        }
-        VelkorMenuItem {
-            text: "Inactive"
-            checkable: true
-            checked: duduveMenu.current === 4
-            onTriggered: if (shell.main) shell.main.setCurrentUserDuduve(4)
-        }
+        main: shell.main
+        profileName: shell.profileName
+        publicKey: shell.myKey
+        status: shell.ownStatus
+        statusColor: shell.ownStatusColor
     }
 
     ToastList {

@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common"
 
 // The profile a link asked for: its name and chat key.
 VelkorModal {
@@ -44,14 +45,10 @@ VelkorModal {
                 font.pixelSize: Theme.headingFontSize
                 font.weight: Font.Medium
             }
-            VelkorBaseText {
+            CopyableText {
                 objectName: "profileKey"
                 Layout.fillWidth: true
                 text: popup.publicKey
-                textFormat: Text.PlainText
-                wrapMode: Text.WrapAnywhere
-                font.pixelSize: Theme.secondaryTextFontSize
-                color: Theme.palette.baseColor1
             }
         }
     }

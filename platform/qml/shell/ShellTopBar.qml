@@ -41,13 +41,18 @@ Rectangle {
             Layout.preferredWidth: 8
             Layout.preferredHeight: 8
             radius: 4
-            color: bar.online ? Theme.palette.successColor1 : Theme.palette.baseColor1
+            color: bar.shell ? bar.shell.ownStatusColor : Theme.palette.baseColor1
         }
         VelkorBaseText {
             objectName: "onlineLabel"
-            text: bar.online ? "Online" : "Offline"
+            text: bar.shell ? bar.shell.ownStatus.text : ""
             font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.baseColor1
+            HoverHandler { id: statusHover }
+            VelkorToolTip {
+                visible: statusHover.hovered
+                text: bar.shell ? bar.shell.ownStatus.detail : ""
+            }
         }
         Item { Layout.fillWidth: true }
         VelkorButton {

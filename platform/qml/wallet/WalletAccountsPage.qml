@@ -5,14 +5,15 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
-// The wallet's accounts: add one (or a watch-only one), show, rename,
-// recolour or edit one, and delete one after confirming.
+// The wallet's accounts: add one (or a watch-only one), show, receive into,
+// rename, recolour or edit one, and delete one after confirming. Each
+// address can be selected and copied.
 ColumnLayout {
     id: page
     // The wallet section whose accounts these are.
     property var wallet: null
-    property string accountToDelete: ""
     readonly property var accounts: wallet ? wallet.accounts : null
     readonly property var section: wallet ? wallet.section : null
     spacing: 8
@@ -37,73 +38,91 @@ ColumnLayout {
         clip: true
         spacing: 8
         model: page.accounts ? page.accounts.accounts : null
-        delegate: RowLayout {
+        // Two lines: the name, balance and actions, then the address.
+        delegate: ColumnLayout {
             width: ListView.view.width
-            spacing: 8
-            Rectangle {
-                width: 16; height: 16; radius: 8
-                color: Theme.palette.primaryColor1
-            }
-            VelkorInput {
-                id: nameField
-                Layout.preferredWidth: 200
-                text: model.name
-            }
-            VelkorBaseText {
+            spacing: 4
+            RowLayout {
                 Layout.fillWidth: true
-                text: model.address + (model.walletType === "watch" ? "  " + qsTr("watch-only") : "")
-                textFormat: Text.PlainText
-                elide: Text.ElideMiddle
-            }
-            VelkorBaseText {
-                objectName: "accountBalance"
-                text: page.wallet ? page.wallet.balanceText(model.currencyBalance) : ""
-            }
-            VelkorButton {
-                text: qsTr("Show")
-                size: VelkorBaseButton.Size.Small
-                onClicked: page.section.setFilterAddress(model.address)
-            }
-            VelkorButton {
-                text: qsTr("Save name")
-                size: VelkorBaseButton.Size.Small
-                onClicked: page.accounts.updateAccount(model.address, nameField.text, model.colorId, model.emoji)
-            }
-            VelkorButton {
-                text: qsTr("Recolour")
-                size: VelkorBaseButton.Size.Small
-                onClicked: {
-                    var colours = ["PRIMARY", "PURPLE", "ORANGE", "ARMY", "TURQUOISE", "SKY", "YELLOW", "PINK", "COPPER", "CAMEL", "MAGENTA"]
-                    var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
-                    page.accounts.updateAccount(model.address, model.name, next, model.emoji)
+                spacing: 8
+                Rectangle {
+                    width: 16; height: 16; radius: 8
+                    color: Theme.palette.primaryColor1
+                }
+                VelkorInput {
+                    id: nameField
+                    Layout.preferredWidth: 200
+                    text: model.name
+                }
+                VelkorBaseText {
+                    visible: model.walletType === "watch"
+                    text: qsTr("watch-only")
+                    color: Theme.palette.baseColor1
+                }
+                VelkorBaseText {
+                    objectName: "accountBalance"
+                    text: page.wallet ? page.wallet.balanceText(model.currencyBalance) : ""
+                }
+                Item { Layout.fillWidth: true }
+                VelkorButton {
+                    text: qsTr("Show")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: page.section.setFilterAddress(model.address)
+                }
+                VelkorButton {
+                    objectName: "receiveButton-" + model.address
+                    text: qsTr("Receive")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: receiveDialog.show(model.name, model.address, model.walletType === "watch")
+                }
+                VelkorButton {
+                    text: qsTr("Save name")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: page.accounts.updateAccount(model.address, nameField.text, model.colorId, model.emoji)
+                }
+                VelkorButton {
+                    text: qsTr("Recolour")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: {
+                        var colours = ["PRIMARY", "PURPLE", "ORANGE", "ARMY", "TURQUOISE", "SKY", "YELLOW", "PINK", "COPPER", "CAMEL", "MAGENTA"]
+                        var next = colours[(colours.indexOf(model.colorId) + 1) % colours.length]
+                        page.accounts.updateAccount(model.address, model.name, next, model.emoji)
+                    }
+                }
+                VelkorButton {
+                    objectName: "editAccount-" + model.address
+                    text: qsTr("Edit")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: page.section.runEditAccountPopup(model.address)
+                }
+                VelkorButton {
+                    text: qsTr("Delete")
+                    type: VelkorBaseButton.Type.Danger
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: {
+                        var address = model.address
+                        confirmation.ask(qsTr("Remove the account?"),
+                                         qsTr("%1 leaves this wallet. Its funds stay on the chain.").arg(model.name),
+                                         qsTr("Remove"), function() { page.accounts.deleteAccount(address) })
+                    }
                 }
             }
-            VelkorButton {
-                objectName: "editAccount-" + model.address
-                text: qsTr("Edit")
-                size: VelkorBaseButton.Size.Small
-                onClicked: page.section.runEditAccountPopup(model.address)
-            }
-            VelkorButton {
-                text: qsTr("Delete")
-                type: VelkorBaseButton.Type.Danger
-                size: VelkorBaseButton.Size.Small
-                onClicked: { page.accountToDelete = model.address; confirmDelete.open() }
+            CopyableText {
+                objectName: "accountAddress-" + model.address
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.maximumWidth: 520
+                wrap: false
+                text: model.address
             }
         }
     }
 
-    Dialog {
-        id: confirmDelete
-        objectName: "confirmDeleteAccount"
-        anchors.centerIn: Overlay.overlay
-        modal: true
-        title: qsTr("Remove account?")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        VelkorBaseText {
-            text: qsTr("%1 will be removed from this device.").arg(page.accounts ? page.accounts.getNameByAddress(page.accountToDelete) : "")
-            textFormat: Text.PlainText
-        }
-        onAccepted: page.accounts.deleteAccount(page.accountToDelete)
+    ReceiveDialog {
+        id: receiveDialog
+    }
+
+    ConfirmationDialog {
+        id: confirmation
     }
 }

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The wallet: the header of the selected account (or all of them) with its
 // total, and pages for assets with per-chain balances, accounts, networks and
@@ -192,7 +193,8 @@ Item {
                     delegate: RowLayout {
                         width: ListView.view.width
                         VelkorBaseText { text: model.name; textFormat: Text.PlainText; font.weight: Font.Medium }
-                        VelkorBaseText { Layout.fillWidth: true; text: model.address; textFormat: Text.PlainText }
+                        CopyableText { wrap: false; text: model.address }
+                        Item { Layout.fillWidth: true }
                         VelkorButton {
                             text: qsTr("Edit")
                             size: VelkorBaseButton.Size.Small

@@ -88,9 +88,10 @@ QtObject {
             return false
         case 2:
             var row2 = shownRow(noticeId)
-            if (!row2 || driver.textOf("requestState", row2) !== "Accepted")
+            // Answered: the buttons go and the row says who joined.
+            if (!row2 || driver.shownIn(row2, "acceptButton"))
                 return false
-            record("joinRequestState", driver.textOf("requestState", row2))
+            record("joinRequestTitle", driver.textOf("notificationTitle", row2))
             driver.press("markAllReadButton")
             step = 3
             return false

@@ -232,19 +232,28 @@ Item {
             step = 38
             return false
         case 38:
-            if (chat.byText(v, "Delete me", true))
+            // The delete asks first; its dialog's danger button deletes.
+            var confirm = driver.shownIn(null, "confirmationConfirm")
+            if (!confirm)
                 return false
-            chat.send(v, "Bye from B")
+            driver.record("chat", "askedBeforeDeleting", chat.byText(v, "Delete me", true) !== null)
+            driver.emitClicked(confirm)
             step = 39
             return false
         case 39:
+            if (chat.byText(v, "Delete me", true))
+                return false
+            chat.send(v, "Bye from B")
+            step = 40
+            return false
+        case 40:
             var bye = chat.byText(v, "Bye from B", true)
             var mine = chat.byText(v, "Reply from B", true)
             if (!bye || !mine || mine.outgoing !== "delivered")
                 return false
             driver.record("chat", "pinnedCount", v.pinnedModel ? v.pinnedModel.count : 0)
-            return finishConversation(v, 40)
-        case 40:
+            return finishConversation(v, 41)
+        case 41:
             return done(v)
         }
         return false

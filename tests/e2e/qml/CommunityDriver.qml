@@ -15,6 +15,12 @@ import QtQuick 2.15
 // accepts in the activity centre; with "mentionWord" the owner then replies
 // to the joiner and mentions it, and the joiner opens the mention from the
 // activity centre; with "searchTerm" the joiner searches the owner's message.
+// With "keyFile" the joiner does not open the link: it copies its full chat
+// key from the profile menu and leaves it in that file, as one sends a key
+// by other means; the owner pastes it into the community's invite field and
+// invites it, and the joiner asks to join from the invitation's card in its
+// chat with the owner ("inviter": the owner's chat key), then opens the
+// community from the card once accepted.
 // The result's "community" holds what the screens and views showed.
 Item {
     id: communityDriver
@@ -28,6 +34,8 @@ Item {
     property string loungeId: ""
     property string pointed: ""
     property string mentionText: ""
+    property string inviteeKey: ""
+    property bool readingKey: false
 
     Conversation {
         id: chat
@@ -85,13 +93,13 @@ Item {
         pointed = ""
         return pressed
     }
-    // A picture of the shell, then `nextStep`.
-    function snapshot(name, nextStep) {
+    // A picture of the shell (or of `item`), then `nextStep`.
+    function snapshot(name, nextStep, item) {
         step = nextStep
         if (!plan.screenshots)
             return
         grabbing = true
-        var taken = shell.grabToImage(function(result) {
+        var taken = (item || shell).grabToImage(function(result) {
             result.saveToFile(plan.screenshots + "/" + (driver.script.theme ? driver.script.theme + "-" : "")
                               + plan.role + "-" + name + ".png")
             grabbing = false
@@ -239,6 +247,44 @@ Item {
             return false
         case 15:
             driver.writeFile(plan.linkFile, "velkor-app://c/" + communityId)
+            if (plan.keyFile) {
+                step = 70
+                return false
+            }
+            driver.press("page-requests", shell)
+            step = 16
+            return false
+        case 70:
+            // The joiner's key, once it has left it in the file.
+            if (inviteeKey === "" && !readingKey) {
+                readingKey = true
+                driver.readFile(plan.keyFile, function(text) {
+                    readingKey = false
+                    if (text.indexOf("0x") === 0)
+                        inviteeKey = text
+                })
+            }
+            if (inviteeKey === "" || !driver.press("page-settings", shell))
+                return false
+            step = 71
+            return false
+        case 71:
+            var inviteField = find("inviteKeysField")
+            if (!inviteField)
+                return false
+            // Copied from where it arrived, pasted into the field.
+            globalUtils.copyToClipboard(inviteeKey)
+            inviteField.input.edit.forceActiveFocus()
+            inviteField.input.edit.paste()
+            record("invitePasted", inviteField.text)
+            if (!driver.press("inviteButton", shell))
+                return false
+            step = 72
+            return false
+        case 72:
+            // The field empties once the invitation went out.
+            if (driver.textOf("inviteKeysField", shell) !== "")
+                return false
             driver.press("page-requests", shell)
             step = 16
             return false
@@ -325,6 +371,10 @@ Item {
             // With "contactPeer" the owner's contact request is accepted first.
             if (plan.contactPeer && !activityDriver.acceptContactRequest(plan.contactPeer))
                 return false
+            if (plan.keyFile) {
+                step = 60
+                return false
+            }
             communityId = plan.link.substring(plan.link.lastIndexOf("/") + 1)
             driver.type("linkField", plan.link, shell)
             driver.press("openLinkButton", shell)
@@ -390,9 +440,83 @@ Item {
                 return false
             step = 99
             return false
+        case 60:
+            if (!driver.press("profileButton"))
+                return false
+            step = 61
+            return false
+        case 61:
+            var fullKey = driver.shownIn(null, "fullKey")
+            if (!fullKey || !driver.press("copyButton", fullKey))
+                return false
+            var copied = globalUtils.getFromClipboard()
+            record("copiedKey", copied)
+            driver.writeFile(plan.keyFile, copied)
+            // The menu's own item: it lies over the shell, not in it.
+            snapshot("profile-menu", 62, shell.profileMenu.contentItem.parent)
+            return false
+        case 62:
+            shell.profileMenu.close()
+            var personal = driver.rowsOf(shell.main.sectionsModel).filter(function(r) { return r.sectionType === 0 })
+            if (personal.length === 0 || !driver.press("section-" + personal[0].id))
+                return false
+            step = 63
+            return false
+        case 63:
+            // The owner's invitation opens a chat with it.
+            var row = driver.shownIn(shell, "chat-" + plan.inviter)
+            if (!row)
+                return false
+            row.clicked(null)
+            step = 64
+            return false
+        case 64:
+            var card = invitationCard()
+            if (!card || !driver.shownIn(card, "invitationJoinButton"))
+                return false
+            communityId = card.communityId
+            record("card", { name: driver.textOf("invitationName", card), members: driver.textOf("invitationMembers", card),
+                             description: driver.textOf("invitationDescription", card),
+                             button: driver.textOf("invitationJoinButton", card) })
+            snapshot("invitation", 65)
+            return false
+        case 65:
+            if (!driver.press("invitationJoinButton", invitationCard()))
+                return false
+            step = 66
+            return false
+        case 66:
+            var asked = invitationCard()
+            if (!asked || driver.shownIn(asked, "invitationJoinButton") || driver.textOf("invitationState", asked) === "")
+                return false
+            record("cardAfterRequest", driver.textOf("invitationState", asked))
+            step = 67
+            return false
+        case 67:
+            // Accepted: the card opens the community.
+            var joined = invitationCard()
+            if (!joined || !driver.shownIn(joined, "invitationOpenButton"))
+                return false
+            record("cardAfterAccept", driver.textOf("invitationState", joined))
+            snapshot("invitation-accepted", 68)
+            return false
+        case 68:
+            if (!driver.press("invitationOpenButton", invitationCard()))
+                return false
+            step = 69
+            return false
+        case 69:
+            if (!s || !s.member)
+                return false
+            step = 45
+            return false
         case 99:
             return true
         }
         return false
+    }
+    function invitationCard() {
+        var view = driver.shownIn(shell, "chatView")
+        return chat.ready(view, plan.inviter) ? driver.shownIn(view, "communityInvitationCard") : null
     }
 }

@@ -1,6 +1,11 @@
 // Methods of the browser, GIF picker, node console, history nodes and release
 // check, as a logged-in profile calls them.
+#include <sys/stat.h>
+
+#include <cstdlib>
+
 #include "libvelkor_fixture.h"
+#include "support/test_paths.h"
 
 namespace velkor::test {
 namespace {
@@ -133,9 +138,34 @@ TEST_F(AuxiliaryRpcTest, GifListsAreStoredInTheSettingsRecord) {
   EXPECT_TRUE(rpc("gif_updateFavoriteGifs", {items}).contains("error"));
 }
 
-TEST_F(AuxiliaryRpcTest, NodeHasNoPeersAndAnswersTheReleaseCheckWithASignal) {
-  EXPECT_EQ(rpcResult("zuvoext_peers"), Json::object());
-  EXPECT_EQ(rpcResult("admin_peers"), Json::array());
+// The relay is the one peer, and only while it can be used: a folder
+// others may write to is refused, and so the messenger is offline.
+TEST_F(AuxiliaryRpcTest, TheNodesPeerIsTheRelayWhileItsFolderCanBeUsed) {
+  struct Case {
+    const char* name;
+    ::mode_t mode;
+    bool peer;
+  };
+  for (const Case c : {Case{"private", 0700, true}, Case{"open to others", 0777, false}}) {
+    SCOPED_TRACE(c.name);
+    TempDir relay("velkor-node-relay");
+    ASSERT_EQ(::chmod(relay.str().c_str(), c.mode), 0);
+    ::setenv("VELKOR_RELAY_DIR", relay.str().c_str(), 1);
+    const Json v2 = rpcResult("zuvoext_peers");
+    const Json admin = rpcResult("admin_peers");
+    ::unsetenv("VELKOR_RELAY_DIR");
+    if (c.peer) {
+      EXPECT_EQ(v2.size(), 1u) << v2.dump();
+      EXPECT_FALSE(v2.begin()->empty()) << v2.dump();
+      EXPECT_EQ(admin, (Json::array({{{"enode", v2.begin().key()}}})));
+    } else {
+      EXPECT_EQ(v2, Json::object());
+      EXPECT_EQ(admin, Json::array());
+    }
+  }
+}
+
+TEST_F(AuxiliaryRpcTest, NodeAnswersTheReleaseCheckWithASignal) {
   EXPECT_TRUE(rpcResult("web3_clientVersion").is_string());
   rpcResult("updates_check", {1, "desktop.velkor.eth", "0.13.3"});
   const auto seen = SignalRecorder::instance().waitFor("update.available");

@@ -96,7 +96,10 @@ TEST_F(CommunityChangesTest, EditSpectateMuteAndLeave) {
                 .find("only the owner or an admin"),
             std::string::npos);
 
-  (void)bobJoins(id);
+  // The edit made it open to all: asking is joining.
+  (void)bobAsks(id);
+  (void)bSees("messages.new",
+              communityWhere(id, [](const Json& c) { return c["joined"] == true; }));
   EXPECT_NE(errorOf(bob->rpc("zuvoext_editCommunity",
                              Json::array({{{"CommunityID", id}, {"name", "Mine"}}})))
                 .find("only the owner or an admin"),
@@ -350,6 +353,9 @@ TEST_F(CommunityChangesTest, ExportImportInviteAndTheDirectory) {
                                                         {"inviteMessage", "come over"}}}));
   ASSERT_EQ(shared["messages"].size(), 1u);
   EXPECT_EQ(shared["messages"][0]["text"], "come over");
+  // A community message the chat draws as a card of that community.
+  EXPECT_EQ(shared["messages"][0]["contentType"], 9);
+  EXPECT_EQ(shared["messages"][0]["communityId"], other["id"]);
   EXPECT_EQ(shared["chats"][0]["id"], bob->chatKey);
   const Json invited = bSees("messages.new", [](const Json& e) {
     for (const auto& n : e.value("activityCenterNotifications", Json::array()))
@@ -357,6 +363,12 @@ TEST_F(CommunityChangesTest, ExportImportInviteAndTheDirectory) {
     return false;
   });
   EXPECT_EQ(invited["activityCenterNotifications"][0]["communityId"], other["id"]);
+  const Json card = bSees("messages.new", messageWith("come over"));
+  for (const auto& m : card["messages"]) {
+    if (m.value("text", "") != "come over") continue;
+    EXPECT_EQ(m["contentType"], 9);
+    EXPECT_EQ(m["communityId"], other["id"]);
+  }
   EXPECT_NE(errorOf(rpc("zuvoext_shareCommunity", Json::array({{{"communityId", other["id"]},
                                                                 {"users", Json::array({"nobody"})},
                                                                 {"inviteMessage", ""}}}))),

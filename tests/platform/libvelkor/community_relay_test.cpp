@@ -133,6 +133,22 @@ TEST_F(CommunityRelayTest, HistoryArrivesBetweenTheArchiveSignals) {
                                              "community.downloadingHistoryArchivesFinished"}));
 }
 
+TEST_F(CommunityRelayTest, AnOpenCommunityTakesWhoeverAsksWithoutAnAdmin) {
+  Json params = newCommunityParams("Open Club");
+  params[0]["Membership"] = 1;
+  const Json made = rpcResult("zuvoext_createCommunity", params);
+  const std::string id = made["communities"][0]["id"];
+  const std::string requestId = bobAsks(id);
+  const Json joined =
+      bSees("messages.new", communityWhere(id, [](const Json& c) { return c["joined"] == true; }));
+  EXPECT_FALSE(joined.is_null());
+  // The owner's side: the request accepted and a notice saying so, nothing to answer.
+  const Json seen = aSees("messages.new", requestIn(3, requestId));
+  ASSERT_TRUE(seen.contains("activityCenterNotifications")) << seen.dump();
+  EXPECT_EQ(seen["activityCenterNotifications"][0]["membershipDuduve"], 2);
+  EXPECT_TRUE(rpcResult("zuvoext_pendingRequestsToJoinForCommunity", Json::array({id})).empty());
+}
+
 TEST_F(CommunityRelayTest, ACanceledRequestLeavesThePendingList) {
   const std::string id = create("Open")["communities"][0]["id"];
   const std::string requestId = bobAsks(id);

@@ -285,6 +285,30 @@ TEST_F(ProfileLifecycleTest, NoSecretIsStoredInClear) {
   }
 }
 
+// A store written before messages named a community still opens: the
+// column is added and its messages read as naming none.
+TEST_F(ProfileLifecycleTest, AStoreWithoutTheMessagesCommunityColumnOpensAndKeepsItsMessages) {
+  const auto c = createProfile("Alice", "secret password");
+  const Json made =
+      takeJson(VelkorTestGenerateChats(Json{{"chats", 1}, {"messages", 3}}.dump().c_str()));
+  const std::string chatId = made["chats"][0]["id"];
+  restart();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir->path() / "velkor-backend.sqlite").c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE chat_messages DROP COLUMN community_id", nullptr, nullptr,
+                         &error),
+            SQLITE_OK)
+      << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+
+  EXPECT_EQ(login(c, c.hashedPassword), (Json{{"error", ""}}));
+  const Json page = rpcResult("zuvoext_chatMessages", {chatId, "", 10});
+  ASSERT_EQ(page["messages"].size(), 3u) << page.dump();
+  for (const auto& m : page["messages"]) EXPECT_EQ(m["communityId"], "");
+}
+
 TEST_F(ProfileLifecycleTest, SecondProfileAndDuplicateRefused) {
   const auto a = createProfile("Alice", "pw1");
   EXPECT_NE(takeJson(Logout())["error"], "no profile is logged in");

@@ -59,6 +59,8 @@ struct NamedToken {
 
 // Whether permissions of that kind exist at all.
 [[nodiscard]] bool joinIsGated(const Json& description);
+// The "access" of a community anyone may join without an admin's answer.
+inline constexpr std::int64_t kOpenMembership = 1;
 [[nodiscard]] bool channelIsGated(const Json& description, const std::string& chatId);
 
 // An ENS name against a pattern: "*.parent.eth" takes any name under the

@@ -177,17 +177,33 @@ Signals ControlNode::apply(Record& record, const relay::Envelope& e) {
       event["requestsToJoinCommunity"] = Json::array({requestJson(q)});
       return {{"messages.new", std::move(event)}};
     }
-    store.saveRequest(q);
     store.saveRequestAccounts(q.id, accounts);
     m_.store().notePeer(e.from, e.senderName);
+    // A community open to all takes whoever asks; no admin has to answer.
+    const bool open = !joinIsGated(d) &&
+                      d.value("permissions", Json::object()).value("access", 0) == kOpenMembership;
+    if (open) {
+      Json entry = {{"roles", Json::array()}};
+      if (!accounts.empty()) entry["accounts"] = accounts;
+      record.description["members"][e.from] = std::move(entry);
+      q.state = kAccepted;
+    }
+    store.saveRequest(q);
     event["requestsToJoinCommunity"] = Json::array({requestJson(q)});
-    messenger::notifyActivity(m_.backend(), event,
-                              {{"id", q.id},
-                               {"type", activity_center::kCommunityMembershipRequest},
-                               {"communityId", record.id},
-                               {"membershipDuduve", activity_center::kPending},
-                               {"author", e.from},
-                               {"timestamp", messenger::nowMillis()}});
+    if (open) {
+      const Json sync = publish(record);
+      sendHistory(record, e.from);
+      event["communities"] = Json::array({communityJson(record, m_.profile().chatKey)});
+      event["chats"] = sync["chats"];
+    }
+    messenger::notifyActivity(
+        m_.backend(), event,
+        {{"id", q.id},
+         {"type", activity_center::kCommunityMembershipRequest},
+         {"communityId", record.id},
+         {"membershipDuduve", open ? activity_center::kAccepted : activity_center::kPending},
+         {"author", e.from},
+         {"timestamp", messenger::nowMillis()}});
   } else if (e.kind == "communityCancel") {
     auto q = store.request(requestId);
     if (!q || q->mine || q->communityId != record.id || q->publicKey != e.from)

@@ -19,7 +19,7 @@ constexpr const char* kMessageColumns =
     "m.id, m.chat_id, m.sender, m.clock, m.timestamp, m.content_type, m.message_type, m.text, "
     "m.response_to, m.ens_name, m.sticker_hash, m.sticker_pack, m.image, m.album_id, "
     "m.album_count, m.command, m.seen, m.outgoing, m.edited_at, m.deleted, m.mentioned, "
-    "m.replied, m.pinned_at, m.pinned_by";
+    "m.replied, m.pinned_at, m.pinned_by, m.community_id";
 
 constexpr const char* kPalette[] = {"#7140fd", "#51d0f0", "#fab41b", "#ff7d46",
                                     "#887af9", "#d37ef4", "#26a69a", "#ff5c72"};
@@ -81,7 +81,8 @@ void ChatStore::ensureSchema(Database& db) {
       album_count INTEGER NOT NULL, command TEXT NOT NULL, seen INTEGER NOT NULL,
       outgoing TEXT NOT NULL, edited_at INTEGER NOT NULL, deleted INTEGER NOT NULL,
       mentioned INTEGER NOT NULL, replied INTEGER NOT NULL, pinned_at INTEGER NOT NULL,
-      pinned_by TEXT NOT NULL, pin_cursor TEXT NOT NULL, PRIMARY KEY(owner, id));
+      pinned_by TEXT NOT NULL, pin_cursor TEXT NOT NULL,
+      community_id TEXT NOT NULL DEFAULT '', PRIMARY KEY(owner, id));
     CREATE INDEX IF NOT EXISTS chat_messages_page ON chat_messages(owner, chat_id, cursor);
     CREATE INDEX IF NOT EXISTS chat_messages_unseen ON chat_messages(owner, chat_id) WHERE seen = 0;
     CREATE INDEX IF NOT EXISTS chat_messages_pinned ON chat_messages(owner, chat_id, pin_cursor)
@@ -106,6 +107,12 @@ void ChatStore::ensureSchema(Database& db) {
     CREATE TABLE IF NOT EXISTS relay_applied(
       owner TEXT NOT NULL, envelope_id TEXT NOT NULL, PRIMARY KEY(owner, envelope_id));
   )sql");
+  // Stores made before invitations carried their community gain the column.
+  bool hasCommunityId = false;
+  for (auto st = db.prepare("PRAGMA table_info(chat_messages)"); st.step();)
+    hasCommunityId = hasCommunityId || st.text(1) == "community_id";
+  if (!hasCommunityId)
+    db.exec("ALTER TABLE chat_messages ADD COLUMN community_id TEXT NOT NULL DEFAULT ''");
 }
 
 ChatStore::ChatStore(Database& db, std::string owner, std::string me)
@@ -270,7 +277,8 @@ void ChatStore::insertMessage(const Message& m) {
                  "timestamp, content_type, message_type, text, response_to, ens_name, "
                  "sticker_hash, sticker_pack, image, album_id, album_count, command, seen, "
                  "outgoing, edited_at, deleted, mentioned, replied, pinned_at, pinned_by, "
-                 "pin_cursor) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+                 "pin_cursor, community_id) "
+                 "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
   }
   insertMessage_->statement.reset()
       .bind(1, owner_)
@@ -300,6 +308,7 @@ void ChatStore::insertMessage(const Message& m) {
       .bind(25, m.pinnedAt)
       .bind(26, m.pinnedBy)
       .bind(27, pinCursor(m))
+      .bind(28, m.communityId)
       .run();
 }
 
@@ -351,6 +360,7 @@ Message ChatStore::readMessage(Statement& st, int k) const {
   m.replied = st.integer(k + 21) != 0;
   m.pinnedAt = st.integer(k + 22);
   m.pinnedBy = st.text(k + 23);
+  m.communityId = st.text(k + 24);
   return m;
 }
 
@@ -602,7 +612,7 @@ Json ChatStore::messageJson(const Message& m) {
   if (m.contentType == kSticker)
     sticker = {{"hash", m.stickerHash}, {"url", ""}, {"pack", m.stickerPack}};
   return Json{{"id", m.id},
-              {"communityId", ""},
+              {"communityId", m.communityId},
               {"from", m.from},
               {"alias", aliasOf(m.from)},
               {"seen", m.seen},

@@ -24,6 +24,7 @@ enum ContentType : int {
   kTransactionCommand = 5,
   kSystemMessageGroup = 6,
   kImage = 7,
+  kCommunity = 9,
   kContactRequest = 11,
   kDiscordMessage = 12,
 };
@@ -77,6 +78,7 @@ struct Message {
   bool replied = false;
   std::int64_t pinnedAt = 0;  // clock of the pin; 0 when not pinned
   std::string pinnedBy;
+  std::string communityId;  // the community a kCommunity message invites to
 };
 
 struct Reaction {

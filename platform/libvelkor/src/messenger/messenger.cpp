@@ -205,6 +205,7 @@ Json Messenger::messageBody(const Message& m) const {
             {"albumId", m.albumId},
             {"albumImagesCount", m.albumImagesCount}};
   if (m.contentType == kSticker) j["sticker"] = {{"hash", m.stickerHash}, {"pack", m.stickerPack}};
+  if (m.contentType == kCommunity) j["communityId"] = m.communityId;
   if (m.command.is_object()) j["commandParameters"] = m.command;
   if (!m.image.empty()) j["image"] = {{"data", toBase64(imageBytes(m.image))}};
   return j;
@@ -457,8 +458,15 @@ Message Messenger::readIncoming(const Json& mb, const Chat& chat, const std::str
   const bool allowed = systemMessage
                            ? m.contentType == kSystemMessageGroup
                            : (m.contentType == kText || m.contentType == kSticker ||
-                              m.contentType == kTransactionCommand || m.contentType == kImage);
+                              m.contentType == kTransactionCommand || m.contentType == kImage ||
+                              (m.contentType == kCommunity && chat.type == kOneToOne));
   if (!allowed) throw Refusal("envelope carries a message of a kind it may not");
+  if (m.contentType == kCommunity) {
+    // The card looks the community up by this id: it must be one.
+    m.communityId = text(mb, "communityId");
+    if (community::communityIdOf(m.communityId) != m.communityId)
+      throw Refusal("an invitation names no community");
+  }
   m.messageType = systemMessage ? 4 : (chat.type == kOneToOne ? 1 : 3);
   m.responseTo = optionalText(mb, "responseTo");
   m.ensName = optionalText(mb, "ensName");

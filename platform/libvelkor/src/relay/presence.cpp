@@ -215,4 +215,15 @@ void leave(Backend& backend) {
   follow(t, "");
 }
 
+Json peers(const std::string& chatKey) {
+  bool reachable = false;
+  try {
+    reachable = !chatKey.empty() && relay::mailbox(chatKey).has_value();
+  } catch (const std::exception&) {
+    reachable = false;
+  }
+  if (!reachable) return Json::object();
+  return Json{{kRelayPeer, {{"protocols", Json::array({"/velkor/relay/1"})}}}};
+}
+
 }  // namespace velkor::standin::presence

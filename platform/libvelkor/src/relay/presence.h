@@ -53,4 +53,9 @@ void step(messenger::Messenger& m);
 // profile left, when its messenger had published one.
 void leave(Backend& backend);
 
+// The messenger's peers as the node reports them: the relay, while the
+// mailbox of `chatKey` can be used; none otherwise.
+inline constexpr const char* kRelayPeer = "velkor-relay";
+[[nodiscard]] Json peers(const std::string& chatKey);
+
 }  // namespace velkor::standin::presence

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -113,6 +114,7 @@ class Watcher {
       if (expireDue) nextExpiry = Clock::now() + kExpiryEvery;
       pass(backend_, keyUid_, expireDue, false, true);
       if (stop_) break;
+      reportPeers();
       pollfd fds[2] = {{wake_, POLLIN, 0}, {notify, POLLIN, 0}};
       // Often enough to keep the profile's presence fresh.
       const int wait =
@@ -127,8 +129,24 @@ class Watcher {
     if (notify >= 0) ::close(notify);
   }
 
+  // The node's peers changed when the relay became usable or stopped being
+  // so; the first look only notes the state, which the app reads at login.
+  void reportPeers() {
+    const Json peers = presence::peers(chatKey_);
+    const bool reachable = !peers.empty();
+    if (reachable_.has_value() && *reachable_ == reachable) return;
+    const bool first = !reachable_.has_value();
+    reachable_ = reachable;
+    if (first) return;
+    if (!reachable) messenger::warn("the relay folder cannot be used: no peer");
+    std::lock_guard lock(backend_.mutex());
+    if (!backend_.loggedIn() || backend_.session().keyUid != keyUid_) return;
+    backend_.emitSignal("zuvov2.peerstats", Json{{"peers", peers}});
+  }
+
   Backend& backend_;
   std::string keyUid_;
+  std::optional<bool> reachable_;
   std::string chatKey_;
   std::atomic<bool> stop_{false};
   int wake_ = -1;

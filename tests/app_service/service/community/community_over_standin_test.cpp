@@ -38,10 +38,11 @@ class CommunityOverStandinTest : public CommunityTwoProfilesTest {
     return aReceives([&] { return payloads.size() >= n; });
   }
   // B's community, made through B's backend.
-  Json bobCreates(const std::string& name) {
+  // Membership 1 takes whoever asks; 3 waits for an admin to accept.
+  Json bobCreates(const std::string& name, int membership = 1) {
     return bob_->rpcResult(
         "zuvoext_createCommunity",
-        Json::array({{{"Membership", 1},
+        Json::array({{{"Membership", membership},
                       {"name", name},
                       {"description", "B's"},
                       {"tags", Json::array()},
@@ -133,7 +134,7 @@ TEST_F(CommunityOverStandinTest, CreateEditMutePermissionsAndTheKeyBothWays) {
 
 TEST_F(CommunityOverStandinTest, AGatedChannelOpensOnceTheMemberHoldsTheToken) {
   ASSERT_TRUE(start());
-  const Json theirs = bobCreates("Badge holders");
+  const Json theirs = bobCreates("Badge holders", 3);
   const std::string id = theirs["id"];
   const std::string general = generalOf(theirs);
   const Json gate = bob_->rpcResult(

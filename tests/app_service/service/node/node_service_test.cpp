@@ -1,5 +1,9 @@
 // The node service: connected state from peer lists, peers per fleet, raw
 // console requests.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app_service/service/node/service.h"
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/logged_in_fixture.h"
@@ -74,11 +78,15 @@ TEST_F(NodeServiceTest, PeersComeFromTheMethodOfTheActiveFleet) {
       {"eth.prod", "admin_peers"},
       {"", "admin_peers"},
   };
+  std::optional<std::vector<std::string>> first;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fleet);
     (void)settings_->saveFleet(c.fleet);
     clearCalls();
-    EXPECT_TRUE(service_->fetchPeers().empty());
+    // Either method names the stand-in's same peers.
+    const auto peers = service_->fetchPeers();
+    if (!first) first = peers;
+    EXPECT_EQ(peers, *first);
     EXPECT_EQ(rpcMethods(), std::vector<std::string>{c.method});
   }
 }

@@ -99,6 +99,9 @@ TEST_F(NodeConsoleTest, PeersDecideTheConnectionBeforeTheCountIsShown) {
     emitSignal(core::SignalType::PeerStats, signal);
     for (auto& name : log.take()) order.push_back(name);
   };
+  // The stand-in's relay may count as a peer at load: start from none.
+  peers({});
+  order.clear();
   peers({});
   peers({"a", "b"});
   EXPECT_EQ(view.getPeerSize(), 2);

@@ -229,6 +229,31 @@ TEST_F(ChatContentModuleTest, LoadsOnceThenPagesTheChatInUnderTheLoadingRule) {
   EXPECT_EQ(Json::parse(json.toStdString()).size(), 45u);
 }
 
+// What the screen does once the person has read the open chat to its end.
+TEST_F(ChatContentModuleTest, ReadToItsEndTheChatIsSeenAndTheScreenDropsItsMarker) {
+  const std::string chatId = generatedChat(30);
+  ChatContentModule& module = openAndPage(chatId);
+  auto& view = module.messagesModule().view();
+  ASSERT_NE(view.model().newMessagesMarkerIndex(), -1);
+
+  QObject* content = qtObject(module.view());
+  QMetaObject::invokeMethod(content, "markAllMessagesRead");
+  ASSERT_TRUE(waitFor([&] {
+    for (const auto& item : view.model().items()) {
+      if (item->contentType() == common::ContentType::Message && !item->seen()) return false;
+    }
+    return true;
+  }));
+  // Seen marks alone leave the marker where it stood.
+  EXPECT_NE(view.model().newMessagesMarkerIndex(), -1);
+  QMetaObject::invokeMethod(qtObject(view), "removeNewMessagesMarker");
+  EXPECT_EQ(view.model().newMessagesMarkerIndex(), -1);
+  // An older page does not bring it back.
+  module.messagesModule().loadMoreMessages();
+  ASSERT_TRUE(waitFor([&] { return !view.isLoading(); }));
+  EXPECT_EQ(view.model().newMessagesMarkerIndex(), -1);
+}
+
 TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHolds) {
   const std::string chatId = generatedChat(130);
   const auto all = idsOf(chatId, 130);

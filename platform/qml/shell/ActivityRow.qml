@@ -1,0 +1,209 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import VelkorQ.Controls 0.1
+import VelkorQ.Core 0.1
+import VelkorQ.Core.Theme 0.1
+import "../communities"
+import "ActivityWords.js" as ActivityWords
+
+// One notification of the activity centre: who did what where, in words,
+// the message it is about, and the actions of its kind (answer a contact
+// request or a request to join, join a community one is invited to, open
+// the chat or the community). A click elsewhere opens what it is about.
+Column {
+    id: row
+
+    // The model's row (a delegate's `model`) and the panel that acts on it.
+    property var item: ({})
+    property var host: null
+    property bool showDay: false
+    property string day: ""
+    property var main: typeof mainModule !== "undefined" && mainModule ? mainModule : null
+    property var communities: typeof communitiesModule !== "undefined" && communitiesModule ? communitiesModule : null
+    property var ac: typeof activityCenterModule !== "undefined" && activityCenterModule ? activityCenterModule : null
+
+    readonly property var r: item || ({})
+    readonly property string notificationId: r.id || ""
+    readonly property int type: r.notificationType || 0
+    readonly property var message: r.message || null
+
+    // The author's name: the message's sender, else the contact's name.
+    readonly property string who: {
+        if (row.message && row.message.senderDisplayName)
+            return row.message.senderDisplayName
+        var key = r.author || ""
+        if (key === "" || !row.main)
+            return ""
+        try {
+            var c = JSON.parse(row.main.getContactDetailsAsJson(key, false))
+            return c.localNickname || c.displayName || c.name || c.alias || ""
+        } catch (e) {
+            return ""
+        }
+    }
+    // The chat's name and type (1 one-to-one, 3 group, 6 channel).
+    readonly property var chat: {
+        var chatId = r.chatId || ""
+        if (chatId === "" || !row.ac)
+            return { name: "", type: 0 }
+        var where = {}
+        try { where = JSON.parse(row.ac.getDetails(r.sectionId || "", chatId) || "{}") } catch (e) {}
+        if (where.sType === "community")
+            return { name: where.cName || "", type: 6 }
+        var section = row.main ? row.main.getChatSectionModule() : null
+        var listed = {}
+        try { listed = JSON.parse(section ? section.getItemAsJson(chatId) || "{}" : "{}") } catch (e) {}
+        return { name: where.cName || listed.name || "", type: listed.type || 1 }
+    }
+    readonly property alias invitation: invitation
+    readonly property string words: ActivityWords.describe(r, {
+        who: row.who,
+        community: invitation.known ? invitation.name : "",
+        chat: row.chat
+    })
+    readonly property var actions: ActivityWords.actionsOf(r, invitation.joined)
+
+    CommunityInvitationState {
+        id: invitation
+        communityId: row.r.communityId || ""
+        communities: row.communities
+        main: row.main
+    }
+
+    VelkorBaseText {
+        objectName: "daySeparator"
+        visible: row.showDay
+        x: 16
+        height: visible ? 28 : 0
+        verticalAlignment: Text.AlignVCenter
+        text: row.day
+        font.pixelSize: Theme.tertiaryTextFontSize
+        color: Theme.palette.baseColor1
+    }
+
+    // A control, so the wrapped message sizes the row without a loop.
+    Control {
+        width: row.width
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 10
+        bottomPadding: 10
+        background: Rectangle {
+            color: row.r.read ? "transparent" : Theme.palette.primaryColor3
+            MouseArea {
+                objectName: "openNotificationArea"
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: row.host.openNotification(row.r.id, row.r.sectionId, row.r.chatId,
+                                                      row.message ? row.message.id : "",
+                                                      row.r.communityId, row.r.notificationType, row.r.read)
+            }
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+                VelkorBaseText {
+                    objectName: "notificationTitle"
+                    Layout.fillWidth: true
+                    text: row.words
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.weight: row.r.read ? Font.Normal : Font.Medium
+                }
+                VelkorBaseText {
+                    text: row.r.timestamp ? new Date(row.r.timestamp).toLocaleTimeString(Qt.locale(), Locale.ShortFormat) : ""
+                    font.pixelSize: Theme.tertiaryTextFontSize
+                    color: Theme.palette.baseColor1
+                }
+            }
+            VelkorBaseText {
+                objectName: "notificationMessage"
+                visible: row.message !== null && row.message.messageText !== ""
+                Layout.fillWidth: true
+                Layout.preferredWidth: 100
+                text: row.message ? row.message.messageText : ""
+                textFormat: Text.RichText
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                font.pixelSize: Theme.secondaryTextFontSize
+                color: Theme.palette.directColor1
+            }
+            VelkorBaseText {
+                objectName: "repliedMessage"
+                visible: row.r.repliedMessage !== null && row.r.repliedMessage !== undefined && row.type === 4
+                Layout.fillWidth: true
+                text: row.r.repliedMessage ? "↪ " + row.r.repliedMessage.unparsedText : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Theme.tertiaryTextFontSize
+                color: Theme.palette.baseColor1
+            }
+            RowLayout {
+                spacing: 8
+                VelkorButton {
+                    objectName: "acceptButton"
+                    visible: row.actions.indexOf("answer") >= 0
+                    text: qsTr("Accept")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: row.type === 5 ? row.host.accept(row.r.id)
+                                              : row.host.answerJoinRequest(row.r.id, row.r.communityId, true)
+                }
+                VelkorButton {
+                    objectName: "declineButton"
+                    visible: row.actions.indexOf("answer") >= 0
+                    text: qsTr("Decline")
+                    type: VelkorBaseButton.Type.Danger
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: row.type === 5 ? row.host.decline(row.r.id)
+                                              : row.host.answerJoinRequest(row.r.id, row.r.communityId, false)
+                }
+                VelkorButton {
+                    objectName: "joinButton"
+                    visible: row.actions.indexOf("join") >= 0 && invitation.known && !invitation.pending
+                    text: invitation.open ? qsTr("Join") : qsTr("Request to join")
+                    type: VelkorBaseButton.Type.Primary
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: invitation.join()
+                }
+                VelkorBaseText {
+                    objectName: "requestState"
+                    visible: text !== ""
+                    text: row.type === 6 && invitation.pending ? qsTr("Request sent")
+                          : row.type === 7 && row.r.membershipDuduve === 1 ? qsTr("Waiting for an admin") : ""
+                    font.pixelSize: Theme.tertiaryTextFontSize
+                    color: Theme.palette.baseColor1
+                }
+                VelkorButton {
+                    objectName: "openCommunityButton"
+                    visible: row.actions.indexOf("openCommunity") >= 0
+                    text: qsTr("Open the community")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: row.host.openCommunity(row.r.id, row.r.communityId, row.r.notificationType, row.r.read)
+                }
+                VelkorButton {
+                    objectName: "openChatButton"
+                    visible: row.actions.indexOf("openChat") >= 0
+                    text: qsTr("Open the chat")
+                    size: VelkorBaseButton.Size.Small
+                    onClicked: row.host.openNotification(row.r.id, row.r.sectionId, row.r.chatId,
+                                                          row.message ? row.message.id : "",
+                                                          row.r.communityId, row.r.notificationType, row.r.read)
+                }
+                Item { Layout.fillWidth: true }
+                VelkorButton {
+                    objectName: "readToggle"
+                    text: row.r.read ? qsTr("Mark as unread") : qsTr("Mark as read")
+                    size: VelkorBaseButton.Size.Small
+                    type: VelkorBaseButton.Type.Normal
+                    onClicked: row.host.toggleRead(row.r.id, row.r.communityId, row.r.chatId,
+                                                    row.r.notificationType, row.r.read)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "../../platform/qml/shell"
+
+// An activity-centre row reads its names from the modules: the author from
+// the contacts, the community from the communities, the channel from the
+// activity centre; its buttons act through the panel and the communities.
+TestCase {
+    id: testCase
+    name: "ActivityRow"
+    when: windowShown
+    visible: true
+    width: 700
+    height: 400
+
+    readonly property string communityId: "0x02" + "bb".repeat(32)
+    QtObject {
+        id: fakeMain
+        function getContactDetailsAsJson(key, requestUpdate) {
+            return JSON.stringify(key === "0x04alice" ? { displayName: "Alice", localNickname: "", alias: "Kind Camel" }
+                                                      : { displayName: "", localNickname: "", alias: "Quiet Owl" })
+        }
+        function getChatSectionModule() { return fakeChats }
+        function setActiveSectionById(id) {}
+    }
+    QtObject {
+        id: fakeChats
+        function getItemAsJson(id) { return id === "group-1" ? JSON.stringify({ name: "Book club", type: 3 }) : "" }
+    }
+    QtObject {
+        id: fakeAc
+        function getDetails(sectionId, chatId) {
+            return chatId === "chan-1" ? JSON.stringify({ sType: "community", sName: "Rust Fans", cName: "general" })
+                                       : chatId === "group-1" ? JSON.stringify({ sType: "personal", cName: "Book club" }) : ""
+        }
+    }
+    QtObject {
+        id: fakeModel
+        function getSectionByIdJson(id) {
+            return id === testCase.communityId
+                    ? JSON.stringify({ name: "Rust Fans", description: "", nbMembers: 3, access: 3, joined: false,
+                                       isMember: false, amIBanned: false }) : ""
+        }
+    }
+    QtObject {
+        id: fakeCommunities
+        property var model: fakeModel
+        property var calls: []
+        function isCommunityRequestPending(id) { return calls.length > 0 }
+        function requestToJoinCommunity(id, ensName) { calls.push("join " + id) }
+        function requestCommunityInfo(id, importing) {}
+    }
+    QtObject {
+        id: fakePanel
+        property var calls: []
+        function openNotification(id, sectionId, chatId, messageId, communityId, type, read) {
+            calls.push("open " + sectionId + "/" + chatId + "/" + messageId)
+        }
+        function accept(id) { calls.push("accept " + id) }
+        function decline(id) { calls.push("decline " + id) }
+        function toggleRead() {}
+    }
+    Component {
+        id: rowComponent
+        ActivityRow { width: 680; host: fakePanel; main: fakeMain; ac: fakeAc; communities: fakeCommunities }
+    }
+
+    function init() {
+        fakeCommunities.calls = []
+        fakePanel.calls = []
+    }
+    function make(item) {
+        var base = { id: "n1", chatId: "", communityId: "", sectionId: "me", author: "", notificationType: 0,
+                     membershipDuduve: 0, read: false, accepted: false, dismissed: false, timestamp: 1700000000000,
+                     message: null, repliedMessage: null }
+        for (var k in item)
+            base[k] = item[k]
+        var row = createTemporaryObject(rowComponent, testCase, { item: base })
+        waitForRendering(row)
+        return row
+    }
+    function title(row) { return findChild(row, "notificationTitle").text }
+
+    function test_anInvitationNamesBothAndJoins() {
+        var row = make({ notificationType: 6, author: "0x04alice", communityId: communityId, sectionId: communityId })
+        compare(title(row), "Alice invited you to Rust Fans")
+        var join = findChild(row, "joinButton")
+        verify(join.visible)
+        compare(join.text, "Request to join")
+        verify(!findChild(row, "acceptButton").visible)
+        mouseClick(join)
+        compare(fakeCommunities.calls, ["join " + communityId])
+        tryVerify(function() { return !join.visible })
+        compare(findChild(row, "requestState").text, "Request sent")
+    }
+
+    function test_aReplyInAChannelOpensTheChatAtTheMessage() {
+        var row = make({ notificationType: 4, chatId: "chan-1", sectionId: communityId,
+                         message: { id: "m7", senderDisplayName: "Bob", messageText: "hi" } })
+        compare(title(row), "Bob replied in #general")
+        mouseClick(findChild(row, "openChatButton"))
+        compare(fakePanel.calls, ["open " + communityId + "/chan-1/m7"])
+    }
+
+    function test_aGroupAndAnUnknownAuthorReadAsWords() {
+        var row = make({ notificationType: 2, chatId: "group-1", author: "0x04stranger" })
+        compare(title(row), "Quiet Owl added you to the group Book club")
+    }
+
+    function test_aContactRequestIsAnswered() {
+        var row = make({ notificationType: 5, author: "0x04alice" })
+        compare(title(row), "Alice sent you a contact request")
+        verify(!findChild(row, "joinButton").visible)
+        mouseClick(findChild(row, "acceptButton"))
+        mouseClick(findChild(row, "declineButton"))
+        compare(fakePanel.calls, ["accept n1", "decline n1"])
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "../../platform/qml/communities"
+
+// An invitation in a chat: the community's name, description and members,
+// then Join for an open community, Request to join for one whose admins
+// accept members, the pending request, or Open once joined.
+TestCase {
+    id: testCase
+    name: "CommunityInvitationCard"
+    when: windowShown
+    visible: true
+    width: 600
+    height: 400
+
+    readonly property string communityId: "0x02" + "aa".repeat(32)
+    QtObject {
+        id: fakeModel
+        property var rows: ({})
+        function getSectionByIdJson(id) { return rows[id] ? JSON.stringify(rows[id]) : "" }
+    }
+    QtObject {
+        id: fakeCommunities
+        property var model: fakeModel
+        property var pending: ({})
+        property var calls: []
+        signal communityAdded(string communityId)
+        signal communityChanged(string communityId)
+        signal communityAccessRequested(string communityId)
+        function isCommunityRequestPending(id) { return !!pending[id] }
+        function requestToJoinCommunity(id, ensName) { calls.push("join " + id); pending[id] = true }
+        function requestCommunityInfo(id, importing) { calls.push("info " + id) }
+    }
+    QtObject {
+        id: fakeMain
+        property var opened: []
+        function setActiveSectionById(id) { opened.push(id) }
+    }
+    Component {
+        id: cardComponent
+        CommunityInvitationCard { width: 400; communities: fakeCommunities; main: fakeMain }
+    }
+
+    function community(extra) {
+        var c = { id: communityId, name: "Rust Fans", description: "All things <i>Rust</i>", nbMembers: 1,
+                  access: 1, joined: false, isMember: false, amIBanned: false, color: "#4360df" }
+        for (var k in extra)
+            c[k] = extra[k]
+        return c
+    }
+    function init() {
+        fakeModel.rows = {}
+        fakeCommunities.pending = {}
+        fakeCommunities.calls = []
+        fakeMain.opened = []
+    }
+    function make() {
+        var card = createTemporaryObject(cardComponent, testCase, { communityId: communityId })
+        waitForRendering(card)
+        return card
+    }
+    function shown(card, name) { return findChild(card, name) }
+
+    function test_theCardShowsTheCommunityAsWritten() {
+        fakeModel.rows[communityId] = community({ nbMembers: 2 })
+        var card = make()
+        compare(shown(card, "invitationName").text, "Rust Fans")
+        compare(shown(card, "invitationDescription").text, "All things <i>Rust</i>")
+        compare(shown(card, "invitationDescription").textFormat, Text.PlainText)
+        compare(shown(card, "invitationMembers").text, "2 members")
+    }
+
+    function test_theButtonFitsTheCommunity_data() {
+        return [
+            { tag: "open", extra: { access: 1 }, join: "Join" },
+            { tag: "admins accept members", extra: { access: 3 }, join: "Request to join" }
+        ]
+    }
+    function test_theButtonFitsTheCommunity(data) {
+        fakeModel.rows[communityId] = community(data.extra)
+        var card = make()
+        var join = shown(card, "invitationJoinButton")
+        verify(join.visible)
+        compare(join.text, data.join)
+        compare(shown(card, "invitationMembers").text, "1 member")
+        mouseClick(join)
+        compare(fakeCommunities.calls, ["join " + communityId])
+        verify(!join.visible)
+        compare(shown(card, "invitationState").text, "Request sent: an admin has to accept it.")
+    }
+
+    function test_aJoinedCommunityOpens() {
+        fakeModel.rows[communityId] = community()
+        var card = make()
+        fakeModel.rows[communityId] = community({ joined: true, nbMembers: 2 })
+        fakeCommunities.communityChanged(communityId)
+        verify(!shown(card, "invitationJoinButton").visible)
+        mouseClick(shown(card, "invitationOpenButton"))
+        compare(fakeMain.opened, [communityId])
+    }
+
+    function test_anUnknownCommunityIsAskedForOnceAndShownWhenItArrives() {
+        var card = make()
+        compare(fakeCommunities.calls, ["info " + communityId])
+        verify(!shown(card, "invitationJoinButton").visible)
+        fakeCommunities.communityChanged("0xsomethingElse")
+        compare(fakeCommunities.calls, ["info " + communityId])
+        fakeModel.rows[communityId] = community()
+        fakeCommunities.communityAdded(communityId)
+        compare(shown(card, "invitationName").text, "Rust Fans")
+        verify(shown(card, "invitationJoinButton").visible)
+    }
+
+    function test_aBannedPersonGetsNoButton() {
+        fakeModel.rows[communityId] = community({ amIBanned: true })
+        var card = make()
+        verify(!shown(card, "invitationJoinButton").visible)
+        compare(shown(card, "invitationState").text, "You are banned from this community.")
+    }
+}
