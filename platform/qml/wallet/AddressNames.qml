@@ -7,9 +7,12 @@ import VelkorQ.Core.Utils 0.1
 QtObject {
     id: names
 
-    // Each a model with the roles "name" and "address".
-    property var accounts: null
-    property var savedAddresses: null
+    // Each a model with the roles "name" and "address"; by default the
+    // wallet's accounts and saved addresses.
+    property var accounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
+                           ? walletSectionAccounts.accounts : null
+    property var savedAddresses: typeof walletSectionSavedAddresses !== "undefined" && walletSectionSavedAddresses
+                                 ? walletSectionSavedAddresses.model : null
 
     readonly property int revision: accountsTracker.revision + savedTracker.revision
 
