@@ -25,6 +25,7 @@ Item {
     // out: a local chain mines at once, so pending can be gone by the next step.
     property var buyPanel: null
     property var whenSent: null
+    property bool reviewShown: false
     property bool reviewed: false
 
     Conversation {
@@ -170,10 +171,15 @@ Item {
             if (!reviewed) {
                 if (!driver.shownIn(null, "reviewConfirm"))
                     return false
-                record("review", { from: reviewLine("reviewFrom"), to: reviewLine("reviewTo"),
-                                   amount: reviewLine("reviewAmount"), chains: reviewLine("reviewChains"),
-                                   fee: reviewLine("reviewFee"), total: reviewLine("reviewTotal") })
-                snapshot("review")
+                // Pictured first, confirmed on the next step.
+                if (!reviewShown) {
+                    record("review", { from: reviewLine("reviewFrom"), to: reviewLine("reviewTo"),
+                                       amount: reviewLine("reviewAmount"), chains: reviewLine("reviewChains"),
+                                       fee: reviewLine("reviewFee"), total: reviewLine("reviewTotal") })
+                    snapshot("review", driver.popupOf(driver.shownIn(null, "reviewConfirm")))
+                    reviewShown = true
+                    return false
+                }
                 reviewed = driver.press("reviewConfirm")
                 return false
             }
