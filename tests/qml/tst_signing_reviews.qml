@@ -119,6 +119,10 @@ TestCase {
         signal selfDestructFeeUpdated(var ethCurrency, var fiatCurrency, int errorCode)
         signal burnFeeUpdated(var ethCurrency, var fiatCurrency, int errorCode)
         signal airdropFeesUpdated(string json)
+        signal deploymentStateChanged(string communityId, int duduve, string url)
+        signal airdropStateChanged(string communityId, string tokenName, string chainName, int duduve, string url)
+        signal remoteDestructStateChanged(string communityId, string tokenName, int duduve, string url)
+        signal burnStateChanged(string communityId, string tokenName, int duduve, string url)
     }
     ListModel {
         id: communityTokens
@@ -258,6 +262,36 @@ TestCase {
         compare(told[1], false)
         compare(told[2], "0xabc")
         verify(told[0].indexOf("Sent, waiting for the chain") === 0, told[0])
+    }
+
+    // Once sent, an action is not offered again as it stood: a second press
+    // cannot repeat it.
+    function test_aSentActionIsNotOfferedAgain_data() {
+        return [
+            { tag: "an ENS registration", flow: "ens", kind: "register" },
+            { tag: "a deployment", flow: "tokens", kind: "deploy" },
+            { tag: "an airdrop", flow: "tokens", kind: "airdrop" },
+            { tag: "a burn", flow: "tokens", kind: "burn" }
+        ]
+    }
+    function test_aSentActionIsNotOfferedAgain(data) {
+        var flow = data.flow === "ens" ? ensFlow(data.kind) : tokensFlow(data.kind)
+        mouseClick(flow.button)
+        tryVerify(function() { return flow.review.opened })
+        flow.review.confirm()
+        compare(signed.length, 1)
+        if (data.flow === "ens") {
+            fakeEns.transactionWasSent(JSON.stringify({ result: "0xe1", success: true }))
+            compare(findChild(flow.root, "ensOutcome").text, "Sent, waiting for the chain.")
+            compare(findChild(flow.root, "ensOutcome").txHash, "0xe1")
+        } else if (data.kind === "deploy") {
+            communityTokensModule.deploymentStateChanged("c1", 1, "")
+        } else if (data.kind === "airdrop") {
+            communityTokensModule.airdropStateChanged("c1", "Badge", "Ethereum Mainnet", 1, "")
+        } else {
+            communityTokensModule.burnStateChanged("c1", "Badge", 1, "")
+        }
+        verify(!flow.button.visible || !flow.button.enabled)
     }
 
     // The browser's dialog: what a page's transaction takes from the account.

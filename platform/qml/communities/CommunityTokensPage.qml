@@ -122,22 +122,32 @@ Column {
             var fees = JSON.parse(json)
             tokensPage.airdropFee = tokensPage.feeText(fees.totalEthFee, fees.totalFiatFee, fees.errorCode)
         }
+        // Once an action is under way its fee is asked for again before a
+        // second one, so one press cannot repeat it.
         function onDeploymentStateChanged(communityId, duduve, url) {
-            if (communityId === tokensPage.communityId)
-                tokensPage.progress = tokensPage.stateText(qsTr("Deployment"), duduve, url)
+            if (communityId !== tokensPage.communityId)
+                return
+            tokensPage.progress = tokensPage.stateText(qsTr("Deployment"), duduve, url)
+            tokensPage.deployFee = { text: "", error: -1 }
         }
         function onAirdropStateChanged(communityId, tokenName, chainName, duduve, url) {
-            if (communityId === tokensPage.communityId)
-                tokensPage.progress = tokensPage.stateText(qsTr("Airdrop of %1 on %2").arg(tokenName).arg(chainName),
-                                                           duduve, url)
+            if (communityId !== tokensPage.communityId)
+                return
+            tokensPage.progress = tokensPage.stateText(qsTr("Airdrop of %1 on %2").arg(tokenName).arg(chainName),
+                                                       duduve, url)
+            tokensPage.airdropFee = { text: "", error: -1 }
         }
         function onRemoteDestructStateChanged(communityId, tokenName, duduve, url) {
-            if (communityId === tokensPage.communityId)
-                tokensPage.progress = tokensPage.stateText(qsTr("Remote destruct of %1").arg(tokenName), duduve, url)
+            if (communityId !== tokensPage.communityId)
+                return
+            tokensPage.progress = tokensPage.stateText(qsTr("Remote destruct of %1").arg(tokenName), duduve, url)
+            tokensPage.destructFee = { text: "", error: -1 }
         }
         function onBurnStateChanged(communityId, tokenName, duduve, url) {
-            if (communityId === tokensPage.communityId)
-                tokensPage.progress = tokensPage.stateText(qsTr("Burn of %1").arg(tokenName), duduve, url)
+            if (communityId !== tokensPage.communityId)
+                return
+            tokensPage.progress = tokensPage.stateText(qsTr("Burn of %1").arg(tokenName), duduve, url)
+            tokensPage.burnFee = { text: "", error: -1 }
         }
     }
 

@@ -28,6 +28,9 @@ ColumnLayout {
     property string outcome: ""
     property bool outcomeFailed: false
     property bool awaitingAuthentication: false
+    // What the last signing was for, and its transaction once sent.
+    property string awaitingKind: ""
+    property string sentHash: ""
     property string registerFee: ""
 
     readonly property string ownAddress: ens ? ens.getWalletDefaultAddress() : ""
@@ -87,6 +90,8 @@ ColumnLayout {
     }
     function sign(kind, chainId, name) {
         var gas = gasOf(kind, chainId, name)
+        page.sentHash = ""
+        page.awaitingKind = kind
         page.outcome = qsTr("Confirm it is you to send the transaction…")
         page.outcomeFailed = false
         page.awaitingAuthentication = true
@@ -115,9 +120,13 @@ ColumnLayout {
             var reply = {}
             try { reply = JSON.parse(txResult) } catch (e) { reply = { success: false, result: txResult } }
             page.outcomeFailed = !reply.success
-            page.outcome = reply.success ? qsTr("Transaction sent: %1. Waiting for it to be mined…").arg(reply.result)
+            page.sentHash = reply.success ? String(reply.result) : ""
+            page.outcome = reply.success ? qsTr("Sent, waiting for the chain.")
                          : reply.result === "cancelled" ? qsTr("Nothing was sent: it was not confirmed.")
                          : qsTr("The transaction failed: %1").arg(reply.result)
+            // A sent registration is not offered again.
+            if (reply.success && page.awaitingKind === "register")
+                page.availability = ""
         }
         function onTransactionCompleted(success, txHash, username, trxType) {
             page.outcomeFailed = !success
@@ -201,7 +210,14 @@ ColumnLayout {
         text: qsTr("Connect %1 to my chat key").arg(page.searched)
         onClicked: page.ens.connectOwnedUsername(page.searched, true)
     }
-    VelkorNote { kind: page.outcomeFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "ensOutcome"; text: page.outcome }
+    TransactionOutcome {
+        objectName: "ensOutcome"
+        Layout.fillWidth: true
+        text: page.outcome
+        failed: page.outcomeFailed
+        address: page.ownAddress
+        txHash: page.sentHash
+    }
 
     // ---- my names ----
     SettingsHeading { text: qsTr("My names") }
