@@ -126,7 +126,7 @@ TestCase {
         compare(reviewed(dialog, "reviewAmount")[0], data.amount)
         compare(reviewed(dialog, "reviewChains")[0], "Chain 1")
         // The fee rounded up, never less than is paid; the total in full.
-        compare(reviewed(dialog, "reviewFee")[0], "<0.0001 ETH (0.09 $)")
+        compare(reviewed(dialog, "reviewFee")[0], "0.000042000000000001 ETH (0.09 $)")
         compare(reviewed(dialog, "reviewTotal")[0], data.total)
         compare(fakeSend.transfers.length, 0, "nothing is signed by the review")
     }

@@ -27,7 +27,7 @@ TransactionReviewDialog {
     amount: exact(amountText, symbol)
     chains: chainsText()
     // Legs paid in different coins have no one coin total: the currency's then.
-    fee: !routeTotals ? "" : routeTotals.totalFee ? feeText(routeTotals.totalFee)
+    fee: !routeTotals ? "" : routeTotals.totalFee ? coinFeeText(routeTotals.totalFee)
          : routeTotals.totalFiatFee ? feeText(routeTotals.totalFiatFee) : ""
     feeFiat: routeTotals && routeTotals.totalFee && routeTotals.totalFiatFee ? feeText(routeTotals.totalFiatFee) : ""
     total: totalText()
@@ -36,6 +36,11 @@ TransactionReviewDialog {
         return LocaleUtils.currencyAmountToLocaleString(
                     { amount: Number(text), amountText: text, symbol: coin, displayDecimals: 0,
                       stripTrailingZeroes: true }, { rounding: LocaleUtils.roundHalfUp, fullPrecision: true })
+    }
+    // The coin's fee in every digit it has.
+    function coinFeeText(fee) {
+        return typeof fee.amountText === "string" && fee.amountText !== "" ? exact(fee.amountText, fee.symbol)
+                                                                            : feeText(fee)
     }
     // A fee is never shown as less than is paid.
     function feeText(fee) {

@@ -149,7 +149,12 @@ ColumnLayout {
     }
 
     onSymbolChanged: { refreshBalance(); dropRoute() }
-    onSenderChanged: { refreshBalance(); dropRoute() }
+    // The same account read again keeps its route; another one drops it.
+    onSenderChanged: {
+        refreshBalance()
+        if (routeAskedFor !== routeInputs)
+            dropRoute()
+    }
     onRecipientChanged: dropRoute()
 
     AddressNames {
@@ -201,6 +206,16 @@ ColumnLayout {
             if (result.error !== "cancelled")
                 page.dropRoute()
         }
+    }
+
+    // On top, where it is seen once the form is cleared.
+    TransactionOutcome {
+        objectName: "sendOutcome"
+        Layout.fillWidth: true
+        text: page.outcome
+        failed: page.outcomeFailed
+        address: page.sentFrom
+        txHash: page.sentHash
     }
 
     VelkorBaseText { text: qsTr("From") }
@@ -332,14 +347,6 @@ ColumnLayout {
         type: VelkorBaseButton.Type.Primary
         enabled: page.legs.length > 0 && !page.busy && page.sender !== null
         onClicked: page.review()
-    }
-    TransactionOutcome {
-        objectName: "sendOutcome"
-        Layout.fillWidth: true
-        text: page.outcome
-        failed: page.outcomeFailed
-        address: page.sentFrom
-        txHash: page.sentHash
     }
 
     SendReviewDialog {
