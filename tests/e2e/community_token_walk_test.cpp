@@ -240,6 +240,25 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
     EXPECT_EQ(shown.find("Not enough"), std::string::npos) << fee << shown;
     EXPECT_EQ(shown.find("Fee: 0 ETH"), std::string::npos) << fee << shown;
   }
+  // Each action was reviewed before the password: its fee in every digit
+  // beside the currency's figure it showed, its chain, the paying account,
+  // and the fee as the total, since only ETH is paid.
+  for (const char* action : {"deploy", "airdrop", "burn", "destruct"}) {
+    const Json review = saw(std::string(action) + "ConfirmReview");
+    ASSERT_TRUE(review.is_object()) << action << "\n" << ownerResult.dump(2);
+    const std::string fee = saw(std::string(action) + "Fee");
+    const std::string reviewed = review["reviewFee"][0];
+    const std::string coin = reviewed.substr(0, reviewed.find(" ("));
+    EXPECT_EQ(reviewed.substr(coin.size()), fee.substr(fee.find(" ("))) << action << review.dump();
+    EXPECT_TRUE(coin.rfind("0.", 0) == 0 && coin.size() > 4 &&
+                coin.substr(coin.size() - 4) == " ETH")
+        << review.dump();
+    EXPECT_EQ(review["reviewTotal"][0], coin) << review.dump();
+    EXPECT_NE(review["reviewChains"][0], "") << review.dump();
+    EXPECT_NE(review["reviewFrom"][0], "") << review.dump();
+  }
+  EXPECT_EQ(saw("airdropConfirmReview")["reviewAmount"][0], "1 WLK to each")
+      << saw("airdropConfirmReview").dump();
   EXPECT_EQ(saw("airdrop").get<std::string>().rfind("Airdrop of Walk Badge on ", 0), 0U)
       << ownerResult.dump(2);
   // The member joined the owner's community first.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +138,26 @@ TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
   const Json sent = saw("whenSent");
   EXPECT_TRUE(sent["pack"].value("pending", false)) << sent.dump();
   EXPECT_NE(sent.value("told", "").find("pending"), std::string::npos) << sent.dump();
+  EXPECT_EQ(sent.value("txHash", "").rfind("0x", 0), 0u) << sent.dump();
+  // Before the password: the paying account, the market, the price in its
+  // token, the chain, the fee in ETH and the currency, and both summed.
+  const Json review = saw("review");
+  ASSERT_TRUE(review.is_object()) << buyerResult.dump(2);
+  const auto lower = [](std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  // The account's name over its address, or the address alone.
+  const std::string from = review["from"][1] != "" ? review["from"][1] : review["from"][0];
+  EXPECT_EQ(lower(from), lower(address)) << review.dump();
+  EXPECT_EQ(review["to"][0], "Sticker market") << review.dump();
+  EXPECT_EQ(review["to"][1].get<std::string>().rfind("0x", 0), 0u) << review.dump();
+  const std::string amount = review["amount"][0];
+  EXPECT_TRUE(amount.size() > 4 && amount.substr(amount.size() - 4) == " VLK") << review.dump();
+  EXPECT_FALSE(review["chains"][0].get<std::string>().empty()) << review.dump();
+  const std::string fee = review["fee"][0];
+  EXPECT_NE(fee.find(" ETH ("), std::string::npos) << review.dump();
+  EXPECT_EQ(review["total"][0], amount + " + " + fee.substr(0, fee.find(" ("))) << review.dump();
   const Json installed = saw("installed");
   EXPECT_TRUE(installed["pack"].value("installed", false)) << installed.dump();
   EXPECT_NE(installed.value("told", "").find("installed"), std::string::npos) << installed.dump();

@@ -74,6 +74,10 @@ TestCase {
         property var model: null
         property bool loadingData: false
         function setFilterTime(a, b) {}
+        function setFilterType(types) {}
+        function setFilterDuduve(states) {}
+        function setFilterAssets(assets) {}
+        function setFilterToAddresses(addresses) {}
         function updateFilter() {}
     }
     QtObject {
@@ -181,13 +185,11 @@ TestCase {
         var history = findChild(wallet, "historyRows")
         tryVerify(function() { return texts(history, "historyRow").length === 2 }, 5000,
                   JSON.stringify(texts(history, "historyRow")))
-        verify(contains(texts(history, "historyRow"), "Confirmed  1.234567890123456789 ETH  0xa → 0xb"))
-        verify(contains(texts(history, "historyRow"), "Confirmed  9,007,199,254,740,993 GRN  0xa → 0xc"))
+        compare(texts(history, "transferAmount"), ["−1.234567890123456789 ETH", "−9,007,199,254,740,993 GRN"])
         showTab(wallet, "activity")
         var shown = findChild(wallet, "activityRows")
         tryVerify(function() { return texts(shown, "activityRow").length === 2 })
-        verify(contains(texts(shown, "activityRow"), "Send  Complete  1.234567890123456789 ETH  → 0xb"))
-        verify(contains(texts(shown, "activityRow"), "Receive  Finalized  9,007,199,254,740,993 GRN  → 0xa"))
+        compare(texts(shown, "transferAmount"), ["−1.234567890123456789 ETH", "+9,007,199,254,740,993 GRN"])
     }
 
     function test_sendPageBalanceAndRouteFees() {
@@ -212,8 +214,8 @@ TestCase {
         page.findRoute()
         var legs = texts(page, "sendRouteLeg")
         compare(legs.length, 2)
-        compare(legs[0], "Chain 1 → 1: fee 0.0011 ETH (1.86 $), about less than a minute")
-        compare(legs[1], "Chain 10 → 10: fee 0.0091 ETH (16.01 $), about a few minutes")
+        compare(legs[0], "Chain 1: fee 0.0011 ETH (1.86 $), about less than a minute")
+        compare(legs[1], "Chain 10: fee 0.0091 ETH (16.01 $), about a few minutes")
         compare(findChild(page, "sendRouteTotal").text, "Total fee: 0.0101 ETH (17.86 $)")
     }
 

@@ -2,22 +2,41 @@ import QtQuick 2.15
 import QtTest 1.15
 import VelkorQ 0.1
 
-import "../../platform/qml/wallet"
+import "qrc:/wallet"
 
-// The history page says in words why it shows no rows, and offers more
-// only below rows it has.
+// The history page lists one account's transfers as rows that say when,
+// which way, with whom, on which chain, how much and how far each got; it
+// says in words why it shows none, and never lists rows under a notice that
+// says there are none to show.
 TestCase {
     id: testCase
     name: "WalletHistoryPage"
     when: windowShown
     visible: true
-    width: 600
+    width: 700
     height: 500
+
+    readonly property string own: "0x00000000000000000000000000000000000000a1"
+    readonly property string bob: "0x00000000000000000000000000000000000000b0"
+    readonly property string stranger: "0x1234567890abcdef1234567890abcdef12345678"
 
     ListModel {
         id: rows
+        dynamicRoles: true
         property bool hasMore: true
         function getLastTxBlockNumber() { return "0x10" }
+    }
+    ListModel {
+        id: ownAccounts
+        ListElement { name: "Main"; address: "0x00000000000000000000000000000000000000A1" }
+    }
+    ListModel {
+        id: savedNames
+        ListElement { name: "Bob"; address: "0x00000000000000000000000000000000000000b0" }
+    }
+    QtObject {
+        id: chainNames
+        function getNetworkFullName(chainId) { return chainId === 10 ? "Optimism" : "" }
     }
     QtObject {
         id: fakeHistory
@@ -32,12 +51,36 @@ TestCase {
     }
     Component {
         id: pageComponent
-        WalletHistoryPage { width: 600; height: 400; history: fakeHistory }
+        WalletHistoryPage {
+            width: 700; height: 400
+            history: fakeHistory
+            accounts: ownAccounts
+            savedAddresses: savedNames
+            networks: chainNames
+        }
     }
 
-    function row() {
-        return { loadingTransaction: false, blockNumber: "0x1", timestamp: 1, symbol: "ETH",
-                 from: "0xa", to: "0xb" }
+    function amount(text, symbol) {
+        return { amount: Number(text), amountText: text, symbol: symbol, displayDecimals: 4, stripTrailingZeroes: true }
+    }
+    function row(fields) {
+        var base = { loadingTransaction: false, blockNumber: "0x1", timestamp: 1700000000, symbol: "ETH",
+                     from: own, to: bob, chainId: 10, txHash: "0x01", txDuduve: "0x1", isNFT: false,
+                     nftName: "", value: amount("1.5", "ETH") }
+        for (var key in fields)
+            base[key] = fields[key]
+        return base
+    }
+    function shownRow(page, index) {
+        var list = findChild(page, "historyRows")
+        list.forceLayout()
+        list.currentIndex = index
+        var item = list.currentItem ? list.currentItem.item : null
+        verify(item, "row " + index)
+        return item
+    }
+    function field(item, name) {
+        return findChild(item, name).text
     }
 
     function init() {
@@ -46,16 +89,19 @@ TestCase {
         fakeHistory.loads = 0
     }
 
-    function test_noAccountChosen() {
+    function test_noAccountChosenListsNothing() {
+        // Rows of the account shown last are still in the view's model.
+        rows.append(row({}))
         var page = createTemporaryObject(pageComponent, testCase, { address: "" })
-        compare(findChild(page, "historyNote").text, "Choose one account to see its history.")
+        compare(findChild(page, "historyNote").text, "History is kept per account: choose one on the Accounts tab.")
+        verify(!findChild(page, "historyRows").visible)
         verify(!findChild(page, "historyLoadMore").visible)
         compare(fakeHistory.loads, 0)
     }
 
     function test_anEmptyHistorySaysSoAndOffersNoMore() {
         var page = createTemporaryObject(pageComponent, testCase)
-        page.address = "0xa"
+        page.address = own
         compare(fakeHistory.loads, 1)
         compare(findChild(page, "historyNote").text, "No transactions to show.")
         verify(!findChild(page, "historyLoadMore").visible)
@@ -63,8 +109,8 @@ TestCase {
 
     function test_rowsBringLoadMoreWhileThereIsMore() {
         var page = createTemporaryObject(pageComponent, testCase)
-        page.address = "0xa"
-        rows.append(row())
+        page.address = own
+        rows.append(row({}))
         tryVerify(function() { return !findChild(page, "historyNote").visible })
         var more = findChild(page, "historyLoadMore")
         verify(more.visible)
@@ -73,5 +119,47 @@ TestCase {
         verify(fakeHistory.lastWasMore)
         rows.hasMore = false
         verify(!more.visible)
+    }
+
+    function test_aRowSaysWhatHappened_data() {
+        return [
+            { tag: "sent to a saved name", fields: {},
+              counterparty: "Sent to Bob", chain: "Optimism", amount: "−1.5 ETH", state: "Confirmed" },
+            { tag: "received from a stranger, shortened", fields: { from: stranger, to: own.toUpperCase() },
+              counterparty: "Received from 0x1234…5678", chain: "Optimism", amount: "+1.5 ETH", state: "Confirmed" },
+            { tag: "between own addresses", fields: { to: own },
+              counterparty: "Moved between own accounts", chain: "Optimism", amount: "1.5 ETH", state: "Confirmed" },
+            { tag: "pending on an unnamed chain", fields: { blockNumber: "", chainId: 1 },
+              counterparty: "Sent to Bob", chain: "Chain 1", amount: "−1.5 ETH", state: "Pending" },
+            { tag: "failed, every digit", fields: { txDuduve: "0x0", value: amount("0.000000000000000001", "ETH") },
+              counterparty: "Sent to Bob", chain: "Optimism", amount: "−0.000000000000000001 ETH", state: "Failed" },
+            { tag: "a collectible", fields: { isNFT: true, nftName: "Kitty #4", symbol: "" },
+              counterparty: "Sent to Bob", chain: "Optimism", amount: "−Kitty #4", state: "Confirmed" }
+        ]
+    }
+    function test_aRowSaysWhatHappened(data) {
+        rows.append(row(data.fields))
+        var page = createTemporaryObject(pageComponent, testCase, { address: own })
+        var item = shownRow(page, 0)
+        compare(field(item, "transferCounterparty"), data.counterparty)
+        compare(field(item, "transferChain"), data.chain)
+        compare(field(item, "transferAmount"), data.amount)
+        compare(field(item, "transferState"), data.state)
+        verify(field(item, "transferDate") !== "")
+    }
+
+    function test_aPlaceholderSaysItIsLoading() {
+        rows.append(row({ loadingTransaction: true, txHash: "" }))
+        var page = createTemporaryObject(pageComponent, testCase, { address: own })
+        compare(shownRow(page, 0).text, "Loading…")
+    }
+
+    function test_theLinkedTransactionIsMarkedOnceListed() {
+        var page = createTemporaryObject(pageComponent, testCase, { address: own })
+        page.highlightedHash = "0x02"
+        rows.append(row({ txHash: "0x01", timestamp: 1700000002 }))
+        rows.append(row({ txHash: "0x02", timestamp: 1700000001 }))
+        verify(!shownRow(page, 0).highlighted)
+        verify(shownRow(page, 1).highlighted)
     }
 }

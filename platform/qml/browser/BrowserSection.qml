@@ -5,11 +5,14 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common"
+import "../common/TransactionErrors.js" as Errors
 import "../mondrel"
 
 // The web3 browser: tabs, the address bar with navigation, the bookmarks
 // bar, the account pages see, and the consent and signing dialogs, which
-// show the current tab's one request at a time.
+// show the current tab's one request at a time. A transaction sent for a
+// page is told in words once the chain has it, or why it was not.
 Item {
     id: browser
     objectName: "browserSection"
@@ -94,11 +97,33 @@ Item {
         if (next)
             (next.kind === "connect" ? consentDialog : signingDialog).open()
     }
+    // The transaction confirmed last, until its answer: {payloadMethod, from}.
+    property var sentRequest: null
+    property string outcome: ""
+    property bool outcomeFailed: false
+    property string outcomeFrom: ""
+    property string outcomeHash: ""
+    function showOutcome(result) {
+        var answer = {}
+        try { answer = JSON.parse(result) } catch (e) { answer = {} }
+        outcomeFrom = sentRequest.from
+        sentRequest = null
+        outcomeFailed = !(answer && typeof answer.result === "string" && answer.result.indexOf("0x") === 0)
+        outcomeHash = outcomeFailed ? "" : answer.result
+        var error = answer && answer.error ? answer.error : {}
+        outcome = !outcomeFailed ? qsTr("Sent, waiting for the chain.")
+                : error.code === 4001 ? Errors.inWords("cancelled")
+                : Errors.inWords(error.message)
+    }
     function answerRequest(accepted) {
         var request = shownRequest
         if (!request)
             return
         shownRequest = null
+        if (accepted && request.kind === "send") {
+            sentRequest = { payloadMethod: request.payloadMethod, from: request.account || "" }
+            outcome = ""
+        }
         consentDialog.closeQuietly()
         signingDialog.closeQuietly()
         provider.answerUserRequest(request.tab, request.payloadMethod, accepted)
@@ -108,6 +133,10 @@ Item {
         target: browser.provider
         ignoreUnknownSignals: true
         function onUserRequestChanged(tab) { browser.refreshRequest() }
+        function onPostMessageResult(payloadMethod, result, chainId) {
+            if (browser.sentRequest && payloadMethod === browser.sentRequest.payloadMethod)
+                browser.showOutcome(result)
+        }
     }
     // A confirmed request's password: the shell's authentication popup, shown
     // while the bridge waits for it.
@@ -203,6 +232,17 @@ Item {
             text: browser.addressError
             textFormat: Text.PlainText
             color: Theme.palette.dangerColor1
+        }
+
+        TransactionOutcome {
+            objectName: "browserOutcome"
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            text: browser.outcome
+            failed: browser.outcomeFailed
+            address: browser.outcomeFrom
+            txHash: browser.outcomeHash
         }
 
         // Bookmark names are the pages' own titles: shown as plain text.

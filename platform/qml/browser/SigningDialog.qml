@@ -2,9 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
+import "../wallet"
+import "../wallet/WalletAmounts.js" as Amounts
 
-// Shows exactly what a page asks to sign (the message) or send (from, to,
-// the exact amount and token, the chain and the fee) before the password.
+// Shows exactly what a page asks to sign (the message) or send (from and to
+// with the names they are saved under, the exact amount and token, the
+// chain, the fee and the total) before the password.
 RequestDialog {
     id: signingDialog
     objectName: "browserSigningDialog"
@@ -18,6 +21,29 @@ RequestDialog {
             return ""
         return transaction.amounts.map(function (a) { return a.amount + " " + a.symbol }).join(" + ")
     }
+    // What leaves the account at most: the coin's amounts and the fee summed
+    // exactly, a token's amount beside them; a part that cannot be summed
+    // stands on its own rather than drop out of the total.
+    function totalText() {
+        if (!transaction || !fee || fee.state !== "ready")
+            return ""
+        var coin = fee.eth
+        var parts = []
+        transaction.amounts.forEach(function (a) {
+            var sum = a.symbol === "ETH" ? Amounts.addDecimal(coin, a.amount) : ""
+            if (sum !== "")
+                coin = sum
+            else
+                parts.push(a.amount + " " + a.symbol)
+        })
+        return qsTr("At most %1").arg(parts.concat([qsTr("%1 ETH").arg(coin)]).join(" + "))
+    }
+    // An address with the name it is known by, when it has one.
+    function named(address) {
+        var name = names.nameOf(address)
+        return name !== "" ? qsTr("%1 (%2)").arg(name).arg(address) : address
+    }
+    AddressNames { id: names }
     function feeText() {
         if (!fee)
             return ""
@@ -53,7 +79,8 @@ RequestDialog {
             RequestLine {
                 label: signingDialog.sending ? qsTr("From") : qsTr("Account")
                 valueName: "browserSigningAccount"
-                value: signingDialog.request ? signingDialog.request.account || "" : ""
+                value: signingDialog.request && signingDialog.request.account
+                       ? signingDialog.named(signingDialog.request.account) : ""
             }
             RequestLine {
                 label: signingDialog.request && signingDialog.request.messageIsText
@@ -66,7 +93,7 @@ RequestDialog {
                 label: qsTr("To")
                 valueName: "browserSigningTo"
                 value: signingDialog.transaction
-                       ? (signingDialog.transaction.to !== "" ? signingDialog.transaction.to
+                       ? (signingDialog.transaction.to !== "" ? signingDialog.named(signingDialog.transaction.to)
                                                                : qsTr("A new contract"))
                        : ""
             }
@@ -94,6 +121,11 @@ RequestDialog {
                 label: qsTr("Fee")
                 valueName: "browserSigningFee"
                 value: signingDialog.feeText()
+            }
+            RequestLine {
+                label: qsTr("Total")
+                valueName: "browserSigningTotal"
+                value: signingDialog.totalText()
             }
             RequestLine {
                 label: qsTr("Contract data")

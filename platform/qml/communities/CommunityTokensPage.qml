@@ -5,13 +5,16 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 import "../mondrel"
+import "../wallet"
 
 // The owner's collectibles of a community (see CommunityAdminPages): deploy
 // a new one, airdrop one to wallet addresses, destroy a holder's token and
 // burn unminted supply. Every action first shows its fee, and "Not enough
-// ETH" when the paying account cannot cover it; the shell's popup then asks
-// for the password, and the progress comes back with the transaction link.
+// ETH" when the paying account cannot cover it; then its review, and only
+// after that the shell's popup asks for the password; the progress comes
+// back with the transaction link.
 Column {
     id: tokensPage
     objectName: "communityTokensPage"
@@ -24,7 +27,7 @@ Column {
     readonly property string communityId: host ? host.communityId : ""
     readonly property var tokens: host && host.details ? host.details.communityTokens : null
 
-    // One fee per action: {text, error, ready}.
+    // One fee per action: {text, error, eth, fiat}.
     property var deployFee: ({ text: "", error: -1 })
     property var airdropFee: ({ text: "", error: -1 })
     property var destructFee: ({ text: "", error: -1 })
@@ -38,6 +41,10 @@ Column {
     // The chosen collectible.
     property string chosenKey: ""
     property string chosenName: ""
+    property string chosenSymbol: ""
+    property string chosenChain: ""
+    property string chosenContract: ""
+    property string chosenAccount: ""
     property string chosenOwners: "[]"
     property int chosenRemaining: 0
     property string destructAddress: ""
@@ -47,11 +54,49 @@ Column {
             return { text: qsTr("The fee cannot be estimated now."), error: code }
         // A fee is never shown as less than is paid.
         var up = { rounding: LocaleUtils.roundUp }
-        var text = qsTr("Fee: %1 (%2)").arg(LocaleUtils.currencyAmountToLocaleString(eth, up))
-                   .arg(LocaleUtils.currencyAmountToLocaleString(fiat, up))
+        var ethText = LocaleUtils.currencyAmountToLocaleString(eth, up)
+        var fiatText = LocaleUtils.currencyAmountToLocaleString(fiat, up)
+        var text = qsTr("Fee: %1 (%2)").arg(ethText).arg(fiatText)
         if (code === 2)
             text += " — " + qsTr("Not enough ETH")
-        return { text: text, error: code }
+        // The review shows the coin's fee in every digit.
+        var exact = LocaleUtils.currencyAmountToLocaleString(eth, { rounding: LocaleUtils.roundUp, fullPrecision: true })
+        return { text: text, error: code, eth: exact, fiat: fiatText }
+    }
+    function chainName(chainId) {
+        var networks = typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+        var name = networks ? networks.getNetworkFullName(chainId) : ""
+        return name !== "" ? name : qsTr("Chain %1").arg(chainId)
+    }
+    // The action's review; `sign` runs once it is confirmed. Only the fee is
+    // paid in ETH: it is the total.
+    function review(title, what, fee, sign) {
+        reviewDialog.headerSettings.title = title
+        reviewDialog.fromName = what.fromName || ""
+        reviewDialog.fromAddress = what.fromAddress || ""
+        reviewDialog.toName = what.toName || ""
+        reviewDialog.toAddress = what.toAddress || ""
+        reviewDialog.amount = what.amount || ""
+        reviewDialog.chains = what.chain
+        reviewDialog.fee = fee.eth
+        reviewDialog.feeFiat = fee.fiat
+        reviewDialog.total = fee.eth
+        reviewDialog.sign = sign
+        reviewDialog.ask()
+    }
+    // The collectible's own account pays for what is done with it.
+    function payer() {
+        return chosenAccount !== "" ? chosenAccount : qsTr("The account that deployed %1").arg(chosenName)
+    }
+    function startSigning() {
+        progress = ""
+        progressUrl = ""
+        awaitingAuthentication = true
+    }
+    // An address with the name it is saved under, for a list of them.
+    function named(address) {
+        var name = names.nameOf(address)
+        return name !== "" ? qsTr("%1 (%2)").arg(name).arg(address) : address
     }
     function stateText(kind, duduve, url) {
         progressUrl = url
@@ -77,22 +122,32 @@ Column {
             var fees = JSON.parse(json)
             tokensPage.airdropFee = tokensPage.feeText(fees.totalEthFee, fees.totalFiatFee, fees.errorCode)
         }
+        // Once an action is under way its fee is asked for again before a
+        // second one, so one press cannot repeat it.
         function onDeploymentStateChanged(communityId, duduve, url) {
-            if (communityId === tokensPage.communityId)
-                tokensPage.progress = tokensPage.stateText(qsTr("Deployment"), duduve, url)
+            if (communityId !== tokensPage.communityId)
+                return
+            tokensPage.progress = tokensPage.stateText(qsTr("Deployment"), duduve, url)
+            tokensPage.deployFee = { text: "", error: -1 }
         }
         function onAirdropStateChanged(communityId, tokenName, chainName, duduve, url) {
-            if (communityId === tokensPage.communityId)
-                tokensPage.progress = tokensPage.stateText(qsTr("Airdrop of %1 on %2").arg(tokenName).arg(chainName),
-                                                           duduve, url)
+            if (communityId !== tokensPage.communityId)
+                return
+            tokensPage.progress = tokensPage.stateText(qsTr("Airdrop of %1 on %2").arg(tokenName).arg(chainName),
+                                                       duduve, url)
+            tokensPage.airdropFee = { text: "", error: -1 }
         }
         function onRemoteDestructStateChanged(communityId, tokenName, duduve, url) {
-            if (communityId === tokensPage.communityId)
-                tokensPage.progress = tokensPage.stateText(qsTr("Remote destruct of %1").arg(tokenName), duduve, url)
+            if (communityId !== tokensPage.communityId)
+                return
+            tokensPage.progress = tokensPage.stateText(qsTr("Remote destruct of %1").arg(tokenName), duduve, url)
+            tokensPage.destructFee = { text: "", error: -1 }
         }
         function onBurnStateChanged(communityId, tokenName, duduve, url) {
-            if (communityId === tokensPage.communityId)
-                tokensPage.progress = tokensPage.stateText(qsTr("Burn of %1").arg(tokenName), duduve, url)
+            if (communityId !== tokensPage.communityId)
+                return
+            tokensPage.progress = tokensPage.stateText(qsTr("Burn of %1").arg(tokenName), duduve, url)
+            tokensPage.burnFee = { text: "", error: -1 }
         }
     }
 
@@ -150,6 +205,10 @@ Column {
                 onClicked: {
                     tokensPage.chosenKey = tokenRow.key
                     tokensPage.chosenName = model.name
+                    tokensPage.chosenSymbol = model.symbol
+                    tokensPage.chosenChain = model.chainName || tokensPage.chainName(model.chainId)
+                    tokensPage.chosenContract = model.contractAddress
+                    tokensPage.chosenAccount = model.accountName
                     tokensPage.airdropFee = { text: "", error: -1 }
                     tokensPage.burnFee = { text: "", error: -1 }
                     tokensPage.destructFee = { text: "", error: -1 }
@@ -235,13 +294,22 @@ Column {
             text: qsTr("Deploy")
             enabled: tokensPage.deployFee.error === 0 && nameField.text !== "" && symbolField.text !== ""
             onClicked: {
-                tokensPage.progress = ""
-                tokensPage.progressUrl = ""
-                tokensPage.awaitingAuthentication = true
-                tokensPage.tokensModule.deployCollectible(tokensPage.communityId, accountBox.currentValue,
-                    nameField.text, symbolField.text, descriptionField.text,
-                    infiniteBox.checked ? 0 : parseInt(supplyField.text), infiniteBox.checked,
-                    transferableBox.checked, destructBox.checked, parseInt(chainField.text), imageField.text)
+                // What is signed is what the form holds now.
+                var args = [tokensPage.communityId, accountBox.currentValue, nameField.text, symbolField.text,
+                            descriptionField.text, infiniteBox.checked ? 0 : parseInt(supplyField.text),
+                            infiniteBox.checked, transferableBox.checked, destructBox.checked,
+                            parseInt(chainField.text), imageField.text]
+                tokensPage.review(qsTr("Deploy %1 (%2)").arg(nameField.text).arg(symbolField.text), {
+                    fromName: accountBox.currentText, fromAddress: accountBox.currentValue,
+                    toName: qsTr("A new contract"),
+                    amount: infiniteBox.checked ? qsTr("An unlimited supply of %1").arg(symbolField.text)
+                                                : qsTr("A supply of %1 %2").arg(supplyField.text).arg(symbolField.text),
+                    chain: tokensPage.chainName(parseInt(chainField.text))
+                }, tokensPage.deployFee, function () {
+                    tokensPage.startSigning()
+                    tokensPage.tokensModule.deployCollectible(args[0], args[1], args[2], args[3], args[4], args[5],
+                                                              args[6], args[7], args[8], args[9], args[10])
+                })
             }
         }
     }
@@ -286,12 +354,20 @@ Column {
                 text: qsTr("Airdrop")
                 enabled: tokensPage.airdropFee.error === 0
                 onClicked: {
-                    tokensPage.progress = ""
-                    tokensPage.progressUrl = ""
-                    tokensPage.awaitingAuthentication = true
-                    tokensPage.tokensModule.airdropCollectibles(tokensPage.communityId,
-                        JSON.stringify([{ contractUniqueKey: tokensPage.chosenKey, amount: parseInt(airdropAmount.text) }]),
-                        JSON.stringify(tokensPage.walletList(walletsField.text)))
+                    var wallets = tokensPage.walletList(walletsField.text)
+                    var each = parseInt(airdropAmount.text)
+                    var tokens = JSON.stringify([{ contractUniqueKey: tokensPage.chosenKey, amount: each }])
+                    tokensPage.review(qsTr("Airdrop %1").arg(tokensPage.chosenName), {
+                        fromName: tokensPage.payer(),
+                        toName: wallets.length === 1 ? qsTr("1 address") : qsTr("%1 addresses").arg(wallets.length),
+                        toAddress: wallets.map(tokensPage.named).join(", "),
+                        amount: qsTr("%1 %2 to each").arg(each).arg(tokensPage.chosenSymbol),
+                        chain: tokensPage.chosenChain
+                    }, tokensPage.airdropFee, function () {
+                        tokensPage.startSigning()
+                        tokensPage.tokensModule.airdropCollectibles(tokensPage.communityId, tokens,
+                                                                    JSON.stringify(wallets))
+                    })
                 }
             }
         }
@@ -331,12 +407,19 @@ Column {
             text: qsTr("Destroy one token of %1").arg(tokensPage.destructAddress)
             enabled: tokensPage.destructFee.error === 0
             onClicked: {
-                tokensPage.progress = ""
-                tokensPage.progressUrl = ""
-                tokensPage.awaitingAuthentication = true
-                tokensPage.tokensModule.selfDestructCollectibles(tokensPage.communityId,
-                    JSON.stringify([{ walletAddress: tokensPage.destructAddress, amount: 1 }]), tokensPage.chosenKey)
-                tokensPage.destructAddress = ""
+                var holder = tokensPage.destructAddress
+                var key = tokensPage.chosenKey
+                tokensPage.review(qsTr("Destroy one %1").arg(tokensPage.chosenName), {
+                    fromName: tokensPage.payer(),
+                    toName: names.nameOf(holder), toAddress: holder,
+                    amount: qsTr("1 %1, destroyed").arg(tokensPage.chosenSymbol),
+                    chain: tokensPage.chosenChain
+                }, tokensPage.destructFee, function () {
+                    tokensPage.startSigning()
+                    tokensPage.tokensModule.selfDestructCollectibles(tokensPage.communityId,
+                        JSON.stringify([{ walletAddress: holder, amount: 1 }]), key)
+                    tokensPage.destructAddress = ""
+                })
             }
         }
 
@@ -360,11 +443,18 @@ Column {
                 text: qsTr("Burn")
                 enabled: tokensPage.burnFee.error === 0
                 onClicked: {
-                    tokensPage.progress = ""
-                    tokensPage.progressUrl = ""
-                    tokensPage.awaitingAuthentication = true
-                    tokensPage.tokensModule.burnCollectibles(tokensPage.communityId, tokensPage.chosenKey,
-                                                             parseInt(burnAmount.text))
+                    var key = tokensPage.chosenKey
+                    var count = parseInt(burnAmount.text)
+                    tokensPage.review(qsTr("Burn %1").arg(tokensPage.chosenName), {
+                        fromName: tokensPage.payer(),
+                        toName: qsTr("The %1 contract").arg(tokensPage.chosenName),
+                        toAddress: tokensPage.chosenContract,
+                        amount: qsTr("%1 unminted %2").arg(count).arg(tokensPage.chosenSymbol),
+                        chain: tokensPage.chosenChain
+                    }, tokensPage.burnFee, function () {
+                        tokensPage.startSigning()
+                        tokensPage.tokensModule.burnCollectibles(tokensPage.communityId, key, count)
+                    })
                 }
             }
         }
@@ -390,5 +480,12 @@ Column {
     MondrelPopup {
         id: tokensAuthPopup
         objectName: "tokensAuthPopup"
+    }
+    AddressNames { id: names }
+    TransactionReviewDialog {
+        id: reviewDialog
+        objectName: "tokensReview"
+        property var sign: null
+        onConfirmed: sign()
     }
 }

@@ -6,12 +6,15 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 import "../mondrel"
+import "../wallet"
 
 // The ENS usernames page on "ensUsernamesModule": search a name (with the
 // six availability answers in words), register it with its fee, the list of
 // names with their pending marks, the preferred name, release and set key.
-// Signing asks for the password or card PIN in the shared smart-card popup.
+// Each transaction is reviewed first; signing asks for the password or card
+// PIN in the shared smart-card popup.
 ColumnLayout {
     id: page
     objectName: "settingsEnsPage"
@@ -25,6 +28,9 @@ ColumnLayout {
     property string outcome: ""
     property bool outcomeFailed: false
     property bool awaitingAuthentication: false
+    // What the last signing was for, and its transaction once sent.
+    property string awaitingKind: ""
+    property string sentHash: ""
     property string registerFee: ""
 
     readonly property string ownAddress: ens ? ens.getWalletDefaultAddress() : ""
@@ -41,14 +47,55 @@ ColumnLayout {
         default: return qsTr("The name could not be checked.")
         }
     }
+    // The gas price the page signs with, in gwei.
+    readonly property string gasPrice: "1"
+    function gasOf(kind, chainId, name) {
+        return kind === "register" ? ens.registerEnsGasEstimate(chainId, name, ownAddress)
+             : kind === "release" ? ens.releaseEnsEstimate(chainId, name, ownAddress)
+             : ens.setPubKeyGasEstimate(chainId, name, ownAddress)
+    }
+    function chainName(chainId) {
+        var networks = typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+        var name = networks ? networks.getNetworkFullName(chainId) : ""
+        return name !== "" ? name : qsTr("Chain %1").arg(chainId)
+    }
+    // Only the network fee moves: it is the total.
+    function review(kind, chainId, name) {
+        var eth = ens.getGasEthValue(gasPrice, String(gasOf(kind, chainId, name)))
+        var fee = LocaleUtils.currencyAmountToLocaleString(
+                    { amount: Number(eth), amountText: eth, symbol: "ETH", displayDecimals: 4,
+                      stripTrailingZeroes: false }, { rounding: LocaleUtils.roundUp, fullPrecision: true })
+        var currency = ens.getCurrentCurrency()
+        var fiat = ens.getFiatValue(eth, "ETH", currency)
+        var domain = name.indexOf(".") < 0 ? name + ".velkor.eth" : name
+        reviewDialog.kind = kind
+        reviewDialog.chainId = chainId
+        reviewDialog.name = name
+        reviewDialog.headerSettings.title = kind === "register" ? qsTr("Register %1").arg(domain)
+                                          : kind === "release" ? qsTr("Release %1").arg(domain)
+                                          : qsTr("Connect %1 to your chat key").arg(domain)
+        reviewDialog.fromName = names.nameOf(ownAddress)
+        reviewDialog.fromAddress = ownAddress
+        reviewDialog.toName = kind === "setKey" ? qsTr("The resolver of %1").arg(domain) : qsTr("ENS registrar")
+        reviewDialog.toAddress = kind === "setKey" ? "" : ens.getEnsRegisteredAddress()
+        reviewDialog.chains = chainName(chainId)
+        reviewDialog.fee = fee
+        reviewDialog.feeFiat = fiat !== "" && isFinite(Number(fiat))
+                ? LocaleUtils.currencyAmountToLocaleString(
+                      { amount: Number(fiat), symbol: currency, displayDecimals: 2, stripTrailingZeroes: false },
+                      { rounding: LocaleUtils.roundUp })
+                : ""
+        reviewDialog.total = fee
+        reviewDialog.ask()
+    }
     function sign(kind, chainId, name) {
-        var gas = kind === "register" ? ens.registerEnsGasEstimate(chainId, name, ownAddress)
-                : kind === "release" ? ens.releaseEnsEstimate(chainId, name, ownAddress)
-                : ens.setPubKeyGasEstimate(chainId, name, ownAddress)
+        var gas = gasOf(kind, chainId, name)
+        page.sentHash = ""
+        page.awaitingKind = kind
         page.outcome = qsTr("Confirm it is you to send the transaction…")
         page.outcomeFailed = false
         page.awaitingAuthentication = true
-        var price = "1"
+        var price = gasPrice
         if (kind === "register")
             ens.authenticateAndRegisterEns(chainId, name, ownAddress, String(gas), price, "", "", false)
         else if (kind === "release")
@@ -65,7 +112,7 @@ ColumnLayout {
             page.availability = availabilityDuduve
             if (availabilityDuduve === "available" && page.ens) {
                 var gas = page.ens.registerEnsGasEstimate(page.ens.chainId, page.searched, page.ownAddress)
-                page.registerFee = page.ens.getGasEthValue("1", String(gas))
+                page.registerFee = page.ens.getGasEthValue(page.gasPrice, String(gas))
             }
         }
         function onTransactionWasSent(txResult) {
@@ -73,9 +120,13 @@ ColumnLayout {
             var reply = {}
             try { reply = JSON.parse(txResult) } catch (e) { reply = { success: false, result: txResult } }
             page.outcomeFailed = !reply.success
-            page.outcome = reply.success ? qsTr("Transaction sent: %1. Waiting for it to be mined…").arg(reply.result)
+            page.sentHash = reply.success ? String(reply.result) : ""
+            page.outcome = reply.success ? qsTr("Sent, waiting for the chain.")
                          : reply.result === "cancelled" ? qsTr("Nothing was sent: it was not confirmed.")
                          : qsTr("The transaction failed: %1").arg(reply.result)
+            // A sent registration is not offered again.
+            if (reply.success && page.awaitingKind === "register")
+                page.availability = ""
         }
         function onTransactionCompleted(success, txHash, username, trxType) {
             page.outcomeFailed = !success
@@ -150,7 +201,7 @@ ColumnLayout {
             objectName: "ensRegisterButton"
             text: qsTr("Register %1.velkor.eth").arg(page.searched)
             type: VelkorBaseButton.Type.Primary
-            onClicked: page.sign("register", page.ens.chainId, page.searched)
+            onClicked: page.review("register", page.ens.chainId, page.searched)
         }
     }
     VelkorButton {
@@ -159,7 +210,14 @@ ColumnLayout {
         text: qsTr("Connect %1 to my chat key").arg(page.searched)
         onClicked: page.ens.connectOwnedUsername(page.searched, true)
     }
-    VelkorNote { kind: page.outcomeFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "ensOutcome"; text: page.outcome }
+    TransactionOutcome {
+        objectName: "ensOutcome"
+        Layout.fillWidth: true
+        text: page.outcome
+        failed: page.outcomeFailed
+        address: page.ownAddress
+        txHash: page.sentHash
+    }
 
     // ---- my names ----
     SettingsHeading { text: qsTr("My names") }
@@ -206,14 +264,14 @@ ColumnLayout {
                     objectName: "ensSetKeyButton"
                     visible: !model.isPending
                     text: qsTr("Set key")
-                    onClicked: page.sign("setKey", model.chainId, model.ensUsername)
+                    onClicked: page.review("setKey", model.chainId, model.ensUsername)
                 }
                 VelkorButton {
                     objectName: "ensReleaseButton"
                     visible: !model.isPending
                     text: qsTr("Release")
                     type: VelkorBaseButton.Type.Danger
-                    onClicked: page.sign("release", model.chainId, model.ensUsername)
+                    onClicked: page.review("release", model.chainId, model.ensUsername)
                 }
                 VelkorButton {
                     objectName: "ensRemoveButton"
@@ -235,5 +293,15 @@ ColumnLayout {
     MondrelPopup {
         id: authPopup
         objectName: "ensAuthPopup"
+    }
+
+    AddressNames { id: names }
+    TransactionReviewDialog {
+        id: reviewDialog
+        objectName: "ensReview"
+        property string kind: ""
+        property int chainId: 0
+        property string name: ""
+        onConfirmed: page.sign(kind, chainId, name)
     }
 }

@@ -3,45 +3,55 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common"
 
-// One banner per outside provider that cannot be reached, with a retry, on
-// "networkConnectionModule".
+// One banner per outside provider that cannot be reached, saying what that
+// leaves out (the chains by name), with a retry, on "networkConnectionModule".
 ColumnLayout {
     id: banners
     objectName: "connectionBanners"
     spacing: 0
-    readonly property var connection: typeof networkConnectionModule !== "undefined" ? networkConnectionModule : null
+
+    ProviderState { id: providers }
 
     Repeater {
         model: [
-            { key: "blockchains", label: qsTr("The blockchain providers cannot be reached."), retry: "refreshBlockchainValues" },
-            { key: "market", label: qsTr("Market prices cannot be fetched."), retry: "refreshMarketValues" },
-            { key: "collectibles", label: qsTr("Collectibles cannot be fetched."), retry: "refreshCollectiblesValues" }
+            { key: "blockchains", retry: "refreshBlockchainValues" },
+            { key: "market", retry: "refreshMarketValues" },
+            { key: "collectibles", retry: "refreshCollectiblesValues" }
         ]
         delegate: Rectangle {
             objectName: "connectionBanner-" + modelData.key
-            readonly property var item: !banners.connection ? null
-                : modelData.key === "blockchains" ? banners.connection.blockchainNetworkConnection
-                : modelData.key === "market" ? banners.connection.marketValuesNetworkConnection
-                : banners.connection.collectiblesNetworkConnection
-            visible: item !== null && item.connectionState !== 0
+            readonly property string text: modelData.key === "blockchains" ? providers.chainsText
+                                           : modelData.key === "market" ? providers.marketText
+                                           : providers.collectiblesText
+            readonly property var item: modelData.key === "blockchains" ? providers.chainsItem
+                                        : modelData.key === "market" ? providers.marketItem
+                                        : providers.collectiblesItem
+            readonly property bool retrying: !!item && item.connectionState === 2
+            visible: text !== ""
             Layout.fillWidth: true
-            implicitHeight: visible ? 36 : 0
+            implicitHeight: visible ? Math.max(36, label.implicitHeight + 12) : 0
             color: Theme.palette.dangerColor3
             RowLayout {
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 VelkorBaseText {
+                    id: label
+                    objectName: "connectionBannerText"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: parent.parent.item && parent.parent.item.connectionState === 2
-                          ? qsTr("Retrying…") : modelData.label
+                    wrapMode: Text.Wrap
+                    text: parent.parent.text
+                    font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.dangerColor1
                 }
                 VelkorFlatButton {
+                    objectName: "connectionBannerRetry"
                     text: qsTr("Retry")
-                    onClicked: banners.connection[modelData.retry]()
+                    enabled: !parent.parent.retrying
+                    onClicked: providers.connection[modelData.retry]()
                 }
             }
         }

@@ -12,6 +12,7 @@ import "../chat"
 import "../communities"
 import "../settings"
 import "../wallet"
+import "../common/WalletLinks.js" as WalletLinks
 import "OwnStatus.js" as OwnStatus
 
 // The shell after login, on "mainModule": the navigation bar on the left
@@ -64,7 +65,18 @@ Item {
         }
     }
 
-    Component.onCompleted: refreshActive()
+    // A flow elsewhere that sent a transaction links to it in the wallet.
+    function showTransaction(address, txHash) {
+        if (main)
+            main.setActiveSectionById("wallet")
+        walletSectionPage.showTransaction(address, txHash)
+    }
+
+    Component.onCompleted: {
+        refreshActive()
+        WalletLinks.setOpener(showTransaction)
+    }
+    Component.onDestruction: WalletLinks.setOpener(null)
 
     Connections {
         target: shell.main

@@ -6,12 +6,15 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "StickerAmounts.js" as Amounts
+import "../common"
 import "../mondrel"
+import "../wallet"
 
 // Buying a pack: the paying account and its VLK balance (too little turns
 // Buy off, in words), the gas the market estimates, the network's fees and
-// the fee in ETH and fiat. Confirming asks for the password (or the card's
-// PIN) in the shared smart-card popup; the outcome comes back in words.
+// the fee in ETH and fiat. Buy shows the review first; confirming it asks
+// for the password (or the card's PIN) in the shared smart-card popup; the
+// outcome comes back in words.
 ColumnLayout {
     id: panel
     objectName: "stickerBuyPanel"
@@ -50,17 +53,42 @@ ColumnLayout {
     // The network fee, never shown as less than is paid: in ETH with the
     // four decimals ETH fees show, and in the chosen currency.
     function networkFeeText() {
-        var eth = LocaleUtils.currencyAmountToLocaleString(
+        return qsTr("%1 (%2) at %3 gwei").arg(ethFeeText()).arg(fiatFeeText()).arg(gasPrice)
+    }
+    // Four decimals on the panel; the review shows every digit.
+    function ethFeeText(fullPrecision) {
+        return LocaleUtils.currencyAmountToLocaleString(
                     { amount: Number(feeEth), amountText: feeEth, symbol: "ETH", displayDecimals: 4,
-                      stripTrailingZeroes: false }, { rounding: LocaleUtils.roundUp })
-        // The fiat value is an estimate, a double's text.
-        var fiat = LocaleUtils.currencyAmountToLocaleString(
+                      stripTrailingZeroes: false }, { rounding: LocaleUtils.roundUp, fullPrecision: !!fullPrecision })
+    }
+    // The fiat value is an estimate, a double's text.
+    function fiatFeeText() {
+        return LocaleUtils.currencyAmountToLocaleString(
                     { amount: Number(feeFiat), symbol: currency, displayDecimals: 2, stripTrailingZeroes: false },
                     { rounding: LocaleUtils.roundUp })
-        return qsTr("%1 (%2) at %3 gwei").arg(eth).arg(fiat).arg(gasPrice)
+    }
+    function chainName() {
+        var networks = typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
+        var name = networks ? networks.getNetworkFullName(chainId) : ""
+        return name !== "" ? name : qsTr("Chain %1").arg(chainId)
+    }
+    // The price is paid in the market's token, the fee in ETH: side by side.
+    function review() {
+        var symbol = token ? token.symbol : ""
+        var price = qsTr("%1 %2").arg(Amounts.shortAmount(panel.price)).arg(symbol)
+        reviewDialog.fromName = names.nameOf(address)
+        reviewDialog.fromAddress = address
+        reviewDialog.toAddress = stickers.getStickersMarketAddress()
+        reviewDialog.amount = price
+        reviewDialog.chains = chainName()
+        reviewDialog.fee = ethFeeText(true)
+        reviewDialog.feeFiat = fiatFeeText()
+        reviewDialog.total = qsTr("%1 + %2").arg(price).arg(ethFeeText(true))
+        reviewDialog.ask()
     }
 
-    signal done(string text, bool failed)
+    // A sent purchase's words and its hash ("" unless it was sent).
+    signal done(string text, bool failed, string txHash)
     signal cancelled()
 
     function start() {
@@ -120,7 +148,8 @@ ColumnLayout {
             var reply = {}
             try { reply = JSON.parse(txResult) } catch (e) { reply = { success: false, result: txResult } }
             if (reply.success) {
-                panel.done(qsTr("Purchase sent. The pack stays pending until the transaction is mined."), false)
+                panel.done(qsTr("Sent, waiting for the chain: the pack stays pending until the purchase is mined."),
+                           false, String(reply.result))
             } else if (reply.error === "cancelled") {
                 panel.outcomeFailed = true
                 panel.outcome = qsTr("Nothing was bought: the password was not confirmed.")
@@ -235,8 +264,18 @@ ColumnLayout {
             text: qsTr("Buy")
             type: VelkorBaseButton.Type.Primary
             enabled: panel.enough && panel.gas > 0 && panel.fees !== null && !panel.awaitingAuthentication
-            onClicked: panel.confirm()
+            onClicked: panel.review()
         }
+    }
+
+    AddressNames { id: names }
+    TransactionReviewDialog {
+        id: reviewDialog
+        objectName: "stickerBuyReview"
+        headerSettings.title: qsTr("Review the purchase of %1").arg(panel.packName)
+        toName: qsTr("Sticker market")
+        confirmText: qsTr("Buy")
+        onConfirmed: panel.confirm()
     }
 
     MondrelPopup {

@@ -5,6 +5,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import "StickerAmounts.js" as Amounts
+import "../common"
 
 // The sticker market: every pack with its thumbnail, name, author and VLK
 // price (loading, and a failed load with a retry); a pack's stickers with
@@ -27,6 +28,9 @@ Popup {
     property bool buying: false
     property string notice: ""
     property bool noticeFailed: false
+    // The purchase the notice is about, for its link to the history.
+    property string noticeHash: ""
+    property string noticeFrom: ""
     property int revision: 0
 
     readonly property var packs: stickers ? stickers.stickerPacks : null
@@ -43,6 +47,7 @@ Popup {
         openPackId = packId
         buying = false
         notice = ""
+        noticeHash = ""
         packs.findStickersById(packId)
         packStickers.model = packs.getFoundStickers()
     }
@@ -57,6 +62,7 @@ Popup {
         openPackId = ""
         buying = false
         notice = ""
+        noticeHash = ""
         if (stickers) stickers.loadStickers()
     }
 
@@ -261,6 +267,7 @@ Popup {
                     type: packAction === "uninstall" ? VelkorBaseButton.Type.Danger : VelkorBaseButton.Type.Primary
                     onClicked: {
                         market.notice = ""
+                        market.noticeHash = ""
                         if (packAction === "uninstall") {
                             market.stickers.uninstall(market.openPackId)
                             market.noticeFailed = false
@@ -275,13 +282,13 @@ Popup {
                         market.revision++
                     }
                 }
-                VelkorBaseText {
+                TransactionOutcome {
                     objectName: "stickerMarketNotice"
                     Layout.fillWidth: true
                     text: market.notice
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: market.noticeFailed ? Theme.palette.dangerColor1 : Theme.palette.successColor1
+                    failed: market.noticeFailed
+                    address: market.noticeFrom
+                    txHash: market.noticeHash
                 }
             }
         }
@@ -295,9 +302,11 @@ Popup {
             packId: market.openPackId
             packName: market.field("name")
             price: market.field("price")
-            onDone: function(text, failed) {
+            onDone: function(text, failed, txHash) {
                 market.buying = false
                 market.noticeFailed = failed
+                market.noticeHash = txHash
+                market.noticeFrom = buyPanel.address
                 market.notice = text
                 market.revision++
             }

@@ -3,16 +3,39 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
+import "../common"
 
 // The wallet activity: time, type, state, token and recipient filters over
-// the entries the activity controller pages in.
+// the entries the activity controller pages in, asked for each time the page
+// is opened. Each row says when, sent or received, to or from whom, on which
+// chain, the exact amount and its state.
 ColumnLayout {
     id: page
     objectName: "walletActivityPage"
     spacing: 6
 
     property var activity: null   // walletSection.activityController
+    // Each a model of "name" and "address": the own accounts, the saved ones.
+    property var accounts: null
+    property var savedAddresses: null
+    property var networks: null   // networksModule.all
     readonly property var stateNames: [qsTr("Failed"), qsTr("Pending"), qsTr("Complete"), qsTr("Finalized")]
+    readonly property int count: activity && activity.model ? activity.model.count : 0
+
+    onVisibleChanged: if (visible && activity) apply()
+    onActivityChanged: if (visible && activity) apply()
+
+    function chainName(chainId) {
+        var name = networks ? networks.getNetworkFullName(chainId) : ""
+        return name !== "" ? name : qsTr("Chain %1").arg(chainId)
+    }
+
+    AddressNames {
+        id: names
+        accounts: page.accounts
+        savedAddresses: page.savedAddresses
+    }
 
     // What moved, every digit of it, from the entry's exact text.
     function transferText(entry) {
@@ -26,8 +49,8 @@ ColumnLayout {
         activity.setFilterTime(daysBox.currentIndex === 0 ? 0 : Math.floor(Date.now() / 1000) - [0, 1, 7, 30][daysBox.currentIndex] * 86400, 0)
         activity.setFilterType(JSON.stringify(typeBox.currentIndex === 0 ? [] : [typeBox.currentIndex - 1]))
         activity.setFilterDuduve(JSON.stringify(stateBox.currentIndex === 0 ? [] : [stateBox.currentIndex - 1]))
-        if (tokenInput.text !== "")
-            activity.setFilterAssets(JSON.stringify([tokenInput.text]))
+        // An emptied field lifts its filter too.
+        activity.setFilterAssets(JSON.stringify(tokenInput.text === "" ? [] : [tokenInput.text]))
         activity.setFilterToAddresses(JSON.stringify(recipientInput.text === "" ? [] : [recipientInput.text]))
         activity.updateFilter()
     }
@@ -48,30 +71,41 @@ ColumnLayout {
         Layout.fillWidth: true
         elide: Text.ElideRight
         visible: text !== ""
+        // Rows under the note are the answer to the filter; a refresh keeps
+        // them until its own answer comes.
         text: !page.activity ? ""
-              : page.activity.loadingData ? qsTr("Loading…")
-              : page.activity.model.count === 0 ? qsTr("No activity to show.") : ""
+              : page.activity.loadingData ? (page.count === 0 ? qsTr("Loading…") : "")
+              : page.activity.errorCode === 3 ? qsTr("The activity could not be loaded. Press Apply to try again.")
+              : page.count === 0 ? qsTr("No activity to show.") : ""
+        color: Theme.palette.baseColor1
     }
     ListView {
         objectName: "activityRows"
         Layout.fillWidth: true
         Layout.fillHeight: true
         implicitHeight: 400
+        clip: true
+        spacing: 2
         model: page.activity ? page.activity.model : null
-        delegate: VelkorBaseText {
+        delegate: TransferRow {
             objectName: "activityRow"
             width: ListView.view.width
             readonly property var entry: model.activityEntry
             // A row being replaced reads no entry for a moment.
-            text: !entry ? "" : new Date(entry.timestamp * 1000).toLocaleString() + "  "
-                  + (entry.txType === 1 ? qsTr("Receive") : qsTr("Send")) + "  "
-                  + page.stateNames[entry.duduve] + "  " + page.transferText(entry)
-                  + "  → " + entry.recipient
+            visible: !!entry
+            timestamp: entry ? entry.timestamp : 0
+            direction: entry && entry.txType === 1 ? "received" : "sent"
+            counterparty: !entry ? "" : names.label(direction === "received" ? entry.sender : entry.recipient)
+            chain: entry ? page.chainName(entry.chainId) : ""
+            amount: entry ? page.transferText(entry) : ""
+            stateKind: !entry ? "done" : entry.duduve === 0 ? "failed" : entry.duduve === 1 ? "pending" : "done"
+            stateText: entry ? page.stateNames[entry.duduve] || "" : ""
         }
     }
     VelkorButton {
+        objectName: "activityLoadMore"
         text: qsTr("Load more")
-        visible: page.activity && page.activity.model.hasMore
+        visible: !!page.activity && !!page.activity.model && page.activity.model.hasMore
         onClicked: page.activity.loadMoreItems()
     }
 }

@@ -43,3 +43,31 @@ function decimalToHex(digits) {
     }
     return "0x" + (hex === "" ? "0" : hex)
 }
+
+// The exact sum of two non-negative decimal texts ("1.1" + "0.000021" ->
+// "1.100021"), or "" when either is no plain amount.
+function addDecimal(a, b) {
+    var pattern = /^[0-9]+(\.[0-9]+)?$/
+    if (!pattern.test(a) || !pattern.test(b))
+        return ""
+    var fa = a.indexOf(".") < 0 ? "" : a.split(".")[1]
+    var fb = b.indexOf(".") < 0 ? "" : b.split(".")[1]
+    var places = Math.max(fa.length, fb.length)
+    var x = toBaseUnits(a, places)
+    var y = toBaseUnits(b, places)
+    var sum = ""
+    var carry = 0
+    for (var i = 1; i <= Math.max(x.length, y.length); ++i) {
+        var digit = (i <= x.length ? x.charCodeAt(x.length - i) - 48 : 0)
+                  + (i <= y.length ? y.charCodeAt(y.length - i) - 48 : 0) + carry
+        carry = digit >= 10 ? 1 : 0
+        sum = String.fromCharCode(48 + digit % 10) + sum
+    }
+    if (carry)
+        sum = "1" + sum
+    while (sum.length <= places)
+        sum = "0" + sum
+    var whole = sum.substring(0, sum.length - places).replace(/^0+(?=[0-9])/, "")
+    var fraction = sum.substring(sum.length - places).replace(/0+$/, "")
+    return fraction === "" ? whole : whole + "." + fraction
+}

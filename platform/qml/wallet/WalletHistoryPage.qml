@@ -3,10 +3,15 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import SortFilterProxyModel 0.2
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Core.Theme 0.1
 
-// One account's transaction history, newest first: exact amounts, pending
-// rows marked until they are mined, placeholders while a page loads.
+// One account's transaction history, newest first: each row says when, sent
+// or received, to or from whom (by name where there is one), on which chain,
+// the exact amount and whether it is pending, confirmed or failed;
+// placeholders while a page loads. With no one account chosen it lists
+// nothing, since the history is kept per account.
 ColumnLayout {
     id: page
     objectName: "walletHistoryPage"
@@ -14,6 +19,14 @@ ColumnLayout {
 
     property var history: null   // walletSectionTransactions
     property string address: ""
+    // Each a model of "name" and "address": the own accounts, the saved ones.
+    property var accounts: null
+    property var savedAddresses: null
+    property var networks: null  // networksModule.all
+    // The transaction a link asked for: marked and scrolled to once listed.
+    property string highlightedHash: ""
+
+    readonly property bool rowsShown: address !== "" && !!history && !!history.model
 
     function reload() {
         if (!history || address === "")
@@ -24,26 +37,56 @@ ColumnLayout {
     onAddressChanged: reload()
     onHistoryChanged: reload()
 
+    function chainName(chainId) {
+        var name = networks ? networks.getNetworkFullName(chainId) : ""
+        return name !== "" ? name : qsTr("Chain %1").arg(chainId)
+    }
+    function directionOf(from, to) {
+        var own = page.address.toLowerCase()
+        var sent = String(from).toLowerCase() === own
+        var received = String(to).toLowerCase() === own
+        return sent && received ? "self" : received ? "received" : "sent"
+    }
+    function scrollToHighlight() {
+        if (highlightedHash === "")
+            return
+        var at = ModelUtils.indexOf(shown, "txHash", highlightedHash)
+        if (at >= 0)
+            list.positionViewAtIndex(at, ListView.Center)
+    }
+    onHighlightedHashChanged: scrollToHighlight()
+
+    AddressNames {
+        id: names
+        accounts: page.accounts
+        savedAddresses: page.savedAddresses
+    }
+
     VelkorBaseText {
         objectName: "historyNote"
         Layout.fillWidth: true
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         visible: text !== ""
         // The model's count: a hidden list view reads the rows it has but
         // signals a change of them only once it lays them out.
-        text: page.address === "" ? qsTr("Choose one account to see its history.")
+        text: page.address === "" ? qsTr("History is kept per account: choose one on the Accounts tab.")
               : shown.count === 0 ? qsTr("No transactions to show.") : ""
+        color: Theme.palette.baseColor1
     }
     ListView {
+        id: list
         objectName: "historyRows"
         Layout.fillWidth: true
         Layout.fillHeight: true
         implicitHeight: 400
+        clip: true
+        visible: page.rowsShown
+        spacing: 2
         // Newest first; a pending row heads the list until it is mined, also
         // when a row mined in the same second stands beside it.
         model: SortFilterProxyModel {
             id: shown
-            sourceModel: page.history ? page.history.model : null
+            sourceModel: page.rowsShown ? page.history.model : null
             sorters: [
                 FilterSorter {
                     priority: 1
@@ -52,24 +95,47 @@ ColumnLayout {
                 },
                 RoleSorter { roleName: "timestamp"; sortOrder: Qt.DescendingOrder }
             ]
+            onCountChanged: page.scrollToHighlight()
         }
-        delegate: VelkorBaseText {
-            objectName: "historyRow"
+        delegate: Loader {
             width: ListView.view.width
-            text: model.loadingTransaction
-                  ? qsTr("Loading…")
-                  : (model.blockNumber === "" ? qsTr("Pending") : qsTr("Confirmed")) + "  "
-                    + (model.value ? LocaleUtils.currencyAmountToLocaleString(
-                           model.value, { rounding: LocaleUtils.roundHalfUp, fullPrecision: true, noSymbol: true }) : "")
-                    + " " + model.symbol + "  "
-                    + model.from + " → " + model.to
+            sourceComponent: model.loadingTransaction ? placeholder : transfer
+            readonly property var row: model
+
+            Component {
+                id: placeholder
+                VelkorBaseText {
+                    objectName: "historyRow"
+                    leftPadding: 8
+                    text: qsTr("Loading…")
+                    color: Theme.palette.baseColor1
+                }
+            }
+            Component {
+                id: transfer
+                TransferRow {
+                    objectName: "historyRow"
+                    readonly property string txHash: row.txHash
+                    timestamp: row.timestamp
+                    direction: page.directionOf(row.from, row.to)
+                    counterparty: names.label(direction === "received" ? row.from : row.to)
+                    chain: page.chainName(row.chainId)
+                    amount: row.isNFT ? (row.nftName !== "" ? row.nftName : qsTr("A collectible"))
+                            : row.value ? LocaleUtils.currencyAmountToLocaleString(
+                                  row.value, { rounding: LocaleUtils.roundHalfUp, fullPrecision: true, noSymbol: true })
+                                  + " " + row.symbol : ""
+                    stateKind: row.blockNumber === "" ? "pending" : row.txDuduve === "0x0" ? "failed" : "done"
+                    stateText: stateKind === "pending" ? qsTr("Pending")
+                               : stateKind === "failed" ? qsTr("Failed") : qsTr("Confirmed")
+                    highlighted: page.highlightedHash !== "" && row.txHash === page.highlightedHash
+                }
+            }
         }
     }
     VelkorButton {
         text: qsTr("Load more")
         objectName: "historyLoadMore"
-        visible: page.address !== "" && shown.count > 0
-                 && !!page.history && !!page.history.model && page.history.model.hasMore
+        visible: page.rowsShown && shown.count > 0 && page.history.model.hasMore
         onClicked: page.history.loadTransactionsForAccount(page.address,
                                                            page.history.model.getLastTxBlockNumber(),
                                                            20, true)

@@ -3,12 +3,15 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Core.Theme 0.1
 import "../common"
 
 // The wallet: the header of the selected account (or all of them) with its
 // total, and pages for assets with per-chain balances, accounts, networks and
-// saved addresses. Reads the wallet views by their context names.
+// saved addresses. Reads the wallet views by their context names. A balance
+// the chains could not give is not shown as a zero: it says so, or that it is
+// the last one known.
 Item {
     id: wallet
     objectName: "walletSection"
@@ -23,11 +26,53 @@ Item {
     readonly property var savedAddresses: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
     property string addressError: ""
 
+    // 0 assets, 1 collectibles, 2 accounts, 3 networks, 4 saved addresses,
+    // 5 send, 6 history, 7 activity.
+    function showTab(index) { tabs.currentIndex = index }
+    // One account's history, at a transaction a flow sent.
+    function showTransaction(address, txHash) {
+        if (section && address !== "")
+            section.setFilterAddress(address)
+        historyPage.highlightedHash = txHash
+        showTab(6)
+    }
     // Every amount of the wallet's pages here is a balance: rounded down,
     // never more than is held.
     function balanceText(amount) {
         return amount ? LocaleUtils.currencyAmountToLocaleString(amount, { rounding: LocaleUtils.roundDown }) : ""
     }
+    function isZero(amount) {
+        return !amount || (typeof amount.amountText === "string" ? /^0*(\.0*)?$/.test(amount.amountText)
+                                                                  : Number(amount.amount) === 0)
+    }
+    // A balance read while its chains (or, in the currency, the prices)
+    // could not be reached: unknown rather than zero, else the last known.
+    function heldText(amount, unreachable) {
+        if (!unreachable)
+            return balanceText(amount)
+        return isZero(amount) ? qsTr("unknown") : qsTr("%1 (last known)").arg(balanceText(amount))
+    }
+    // The wallet's totals leave out what the chains down hold.
+    function totalText(amount, currency) {
+        if (providers.allChainsDown || (currency && providers.marketDown))
+            return heldText(amount, true)
+        if (providers.downChainIds.length > 0)
+            return qsTr("%1 (without %2)").arg(balanceText(amount)).arg(providers.namesOf(providers.downChainIds))
+        return balanceText(amount)
+    }
+    // Whether every chain of a token's balances is down.
+    function allDown(balances) {
+        if (providers.allChainsDown)
+            return true
+        var count = balances ? balances.rowCount() : 0
+        for (var i = 0; i < count; ++i) {
+            if (!providers.chainDown(ModelUtils.get(balances, i, "chainId")))
+                return false
+        }
+        return count > 0
+    }
+
+    ProviderState { id: providers }
     function saveAddress() {
         var answer = savedAddresses.createOrUpdateSavedAddress(nameInput.text.trim(), addressInput.text.trim(), false, "", "")
         wallet.addressError = answer === "invalid address"
@@ -53,7 +98,7 @@ Item {
             }
             VelkorBaseText {
                 objectName: "walletHeaderBalance"
-                text: wallet.overview ? wallet.balanceText(wallet.overview.currencyBalance) : ""
+                text: wallet.overview ? wallet.totalText(wallet.overview.currencyBalance, true) : ""
                 font.pixelSize: Theme.largeTitleFontSize
                 color: Theme.palette.primaryColor1
             }
@@ -73,7 +118,7 @@ Item {
         }
         VelkorBaseText {
             objectName: "walletTotal"
-            text: wallet.section ? qsTr("Wallet total: %1").arg(wallet.balanceText(wallet.section.totalCurrencyBalance)) : ""
+            text: wallet.section ? qsTr("Wallet total: %1").arg(wallet.totalText(wallet.section.totalCurrencyBalance, true)) : ""
             color: Theme.palette.baseColor1
         }
 
@@ -118,10 +163,14 @@ Item {
                             font.weight: Font.Medium
                         }
                         Item { Layout.fillWidth: true }
-                        VelkorBaseText { objectName: "assetBalance"; text: wallet.balanceText(model.enabledNetworkBalance) }
+                        VelkorBaseText {
+                            objectName: "assetBalance"
+                            text: wallet.heldText(model.enabledNetworkBalance, wallet.allDown(model.balances))
+                        }
                         VelkorBaseText {
                             objectName: "assetCurrencyBalance"
-                            text: wallet.balanceText(model.enabledNetworkCurrencyBalance)
+                            text: wallet.heldText(model.enabledNetworkCurrencyBalance,
+                                                  providers.marketDown || wallet.allDown(model.balances))
                             color: Theme.palette.baseColor1
                         }
                     }
@@ -130,8 +179,11 @@ Item {
                         VelkorBaseText {
                             objectName: "chainBalance"
                             Layout.leftMargin: 16
+                            readonly property bool down: providers.chainDown(model.chainId)
                             text: (wallet.networks ? wallet.networks.all.getNetworkFullName(model.chainId) : model.chainId)
-                                  + ": " + wallet.balanceText(model.balance)
+                                  + ": " + (!down ? wallet.balanceText(model.balance)
+                                            : wallet.isZero(model.balance) ? qsTr("cannot be reached")
+                                            : qsTr("cannot be reached, last known %1").arg(wallet.balanceText(model.balance)))
                             textFormat: Text.PlainText
                             color: Theme.palette.baseColor1
                         }
@@ -229,15 +281,22 @@ Item {
 
             // History of the selected account, pending rows first.
             WalletHistoryPage {
+                id: historyPage
                 objectName: "walletHistoryPage"
                 history: typeof walletSectionTransactions !== "undefined" ? walletSectionTransactions : null
                 address: wallet.overview && !wallet.overview.isAllAccounts ? wallet.overview.mixedcaseAddress : ""
+                accounts: wallet.accounts ? wallet.accounts.accounts : null
+                savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
+                networks: wallet.networks ? wallet.networks.all : null
             }
 
             // Activity over the section's selection.
             WalletActivityPage {
                 objectName: "walletActivityPage"
                 activity: wallet.section ? wallet.section.activityController : null
+                accounts: wallet.accounts ? wallet.accounts.accounts : null
+                savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
+                networks: wallet.networks ? wallet.networks.all : null
             }
         }
     }

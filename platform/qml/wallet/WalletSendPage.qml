@@ -5,12 +5,16 @@ import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import "WalletAmounts.js" as Amounts
+import "../common"
+import "../common/TransactionErrors.js" as Errors
 import "../mondrel"
 
 // The send dialog as a page: account, token with its exact balance, the
 // amount as typed text, the recipient (address, ENS name or saved address),
-// the route with its fees and times, then the confirmation, whose password
-// the shell's popup asks for. The outcome is shown in words.
+// the route with its fees and times, then one review of it all before the
+// password (or card PIN) the shell's popup asks for. The outcome is shown in
+// words with a link to the history; a sent transfer clears the form, and a
+// route found for other inputs is dropped, so no press sends twice.
 ColumnLayout {
     id: page
     objectName: "walletSendPage"
@@ -36,6 +40,12 @@ ColumnLayout {
     property var routeTotals: null
     property string uuid: ""
     property string outcome: ""
+    property bool outcomeFailed: false
+    // The paying account and transaction of the last send, for the link.
+    property string sentFrom: ""
+    property string sentHash: ""
+    // From the review's confirm until the transfer's answer.
+    property bool busy: false
     // The transfer waits for the shared smart-card popup (password or card
     // PIN) that the main shell runs for it.
     property bool awaitingAuthentication: false
@@ -94,9 +104,14 @@ ColumnLayout {
         return fee ? LocaleUtils.currencyAmountToLocaleString(fee, { rounding: LocaleUtils.roundUp }) : "?"
     }
 
+    // What the route was asked for; an answer for other inputs is dropped.
+    property string routeAskedFor: ""
+    readonly property string routeInputs: [sender ? sender.address : "", recipient, symbol, amountInput.text].join("|")
+
     function findRoute() {
         legs = []
         routeTotals = null
+        routeAskedFor = routeInputs
         var digits = Amounts.toBaseUnits(amountInput.text, decimals)
         if (digits === "" || !sender)
             return
@@ -105,8 +120,48 @@ ColumnLayout {
                              String(chainId), 0, "")
     }
 
-    onSymbolChanged: refreshBalance()
-    onSenderChanged: refreshBalance()
+    // A route holds the amount and recipient it was found for.
+    function dropRoute() {
+        legs = []
+        routeTotals = null
+    }
+    function review() {
+        reviewDialog.toName = typedName ? typedRecipient : names.nameOf(recipient)
+        reviewDialog.ask()
+    }
+    function transfer() {
+        outcome = ""
+        outcomeFailed = false
+        sentHash = ""
+        busy = true
+        awaitingAuthentication = true
+        uuid = String(Date.now())
+        send.authenticateAndTransfer(sender.address, recipient, symbol, amountInput.text, uuid,
+                                     JSON.stringify(legs))
+    }
+    // The first hash the send reports, chain by chain.
+    function firstHash(hashes) {
+        for (var chain in hashes) {
+            if (Array.isArray(hashes[chain]) && hashes[chain].length > 0)
+                return String(hashes[chain][0])
+        }
+        return ""
+    }
+
+    onSymbolChanged: { refreshBalance(); dropRoute() }
+    // The same account read again keeps its route; another one drops it.
+    onSenderChanged: {
+        refreshBalance()
+        if (routeAskedFor !== routeInputs)
+            dropRoute()
+    }
+    onRecipientChanged: dropRoute()
+
+    AddressNames {
+        id: names
+        accounts: page.send ? page.send.accounts : null
+        savedAddresses: page.savedAddresses
+    }
 
     Connections {
         target: page.main
@@ -123,21 +178,44 @@ ColumnLayout {
     Connections {
         target: page.send
         function onSuggestedRoutesReady(suggestedRoutes) {
-            var answer = JSON.parse(suggestedRoutes)
+            if (page.routeAskedFor !== page.routeInputs)
+                return
+            var answer = {}
+            try { answer = JSON.parse(suggestedRoutes) } catch (e) { return }
             page.legs = answer.suggestedRoutes && answer.suggestedRoutes.best ? answer.suggestedRoutes.best : []
             page.routeTotals = answer.suggestedRoutes ? answer.suggestedRoutes.gasTimeEstimate : null
         }
         function onTransactionSent(txResult) {
-            var result = JSON.parse(txResult)
-            if (result.uuid !== page.uuid)
+            var result = {}
+            try { result = JSON.parse(txResult) } catch (e) { return }
+            if (result.uuid !== page.uuid || !page.busy)
                 return
-            if (result.success)
-                page.outcome = qsTr("Sent. It shows as pending in the history until it is mined.")
-            else if (result.error === "cancelled")
-                page.outcome = qsTr("Cancelled: nothing was sent.")
-            else
-                page.outcome = qsTr("Not sent: %1").arg(result.error)
+            page.busy = false
+            page.outcomeFailed = !result.success
+            if (result.success) {
+                page.sentFrom = page.sender ? page.sender.address : ""
+                page.sentHash = page.firstHash(result.result || {})
+                page.outcome = qsTr("Sent, waiting for the chain.")
+                amountInput.text = ""
+                recipientInput.text = ""
+                page.dropRoute()
+                return
+            }
+            page.outcome = Errors.inWords(result.error)
+            // Nothing moved on a cancel; after a failure the route is found anew.
+            if (result.error !== "cancelled")
+                page.dropRoute()
         }
+    }
+
+    // On top, where it is seen once the form is cleared.
+    TransactionOutcome {
+        objectName: "sendOutcome"
+        Layout.fillWidth: true
+        text: page.outcome
+        failed: page.outcomeFailed
+        address: page.sentFrom
+        txHash: page.sentHash
     }
 
     VelkorBaseText { text: qsTr("From") }
@@ -178,6 +256,7 @@ ColumnLayout {
             Layout.fillWidth: true
             label: qsTr("Amount")
             placeholderText: "0.0"
+            onTextChanged: page.dropRoute()
         }
         VelkorButton {
             objectName: "sendMax"
@@ -244,9 +323,10 @@ ColumnLayout {
         // pays with and in the chosen currency.
         delegate: VelkorBaseText {
             objectName: "sendRouteLeg"
-            text: qsTr("Chain %1 → %2: fee %3 (%4), about %5")
-                .arg(modelData.fromNetwork ? modelData.fromNetwork.chainId : "?")
-                .arg(modelData.toNetwork ? modelData.toNetwork.chainId : "?")
+            readonly property string from: modelData.fromNetwork ? reviewDialog.chainName(modelData.fromNetwork.chainId) : "?"
+            readonly property string to: modelData.toNetwork ? reviewDialog.chainName(modelData.toNetwork.chainId) : "?"
+            text: qsTr("%1: fee %2 (%3), about %4")
+                .arg(from === to ? from : qsTr("%1 to %2").arg(from).arg(to))
                 .arg(page.feeText(modelData.fee))
                 .arg(page.feeText(modelData.fiatFee))
                 .arg(modelData.estimatedTime === 1 ? qsTr("less than a minute") : qsTr("a few minutes"))
@@ -262,18 +342,23 @@ ColumnLayout {
     }
 
     VelkorButton {
-        objectName: "sendConfirm"
-        text: qsTr("Send")
-        enabled: page.legs.length > 0
-        onClicked: {
-            page.outcome = ""
-            page.awaitingAuthentication = true
-            page.uuid = String(Date.now())
-            page.send.authenticateAndTransfer(page.sender.address, page.recipient, page.symbol,
-                                              amountInput.text, page.uuid, JSON.stringify(page.legs))
-        }
+        objectName: "sendReview"
+        text: qsTr("Review")
+        type: VelkorBaseButton.Type.Primary
+        enabled: page.legs.length > 0 && !page.busy && page.sender !== null
+        onClicked: page.review()
     }
-    VelkorBaseText { objectName: "sendOutcome"; text: page.outcome; wrapMode: Text.Wrap; Layout.fillWidth: true }
+
+    SendReviewDialog {
+        id: reviewDialog
+        sender: page.sender
+        recipient: page.recipient
+        amountText: amountInput.text
+        symbol: page.symbol
+        legs: page.legs
+        routeTotals: page.routeTotals
+        onConfirmed: page.transfer()
+    }
 
     Connections {
         target: page.shellModule

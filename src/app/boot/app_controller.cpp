@@ -214,12 +214,10 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
         return ens->getResourceUrl(username);
       });
   networkConnectionService_ = qml::makeBridged<network_connection::NetworkConnectionService>(
-      events,
-      network_connection::WalletAccess{
-          [wallet = walletAccountService_.get()] { wallet->reloadAccountTokens(); },
-          [network = networkService_.get()] { return network->currentModeChainIds(); },
-          [network = networkService_.get()] { return network->allChainIds(); }},
-      *nodeService_);
+      events, network_connection::WalletAccess{
+                  [wallet = walletAccountService_.get()] { wallet->reloadAccountTokens(); },
+                  [network = networkService_.get()] { return network->currentModeChainIds(); },
+                  [network = networkService_.get()] { return network->allChainIds(); }});
 
   auto startupFactory =
       options.startupModuleFactory ? std::move(options.startupModuleFactory) : defaultStartupModule;

@@ -25,6 +25,8 @@ Item {
     // out: a local chain mines at once, so pending can be gone by the next step.
     property var buyPanel: null
     property var whenSent: null
+    property bool reviewShown: false
+    property bool reviewed: false
 
     Conversation {
         id: chat
@@ -33,11 +35,18 @@ Item {
     Connections {
         target: stickersDriver.buyPanel
         ignoreUnknownSignals: true
-        function onDone(text, failed) { stickersDriver.whenSent = { pack: stickersDriver.pack(), told: text, failed: failed } }
+        function onDone(text, failed, txHash) {
+            stickersDriver.whenSent = { pack: stickersDriver.pack(), told: text, failed: failed, txHash: txHash }
+        }
     }
 
     readonly property var module: typeof stickersModule !== "undefined" ? stickersModule : null
 
+    // A review line's value and, under it, its address.
+    function reviewLine(name) {
+        var field = driver.shownIn(null, name)
+        return field ? [driver.textOf("reviewValue", field), driver.textOf("reviewDetail", field)] : null
+    }
     function where() { return "stickers " + plan.role + " step " + step }
     function record(key, value) { driver.record("stickers", key, value) }
     function view() { return driver.shownIn(shell, "chatView") }
@@ -158,6 +167,22 @@ Item {
             step = 16
             return false
         case 16:
+            // The review comes before the password.
+            if (!reviewed) {
+                if (!driver.shownIn(null, "reviewConfirm"))
+                    return false
+                // Pictured first, confirmed on the next step.
+                if (!reviewShown) {
+                    record("review", { from: reviewLine("reviewFrom"), to: reviewLine("reviewTo"),
+                                       amount: reviewLine("reviewAmount"), chains: reviewLine("reviewChains"),
+                                       fee: reviewLine("reviewFee"), total: reviewLine("reviewTotal") })
+                    snapshot("review", driver.popupOf(driver.shownIn(null, "reviewConfirm")))
+                    reviewShown = true
+                    return false
+                }
+                reviewed = driver.press("reviewConfirm")
+                return false
+            }
             if (!driver.type("mondrelPopupPassword", "not the password") || !driver.press("mondrelPopupPrimary"))
                 return false
             step = 17

@@ -68,6 +68,14 @@ Item {
         }
         return null
     }
+    // The popup an item is shown in (the overlay's child that holds it), for
+    // a picture of the popup itself.
+    function popupOf(item) {
+        var it = item
+        while (it && it.parent && it.parent.parent && it.parent.parent.parent)
+            it = it.parent
+        return it
+    }
     // Every shown item under `item` whose object name starts with `prefix`.
     function allShown(item, prefix) {
         var found = []

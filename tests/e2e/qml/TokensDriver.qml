@@ -39,6 +39,19 @@ Item {
     function where() { return "tokens " + plan.role + " step " + step }
     function record(key, value) { driver.record("tokens", key, value) }
     function press(name) { return driver.press(name, shell) }
+    // Presses an action's button and confirms its review, which comes
+    // before the password; what the review showed is kept under the action.
+    function confirm(name) {
+        if (!press(name))
+            return false
+        var lines = {}
+        ;["reviewFrom", "reviewTo", "reviewAmount", "reviewChains", "reviewFee", "reviewTotal"].forEach(function(line) {
+            var field = driver.shownIn(null, line)
+            lines[line] = field ? [driver.textOf("reviewValue", field), driver.textOf("reviewDetail", field)] : null
+        })
+        record(name + "Review", lines)
+        return driver.press("reviewConfirm")
+    }
     function textOf(name) { return driver.textOf(name, shell) }
     // The collectible's row of the community's token model.
     function token() {
@@ -173,7 +186,7 @@ Item {
         case 4:
             record("deployFee", fee("deployFee"))
             snapshot("deploy-fee", null, "deployFee")
-            press("deployConfirm")
+            confirm("deployConfirm")
             expected = "Deployment"
             afterAuth = 5
             step = 50
@@ -225,7 +238,7 @@ Item {
                 return false
             record("airdropFee", fee("airdropFee"))
             snapshot("airdrop-fee", null, "airdropFee")
-            if (!press("airdropConfirm")) {
+            if (!confirm("airdropConfirm")) {
                 driver.fail("tokens: the airdrop cannot be confirmed: " + fee("airdropFee"))
                 return false
             }
@@ -264,7 +277,7 @@ Item {
                 return false
             record("burnFee", fee("burnFee"))
             snapshot("burn-fee", null, "burnFee")
-            if (!press("burnConfirm")) {
+            if (!confirm("burnConfirm")) {
                 driver.fail("tokens: the burn cannot be confirmed: " + fee("burnFee"))
                 return false
             }
@@ -280,7 +293,7 @@ Item {
             if (driver.shownIn(null, "mondrelPopupPassword"))
                 return false
             record("afterCancelledBurn", { progress: textOf("tokensProgress"), token: token() })
-            press("burnConfirm")
+            confirm("burnConfirm")
             expected = "Burn of " + tokenName
             afterAuth = 16
             step = 50
@@ -306,7 +319,7 @@ Item {
                 return false
             record("destructFee", fee("destructFee"))
             snapshot("destruct-fee", null, "destructFee")
-            if (!press("destructConfirm")) {
+            if (!confirm("destructConfirm")) {
                 driver.fail("tokens: the destruct cannot be confirmed: " + fee("destructFee"))
                 return false
             }

@@ -132,16 +132,17 @@ std::shared_ptr<chain::RpcClient> Runtime::clientFor(std::int64_t chainId) {
 
 void Runtime::noteHealth(std::int64_t chainId, bool up) {
   bool changed = false;
+  // Every chain heard of so far: a report of one chain alone would read as
+  // the others having recovered.
+  Json report = Json::object();
   {
     std::lock_guard lock(mutex_);
     auto it = health_.find(chainId);
     changed = it == health_.end() ? !up : it->second != up;
     health_[chainId] = up;
+    for (const auto& [id, chainUp] : health_) report[std::to_string(id)] = chainUp ? "up" : "down";
   }
-  if (changed) {
-    emitWallet("wallet-blockchain-duduve-changed", Json::array(), 0, 0,
-               dump(Json{{std::to_string(chainId), up ? "up" : "down"}}));
-  }
+  if (changed) emitWallet("wallet-blockchain-duduve-changed", Json::array(), 0, 0, dump(report));
 }
 
 Json Runtime::call(std::int64_t chainId, const std::string& method, const Json& params) {

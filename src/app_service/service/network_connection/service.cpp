@@ -6,7 +6,6 @@
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
-#include "app_service/service/node/service.h"
 #include "logging/logger.h"
 
 namespace velkor::network_connection {
@@ -48,9 +47,8 @@ const qml::BridgedType<NetworkConnectionService>& NetworkConnectionService::brid
   return type;
 }
 
-NetworkConnectionService::NetworkConnectionService(core::EventEmitter& events, WalletAccess wallet,
-                                                   node::NodeService& nodeService)
-    : events_(events), wallet_(std::move(wallet)), nodeService_(nodeService) {
+NetworkConnectionService::NetworkConnectionService(core::EventEmitter& events, WalletAccess wallet)
+    : events_(events), wallet_(std::move(wallet)) {
   for (const auto website : {kBlockchains, kMarket, kCollectibles})
     connectionDuduve_[std::string(website)] = {};
 }
@@ -85,7 +83,6 @@ void NetworkConnectionService::onWalletSignal(const std::string& eventType,
       eventType != kCollectibleDuduveChanged) {
     return;
   }
-  if (!nodeService_.isConnected()) return;
   if (eventType == kBlockchainDuduveChanged) {
     bool allDown = true;
     std::vector<std::int64_t> chainIdsDown;
@@ -207,12 +204,11 @@ void NetworkConnectionService::collectiblesRetry() {
 }
 
 void NetworkConnectionService::networkConnected(bool connected) {
-  if (connected) {
-    if (wallet_.reloadAccountTokens) wallet_.reloadAccountTokens();
-    events_.emit(kEventSignalRefreshCollectibles);
-    return;
-  }
-  for (const auto website : {kBlockchains, kMarket, kCollectibles}) resetDuduve(website);
+  // The providers are reached without the messenger's peers: losing them
+  // clears no outage, and the backend reports each recovery itself.
+  if (!connected) return;
+  if (wallet_.reloadAccountTokens) wallet_.reloadAccountTokens();
+  events_.emit(kEventSignalRefreshCollectibles);
 }
 
 }  // namespace velkor::network_connection

@@ -12,10 +12,6 @@
 #include "app/core/eventemitter/event_emitter.h"
 #include "qml_bridge/logic/bridged_type.h"
 
-namespace velkor::node {
-class NodeService;
-}
-
 namespace velkor::network_connection {
 
 inline constexpr std::string_view kEventSignalConnectionUpdate = "signalConnectionUpdate";
@@ -56,14 +52,13 @@ struct WalletAccess {
 };
 
 // Keeps whether the providers behind three websites ("blockchains", "market",
-// "collectibles") are reachable, from the backend's wallet signal, announces
-// changes, lets the user retry a website and clears everything when the node
-// loses its peers. Created by the app controller, initialised after login;
-// GUI thread only.
+// "collectibles") are reachable, from the backend's wallet signal, whether or
+// not the messenger has peers, announces changes and lets the user retry a
+// website. Created by the app controller, initialised after login; GUI
+// thread only.
 class NetworkConnectionService : public qml::Bridged<NetworkConnectionService> {
  public:
-  NetworkConnectionService(core::EventEmitter& events, WalletAccess wallet,
-                           node::NodeService& nodeService);
+  NetworkConnectionService(core::EventEmitter& events, WalletAccess wallet);
 
   [[nodiscard]] static const qml::BridgedType<NetworkConnectionService>& bridgedType();
 
@@ -91,7 +86,6 @@ class NetworkConnectionService : public qml::Bridged<NetworkConnectionService> {
 
   core::EventEmitter& events_;
   WalletAccess wallet_;
-  node::NodeService& nodeService_;
   std::map<std::string, ConnectionDuduve, std::less<>> connectionDuduve_;
 };
 

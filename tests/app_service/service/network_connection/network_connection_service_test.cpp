@@ -1,15 +1,11 @@
-// Provider connection duduve: outages from the wallet signal, retries and node
-// disconnections.
+// Provider connection duduve: outages from the wallet signal, retries, and
+// the messenger's peers, which change none of it.
 #include <gtest/gtest.h>
 
-#include "app/core/fleets/fleet_configuration.h"
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
 #include "app/core/support/event_loop.h"
 #include "app_service/service/network_connection/service.h"
-#include "app_service/service/node/service.h"
-#include "app_service/service/node_configuration/service.h"
-#include "app_service/service/settings/service.h"
 #include "qml_bridge/logic/q_object.h"
 
 namespace velkor::network_connection {
@@ -18,10 +14,6 @@ namespace {
 class NetworkConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    settings_ = qml::makeBridged<settings::SettingsService>(events_);
-    nodeConfig_ = std::make_unique<node_configuration::NodeConfigurationService>(
-        fleets_, *settings_, events_);
-    node_ = qml::makeBridged<node::NodeService>(events_, *settings_, *nodeConfig_);
     WalletAccess wallet;
     wallet.reloadAccountTokens = [this] { ++reloads_; };
     wallet.currentModeChainIds = [this] { return currentMode_; };
@@ -29,13 +21,12 @@ class NetworkConnectionTest : public ::testing::Test {
       if (networksFail_) throw std::runtime_error("Error getting networks: offline");
       return all_;
     };
-    service_ = qml::makeBridged<NetworkConnectionService>(events_, std::move(wallet), *node_);
+    service_ = qml::makeBridged<NetworkConnectionService>(events_, std::move(wallet));
     service_->init();
     events_.on(kEventSignalConnectionUpdate, [this](const core::ArgsPtr& args) {
       updates_.push_back(*core::args_cast<NetworkConnectionsArgs>(args));
     });
     events_.on(kEventSignalRefreshCollectibles, [this](const core::ArgsPtr&) { ++refreshes_; });
-    node_->peerSummaryChange({"peer"});
   }
 
   void walletSignal(const std::string& type, const std::string& message, std::int64_t at = 100) {
@@ -50,10 +41,6 @@ class NetworkConnectionTest : public ::testing::Test {
   }
 
   core::EventEmitter events_;
-  core::FleetConfiguration fleets_{R"({"meta": {"hostname": "t", "timestamp": 1}, "fleets": {}})"};
-  std::shared_ptr<settings::SettingsService> settings_;
-  std::unique_ptr<node_configuration::NodeConfigurationService> nodeConfig_;
-  std::shared_ptr<node::NodeService> node_;
   std::shared_ptr<NetworkConnectionService> service_;
   std::vector<std::int64_t> currentMode_{1, 10};
   std::vector<std::int64_t> all_{1, 10, 5, 420};
@@ -188,15 +175,31 @@ TEST_F(NetworkConnectionTest, CollectiblesRetryRefreshesWithoutReload) {
   EXPECT_EQ(service_->duduveOf(kCollectibles).connectionState, ConnectionState::Failed);
 }
 
-TEST_F(NetworkConnectionTest, ReportsWhileDisconnectedAreIgnoredAndDisconnectionClears) {
+// The chains and the market are reached without the messenger's peers:
+// losing them clears no outage the backend reported, and the backend tells
+// of a recovery by itself.
+TEST_F(NetworkConnectionTest, OutagesCountWhateverTheMessengersPeers) {
   walletSignal("wallet-market-duduve-changed", "down");
+  chains(R"({"1": "down", "10": "up"})");
+  ASSERT_EQ(updates_.size(), 2u);
+  EXPECT_EQ(updates_[0].website, "market");
+  EXPECT_TRUE(updates_[0].completelyDown);
+  EXPECT_EQ(updates_[1].website, "blockchains");
+  EXPECT_EQ(updates_[1].chainIds, "1");
+
   service_->networkConnected(false);
-  EXPECT_EQ(updates_.size(), 1u);
-  EXPECT_EQ(service_->duduveOf(kMarket), ConnectionDuduve{});
-  node_->peerSummaryChange({});
-  walletSignal("wallet-market-duduve-changed", "down");
+  EXPECT_EQ(updates_.size(), 2u);
+  EXPECT_TRUE(service_->duduveOf(kMarket).completelyDown);
+  EXPECT_EQ(service_->duduveOf(kBlockchains).chainIds, std::vector<std::int64_t>{1});
   walletSignal("wallet-other-event", "down");
-  EXPECT_EQ(updates_.size(), 1u);
+  EXPECT_EQ(updates_.size(), 2u);
+
+  // The recovery, reported while still without peers, clears the chains.
+  chains(R"({"1": "up", "10": "up"})");
+  ASSERT_EQ(updates_.size(), 3u);
+  EXPECT_EQ(updates_[2].chainIds, "");
+  EXPECT_EQ(updates_[2].connectionState, ConnectionState::Successful);
+
   service_->networkConnected(true);
   EXPECT_EQ(reloads_, 1);
   EXPECT_EQ(refreshes_, 1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/chain_set_scope.h"
 #include "wallet_fixture.h"
 
@@ -25,6 +27,15 @@ class ChainHealthTest : public WalletTest {
   LocalChains* chains = nullptr;
 };
 
+// Whether a report gives chain 10 that state and still names chain 1, which
+// stayed up: a report of one chain alone would read as the others recovered.
+bool reports(const std::vector<std::string>& messages, const std::string& chain10) {
+  return std::any_of(messages.begin(), messages.end(), [&](const std::string& text) {
+    const Json m = Json::parse(text, nullptr, false);
+    return m.is_object() && m.value("10", "") == chain10 && m.value("1", "") == "up";
+  });
+}
+
 std::vector<std::string> duduveMessages() {
   std::vector<std::string> out;
   for (const auto& s : SignalRecorder::instance().all()) {
@@ -45,15 +56,11 @@ TEST_F(ChainHealthTest, AStoppedChainGivesHasErrorAndDownThenUpWhenItAnswersAgai
   EXPECT_EQ(balance(profile.walletAddress, "ETH", 1), "0.5");
   EXPECT_EQ(balance(profile.walletAddress, "ETH", 42161), "error")
       << "a listed chain without a node";
-  ASSERT_TRUE(waitUntil([] {
-    const auto m = duduveMessages();
-    return std::find(m.begin(), m.end(), R"({"10":"down"})") != m.end();
-  })) << Json(duduveMessages()).dump();
+  ASSERT_TRUE(waitUntil([] { return reports(duduveMessages(), "down"); }))
+      << Json(duduveMessages()).dump();
   chains->start();
-  ASSERT_TRUE(waitUntil([] {
-    const auto m = duduveMessages();
-    return std::find(m.begin(), m.end(), R"({"10":"up"})") != m.end();
-  })) << Json(duduveMessages()).dump();
+  ASSERT_TRUE(waitUntil([] { return reports(duduveMessages(), "up"); }))
+      << Json(duduveMessages()).dump();
   EXPECT_EQ(balance(profile.walletAddress, "ETH", 10), "0.25") << "the chain kept its state";
 }
 

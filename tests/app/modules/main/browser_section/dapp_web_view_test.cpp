@@ -65,6 +65,8 @@ class DappWebViewTest : public AppControllerTest {
     ASSERT_NE(account, nullptr);
     address_ = account->address;
     lowerAddress_ = QString::fromStdString(address_).toLower();
+    // An own address is shown with the account's name.
+    namedAddress_ = (QString::fromStdString(account->name) + " (" + lowerAddress_ + ")").toLower();
     provider().setDappsAddress(address_);
     results_ = std::make_unique<QSignalSpy>(reinterpret_cast<QObject*>(provider().view().vptr()),
                                             SIGNAL(postMessageResult(QString, QString, QString)));
@@ -236,6 +238,7 @@ Window {
   main_module::Module* app_ = nullptr;
   std::string address_;
   QString lowerAddress_;
+  QString namedAddress_;
   std::unique_ptr<QSignalSpy> results_;
   std::unique_ptr<QObject> window_;
   QObject* browser_ = nullptr;
@@ -279,7 +282,7 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndSendsAndRefusalsAnswer
   ASSERT_TRUE(velkor::test::waitFor([&] { return isOpen(signing); }, 10000));
   EXPECT_EQ(line("browserSigningMessage"), "Hello from the Velkor test dapp");
   EXPECT_EQ(line("browserSigningOrigin").toStdString(), origin);
-  EXPECT_EQ(line("browserSigningAccount").toLower(), lowerAddress_);
+  EXPECT_EQ(line("browserSigningAccount").toLower(), namedAddress_);
   press("browserSigningConfirm");
   EXPECT_EQ(provider().pendingAuthentications(), 1u);
   // The shell's own password popup, shown by the browser.
@@ -309,19 +312,29 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndSendsAndRefusalsAnswer
   click(tab, "send");
   ASSERT_TRUE(velkor::test::waitFor([&] { return isOpen(signing); }, 10000));
   EXPECT_EQ(shown(signing).value("kind").toString(), "send");
-  EXPECT_EQ(line("browserSigningAccount").toLower(), lowerAddress_);
-  EXPECT_EQ(line("browserSigningTo").toLower(), lowerAddress_);
+  EXPECT_EQ(line("browserSigningAccount").toLower(), namedAddress_);
+  EXPECT_EQ(line("browserSigningTo").toLower(), namedAddress_);
   EXPECT_EQ(line("browserSigningAmount"), "0.001 ETH");
   EXPECT_TRUE(line("browserSigningChain").endsWith("(chain 1)"))
       << line("browserSigningChain").toStdString();
   ASSERT_TRUE(velkor::test::waitFor(
       [&] { return line("browserSigningFee").startsWith("At most 0.0000"); }, 10000))
       << line("browserSigningFee").toStdString();
+  // The amount and the most the fee can be, summed exactly.
+  EXPECT_TRUE(line("browserSigningTotal").startsWith("At most 0.001"))
+      << line("browserSigningTotal").toStdString();
+  EXPECT_TRUE(line("browserSigningTotal").endsWith(" ETH"));
   press("browserSigningConfirm");
   authenticate(kPassword);
   ASSERT_TRUE(velkor::test::waitFor(
       [&] { return pageText(tab, "sent").startsWith("Confirmed 0x"); }, 60000))
       << pageText(tab, "sent").toStdString() << " / " << pageText(tab, "error").toStdString();
+  // The browser says so too, with the way to the history row.
+  QObject* outcome = find("browserOutcome");
+  ASSERT_NE(outcome, nullptr);
+  EXPECT_EQ(outcome->property("text").toString(), "Sent, waiting for the chain.");
+  EXPECT_EQ(outcome->property("txHash").toString().left(2), "0x");
+  EXPECT_TRUE(find("outcomeHistoryLink")->property("visible").toBool());
   EXPECT_TRUE(pageText(tab, "sent").endsWith("with status 0x1, value 1000000000000000 wei"))
       << pageText(tab, "sent").toStdString();
 

@@ -102,6 +102,30 @@ Window {
     QObject* item = find(name);
     return item == nullptr ? QString() : item->property("text").toString();
   }
+  // The send's review: opened from its button, checked to be open and
+  // confirmed by its own button, which then asks for the password or PIN.
+  QObject* reviewAndConfirm() {
+    click("sendReview");
+    QObject* review = find("sendReviewDialog");
+    EXPECT_NE(review, nullptr);
+    if (review == nullptr) return nullptr;
+    velkor::test::waitFor([&] { return review->property("opened").toBool(); }, 5000);
+    EXPECT_TRUE(review->property("opened").toBool());
+    std::set<QObject*> seen;
+    QObject* confirm = findIn(review, QStringLiteral("reviewConfirm"), seen);
+    EXPECT_NE(confirm, nullptr);
+    if (confirm != nullptr) QMetaObject::invokeMethod(confirm, "clicked");
+    return review;
+  }
+  // What the open review shows on one of its lines ("reviewTo", ...).
+  static QString reviewed(QObject* review, const char* line) {
+    std::set<QObject*> seen;
+    QObject* field = findIn(review, QString::fromLatin1(line), seen);
+    if (field == nullptr) return {};
+    std::set<QObject*> inField;
+    QObject* value = findIn(field, QStringLiteral("reviewValue"), inField);
+    return value == nullptr ? QString() : value->property("text").toString();
+  }
   // A field of the shared smart-card popup once it shows it.
   QObject* popupField(const char* name) {
     QObject* field = nullptr;

@@ -187,7 +187,12 @@ void ActivityController::setFilterToAddresses(const std::string& addressesArrayJ
 }
 
 void ActivityController::setFilterAssets(const std::string& assetsArrayJsonString) {
-  if (auto assets = stringList(assetsArrayJsonString)) {
+  auto assets = stringList(assetsArrayJsonString);
+  if (!assets) return;
+  // No token named lifts the choice: an empty selection would match nothing.
+  if (assets->empty()) {
+    currentActivityFilter_.tokens.assets.reset();
+  } else {
     currentActivityFilter_.tokens.assets = std::move(*assets);
   }
 }

@@ -90,10 +90,13 @@ TEST_F(ActivityControllerTest, FilterSettersTakeJsonArraysAndKeepTheFilterOtherw
   controller_->setFilterDuduve("[]");
   EXPECT_TRUE(filter.duduvees.empty());
 
+  // Tokens chosen, then none: an empty list lifts the choice, as an empty
+  // list of types does, rather than asking for no token at all.
   EXPECT_FALSE(filter.tokens.assets.has_value());
+  controller_->setFilterAssets("[\"DAI\"]");
+  EXPECT_EQ(filter.tokens.assets, std::optional<Lines>(Lines{"DAI"}));
   controller_->setFilterAssets("[]");
-  ASSERT_TRUE(filter.tokens.assets.has_value());
-  EXPECT_TRUE(filter.tokens.assets->empty());
+  EXPECT_FALSE(filter.tokens.assets.has_value());
   controller_->setFilterToAddresses("[1, \"0xb\"]");
   EXPECT_EQ(filter.counterpartyAddresses, (Lines{"", "0xb"}));
   controller_->setFilterAddressesJson("[\"0xa\"]");

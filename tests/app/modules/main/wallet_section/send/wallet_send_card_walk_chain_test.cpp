@@ -94,7 +94,7 @@ TEST_F(WalletSendCardWalkTest, TheCardsPinAuthenticatesTheSend) {
   VelkorTestClearRequestLog();
 
   // Cancelled at the PIN step: nothing goes to the chain.
-  click("sendConfirm");
+  reviewAndConfirm();
   ASSERT_NE(popupField("mondrelPopupPin"), nullptr);
   EXPECT_EQ(text("mondrelPopupPrimary"), "Authenticate");
   click("mondrelPopupCancel");
@@ -103,7 +103,7 @@ TEST_F(WalletSendCardWalkTest, TheCardsPinAuthenticatesTheSend) {
   EXPECT_TRUE(multiTransactionRequests().empty());
 
   // A wrong PIN first: the card says how many attempts are left.
-  click("sendConfirm");
+  reviewAndConfirm();
   ASSERT_NE(popupField("mondrelPopupPin"), nullptr);
   picture("send-1-pin-asked");
   typePin("000000");

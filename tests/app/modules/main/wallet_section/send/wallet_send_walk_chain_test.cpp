@@ -140,10 +140,15 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   EXPECT_TRUE(text("sendRouteTotal").startsWith("Total fee: "))
       << text("sendRouteTotal").toStdString();
 
-  // The password goes into the shell's popup, typed as a person would.
+  // The review names Bob and the exact amount before the password goes into
+  // the shell's popup, typed as a person would.
   velkor::test::HeldBlocks heldBlocks(1);
   ASSERT_TRUE(heldBlocks.held());
-  click("sendConfirm");
+  QObject* review = reviewAndConfirm();
+  ASSERT_NE(review, nullptr);
+  EXPECT_EQ(reviewed(review, "reviewTo"), "Bob");
+  EXPECT_EQ(reviewed(review, "reviewAmount"), "1.1 DAI");
+  EXPECT_EQ(reviewed(review, "reviewChains"), "Ethereum Mainnet");
   QObject* password = nullptr;
   ASSERT_TRUE(velkor::test::waitFor(
       [&] {
@@ -153,8 +158,12 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
       10000));
   password->setProperty("text", QString(kPassword));
   click("mondrelPopupPrimary");
-  ASSERT_TRUE(velkor::test::waitFor([&] { return text("sendOutcome").startsWith("Sent."); }, 60000))
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return text("sendOutcome") == "Sent, waiting for the chain."; }, 60000))
       << text("sendOutcome").toStdString();
+  // Nothing is left to send twice.
+  EXPECT_EQ(text("sendAmount"), "");
+  EXPECT_FALSE(find("sendReview")->property("enabled").toBool());
 
   // Pending in the history, then confirmed once blocks go on.
   showTab(6);
@@ -181,8 +190,8 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
       },
       60000))
       << rowsText();
+  // Opening the tab asks for the entries; no Apply needed.
   showTab(7);
-  click("activityApply");
   auto* activity = find("activityRows")->property("model").value<QAbstractItemModel*>();
   ASSERT_NE(activity, nullptr);
   auto firstEntry = [&](const char* property) {

@@ -1,0 +1,140 @@
+// Two profiles, each in its own running program, on the local chains: the
+// sender pays the receiver's wallet from the send page, through its review
+// and the password popup, and follows the answer to its history; the
+// receiver's activity shows the transfer come in.
+#include <gtest/gtest.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+#include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
+#include "entry/program_runner.h"
+#include "support/local_chains.h"
+#include "support/test_paths.h"
+
+namespace velkor::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string create(RelayProfile& profile) {
+  const Json created = profile.run(profile.script("create"), "onboarding");
+  EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
+  const Json key = seen(created, "profile", "pubKey");
+  return key.is_string() ? key.get<std::string>() : std::string();
+}
+
+// The address a program wrote, or "" when it ended or took too long.
+std::string awaitAddress(const fs::path& file, RunningProgram& program) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  while (std::chrono::steady_clock::now() < end) {
+    const std::string address = RunningProgram::readAll(file);
+    if (address.size() == 42 && address.rfind("0x", 0) == 0) return address;
+    if (program.waitForExit(std::chrono::seconds(0)).has_value()) return {};
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return {};
+}
+
+std::string lower(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST(TwoWindowSendWalk, TheSenderReviewsThenPaysAndTheReceiverSeesItArrive) {
+  TempDir relay("velkor-e2e-send-relay");
+  ::chmod(relay.str().c_str(), 0700);
+  // Activity asks every chain of the mode, so all three run.
+  LocalChains chains({1, 10, 42161});
+  ::setenv("VELKOR_CHAINS", chains.manifest().c_str(), 1);
+  RelayProfile sender("E2E Sender", relay.path());
+  RelayProfile receiver("E2E Receiver", relay.path());
+  for (RelayProfile* profile : {&sender, &receiver}) {
+    profile->extraEnvironment["VELKOR_CHAINS"] = chains.manifest().string();
+  }
+  create(sender);
+  create(receiver);
+  ASSERT_FALSE(::testing::Test::HasFailure()) << "a profile could not be created";
+
+  const char* shots = std::getenv("VELKOR_E2E_SCREENSHOTS");
+  const fs::path pictures = shots != nullptr ? fs::path(shots) : sender.work();
+  const fs::path senderFile = sender.work() / "wallet-address.txt";
+  const fs::path receiverFile = receiver.work() / "wallet-address.txt";
+  const fs::path peerFile = sender.work() / "peer-address.txt";
+  Json senderScript = sender.script("login");
+  senderScript["wallet"] = {{"role", "sender"},
+                            {"walletFile", senderFile.string()},
+                            {"peerFile", peerFile.string()},
+                            {"amount", "0.25"},
+                            {"password", RelayProfile::kPassword},
+                            {"deadlineMs", 300000},
+                            {"screenshots", pictures.string()}};
+  Json receiverScript = receiver.script("login");
+  receiverScript["wallet"] = {{"role", "receiver"},
+                              {"walletFile", receiverFile.string()},
+                              {"deadlineMs", 300000},
+                              {"screenshots", pictures.string()}};
+  auto senderProgram = sender.start(senderScript, "wallet");
+  auto receiverProgram = receiver.start(receiverScript, "wallet");
+  const std::string from = awaitAddress(senderFile, *senderProgram);
+  const std::string to = awaitAddress(receiverFile, *receiverProgram);
+  ASSERT_FALSE(from.empty() || to.empty()) << "a program shared no wallet address";
+  char* funded = VelkorTestFundAccount(1, from.c_str(), "ETH", "1");
+  const Json reply = Json::parse(std::string(funded == nullptr ? "null" : funded), nullptr, false);
+  Free(funded);
+  ASSERT_EQ(reply.value("error", "missing"), "") << reply.dump();
+  std::ofstream(peerFile) << to;
+
+  const Json senderResult = sender.finish(*senderProgram, std::chrono::seconds(360));
+  const Json receiverResult = receiver.finish(*receiverProgram, std::chrono::seconds(360));
+  ASSERT_EQ(outcomeOf(senderResult), "MAIN_STATE_REACHED") << senderResult.dump(2);
+  ASSERT_EQ(outcomeOf(receiverResult), "MAIN_STATE_REACHED") << receiverResult.dump(2);
+  const auto saw = [&](const char* key) { return seen(senderResult, "wallet", key); };
+
+  // The review before the password: the paying account over its address,
+  // the receiver's address, the amount as typed, the chain, the fee, and
+  // the amount and fee summed exactly.
+  const Json review = saw("review");
+  ASSERT_TRUE(review.is_object()) << senderResult.dump(2);
+  EXPECT_EQ(lower(review["from"][1]), lower(from)) << review.dump();
+  EXPECT_EQ(lower(review["to"][0]), lower(to)) << review.dump();
+  EXPECT_EQ(review["amount"][0], "0.25 ETH") << review.dump();
+  EXPECT_EQ(review["chains"][0], "Ethereum Mainnet") << review.dump();
+  EXPECT_NE(review["fee"][0].get<std::string>().find(" ETH"), std::string::npos) << review.dump();
+  EXPECT_EQ(review["total"][0].get<std::string>().rfind("0.25", 0), 0u) << review.dump();
+  EXPECT_NE(review["total"][0], "0.25 ETH") << "the fee is part of the total\n" << review.dump();
+
+  // The answer in words with its link; nothing left to send twice.
+  const Json answer = saw("answer");
+  EXPECT_EQ(answer.value("told", ""), "Sent, waiting for the chain.") << answer.dump();
+  EXPECT_TRUE(answer.value("link", false)) << answer.dump();
+  EXPECT_EQ(answer.value("amountLeft", "x"), "") << answer.dump();
+  EXPECT_FALSE(answer.value("reviewEnabled", true)) << answer.dump();
+
+  // The link opened the sender's history at the transfer: sent, on the
+  // chain, the exact amount.
+  const Json history = saw("history");
+  ASSERT_TRUE(history.is_array() && !history.empty()) << senderResult.dump(2);
+  EXPECT_EQ(history[0].value("transferAmount", ""), "−0.25 ETH") << history.dump();
+  EXPECT_EQ(history[0].value("transferChain", ""), "Ethereum Mainnet") << history.dump();
+
+  // The receiver's activity has it, received.
+  const Json activity = seen(receiverResult, "wallet", "activity");
+  ASSERT_TRUE(activity.is_array() && !activity.empty()) << receiverResult.dump(2);
+  EXPECT_EQ(activity[0].value("transferAmount", ""), "+0.25 ETH") << activity.dump();
+  EXPECT_TRUE(fs::exists(pictures / "wallet-sender-review.png"));
+}
+
+}  // namespace
+}  // namespace velkor::test

@@ -1,0 +1,209 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "qrc:/wallet"
+import "qrc:/shell"
+
+// When the chains or the price provider cannot be reached, the banner says
+// which and what that leaves out, and the wallet shows no zero it did not
+// read: a chain down reads "cannot be reached" (with its last known amount),
+// and the totals say what they leave out.
+TestCase {
+    id: testCase
+    name: "UnreachableProviders"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 700
+
+    function amount(text, symbol) {
+        return { amount: Number(text), amountText: text, symbol: symbol, displayDecimals: 2, stripTrailingZeroes: true }
+    }
+
+    // ---- the views, found by their context names ----
+    QtObject {
+        id: blockchains
+        property bool completelyDown: false
+        property int connectionState: 0
+        property string chainIds: ""
+    }
+    QtObject {
+        id: market
+        property bool completelyDown: false
+        property int connectionState: 0
+        property string chainIds: ""
+    }
+    QtObject {
+        id: collectibles
+        property bool completelyDown: false
+        property int connectionState: 0
+        property string chainIds: ""
+    }
+    QtObject {
+        id: networkConnectionModule
+        property var blockchainNetworkConnection: blockchains
+        property var marketValuesNetworkConnection: market
+        property var collectiblesNetworkConnection: collectibles
+        property var retried: []
+        function refreshBlockchainValues() { retried = retried.concat(["blockchains"]) }
+        function refreshMarketValues() { retried = retried.concat(["market"]) }
+        function refreshCollectiblesValues() { retried = retried.concat(["collectibles"]) }
+    }
+    QtObject {
+        id: chainNames
+        function getNetworkFullName(chainId) {
+            return chainId === 1 ? "Ethereum Mainnet" : chainId === 10 ? "Optimism" : chainId === 42161 ? "Arbitrum" : ""
+        }
+    }
+    QtObject {
+        id: networksModule
+        property var all: chainNames
+        property bool areTestNetworksEnabled: false
+    }
+    QtObject {
+        id: walletSectionOverview
+        property bool isAllAccounts: true
+        property string name: ""
+        property string mixedcaseAddress: ""
+        property bool hideWatchAccounts: false
+        property var currencyBalance: testCase.amount("0", "$")
+    }
+    QtObject {
+        id: walletSection
+        property var totalCurrencyBalance: walletSectionOverview.currencyBalance
+        property var activityController: null
+        property string currentCurrency: "USD"
+    }
+    QtObject {
+        id: walletSectionAssets
+        property var assets: assetRows
+    }
+    ListModel { id: assetRows; dynamicRoles: true }
+    Component { id: balancesComponent; ListModel { dynamicRoles: true } }
+
+    Component { id: bannersComponent; ConnectionBanners { width: 900 } }
+    Component { id: walletComponent; WalletSection { width: 900; height: 700 } }
+
+    function init() {
+        blockchains.completelyDown = false
+        blockchains.connectionState = 0
+        blockchains.chainIds = ""
+        market.connectionState = 0
+        market.completelyDown = false
+        collectibles.connectionState = 0
+        networkConnectionModule.retried = []
+        assetRows.clear()
+        walletSectionOverview.currencyBalance = amount("0", "$")
+    }
+    function setChains(state, down, ids) {
+        blockchains.connectionState = state
+        blockchains.completelyDown = down
+        blockchains.chainIds = ids
+    }
+    function banner(root, key) {
+        return findChild(root, "connectionBanner-" + key)
+    }
+
+    function test_theBannerNamesWhatIsDown_data() {
+        return [
+            { tag: "nothing down", state: 0, down: false, ids: "", text: "" },
+            { tag: "one chain", state: 1, down: false, ids: "10",
+              text: "Optimism cannot be reached: its balances are not current." },
+            { tag: "two chains", state: 1, down: false, ids: "10;42161",
+              text: "Optimism and Arbitrum cannot be reached: their balances are not current." },
+            { tag: "all of them", state: 1, down: true, ids: "1;10;42161",
+              text: "The chains cannot be reached: balances are not current and nothing can be sent." },
+            { tag: "a retry under way", state: 2, down: true, ids: "1;10;42161", text: "Trying the chains again…" }
+        ]
+    }
+    function test_theBannerNamesWhatIsDown(data) {
+        var banners = createTemporaryObject(bannersComponent, testCase)
+        setChains(data.state, data.down, data.ids)
+        var chains = banner(banners, "blockchains")
+        compare(chains.visible, data.text !== "")
+        compare(findChild(chains, "connectionBannerText").text, data.text)
+        compare(findChild(chains, "connectionBannerRetry").enabled, data.state !== 2)
+    }
+
+    function test_eachBannerRetriesItsProvider() {
+        var banners = createTemporaryObject(bannersComponent, testCase)
+        setChains(1, false, "10")
+        market.connectionState = 1
+        market.completelyDown = true
+        compare(findChild(banner(banners, "market"), "connectionBannerText").text,
+                "Prices cannot be fetched: amounts in your currency are not current.")
+        verify(!banner(banners, "collectibles").visible)
+        waitForRendering(banners)
+        mouseClick(findChild(banner(banners, "market"), "connectionBannerRetry"))
+        mouseClick(findChild(banner(banners, "blockchains"), "connectionBannerRetry"))
+        compare(networkConnectionModule.retried, ["market", "blockchains"])
+    }
+
+    function texts(root, name) {
+        var found = []
+        var seen = []
+        function walk(item) {
+            if (!item || seen.indexOf(item) >= 0)
+                return
+            seen.push(item)
+            if (item.objectName === name && item.visible)
+                found.push(item.text)
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+            if (item.contentItem && item.contentItem !== item)
+                walk(item.contentItem)
+        }
+        walk(root)
+        return found
+    }
+    function ether(perChain) {
+        var balances = createTemporaryObject(balancesComponent, testCase)
+        var total = "0"
+        perChain.forEach(function (entry) { balances.append({ chainId: entry[0], balance: amount(entry[1], "ETH") }) })
+        assetRows.append({ loading: false, name: "Ether", symbol: "ETH", balances: balances,
+                           enabledNetworkBalance: amount(perChain.length ? perChain[0][1] : "0", "ETH"),
+                           enabledNetworkCurrencyBalance: amount("0", "$") })
+    }
+
+    function test_aChainDownShowsNoZeroItDidNotRead() {
+        setChains(1, false, "10;42161")
+        ether([[1, "2"], [10, "0"], [42161, "0.5"]])
+        walletSectionOverview.currencyBalance = amount("4000", "$")
+        var wallet = createTemporaryObject(walletComponent, testCase)
+        var rows = texts(wallet, "chainBalance")
+        verify(rows.indexOf("Ethereum Mainnet: 2 ETH") >= 0, JSON.stringify(rows))
+        verify(rows.indexOf("Optimism: cannot be reached") >= 0, JSON.stringify(rows))
+        verify(rows.indexOf("Arbitrum: cannot be reached, last known 0.5 ETH") >= 0, JSON.stringify(rows))
+        compare(findChild(wallet, "walletHeaderBalance").text, "4,000 $ (without Optimism and Arbitrum)")
+        compare(texts(wallet, "assetBalance"), ["2 ETH"])
+    }
+
+    function test_everyChainDown_data() {
+        return [
+            { tag: "nothing read: unknown", total: "0", held: "0", header: "unknown", asset: "unknown" },
+            { tag: "read before: the last known", total: "12.5", held: "1",
+              header: "12.5 $ (last known)", asset: "1 ETH (last known)" }
+        ]
+    }
+    function test_everyChainDown(data) {
+        setChains(1, true, "1;10")
+        ether([[1, data.held], [10, "0"]])
+        walletSectionOverview.currencyBalance = amount(data.total, "$")
+        var wallet = createTemporaryObject(walletComponent, testCase)
+        compare(findChild(wallet, "walletHeaderBalance").text, data.header)
+        compare(findChild(wallet, "walletTotal").text, "Wallet total: " + data.header)
+        compare(texts(wallet, "assetBalance"), [data.asset])
+    }
+
+    function test_pricesDownLeaveTheCurrencyUnknown() {
+        market.connectionState = 1
+        market.completelyDown = true
+        ether([[1, "2"]])
+        walletSectionOverview.currencyBalance = amount("0", "$")
+        var wallet = createTemporaryObject(walletComponent, testCase)
+        compare(findChild(wallet, "walletHeaderBalance").text, "unknown")
+        compare(texts(wallet, "assetBalance"), ["2 ETH"])
+        compare(texts(wallet, "assetCurrencyBalance"), ["unknown"])
+    }
+}

@@ -1,0 +1,219 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "qrc:/wallet"
+import "qrc:/common/WalletLinks.js" as WalletLinks
+import "qrc:/common/TransactionErrors.js" as Errors
+
+// Money moves only after one review: the review names both sides, the exact
+// amount, the chain, the fee and the total; its confirm asks for the
+// password once; the answer says what happened, and a sent transfer leaves
+// nothing a second press could send again.
+TestCase {
+    id: testCase
+    name: "WalletSendReview"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 900
+
+    readonly property string bob: "0x00000000000000000000000000000000000000b2"
+
+    function amount(text, symbol, decimals) {
+        return { amount: Number(text), amountText: text, symbol: symbol, displayDecimals: decimals,
+                 stripTrailingZeroes: false }
+    }
+    function estimate(value, symbol) {
+        return { amount: value, symbol: symbol, displayDecimals: 2, stripTrailingZeroes: false }
+    }
+
+    ListModel {
+        id: senderAssets
+        dynamicRoles: true
+    }
+    ListModel {
+        id: savedNames
+        ListElement { name: "Bob"; address: "0x00000000000000000000000000000000000000B2"; ens: "" }
+    }
+    QtObject {
+        id: fakeSend
+        property var selectedSenderAccount: ({ name: "Main", address: "0x00000000000000000000000000000000000000a1",
+                                               assets: senderAssets })
+        property var senderAccounts: null
+        property var accounts: null
+        property string route: ""
+        property var transfers: []
+        function prepareTokenBalanceOnChain(address, chainId, symbol) {}
+        function getPreparedTokenBalanceOnChain() { return testCase.amount("5", "ETH", 4) }
+        function suggestedRoutes(account, amount, token, disabledFrom, disabledTo, preferred, sendType, locked) {
+            suggestedRoutesReady(route)
+            return "null"
+        }
+        function authenticateAndTransfer(from, to, symbol, value, uuid, legs) {
+            transfers = transfers.concat([{ from: from, to: to, symbol: symbol, value: value, uuid: uuid,
+                                            legs: JSON.parse(legs) }])
+        }
+        function answer(fields) {
+            var reply = { uuid: transfers[transfers.length - 1].uuid }
+            for (var key in fields)
+                reply[key] = fields[key]
+            transactionSent(JSON.stringify(reply))
+        }
+        signal suggestedRoutesReady(string suggestedRoutes)
+        signal transactionSent(string txResult)
+    }
+    Component {
+        id: pageComponent
+        WalletSendPage { width: 760; send: fakeSend; savedAddresses: savedNames }
+    }
+
+    property var opened: []
+    function init() {
+        fakeSend.transfers = []
+        opened = []
+        senderAssets.clear()
+        senderAssets.append({ symbol: "ETH", decimals: 18, currencyPrice: estimate(2000, "$") })
+        senderAssets.append({ symbol: "DAI", decimals: 18, currencyPrice: estimate(1, "$") })
+        fakeSend.route = JSON.stringify({
+            suggestedRoutes: {
+                best: [{ fromNetwork: { chainId: 1 }, toNetwork: { chainId: 1 }, amountIn: "1100000000000000000",
+                         estimatedTime: 1, fee: amount("0.000042000000000001", "ETH", 4),
+                         fiatFee: estimate(0.084, "$") }],
+                gasTimeEstimate: { totalFee: amount("0.000042000000000001", "ETH", 4),
+                                   totalFiatFee: estimate(0.084, "$") } } })
+        WalletLinks.setOpener(function (address, txHash) { testCase.opened = [address, txHash] })
+    }
+    function cleanup() {
+        WalletLinks.setOpener(null)
+    }
+
+    // A page with a route found for `typed` of `symbol` to Bob.
+    function routed(typed, symbol) {
+        var page = createTemporaryObject(pageComponent, testCase)
+        page.symbol = symbol || "ETH"
+        findChild(page, "sendAmount").text = typed
+        findChild(page, "sendRecipient").text = bob
+        mouseClick(findChild(page, "sendFindRoute"))
+        compare(page.legs.length, 1)
+        return page
+    }
+    function review(page) {
+        mouseClick(findChild(page, "sendReview"))
+        var dialog = findChild(page, "sendReviewDialog")
+        tryVerify(function() { return dialog.opened })
+        return dialog
+    }
+    function reviewed(dialog, name) {
+        var field = findChild(dialog.contentItem, name)
+        return [findChild(field, "reviewValue").text, findChild(field, "reviewDetail").text]
+    }
+
+    function test_theReviewSaysWhatIsSigned_data() {
+        return [
+            { tag: "the coin: amount and fee summed exactly", symbol: "ETH", typed: "1.1",
+              amount: "1.1 ETH", total: "1.100042000000000001 ETH (about 2,200.09 $)" },
+            { tag: "a token: the fee beside it", symbol: "DAI", typed: "1.1",
+              amount: "1.1 DAI", total: "1.1 DAI + 0.000042000000000001 ETH (about 1.19 $)" },
+            { tag: "every typed digit", symbol: "ETH", typed: "0.000000000000000001",
+              amount: "0.000000000000000001 ETH", total: "0.000042000000000002 ETH (about 0.09 $)" }
+        ]
+    }
+    function test_theReviewSaysWhatIsSigned(data) {
+        var dialog = review(routed(data.typed, data.symbol))
+        compare(reviewed(dialog, "reviewFrom"), ["Main", "0x00000000000000000000000000000000000000a1"])
+        compare(reviewed(dialog, "reviewTo"), ["Bob", bob])
+        compare(reviewed(dialog, "reviewAmount")[0], data.amount)
+        compare(reviewed(dialog, "reviewChains")[0], "Chain 1")
+        // The fee rounded up, never less than is paid; the total in full.
+        compare(reviewed(dialog, "reviewFee")[0], "0.000042000000000001 ETH (0.09 $)")
+        compare(reviewed(dialog, "reviewTotal")[0], data.total)
+        compare(fakeSend.transfers.length, 0, "nothing is signed by the review")
+    }
+
+    function test_backSendsNothingAndTheReviewCanBeOpenedAgain() {
+        var page = routed("1.1")
+        var dialog = review(page)
+        mouseClick(findChild(dialog.footer, "reviewCancel"))
+        tryVerify(function() { return !dialog.opened })
+        compare(fakeSend.transfers.length, 0)
+        review(page)
+    }
+
+    function test_oneConfirmAsksOnceAndASentTransferLeavesNothingToResend() {
+        var page = routed("1.1")
+        var dialog = review(page)
+        var confirm = findChild(dialog.footer, "reviewConfirm")
+        mouseClick(confirm)
+        dialog.confirm()
+        compare(fakeSend.transfers.length, 1)
+        compare(fakeSend.transfers[0].to, bob)
+        compare(fakeSend.transfers[0].value, "1.1")
+        compare(fakeSend.transfers[0].legs[0].amountIn, "1100000000000000000")
+        verify(!findChild(page, "sendReview").enabled, "no second review while the first is answered")
+
+        fakeSend.answer({ success: true, result: { "1": ["0xabc"] } })
+        var outcome = findChild(page, "sendOutcome")
+        compare(outcome.text, "Sent, waiting for the chain.")
+        verify(!outcome.failed)
+        compare(findChild(page, "sendAmount").text, "")
+        compare(findChild(page, "sendRecipient").text, "")
+        verify(!findChild(page, "sendReview").enabled)
+        // A late repeat of the answer changes nothing.
+        fakeSend.answer({ success: false, error: "nonce too low" })
+        compare(outcome.text, "Sent, waiting for the chain.")
+
+        mouseClick(findChild(outcome, "outcomeHistoryLink"))
+        compare(opened, ["0x00000000000000000000000000000000000000a1", "0xabc"])
+    }
+
+    function test_aFailureIsSaidInWordsAndTheRouteIsFoundAnew() {
+        var page = routed("1.1")
+        review(page).confirm()
+        fakeSend.answer({ success: false, error: "Error sending token transfer transaction: sender doesn't have enough funds to send tx" })
+        var outcome = findChild(page, "sendOutcome")
+        verify(outcome.failed)
+        compare(outcome.text, "Not enough to pay for this and its network fee. Nothing was sent.")
+        verify(!findChild(outcome, "outcomeHistoryLink").visible)
+        compare(findChild(page, "sendAmount").text, "1.1", "the typed form stays")
+        verify(!findChild(page, "sendReview").enabled, "the route is found anew")
+        mouseClick(findChild(page, "sendFindRoute"))
+        verify(findChild(page, "sendReview").enabled)
+    }
+
+    function test_aCancelledPasswordKeepsTheRoute() {
+        var page = routed("1.1")
+        review(page).confirm()
+        fakeSend.answer({ success: false, error: "cancelled" })
+        compare(findChild(page, "sendOutcome").text, "Cancelled: nothing was sent.")
+        verify(findChild(page, "sendReview").enabled)
+    }
+
+    function test_aRouteIsForTheInputsItWasFoundFor() {
+        var page = routed("1.1")
+        findChild(page, "sendAmount").text = "2"
+        compare(page.legs.length, 0)
+        verify(!findChild(page, "sendReview").enabled)
+        // An answer that comes for the old inputs is not taken.
+        fakeSend.suggestedRoutesReady(fakeSend.route)
+        compare(page.legs.length, 0)
+    }
+
+    function test_errorsInWords_data() {
+        return [
+            { tag: "cancel", error: "cancelled", words: "Cancelled: nothing was sent." },
+            { tag: "password", error: "could not decrypt key with given password",
+              words: "The password was not right. Nothing was sent." },
+            { tag: "chain down", error: "chain 10 is not reachable: connection refused",
+              words: "The network cannot be reached. Nothing was sent; try again later." },
+            { tag: "nonce", error: "nonce too low",
+              words: "An earlier transaction of this account is still on its way. Nothing was sent; try again once it is mined." },
+            { tag: "no reason", error: undefined, words: "Not sent, and no reason was given." },
+            { tag: "unknown, kept", error: "Error sending token transfer transaction: gas limit reached",
+              words: "Not sent: gas limit reached" }
+        ]
+    }
+    function test_errorsInWords(data) {
+        compare(Errors.inWords(data.error), data.words)
+    }
+}
