@@ -61,6 +61,18 @@ std::optional<std::string> canonicalKey(const std::string& text) {
 
 std::string canonicalChatId(const std::string& text) { return canonicalKey(text).value_or(text); }
 
+bool isGroupChatId(std::string_view id) {
+  constexpr std::size_t kUuidLength = 36;
+  if (id.size() <= kUuidLength + 1 || id[kUuidLength] != '-') return false;
+  for (std::size_t i = 0; i < kUuidLength; ++i) {
+    const char c = id[i];
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  const std::string creator(id.substr(kUuidLength + 1));
+  return canonicalKey(creator) == creator;
+}
+
 void ChatStore::ensureSchema(Database& db) {
   db.exec(R"sql(
     CREATE TABLE IF NOT EXISTS chat_chats(
@@ -166,6 +178,10 @@ std::vector<Chat> ChatStore::chats() {
 }
 
 void ChatStore::saveChat(const Chat& c) {
+  auto stored = db_.prepare("SELECT chat_type FROM chat_chats WHERE owner = ? AND id = ?");
+  stored.bind(1, owner_).bind(2, c.id);
+  if (stored.step() && stored.integer(0) != c.type)
+    throw ApiError("a chat of another type has this id");
   db_.prepare(
          "INSERT OR REPLACE INTO chat_chats(owner, id, chat_type, name, description, color, emoji, "
          "image, active, muted, muted_type, timestamp, last_clock, deleted_at_clock, "

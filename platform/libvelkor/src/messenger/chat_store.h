@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "json_util.h"
@@ -100,6 +101,10 @@ struct Page {
 [[nodiscard]] std::optional<std::string> canonicalKey(const std::string& text);
 // A one-to-one chat's id is the partner's key; group ids stay as they are.
 [[nodiscard]] std::string canonicalChatId(const std::string& text);
+// The id a group's creator makes: a lower-case UUID, "-" and the creator's
+// chat key ("0x04…"). No other text names a group, so a group can never take
+// the id of a one-to-one chat or a channel.
+[[nodiscard]] bool isGroupChatId(std::string_view id);
 
 class ChatStore {
  public:
@@ -113,6 +118,7 @@ class ChatStore {
   [[nodiscard]] std::optional<Chat> chat(const std::string& id);
   [[nodiscard]] Chat requireChat(const std::string& id);
   [[nodiscard]] std::vector<Chat> chats();
+  // Stores the chat; throws ApiError when its id is stored under another type.
   void saveChat(const Chat& chat);
   // The one-to-one chat with `partner`, made (active) when missing and
   // activated when it was left.

@@ -628,7 +628,7 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
   const std::string action = text(e.body, "action");
   const Json& state = object(e.body, "chat");
   const std::string id = text(state, "id");
-  if (id.empty() || id.size() > 256) throw Refusal("envelope names a malformed group");
+  if (!isGroupChatId(id)) throw Refusal("envelope names a malformed group");
   auto local = store_.chat(id);
   if (local && local->type != kPrivateGroupChat)
     throw Refusal("envelope names a chat that is no group");
