@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 #include "activity_center_store.h"
 #include "backend.h"
@@ -12,6 +13,7 @@
 #include "messenger/contact_store.h"
 #include "messenger/message_images.h"
 #include "messenger/parsed_text.h"
+#include "relay/mailbox_intake.h"
 #include "relay/relay_folder.h"
 #include "velkor_keys/hashes.h"
 #include "velkor_keys/public_key.h"
@@ -66,6 +68,40 @@ void warn(const std::string& line) {
   std::lock_guard lock(mutex);
   std::fprintf(stderr, "WARN relay: %s\n", line.c_str());
   std::fflush(stderr);
+}
+
+void warnOnce(const std::string& key, const std::string& line) {
+  static std::mutex mutex;
+  static std::set<std::string> warned;
+  {
+    std::lock_guard lock(mutex);
+    if (!warned.insert(key).second) return;
+  }
+  warn(line);
+}
+
+std::optional<Arrived> readArrived(const std::filesystem::path& file, const std::string& mailboxKey,
+                                   bool ownMailbox) {
+  const auto text = relay::readEnvelopeFile(file);
+  if (!text) {
+    std::error_code ec;
+    const auto kind = std::filesystem::symlink_status(file, ec).type();
+    if (kind == std::filesystem::file_type::directory) {
+      // Nothing to remove: a folder stays until its owner takes it away.
+      warnOnce("folder " + file.string(), "a folder in the mailbox is left alone");
+    } else if (kind != std::filesystem::file_type::not_found) {
+      warn("dropped an envelope: not a regular file or too large");
+      ::unlink(file.c_str());
+    }
+    return std::nullopt;
+  }
+  relay::Intake intake = relay::checkArrival(*text, mailboxKey, ownMailbox);
+  if (!intake.envelope) {
+    warn(intake.refusal);
+    ::unlink(file.c_str());
+    return std::nullopt;
+  }
+  return Arrived{file, std::move(*intake.envelope)};
 }
 
 Profile::~Profile() { keys::wipe(privateKey); }
@@ -324,30 +360,9 @@ void Messenger::resend(const std::string& messageId) {
   deliver(chat, one);
 }
 
-void Messenger::applyWaiting() {
-  for (const auto& file : relay::waiting(profile_.chatKey)) applyFile(file);
-}
-
-void Messenger::applyFile(const std::filesystem::path& file) {
-  const auto text = relay::readEnvelopeFile(file);
-  if (!text) {
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-      warn("dropped an envelope: not a regular file or too large");
-      ::unlink(file.c_str());
-    }
-    return;
-  }
-  relay::Envelope e;
-  try {
-    e = relay::open(*text);
-    if (e.to != profile_.chatKey) throw Refusal("envelope is addressed to another profile");
-    if (e.from == profile_.chatKey) throw Refusal("envelope comes from this profile itself");
-  } catch (const std::exception& ex) {
-    warn(std::string("dropped an envelope: ") + ex.what());
-    ::unlink(file.c_str());
-    return;
-  }
+void Messenger::applyArrived(const Arrived& arrived) {
+  const relay::Envelope& e = arrived.envelope;
+  const auto& file = arrived.file;
   std::vector<Signal> signals;
   bool receipt = false;
   try {
