@@ -134,8 +134,9 @@ Signals applyHistory(messenger::Messenger& m, const relay::Envelope& e) {
     if (!from) throw Refusal("a history message names no sender key");
     msg.chatId = chatId;
     msg.from = *from;
-    msg.clock = body.value("clock", std::int64_t{0});
-    msg.timestamp = body.value("timestamp", std::int64_t{0});
+    msg.clock = messenger::clampedClock(std::max<std::int64_t>(0, intMember(body, "clock")),
+                                        chat->lastClock);
+    msg.timestamp = messenger::clampedTime(std::max<std::int64_t>(0, intMember(body, "timestamp")));
     msg.text = text(body, "text");
     msg.contentType = messenger::kText;
     msg.messageType = 3;

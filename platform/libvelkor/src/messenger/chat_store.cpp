@@ -1,7 +1,9 @@
 #include "messenger/chat_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "community/community_view.h"
@@ -45,6 +47,24 @@ std::string messageCursor(std::int64_t clock, const std::string& id) {
   char digits[72];
   std::snprintf(digits, sizeof digits, "%064lld", static_cast<long long>(clock < 0 ? 0 : clock));
   return std::string(digits) + id;
+}
+
+namespace {
+
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
+}
+
+}  // namespace
+
+std::int64_t clampedClock(std::int64_t clock, std::int64_t lastClock) {
+  return std::min(
+      clock, saturatingAdd(std::max(saturatingAdd(lastClock, 1), nowMillis()), kClockSkewMillis));
+}
+
+std::int64_t clampedTime(std::int64_t time) {
+  return std::min(time, nowMillis() + kClockSkewMillis);
 }
 
 std::int64_t nowMillis() {
@@ -257,7 +277,7 @@ void ChatStore::deleteMessagesOf(const std::string& chatId) {
 }
 
 std::int64_t ChatStore::nextClock(const Chat& c) const {
-  return std::max(c.lastClock + 1, nowMillis());
+  return std::max(saturatingAdd(c.lastClock, 1), nowMillis());
 }
 
 void ChatStore::noteMessage(Chat& c, const Message& m) {

@@ -94,6 +94,14 @@ struct Page {
   std::string cursor;  // "" when nothing older remains
 };
 
+// How far a peer's clock or time may run ahead of ours.
+inline constexpr std::int64_t kClockSkewMillis = 60 * 1000;
+// A peer's clock for a chat whose newest clock is `lastClock`: at most
+// max(lastClock + 1, now) + the skew, so no message stays newest for good.
+[[nodiscard]] std::int64_t clampedClock(std::int64_t clock, std::int64_t lastClock);
+// A peer's time: at most now + the skew.
+[[nodiscard]] std::int64_t clampedTime(std::int64_t time);
+
 // "clock, zero-padded to 64 digits" + id: orders by clock, then id.
 [[nodiscard]] std::string messageCursor(std::int64_t clock, const std::string& id);
 [[nodiscard]] std::int64_t nowMillis();
@@ -124,7 +132,8 @@ class ChatStore {
   // activated when it was left.
   Chat openOneToOne(const std::string& partner);
   void deleteMessagesOf(const std::string& chatId);
-  // A clock for a new message in the chat: past every clock seen there.
+  // A clock for a new message in the chat: past every clock seen there (or
+  // the largest clock, once a chat has reached it).
   [[nodiscard]] std::int64_t nextClock(const Chat& chat) const;
   // Raises the chat's last clock and time for a stored message.
   void noteMessage(Chat& chat, const Message& message);

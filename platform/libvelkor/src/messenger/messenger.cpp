@@ -467,6 +467,9 @@ Message Messenger::readIncoming(const Json& mb, const Chat& chat, const std::str
   m.clock = integer(mb, "clock");
   m.timestamp = integer(mb, "timestamp");
   if (m.clock < 0) throw Refusal("envelope has a negative clock");
+  if (m.timestamp < 0) throw Refusal("envelope has a time before 1970");
+  m.clock = clampedClock(m.clock, chat.lastClock);
+  m.timestamp = clampedTime(m.timestamp);
   m.text = text(mb, "text");
   m.contentType = integer(mb, "contentType");
   const bool allowed = systemMessage
@@ -558,8 +561,12 @@ Json Messenger::applyReaction(const relay::Envelope& e) {
   const Message m = requireMessageIn(chat, text(e.body, "messageId"));
   const std::int64_t emojiId = integer(e.body, "emojiId");
   if (emojiId < 1 || emojiId > 6) throw Refusal("envelope names an unknown reaction");
-  const Reaction r{reactionId(e.from, m.id, emojiId), chat.id, m.id, e.from, emojiId,
-                   integer(e.body, "clock")};
+  const Reaction r{reactionId(e.from, m.id, emojiId),
+                   chat.id,
+                   m.id,
+                   e.from,
+                   emojiId,
+                   clampedClock(integer(e.body, "clock"), chat.lastClock)};
   // The same reaction again is its retraction.
   const bool retracted = store_.reaction(r.id).has_value();
   if (retracted) {
@@ -575,7 +582,7 @@ Json Messenger::applyEdit(const relay::Envelope& e) {
   Message m = requireMessageIn(chat, text(e.body, "messageId"));
   if (m.from != e.from) throw Refusal("only its author may edit a message");
   m.text = text(e.body, "text");
-  m.editedAt = std::max<std::int64_t>(1, integer(e.body, "editedAt"));
+  m.editedAt = std::max<std::int64_t>(1, clampedTime(integer(e.body, "editedAt")));
   m.mentioned = mentionsKey(parseText(m.text), profile_.chatKey);
   store_.updateMessage(m);
   return {{"messages", Json::array({store_.messageJson(m)})},
@@ -605,7 +612,8 @@ Json Messenger::applyPin(const relay::Envelope& e) {
   Message m = requireMessageIn(chat, text(e.body, "messageId"));
   const auto pinned = e.body.find("pinned");
   if (pinned == e.body.end() || !pinned->is_boolean()) throw Refusal("envelope lacks \"pinned\"");
-  const std::int64_t clock = std::max<std::int64_t>(1, integer(e.body, "clock"));
+  const std::int64_t clock =
+      std::max<std::int64_t>(1, clampedClock(integer(e.body, "clock"), chat.lastClock));
   m.pinnedAt = pinned->get<bool>() ? clock : 0;
   m.pinnedBy = pinned->get<bool>() ? e.from : std::string();
   store_.updateMessage(m);
