@@ -68,6 +68,11 @@ class ControlNode {
 [[nodiscard]] bool mayPost(messenger::Messenger& m, const std::string& chatId,
                            const std::string& from);
 
+// Whether `from` may pin any message of a community channel: the owner and
+// admins, and everyone when the community lets every member pin.
+[[nodiscard]] bool mayPin(messenger::Messenger& m, const std::string& chatId,
+                          const std::string& from);
+
 // Reads the description a community published on the board, checked against
 // its key; nullopt when there is none or it does not verify.
 [[nodiscard]] std::optional<Json> readPublishedDescription(const std::string& communityId);

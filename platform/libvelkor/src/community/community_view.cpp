@@ -224,10 +224,8 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
 
 void fillChannelFields(Database& db, const std::string& owner, const std::string& me,
                        const std::string& chatId, Json& chat) {
-  // "0x" and a compressed key: the community id that begins every channel id.
-  constexpr std::size_t kIdLength = 68;
-  if (chatId.size() <= kIdLength) return;
-  const std::string communityId = chatId.substr(0, kIdLength);
+  if (chatId.size() <= kCommunityIdLength) return;
+  const std::string communityId = chatId.substr(0, kCommunityIdLength);
   const auto record = CommunityStore(db, owner).find(communityId);
   if (!record) return;
   const Json& channel =

@@ -612,6 +612,7 @@ Json Messenger::applyPin(const relay::Envelope& e) {
   Message m = requireMessageIn(chat, text(e.body, "messageId"));
   const auto pinned = e.body.find("pinned");
   if (pinned == e.body.end() || !pinned->is_boolean()) throw Refusal("envelope lacks \"pinned\"");
+  if (!mayPin(chat, m, e.from)) throw Refusal("the sender may not pin in this chat");
   const std::int64_t clock =
       std::max<std::int64_t>(1, clampedClock(integer(e.body, "clock"), chat.lastClock));
   m.pinnedAt = pinned->get<bool>() ? clock : 0;
@@ -619,6 +620,21 @@ Json Messenger::applyPin(const relay::Envelope& e) {
   store_.updateMessage(m);
   return {
       {"pinMessages", Json::array({pinNotice(chat.id, m.id, e.from, pinned->get<bool>(), clock)})}};
+}
+
+bool Messenger::mayPin(const Chat& chat, const Message& message, const std::string& from) {
+  if (message.from == from) return true;
+  switch (chat.type) {
+    case kOneToOne:
+      // Two people and no admin: either of them.
+      return store_.isMember(chat, from);
+    case kPrivateGroupChat:
+      return store_.isAdmin(chat, from);
+    case kCommunityChat:
+      return community::mayPin(*this, chat.id, from);
+    default:
+      return false;
+  }
 }
 
 namespace {

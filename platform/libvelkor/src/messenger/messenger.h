@@ -121,6 +121,9 @@ class Messenger {
   Json applyEdit(const relay::Envelope& e);
   Json applyDelete(const relay::Envelope& e);
   Json applyPin(const relay::Envelope& e);
+  // The author of a message, an admin, or in a channel anyone when the
+  // community lets every member pin.
+  [[nodiscard]] bool mayPin(const Chat& chat, const Message& message, const std::string& from);
   Json applyGroup(const relay::Envelope& e);
   // The activity-centre notification a received message makes (a mention,
   // else a reply to this profile), stored; null when it makes none.
