@@ -182,6 +182,9 @@ int mainProc() {
 
   // 17-26: the QML engine and what the screens find in it.
   auto networkAccessFactory = qml::newQNetworkAccessManagerFactory(paths.tmpDir + "netcache");
+  // The project's own dapp server, when the launch script started one.
+  if (const auto dapp = environment("VELKOR_DAPP_URL"))
+    (void)qml::allowLoopbackNetworkOrigin(*dapp);
   qml::QVariant production(true);
   qml::QVariant isExperimentalVariant(experimental);
   qml::QVariant signalsVariant(foundation->signalsManager());
