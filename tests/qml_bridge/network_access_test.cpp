@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/core/support/log_capture.h"
 #include "local_http_server.h"
 #include "network_origins.h"
 #include "qml_bridge/logic/q_network_access_manager_factory.h"
@@ -48,14 +47,10 @@ TEST_F(NetworkAccess, OnlyLoopbackOriginsAreTaken) {
     const char* url;
     bool taken;
   };
-  const Case cases[] = {{"http://127.0.0.1:8080/", true},
-                        {"https://localhost:4443/images", true},
-                        {"http://[::1]:9000/", true},
-                        {"https://images.example/", false},
-                        {"http://10.0.0.1:8080/", false},
-                        {"file:///tmp/", false},
-                        {"ftp://127.0.0.1/", false},
-                        {"", false}};
+  const Case cases[] = {{"http://127.0.0.1:8080/", true}, {"https://localhost:4443/images", true},
+                        {"http://[::1]:9000/", true},     {"https://images.example/", false},
+                        {"http://10.0.0.1:8080/", false}, {"file:///tmp/", false},
+                        {"ftp://127.0.0.1/", false},      {"", false}};
   for (const auto& c : cases) EXPECT_EQ(qml::allowLoopbackNetworkOrigin(c.url), c.taken) << c.url;
 }
 
@@ -68,18 +63,19 @@ TEST_F(NetworkAccess, ImagesComeOnlyFromAllowedOriginsAndARefusedHostIsLoggedOnc
   ASSERT_TRUE(qml::allowLoopbackNetworkOrigin(allowed.url("/").toStdString()));
 
   LogCapture logs;
-  const QByteArray qml = "import QtQuick 2.15\nItem {\n"
-                         "  property alias allowed: a\n  property alias other: b\n"
-                         "  property alias far: c\n  property alias farAgain: d\n"
-                         "  Image { id: a; source: '" +
-                         allowed.url("/x.png").toUtf8() +
-                         "' }\n"
-                         "  Image { id: b; source: '" +
-                         other.url("/x.png").toUtf8() +
-                         "' }\n"
-                         "  Image { id: c; source: 'https://refused-host.invalid/x.png' }\n"
-                         "  Image { id: d; source: 'http://refused-host.invalid/y.png' }\n"
-                         "}\n";
+  const QByteArray qml =
+      "import QtQuick 2.15\nItem {\n"
+      "  property alias allowed: a\n  property alias other: b\n"
+      "  property alias far: c\n  property alias farAgain: d\n"
+      "  Image { id: a; source: '" +
+      allowed.url("/x.png").toUtf8() +
+      "' }\n"
+      "  Image { id: b; source: '" +
+      other.url("/x.png").toUtf8() +
+      "' }\n"
+      "  Image { id: c; source: 'https://refused-host.invalid/x.png' }\n"
+      "  Image { id: d; source: 'http://refused-host.invalid/y.png' }\n"
+      "}\n";
   QObject* root = harness.create(qml);
   ASSERT_NE(root, nullptr) << harness.lastErrors.toStdString();
   const auto status = [root](const char* name) {
@@ -94,12 +90,9 @@ TEST_F(NetworkAccess, ImagesComeOnlyFromAllowedOriginsAndARefusedHostIsLoggedOnc
   EXPECT_EQ(allowed.requestsFor("/x.png"), 1);
   EXPECT_EQ(other.requestsFor("/x.png"), 0);
 
-  int refusedFar = 0;
-  for (const auto& line : logs.lines())
-    if (line.message() == "refused a network request of the screens: not a host they may reach" &&
-        line.property("host") == "refused-host.invalid")
-      ++refusedFar;
-  EXPECT_EQ(refusedFar, 1);
+  EXPECT_EQ(logs.count("refused a network request of the screens: not a host they may reach",
+                       "host=refused-host.invalid"),
+            1);
 }
 
 }  // namespace

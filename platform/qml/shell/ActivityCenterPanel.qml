@@ -6,6 +6,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The activity centre on "activityCenterModule": the notification groups
 // with their counts, unread only, mark all as read, and the notifications
@@ -310,7 +311,8 @@ Popup {
                             objectName: "notificationMessage"
                             visible: row.message !== null && row.message !== undefined && row.message.messageText !== ""
                             Layout.fillWidth: true
-                            text: row.message ? row.message.messageText : ""
+                            // A message body: rich, but only as the sanitiser lets it through.
+                            text: row.message ? Utils.filterXSS(row.message.messageText) : ""
                             textFormat: Text.RichText
                             wrapMode: Text.Wrap
                             maximumLineCount: 3

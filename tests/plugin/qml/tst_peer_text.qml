@@ -93,7 +93,7 @@ TestCase {
             { tag: "community card", component: communityCard, props: { name: evil, description: evil } },
             { tag: "list item tag", component: listItemTag, props: { title: evil } },
             { tag: "tag", component: tagItem, props: { text: evil } },
-            { tag: "community tag", component: communityTag, props: { name: evil } },
+            { tag: "community tag", component: communityTag, props: { name: evil }, shown: evil.toLowerCase() },
             { tag: "section headline", component: sectionHeadline, props: { text: evil } },
             { tag: "menu headline", component: menuHeadline, props: { text: evil } },
             { tag: "selectable text", component: selectableText, props: { text: evil } },
