@@ -13,12 +13,11 @@
 #include <atomic>
 #include <chrono>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "e2e/relay_profile.h"
+#include "e2e/walk_result.h"
 #include "platform/libvelkor/peer_process.h"
 #include "support/test_paths.h"
 
@@ -74,20 +73,6 @@ class CountingListener {
   std::thread thread_;
 };
 
-std::vector<std::string> linesStarting(const std::string& result, const std::string& prefix) {
-  std::vector<std::string> out;
-  std::istringstream in(result);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(prefix, 0) == 0) out.push_back(line);
-  return out;
-}
-
-std::string lineAfter(const std::string& result, const std::string& prefix) {
-  const auto lines = linesStarting(result, prefix);
-  return lines.empty() ? std::string() : lines.front().substr(prefix.size());
-}
-
 TEST(PeerTextWalk, ANameAndAMessageWithMarkupArriveWhileTheWindowIsUpAndShowAsWritten) {
   TempDir relay("velkor-e2e-relay");
   ::chmod(relay.str().c_str(), 0700);
@@ -97,59 +82,57 @@ TEST(PeerTextWalk, ANameAndAMessageWithMarkupArriveWhileTheWindowIsUpAndShowAsWr
   const std::string text = "<img src=\"" + address + "/y.png\">hello from Eve";
 
   RelayProfile ann("E2E Ann", relay.path());
-  Json create = ann.script("create");
-  create["reportKey"] = true;
-  const std::string created = ann.run(create, "onboarding");
-  const std::string annKey = lineAfter(created, "chat key: ");
-  ASSERT_EQ(annKey.rfind("0x", 0), 0u) << created;
+  const Json created = ann.run(ann.script("create"), "onboarding");
+  ASSERT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
+  const std::string annKey = seen(created, "profile", "pubKey").get<std::string>();
+  ASSERT_EQ(annKey.rfind("0x", 0), 0u) << created.dump(2);
 
   TempDir work("velkor-e2e-peer");
   PeerProcess eve(relay.path(), work.path(), "Eve");
-  (void)eve.rpcResult("zuvoext_setDisplayName", Json::array({name}));
+  (void)eve.rpcResult("zuvoext_setDisplayName", nlohmann::ordered_json::array({name}));
 
   Json login = ann.script("login");
-  login["peerText"] = {{"peer", eve.chatKey},
-                       {"marker", "Eve"},
-                       {"message", text},
-                       {"screenshot", (ann.work() / "peer-text.png").string()}};
+  login["peerText"] = {{"peer", eve.chatKey}, {"marker", "Eve"}, {"message", text}};
+  login["screenshots"] = ann.work().string();
   auto program = ann.start(login, "peer-text");
   ASSERT_TRUE(program->waitForOutput("velkor-e2e: waiting for the peer", std::chrono::seconds(120)))
       << program->standardOutput();
   (void)eve.rpcResult("zuvoext_sendChatMessage",
-                      Json::array({{{"chatId", annKey},
-                                    {"text", text},
-                                    {"responseTo", ""},
-                                    {"ensName", ""},
-                                    {"sticker", {{"hash", ""}, {"pack", 0}}},
-                                    {"contentType", 1},
-                                    {"communityId", ""}}}));
-  const std::string result = ann.finish(*program, std::chrono::seconds(240));
+                      nlohmann::ordered_json::array({{{"chatId", annKey},
+                                                      {"text", text},
+                                                      {"responseTo", ""},
+                                                      {"ensName", ""},
+                                                      {"sticker", {{"hash", ""}, {"pack", 0}}},
+                                                      {"contentType", 1},
+                                                      {"communityId", ""}}}));
+  const Json result = ann.finish(*program, std::chrono::seconds(240));
+  ASSERT_EQ(outcomeOf(result), "MAIN_STATE_REACHED") << result.dump(2);
 
-  const auto shown = linesStarting(result, "peer text: ");
-  ASSERT_FALSE(shown.empty()) << result;
-  bool nameInList = false;
-  bool nameInChat = false;
-  bool textShown = false;
-  for (const auto& line : shown) {
-    SCOPED_TRACE(line);
-    if (line == "peer text: no toast" || line == "peer text: screenshot saved") continue;
-    // The message body is rich text made from the message (the markup in
-    // it is escaped); everything else is plain.
-    if (line.find(" velkorTextMessage formatted ") == std::string::npos) {
-      EXPECT_NE(line.find(" plain "), std::string::npos);
-      EXPECT_EQ(line.find(" formatted "), std::string::npos);
-    } else {
-      EXPECT_NE(line.find("&lt;img"), std::string::npos);
-      textShown = true;
+  // Where each shows, the name as written; the message body is rich text
+  // made from the message, with the markup in it escaped; all else is plain.
+  const auto holdsName = [&](const Json& shown) {
+    for (const Json& element : shown) {
+      if (element["text"] == name) return true;
     }
-    nameInList |=
-        line.rfind("peer text: chat list ", 0) == 0 && line.find(name) != std::string::npos;
-    nameInChat |=
-        line.rfind("peer text: open chat ", 0) == 0 && line.find(name) != std::string::npos;
+    return false;
+  };
+  bool bodyShown = false;
+  for (const char* where : {"toast", "chatList", "openChat"}) {
+    const Json shown = seen(result, "peerText", where);
+    SCOPED_TRACE(where);
+    ASSERT_TRUE(shown.is_array()) << result.dump(2);
+    EXPECT_TRUE(holdsName(shown)) << shown.dump(2);
+    for (const Json& element : shown) {
+      SCOPED_TRACE(element.dump());
+      if (element["element"] == "velkorTextMessage") {
+        EXPECT_NE(element["text"].get<std::string>().find("&lt;img"), std::string::npos);
+        bodyShown = true;
+      } else {
+        EXPECT_EQ(element["plain"], true);
+      }
+    }
   }
-  EXPECT_TRUE(nameInList) << result;
-  EXPECT_TRUE(nameInChat) << result;
-  EXPECT_TRUE(textShown) << result;
+  EXPECT_TRUE(bodyShown) << result.dump(2);
   EXPECT_EQ(trap.connections(), 0);
 }
 

@@ -1,105 +1,92 @@
 import QtQuick 2.15
 
-// The test driver's part for a peer's text (see TestDriver.qml): with
-// "peerText" in the script, {"peer": the peer's chat key, "marker": a word
-// its name and its message both hold, "message": the message's text,
-// "screenshot": a file for a picture}, the driver says on standard output
-// that the window is up ("velkor-e2e: waiting for the peer"), waits for the
-// peer's message to arrive (its toast, then its chat in the list), opens the
-// chat and lists every element that shows the marker: "peer text: <where>
-// <element> plain|formatted <text>".
+// The driver's walk for a peer's text, with "peerText" in the script:
+// {"peer": the peer's chat key, "marker": a word its name and its message
+// both hold, "message": the message's text}. It says on standard output that
+// the window is up ("velkor-e2e: waiting for the peer"), waits for the
+// peer's message (its toast, then its row in the chat list), opens the chat
+// and pictures it. The result's "peerText" holds, for the toast, the chat
+// list and the open chat ("toast", "chatList", "openChat"), every shown
+// element whose text holds the marker: {element, plain, text}.
 Item {
     id: peerDriver
+    readonly property string topic: "peerText"
     property var driver: null
     property var shell: null
     property var plan: null
     property int step: 0
-    property bool done: false
-    property bool grabbing: false
     property int waited: 0
 
-    function note(text) { driver.shown.push("peer text: " + text) }
-
-    function start(shellItem, script) {
-        shell = shellItem
-        plan = script
-        console.log("velkor-e2e: waiting for the peer")
+    Conversation {
+        id: chat
+        driver: peerDriver.driver
     }
 
-    // Every visible element below `root` whose text holds the marker.
-    function report(root, where) {
-        var count = 0
+    function where() { return "peer text step " + step }
+    function view() { return driver.shownIn(shell, "chatView") }
+    // The shown elements under `root` whose text holds the marker.
+    function withMarker(root) {
+        var seen = []
         function walk(item) {
             if (!item || !item.visible)
                 return
-            if (typeof item.text === "string" && item.textFormat !== undefined
-                    && item.text.indexOf(plan.marker) >= 0) {
-                var kind = item.objectName !== "" ? item.objectName : String(item).split("(")[0].split("_")[0]
-                note(where + " " + kind + " " + (item.textFormat === Text.PlainText ? "plain" : "formatted")
-                     + " " + item.text.replace(/\n/g, " "))
-                ++count
+            if (typeof item.text === "string" && item.textFormat !== undefined && item.text.indexOf(plan.marker) >= 0) {
+                seen.push({ element: item.objectName !== "" ? item.objectName : String(item).split("(")[0].split("_")[0],
+                            plain: item.textFormat === Text.PlainText, text: item.text })
             }
             for (var i = 0; i < item.children.length; ++i)
                 walk(item.children[i])
         }
         walk(root)
-        return count
+        return seen
     }
 
-    function opened() {
-        var v = driver.findItem(shell, "chatView")
-        if (!v || !v.content || v.content.getMyChatId() !== plan.peer || !v.messages || v.messages.loading)
-            return false
-        for (var i = 0; i < v.messageModel.count; ++i) {
-            var json = v.messages.getMessageByIndexAsJson(i)
-            if (json !== "" && JSON.parse(json).unparsedText === plan.message)
-                return true
-        }
-        return false
+    function start(driverItem, shellItem, script) {
+        driver = driverItem
+        shell = shellItem
+        plan = script
+        step = 0
+        console.log("velkor-e2e: waiting for the peer")
     }
 
     function tick() {
-        if (done || grabbing)
-            return done
-        if (step === 0) {
-            // The toast shows while the window is up and the chat is not open.
-            var toast = driver.findItem(shell, "toasts")
-            if (toast && report(toast, "toast") > 0) {
-                step = 1
-            } else if (++waited > 400) {
-                note("no toast")
-                step = 1
-            }
-            return false
-        }
-        if (step === 1) {
-            var chats = driver.findItem(shell, "personalChats")
-            if (!chats || report(chats, "chat list") === 0)
+        switch (step) {
+        case 0:
+            // The toast shows while the window is up and the chat is not
+            // open; it goes after a few seconds, so it is read as it comes.
+            var toasts = driver.shownIn(shell, "toasts")
+            var seen = toasts ? withMarker(toasts) : []
+            if (seen.length === 0 && ++waited < 600)
                 return false
-            shell.main.getChatSectionModule().setActiveItem(plan.peer)
+            driver.record(topic, "toast", seen)
+            step = 1
+            return false
+        case 1:
+            // The personal chats: the section whose type is 0.
+            var personal = driver.rowsOf(shell.main.sectionsModel).filter(function(s) { return s.sectionType === 0 })
+            if (personal.length === 0 || !driver.press("section-" + personal[0].id))
+                return false
             step = 2
             return false
-        }
-        if (step === 2) {
-            if (!opened())
+        case 2:
+            var row = driver.shownIn(shell, "chat-" + plan.peer)
+            if (!row)
                 return false
-            report(driver.findItem(shell, "chatView"), "open chat")
+            driver.record(topic, "chatList", withMarker(driver.shownIn(shell, "personalChats")))
+            row.clicked(null)
             step = 3
-            if (!plan.screenshot)
-                return false
-            grabbing = true
-            var taken = shell.grabToImage(function(result) {
-                result.saveToFile(plan.screenshot)
-                note("screenshot saved")
-                peerDriver.grabbing = false
-            })
-            if (!taken) {
-                note("no screenshot")
-                grabbing = false
-            }
             return false
+        case 3:
+            var v = view()
+            if (!chat.ready(v, plan.peer) || !chat.byText(v, plan.message, false))
+                return false
+            driver.record(topic, "openChat", withMarker(v))
+            step = 4
+            driver.picture("peer-text", function() { peerDriver.step = 5 })
+            return false
+        case 5:
+            return true
         }
-        done = true
-        return true
+        return false
     }
 }

@@ -50,6 +50,25 @@ TestCase {
             }
         }
     }
+    Component {
+        id: reply
+        VelkorMessage {
+            width: 600
+            timestamp: 1700000000000
+            isAReply: true
+            messageDetails: VelkorMessageDetails {
+                contentType: VelkorMessage.ContentType.Text
+                messageText: "Hello"
+                sender.id: "0x04abcdef0123456789"
+            }
+            replyDetails: VelkorMessageDetails {
+                contentType: VelkorMessage.ContentType.Text
+                sender.id: "0x04fedcba9876543210"
+            }
+        }
+    }
+    Component { id: listItemBadge; VelkorListItemBadge {} }
+    Component { id: smartIdenticon; VelkorSmartIdenticon { asset.isLetterIdenticon: true } }
     Component { id: toolTip; VelkorToolTip {} }
     Component { id: modal; VelkorModal { width: 400; height: 300 } }
 
@@ -98,6 +117,8 @@ TestCase {
             { tag: "menu headline", component: menuHeadline, props: { text: evil } },
             { tag: "selectable text", component: selectableText, props: { text: evil } },
             { tag: "letter identicon", component: letterIdenticon, props: { name: evil }, shown: "" },
+            { tag: "smart identicon", component: smartIdenticon, props: { name: evil }, shown: "" },
+            { tag: "list item badge", component: listItemBadge, props: { primaryText: evil, secondaryText: evil } },
             { tag: "pinned by", component: message, props: { pinnedBy: evil } },
         ]
     }
@@ -117,6 +138,19 @@ TestCase {
         var m = createTemporaryObject(message, testCase)
         m.messageDetails.sender.displayName = evil
         m.messageDetails.sender.secondaryName = evil
+        waitForRendering(m)
+        wait(200)
+        checkPlain(m, evil)
+        compare(peerTrap.connections(), before)
+    }
+
+    // The reply header: the quoted sender as written, the quoted text through
+    // the message renderer, so its markup fetches nothing either.
+    function test_replyHeaderShowsAsWritten() {
+        var before = peerTrap.connections()
+        var m = createTemporaryObject(reply, testCase)
+        m.replyDetails.sender.displayName = evil
+        m.replyDetails.messageText = evil
         waitForRendering(m)
         wait(200)
         checkPlain(m, evil)
