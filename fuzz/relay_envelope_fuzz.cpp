@@ -7,13 +7,20 @@
 // nothing else; an opened envelope has an id of "0x" and 32 bytes of
 // lower-case hex, canonical sender and recipient keys, an object body and a
 // signature by its sender; sealing it again opens to the same envelope.
+// The mailbox intake over the same text (addressee, own sender, the caps on
+// a peer's texts) takes exactly the opened envelopes it should, with texts
+// within their caps, and refuses the others with a short line that quotes
+// none of the envelope's texts.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "relay/envelope.h"
+#include "relay/envelope_limits.h"
+#include "relay/mailbox_intake.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/hashes.h"
 #include "velkor_keys/public_key.h"
@@ -37,6 +44,65 @@ bool isId(const std::string& id) {
   return true;
 }
 
+const std::string& mailboxKey() {
+  static const std::string key =
+      keys::toHex0x(keys::publicKeyFromPrivate(keys::Bytes(32, 0x22), false));
+  return key;
+}
+
+// The text at `path` (members of objects) when there is one.
+const velkor::standin::Json* textAt(const velkor::standin::Json& body,
+                                    std::initializer_list<const char*> path) {
+  const velkor::standin::Json* node = &body;
+  for (const char* key : path) {
+    if (!node->is_object()) return nullptr;
+    const auto it = node->find(key);
+    if (it == node->end()) return nullptr;
+    node = &*it;
+  }
+  return node->is_string() ? node : nullptr;
+}
+
+bool within(const velkor::standin::Json* text, std::size_t limit, bool characters) {
+  if (text == nullptr) return true;
+  const auto& s = text->get_ref<const std::string&>();
+  return (characters ? relay::characterCount(s) : s.size()) <= limit;
+}
+
+// The caps of the fields a person reads first, checked apart from the table.
+bool withinCaps(const relay::Envelope& e) {
+  using Path = std::initializer_list<const char*>;
+  if (relay::characterCount(e.senderName) > relay::kMaxNameCharacters) return false;
+  const auto& b = e.body;
+  if (e.kind == "message")
+    return within(textAt(b, Path{"message", "text"}), relay::kMaxMessageTextBytes, false) &&
+           within(textAt(b, Path{"message", "responseTo"}), relay::kMaxShortTextCharacters, true) &&
+           within(textAt(b, Path{"message", "ensName"}), relay::kMaxShortTextCharacters, true) &&
+           within(textAt(b, Path{"message", "albumId"}), relay::kMaxShortTextCharacters, true);
+  if (e.kind == "edit") return within(textAt(b, Path{"text"}), relay::kMaxMessageTextBytes, false);
+  if (e.kind == "group")
+    return within(textAt(b, Path{"chat", "name"}), relay::kMaxNameCharacters, true) &&
+           within(textAt(b, Path{"name"}), relay::kMaxNameCharacters, true);
+  if (e.kind == "verificationRequest")
+    return within(textAt(b, Path{"challenge"}), relay::kMaxChallengeCharacters, true);
+  return true;
+}
+
+void checkIntake(const std::string& fileText, const relay::Envelope* opened) {
+  const relay::Intake intake = relay::checkArrival(fileText, mailboxKey(), true);
+  const bool expected = opened != nullptr && opened->to == mailboxKey() &&
+                        opened->from != mailboxKey() && !relay::oversizeField(*opened);
+  if (intake.envelope.has_value() != expected) __builtin_trap();
+  if (intake.envelope) {
+    if (!intake.refusal.empty() || !withinCaps(*intake.envelope)) __builtin_trap();
+    if (intake.envelope->body != opened->body || intake.envelope->id != opened->id)
+      __builtin_trap();
+    return;
+  }
+  // One short line: a reason and at most a key and a field name.
+  if (intake.refusal.empty() || intake.refusal.size() > 200) __builtin_trap();
+}
+
 bool isCanonicalKey(const std::string& key) {
   const auto bytes = keys::fromHex(key);
   return bytes && key.starts_with("0x") && keys::toHex0x(*bytes) == key;
@@ -47,8 +113,10 @@ void check(const std::string& fileText) {
   try {
     envelope = relay::open(fileText);
   } catch (const relay::EnvelopeError&) {
+    checkIntake(fileText, nullptr);
     return;
   }
+  checkIntake(fileText, &envelope);
   if (!isId(envelope.id) || !isCanonicalKey(envelope.from) || !isCanonicalKey(envelope.to) ||
       !envelope.body.is_object()) {
     __builtin_trap();

@@ -23,4 +23,8 @@ QNetworkAccessManagerFactory newQNetworkAccessManagerFactory(std::string_view ca
   return QNetworkAccessManagerFactory(cacheFolder);
 }
 
+bool allowLoopbackNetworkOrigin(std::string_view url) {
+  return qb_network_allow_loopback_origin(detail::cText(url).c_str()) != 0;
+}
+
 }  // namespace velkor::qml

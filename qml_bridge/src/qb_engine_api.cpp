@@ -19,6 +19,7 @@
 #include "handles.h"
 #include "message_output.h"
 #include "modules/style/velkor_style.h"
+#include "network_origins.h"
 #include "qml_bridge/qb_first_frame.h"
 #include "qml_load_failure.h"
 #include "qml_network_access_factory.h"
@@ -205,6 +206,10 @@ QbNetworkAccessManagerFactory* qb_qqmlnetworkaccessmanagerfactory_create(const c
   QB::QMLNetworkAccessFactory::tmpPath = QB::textOf(cacheFolder);
   factories->push_back(new QB::QMLNetworkAccessFactory());
   return QB::toHandle(factories->back());
+}
+
+int32_t qb_network_allow_loopback_origin(const char* url) {
+  return QB::allowLoopbackOrigin(QUrl(QB::textOf(url), QUrl::StrictMode)) ? 1 : 0;
 }
 
 void qb_qresource_register(const char* path) {

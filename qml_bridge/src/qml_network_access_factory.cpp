@@ -1,18 +1,96 @@
 #include "qml_network_access_factory.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSet>
+#include <QTimer>
 
+#include "bridge_log.h"
 #include "message_output.h"
+#include "network_origins.h"
 #include "trust_store.h"
 
 namespace QB {
+
+namespace {
+
+// The answer to a request the screens may not make: an error, delivered as
+// a reply's finish would be, without any connection.
+class RefusedReply : public QNetworkReply {
+ public:
+  RefusedReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
+               QObject* parent)
+      : QNetworkReply(parent) {
+    setOperation(operation);
+    setRequest(request);
+    setUrl(request.url());
+    setError(QNetworkReply::ContentAccessDenied,
+             QStringLiteral("the screens may not reach this host"));
+    QNetworkReply::open(QIODevice::ReadOnly);
+    setFinished(true);
+    QTimer::singleShot(0, this, [this] {
+      emit errorOccurred(QNetworkReply::ContentAccessDenied);
+      emit finished();
+    });
+  }
+
+  void abort() override {}
+  [[nodiscard]] qint64 bytesAvailable() const override { return 0; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+};
+
+// One line per host for the life of the process: a page of a peer's
+// images would otherwise fill the log.
+void noteRefused(const QUrl& url) {
+  static QMutex mutex;
+  static auto* noted = new QSet<QString>();
+  const QString host = url.host().toLower();
+  {
+    QMutexLocker lock(&mutex);
+    if (noted->contains(host)) return;
+    noted->insert(host);
+  }
+  bridgeLog().warn("refused a network request of the screens: not a host they may reach",
+                   {{"host", host.toStdString()}, {"scheme", url.scheme().toStdString()}});
+}
+
+// The engine's manager: http(s) only to an allowed origin, redirects only
+// as new requests that pass the same check.
+class GuardedNetworkAccessManager : public QNetworkAccessManager {
+ public:
+  using QNetworkAccessManager::QNetworkAccessManager;
+
+ protected:
+  QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                               QIODevice* outgoingData) override {
+    const QString scheme = request.url().scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+      if (!originAllowed(request.url())) {
+        noteRefused(request.url());
+        return new RefusedReply(operation, request, this);
+      }
+      QNetworkRequest checked(request);
+      checked.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::ManualRedirectPolicy);
+      return QNetworkAccessManager::createRequest(operation, checked, outgoingData);
+    }
+    return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+  }
+};
+
+}  // namespace
 
 QString QMLNetworkAccessFactory::tmpPath;
 
 QNetworkAccessManager* QMLNetworkAccessFactory::create(QObject* parent) {
   awaitTrustStore();
-  auto* manager = new QNetworkAccessManager(parent);
+  auto* manager = new GuardedNetworkAccessManager(parent);
   auto* cache = new QNetworkDiskCache(manager);
   bridgeDebug(QStringLiteral("Network Cache Dir: ") + tmpPath);
   cache->setCacheDirectory(tmpPath);

@@ -35,6 +35,34 @@ void createFolder(const std::string& folder) {
   }
 }
 
+[[noreturn]] void refuse(const std::string& shown, const std::string& why) {
+  throw UnsafeFolderError("the data folder " + shown + " " + why +
+                          "; choose another with --dataDir");
+}
+
+// What stands at the folder's place before it is made: nothing, or a folder.
+void refuseWhatIsNoFolder(const std::string& shown) {
+  struct stat info {};
+  if (::lstat(shown.c_str(), &info) != 0) return;
+  if (S_ISLNK(info.st_mode)) refuse(shown, "is a symbolic link");
+  if (S_ISREG(info.st_mode)) refuse(shown, "is a file, not a folder");
+  if (!S_ISDIR(info.st_mode)) refuse(shown, "is not a folder");
+}
+
+// A folder above it that others can write to (without the sticky bit that
+// keeps them from renaming what is not theirs) would let them swap it.
+void refuseOpenAncestors(const std::string& shown) {
+  for (fs::path above = fs::path(shown).parent_path(); !above.empty();
+       above = above.parent_path()) {
+    struct stat info {};
+    if (::stat(above.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0) {
+      refuse(shown, "lies in " + above.string() + ", which other users can write to");
+    }
+    if (above == above.root_path()) break;
+  }
+}
+
 // The folder is looked at after it was made, not before: whoever made it
 // first (in a shared parent such as /tmp) is who owns it.
 void refuseUnlessPrivate(const std::string& folder) {
@@ -44,14 +72,10 @@ void refuseUnlessPrivate(const std::string& folder) {
     throw fs::filesystem_error("cannot read folder", fs::path(shown),
                                std::error_code(errno, std::generic_category()));
   }
-  const auto refuse = [&shown](const std::string& why) {
-    throw UnsafeFolderError("the data folder " + shown + " " + why +
-                            "; choose another with --dataDir");
-  };
-  if (S_ISLNK(info.st_mode)) refuse("is a symbolic link");
-  if (!S_ISDIR(info.st_mode)) refuse("is not a folder");
-  if (info.st_uid != ::geteuid()) refuse("belongs to another user");
-  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) refuse("can be written by other users");
+  if (S_ISLNK(info.st_mode)) refuse(shown, "is a symbolic link");
+  if (!S_ISDIR(info.st_mode)) refuse(shown, "is not a folder");
+  if (info.st_uid != ::geteuid()) refuse(shown, "belongs to another user");
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) refuse(shown, "can be written by other users");
   if ((info.st_mode & 077) != 0 && ::chmod(shown.c_str(), 0700) != 0) {
     throw fs::filesystem_error("cannot make folder private", fs::path(shown),
                                std::error_code(errno, std::generic_category()));
@@ -102,6 +126,9 @@ void ensureDirectories(const std::string& appDataDir, const std::string& tmpDir,
 }
 
 void ensurePrivateFolder(const std::string& folder) {
+  const std::string shown = withoutTrailingSeparator(folder);
+  refuseWhatIsNoFolder(shown);
+  refuseOpenAncestors(shown);
   createFolder(folder);
   refuseUnlessPrivate(folder);
 }

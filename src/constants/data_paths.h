@@ -42,9 +42,10 @@ void ensureDirectories(const std::string& appDataDir, const std::string& tmpDir,
 
 // Makes `folder` (and its missing parents) and leaves it open to this user
 // only (0700). A folder of this user is taken as it is, its mode narrowed; one
-// that is a link, not a folder, not this user's, or that group or others can
-// write to, is refused with UnsafeFolderError: another user could read or
-// swap the secrets kept there.
+// that is a link, not a folder, not this user's, that group or others can
+// write to, or that lies below a folder they can write to (unless it has the
+// sticky bit, as /tmp), is refused with UnsafeFolderError: another user could
+// read or swap the secrets kept there.
 void ensurePrivateFolder(const std::string& folder);
 
 // Why a data folder was refused; the text names the folder and the reason.

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #include "entry/initialisation.h"
@@ -17,12 +16,9 @@ int runProgram(int argc, char** argv) {
   // Before any file or folder exists: what the app writes (profiles, logs,
   // settings, caches) is for this user only.
   ::umask(077);
-  // Lines written before the logging is prepared go to "<program>.log" in the
-  // working folder, so that a start that fails early leaves a file.
-  const std::string program = argc > 0 && argv[0] != nullptr
-                                  ? std::filesystem::path(argv[0]).filename().string()
-                                  : std::string("velkor-desktop");
-  logging::setEarlyLogFile(program + ".log");
+  // Lines written before the logging is prepared are kept for the data
+  // folder's log file (a start that fails before has them on standard output).
+  logging::keepEarlyLines();
   if (const auto exitCode = initialise(argc, argv)) return *exitCode;
   int exitCode = 0;
   try {

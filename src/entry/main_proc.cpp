@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -63,17 +62,24 @@ fs::path executableDir() { return fs::read_symlink("/proc/self/exe").parent_path
 
 std::string isExperimental() { return environment("EXPERIMENTAL") == "1" ? "1" : "0"; }
 
-std::string readWholeFile(const fs::path& path) {
+// The fleets file lists a few dozen nodes; anything far larger is no fleets file.
+constexpr std::size_t kMaxFleetsFileBytes = 1024 * 1024;
+
+std::string readFleetsFile(const fs::path& path) {
   std::error_code error;
   // A folder opens as a stream and reads as nothing: say what it is.
   if (fs::is_directory(path, error)) throw std::runtime_error(path.string() + " is a folder");
   if (!fs::exists(path, error)) throw std::runtime_error(path.string() + " is missing");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream content;
-  content << file.rdbuf();
+  // Read to one byte past the cap: a file that grows while read is caught too.
+  std::string content(kMaxFleetsFileBytes + 1, '\0');
+  file.read(content.data(), static_cast<std::streamsize>(content.size()));
   if (file.bad()) throw std::runtime_error("cannot read " + path.string());
-  return content.str();
+  content.resize(static_cast<std::size_t>(file.gcount()));
+  if (content.size() > kMaxFleetsFileBytes)
+    throw std::runtime_error(path.string() + " is too large (more than 1 MiB)");
+  return content;
 }
 
 // The single-instance key: 32 lower-case hexadecimal digits of the MD5 digest.
@@ -149,7 +155,7 @@ int mainProc() {
   constants::ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir);
   const std::string experimental = isExperimental();
   const std::string openUri = values.openUri;
-  const std::string fleetsJson = readWholeFile((exeDir / ".." / "fleets.json").lexically_normal());
+  const std::string fleetsJson = readFleetsFile((exeDir / ".." / "fleets.json").lexically_normal());
 
   // 6: event bus, fleet configuration, task pool, signals manager.
   auto foundation = std::make_unique<core::VelkorFoundation>(fleetsJson);
@@ -176,6 +182,9 @@ int mainProc() {
 
   // 17-26: the QML engine and what the screens find in it.
   auto networkAccessFactory = qml::newQNetworkAccessManagerFactory(paths.tmpDir + "netcache");
+  // The project's own dapp server, when the launch script started one.
+  if (const auto dapp = environment("VELKOR_DAPP_URL"))
+    (void)qml::allowLoopbackNetworkOrigin(*dapp);
   qml::QVariant production(true);
   qml::QVariant isExperimentalVariant(experimental);
   qml::QVariant signalsVariant(foundation->signalsManager());

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace velkor::logging {
 namespace {
@@ -19,7 +20,10 @@ struct Sinks {
   std::mutex mutex;
   LineForwarder forwarder;
   std::FILE* file = nullptr;
-  std::string earlyFile;  // opened by the first record while `file` is null
+  // Lines kept while no file is open yet, for the file once it is.
+  bool keepingEarly = false;
+  std::vector<std::string> early;
+  std::size_t earlyLeftOut = 0;
   bool standardOutput = true;
 };
 
@@ -27,6 +31,9 @@ Sinks& sinks() {
   static Sinks* instance = new Sinks();  // outlives static destructors of callers
   return *instance;
 }
+
+// A start that logs more before its log file opens is not starting normally.
+constexpr std::size_t kMaxEarlyLines = 1000;
 
 std::atomic<int> activeLevel{static_cast<int>(LogLevel::None)};
 
@@ -161,6 +168,18 @@ void setLineForwarder(LineForwarder forwarder) {
   sinks().forwarder = std::move(forwarder);
 }
 
+namespace {
+
+// Lock held.
+void forgetEarlyLines() {
+  sinks().keepingEarly = false;
+  sinks().early.clear();
+  sinks().early.shrink_to_fit();
+  sinks().earlyLeftOut = 0;
+}
+
+}  // namespace
+
 bool openLogFile(const std::string& path) {
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
@@ -170,7 +189,15 @@ bool openLogFile(const std::string& path) {
     std::fclose(sinks().file);
   }
   sinks().file = file;
-  sinks().earlyFile.clear();
+  if (file != nullptr) {
+    for (const auto& line : sinks().early) std::fwrite(line.data(), 1, line.size(), file);
+    if (sinks().earlyLeftOut > 0) {
+      std::fprintf(file, "(%zu more lines from before the log file was opened are left out)\n",
+                   sinks().earlyLeftOut);
+    }
+    std::fflush(file);
+  }
+  forgetEarlyLines();
   return file != nullptr;
 }
 
@@ -180,12 +207,12 @@ void closeLogFile() {
     std::fclose(sinks().file);
     sinks().file = nullptr;
   }
-  sinks().earlyFile.clear();
+  forgetEarlyLines();
 }
 
-void setEarlyLogFile(std::string path) {
+void keepEarlyLines() {
   std::lock_guard lock(sinks().mutex);
-  sinks().earlyFile = std::move(path);
+  sinks().keepingEarly = true;
 }
 
 void setStandardOutputEnabled(bool enabled) {
@@ -266,10 +293,12 @@ void Logger::write(LogLevel level, std::string_view message, Fields fields,
       forwarder(level, line);
     }
     std::lock_guard lock(sinks().mutex);
-    if (sinks().file == nullptr && !sinks().earlyFile.empty()) {
-      // Tried once: a file that cannot be opened leaves the other sinks.
-      sinks().file = std::fopen(sinks().earlyFile.c_str(), "a");
-      sinks().earlyFile.clear();
+    if (sinks().file == nullptr && sinks().keepingEarly) {
+      if (sinks().early.size() < kMaxEarlyLines) {
+        sinks().early.push_back(line);
+      } else {
+        ++sinks().earlyLeftOut;
+      }
     }
     if (sinks().file != nullptr) {
       std::fwrite(line.data(), 1, line.size(), sinks().file);

@@ -94,11 +94,11 @@ void setLineForwarder(LineForwarder forwarder);
 bool openLogFile(const std::string& path);
 void closeLogFile();
 
-// Until a log file is opened, the first record opens `path` (relative to the
-// working folder of that moment) for appending, so that lines written before
-// the program has prepared its logging are kept; opening or closing the log
-// file closes it. The program names it after the executable.
-void setEarlyLogFile(std::string path);
+// From now until a log file is opened, lines are kept (the first thousand)
+// and written into that file first, so that what the program logs before it
+// has prepared its logging lands in the data folder's log; closing the log
+// file, or opening one, ends the keeping.
+void keepEarlyLines();
 
 // Standard output can be silenced (tests that log a lot); on by default.
 void setStandardOutputEnabled(bool enabled);

@@ -21,6 +21,7 @@ namespace velkor::test {
 namespace {
 
 namespace fs = std::filesystem;
+using Json = nlohmann::json;
 
 struct ProgramRun {
   int exitCode = -1;

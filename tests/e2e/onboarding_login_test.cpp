@@ -22,6 +22,7 @@ namespace velkor::test {
 namespace {
 
 namespace fs = std::filesystem;
+using Json = nlohmann::json;
 
 constexpr const char* kSeedPhrase =
     "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";

@@ -43,16 +43,16 @@ class RelayProfile {
                                             environment, work_.path(), name_ + "-" + run);
   }
   // Waits for the program and answers the driver's result (walk_result.h).
-  Json finish(RunningProgram& program, std::chrono::seconds limit) {
+  nlohmann::json finish(RunningProgram& program, std::chrono::seconds limit) {
     const std::optional<int> exitCode = program.waitForExit(limit);
     const std::string output = program.standardOutput() + program.standardError();
     EXPECT_TRUE(exitCode.has_value()) << name_ << " did not end:\n" << tail(output);
     EXPECT_EQ(exitCode.value_or(-1), 0) << name_ << ":\n" << tail(output);
-    const Json result = readWalkResult(data_.path());
+    const nlohmann::json result = readWalkResult(data_.path());
     EXPECT_TRUE(result.is_object()) << name_ << " wrote no result:\n" << tail(output);
     return result;
   }
-  Json run(const nlohmann::json& script, const std::string& run) {
+  nlohmann::json run(const nlohmann::json& script, const std::string& run) {
     auto program = start(script, run);
     return finish(*program, std::chrono::seconds(120));
   }

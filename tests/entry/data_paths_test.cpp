@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -177,6 +178,71 @@ TEST(DataPaths, AFolderOthersCouldChangeIsRefusedAndAReadableOneClosed) {
       EXPECT_NE(text.find(dataDir.string() + " " + c.refusal), std::string::npos) << text;
     }
     EXPECT_EQ(modeOf(made), c.mode) << "a refused folder is left as it was";
+  }
+}
+
+struct PlaceCase {
+  const char* name;
+  // Makes what the case needs below `root`; answers the data folder.
+  std::function<fs::path(const fs::path& root)> prepare;
+  std::string refusal;  // the words after the named path ({root}: the case's root); empty: accepted
+};
+
+TEST(DataPaths, WhatIsNoFolderOrLiesInAFolderOthersCanWriteIsRefusedInWords) {
+  const auto folder = [](const fs::path& path, mode_t mode) {
+    fs::create_directories(path);
+    ::chmod(path.c_str(), mode);
+    return path;
+  };
+  const std::vector<PlaceCase> cases{
+      {"a file",
+       [](const fs::path& root) {
+         std::ofstream(root / "file") << "x";
+         return root / "file";
+       },
+       " is a file, not a folder"},
+      {"a link to nothing",
+       [](const fs::path& root) {
+         fs::create_symlink(root / "gone", root / "dangling");
+         return root / "dangling";
+       },
+       " is a symbolic link"},
+      {"in a folder others can write",
+       [&](const fs::path& root) { return folder(root / "open", 0777) / "Velkor"; },
+       " lies in {root}/open, which other users can write to"},
+      {"in a folder the group can write",
+       [&](const fs::path& root) { return folder(root / "group", 0770) / "Velkor"; },
+       " lies in {root}/group, which other users can write to"},
+      {"below such a folder",
+       [&](const fs::path& root) {
+         folder(root / "open", 0777);
+         return folder(root / "open" / "mine", 0755) / "Velkor";
+       },
+       " lies in {root}/open, which other users can write to"},
+      {"in a shared folder with the sticky bit, as /tmp",
+       [&](const fs::path& root) { return folder(root / "sticky", 01777) / "Velkor"; }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir root;
+    const fs::path dataDir = c.prepare(root.path());
+    if (c.refusal.empty()) {
+      ensurePrivateFolder(dataDir.string() + "/");
+      EXPECT_EQ(modeOf(dataDir), 0700u);
+      continue;
+    }
+    const bool existed = fs::exists(fs::symlink_status(dataDir));
+    try {
+      ensurePrivateFolder(dataDir.string() + "/");
+      ADD_FAILURE() << "accepted";
+    } catch (const UnsafeFolderError& refused) {
+      std::string refusal = c.refusal;
+      if (const auto at = refusal.find("{root}"); at != std::string::npos)
+        refusal.replace(at, 6, root.str());
+      EXPECT_EQ(std::string(refused.what()), "the data folder " + dataDir.string() + refusal +
+                                                 "; choose another with --dataDir");
+    }
+    EXPECT_EQ(fs::exists(fs::symlink_status(dataDir)), existed) << "nothing made";
   }
 }
 

@@ -246,6 +246,19 @@ TEST(Program, AFleetsFileThatIsAFolderIsNamedInOneLine) {
   EXPECT_EQ(error.find("[N"), std::string::npos) << error;
 }
 
+TEST(Program, AFleetsFileOverOneMebibyteIsRefusedAsTooLarge) {
+  ProgramLayout layout({kQuittingScreen, /*withFleets=*/false});
+  std::ofstream(layout.root() / "fleets.json")
+      << "{\"fleets\": {}, \"pad\": \"" << std::string(1024 * 1024, 'x') << "\"}";
+  auto program = layout.start({"--dataDir=" + (layout.root() / "data").string()}, "bigfleets");
+  EXPECT_EQ(program->waitForExit(), 1);
+  const std::string error = program->standardError();
+  EXPECT_NE(error.find("Error: " + (layout.root() / "fleets.json").string() +
+                       " is too large (more than 1 MiB)\n"),
+            std::string::npos)
+      << error;
+}
+
 TEST(Program, RelativeDataDirIsTakenFromTheLaunchFolder) {
   ProgramLayout layout({kQuittingScreen});
   // The program changes its working folder only after reading the option.

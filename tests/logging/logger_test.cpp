@@ -106,29 +106,43 @@ std::string contentOf(const std::string& path) {
   return content.str();
 }
 
-TEST(Logger, LinesBeforeTheLogFileIsOpenedGoToTheEarlyFile) {
+TEST(Logger, LinesBeforeTheLogFileIsOpenedAreWrittenIntoItFirst) {
   test::TempDir dir;
-  const std::string early = (dir.path() / "program.log").string();
   const std::string dated = (dir.path() / "logs" / "app.log").string();
   setStandardOutputEnabled(false);
-  setEarlyLogFile(early);
-  EXPECT_FALSE(std::filesystem::exists(early));  // opened by the first record only
-
+  keepEarlyLines();
   const Logger log("velkor-app");
   log.info("before the logging is prepared");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // no file of its own anywhere
   ASSERT_TRUE(openLogFile(dated));
   log.info("after");
   closeLogFile();
   log.info("after the close");
   setStandardOutputEnabled(true);
 
-  const std::string kept = contentOf(early);
-  EXPECT_NE(kept.find("before the logging is prepared"), std::string::npos);
-  EXPECT_EQ(kept.find("after"), std::string::npos);
-  const std::string later = contentOf(dated);
-  EXPECT_NE(later.find("after"), std::string::npos);
-  EXPECT_EQ(later.find("before the logging"), std::string::npos);
-  EXPECT_EQ(later.find("after the close"), std::string::npos);
+  const std::string written = contentOf(dated);
+  const auto before = written.find("before the logging is prepared");
+  ASSERT_NE(before, std::string::npos) << written;
+  EXPECT_LT(before, written.find("after"));
+  EXPECT_EQ(written.find("after the close"), std::string::npos);
+}
+
+TEST(Logger, OnlyTheFirstThousandEarlyLinesAreKept) {
+  test::TempDir dir;
+  const std::string dated = (dir.path() / "app.log").string();
+  setStandardOutputEnabled(false);
+  keepEarlyLines();
+  const Logger log("velkor-app");
+  for (int i = 0; i < 1005; ++i) log.info("early " + std::to_string(i));
+  ASSERT_TRUE(openLogFile(dated));
+  closeLogFile();
+  setStandardOutputEnabled(true);
+
+  const std::string written = contentOf(dated);
+  EXPECT_NE(written.find("early 999 "), std::string::npos);
+  EXPECT_EQ(written.find("early 1000 "), std::string::npos);
+  EXPECT_NE(written.find("(5 more lines from before the log file was opened are left out)\n"),
+            std::string::npos);
 }
 
 }  // namespace

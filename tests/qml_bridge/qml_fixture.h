@@ -90,11 +90,16 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   [[nodiscard]] bool contains(const std::string& a, const std::string& b = {}) const {
+    return count(a, b) > 0;
+  }
+  // Lines that hold both texts.
+  [[nodiscard]] int count(const std::string& a, const std::string& b = {}) const {
     std::lock_guard lock(mutex_);
+    int n = 0;
     for (const auto& line : lines_) {
-      if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+      if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) ++n;
     }
-    return false;
+    return n;
   }
 
  private:

@@ -340,6 +340,7 @@ Item {
             visible: chat.errorText !== ""
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: chat.errorText
             color: Theme.palette.dangerColor1
             font.pixelSize: Theme.secondaryTextFontSize

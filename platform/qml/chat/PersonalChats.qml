@@ -289,6 +289,7 @@ Item {
                 }
                 VelkorBaseText {
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: (page.activeIsGroup ? "Group chat" : "Chat") + (page.activeMuted ? " · muted" : "")
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1

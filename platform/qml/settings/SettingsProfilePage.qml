@@ -63,6 +63,7 @@ ColumnLayout {
             VelkorBaseText {
                 anchors.centerIn: parent
                 visible: !(page.user && page.user.largeImage)
+                textFormat: Text.PlainText
                 text: page.user && page.user.displayName ? page.user.displayName.charAt(0).toUpperCase() : "?"
                 font.pixelSize: Theme.displayFontSize * 1.5
                 color: Theme.palette.directColor1

@@ -77,6 +77,7 @@ ColumnLayout {
                             color: page.swatch(model.colorId)
                             VelkorBaseText {
                                 anchors.centerIn: parent
+                                textFormat: Text.PlainText
                                 text: model.emoji
                                 font.pixelSize: Theme.primaryTextFontSize
                             }

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 import "../communities"
 import "ActivityWords.js" as ActivityWords
 
@@ -125,7 +126,8 @@ Column {
                 visible: row.message !== null && row.message.messageText !== ""
                 Layout.fillWidth: true
                 Layout.preferredWidth: 100
-                text: row.message ? row.message.messageText : ""
+                // A message body: rich, but only as the sanitiser lets it through.
+                text: row.message ? Utils.filterXSS(row.message.messageText) : ""
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3

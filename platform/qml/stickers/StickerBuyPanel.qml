@@ -201,6 +201,7 @@ ColumnLayout {
         VelkorBaseText { text: qsTr("Price"); color: Theme.palette.baseColor1 }
         VelkorBaseText {
             objectName: "stickerBuyPrice"
+            textFormat: Text.PlainText
             text: qsTr("%1 %2").arg(Amounts.shortAmount(panel.price)).arg(panel.token ? panel.token.symbol : "")
             color: Theme.palette.directColor1
         }
@@ -215,18 +216,21 @@ ColumnLayout {
         VelkorBaseText { text: qsTr("Balance"); color: Theme.palette.baseColor1 }
         VelkorBaseText {
             objectName: "stickerBuyBalance"
+            textFormat: Text.PlainText
             text: qsTr("%1 %2").arg(panel.balance).arg(panel.token ? panel.token.symbol : "")
             color: Theme.palette.directColor1
         }
         VelkorBaseText { text: qsTr("Gas"); color: Theme.palette.baseColor1 }
         VelkorBaseText {
             objectName: "stickerBuyGas"
+            textFormat: Text.PlainText
             text: panel.gas > 0 ? String(panel.gas) : qsTr("estimating…")
             color: Theme.palette.directColor1
         }
         VelkorBaseText { text: qsTr("Network fee"); color: Theme.palette.baseColor1 }
         VelkorBaseText {
             objectName: "stickerBuyFee"
+            textFormat: Text.PlainText
             text: !panel.fees ? qsTr("fees unavailable")
                   : panel.feeEth === "" ? qsTr("estimating…")
                   : panel.networkFeeText()
@@ -238,6 +242,7 @@ ColumnLayout {
         visible: panel.available && !panel.enough
         Layout.fillWidth: true
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: qsTr("Not enough %1: this pack costs %2 and the account holds %3.")
               .arg(panel.token ? panel.token.symbol : "").arg(Amounts.shortAmount(panel.price)).arg(panel.balance)
         color: Theme.palette.dangerColor1

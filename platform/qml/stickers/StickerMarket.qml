@@ -200,12 +200,14 @@ Popup {
                         }
                         VelkorBaseText {
                             objectName: "stickerPackPrice"
+                            textFormat: Text.PlainText
                             text: Amounts.compareDecimal(model.price, "0") === 0 ? qsTr("Free")
                                   : qsTr("%1 VLK").arg(Amounts.shortAmount(model.price))
                             color: Theme.palette.directColor1
                         }
                         VelkorBaseText {
                             objectName: "stickerPackState"
+                            textFormat: Text.PlainText
                             text: parent.parent.packAction === "pending" ? qsTr("Pending")
                                 : parent.parent.packAction === "uninstall" ? qsTr("Installed") : ""
                             font.pixelSize: Theme.tertiaryTextFontSize

@@ -86,6 +86,7 @@ Popup {
             objectName: "stickerPickerEmpty"
             Layout.fillWidth: true
             visible: !picker.stickers || !picker.currentStickers || grid.count === 0
+            textFormat: Text.PlainText
             text: !picker.stickers ? qsTr("Stickers are unavailable.")
                   : picker.currentPack === "" ? qsTr("No recent stickers yet. Pick one from a pack, or get stickers.")
                   : qsTr("This pack has no stickers.")

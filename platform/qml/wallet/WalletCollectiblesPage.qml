@@ -78,7 +78,17 @@ ColumnLayout {
         anchors.centerIn: Overlay.overlay
         modal: true
         standardButtons: Dialog.Close
-        title: page.currentCollectible ? page.currentCollectible.name : ""
+        // The name comes from the collection's maker: a header that shows it
+        // as written (a dialog's own title label would read markup).
+        header: VelkorBaseText {
+            objectName: "collectibleDetailTitle"
+            padding: 16
+            text: page.currentCollectible ? page.currentCollectible.name : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 17
+            font.weight: Font.Medium
+        }
         ColumnLayout {
             VelkorBaseText {
                 text: page.currentCollectible ? qsTr("%1 · token %2 on %3").arg(page.currentCollectible.collectionName)

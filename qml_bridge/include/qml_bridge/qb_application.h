@@ -122,6 +122,10 @@ void qb_qqmlapplicationengine_delete(QbQmlApplicationEngine* engine);
 // A factory whose managers keep a disk cache in `cacheFolder`. Never freed:
 // the engine uses it for the rest of the process.
 QbNetworkAccessManagerFactory* qb_qqmlnetworkaccessmanagerfactory_create(const char* cacheFolder);
+// The managers of every factory reach over http(s) only origins added here:
+// `url`'s scheme, host and port, taken only when it is http(s) on a loopback
+// host. Answers 1 when it was added, else 0.
+int32_t qb_network_allow_loopback_origin(const char* url);
 
 // Registers a compiled resource bundle under "qrc:/".
 void qb_qresource_register(const char* path);

@@ -5,6 +5,7 @@
 
 #include "app_service/common/pcre_regex.h"
 #include "app_service/common/signing_words.h"
+#include "logging/cut_for_log.h"
 #include "logging/logger.h"
 
 namespace velkor::common {
@@ -82,7 +83,8 @@ bool validateLink(std::string_view link) {
   if (pattern.matchesAtStart(link)) {
     return true;
   }
-  log.error("Invalid social link", {{"errDescription", link}});
+  log.error("Invalid social link",
+            {{"errDescription", logging::cutForLog(link, logging::kMaxLoggedLinkText)}});
   return false;
 }
 

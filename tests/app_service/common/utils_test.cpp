@@ -129,5 +129,15 @@ TEST(ValidateLink, AcceptsAndRefusesLinksByTheirStart) {
   }
 }
 
+TEST(ValidateLink, ALongRefusedLinkIsCutInTheErrorLineAsInInfoLines) {
+  const std::string link = "my-site.io/" + std::string(10000, 'x');
+  test::LogCapture capture;
+  EXPECT_FALSE(validateLink(link));
+  const auto lines = capture.withMessage("Invalid social link");
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string shown = lines[0].property("errDescription").value_or("");
+  EXPECT_EQ(shown, link.substr(0, 256) + "... (cut, 10011 bytes)");
+}
+
 }  // namespace
 }  // namespace velkor::common

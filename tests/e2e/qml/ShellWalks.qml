@@ -4,7 +4,8 @@ import QtQuick 2.15
 // navigation shows every section the result holds them in their order
 // ("shell.sections": id and whether active) and the profile. Then, by the
 // script: one feature's walk ("chat", "community" with or without "tokens",
-// "stickers", "discord", "advanced", "devices", "wallet": see their drivers), or
+// "stickers", "discord", "advanced", "devices", "wallet", "peerText": see
+// their drivers), or
 // "chooseSection" (a section id: its button is pressed), "settingsPages"
 // (page keys, each shown in turn and pictured), "mondrel" (the smart-card
 // page; with a slot name its card flow is started), "walletTabs" (tab
@@ -30,9 +31,10 @@ Item {
     function shell() { return driver.findIn(driver.screens.contentItem, "mainShell") }
     function deadlineFor(s) {
         var plan = s.tokens || s.chat || s.community || s.stickers || s.discord || s.devices || s.wallet
+                   || s.peerText
         if (!plan)
             return 0
-        return plan.deadlineMs || (s.tokens ? 600000 : s.devices ? 180000 : 300000)
+        return plan.deadlineMs || (s.tokens ? 600000 : s.devices || s.peerText ? 180000 : 300000)
     }
     function where() { return "(shell step " + step + (feature ? ", " + feature.where() : "") + ")" }
 
@@ -83,7 +85,8 @@ Item {
             feature = script.tokens || script.community ? communityDriver
                     : script.chat ? chatDriver : script.stickers ? stickersDriver
                     : script.discord ? discordDriver : script.advanced ? advancedDriver
-                    : script.devices ? devicesDriver : script.wallet ? walletDriver : null
+                    : script.devices ? devicesDriver : script.wallet ? walletDriver
+                    : script.peerText ? peerTextDriver : null
             if (feature) {
                 feature.start(driver, sh, feature === communityDriver ? script.community : script[feature.topic])
                 step = 20
@@ -282,4 +285,5 @@ Item {
     AdvancedDriver { id: advancedDriver }
     DevicesDriver { id: devicesDriver }
     WalletDriver { id: walletDriver }
+    PeerTextDriver { id: peerTextDriver }
 }

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "messenger_fixture.h"
+#include "velkor_keys/bytes.h"
+#include "velkor_keys/public_key.h"
 
 namespace velkor::test {
 namespace {
@@ -349,6 +351,24 @@ TEST_F(RelayTest, ForgedMisaddressedAndUnknownEnvelopesAreDroppedWithOneWarning)
   EXPECT_EQ(log.find("payload"), std::string::npos);
   // Nothing of Mallory's reached the store.
   EXPECT_EQ(bob->rpcResult("zuvoext_contacts", Json::array()).size(), 1u);
+}
+
+TEST_F(RelayTest, AFolderInAMailboxIsWarnedAboutOnceAndLeftAlone) {
+  const auto key = keys::fromHex(bob->chatKey);
+  ASSERT_TRUE(key);
+  const std::filesystem::path folder =
+      relay->path() / keys::toHex(keys::compressPublicKey(*key)) / "00000000000000000001-x.env";
+  std::filesystem::create_directories(folder);
+  for (int pass = 0; pass < 3; ++pass) (void)bob->command({{"cmd", "flushRelay"}});
+  const std::string log = bob->standardError();
+  const std::string line = "WARN relay: a folder in the mailbox is left alone\n";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+  EXPECT_EQ(log.find("not a regular file"), std::string::npos) << log;
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  // Envelopes beside it still arrive.
+  (void)sendText(bob->chatKey, "past the folder");
+  EXPECT_EQ(bob->signals("messages.new").size(), 1u);
 }
 
 TEST_F(RelayTest, ASharedRelayFolderIsRefusedAndSendsExpire) {

@@ -182,7 +182,7 @@ TestCase {
         compare(d.title, "Unknown device")
     }
 
-    // A peer's name shows as typed; in the rich-text tool tip it is escaped.
+    // A peer's name shows as typed, in the tool tip as well.
     function test_titlesArePlainText() {
         var name = "<img src=\"x\"><b>Eve</b> & co"
         var item = createTemporaryObject(listItem, testCase, { title: name, subTitle: "<i>sub</i>" })
@@ -191,7 +191,8 @@ TestCase {
         compare(item.velkorListItemSubTitle.textFormat, Text.PlainText)
         var tip = findChild(item, "velkorListItemTitleToolTip")
         verify(tip !== null)
-        compare(tip.text, "&lt;img src=&quot;x&quot;&gt;&lt;b&gt;Eve&lt;/b&gt; &amp; co")
+        compare(tip.text, name)
+        compare(tip.contentItem.textFormat, Text.PlainText)
     }
 
     // The box shows and answers the roles it is given; a pick in the list

@@ -3,11 +3,39 @@
 // the app.
 #include <QDirIterator>
 #include <QFile>
+#include <QHostAddress>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QResource>
 #include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtQuickTest>
+
+// A listener on loopback that only counts who connects: a test puts its
+// address into a peer's text and checks that nothing fetched from it.
+class PeerTrap : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int port READ port CONSTANT)
+
+ public:
+  explicit PeerTrap(QObject* parent) : QObject(parent) {
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++connections_;
+        socket->close();
+        socket->deleteLater();
+      }
+    });
+  }
+  [[nodiscard]] int port() const { return server_.serverPort(); }
+  Q_INVOKABLE int connections() const { return connections_; }
+
+ private:
+  QTcpServer server_;
+  int connections_ = 0;
+};
 
 class Setup : public QObject {
   Q_OBJECT
@@ -20,6 +48,7 @@ class Setup : public QObject {
     const QString text =
         table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
     engine->rootContext()->setContextProperty(QStringLiteral("iconTableText"), text);
+    engine->rootContext()->setContextProperty(QStringLiteral("peerTrap"), new PeerTrap(engine));
 #ifdef VELKOR_QML_BUNDLES
     // The screens as the program ships them (the scripts made at build time
     // included) and the drivers' bundle, under "qrc:/"; their QML files for

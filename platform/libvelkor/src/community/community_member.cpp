@@ -134,8 +134,9 @@ Signals applyHistory(messenger::Messenger& m, const relay::Envelope& e) {
     if (!from) throw Refusal("a history message names no sender key");
     msg.chatId = chatId;
     msg.from = *from;
-    msg.clock = body.value("clock", std::int64_t{0});
-    msg.timestamp = body.value("timestamp", std::int64_t{0});
+    msg.clock = messenger::clampedClock(std::max<std::int64_t>(0, intMember(body, "clock")),
+                                        chat->lastClock);
+    msg.timestamp = messenger::clampedTime(std::max<std::int64_t>(0, intMember(body, "timestamp")));
     msg.text = text(body, "text");
     msg.contentType = messenger::kText;
     msg.messageType = 3;
@@ -194,11 +195,9 @@ Json applyInvitation(messenger::Messenger& m, const relay::Envelope& e) {
 }
 
 bool mayPost(messenger::Messenger& m, const std::string& chatId, const std::string& from) {
-  // "0x" and a compressed key: the community id that begins every channel id.
-  constexpr std::size_t kIdLength = 68;
-  if (chatId.size() <= kIdLength) return false;
-  const auto record =
-      CommunityStore(m.backend().db(), m.profile().keyUid).find(chatId.substr(0, kIdLength));
+  if (chatId.size() <= kCommunityIdLength) return false;
+  const auto record = CommunityStore(m.backend().db(), m.profile().keyUid)
+                          .find(chatId.substr(0, kCommunityIdLength));
   if (!record) return false;
   const Json& d = record->description;
   if (!channelIsGated(d, chatId) || canManage(d, from)) return true;
@@ -214,6 +213,19 @@ bool mayPost(messenger::Messenger& m, const std::string& chatId, const std::stri
   }
   const Json answer = checkChannel(d, chatId, readHoldings(from, accounts, ensNames, d));
   return answer["viewAndPostPermissions"].value("satisfied", false);
+}
+
+bool mayPin(messenger::Messenger& m, const std::string& chatId, const std::string& from) {
+  if (chatId.size() <= kCommunityIdLength) return false;
+  const auto record = CommunityStore(m.backend().db(), m.profile().keyUid)
+                          .find(chatId.substr(0, kCommunityIdLength));
+  if (!record) return false;
+  const Json& d = record->description;
+  if (canManage(d, from)) return true;
+  const auto settings = d.find("adminSettings");
+  if (settings == d.end() || !settings->is_object()) return false;
+  const auto everyone = settings->find("pinMessageAllMembersEnabled");
+  return everyone != settings->end() && everyone->is_boolean() && everyone->get<bool>();
 }
 
 std::optional<Json> readPublishedDescription(const std::string& communityId) {

@@ -11,7 +11,8 @@
 
 namespace velkor::standin::messenger {
 class Messenger;
-}
+struct Arrived;
+}  // namespace velkor::standin::messenger
 
 // What travels between profiles about communities. Requests to join and
 // their cancellations go from a profile to the community's mailbox, which the
@@ -38,13 +39,14 @@ class ControlNode {
   void notify(const Record& record, const std::string& to, const std::string& kind, Json body);
   // The channels' history, as this node holds it, to a new member.
   void sendHistory(const Record& record, const std::string& to);
-  // Applies the envelopes waiting in the mailboxes of the owned communities.
-  void applyMailboxes();
+  // The ids of the communities this node controls, whose mailboxes it reads.
+  [[nodiscard]] std::vector<std::string> controlled();
+  // Applies one envelope of the mailbox of `communityId` and removes its file.
+  void applyArrived(const std::string& communityId, const messenger::Arrived& arrived);
 
  private:
   [[nodiscard]] std::string sealFrom(const Record& record, const std::string& to,
                                      const std::string& kind, Json body);
-  void applyFile(const Record& record, const std::filesystem::path& file);
   Signals apply(Record& record, const relay::Envelope& e);
 
   messenger::Messenger& m_;
@@ -65,6 +67,11 @@ class ControlNode {
 // names for another) meet one. Unknown communities refuse. Reads the chains.
 [[nodiscard]] bool mayPost(messenger::Messenger& m, const std::string& chatId,
                            const std::string& from);
+
+// Whether `from` may pin any message of a community channel: the owner and
+// admins, and everyone when the community lets every member pin.
+[[nodiscard]] bool mayPin(messenger::Messenger& m, const std::string& chatId,
+                          const std::string& from);
 
 // Reads the description a community published on the board, checked against
 // its key; nullopt when there is none or it does not verify.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "messenger/chat_store.h"
+#include "messenger/messenger.h"
 
 namespace velkor::standin::community {
 
@@ -133,7 +134,7 @@ Json channelGroupJson(const Record& r, messenger::ChatStore& store) {
     (void)c;
     const std::string id = channelChatId(r.id, uuid);
     const auto chat = store.chat(id);
-    if (!chat) continue;
+    if (!chat || chat->type != messenger::kCommunityChat) continue;
     Json j = store.chatJson(*chat);
     unviewed += j["unviewedMessagesCount"].get<std::int64_t>();
     mentions += j["unviewedMentionsCount"].get<std::int64_t>();
@@ -185,6 +186,10 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
     current.push_back(id);
     messenger::Chat chat;
     if (const auto stored = store.chat(id)) {
+      if (stored->type != messenger::kCommunityChat) {
+        messenger::warn("a channel was left out: its id is taken by a chat of another type");
+        continue;
+      }
       chat = *stored;
       // Left or removed: the app drops the channel.
       if (stored->active && !visible) out.removedChats.push_back(id);
@@ -219,10 +224,8 @@ ChannelSync syncChannels(messenger::ChatStore& store, const Record& r) {
 
 void fillChannelFields(Database& db, const std::string& owner, const std::string& me,
                        const std::string& chatId, Json& chat) {
-  // "0x" and a compressed key: the community id that begins every channel id.
-  constexpr std::size_t kIdLength = 68;
-  if (chatId.size() <= kIdLength) return;
-  const std::string communityId = chatId.substr(0, kIdLength);
+  if (chatId.size() <= kCommunityIdLength) return;
+  const std::string communityId = chatId.substr(0, kCommunityIdLength);
   const auto record = CommunityStore(db, owner).find(communityId);
   if (!record) return;
   const Json& channel =

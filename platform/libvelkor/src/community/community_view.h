@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ enum Role : int { kNone = 0, kOwner = 1, kManageUsers = 2, kModerateContent = 3,
 // Owners and admins run the community.
 [[nodiscard]] bool canManage(const Json& description, const std::string& key);
 
+// "0x" and a compressed key: the community id that begins every channel id.
+inline constexpr std::size_t kCommunityIdLength = 68;
 // A channel's chat id: the community id followed by the channel's own id.
 [[nodiscard]] std::string channelChatId(const std::string& communityId, const std::string& uuid);
 // The channel's own id from either form.

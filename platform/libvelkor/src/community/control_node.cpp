@@ -115,33 +115,27 @@ void ControlNode::sendHistory(const Record& record, const std::string& to) {
   notify(record, to, "communityHistory", {{"communityId", record.id}, {"messages", messages}});
 }
 
-void ControlNode::applyMailboxes() {
-  for (const auto& record : CommunityStore(m_.backend().db(), m_.profile().keyUid).all()) {
-    if (!record.controlNode) continue;
-    for (const auto& file : relay::waiting(record.id)) applyFile(record, file);
-  }
+std::vector<std::string> ControlNode::controlled() {
+  std::vector<std::string> ids;
+  for (const auto& record : CommunityStore(m_.backend().db(), m_.profile().keyUid).all())
+    if (record.controlNode) ids.push_back(record.id);
+  return ids;
 }
 
-void ControlNode::applyFile(const Record& stored, const std::filesystem::path& file) {
-  const auto text = relay::readEnvelopeFile(file);
-  if (!text) {
-    ::unlink(file.c_str());
-    return;
-  }
+void ControlNode::applyArrived(const std::string& communityId, const messenger::Arrived& arrived) {
+  const relay::Envelope& e = arrived.envelope;
   Signals signals;
   try {
-    const relay::Envelope e = relay::open(*text);
-    if (communityIdOf(e.to) != stored.id)
-      throw messenger::Refusal("envelope is addressed to another community");
     Transaction tx(m_.store().db());
-    // Read again inside the transaction: an earlier file may have changed it.
-    Record record = CommunityStore(m_.backend().db(), m_.profile().keyUid).require(stored.id);
+    // Read inside the transaction: an earlier envelope may have changed it.
+    Record record = CommunityStore(m_.backend().db(), m_.profile().keyUid).require(communityId);
+    if (!record.controlNode) throw messenger::Refusal("the community is no longer controlled here");
     if (m_.store().markApplied(e.id)) signals = apply(record, e);
     tx.commit();
   } catch (const std::exception& ex) {
     messenger::warn(std::string("dropped a community envelope: ") + ex.what());
   }
-  ::unlink(file.c_str());
+  ::unlink(arrived.file.c_str());
   for (const auto& [type, event] : signals) m_.backend().emitSignal(type, event);
 }
 

@@ -1,7 +1,9 @@
 #include "messenger/chat_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "community/community_view.h"
@@ -47,6 +49,24 @@ std::string messageCursor(std::int64_t clock, const std::string& id) {
   return std::string(digits) + id;
 }
 
+namespace {
+
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
+}
+
+}  // namespace
+
+std::int64_t clampedClock(std::int64_t clock, std::int64_t lastClock) {
+  return std::min(
+      clock, saturatingAdd(std::max(saturatingAdd(lastClock, 1), nowMillis()), kClockSkewMillis));
+}
+
+std::int64_t clampedTime(std::int64_t time) {
+  return std::min(time, nowMillis() + kClockSkewMillis);
+}
+
 std::int64_t nowMillis() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
@@ -60,6 +80,18 @@ std::optional<std::string> canonicalKey(const std::string& text) {
 }
 
 std::string canonicalChatId(const std::string& text) { return canonicalKey(text).value_or(text); }
+
+bool isGroupChatId(std::string_view id) {
+  constexpr std::size_t kUuidLength = 36;
+  if (id.size() <= kUuidLength + 1 || id[kUuidLength] != '-') return false;
+  for (std::size_t i = 0; i < kUuidLength; ++i) {
+    const char c = id[i];
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  const std::string creator(id.substr(kUuidLength + 1));
+  return canonicalKey(creator) == creator;
+}
 
 void ChatStore::ensureSchema(Database& db) {
   db.exec(R"sql(
@@ -173,6 +205,10 @@ std::vector<Chat> ChatStore::chats() {
 }
 
 void ChatStore::saveChat(const Chat& c) {
+  auto stored = db_.prepare("SELECT chat_type FROM chat_chats WHERE owner = ? AND id = ?");
+  stored.bind(1, owner_).bind(2, c.id);
+  if (stored.step() && stored.integer(0) != c.type)
+    throw ApiError("a chat of another type has this id");
   db_.prepare(
          "INSERT OR REPLACE INTO chat_chats(owner, id, chat_type, name, description, color, emoji, "
          "image, active, muted, muted_type, timestamp, last_clock, deleted_at_clock, "
@@ -248,7 +284,7 @@ void ChatStore::deleteMessagesOf(const std::string& chatId) {
 }
 
 std::int64_t ChatStore::nextClock(const Chat& c) const {
-  return std::max(c.lastClock + 1, nowMillis());
+  return std::max(saturatingAdd(c.lastClock, 1), nowMillis());
 }
 
 void ChatStore::noteMessage(Chat& c, const Message& m) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "json_util.h"
@@ -95,6 +96,14 @@ struct Page {
   std::string cursor;  // "" when nothing older remains
 };
 
+// How far a peer's clock or time may run ahead of ours.
+inline constexpr std::int64_t kClockSkewMillis = 60 * 1000;
+// A peer's clock for a chat whose newest clock is `lastClock`: at most
+// max(lastClock + 1, now) + the skew, so no message stays newest for good.
+[[nodiscard]] std::int64_t clampedClock(std::int64_t clock, std::int64_t lastClock);
+// A peer's time: at most now + the skew.
+[[nodiscard]] std::int64_t clampedTime(std::int64_t time);
+
 // "clock, zero-padded to 64 digits" + id: orders by clock, then id.
 [[nodiscard]] std::string messageCursor(std::int64_t clock, const std::string& id);
 [[nodiscard]] std::int64_t nowMillis();
@@ -102,6 +111,10 @@ struct Page {
 [[nodiscard]] std::optional<std::string> canonicalKey(const std::string& text);
 // A one-to-one chat's id is the partner's key; group ids stay as they are.
 [[nodiscard]] std::string canonicalChatId(const std::string& text);
+// The id a group's creator makes: a lower-case UUID, "-" and the creator's
+// chat key ("0x04…"). No other text names a group, so a group can never take
+// the id of a one-to-one chat or a channel.
+[[nodiscard]] bool isGroupChatId(std::string_view id);
 
 class ChatStore {
  public:
@@ -115,12 +128,14 @@ class ChatStore {
   [[nodiscard]] std::optional<Chat> chat(const std::string& id);
   [[nodiscard]] Chat requireChat(const std::string& id);
   [[nodiscard]] std::vector<Chat> chats();
+  // Stores the chat; throws ApiError when its id is stored under another type.
   void saveChat(const Chat& chat);
   // The one-to-one chat with `partner`, made (active) when missing and
   // activated when it was left.
   Chat openOneToOne(const std::string& partner);
   void deleteMessagesOf(const std::string& chatId);
-  // A clock for a new message in the chat: past every clock seen there.
+  // A clock for a new message in the chat: past every clock seen there (or
+  // the largest clock, once a chat has reached it).
   [[nodiscard]] std::int64_t nextClock(const Chat& chat) const;
   // Raises the chat's last clock and time for a stored message.
   void noteMessage(Chat& chat, const Message& message);

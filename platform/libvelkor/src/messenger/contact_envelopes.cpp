@@ -90,7 +90,7 @@ Json Messenger::applyContact(const relay::Envelope& e) {
     row.from = e.from;
     row.to = profile_.chatKey;
     row.challenge = textOf(e.body, "challenge");
-    row.requestedAt = numberOf(e.body, "requestedAt");
+    row.requestedAt = clampedTime(numberOf(e.body, "requestedAt"));
     row.state = kVerifying;
     contacts.saveVerification(row);
     event["verificationRequests"] = Json::array({ContactStore::verificationJson(row)});
@@ -105,7 +105,7 @@ Json Messenger::applyContact(const relay::Envelope& e) {
     if (!mine) throw Refusal("the sender was not asked this");
     if (e.kind == "verificationAnswer") {
       row->response = textOf(e.body, "response");
-      row->repliedAt = numberOf(e.body, "repliedAt");
+      row->repliedAt = clampedTime(numberOf(e.body, "repliedAt"));
       row->state = kVerified;
     } else {
       row->state = kDeclined;

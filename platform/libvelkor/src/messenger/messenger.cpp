@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 #include "activity_center_store.h"
 #include "backend.h"
@@ -12,6 +13,7 @@
 #include "messenger/contact_store.h"
 #include "messenger/message_images.h"
 #include "messenger/parsed_text.h"
+#include "relay/mailbox_intake.h"
 #include "relay/relay_folder.h"
 #include "velkor_keys/hashes.h"
 #include "velkor_keys/public_key.h"
@@ -66,6 +68,40 @@ void warn(const std::string& line) {
   std::lock_guard lock(mutex);
   std::fprintf(stderr, "WARN relay: %s\n", line.c_str());
   std::fflush(stderr);
+}
+
+void warnOnce(const std::string& key, const std::string& line) {
+  static std::mutex mutex;
+  static std::set<std::string> warned;
+  {
+    std::lock_guard lock(mutex);
+    if (!warned.insert(key).second) return;
+  }
+  warn(line);
+}
+
+std::optional<Arrived> readArrived(const std::filesystem::path& file, const std::string& mailboxKey,
+                                   bool ownMailbox) {
+  const auto text = relay::readEnvelopeFile(file);
+  if (!text) {
+    std::error_code ec;
+    const auto kind = std::filesystem::symlink_status(file, ec).type();
+    if (kind == std::filesystem::file_type::directory) {
+      // Nothing to remove: a folder stays until its owner takes it away.
+      warnOnce("folder " + file.string(), "a folder in the mailbox is left alone");
+    } else if (kind != std::filesystem::file_type::not_found) {
+      warn("dropped an envelope: not a regular file or too large");
+      ::unlink(file.c_str());
+    }
+    return std::nullopt;
+  }
+  relay::Intake intake = relay::checkArrival(*text, mailboxKey, ownMailbox);
+  if (!intake.envelope) {
+    warn(intake.refusal);
+    ::unlink(file.c_str());
+    return std::nullopt;
+  }
+  return Arrived{file, std::move(*intake.envelope)};
 }
 
 Profile::~Profile() { keys::wipe(privateKey); }
@@ -325,30 +361,9 @@ void Messenger::resend(const std::string& messageId) {
   deliver(chat, one);
 }
 
-void Messenger::applyWaiting() {
-  for (const auto& file : relay::waiting(profile_.chatKey)) applyFile(file);
-}
-
-void Messenger::applyFile(const std::filesystem::path& file) {
-  const auto text = relay::readEnvelopeFile(file);
-  if (!text) {
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-      warn("dropped an envelope: not a regular file or too large");
-      ::unlink(file.c_str());
-    }
-    return;
-  }
-  relay::Envelope e;
-  try {
-    e = relay::open(*text);
-    if (e.to != profile_.chatKey) throw Refusal("envelope is addressed to another profile");
-    if (e.from == profile_.chatKey) throw Refusal("envelope comes from this profile itself");
-  } catch (const std::exception& ex) {
-    warn(std::string("dropped an envelope: ") + ex.what());
-    ::unlink(file.c_str());
-    return;
-  }
+void Messenger::applyArrived(const Arrived& arrived) {
+  const relay::Envelope& e = arrived.envelope;
+  const auto& file = arrived.file;
   std::vector<Signal> signals;
   bool receipt = false;
   try {
@@ -453,6 +468,9 @@ Message Messenger::readIncoming(const Json& mb, const Chat& chat, const std::str
   m.clock = integer(mb, "clock");
   m.timestamp = integer(mb, "timestamp");
   if (m.clock < 0) throw Refusal("envelope has a negative clock");
+  if (m.timestamp < 0) throw Refusal("envelope has a time before 1970");
+  m.clock = clampedClock(m.clock, chat.lastClock);
+  m.timestamp = clampedTime(m.timestamp);
   m.text = text(mb, "text");
   m.contentType = integer(mb, "contentType");
   const bool allowed = systemMessage
@@ -551,8 +569,12 @@ Json Messenger::applyReaction(const relay::Envelope& e) {
   const Message m = requireMessageIn(chat, text(e.body, "messageId"));
   const std::int64_t emojiId = integer(e.body, "emojiId");
   if (emojiId < 1 || emojiId > 6) throw Refusal("envelope names an unknown reaction");
-  const Reaction r{reactionId(e.from, m.id, emojiId), chat.id, m.id, e.from, emojiId,
-                   integer(e.body, "clock")};
+  const Reaction r{reactionId(e.from, m.id, emojiId),
+                   chat.id,
+                   m.id,
+                   e.from,
+                   emojiId,
+                   clampedClock(integer(e.body, "clock"), chat.lastClock)};
   // The same reaction again is its retraction.
   const bool retracted = store_.reaction(r.id).has_value();
   if (retracted) {
@@ -568,7 +590,7 @@ Json Messenger::applyEdit(const relay::Envelope& e) {
   Message m = requireMessageIn(chat, text(e.body, "messageId"));
   if (m.from != e.from) throw Refusal("only its author may edit a message");
   m.text = text(e.body, "text");
-  m.editedAt = std::max<std::int64_t>(1, integer(e.body, "editedAt"));
+  m.editedAt = std::max<std::int64_t>(1, clampedTime(integer(e.body, "editedAt")));
   m.mentioned = mentionsKey(parseText(m.text), profile_.chatKey);
   store_.updateMessage(m);
   return {{"messages", Json::array({store_.messageJson(m)})},
@@ -598,12 +620,29 @@ Json Messenger::applyPin(const relay::Envelope& e) {
   Message m = requireMessageIn(chat, text(e.body, "messageId"));
   const auto pinned = e.body.find("pinned");
   if (pinned == e.body.end() || !pinned->is_boolean()) throw Refusal("envelope lacks \"pinned\"");
-  const std::int64_t clock = std::max<std::int64_t>(1, integer(e.body, "clock"));
+  if (!mayPin(chat, m, e.from)) throw Refusal("the sender may not pin in this chat");
+  const std::int64_t clock =
+      std::max<std::int64_t>(1, clampedClock(integer(e.body, "clock"), chat.lastClock));
   m.pinnedAt = pinned->get<bool>() ? clock : 0;
   m.pinnedBy = pinned->get<bool>() ? e.from : std::string();
   store_.updateMessage(m);
   return {
       {"pinMessages", Json::array({pinNotice(chat.id, m.id, e.from, pinned->get<bool>(), clock)})}};
+}
+
+bool Messenger::mayPin(const Chat& chat, const Message& message, const std::string& from) {
+  if (message.from == from) return true;
+  switch (chat.type) {
+    case kOneToOne:
+      // Two people and no admin: either of them.
+      return store_.isMember(chat, from);
+    case kPrivateGroupChat:
+      return store_.isAdmin(chat, from);
+    case kCommunityChat:
+      return community::mayPin(*this, chat.id, from);
+    default:
+      return false;
+  }
 }
 
 namespace {
@@ -636,7 +675,7 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
   const std::string action = text(e.body, "action");
   const Json& state = object(e.body, "chat");
   const std::string id = text(state, "id");
-  if (id.empty() || id.size() > 256) throw Refusal("envelope names a malformed group");
+  if (!isGroupChatId(id)) throw Refusal("envelope names a malformed group");
   auto local = store_.chat(id);
   if (local && local->type != kPrivateGroupChat)
     throw Refusal("envelope names a chat that is no group");

@@ -28,8 +28,24 @@ class Refusal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One line on standard error; never a text, key or envelope.
+// One line on standard error; never a text or envelope, and a key only where
+// the line must name a sender (then as the chat key a person sees).
 void warn(const std::string& line);
+// The same line once per `key` for the life of the process.
+void warnOnce(const std::string& key, const std::string& line);
+
+// An envelope read from a mailbox and checked without the backend lock: its
+// signature, its addressee and the length of its texts.
+struct Arrived {
+  std::filesystem::path file;
+  relay::Envelope envelope;
+};
+// Reads one waiting file of the mailbox of `mailboxKey` ("0x04…"); nullopt
+// when it is gone or was dropped (one WARN; the file is removed, a folder
+// is left and warned about once). `ownMailbox`: the profile's own, where
+// nothing may come from the profile itself.
+[[nodiscard]] std::optional<Arrived> readArrived(const std::filesystem::path& file,
+                                                 const std::string& mailboxKey, bool ownMailbox);
 
 struct Profile {
   std::string keyUid;
@@ -78,8 +94,8 @@ class Messenger {
     return postEnvelope(to, kind, std::move(body));
   }
 
-  // Applies every envelope waiting in this profile's mailbox.
-  void applyWaiting();
+  // Applies one envelope of this profile's mailbox and removes its file.
+  void applyArrived(const Arrived& arrived);
   // Withdraws envelopes unread past their lifetime (or all unread when
   // `now`) and reports the messages that expired.
   void expire(bool now);
@@ -96,7 +112,6 @@ class Messenger {
     std::string type;
     Json event;
   };
-  void applyFile(const std::filesystem::path& file);
   // Applies one checked envelope inside the caller's transaction; returns the
   // signals to emit once it is stored. Throws Refusal.
   std::vector<Signal> apply(const relay::Envelope& e, bool* receipt);
@@ -106,6 +121,9 @@ class Messenger {
   Json applyEdit(const relay::Envelope& e);
   Json applyDelete(const relay::Envelope& e);
   Json applyPin(const relay::Envelope& e);
+  // The author of a message, an admin, or in a channel anyone when the
+  // community lets every member pin.
+  [[nodiscard]] bool mayPin(const Chat& chat, const Message& message, const std::string& from);
   Json applyGroup(const relay::Envelope& e);
   // The activity-centre notification a received message makes (a mention,
   // else a reply to this profile), stored; null when it makes none.

@@ -260,8 +260,7 @@ Json createGroupChatFromInvitation(Backend& b, const Json& params) {
   const std::string name = textParam(params, 0);
   const std::string chatId = textParam(params, 1);
   const std::string admin = memberKey(textParam(params, 2));
-  if (chatId.empty() || chatId.size() > 256)
-    throw ApiError("malformed group id", rpc::kInvalidParams);
+  if (!messenger::isGroupChatId(chatId)) throw ApiError("malformed group id", rpc::kInvalidParams);
   auto chat = m.store().chat(chatId);
   if (chat && chat->type != messenger::kPrivateGroupChat)
     throw ApiError("chat is not a group chat");

@@ -53,13 +53,6 @@ std::string textOf(const Json& o, const char* key) {
   const auto it = o.find(key);
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
-// One line per key, not one per pass.
-void warnOnce(const std::string& key, const std::string& line) {
-  static std::mutex mutex;
-  static std::set<std::string> warned;
-  std::lock_guard lock(mutex);
-  if (warned.insert(key).second) messenger::warn(line);
-}
 
 std::int64_t numberOf(const Json& o, const char* key, std::int64_t fallback) {
   const auto it = o.find(key);
@@ -130,12 +123,12 @@ std::optional<Published> read(const std::string& key) {
   try {
     e = relay::open(*text);
   } catch (const std::exception& ex) {
-    warnOnce(*canonical, std::string("ignored a published profile: ") + ex.what());
+    messenger::warnOnce(*canonical, std::string("ignored a published profile: ") + ex.what());
     return std::nullopt;
   }
   // Signed by the key it is filed under, about itself.
   if (e.kind != "profile" || e.from != *canonical || e.to != e.from) {
-    warnOnce(*canonical, "ignored a published profile filed under another key");
+    messenger::warnOnce(*canonical, "ignored a published profile filed under another key");
     return std::nullopt;
   }
   Published p;

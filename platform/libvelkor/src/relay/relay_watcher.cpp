@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "community/community_relay.h"
 #include "messenger/messenger.h"
 #include "messenger/messenger_lifecycle.h"
+#include "relay/pass_budget.h"
 #include "relay/presence.h"
 #include "relay/relay_folder.h"
 
@@ -37,22 +39,77 @@ std::mutex& scanMutex() {
   return m;
 }
 
-// Runs one pass for `keyUid` when it is still the logged-in profile. Only a
-// running messenger takes part in presence.
-void pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expireAll,
+bool stillLoggedIn(Backend& backend, const std::string& keyUid) {
+  return backend.loggedIn() && backend.session().keyUid == keyUid;
+}
+
+// Runs one pass for `keyUid` when it is still the logged-in profile: its
+// mailbox, the mailboxes of the communities it controls, then expiry and
+// presence (only a running messenger takes part in presence). Envelopes are
+// read and checked without the backend lock, which is taken for each one
+// alone. Answers whether envelopes over a sender's budget were left for
+// another pass.
+bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expireAll,
           bool running) {
   std::lock_guard scan(scanMutex());
-  std::lock_guard lock(backend.mutex());
-  if (!backend.loggedIn() || backend.session().keyUid != keyUid) return;
+  std::string chatKey;
+  std::vector<std::pair<std::string, std::string>> communities;  // id, key
   try {
+    std::lock_guard lock(backend.mutex());
+    if (!stillLoggedIn(backend, keyUid)) return false;
     messenger::Messenger m(backend);
-    m.applyWaiting();
-    community::ControlNode(m).applyMailboxes();
+    chatKey = m.profile().chatKey;
+    for (auto& id : community::ControlNode(m).controlled())
+      communities.emplace_back(id, community::communityKeyHex(id));
+  } catch (const std::exception& e) {
+    messenger::warn(std::string("the mailbox could not be read: ") + e.what());
+    return false;
+  }
+  relay::PassBudget budget;
+  bool left = false;
+  // Applies each file of one mailbox that the budget lets in; false once
+  // the profile is no longer logged in.
+  const auto readMailbox = [&](const std::string& mailboxKey, const auto& apply) {
+    for (const auto& waiting : relay::inTurns(relay::waiting(mailboxKey))) {
+      if (!budget.take(waiting.sender, waiting.bytes)) {
+        left = true;
+        continue;
+      }
+      const auto arrived = messenger::readArrived(waiting.file, mailboxKey, mailboxKey == chatKey);
+      if (!arrived) continue;
+      std::lock_guard lock(backend.mutex());
+      if (!stillLoggedIn(backend, keyUid)) return false;
+      try {
+        messenger::Messenger m(backend);
+        apply(m, *arrived);
+      } catch (const std::exception& e) {
+        messenger::warn(std::string("the mailbox could not be read: ") + e.what());
+      }
+    }
+    return true;
+  };
+  try {
+    if (!readMailbox(chatKey, [](messenger::Messenger& m, const messenger::Arrived& a) {
+          m.applyArrived(a);
+        })) {
+      return false;
+    }
+    for (const auto& [id, key] : communities) {
+      if (!readMailbox(key, [&id](messenger::Messenger& m, const messenger::Arrived& a) {
+            community::ControlNode(m).applyArrived(id, a);
+          })) {
+        return false;
+      }
+    }
+    std::lock_guard lock(backend.mutex());
+    if (!stillLoggedIn(backend, keyUid)) return false;
+    messenger::Messenger m(backend);
     if (expireDue || expireAll) m.expire(expireAll);
     if (running) presence::step(m);
   } catch (const std::exception& e) {
     messenger::warn(std::string("the mailbox could not be read: ") + e.what());
   }
+  return left;
 }
 
 class Watcher {
@@ -112,13 +169,15 @@ class Watcher {
       }
       const bool expireDue = Clock::now() >= nextExpiry;
       if (expireDue) nextExpiry = Clock::now() + kExpiryEvery;
-      pass(backend_, keyUid_, expireDue, false, true);
+      const bool left = pass(backend_, keyUid_, expireDue, false, true);
       if (stop_) break;
       reportPeers();
       pollfd fds[2] = {{wake_, POLLIN, 0}, {notify, POLLIN, 0}};
-      // Often enough to keep the profile's presence fresh.
-      const int wait =
-          static_cast<int>(std::min<std::int64_t>(kPollMillis, presence::heartbeat().count()));
+      // Often enough to keep the profile's presence fresh; at once when a
+      // flood left envelopes for the next pass.
+      const int wait = left ? 0
+                            : static_cast<int>(std::min<std::int64_t>(
+                                  kPollMillis, presence::heartbeat().count()));
       (void)::poll(fds, notify >= 0 ? 2 : 1, wait);
       if (notify >= 0 && (fds[1].revents & POLLIN)) {
         char buffer[4096];
@@ -221,7 +280,10 @@ void scanNow(Backend& backend, bool expireAll) {
     std::lock_guard lock(watcherMutex());
     running = current() && current()->keyUid() == keyUid;
   }
-  pass(backend, keyUid, false, expireAll, running);
+  // Every pass reads each sender's share; a flush reads until nothing is left.
+  constexpr int kMaxPasses = 10000;
+  for (int i = 0; i < kMaxPasses && pass(backend, keyUid, false, expireAll, running); ++i) {
+  }
 }
 
 }  // namespace relay

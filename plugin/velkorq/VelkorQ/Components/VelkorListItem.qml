@@ -177,8 +177,7 @@ Rectangle {
                 VelkorToolTip {
                     id: titleTip
                     objectName: "velkorListItemTitleToolTip"
-                    // Rich text: the full title goes in escaped.
-                    text: escaped(root.title)
+                    text: root.title
                 }
             }
             VelkorIcon {

@@ -104,8 +104,7 @@ Button {
                         orientation: VelkorToolTip.Orientation.Bottom
                         delay: 500
                         visible: titleHover.hovered && titleText.truncated
-                        // The tool tip is rich text: the peer's name goes in escaped.
-                        text: escaped(root.title)
+                        text: root.title
                     }
                 }
                 VelkorIcon {

@@ -2,13 +2,14 @@ import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
 
-// Read-only rich text that can be selected with the mouse. Callers escape
-// any peer text they put into it.
+// Read-only text that can be selected with the mouse: plain, or rich when a
+// caller opts in (then only with text that passed the sanitiser).
 Item {
     id: root
 
     property bool multiline: false
     property string text: ""
+    property int textFormat: TextEdit.PlainText
     property color hoveredLinkColor: Theme.palette.directColor1
     property alias selectedText: edit.selectedText
     property alias selectionStart: edit.selectionStart
@@ -39,7 +40,7 @@ Item {
             width: root.multiline ? flick.width : Math.max(flick.width, implicitWidth)
             readOnly: true
             selectByMouse: true
-            textFormat: TextEdit.RichText
+            textFormat: root.textFormat
             wrapMode: root.multiline ? TextEdit.Wrap : TextEdit.NoWrap
             selectionColor: Theme.palette.primaryColor2
             color: Theme.palette.directColor1
@@ -47,7 +48,9 @@ Item {
             font.pixelSize: 15
             // Hex reads "0x…", not "0×…" (Inter's contextual forms).
             font.preferShaping: root.text.indexOf("0x") < 0
-            text: "<style>a:link { color: " + (edit.hoveredLink !== "" ? root.hoveredLinkColor : Theme.palette.baseColor1) + "; }</style>" + root.text
+            text: root.textFormat === TextEdit.RichText
+                  ? "<style>a:link { color: " + (edit.hoveredLink !== "" ? root.hoveredLinkColor : Theme.palette.baseColor1) + "; }</style>" + root.text
+                  : root.text
             onLinkActivated: root.linkActivated(link)
             onCursorRectangleChanged: {
                 if (selectionStart !== selectionEnd) {

@@ -18,12 +18,6 @@ ToolTip {
     property int offset: 0
     readonly property alias arrow: arrow
 
-    // The text shows as rich text: a peer's text goes in through escaped().
-    function escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                           .replace(/"/g, "&quot;").replace(/\n/g, "<br>")
-    }
-
     padding: 8
     delay: 200
     width: Math.min(maxWidth, implicitContentWidth + 16)
@@ -95,6 +89,7 @@ ToolTip {
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        textFormat: Text.RichText
+        // Names of peers show here: as written.
+        textFormat: Text.PlainText
     }
 }

@@ -2,9 +2,12 @@ import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
 
-// Text in the palette's base font, at the primary text size unless a size
-// is given, so that it follows the font-size setting.
+// Plain text unless a caller opts in to rich text, which only text that
+// passed the sanitiser may take: peers choose most of what shows here. In
+// the palette's base font, at the primary text size unless a size is given,
+// so that it follows the font-size setting.
 Text {
+    textFormat: Text.PlainText
     font.family: Theme.palette.baseFont.name
     font.pixelSize: Theme.primaryTextFontSize
     // Inter's contextual forms draw the x of "0x4…" as a multiplication

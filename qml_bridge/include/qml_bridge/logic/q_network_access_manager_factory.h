@@ -7,7 +7,8 @@
 namespace velkor::qml {
 
 // The logic's handle on the factory from which the QML engine obtains its
-// network access managers, each with a disk cache in one folder. The factory
+// network access managers, each with a disk cache in one folder and http(s)
+// only to the allowed origins. The factory
 // itself lives until the process ends (the engine keeps using it): dropping
 // the handle frees nothing. Move-only.
 class QNetworkAccessManagerFactory {
@@ -29,5 +30,9 @@ class QNetworkAccessManagerFactory {
 
 [[nodiscard]] QNetworkAccessManagerFactory newQNetworkAccessManagerFactory(
     std::string_view cacheFolder);
+
+// Lets the screens reach `url`'s origin over http(s): only a service on a
+// loopback host that the app itself knows of. False when it was not taken.
+bool allowLoopbackNetworkOrigin(std::string_view url);
 
 }  // namespace velkor::qml

@@ -5,8 +5,8 @@
 
 #include "app/core/custom_urls/deep_link.h"
 #include "app/core/custom_urls/velkor_url_args.h"
-#include "app/core/signals/remote_signals/signal_intake.h"
 #include "codecs/conversion.h"
+#include "logging/cut_for_log.h"
 #include "logging/logger.h"
 
 namespace velkor::core {
@@ -14,9 +14,6 @@ namespace velkor::core {
 namespace {
 
 const logging::Logger kLog{"urls-manager"};
-
-// A link comes from outside and may be of any length; a log line shows its start.
-constexpr std::size_t kMaxLoggedLinkText = 256;
 
 }  // namespace
 
@@ -62,7 +59,8 @@ void UrlsManager::onUrlActivated(const std::string& urlRaw) {
   const std::string link = cleanDeepLink(urlRaw);
   std::optional<VelkorUrlArgs> read = readDeepLink(link);
   if (!read) {
-    kLog.info("Unsupported deep link structure: ", {{"url", cutForLog(link, kMaxLoggedLinkText)}});
+    kLog.info("Unsupported deep link structure: ",
+              {{"url", logging::cutForLog(link, logging::kMaxLoggedLinkText)}});
     return;
   }
   auto args = std::make_shared<VelkorUrlArgs>(std::move(*read));

@@ -19,6 +19,7 @@
 #include "backend/contacts/contacts.h"
 #include "codecs/conversion.h"
 #include "logging/logger.h"
+#include "qml_bridge/logic/q_network_access_manager_factory.h"
 
 namespace velkor::contacts {
 
@@ -121,6 +122,9 @@ void ContactsService::setImageServerUrl() {
   try {
     const Json result = backend::contacts::getImageServerURL().result.value_or(Json());
     if (result.is_string()) imageServerUrl_ = result.get<std::string>();
+    // The screens load the backend's local images from it.
+    if (!imageServerUrl_.empty() && !qml::allowLoopbackNetworkOrigin(imageServerUrl_))
+      kLog.warn("the image server is not on this machine; the screens do not reach it");
   } catch (const std::exception& e) {
     kLog.error("error: ", {{"errDesription", e.what()}});
   }

@@ -173,7 +173,8 @@ int NodeConfigurationService::getZuvoVersion() const {
 std::string NodeConfigurationService::getBloomLevel() const {
   const int version = getZuvoVersion();
   if (version == 2) {
-    kLog.error("get - bloom level is supported only for a zuvo version 1");
+    // The screens read it at every login: no error, only a note.
+    kLog.debug("get - bloom level is supported only for a zuvo version 1");
     return std::string(kBloomLevelNormal);
   }
   if (version == 1) {

@@ -49,7 +49,7 @@ TEST_F(ChatGroupsTest, CreatingAGroupStoresAndAnnouncesIt) {
 
 TEST_F(ChatGroupsTest, JoiningFromAnInvitationStoresWithoutChatCreated) {
   auto& names = recordNames();
-  const std::string id = "invited-group-" + members_[1];
+  const std::string id = "3f2a1c4e-9b7d-4e21-8a6f-0c5d2e7b9a13-" + members_[1];
   const auto [chat, ok] = service_->createGroupChatFromInvitation("Club", id, members_[1]);
   ASSERT_TRUE(ok);
   EXPECT_EQ(chat.id, id);

@@ -182,9 +182,16 @@ TEST_F(NodeConfigurationServiceTest, BloomLevelIsRefusedUnderVersionTwo) {
   service_->init();
   EXPECT_FALSE(service_->setBloomLevel("full"));
   EXPECT_TRUE(rpcCalls("settings_saveSetting").empty());
+  const auto refusedSet =
+      logs_.withMessage("set - bloom level is supported only for a zuvo version 1");
+  ASSERT_EQ(refusedSet.size(), 1u);
+  EXPECT_EQ(refusedSet[0].level, logging::LogLevel::Error);
+  // Every login's screens read the level: reading it under version two is
+  // no error.
   EXPECT_EQ(service_->getBloomLevel(), "normal");
-  EXPECT_EQ(logs_.withMessage("get - bloom level is supported only for a zuvo version 1").size(),
-            1u);
+  for (const auto& line :
+       logs_.withMessage("get - bloom level is supported only for a zuvo version 1"))
+    EXPECT_NE(line.level, logging::LogLevel::Error);
 }
 
 TEST_F(NodeConfigurationServiceTest, SavesKeepTheConfigurationOnlyWhenStored) {

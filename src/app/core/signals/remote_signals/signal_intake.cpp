@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/core/common/json_depth.h"
+#include "logging/cut_for_log.h"
 #include "logging/logger.h"
 
 namespace velkor::core {
@@ -14,15 +15,7 @@ const logging::Logger kLog{"signals-manager"};
 }  // namespace
 
 std::string cutForLog(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) {
-    return std::string(text);
-  }
-  std::size_t end = limit;
-  // Step back over UTF-8 continuation bytes so no character is split.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-    --end;
-  }
-  return std::string(text.substr(0, end)) + "... (cut, " + std::to_string(text.size()) + " bytes)";
+  return logging::cutForLog(text, limit);
 }
 
 SignalIntake::SignalIntake(EventEmitter& events) : events_(events) {

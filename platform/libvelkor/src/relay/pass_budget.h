@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// What one sender may have applied in one pass over the mailboxes, so that a
+// flood from one sender leaves each pass room for everybody else's envelopes.
+// What is over the budget waits in the mailbox for the next pass.
+namespace velkor::standin::relay {
+
+class PassBudget {
+ public:
+  static constexpr std::size_t kEnvelopes = 50;
+  static constexpr std::uintmax_t kBytes = 8u * 1024u * 1024u;
+
+  // Whether a file of `bytes` from `sender` still goes in this pass (the
+  // sender's first always does); counts it when it does.
+  bool take(const std::string& sender, std::uintmax_t bytes);
+
+ private:
+  struct Used {
+    std::size_t envelopes = 0;
+    std::uintmax_t bytes = 0;
+  };
+  std::map<std::string, Used> used_;
+};
+
+// The sender an envelope file names near its start, where seal writes it;
+// empty when there is none. Only a hint to share a pass out by: who sent an
+// envelope is what its signature says.
+[[nodiscard]] std::string senderHint(const std::filesystem::path& file);
+
+// A waiting file with its sender hint and size.
+struct WaitingFile {
+  std::filesystem::path file;
+  std::string sender;
+  std::uintmax_t bytes = 0;
+};
+// The files in the order a pass takes them: the senders take turns (one file
+// each, the smaller first, so one sender's large file holds up nobody else's
+// small one), each sender's files in the order they came.
+[[nodiscard]] std::vector<WaitingFile> inTurns(const std::vector<std::filesystem::path>& files);
+
+}  // namespace velkor::standin::relay

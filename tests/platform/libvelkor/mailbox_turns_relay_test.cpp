@@ -1,0 +1,61 @@
+// A mailbox is read in turns: one sender's flood waiting in it does not hold
+// up another sender's message behind it, and a flush still reads it all.
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "libvelkor_fixture.h"
+
+namespace velkor::test {
+namespace {
+
+// A logged-in profile whose messenger is not started: only flushes read its
+// mailbox, so what waits there is read in one go.
+class MailboxTurnsRelayTest : public LibvelkorTest {
+ protected:
+  void SetUp() override {
+    relay = std::make_unique<TempDir>("relay");
+    ::chmod(relay->path().c_str(), 0700);
+    ::setenv("VELKOR_RELAY_DIR", relay->str().c_str(), 1);
+    ::setenv("VELKOR_PRESENCE", "0", 1);
+    LibvelkorTest::SetUp();
+    (void)createProfile("Alice", "alice pw");
+    VelkorTestFlushSignals();
+    SignalRecorder::instance().clear();
+  }
+  void TearDown() override {
+    LibvelkorTest::TearDown();
+    ::unsetenv("VELKOR_RELAY_DIR");
+    ::unsetenv("VELKOR_PRESENCE");
+  }
+
+  static void say(const std::string& peer, const std::string& text) {
+    const std::string act = Json{{"peer", peer}, {"act", "message"}, {"text", text}}.dump();
+    const Json out = takeJson(VelkorTestPeerAct(act.c_str()));
+    ASSERT_FALSE(out.contains("error")) << out.dump();
+  }
+
+  std::unique_ptr<TempDir> relay;
+};
+
+TEST_F(MailboxTurnsRelayTest, AFloodOfOneSenderDoesNotHoldUpAnotherSendersMessage) {
+  constexpr int kFlood = 120;
+  for (int i = 0; i < kFlood; ++i) say("Flood", "flood " + std::to_string(i));
+  say("Other", "a word from somebody else");
+  VelkorTestFlushRelay();
+
+  std::vector<std::string> texts;
+  for (const auto& s : SignalRecorder::instance().waitFor("messages.new", kFlood + 1))
+    for (const auto& m : s.json["event"].value("messages", Json::array()))
+      texts.push_back(m.value("text", ""));
+  ASSERT_EQ(texts.size(), static_cast<std::size_t>(kFlood + 1));
+  const auto other = std::find(texts.begin(), texts.end(), "a word from somebody else");
+  ASSERT_NE(other, texts.end());
+  EXPECT_LE(other - texts.begin(), 1);
+  // The flood's own messages keep their order.
+  texts.erase(other);
+  for (int i = 0; i < kFlood; ++i) EXPECT_EQ(texts[i], "flood " + std::to_string(i));
+}
+
+}  // namespace
+}  // namespace velkor::test
