@@ -88,6 +88,8 @@ Item {
 
                 // Start a one-to-one chat.
                 VelkorBaseText {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: "Start a chat with a chat key"
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
@@ -113,6 +115,8 @@ Item {
 
                 // Start a group.
                 VelkorBaseText {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: "New group: a name and the members' chat keys"
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1

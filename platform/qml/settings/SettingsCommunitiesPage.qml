@@ -40,6 +40,7 @@ ColumnLayout {
 
     SettingsHeading { text: qsTr("Communities"); large: true }
     VelkorNote {
+        Layout.fillWidth: true
         objectName: "noCommunitiesNote"
         text: joined.count === 0 ? qsTr("You have not joined any community yet.") : ""
     }
@@ -143,6 +144,7 @@ ColumnLayout {
         }
     }
     VelkorNote {
+        Layout.fillWidth: true
         kind: page.inviteFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success
         objectName: "inviteOutcome"
         text: page.inviteOutcome

@@ -129,8 +129,9 @@ ColumnLayout {
             }
         }
     }
-    VelkorNote { visible: page.checking; text: qsTr("Checking…") }
+    VelkorNote { Layout.fillWidth: true; visible: page.checking; text: qsTr("Checking…") }
     VelkorNote {
+        Layout.fillWidth: true
         kind: (page.availability === "taken" || page.availability === "connected-different-key") ? VelkorNote.Kind.Error : (page.availability === "available") ? VelkorNote.Kind.Success : VelkorNote.Kind.Hint
         objectName: "ensAvailability"
         text: page.availabilityText(page.availability)
@@ -159,11 +160,12 @@ ColumnLayout {
         text: qsTr("Connect %1 to my chat key").arg(page.searched)
         onClicked: page.ens.connectOwnedUsername(page.searched, true)
     }
-    VelkorNote { kind: page.outcomeFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "ensOutcome"; text: page.outcome }
+    VelkorNote { Layout.fillWidth: true; kind: page.outcomeFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "ensOutcome"; text: page.outcome }
 
     // ---- my names ----
     SettingsHeading { text: qsTr("My names") }
     VelkorNote {
+        Layout.fillWidth: true
         text: page.ens && page.ens.model.count === 0 ? qsTr("You have no ENS names yet.") : ""
     }
     Repeater {

@@ -104,6 +104,7 @@ ColumnLayout {
     // ---- the key pairs on cards ----
     SettingsHeading { text: qsTr("Key pairs on smart cards") }
     VelkorNote {
+        Layout.fillWidth: true
         objectName: "mondrelLockedSummary"
         text: !page.mainList || page.mainList.count === 0
               ? qsTr("No key pair of this profile is kept on a smart card yet.")
@@ -164,6 +165,7 @@ ColumnLayout {
         text: qsTr("Cards of %1").arg(page.chosenName)
     }
     VelkorNote {
+        Layout.fillWidth: true
         visible: page.chosenKeyUid !== "" && (!page.detailsList || page.detailsList.count === 0)
         text: qsTr("No card of this key pair is known any more.")
     }

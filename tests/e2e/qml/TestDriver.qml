@@ -18,7 +18,8 @@ import VelkorQ.Internal 0.1 as Internal
 // what the walk read from the app's views and models}, then quits. With
 // "theme": "dark" the screens start in the dark palette; with "manual": true
 // the driver only sets the palette and leaves the screens to a person;
-// "screenshots" (a folder) keeps a picture of each screen.
+// "windowSize" resizes the window first; "screenshots" (a folder) keeps a
+// picture of each screen.
 Item {
     id: driver
     property var screens: null
@@ -323,6 +324,11 @@ Item {
             }
             if (driver.script.theme === "dark" && driver.screens.themeName !== "dark")
                 driver.screens.changeThemeFromOutside()
+            // "windowSize" ([width, height]): the window resized as a person would.
+            if (driver.script.windowSize) {
+                driver.screens.width = driver.script.windowSize[0]
+                driver.screens.height = driver.script.windowSize[1]
+            }
             if (driver.script.manual)
                 return
             deadline.interval = shellWalks.deadlineFor(driver.script) || 90000
