@@ -120,11 +120,27 @@ Item {
             pointer.mouseMove(item, x !== undefined ? x : item.width / 2,
                               y !== undefined ? y : Math.min(item.height / 2, 20), -1, Qt.NoButton)
     }
+    // Scrolls each view the item sits in until the item is inside it, as a
+    // person does before clicking something below the fold of a small window.
+    function reveal(item) {
+        for (var view = item.parent; view; view = view.parent) {
+            if (view.contentY === undefined || view.contentItem === undefined || view.flickableDirection === undefined)
+                continue
+            var top = item.mapToItem(view.contentItem, 0, 0).y
+            if (top < view.contentY)
+                view.contentY = top
+            else if (top + item.height > view.contentY + view.height)
+                view.contentY = Math.min(top + item.height - view.height,
+                                         Math.max(0, view.contentHeight - view.height))
+        }
+    }
     // Clicks the middle of the item with the pointer, for what takes a
     // click but has no clicked signal of its own (a mouse area's row).
     function click(item) {
-        if (item)
-            pointer.mouseClick(item, item.width / 2, item.height / 2, Qt.LeftButton, Qt.NoModifier, -1)
+        if (!item)
+            return
+        reveal(item)
+        pointer.mouseClick(item, item.width / 2, item.height / 2, Qt.LeftButton, Qt.NoModifier, -1)
     }
     // Flips a check box or switch as a click does.
     function toggle(item) {
