@@ -170,56 +170,43 @@ ColumnLayout {
     }
     Repeater {
         model: page.ens ? page.ens.model : null
-        delegate: Rectangle {
+        delegate: VelkorListItem {
             objectName: "ensName-" + model.ensUsername
             Layout.fillWidth: true
-            implicitHeight: nameRow.implicitHeight + 16
-            radius: 8
-            color: Theme.palette.baseColor4
-            RowLayout {
-                id: nameRow
-                anchors.fill: parent
-                anchors.margins: 8
-                spacing: 8
-                VelkorBaseText {
-                    Layout.fillWidth: true
-                    text: model.ensUsername
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.primaryTextFontSize
-                    color: Theme.palette.directColor1
-                }
-                VelkorNote {
-                    visible: model.isPending
-                    text: qsTr("Pending…")
-                }
-                VelkorNote {
-                    kind: VelkorNote.Kind.Success
-                    visible: !model.isPending && typeof userProfile !== "undefined" && userProfile.preferredName === model.ensUsername
-                    text: qsTr("Shown as my name")
-                }
+            readonly property bool preferred: !model.isPending && typeof userProfile !== "undefined"
+                                              && userProfile.preferredName === model.ensUsername
+            title: model.ensUsername
+            subTitle: model.isPending ? qsTr("Pending…") : preferred ? qsTr("Shown as my name") : ""
+            velkorListItemSubTitle.color: preferred ? Theme.palette.successColor1 : Theme.palette.baseColor1
+            sensor.enabled: false
+            // Small buttons, so the name keeps room beside four of them.
+            components: [
                 VelkorButton {
                     objectName: "ensPreferButton"
                     visible: !model.isPending
+                    size: VelkorBaseButton.Size.Small
                     text: qsTr("Show as my name")
                     onClicked: page.ens.setPrefferedEnsUsername(model.ensUsername)
-                }
+                },
                 VelkorButton {
                     objectName: "ensSetKeyButton"
                     visible: !model.isPending
+                    size: VelkorBaseButton.Size.Small
                     text: qsTr("Set key")
                     onClicked: page.sign("setKey", model.chainId, model.ensUsername)
-                }
+                },
                 VelkorButton {
                     objectName: "ensReleaseButton"
                     visible: !model.isPending
+                    size: VelkorBaseButton.Size.Small
                     text: qsTr("Release")
                     type: VelkorBaseButton.Type.Danger
                     onClicked: page.sign("release", model.chainId, model.ensUsername)
-                }
+                },
                 VelkorButton {
                     objectName: "ensRemoveButton"
                     visible: !model.isPending
+                    size: VelkorBaseButton.Size.Small
                     text: qsTr("Remove")
                     onClicked: {
                         if (!page.ens.removeEnsUsername(model.chainId, model.ensUsername)) {
@@ -228,7 +215,7 @@ ColumnLayout {
                         }
                     }
                 }
-            }
+            ]
         }
     }
 
