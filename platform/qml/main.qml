@@ -20,6 +20,9 @@ VelkorWindow {
     objectName: "mainWindow"
     width: 1024
     height: 768
+    // The smallest window the screens are laid out for.
+    minimumWidth: 960
+    minimumHeight: 640
     visible: true
     title: "Velkor"
     color: Theme.palette.velkorAppLayout.backgroundColor

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,11 +57,20 @@ class RelayProfile {
     auto program = start(script, run);
     return finish(*program, std::chrono::seconds(120));
   }
-  // VELKOR_E2E_THEME=dark runs the walks in the dark palette, for pictures.
+  // For pictures: VELKOR_E2E_THEME=dark runs the walks in the dark palette,
+  // VELKOR_E2E_TEXT_SIZE (0 to 5) picks the text size first and
+  // VELKOR_E2E_WINDOW ("960x640") sizes the window.
   [[nodiscard]] nlohmann::json script(const std::string& mode) const {
     nlohmann::json s = {
         {"mode", mode}, {"displayName", name_}, {"password", kPassword}, {"shell", true}};
     if (const char* theme = std::getenv("VELKOR_E2E_THEME")) s["theme"] = theme;
+    if (const char* size = std::getenv("VELKOR_E2E_TEXT_SIZE")) s["textSize"] = std::atoi(size);
+    int width = 0;
+    int height = 0;
+    if (const char* window = std::getenv("VELKOR_E2E_WINDOW");
+        window != nullptr && std::sscanf(window, "%dx%d", &width, &height) == 2) {
+      s["windowSize"] = {width, height};
+    }
     return s;
   }
   [[nodiscard]] std::filesystem::path data() const { return data_.path(); }

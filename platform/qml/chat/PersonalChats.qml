@@ -92,6 +92,8 @@ Item {
 
                 // Start a one-to-one chat.
                 VelkorBaseText {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: "Start a chat with a chat key"
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
@@ -122,6 +124,8 @@ Item {
 
                 // Start a group.
                 VelkorBaseText {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: "New group: a name and the members' chat keys"
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
@@ -154,48 +158,57 @@ Item {
                     }
                 }
 
-                // Contact requests waiting for an answer.
-                RowLayout {
+                // Contact requests waiting for an answer: the title on a line
+                // of its own, so a large text size does not run it under the buttons.
+                VelkorBaseText {
+                    objectName: "contactRequestsTitle"
                     Layout.fillWidth: true
                     visible: page.requests ? page.requests.count > 0 : false
-                    VelkorBaseText {
-                        objectName: "contactRequestsTitle"
-                        Layout.fillWidth: true
-                        text: "Contact requests (" + (page.requests ? page.requests.count : 0) + ")"
-                        font.pixelSize: Theme.secondaryTextFontSize
-                        font.bold: true
-                        color: Theme.palette.directColor1
-                    }
+                    wrapMode: Text.Wrap
+                    text: "Contact requests (" + (page.requests ? page.requests.count : 0) + ")"
+                    font.pixelSize: Theme.secondaryTextFontSize
+                    font.bold: true
+                    color: Theme.palette.directColor1
+                }
+                RowLayout {
+                    visible: page.requests ? page.requests.count > 0 : false
                     VelkorButton {
+                        objectName: "acceptAllContactRequestsButton"
                         text: "Accept all"
+                        size: VelkorBaseButton.Size.Small
                         onClicked: page.section.acceptAllContactRequests()
                     }
                     VelkorButton {
+                        objectName: "dismissAllContactRequestsButton"
                         text: "Dismiss all"
+                        size: VelkorBaseButton.Size.Small
                         onClicked: page.section.dismissAllContactRequests()
                     }
                 }
                 Repeater {
                     model: page.requests
-                    delegate: RowLayout {
+                    delegate: VelkorListItem {
                         objectName: "contactRequest-" + model.pubKey
                         Layout.fillWidth: true
-                        VelkorBaseText {
-                            Layout.fillWidth: true
-                            text: model.localNickname || model.displayName || model.alias
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.secondaryTextFontSize
-                            color: Theme.palette.directColor1
-                        }
-                        VelkorButton {
-                            text: "Accept"
-                            onClicked: page.section.acceptContactRequest(model.pubKey, "")
-                        }
-                        VelkorButton {
-                            text: "Dismiss"
-                            onClicked: page.section.dismissContactRequest(model.pubKey, "")
-                        }
+                        leftPadding: 0
+                        rightPadding: 0
+                        title: model.localNickname || model.displayName || model.alias
+                        sensor.enabled: false
+                        // Small buttons: the list is narrow and the name comes first.
+                        components: [
+                            VelkorButton {
+                                objectName: "acceptContactRequestButton"
+                                text: "Accept"
+                                size: VelkorBaseButton.Size.Small
+                                onClicked: page.section.acceptContactRequest(model.pubKey, "")
+                            },
+                            VelkorButton {
+                                objectName: "dismissContactRequestButton"
+                                text: "Dismiss"
+                                size: VelkorBaseButton.Size.Small
+                                onClicked: page.section.dismissContactRequest(model.pubKey, "")
+                            }
+                        ]
                     }
                 }
 

@@ -32,11 +32,13 @@ ColumnLayout {
 
     SettingsHeading { text: qsTr("About"); large: true }
     VelkorNote {
+        Layout.fillWidth: true
         objectName: "appVersionLabel"
         color: Theme.palette.directColor1
         text: page.about ? qsTr("App version: %1").arg(page.about.getCurrentVersion()) : ""
     }
     VelkorNote {
+        Layout.fillWidth: true
         objectName: "nodeVersionLabel"
         color: Theme.palette.directColor1
         text: page.about ? qsTr("Node version: %1").arg(page.about.nodeVersion() || qsTr("unknown")) : ""
@@ -55,5 +57,5 @@ ColumnLayout {
             text: qsTr("Checking…")
         }
     }
-    VelkorNote { kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint; objectName: "updateOutcome"; text: page.outcome }
+    VelkorNote { Layout.fillWidth: true; kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint; objectName: "updateOutcome"; text: page.outcome }
 }

@@ -87,6 +87,7 @@ ColumnLayout {
 
     SettingsHeading { text: qsTr("Advanced"); large: true }
     VelkorNote {
+        Layout.fillWidth: true
         kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint
         objectName: "advancedOutcome"
         text: page.outcome
@@ -282,7 +283,7 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Developer features") }
-    VelkorNote { text: qsTr("Turns on telemetry, automatic messages and debug logging at once.") }
+    VelkorNote { Layout.fillWidth: true; text: qsTr("Turns on telemetry, automatic messages and debug logging at once.") }
     VelkorButton {
         objectName: "advancedDeveloperFeatures"
         text: qsTr("Enable developer features")

@@ -40,43 +40,33 @@ ColumnLayout {
 
     SettingsHeading { text: qsTr("Communities"); large: true }
     VelkorNote {
+        Layout.fillWidth: true
         objectName: "noCommunitiesNote"
         text: joined.count === 0 ? qsTr("You have not joined any community yet.") : ""
     }
 
     Repeater {
         model: joined
-        delegate: Rectangle {
+        delegate: VelkorListItem {
             objectName: "settingsCommunity-" + model.id
             Layout.fillWidth: true
-            implicitHeight: row.implicitHeight + 20
-            radius: 8
-            color: Theme.palette.baseColor4
-            RowLayout {
-                id: row
-                anchors.fill: parent
-                anchors.margins: 10
-                spacing: 10
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    VelkorBaseText {
-                        text: model.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
-                        font.pixelSize: Theme.primaryTextFontSize
-                        font.bold: true
-                        color: Theme.palette.directColor1
-                    }
-                    VelkorNote { text: model.muted ? qsTr("Muted") : qsTr("Notifications on") }
-                }
+            title: model.name
+            subTitle: model.muted ? qsTr("Muted") : qsTr("Notifications on")
+            // The community's picture, else its initial in its colour.
+            asset.name: model.image || ""
+            asset.isImage: !!model.image
+            asset.isLetterIdenticon: !model.image
+            asset.color: model.color || Theme.palette.primaryColor1
+            asset.width: 40
+            asset.height: 40
+            sensor.enabled: false
+            components: [
                 VelkorButton {
                     objectName: "muteCommunityButton"
                     text: model.muted ? qsTr("Unmute") : qsTr("Mute")
                     enabled: page.communities !== null
                     onClicked: page.communities.setCommunityMuted(model.id, !model.muted)
-                }
+                },
                 VelkorButton {
                     objectName: "inviteCommunityButton"
                     text: qsTr("Invite people")
@@ -84,7 +74,7 @@ ColumnLayout {
                         page.inviteTarget = model.id
                         page.inviteOutcome = ""
                     }
-                }
+                },
                 VelkorButton {
                     objectName: "leaveCommunityButton"
                     text: qsTr("Leave")
@@ -95,7 +85,7 @@ ColumnLayout {
                         leaveDialog.open()
                     }
                 }
-            }
+            ]
         }
     }
 
@@ -143,6 +133,7 @@ ColumnLayout {
         }
     }
     VelkorNote {
+        Layout.fillWidth: true
         kind: page.inviteFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success
         objectName: "inviteOutcome"
         text: page.inviteOutcome

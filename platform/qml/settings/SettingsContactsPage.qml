@@ -70,7 +70,7 @@ ColumnLayout {
             }
         }
     }
-    VelkorNote { kind: page.messageIsError ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "contactsMessage"; text: page.message }
+    VelkorNote { Layout.fillWidth: true; kind: page.messageIsError ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "contactsMessage"; text: page.message }
 
     VelkorTabBar {
         id: tabs
@@ -83,6 +83,7 @@ ColumnLayout {
     }
 
     VelkorNote {
+        Layout.fillWidth: true
         visible: page.lists.length > 0 && page.lists[tabs.currentIndex].count === 0
         text: [qsTr("No contacts yet."), qsTr("No requests waiting for you."),
         qsTr("No requests waiting for others."), qsTr("Nobody is blocked.")][tabs.currentIndex]

@@ -130,7 +130,7 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Devices"); large: true }
-    VelkorNote { text: qsTr("The devices your profile runs on. Pairing a device shares your chats and settings with it.") }
+    VelkorNote { Layout.fillWidth: true; text: qsTr("The devices your profile runs on. Pairing a device shares your chats and settings with it.") }
 
     RowLayout {
         visible: page.devices !== null && page.devices.devicesLoading
@@ -149,6 +149,7 @@ ColumnLayout {
         }
     }
     VelkorNote {
+        Layout.fillWidth: true
         text: page.devices && !page.devices.devicesLoading && !page.devices.devicesLoadingError
               && deviceList.count === 0 ? qsTr("No devices are listed yet.") : ""
     }
@@ -253,7 +254,7 @@ ColumnLayout {
             }
         }
     }
-    VelkorNote { kind: page.actionFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "devicesActionMessage"; text: page.actionMessage }
+    VelkorNote { Layout.fillWidth: true; kind: page.actionFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "devicesActionMessage"; text: page.actionMessage }
 
     SettingsHeading { text: qsTr("Pair a device") }
     RowLayout {

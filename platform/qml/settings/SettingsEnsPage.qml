@@ -180,8 +180,9 @@ ColumnLayout {
             }
         }
     }
-    VelkorNote { visible: page.checking; text: qsTr("Checking…") }
+    VelkorNote { Layout.fillWidth: true; visible: page.checking; text: qsTr("Checking…") }
     VelkorNote {
+        Layout.fillWidth: true
         kind: (page.availability === "taken" || page.availability === "connected-different-key") ? VelkorNote.Kind.Error : (page.availability === "available") ? VelkorNote.Kind.Success : VelkorNote.Kind.Hint
         objectName: "ensAvailability"
         text: page.availabilityText(page.availability)
@@ -222,60 +223,48 @@ ColumnLayout {
     // ---- my names ----
     SettingsHeading { text: qsTr("My names") }
     VelkorNote {
+        Layout.fillWidth: true
         text: page.ens && page.ens.model.count === 0 ? qsTr("You have no ENS names yet.") : ""
     }
     Repeater {
         model: page.ens ? page.ens.model : null
-        delegate: Rectangle {
+        delegate: VelkorListItem {
             objectName: "ensName-" + model.ensUsername
             Layout.fillWidth: true
-            implicitHeight: nameRow.implicitHeight + 16
-            radius: 8
-            color: Theme.palette.baseColor4
-            RowLayout {
-                id: nameRow
-                anchors.fill: parent
-                anchors.margins: 8
-                spacing: 8
-                VelkorBaseText {
-                    Layout.fillWidth: true
-                    text: model.ensUsername
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.primaryTextFontSize
-                    color: Theme.palette.directColor1
-                }
-                VelkorNote {
-                    visible: model.isPending
-                    text: qsTr("Pending…")
-                }
-                VelkorNote {
-                    kind: VelkorNote.Kind.Success
-                    visible: !model.isPending && typeof userProfile !== "undefined" && userProfile.preferredName === model.ensUsername
-                    text: qsTr("Shown as my name")
-                }
+            readonly property bool preferred: !model.isPending && typeof userProfile !== "undefined"
+                                              && userProfile.preferredName === model.ensUsername
+            title: model.ensUsername
+            subTitle: model.isPending ? qsTr("Pending…") : preferred ? qsTr("Shown as my name") : ""
+            velkorListItemSubTitle.color: preferred ? Theme.palette.successColor1 : Theme.palette.baseColor1
+            sensor.enabled: false
+            // Small buttons, so the name keeps room beside four of them.
+            components: [
                 VelkorButton {
                     objectName: "ensPreferButton"
                     visible: !model.isPending
+                    size: VelkorBaseButton.Size.Small
                     text: qsTr("Show as my name")
                     onClicked: page.ens.setPrefferedEnsUsername(model.ensUsername)
-                }
+                },
                 VelkorButton {
                     objectName: "ensSetKeyButton"
                     visible: !model.isPending
+                    size: VelkorBaseButton.Size.Small
                     text: qsTr("Set key")
                     onClicked: page.review("setKey", model.chainId, model.ensUsername)
-                }
+                },
                 VelkorButton {
                     objectName: "ensReleaseButton"
                     visible: !model.isPending
+                    size: VelkorBaseButton.Size.Small
                     text: qsTr("Release")
                     type: VelkorBaseButton.Type.Danger
                     onClicked: page.review("release", model.chainId, model.ensUsername)
-                }
+                },
                 VelkorButton {
                     objectName: "ensRemoveButton"
                     visible: !model.isPending
+                    size: VelkorBaseButton.Size.Small
                     text: qsTr("Remove")
                     onClicked: {
                         if (!page.ens.removeEnsUsername(model.chainId, model.ensUsername)) {
@@ -284,7 +273,7 @@ ColumnLayout {
                         }
                     }
                 }
-            }
+            ]
         }
     }
 

@@ -20,7 +20,7 @@ ColumnLayout {
                                       qsTr("Largest")]
 
     SettingsHeading { text: qsTr("Language"); large: true }
-    VelkorNote { text: qsTr("The language of menus, buttons and messages of the app.") }
+    VelkorNote { Layout.fillWidth: true; text: qsTr("The language of menus, buttons and messages of the app.") }
 
     ButtonGroup { id: languageGroup }
     Repeater {
@@ -40,10 +40,12 @@ ColumnLayout {
         }
     }
     VelkorNote {
+        Layout.fillWidth: true
         visible: page.language !== null && page.language.model.rowCount() === 0
         text: qsTr("No other language is installed.")
     }
     VelkorNote {
+        Layout.fillWidth: true
         readonly property bool error: page.chosen !== "" && page.language !== null && page.language.currentLanguage !== page.chosen
         kind: error ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint
         objectName: "languageMessage"
@@ -51,7 +53,7 @@ ColumnLayout {
     }
 
     SettingsHeading { text: qsTr("Text size") }
-    VelkorNote { text: qsTr("The size of the text on every screen.") }
+    VelkorNote { Layout.fillWidth: true; text: qsTr("The size of the text on every screen.") }
     ButtonGroup { id: sizeGroup }
     Flow {
         Layout.fillWidth: true

@@ -105,6 +105,7 @@ ColumnLayout {
     // ---- the key pairs on cards ----
     SettingsHeading { text: qsTr("Key pairs on smart cards") }
     VelkorNote {
+        Layout.fillWidth: true
         objectName: "mondrelLockedSummary"
         text: !page.mainList || page.mainList.count === 0
               ? qsTr("No key pair of this profile is kept on a smart card yet.")
@@ -117,46 +118,25 @@ ColumnLayout {
         id: mainRows
         objectName: "mondrelMainList"
         model: page.mainList
-        delegate: Rectangle {
+        delegate: VelkorListItem {
             readonly property var card: model.mondrel
             objectName: "mondrelMainRow-" + (card ? card.keyUid : "")
             Layout.fillWidth: true
-            implicitHeight: mainRow.implicitHeight + 20
-            radius: 8
-            color: page.chosenKeyUid !== "" && card && card.keyUid === page.chosenKeyUid
-                   ? Theme.palette.primaryColor3 : Theme.palette.baseColor4
-            RowLayout {
-                id: mainRow
-                anchors.fill: parent
-                anchors.margins: 10
-                spacing: 10
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    VelkorBaseText {
-                        text: card ? card.name : ""
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.primaryTextFontSize
-                        font.bold: true
-                        color: Theme.palette.directColor1
-                    }
-                    VelkorBaseText {
-                        objectName: "mondrelMainRowState"
-                        text: !card ? "" : (card.locked ? qsTr("Locked")
-                                                        : qsTr("Ready")) + " · "
-                              + Counts.of(card.accounts ? card.accounts.count : 0, qsTr("%1 account"), qsTr("%1 accounts"))
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.secondaryTextFontSize
-                        color: card && card.locked ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
-                    }
-                }
+            highlighted: page.chosenKeyUid !== "" && !!card && card.keyUid === page.chosenKeyUid
+            title: card ? card.name : ""
+            subTitle: !card ? "" : (card.locked ? qsTr("Locked") : qsTr("Ready")) + " · "
+                      + Counts.of(card.accounts ? card.accounts.count : 0, qsTr("%1 account"), qsTr("%1 accounts"))
+            velkorListItemSubTitle.objectName: "mondrelMainRowState"
+            velkorListItemSubTitle.color: card && card.locked ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
+            sensor.enabled: false
+            components: [
                 VelkorButton {
                     objectName: "mondrelShowCards"
                     text: qsTr("Cards")
                     size: VelkorBaseButton.Size.Small
                     onClicked: page.showCards(card.keyUid, card.name)
                 }
-            }
+            ]
         }
     }
 
@@ -166,6 +146,7 @@ ColumnLayout {
         text: qsTr("Cards of %1").arg(page.chosenName)
     }
     VelkorNote {
+        Layout.fillWidth: true
         visible: page.chosenKeyUid !== "" && (!page.detailsList || page.detailsList.count === 0)
         text: qsTr("No card of this key pair is known any more.")
     }

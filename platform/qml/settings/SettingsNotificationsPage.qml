@@ -49,6 +49,7 @@ ColumnLayout {
 
     SettingsHeading { text: qsTr("Exceptions") }
     VelkorNote {
+        Layout.fillWidth: true
         text: page.notifications && page.notifications.exemptionsModel.count === 0
               ? qsTr("You have no communities or chats yet.") : ""
     }

@@ -150,6 +150,7 @@ ColumnLayout {
     // ---- seed phrase ----
     SettingsHeading { text: qsTr("Seed phrase") }
     VelkorNote {
+        Layout.fillWidth: true
         objectName: "seedPhraseState"
         text: page.privacy && page.privacy.mnemonicBackedUp
               ? qsTr("Your seed phrase is backed up and no longer kept in the app.")
@@ -210,7 +211,7 @@ ColumnLayout {
         }
         VelkorLoadingIndicator { visible: page.keychainBusy; color: Theme.palette.primaryColor1 }
     }
-    VelkorNote { kind: page.keychainFailed ? VelkorNote.Kind.Error : (!page.keychainFailed && !page.keychainBusy) ? VelkorNote.Kind.Success : VelkorNote.Kind.Hint; objectName: "keychainMessage"; text: page.keychainMessage }
+    VelkorNote { Layout.fillWidth: true; kind: page.keychainFailed ? VelkorNote.Kind.Error : (!page.keychainFailed && !page.keychainBusy) ? VelkorNote.Kind.Success : VelkorNote.Kind.Hint; objectName: "keychainMessage"; text: page.keychainMessage }
 
     // ---- messages ----
     SettingsHeading { text: qsTr("Messages") }

@@ -142,7 +142,7 @@ ColumnLayout {
             text: qsTr("This file could not be read as a picture.")
         }
     }
-    VelkorNote { kind: page.pictureFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "pictureMessage"; text: page.pictureMessage }
+    VelkorNote { Layout.fillWidth: true; kind: page.pictureFailed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "pictureMessage"; text: page.pictureMessage }
 
     // ---- display name ----
     SettingsHeading { text: qsTr("Display name") }
@@ -171,7 +171,7 @@ ColumnLayout {
             }
         }
     }
-    VelkorNote { kind: VelkorNote.Kind.Error; text: page.nameMessage }
+    VelkorNote { Layout.fillWidth: true; kind: VelkorNote.Kind.Error; text: page.nameMessage }
 
     // ---- bio ----
     SettingsHeading { text: qsTr("Bio") }

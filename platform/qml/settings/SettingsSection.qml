@@ -21,7 +21,7 @@ Item {
     readonly property var pages: [
         { key: "profile", title: qsTr("Profile") },
         { key: "contacts", title: qsTr("Contacts") },
-        { key: "language", title: qsTr("Language and text size") },
+        { key: "language", title: qsTr("Language and text") },
         { key: "privacy", title: qsTr("Privacy and security") },
         { key: "about", title: qsTr("About") },
         { key: "advanced", title: qsTr("Advanced") },

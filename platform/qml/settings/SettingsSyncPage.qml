@@ -32,7 +32,7 @@ ColumnLayout {
     onVisibleChanged: if (visible) refresh()
 
     SettingsHeading { text: qsTr("History nodes"); large: true }
-    VelkorNote { text: qsTr("History nodes keep your chats' messages while you are offline and send them when you come back.") }
+    VelkorNote { Layout.fillWidth: true; text: qsTr("History nodes keep your chats' messages while you are offline and send them when you come back.") }
 
     VelkorSwitch {
         objectName: "syncUseMailservers"
@@ -44,6 +44,7 @@ ColumnLayout {
         }
     }
     VelkorNote {
+        Layout.fillWidth: true
         objectName: "syncActiveNode"
         text: !page.sync ? ""
               : page.sync.activeMailserver === "" ? qsTr("No history node is in use yet.")
@@ -65,10 +66,12 @@ ColumnLayout {
         }
     }
     VelkorNote {
+        Layout.fillWidth: true
         text: page.choosing ? qsTr("Pick the node to use on this fleet.") : ""
     }
 
     VelkorNote {
+        Layout.fillWidth: true
         text: nodeList.count === 0 ? qsTr("No history nodes are known on this fleet.") : ""
     }
     Repeater {
@@ -132,5 +135,5 @@ ColumnLayout {
             }
         }
     }
-    VelkorNote { kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "syncNodeOutcome"; text: page.outcome }
+    VelkorNote { Layout.fillWidth: true; kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "syncNodeOutcome"; text: page.outcome }
 }

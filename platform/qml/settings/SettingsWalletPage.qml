@@ -212,16 +212,12 @@ ColumnLayout {
         }
         Repeater {
             model: page.networks ? page.networks.networks : null
-            delegate: RowLayout {
+            delegate: VelkorListItem {
                 objectName: "walletSettingsNetwork-" + model.chainId
-                spacing: 10
-                VelkorBaseText {
-                    text: model.chainName
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.secondaryTextFontSize
-                    color: Theme.palette.directColor1
-                }
-                VelkorNote { text: qsTr("chain %1, layer %2").arg(model.chainId).arg(model.layer) }
+                Layout.fillWidth: true
+                title: model.chainName
+                subTitle: qsTr("chain %1, layer %2").arg(model.chainId).arg(model.layer)
+                sensor.enabled: false
             }
         }
     }

@@ -18,8 +18,9 @@ ColumnLayout {
     property bool failed: false
 
     SettingsHeading { text: qsTr("Messaging nodes"); large: true }
-    VelkorNote { text: qsTr("The nodes your messages travel through.") }
+    VelkorNote { Layout.fillWidth: true; text: qsTr("The nodes your messages travel through.") }
     VelkorNote {
+        Layout.fillWidth: true
         text: nodeList.count === 0 ? qsTr("No messaging nodes are configured.") : ""
     }
     Repeater {
@@ -61,5 +62,5 @@ ColumnLayout {
             }
         }
     }
-    VelkorNote { kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "zuvoNodeOutcome"; text: page.outcome }
+    VelkorNote { Layout.fillWidth: true; kind: page.failed ? VelkorNote.Kind.Error : VelkorNote.Kind.Success; objectName: "zuvoNodeOutcome"; text: page.outcome }
 }

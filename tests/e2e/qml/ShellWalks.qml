@@ -14,7 +14,8 @@ import QtQuick 2.15
 // left open; "reportOpenChat" only reads the chats) and "openOwnProfileLink"
 // (the profile's own link is pasted into the link field and opened). Before
 // those, "textSize" (0 to 5) picks the text size on the settings' language
-// page.
+// page; "pictureSections" (section ids, "personal" for the personal chats)
+// pictures each section before the settings pages and wallet tabs.
 Item {
     id: walks
     property var driver: null
@@ -82,6 +83,11 @@ Item {
             driver.record("shell", "activeSection", activeSectionId(main))
             driver.record("profile", "displayName", userProfile.displayName)
             driver.record("profile", "pubKey", userProfile.pubKey)
+            if (script.textSize !== undefined && !textSizeDone) {
+                openSection("profileSettings")
+                step = 30
+                return false
+            }
             feature = script.tokens || script.community ? communityDriver
                     : script.chat ? chatDriver : script.stickers ? stickersDriver
                     : script.discord ? discordDriver : script.advanced ? advancedDriver
@@ -106,25 +112,28 @@ Item {
             step = 2
             return false
         case 2:
-            if (script.textSize !== undefined && !textSizeDone) {
-                openSection("profileSettings")
-                step = 30
-                return false
-            }
-            step = script.settingsPages ? 3 : script.mondrel !== undefined ? 5 : script.walletTabs ? 8
+            step = script.pictureSections ? 40 : script.settingsPages ? 3 : script.mondrel !== undefined ? 5 : script.walletTabs ? 8
                  : script.chatKeys || script.groups || script.reportOpenChat ? 10
                  : script.openOwnProfileLink ? 15 : 99
             if (step === 3 || step === 5)
                 openSection("profileSettings")
             if (step === 8)
                 openSection("wallet")
+            if (step === 10)
+                openSection(enabledSections(main).filter(function(r) { return r.sectionType === 0 })[0].id)
             return step === 99
         case 3:
             // Each settings page in turn, each pictured.
             if (!driver.shownIn(sh, "settingsSection"))
                 return false
-            if (index >= script.settingsPages.length)
-                return true
+            if (index >= script.settingsPages.length) {
+                if (!script.walletTabs)
+                    return true
+                index = 0
+                openSection("wallet")
+                step = 8
+                return false
+            }
             var key = script.settingsPages[index]
             driver.click(driver.shownIn(sh, "settingsPage-" + key))
             step = 4
@@ -171,7 +180,7 @@ Item {
                 return true
             }
             var tab = script.walletTabs[index]
-            driver.press("walletTab-" + walletTabNames[tab], sh)
+            driver.click(driver.shownIn(sh, "walletTab-" + walletTabNames[tab]))
             step = 9
             return false
         case 9:
@@ -261,7 +270,30 @@ Item {
             driver.record("textSize", "after", shownSizes(sh))
             driver.record("textSize", "stored", localAccountSensitiveSettings.fontSize)
             textSizeDone = true
-            step = 2
+            step = 0
+            return false
+        case 40:
+            // "pictureSections" (section ids): each section shown and pictured.
+            if (index >= script.pictureSections.length) {
+                index = 0
+                step = script.settingsPages ? 3 : script.walletTabs ? 8 : 99
+                if (step === 3)
+                    openSection("profileSettings")
+                if (step === 8)
+                    openSection("wallet")
+                return step === 99
+            }
+            var id = script.pictureSections[index] === "personal"
+                    ? enabledSections(main).filter(function(r) { return r.sectionType === 0 })[0].id
+                    : script.pictureSections[index]
+            openSection(id)
+            step = 41
+            return false
+        case 41:
+            driver.picture("Section-" + script.pictureSections[index], function() {
+                walks.index += 1
+                walks.step = 40
+            })
             return false
         case 20:
             if (!feature.tick())

@@ -18,7 +18,8 @@ import VelkorQ.Internal 0.1 as Internal
 // what the walk read from the app's views and models}, then quits. With
 // "theme": "dark" the screens start in the dark palette; with "manual": true
 // the driver only sets the palette and leaves the screens to a person;
-// "screenshots" (a folder) keeps a picture of each screen.
+// "windowSize" resizes the window first; "screenshots" (a folder) keeps a
+// picture of each screen.
 Item {
     id: driver
     property var screens: null
@@ -127,11 +128,27 @@ Item {
             pointer.mouseMove(item, x !== undefined ? x : item.width / 2,
                               y !== undefined ? y : Math.min(item.height / 2, 20), -1, Qt.NoButton)
     }
+    // Scrolls each view the item sits in until the item is inside it, as a
+    // person does before clicking something below the fold of a small window.
+    function reveal(item) {
+        for (var view = item.parent; view; view = view.parent) {
+            if (view.contentY === undefined || view.contentItem === undefined || view.flickableDirection === undefined)
+                continue
+            var top = item.mapToItem(view.contentItem, 0, 0).y
+            if (top < view.contentY)
+                view.contentY = top
+            else if (top + item.height > view.contentY + view.height)
+                view.contentY = Math.min(top + item.height - view.height,
+                                         Math.max(0, view.contentHeight - view.height))
+        }
+    }
     // Clicks the middle of the item with the pointer, for what takes a
     // click but has no clicked signal of its own (a mouse area's row).
     function click(item) {
-        if (item)
-            pointer.mouseClick(item, item.width / 2, item.height / 2, Qt.LeftButton, Qt.NoModifier, -1)
+        if (!item)
+            return
+        reveal(item)
+        pointer.mouseClick(item, item.width / 2, item.height / 2, Qt.LeftButton, Qt.NoModifier, -1)
     }
     // Flips a check box or switch as a click does.
     function toggle(item) {
@@ -331,6 +348,11 @@ Item {
             }
             if (driver.script.theme === "dark" && driver.screens.themeName !== "dark")
                 driver.screens.changeThemeFromOutside()
+            // "windowSize" ([width, height]): the window resized as a person would.
+            if (driver.script.windowSize) {
+                driver.screens.width = driver.script.windowSize[0]
+                driver.screens.height = driver.script.windowSize[1]
+            }
             if (driver.script.manual)
                 return
             deadline.interval = shellWalks.deadlineFor(driver.script) || 90000

@@ -1,0 +1,53 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "qrc:/chat"
+
+// The personal chats list the contact requests waiting for the profile, one
+// row each by the name the person is known by, accepted or dismissed by key,
+// or all of them at once.
+TestCase {
+    id: testCase
+    name: "PersonalChatsRequests"
+    when: windowShown
+    visible: true
+    width: 960
+    height: 640
+
+    ListModel { id: noChats }
+    ListModel {
+        id: requests
+        ListElement { pubKey: "0x04aa"; localNickname: ""; displayName: "Ann"; alias: "Quick Brown Fox" }
+        ListElement { pubKey: "0x04bb"; localNickname: "Benny"; displayName: "Ben"; alias: "Slow Red Owl" }
+        ListElement { pubKey: "0x04cc"; localNickname: ""; displayName: ""; alias: "Tall Green Elk" }
+    }
+    QtObject {
+        id: fakeSection
+        property var model: noChats
+        property var contactRequestsModel: requests
+        property var activeItem: null
+        property bool chatsLoaded: true
+        property var calls: []
+        function acceptContactRequest(key, id) { calls.push("accept " + key) }
+        function dismissContactRequest(key, id) { calls.push("dismiss " + key) }
+        function acceptAllContactRequests() { calls.push("accept all") }
+        function dismissAllContactRequests() { calls.push("dismiss all") }
+    }
+    Component {
+        id: chatsComponent
+        PersonalChats { anchors.fill: parent; section: fakeSection }
+    }
+
+    function test_eachRequestShowsTheNameItIsKnownByAndIsAnsweredByKey() {
+        var page = createTemporaryObject(chatsComponent, testCase)
+        compare(findChild(page, "contactRequest-0x04aa").title, "Ann")
+        compare(findChild(page, "contactRequest-0x04bb").title, "Benny")
+        compare(findChild(page, "contactRequest-0x04cc").title, "Tall Green Elk")
+        mouseClick(findChild(findChild(page, "contactRequest-0x04bb"), "acceptContactRequestButton"))
+        mouseClick(findChild(findChild(page, "contactRequest-0x04cc"), "dismissContactRequestButton"))
+        mouseClick(findChild(page, "dismissAllContactRequestsButton"))
+        compare(fakeSection.calls, ["accept 0x04bb", "dismiss 0x04cc", "dismiss all"])
+        compare(findChild(page, "contactRequestsTitle").text, "Contact requests (3)")
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "../../platform/qml/settings"
+
+// The communities settings page lists the joined communities, one row each
+// with its state, and mutes, invites to or leaves the one whose row is used.
+TestCase {
+    id: testCase
+    name: "SettingsCommunitiesPage"
+    when: windowShown
+    visible: true
+    width: 960
+    height: 640
+
+    // Rows as the sections model gives them ("id" cannot be a ListElement's role).
+    ListModel {
+        id: sections
+        Component.onCompleted: {
+            append({ id: "chats", sectionType: 0, name: "Chats", muted: false, image: "", color: "" })
+            append({ id: "0xc1", sectionType: 1, name: "Quiet Club", muted: true, image: "", color: "#d37ef4" })
+            append({ id: "0xc2", sectionType: 1, name: "Loud Club", muted: false, image: "", color: "" })
+        }
+    }
+    QtObject {
+        id: fakeMain
+        property bool sectionsLoaded: true
+        property var sectionsModel: sections
+    }
+    QtObject {
+        id: fakeCommunities
+        property var calls: []
+        function setCommunityMuted(id, muted) { calls.push("mute " + id + " " + muted) }
+        function leaveCommunity(id) { calls.push("leave " + id) }
+        function inviteUsersToCommunity(id, keys, message) { calls.push("invite " + id + " " + keys); return "" }
+    }
+    Component {
+        id: pageComponent
+        SettingsCommunitiesPage { width: 700; main: fakeMain; communities: fakeCommunities }
+    }
+
+    function init() { fakeCommunities.calls = [] }
+
+    function test_eachJoinedCommunityHasARowWithItsState() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        compare(findChild(page, "settingsCommunity-chats"), null)
+        var quiet = findChild(page, "settingsCommunity-0xc1")
+        var loud = findChild(page, "settingsCommunity-0xc2")
+        compare(quiet.title, "Quiet Club")
+        compare(quiet.subTitle, "Muted")
+        compare(loud.subTitle, "Notifications on")
+        compare(findChild(quiet, "muteCommunityButton").text, "Unmute")
+        compare(findChild(page, "noCommunitiesNote").text, "")
+    }
+
+    function test_theRowsButtonsActOnTheirCommunity() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        var quiet = findChild(page, "settingsCommunity-0xc1")
+        var loud = findChild(page, "settingsCommunity-0xc2")
+        mouseClick(findChild(quiet, "muteCommunityButton"))
+        mouseClick(findChild(loud, "muteCommunityButton"))
+        mouseClick(findChild(loud, "leaveCommunityButton"))
+        tryCompare(findChild(page, "leaveCommunityDialog"), "opened", true)
+        mouseClick(findChild(page, "confirmLeaveCommunity"))
+        compare(fakeCommunities.calls, ["mute 0xc1 false", "mute 0xc2 true", "leave 0xc2"])
+        mouseClick(findChild(quiet, "inviteCommunityButton"))
+        compare(page.inviteTarget, "0xc1")
+    }
+}
