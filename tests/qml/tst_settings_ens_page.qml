@@ -29,6 +29,10 @@ TestCase {
         property bool removes: false
         function getWalletDefaultAddress() { return "0xa" }
         function releaseEnsEstimate(chainId, name, address) { return 21000 }
+        function getGasEthValue(gwei, gas) { return "0.000021" }
+        function getCurrentCurrency() { return "USD" }
+        function getFiatValue(eth, symbol, fiat) { return "0.04" }
+        function getEnsRegisteredAddress() { return "0x00000000000000000000000000000000000000e5" }
         function authenticateAndReleaseEns(chainId, name, address, gas, price, a, b, c) {
             calls.push("release " + chainId + " " + name + " " + gas)
         }
@@ -62,7 +66,11 @@ TestCase {
         var alice = findChild(page, "ensName-alice.velkor.eth")
         compare(alice.subTitle, "")
         mouseClick(findChild(alice, "ensPreferButton"))
+        // Release goes through its review first.
         mouseClick(findChild(alice, "ensReleaseButton"))
+        var review = findChild(page, "ensReview")
+        tryVerify(function() { return review.opened })
+        review.confirm()
         mouseClick(findChild(alice, "ensRemoveButton"))
         compare(fakeEns.calls, ["prefer alice.velkor.eth", "release 5 alice.velkor.eth 21000",
                                 "remove 5 alice.velkor.eth"])

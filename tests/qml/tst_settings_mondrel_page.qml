@@ -44,12 +44,12 @@ TestCase {
 
     function test_eachKeyPairHasARowWithItsState() {
         var page = createTemporaryObject(pageComponent, testCase)
-        compare(findChild(page, "mondrelLockedSummary").text, "2 key pair(s), 1 locked.")
+        compare(findChild(page, "mondrelLockedSummary").text, "2 key pairs, 1 locked.")
         var daily = findChild(page, "mondrelMainRow-0xk1")
         var vault = findChild(page, "mondrelMainRow-0xk2")
         compare(daily.title, "Daily")
-        compare(daily.subTitle, "Ready · 2 account(s)")
-        compare(vault.subTitle, "Locked · 0 account(s)")
+        compare(daily.subTitle, "Ready · 2 accounts")
+        compare(vault.subTitle, "Locked · 0 accounts")
         compare(findChild(vault, "mondrelMainRowState").color, Theme.palette.dangerColor1)
     }
 
