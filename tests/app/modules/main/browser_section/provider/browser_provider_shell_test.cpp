@@ -10,6 +10,9 @@
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/dapp_permissions/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -108,7 +111,7 @@ class ProviderBridgeTest : public BrowserSectionTest {
 
 TEST_F(ProviderBridgeTest, AccountsNeedTheOriginsPermissionForTheDappsAddress) {
   auto& view = provider().view();
-  view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 1));
+  callSlot(view, "postMessage", "eth_accounts", kReadOnly, request("eth_accounts", 1));
   ASSERT_EQ(results_->count(), 1);  // answered at once, never sent
   EXPECT_EQ(lastResult(1)["error"]["code"], browser_section::kUnauthorized);
   EXPECT_EQ(results_->last().at(2).toString(), "1");
@@ -139,7 +142,7 @@ TEST_F(ProviderBridgeTest, SigningGoesOnlyThroughTheUsersAuthenticationOneAtATim
   // A password the page wrote itself does not open the plain road.
   Json withPassword = Json::parse(request("personal_sign", 1, params));
   withPassword["payload"]["password"] = kPassword;
-  view.postMessage("personal_sign", kReadOnly, withPassword.dump());
+  callSlot(view, "postMessage", "personal_sign", kReadOnly, withPassword.dump());
   EXPECT_EQ(lastResult(1)["error"]["code"], browser_section::kUnauthorized);
 
   // Not connected: refused before anyone is asked for a password.
@@ -342,7 +345,7 @@ TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFe
 
 TEST_F(ProviderBridgeTest, NetworkAddressAndHostHelpers) {
   auto& view = provider().view();
-  EXPECT_EQ(view.chainId(), 1);
+  EXPECT_EQ(callSlot(view, "chainId").intVal(), 1);
   QSignalSpy chainId(qtObject(view), SIGNAL(chainIdChanged(int)));
   QSignalSpy chainName(qtObject(view), SIGNAL(chainNameChanged()));
   bus().emit(wallet_account::kEventNetworkEnabledUpdated);
