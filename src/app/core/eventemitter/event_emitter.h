@@ -45,25 +45,24 @@ concept PayloadBody = std::invocable<F&, const T&> ||
 template <PayloadPart T, PayloadBody<T> F>
 [[nodiscard]] Handler typedHandler(std::string_view name, F body) {
   return [name = std::string(name), body = std::move(body)](const ArgsPtr& payload) mutable {
+    // Only the branch of the body's own form is named: asking a generic body
+    // whether it takes another form would compile it for that form.
     if constexpr (std::invocable<F&, const T&>) {
       if (const auto* args = dynamic_cast<const T*>(payload.get()); args != nullptr) {
         body(*args);
-        return;
+      } else {
+        detail::reportUnexpectedPayload(name, typeid(T), payload.get());
       }
     } else if constexpr (std::invocable<F&, std::shared_ptr<const T>>) {
       if (auto args = std::dynamic_pointer_cast<const T>(payload); args != nullptr) {
         body(std::move(args));
-        return;
+      } else {
+        detail::reportUnexpectedPayload(name, typeid(T), payload.get());
       }
     } else {
-      if (const auto* args = dynamic_cast<const T*>(payload.get()); args != nullptr) {
-        body(args);
-        return;
-      }
-    }
-    detail::reportUnexpectedPayload(name, typeid(T), payload.get());
-    if constexpr (!std::invocable<F&, const T&> && !std::invocable<F&, std::shared_ptr<const T>>) {
-      body(static_cast<const T*>(nullptr));
+      const auto* args = dynamic_cast<const T*>(payload.get());
+      if (args == nullptr) detail::reportUnexpectedPayload(name, typeid(T), payload.get());
+      body(args);
     }
   };
 }
