@@ -53,20 +53,6 @@ class ProviderView : public qml::Bridged<ProviderView> {
   [[nodiscard]] std::string ensResourceURL(const std::string& ens, const std::string& url);
   [[nodiscard]] bool isLoadableUrl(const std::string& url) const;
   [[nodiscard]] std::string getOrigin(const std::string& url) const;
-  void askUser(const std::string& tab, const std::string& payloadMethod,
-               const std::string& requestType, const std::string& message) {
-    delegate_.askUser(tab, payloadMethod, requestType, message);
-  }
-  [[nodiscard]] std::string userRequest(const std::string& tab) {
-    return delegate_.userRequest(tab);
-  }
-  void answerUserRequest(const std::string& tab, const std::string& payloadMethod, bool accepted) {
-    delegate_.answerUserRequest(tab, payloadMethod, accepted);
-  }
-  void pageChanged(const std::string& tab, const std::string& url) {
-    delegate_.pageChanged(tab, url);
-  }
-  void tabClosed(const std::string& tab) { delegate_.tabClosed(tab); }
 
  private:
   ProviderInterface& delegate_;
