@@ -45,7 +45,7 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::slot("resendMessage", &V::resendMessage, {"messageId"}),
        B::slot("getMessageSearchOngoing", &V::getMessageSearchOngoing),
        B::slot("addNewMessagesMarker", &V::addNewMessagesMarker),
-       B::slot("removeNewMessagesMarker", &V::removeNewMessagesMarker),
+       B::slot("removeNewMessagesMarker", &MessagesInterface::removeNewMessagesMarker),
        B::slot("getAmIChatAdmin", &V::getAmIChatAdmin),
        B::slot("getIsPinMessageAllowedForMembers", &V::getIsPinMessageAllowedForMembers),
        B::slot("getChatColor", &V::getChatColor),

@@ -55,8 +55,6 @@ class MessagesView : public qml::Bridged<MessagesView> {
   void resendMessage(const std::string& messageId);
   [[nodiscard]] bool getMessageSearchOngoing() const { return messageSearchOngoing_; }
   void addNewMessagesMarker();
-  // The screen read the chat to its end: no message is new any more.
-  void removeNewMessagesMarker() { delegate_.removeNewMessagesMarker(); }
   [[nodiscard]] bool getAmIChatAdmin() const { return amIChatAdmin_; }
   [[nodiscard]] bool getIsPinMessageAllowedForMembers() const {
     return isPinMessageAllowedForMembers_;
