@@ -5,7 +5,7 @@
 namespace velkor::logging {
 namespace {
 
-constexpr std::array<std::string_view, 66> kTopics{
+constexpr std::array<std::string_view, 67> kTopics{
     "signals-manager",
     "rpc-accounts",
     "urls-manager",
@@ -71,7 +71,8 @@ constexpr std::array<std::string_view, 66> kTopics{
     "wallet-activity",
     "wallet-transactions",
     "community-tokens-module",
-    "community-tokens-view"};
+    "community-tokens-view",
+    "event-bus"};
 
 }  // namespace
 

@@ -281,11 +281,10 @@ main_module::MainInterface& AppController::mainModule() const {
 void AppController::connect() {
   // With LOG_LEVEL set (even empty) the level chosen at start stays fixed.
   if (environmentDefined("LOG_LEVEL")) return;
-  velkorFoundation_.events().on(
-      node_configuration::kEventNodeLogLevelUpdated, [](const core::ArgsPtr& args) {
-        const auto payload = core::args_cast<node_configuration::NodeLogLevelUpdatedArgs>(args);
-        if (payload == nullptr) return;
-        logging::setLogLevel(payload->logLevel == logging::LogLevel::Debug
+  velkorFoundation_.events().on<node_configuration::NodeLogLevelUpdatedArgs>(
+      node_configuration::kEventNodeLogLevelUpdated,
+      [](const node_configuration::NodeLogLevelUpdatedArgs& payload) {
+        logging::setLogLevel(payload.logLevel == logging::LogLevel::Debug
                                  ? logging::LogLevel::Debug
                                  : logging::LogLevel::Info);
       });
@@ -480,14 +479,13 @@ void AppController::connectKeychain() {
     GlobalSingleton::localAccountSettings().setStoreToKeychainValue(
         std::string(global::LocalAccountSettings::kStore));
   });
-  keychainConnections_.on(keychain::kKeychainServiceError, [this](const core::ArgsPtr& args) {
-    disconnectKeychain();
-    const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-    log().info("unable to store the data to keychain",
-               {{"errCode", payload != nullptr ? payload->errCode : 0},
-                {"errType", payload != nullptr ? payload->errType : std::string()},
-                {"errDesc", payload != nullptr ? payload->errDescription : std::string()}});
-  });
+  keychainConnections_.on<keychain::KeychainServiceArgs>(
+      keychain::kKeychainServiceError, [this](const keychain::KeychainServiceArgs& payload) {
+        disconnectKeychain();
+        log().info("unable to store the data to keychain", {{"errCode", payload.errCode},
+                                                            {"errType", payload.errType},
+                                                            {"errDesc", payload.errDescription}});
+      });
 }
 
 void AppController::disconnectKeychain() { keychainConnections_.disconnect(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "support/log_capture.h"
 
 namespace velkor::core {
 namespace {
@@ -15,6 +16,14 @@ namespace {
 struct TextArgs : Args {
   explicit TextArgs(std::string text) : text(std::move(text)) {}
   std::string text;
+};
+
+struct NumberArgs : Args {
+  int number = 7;
+};
+
+struct LabelledTextArgs : TextArgs {
+  LabelledTextArgs() : TextArgs("labelled") {}
 };
 
 // Records which handler ran, in order.
@@ -217,6 +226,99 @@ TEST_F(EventEmitterTest, UniqueEmitterDestructionDropsItsHandlers) {
   }
   bus.emit("a");
   EXPECT_TRUE(calls.empty());
+}
+
+// Every way of subscribing has a typed form; each casts once and hands over
+// the record.
+TEST_F(EventEmitterTest, TypedHandlersGetTheRecordWhicheverWayTheyWereAdded) {
+  const auto text = [this](std::string who) {
+    return [this, who = std::move(who)](const TextArgs& args) {
+      calls.push_back(who + ":" + args.text);
+    };
+  };
+  bus.on<TextArgs>("e", text("on"));
+  const HandlerId id = bus.onWithUUID<TextArgs>("e", text("withUUID"));
+  bus.onUsingUUID<TextArgs>(id, "e", text("usingUUID"));
+  bus.once<TextArgs>("e", text("once"));
+  UniqueUUIDEventEmitter controller(bus);
+  controller.on<TextArgs>("e", text("unique"));
+
+  bus.emit("e", std::make_shared<TextArgs>("a"));
+  bus.emit("e", std::make_shared<LabelledTextArgs>());  // a derived record is still a TextArgs
+  bus.disconnect(id);
+  controller.disconnect();
+  bus.emit("e", std::make_shared<TextArgs>("b"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"on:a", "withUUID:a", "usingUUID:a", "once:a",
+                                             "unique:a", "on:labelled", "withUUID:labelled",
+                                             "usingUUID:labelled", "unique:labelled", "on:b"}));
+}
+
+// A body that takes the shared record keeps the emitted object itself.
+TEST_F(EventEmitterTest, TypedHandlerMayKeepTheSharedRecord) {
+  std::shared_ptr<const TextArgs> kept;
+  bus.on<TextArgs>("e", [&](std::shared_ptr<const TextArgs> record) { kept = std::move(record); });
+  const auto sent = std::make_shared<LabelledTextArgs>();
+  bus.emit("e", sent);
+  EXPECT_EQ(kept, sent);
+  test::LogCapture logs;
+  bus.emit("e");
+  EXPECT_EQ(kept, sent);
+  EXPECT_EQ(logs.withMessage("Event payload of an unexpected type").size(), 1U);
+}
+
+// A body that takes a pointer still runs for another record, with null, so a
+// handler that must answer can; the record is logged all the same.
+TEST_F(EventEmitterTest, TypedPointerBodyRunsWithNullForAnotherRecord) {
+  test::LogCapture logs;
+  bus.on<TextArgs>("e", [this](const TextArgs* args) {
+    calls.push_back(args != nullptr ? args->text : "null");
+  });
+  bus.emit("e", std::make_shared<TextArgs>("a"));
+  bus.emit("e", std::make_shared<NumberArgs>());
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "null"}));
+  EXPECT_EQ(logs.withMessage("Event payload of an unexpected type").size(), 1U);
+}
+
+// A record the handler was not written for (another record, a plain Args,
+// none at all) is logged with the event's name and skipped; the emit goes on.
+TEST_F(EventEmitterTest, TypedHandlerLogsAPayloadOfAnotherTypeAndSkipsIt) {
+  test::LogCapture logs;
+  bus.on<TextArgs>("textEvent", [this](const TextArgs& args) { calls.push_back(args.text); });
+  bus.on("textEvent", record("untyped"));
+
+  struct Case {
+    ArgsPtr payload;
+    std::string received;
+  };
+  const std::vector<Case> cases{
+      {std::make_shared<NumberArgs>(), "NumberArgs"},
+      {std::make_shared<Args>(), "velkor::core::Args"},
+      {nullptr, "none"},
+  };
+  for (const auto& [payload, received] : cases) {
+    SCOPED_TRACE(received);
+    calls.clear();
+    logs.clear();
+    bus.emit("textEvent", payload);
+    EXPECT_EQ(calls, (std::vector<std::string>{"untyped"}));
+    const auto lines = logs.withMessage("Event payload of an unexpected type");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].level, logging::LogLevel::Warn);
+    EXPECT_EQ(lines[0].topic(), "event-bus");
+    EXPECT_EQ(lines[0].property("event"), "textEvent");
+    EXPECT_NE(lines[0].property("expected").value_or("").find("TextArgs"), std::string::npos);
+    EXPECT_NE(lines[0].property("received").value_or("").find(received), std::string::npos);
+  }
+}
+
+// A once handler that got the wrong record has still had its one emit.
+TEST_F(EventEmitterTest, TypedOnceIsUsedUpByAPayloadOfAnotherType) {
+  test::LogCapture logs;
+  bus.once<TextArgs>("e", [this](const TextArgs& args) { calls.push_back(args.text); });
+  bus.emit("e");
+  bus.emit("e", std::make_shared<TextArgs>("late"));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(logs.withMessage("Event payload of an unexpected type").size(), 1U);
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ namespace velkor::qml {
 //   };
 //   auto view = qml::makeBridged<CounterView>();   // shared ownership + setup()
 //
+// A slot that only hands QML's call on to the view's delegate (the module,
+// seen through its access interface) names the interface's member instead of
+// a view member, and the view answers delegate() with that interface:
+//
+//     B::slot("addBookmark", &BookmarkInterface::storeBookmark, {"url", "name"})
+//
+// The member's parameters and result make the slot's signature, as a view
+// member's would; the call reaches the module's override.
+//
 // A model derives from Bridged<MyModel, qml::QAbstractListModel> and passes
 // qml::QAbstractListModel::staticMetaObject() as the superclass. A type that
 // derives from another bridged type passes that type's meta-object and lists
@@ -99,6 +108,13 @@ auto readArgument(QVariant& argument) {
     return std::ref(argument);
   }
 }
+
+// A view whose slots may be bound to members of C, which it is not itself: its
+// delegate() answers a C.
+template <class T, class C>
+concept DelegatesTo = !std::derived_from<T, C> && requires(const T& view) {
+  { view.delegate() } -> std::convertible_to<C&>;
+};
 
 template <class R>
 void storeResult(QVariant& result, R&& value) {
@@ -218,6 +234,30 @@ class BridgedType {
                 [member](T& object, std::span<QVariant> arguments) {
                   detail::invokeMember<const C, R, A...>(static_cast<const C&>(object), member,
                                                          arguments,
+                                                         std::index_sequence_for<A...>{});
+                }};
+  }
+
+  // A member of the view's delegate as a slot (see the header comment).
+  template <class C, class R, class... A>
+  requires detail::DelegatesTo<T, C>
+  [[nodiscard]] static Slot slot(std::string name, R (C::*member)(A...),
+                                 std::initializer_list<std::string_view> parameterNames = {}) {
+    return Slot{definitionFor<R, A...>(std::move(name), parameterNames),
+                [member](T& object, std::span<QVariant> arguments) {
+                  detail::invokeMember<C, R, A...>(static_cast<C&>(object.delegate()), member,
+                                                   arguments, std::index_sequence_for<A...>{});
+                }};
+  }
+
+  template <class C, class R, class... A>
+  requires detail::DelegatesTo<T, C>
+  [[nodiscard]] static Slot slot(std::string name, R (C::*member)(A...) const,
+                                 std::initializer_list<std::string_view> parameterNames = {}) {
+    return Slot{definitionFor<R, A...>(std::move(name), parameterNames),
+                [member](T& object, std::span<QVariant> arguments) {
+                  detail::invokeMember<const C, R, A...>(static_cast<const C&>(object.delegate()),
+                                                         member, arguments,
                                                          std::index_sequence_for<A...>{});
                 }};
   }

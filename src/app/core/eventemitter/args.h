@@ -18,7 +18,8 @@ struct Args {
 using ArgsPtr = std::shared_ptr<const Args>;
 
 // The payload as the record its emitter documents, or null when it is another
-// kind of record.
+// kind of record. Handlers subscribe with the bus's typed `on<T>` instead;
+// this is for code that looks at a payload it has kept.
 template <typename T>
 [[nodiscard]] std::shared_ptr<const T> args_cast(const ArgsPtr& args) {
   return std::dynamic_pointer_cast<const T>(args);

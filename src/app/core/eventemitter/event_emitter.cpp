@@ -1,9 +1,22 @@
 #include "app/core/eventemitter/event_emitter.h"
 
 #include <algorithm>
+#include <boost/core/demangle.hpp>
 #include <utility>
 
+#include "logging/logger.h"
+
 namespace velkor::core {
+
+void detail::reportUnexpectedPayload(std::string_view eventName, const std::type_info& expected,
+                                     const Args* payload) {
+  static const logging::Logger log("event-bus");
+  log.warn("Event payload of an unexpected type",
+           {{"event", eventName},
+            {"expected", boost::core::demangle(expected.name())},
+            {"received", payload == nullptr ? std::string("none")
+                                            : boost::core::demangle(typeid(*payload).name())}});
+}
 
 void EventEmitter::add(std::string_view name, const HandlerId& id, Handler handler) {
   auto entry = Entry{id, std::make_shared<const Handler>(std::move(handler))};

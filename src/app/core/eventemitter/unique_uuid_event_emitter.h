@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "app/core/eventemitter/event_emitter.h"
 
@@ -24,6 +25,11 @@ class UniqueUUIDEventEmitter {
   UniqueUUIDEventEmitter& operator=(const UniqueUUIDEventEmitter&) = delete;
 
   void on(std::string_view name, Handler handler);
+  // A handler that reads its payload as T (see typedHandler).
+  template <typename T, typename F>
+  void on(std::string_view name, F body) {
+    on(name, typedHandler<T>(name, std::move(body)));
+  }
   // Removes every handler of this wrapper; the wrapper stays usable.
   void disconnect();
   // The handlers registered since the last disconnect.

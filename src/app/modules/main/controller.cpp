@@ -60,236 +60,223 @@ void Controller::init() {
   if (initialised_) return;
   initialised_ = true;
   MainInterface& d = delegate_;
-  const auto on = [this](std::string_view name, core::Handler handler) {
-    events_.on(name, std::move(handler));
+  // Each handler reads its own payload type; anything else is logged.
+  events_.on<chat::ChannelGroupsArgs>(
+      chat::kEventChannelGroupsLoaded, [this, &d](const chat::ChannelGroupsArgs& payload) {
+        d.onChannelGroupsLoaded(payload.channelGroups, sectionServices());
+      });
+  events_.on(community::kEventCommunityDataLoaded,
+             [this, &d](const core::ArgsPtr&) { d.onCommunityDataLoaded(sectionServices()); });
+  events_.on(chat::kEventChannelGroupsLoadingFailed,
+             [&d](const core::ArgsPtr&) { d.onChatsLoadingFailed(); });
+  events_.on<mailservers::ActiveMailserverChangedArgs>(
+      mailservers::kEventActiveMailserverChanged,
+      [&d](const mailservers::ActiveMailserverChangedArgs& payload) {
+        if (payload.nodeAddress.empty()) return;
+        d.emitMailserverWorking();
+        std::cout << "ACTIVE MAILSERVER CHANGED: nodeAddress=" << payload.nodeAddress << std::endl;
+      });
+  events_.on(mailservers::kEventMailserverNotWorking,
+             [&d](const core::ArgsPtr&) { d.emitMailserverNotWorking(); });
+  const auto joined = [this, &d](const community::CommunityArgs& payload) {
+    d.communityJoined(payload.community, sectionServices(), payload.fromUserAction);
   };
-  // Each handler reads its own payload type; anything else is not for it.
-  on(chat::kEventChannelGroupsLoaded, [this, &d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<chat::ChannelGroupsArgs>(args);
-    if (payload != nullptr) d.onChannelGroupsLoaded(payload->channelGroups, sectionServices());
-  });
-  on(community::kEventCommunityDataLoaded,
-     [this, &d](const core::ArgsPtr&) { d.onCommunityDataLoaded(sectionServices()); });
-  on(chat::kEventChannelGroupsLoadingFailed,
-     [&d](const core::ArgsPtr&) { d.onChatsLoadingFailed(); });
-  on(mailservers::kEventActiveMailserverChanged, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<mailservers::ActiveMailserverChangedArgs>(args);
-    if (payload == nullptr || payload->nodeAddress.empty()) return;
-    d.emitMailserverWorking();
-    std::cout << "ACTIVE MAILSERVER CHANGED: nodeAddress=" << payload->nodeAddress << std::endl;
-  });
-  on(mailservers::kEventMailserverNotWorking,
-     [&d](const core::ArgsPtr&) { d.emitMailserverNotWorking(); });
-  const auto joined = [this, &d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityArgs>(args);
-    if (payload != nullptr) {
-      d.communityJoined(payload->community, sectionServices(), payload->fromUserAction);
-    }
+  events_.on<community::CommunityArgs>(community::kEventCommunityJoined, joined);
+  events_.on<community::CommunityArgs>(community::kEventCommunitySpectated, joined);
+  events_.on<global::ToggleSectionArgs>(
+      global::kToggleSection,
+      [&d](const global::ToggleSectionArgs& payload) { d.toggleSection(payload.sectionType); });
+  events_.on<community::CommunityArgs>(
+      community::kEventCommunityCreated, [this, &d](const community::CommunityArgs& payload) {
+        d.communityJoined(payload.community, sectionServices(), true);
+      });
+  events_.on<community::CommunityArgs>(
+      community::kEventCommunityImported, [this, &d](const community::CommunityArgs& payload) {
+        if (payload.error.empty()) {
+          d.communityJoined(payload.community, sectionServices(), false);
+        }
+      });
+  events_.on<community::CommunityArgs>(community::kEventCommunityDataImported,
+                                       [&d](const community::CommunityArgs& payload) {
+                                         d.communityDataImported(payload.community);
+                                       });
+  events_.on<community::CommunityIdArgs>(
+      community::kEventCommunityLeft,
+      [&d](const community::CommunityIdArgs& payload) { d.communityLeft(payload.communityId); });
+  events_.on<community::CommunityArgs>(
+      community::kEventCommunityEdited,
+      [&d](const community::CommunityArgs& payload) { d.communityEdited(payload.community); });
+  events_.on<community::CommunitiesArgs>(community::kEventCommunityUpdated,
+                                         [&d](const community::CommunitiesArgs& payload) {
+                                           for (const CommunityDto& community : payload.communities)
+                                             d.communityEdited(community);
+                                         });
+  events_.on<community::CommunityMutedArgs>(
+      community::kEventCommunityMuted, [&d](const community::CommunityMutedArgs& payload) {
+        d.onCommunityMuted(payload.communityId, payload.muted);
+      });
+  events_.on<contacts::ResolvedContactArgs>(
+      contacts::kEventEnsResolved, [&d](const contacts::ResolvedContactArgs& payload) {
+        d.resolvedENS(payload.pubkey, payload.address, payload.uuid, payload.reason);
+      });
+  const auto contactById = [&d](const contacts::ContactArgs& payload) {
+    d.contactUpdated(payload.contactId);
   };
-  on(community::kEventCommunityJoined, joined);
-  on(community::kEventCommunitySpectated, joined);
-  on(global::kToggleSection, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<global::ToggleSectionArgs>(args);
-    if (payload != nullptr) d.toggleSection(payload->sectionType);
-  });
-  on(community::kEventCommunityCreated, [this, &d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityArgs>(args);
-    if (payload != nullptr) d.communityJoined(payload->community, sectionServices(), true);
-  });
-  on(community::kEventCommunityImported, [this, &d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityArgs>(args);
-    if (payload != nullptr && payload->error.empty()) {
-      d.communityJoined(payload->community, sectionServices(), false);
-    }
-  });
-  on(community::kEventCommunityDataImported, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityArgs>(args);
-    if (payload != nullptr) d.communityDataImported(payload->community);
-  });
-  on(community::kEventCommunityLeft, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityIdArgs>(args);
-    if (payload != nullptr) d.communityLeft(payload->communityId);
-  });
-  on(community::kEventCommunityEdited, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityArgs>(args);
-    if (payload != nullptr) d.communityEdited(payload->community);
-  });
-  on(community::kEventCommunityUpdated, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunitiesArgs>(args);
-    if (payload == nullptr) return;
-    for (const CommunityDto& community : payload->communities) d.communityEdited(community);
-  });
-  on(community::kEventCommunityMuted, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityMutedArgs>(args);
-    if (payload != nullptr) d.onCommunityMuted(payload->communityId, payload->muted);
-  });
-  on(contacts::kEventEnsResolved, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<contacts::ResolvedContactArgs>(args);
-    if (payload != nullptr) {
-      d.resolvedENS(payload->pubkey, payload->address, payload->uuid, payload->reason);
-    }
-  });
-  const auto contactById = [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<contacts::ContactArgs>(args);
-    if (payload != nullptr) d.contactUpdated(payload->contactId);
+  const auto contactByKey = [&d](const contacts::TrustArgs& payload) {
+    d.contactUpdated(payload.publicKey);
   };
-  const auto contactByKey = [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<contacts::TrustArgs>(args);
-    if (payload != nullptr) d.contactUpdated(payload->publicKey);
-  };
-  on(contacts::kEventContactUpdated, contactById);
-  on(contacts::kEventContactsDuduveUpdated, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<contacts::ContactsDuduveUpdatedArgs>(args);
-    if (payload != nullptr) d.contactsDuduveUpdated(payload->duduveUpdates);
-  });
-  on(contacts::kEventContactNicknameChanged, contactById);
-  on(contacts::kEventContactUntrustworthy, contactByKey);
-  on(contacts::kEventContactTrusted, contactByKey);
-  on(contacts::kEventRemovedTrustDuduve, contactByKey);
-  on(settings::kEventMnemonicRemoved, [&d](const core::ArgsPtr&) { d.mnemonicBackedUp(); });
-  on(core::kMakeSectionChatActive, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<core::MakeSectionChatActiveArgs>(args);
-    // Through the sections list: an id without a row is neither kept nor saved.
-    if (payload != nullptr) d.setActiveSectionById(payload->sectionId);
-  });
-  on(core::kVelkorUrlRequested, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<core::VelkorUrlArgs>(args);
-    if (payload != nullptr) {
-      d.onVelkorUrlRequested(payload->action, payload->communityId, payload->chatId, payload->url,
-                             payload->userId);
-    }
-  });
-  on(core::kOsNotificationClicked, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<core::OsNotificationClickArgs>(args);
-    if (payload != nullptr) d.osNotificationClicked(payload->details);
-  });
-  on(core::kDisplayAppNotification, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<core::NotificationContentArgs>(args);
-    if (payload != nullptr) {
-      d.displayEphemeralNotification(payload->title, payload->message, payload->details);
-    }
-  });
-  on(community::kEventNewRequestToJoinCommunity, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityRequestArgs>(args);
-    if (payload != nullptr) d.newCommunityMembershipRequestReceived(payload->communityRequest);
-  });
-  on(node::kEventNetworkConnected, [&d](const core::ArgsPtr&) { d.onNetworkConnected(); });
-  on(node::kEventNetworkDisconnected, [&d](const core::ArgsPtr&) { d.onNetworkDisconnected(); });
-  on(settings::kEventCurrentUserDuduveUpdated, [](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<settings::CurrentUserDuduveArgs>(args);
-    if (payload != nullptr) {
-      global::GlobalSingleton::userProfile().setCurrentUserDuduve(
-          static_cast<std::int64_t>(payload->duduveType));
-    }
-  });
-  on(chat::kEventChannelLeft, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<chat::ChatArgs>(args);
-    if (payload != nullptr) d.onChatLeft(payload->chatId);
-  });
-  on(community::kEventCommunityMyRequestAdded,
-     [&d](const core::ArgsPtr&) { d.onMyRequestAdded(); });
-  on(community_tokens::kEventCommunityTokenDeployed, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community_tokens::CommunityTokenDeployedArgs>(args);
-    if (payload != nullptr) d.onCommunityTokenDeployed(payload->communityToken);
-  });
-  on(community_tokens::kEventCommunityTokenDeployDuduve, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community_tokens::CommunityTokenDeployedDuduveArgs>(args);
-    if (payload != nullptr) {
-      d.onCommunityTokenDeployStateChanged(payload->communityId, payload->chainId,
-                                           payload->contractAddress, payload->deployState);
-    }
-  });
+  events_.on<contacts::ContactArgs>(contacts::kEventContactUpdated, contactById);
+  events_.on<contacts::ContactsDuduveUpdatedArgs>(
+      contacts::kEventContactsDuduveUpdated,
+      [&d](const contacts::ContactsDuduveUpdatedArgs& payload) {
+        d.contactsDuduveUpdated(payload.duduveUpdates);
+      });
+  events_.on<contacts::ContactArgs>(contacts::kEventContactNicknameChanged, contactById);
+  events_.on<contacts::TrustArgs>(contacts::kEventContactUntrustworthy, contactByKey);
+  events_.on<contacts::TrustArgs>(contacts::kEventContactTrusted, contactByKey);
+  events_.on<contacts::TrustArgs>(contacts::kEventRemovedTrustDuduve, contactByKey);
+  events_.on(settings::kEventMnemonicRemoved, [&d](const core::ArgsPtr&) { d.mnemonicBackedUp(); });
+  events_.on<core::MakeSectionChatActiveArgs>(core::kMakeSectionChatActive,
+                                              [&d](const core::MakeSectionChatActiveArgs& payload) {
+                                                // Through the sections list: an id without a row is
+                                                // neither kept nor saved.
+                                                d.setActiveSectionById(payload.sectionId);
+                                              });
+  events_.on<core::VelkorUrlArgs>(
+      core::kVelkorUrlRequested, [&d](const core::VelkorUrlArgs& payload) {
+        d.onVelkorUrlRequested(payload.action, payload.communityId, payload.chatId, payload.url,
+                               payload.userId);
+      });
+  events_.on<core::OsNotificationClickArgs>(core::kOsNotificationClicked,
+                                            [&d](const core::OsNotificationClickArgs& payload) {
+                                              d.osNotificationClicked(payload.details);
+                                            });
+  events_.on<core::NotificationContentArgs>(
+      core::kDisplayAppNotification, [&d](const core::NotificationContentArgs& payload) {
+        d.displayEphemeralNotification(payload.title, payload.message, payload.details);
+      });
+  events_.on<community::CommunityRequestArgs>(
+      community::kEventNewRequestToJoinCommunity,
+      [&d](const community::CommunityRequestArgs& payload) {
+        d.newCommunityMembershipRequestReceived(payload.communityRequest);
+      });
+  events_.on(node::kEventNetworkConnected, [&d](const core::ArgsPtr&) { d.onNetworkConnected(); });
+  events_.on(node::kEventNetworkDisconnected,
+             [&d](const core::ArgsPtr&) { d.onNetworkDisconnected(); });
+  events_.on<settings::CurrentUserDuduveArgs>(
+      settings::kEventCurrentUserDuduveUpdated, [](const settings::CurrentUserDuduveArgs& payload) {
+        global::GlobalSingleton::userProfile().setCurrentUserDuduve(
+            static_cast<std::int64_t>(payload.duduveType));
+      });
+  events_.on<chat::ChatArgs>(chat::kEventChannelLeft,
+                             [&d](const chat::ChatArgs& payload) { d.onChatLeft(payload.chatId); });
+  events_.on(community::kEventCommunityMyRequestAdded,
+             [&d](const core::ArgsPtr&) { d.onMyRequestAdded(); });
+  events_.on<community_tokens::CommunityTokenDeployedArgs>(
+      community_tokens::kEventCommunityTokenDeployed,
+      [&d](const community_tokens::CommunityTokenDeployedArgs& payload) {
+        d.onCommunityTokenDeployed(payload.communityToken);
+      });
+  events_.on<community_tokens::CommunityTokenDeployedDuduveArgs>(
+      community_tokens::kEventCommunityTokenDeployDuduve,
+      [&d](const community_tokens::CommunityTokenDeployedDuduveArgs& payload) {
+        d.onCommunityTokenDeployStateChanged(payload.communityId, payload.chainId,
+                                             payload.contractAddress, payload.deployState);
+      });
   const auto supplyChanged = [this, &d](const community_tokens::CommunityTokenDto& token) {
     const std::int64_t remaining = getRemainingSupply(token.chainId, token.address);
     d.onCommunityTokenSupplyChanged(token.communityId, token.chainId, token.address, token.supply,
                                     remaining);
   };
-  on(community_tokens::kEventCommunityTokenBurnDuduve, [supplyChanged](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community_tokens::RemoteDestructArgs>(args);
-    if (payload != nullptr) supplyChanged(payload->communityToken);
-  });
-  on(community_tokens::kEventAirdropDuduve, [supplyChanged](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community_tokens::AirdropArgs>(args);
-    if (payload != nullptr) supplyChanged(payload->communityToken);
-  });
-  on(community_tokens::kEventCommunityTokenOwnersFetched, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community_tokens::CommunityTokenOwnersArgs>(args);
-    if (payload != nullptr) {
-      d.onCommunityTokenOwnersFetched(payload->communityId, payload->chainId,
-                                      payload->contractAddress, payload->owners);
-    }
-  });
-  on(community::kEventAcceptRequestToJoinLoading, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityMemberArgs>(args);
-    if (payload != nullptr) d.onAcceptRequestToJoinLoading(payload->communityId, payload->pubKey);
-  });
-  on(community::kEventAcceptRequestToJoinFailed, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityMemberArgs>(args);
-    if (payload != nullptr) {
-      d.onAcceptRequestToJoinFailed(payload->communityId, payload->pubKey, payload->requestId);
-    }
-  });
-  on(community::kEventAcceptRequestToJoinFailedNoPermission, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityMemberArgs>(args);
-    if (payload != nullptr) {
-      d.onAcceptRequestToJoinFailedNoPermission(payload->communityId, payload->pubKey,
-                                                payload->requestId);
-    }
-  });
-  on(community::kEventCommunityMemberApproved, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<community::CommunityMemberArgs>(args);
-    if (payload != nullptr) {
-      d.onAcceptRequestToJoinSuccess(payload->communityId, payload->pubKey, payload->requestId);
-    }
-  });
-  on(mondrel_popup::kSharedMondreModuleFlowTerminated,
-     [this](const core::ArgsPtr& args) { onFlowTerminated(args); });
-  on(mondrel_popup::kSharedMondreModuleDisplayPopup, [this, &d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleBaseArgs>(args);
-    if (payload == nullptr || payload->uniqueIdentifier != kMainModuleIdentifier ||
-        authenticateUserFlowRequestedBy_.empty()) {
-      return;
-    }
-    d.onDisplayMondrelSharedModuleFlow();
-  });
-  on(mondrel_popup::kSharedMondreModuleAuthenticateUser, [this, &d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(args);
-    if (payload == nullptr) return;
-    // A request made while a flow runs waits for it: every requester gets
-    // its own answer.
-    if (!authenticateUserFlowRequestedBy_.empty()) {
-      waitingRequests_.emplace_back(payload->uniqueIdentifier, payload->keyUid);
-      return;
-    }
-    authenticateUserFlowRequestedBy_ = payload->uniqueIdentifier;
-    d.runAuthenticationPopup(payload->keyUid);
-  });
-  on(mondrel_popup::kSharedMondreModuleTryMondrelSync, [&d](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-    if (payload != nullptr) d.tryMondrelSync(payload->keyUid, payload->pin);
-  });
+  events_.on<community_tokens::RemoteDestructArgs>(
+      community_tokens::kEventCommunityTokenBurnDuduve,
+      [supplyChanged](const community_tokens::RemoteDestructArgs& payload) {
+        supplyChanged(payload.communityToken);
+      });
+  events_.on<community_tokens::AirdropArgs>(
+      community_tokens::kEventAirdropDuduve,
+      [supplyChanged](const community_tokens::AirdropArgs& payload) {
+        supplyChanged(payload.communityToken);
+      });
+  events_.on<community_tokens::CommunityTokenOwnersArgs>(
+      community_tokens::kEventCommunityTokenOwnersFetched,
+      [&d](const community_tokens::CommunityTokenOwnersArgs& payload) {
+        d.onCommunityTokenOwnersFetched(payload.communityId, payload.chainId,
+                                        payload.contractAddress, payload.owners);
+      });
+  events_.on<community::CommunityMemberArgs>(community::kEventAcceptRequestToJoinLoading,
+                                             [&d](const community::CommunityMemberArgs& payload) {
+                                               d.onAcceptRequestToJoinLoading(payload.communityId,
+                                                                              payload.pubKey);
+                                             });
+  events_.on<community::CommunityMemberArgs>(
+      community::kEventAcceptRequestToJoinFailed,
+      [&d](const community::CommunityMemberArgs& payload) {
+        d.onAcceptRequestToJoinFailed(payload.communityId, payload.pubKey, payload.requestId);
+      });
+  events_.on<community::CommunityMemberArgs>(community::kEventAcceptRequestToJoinFailedNoPermission,
+                                             [&d](const community::CommunityMemberArgs& payload) {
+                                               d.onAcceptRequestToJoinFailedNoPermission(
+                                                   payload.communityId, payload.pubKey,
+                                                   payload.requestId);
+                                             });
+  events_.on<community::CommunityMemberArgs>(
+      community::kEventCommunityMemberApproved,
+      [&d](const community::CommunityMemberArgs& payload) {
+        d.onAcceptRequestToJoinSuccess(payload.communityId, payload.pubKey, payload.requestId);
+      });
+  events_.on<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>(
+      mondrel_popup::kSharedMondreModuleFlowTerminated,
+      [this](const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload) {
+        onFlowTerminated(payload);
+      });
+  events_.on<mondrel_popup::SharedMondreModuleBaseArgs>(
+      mondrel_popup::kSharedMondreModuleDisplayPopup,
+      [this, &d](const mondrel_popup::SharedMondreModuleBaseArgs& payload) {
+        if (payload.uniqueIdentifier != kMainModuleIdentifier ||
+            authenticateUserFlowRequestedBy_.empty()) {
+          return;
+        }
+        d.onDisplayMondrelSharedModuleFlow();
+      });
+  events_.on<mondrel_popup::SharedMondreModuleAuthenticationArgs>(
+      mondrel_popup::kSharedMondreModuleAuthenticateUser,
+      [this, &d](const mondrel_popup::SharedMondreModuleAuthenticationArgs& payload) {
+        // A request made while a flow runs waits for it: every requester gets
+        // its own answer.
+        if (!authenticateUserFlowRequestedBy_.empty()) {
+          waitingRequests_.emplace_back(payload.uniqueIdentifier, payload.keyUid);
+          return;
+        }
+        authenticateUserFlowRequestedBy_ = payload.uniqueIdentifier;
+        d.runAuthenticationPopup(payload.keyUid);
+      });
+  events_.on<mondrel_popup::SharedMondreModuleArgs>(
+      mondrel_popup::kSharedMondreModuleTryMondrelSync,
+      [&d](const mondrel_popup::SharedMondreModuleArgs& payload) {
+        d.tryMondrelSync(payload.keyUid, payload.pin);
+      });
 }
 
-void Controller::onFlowTerminated(const core::ArgsPtr& args) {
-  const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>(args);
-  if (payload == nullptr) return;
-  if (payload->uniqueIdentifier == kMondrelSyncIdentifier) {
-    delegate_.onSharedMondreModuleMondrelSyncPurposeTerminated(payload->lastStepInTheCurrentFlow);
+void Controller::onFlowTerminated(
+    const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload) {
+  if (payload.uniqueIdentifier == kMondrelSyncIdentifier) {
+    delegate_.onSharedMondreModuleMondrelSyncPurposeTerminated(payload.lastStepInTheCurrentFlow);
     events_.emit(mondrel_popup::kSharedMondreModuleMondrelSyncTerminated,
                  std::make_shared<core::Args>());
     return;
   }
-  if (payload->uniqueIdentifier != kMainModuleIdentifier ||
+  if (payload.uniqueIdentifier != kMainModuleIdentifier ||
       authenticateUserFlowRequestedBy_.empty()) {
     return;
   }
-  delegate_.onSharedMondreModuleFlowTerminated(payload->lastStepInTheCurrentFlow);
+  delegate_.onSharedMondreModuleFlowTerminated(payload.lastStepInTheCurrentFlow);
   auto answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
   answer->uniqueIdentifier = authenticateUserFlowRequestedBy_;
-  answer->password = payload->password;
-  answer->pin = payload->pin;
-  answer->keyUid = payload->keyUid;
-  answer->mondrelUid = payload->mondrelUid;
+  answer->password = payload.password;
+  answer->pin = payload.pin;
+  answer->keyUid = payload.keyUid;
+  answer->mondrelUid = payload.mondrelUid;
   authenticateUserFlowRequestedBy_.clear();
   events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
   // The next waiting requester, unless a receiver of the answer asked anew.

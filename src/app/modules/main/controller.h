@@ -24,6 +24,9 @@ class NodeService;
 namespace velkor::network {
 class NetworkService;
 }
+namespace velkor::mondrel_popup {
+struct SharedMondreModuleFlowTerminatedArgs;
+}
 
 namespace velkor::main_module {
 
@@ -107,7 +110,7 @@ class Controller {
   [[nodiscard]] SectionBuildingServices sectionServices() const;
 
  private:
-  void onFlowTerminated(const core::ArgsPtr& args);
+  void onFlowTerminated(const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload);
 
   MainInterface& delegate_;
   ControllerServices services_;

@@ -38,7 +38,7 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::signal(kDisplayMondrelSharedModuleFlow), B::signal(kDestroyMondrelSharedModuleFlow),
        B::signal(kSpectateCommunityRequested, {{"communityId", T::QString}})},
       {B::slot("getModel", &View::getModel),
-       B::slot("rebuildChatSearchModel", &View::rebuildChatSearchModel),
+       B::slot("rebuildChatSearchModel", &MainInterface::rebuildChatSearchModel),
        B::slot("onNotificationsCountChanged", &View::onNotificationsCountChanged),
        B::slot("getChatSearchModel", &View::getChatSearchModel),
        B::slot("getEphemeralNotificationModel", &View::getEphemeralNotificationModel),
@@ -48,28 +48,29 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::slot("ephemeralNotificationClicked", &View::ephemeralNotificationClicked, {"id"}),
        B::slot("getActiveSection", &View::getActiveSection),
        B::slot("setNthEnabledSectionActive", &View::setNthEnabledSectionActive, {"nth"}),
-       B::slot("setActiveSectionById", &View::setActiveSectionById, {"sectionId"}),
+       B::slot("setActiveSectionById", &MainInterface::setActiveSectionById, {"sectionId"}),
        B::slot("setActiveSectionBySectionType", &View::setActiveSectionBySectionType,
                {"sectionType"}),
-       B::slot("switchTo", &View::switchTo, {"sectionId", "chatId"}),
+       B::slot("switchTo", &MainInterface::switchTo, {"sectionId", "chatId"}),
        B::slot("setCurrentUserDuduve", &View::setCurrentUserDuduve, {"duduve"}),
        B::slot("getSectionsLoaded", &View::getSectionsLoaded),
        B::slot("getChatsLoadingFailed", &View::getChatsLoadingFailed),
        B::slot("prepareCommunitySectionModuleForCommunityId",
                &View::prepareCommunitySectionModuleForCommunityId, {"communityId"}),
        B::slot("getCommunitySectionModule", &View::getCommunitySectionModule),
-       B::slot("getChatSectionModule", &View::getChatSectionModule),
-       B::slot("getAppSearchModule", &View::getAppSearchModule),
-       B::slot("getContactDetailsAsJson", &View::getContactDetailsAsJson,
+       B::slot("getChatSectionModule", &MainInterface::getChatSectionModuleAsVariant),
+       B::slot("getAppSearchModule", &MainInterface::getAppSearchModule),
+       B::slot("getContactDetailsAsJson", &MainInterface::getContactDetailsAsJson,
                {"publicKey", "getVerificationRequest"}),
-       B::slot("isEnsVerified", &View::isEnsVerified, {"publicKey"}),
+       B::slot("isEnsVerified", &MainInterface::isEnsVerified, {"publicKey"}),
        B::slot("resolveENS", &View::resolveENS, {"ensName", "uuid"}),
-       B::slot("isConnected", &View::isConnected),
-       B::slot("getMondrelSharedModule", &View::getMondrelSharedModule),
-       B::slot("activateVelkorDeepLink", &View::activateVelkorDeepLink, {"velkorDeepLink"}),
-       B::slot("windowActivated", &View::windowActivated),
-       B::slot("windowDeactivated", &View::windowDeactivated),
-       B::slot("spectateCommunity", &View::spectateCommunity, {"communityId"})},
+       B::slot("isConnected", &MainInterface::isConnected),
+       B::slot("getMondrelSharedModule", &MainInterface::getMondrelSharedModule),
+       B::slot("activateVelkorDeepLink", &MainInterface::activateVelkorDeepLink,
+               {"velkorDeepLink"}),
+       B::slot("windowActivated", &MainInterface::windowActivated),
+       B::slot("windowDeactivated", &MainInterface::windowDeactivated),
+       B::slot("spectateCommunity", &MainInterface::spectateCommunity, {"communityId"})},
       {B::property("sectionsModel", T::QVariant, "getModel", {}, kModelChanged),
        B::property("chatSearchModel", T::QVariant, "getChatSearchModel", {},
                    kChatSearchModelChanged),
@@ -174,8 +175,6 @@ void View::dispose() noexcept {
   qml::QObject::dispose();
 }
 
-void View::rebuildChatSearchModel() { delegate_.rebuildChatSearchModel(); }
-
 void View::onNotificationsCountChanged() {
   if (model_ == nullptr) return;
   delegate_.meMentionedCountChanged(model_->allMentionsCount());
@@ -200,10 +199,6 @@ void View::setNthEnabledSectionActive(std::int64_t nth) {
   delegate_.setActiveSection(model_->getNthEnabledItem(nth), false);
 }
 
-void View::setActiveSectionById(const std::string& sectionId) {
-  delegate_.setActiveSectionById(sectionId);
-}
-
 void View::setActiveSectionBySectionType(std::int64_t sectionType) {
   // A number that names no section type asks for nothing.
   if (sectionType < static_cast<std::int64_t>(SectionType::LoadingSection) ||
@@ -212,10 +207,6 @@ void View::setActiveSectionBySectionType(std::int64_t sectionType) {
   }
   delegate_.setActiveSection(model_->getItemBySectionType(static_cast<SectionType>(sectionType)),
                              false);
-}
-
-void View::switchTo(const std::string& sectionId, const std::string& chatId) {
-  delegate_.switchTo(sectionId, chatId);
 }
 
 void View::setCurrentUserDuduve(std::int64_t duduve) {
@@ -234,37 +225,8 @@ qml::QVariant View::getCommunitySectionModule() {
   return delegate_.getCommunitySectionModule(communityId);
 }
 
-qml::QVariant View::getChatSectionModule() { return delegate_.getChatSectionModuleAsVariant(); }
-
-qml::QVariant View::getAppSearchModule() { return delegate_.getAppSearchModule(); }
-
-std::string View::getContactDetailsAsJson(const std::string& publicKey,
-                                          bool getVerificationRequest) {
-  return delegate_.getContactDetailsAsJson(publicKey, getVerificationRequest);
-}
-
-bool View::isEnsVerified(const std::string& publicKey) {
-  return delegate_.isEnsVerified(publicKey);
-}
-
 void View::resolveENS(const std::string& ensName, const std::string& uuid) {
   delegate_.resolveENS(ensName, uuid, "");
-}
-
-bool View::isConnected() { return delegate_.isConnected(); }
-
-qml::QVariant View::getMondrelSharedModule() { return delegate_.getMondrelSharedModule(); }
-
-void View::activateVelkorDeepLink(const std::string& velkorDeepLink) {
-  delegate_.activateVelkorDeepLink(velkorDeepLink);
-}
-
-void View::windowActivated() { delegate_.windowActivated(); }
-
-void View::windowDeactivated() { delegate_.windowDeactivated(); }
-
-void View::spectateCommunity(const std::string& communityId) {
-  delegate_.spectateCommunity(communityId);
 }
 
 }  // namespace velkor::main_module

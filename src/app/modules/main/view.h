@@ -44,6 +44,8 @@ class View : public qml::Bridged<View> {
   static constexpr std::string_view kSpectateCommunityRequested = "spectateCommunityRequested";
 
   [[nodiscard]] static const qml::BridgedType<View>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] MainInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<View> newView(MainInterface& delegate);
 
   explicit View(MainInterface& delegate);
@@ -79,7 +81,6 @@ class View : public qml::Bridged<View> {
 
   // ---- QML slots ----
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
-  void rebuildChatSearchModel();
   void onNotificationsCountChanged();
   [[nodiscard]] qml::QVariant getChatSearchModel() const { return chatSearchModelVariant_; }
   [[nodiscard]] qml::QVariant getEphemeralNotificationModel() const {
@@ -92,26 +93,13 @@ class View : public qml::Bridged<View> {
   void ephemeralNotificationClicked(const std::string& id);
   [[nodiscard]] qml::QVariant getActiveSection() const { return activeSectionVariant_; }
   void setNthEnabledSectionActive(std::int64_t nth);
-  void setActiveSectionById(const std::string& sectionId);
   void setActiveSectionBySectionType(std::int64_t sectionType);
-  void switchTo(const std::string& sectionId, const std::string& chatId);
   void setCurrentUserDuduve(std::int64_t duduve);
   [[nodiscard]] bool getSectionsLoaded() const { return sectionsLoaded_; }
   [[nodiscard]] bool getChatsLoadingFailed() const { return chatsLoadingFailed_; }
   void prepareCommunitySectionModuleForCommunityId(const std::string& communityId);
   [[nodiscard]] qml::QVariant getCommunitySectionModule();
-  [[nodiscard]] qml::QVariant getChatSectionModule();
-  [[nodiscard]] qml::QVariant getAppSearchModule();
-  [[nodiscard]] std::string getContactDetailsAsJson(const std::string& publicKey,
-                                                    bool getVerificationRequest);
-  [[nodiscard]] bool isEnsVerified(const std::string& publicKey);
   void resolveENS(const std::string& ensName, const std::string& uuid);
-  [[nodiscard]] bool isConnected();
-  [[nodiscard]] qml::QVariant getMondrelSharedModule();
-  void activateVelkorDeepLink(const std::string& velkorDeepLink);
-  void windowActivated();
-  void windowDeactivated();
-  void spectateCommunity(const std::string& communityId);
 
  private:
   MainInterface& delegate_;

@@ -69,63 +69,56 @@ StartupController::~StartupController() { dispose(); }
 
 // ---- life cycle -------------------------------------------------------------
 
-void StartupController::registerHandler(std::string_view name, core::Handler handler) {
-  connections_.on(name, std::move(handler));
-}
-
 void StartupController::init() {
   // The handlers hold the controller: one that ends with the module gone
   // (a login hands over to the app) still finishes on a live object.
   auto self = shared_from_this();
-  registerHandler(core::event(core::SignalType::NodeLogin), [self](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::NodeSignal>(args);
-    self->delegate_.onNodeLogin(signal ? signal->event.error : std::string{});
-    self->cleanTmpData();
-  });
-  registerHandler(core::event(core::SignalType::NodeStopped), [self](const core::ArgsPtr&) {
+  connections_.on<core::NodeSignal>(core::event(core::SignalType::NodeLogin),
+                                    [self](const core::NodeSignal& signal) {
+                                      self->delegate_.onNodeLogin(signal.event.error);
+                                      self->cleanTmpData();
+                                    });
+  connections_.on(core::event(core::SignalType::NodeStopped), [self](const core::ArgsPtr&) {
     self->events_.emit("nodeStopped", std::make_shared<core::Args>());
     self->accountsService_.clear();
     self->cleanTmpData();
     self->delegate_.emitLogOut();
   });
-  registerHandler(core::event(core::SignalType::NodeReady), [self](const core::ArgsPtr&) {
+  connections_.on(core::event(core::SignalType::NodeReady), [self](const core::ArgsPtr&) {
     self->events_.emit("nodeReady", std::make_shared<core::Args>());
   });
-  registerHandler(mondrel::kMondrelResponse, [self](const core::ArgsPtr& args) {
-    if (const auto response = core::args_cast<mondrel::MondrelResponseArgs>(args)) {
-      self->delegate_.onMondrelResponse(response->flowType, response->flowEvent);
-    }
-  });
-  registerHandler(
-      mondrel_popup::kSharedMondreModuleFlowTerminated, [self](const core::ArgsPtr& args) {
-        const auto payload =
-            core::args_cast<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>(args);
-        if (payload && payload->uniqueIdentifier == kUniqueIdentifier) {
-          self->delegate_.onSharedMondreModuleFlowTerminated(payload->lastStepInTheCurrentFlow);
+  connections_.on<mondrel::MondrelResponseArgs>(
+      mondrel::kMondrelResponse, [self](const mondrel::MondrelResponseArgs& response) {
+        self->delegate_.onMondrelResponse(response.flowType, response.flowEvent);
+      });
+  connections_.on<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>(
+      mondrel_popup::kSharedMondreModuleFlowTerminated,
+      [self](const mondrel_popup::SharedMondreModuleFlowTerminatedArgs& payload) {
+        if (payload.uniqueIdentifier == kUniqueIdentifier) {
+          self->delegate_.onSharedMondreModuleFlowTerminated(payload.lastStepInTheCurrentFlow);
         }
       });
-  registerHandler(
-      mondrel_popup::kSharedMondreModuleDisplayPopup, [self](const core::ArgsPtr& args) {
-        const auto payload = core::args_cast<mondrel_popup::SharedMondreModuleBaseArgs>(args);
-        if (payload && payload->uniqueIdentifier == kUniqueIdentifier) {
+  connections_.on<mondrel_popup::SharedMondreModuleBaseArgs>(
+      mondrel_popup::kSharedMondreModuleDisplayPopup,
+      [self](const mondrel_popup::SharedMondreModuleBaseArgs& payload) {
+        if (payload.uniqueIdentifier == kUniqueIdentifier) {
           self->delegate_.onDisplayMondrelSharedModuleFlow();
         }
       });
-  registerHandler(devices::kLocalPairingDuduveUpdate, [self](const core::ArgsPtr& args) {
-    const auto duduve = core::args_cast<devices::LocalPairingDuduve>(args);
-    if (!duduve) return;
-    self->localPairingDuduve_ = std::make_shared<devices::LocalPairingDuduve>(*duduve);
-    self->delegate_.onLocalPairingDuduveUpdate(*self->localPairingDuduve_);
-  });
-  registerHandler(core::event(core::SignalType::DBReEncryptionStarted),
+  connections_.on<devices::LocalPairingDuduve>(
+      devices::kLocalPairingDuduveUpdate, [self](const devices::LocalPairingDuduve& duduve) {
+        self->localPairingDuduve_ = std::make_shared<devices::LocalPairingDuduve>(duduve);
+        self->delegate_.onLocalPairingDuduveUpdate(*self->localPairingDuduve_);
+      });
+  connections_.on(core::event(core::SignalType::DBReEncryptionStarted),
                   [self](const core::ArgsPtr&) { self->delegate_.onReencryptionProcessStarted(); });
-  registerHandler(
+  connections_.on(
       core::event(core::SignalType::DBReEncryptionFinished),
       [self](const core::ArgsPtr&) { self->delegate_.onReencryptionProcessFinished(); });
-  registerHandler(accounts::kErrorWhileLogin, [self](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<accounts::LoginErrorArgs>(args);
-    self->delegate_.emitAccountLoginError(payload ? payload->error : std::string{});
-  });
+  connections_.on<accounts::LoginErrorArgs>(accounts::kErrorWhileLogin,
+                                            [self](const accounts::LoginErrorArgs& payload) {
+                                              self->delegate_.emitAccountLoginError(payload.error);
+                                            });
 }
 
 void StartupController::disconnect() {
@@ -144,13 +137,12 @@ void StartupController::connectToFetchingFromZuvoEvents() {
   accountsService_.connectToFetchingFromZuvoEvents();
   fetchingConnections_.disconnect();
   auto self = shared_from_this();
-  fetchingConnections_.on(
-      core::event(core::SignalType::ZuvoFetchingBackupProgress), [self](const core::ArgsPtr& args) {
-        const auto signal = core::args_cast<core::ZuvoFetchingBackupProgressSignal>(args);
-        if (!signal) return;
-        for (const auto& [entity, progress] : signal->fetchingBackupProgress) {
+  fetchingConnections_.on<core::ZuvoFetchingBackupProgressSignal>(
+      core::event(core::SignalType::ZuvoFetchingBackupProgress),
+      [self](const core::ZuvoFetchingBackupProgressSignal& signal) {
+        for (const auto& [entity, progress] : signal.fetchingBackupProgress) {
           self->delegate_.onFetchingFromZuvoMessageReceived(
-              signal->clock, entity, progress.totalNumber, progress.dataNumber);
+              signal.clock, entity, progress.totalNumber, progress.dataNumber);
         }
       });
 }
@@ -175,28 +167,25 @@ void StartupController::connectKeychain(const std::string& keyUid, std::int64_t 
   // Each read has its own prompt, answered in any order: only the answer that
   // names the wanted read may fill the login screen, or one profile's secret
   // could land on another's (for a card, as its PIN).
-  const auto isWanted = [self](const keychain::KeychainServiceArgs* payload) {
+  const auto isWanted = [self](const keychain::KeychainServiceArgs& payload) {
     const auto& read = self->keychainRead_;
-    if (payload == nullptr || !read || payload->key != read->keyUid ||
-        payload->serial != read->serial) {
-      return false;
-    }
+    if (!read || payload.key != read->keyUid || payload.serial != read->serial) return false;
     self->keychainRead_.reset();
     self->disconnectKeychain();
     return true;
   };
-  keychainConnections_.on(
-      keychain::kKeychainServiceSuccess, [self, isWanted](const core::ArgsPtr& args) {
-        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        if (!isWanted(payload.get())) return;
-        self->delegate_.emitObtainingPasswordSuccess(payload->data);
+  keychainConnections_.on<keychain::KeychainServiceArgs>(
+      keychain::kKeychainServiceSuccess,
+      [self, isWanted](const keychain::KeychainServiceArgs& payload) {
+        if (!isWanted(payload)) return;
+        self->delegate_.emitObtainingPasswordSuccess(payload.data);
       });
-  keychainConnections_.on(
-      keychain::kKeychainServiceError, [self, isWanted](const core::ArgsPtr& args) {
-        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        if (!isWanted(payload.get())) return;
+  keychainConnections_.on<keychain::KeychainServiceArgs>(
+      keychain::kKeychainServiceError,
+      [self, isWanted](const keychain::KeychainServiceArgs& payload) {
+        if (!isWanted(payload)) return;
         self->tmpKeychainErrorOccurred_ = true;
-        self->delegate_.emitObtainingPasswordError(payload->errDescription, payload->errType);
+        self->delegate_.emitObtainingPasswordError(payload.errDescription, payload.errType);
       });
 }
 

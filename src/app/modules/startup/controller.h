@@ -253,7 +253,6 @@ class StartupController : public std::enable_shared_from_this<StartupController>
 
  private:
   void waitAfterCancel() const;
-  void registerHandler(std::string_view name, core::Handler handler);
 
   StartupInterface& delegate_;
   core::EventEmitter& events_;

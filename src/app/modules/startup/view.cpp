@@ -41,13 +41,13 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::signal(kFetchingDataModelChanged), B::signal(kLocalPairingDuduveChanged),
        B::signal(kProfilesErrorChanged)},
       {B::slot("getCurrentStartupState", &View::getCurrentStartupState),
-       B::slot("getMondrelSharedModule", &View::getMondrelSharedModule),
-       B::slot("onBackActionClicked", &View::onBackActionClicked),
-       B::slot("onPrimaryActionClicked", &View::onPrimaryActionClicked),
-       B::slot("onSecondaryActionClicked", &View::onSecondaryActionClicked),
-       B::slot("onTertiaryActionClicked", &View::onTertiaryActionClicked),
-       B::slot("onQuaternaryActionClicked", &View::onQuaternaryActionClicked),
-       B::slot("onQuinaryActionClicked", &View::onQuinaryActionClicked),
+       B::slot("getMondrelSharedModule", &StartupInterface::getMondrelSharedModule),
+       B::slot("onBackActionClicked", &StartupInterface::onBackActionClicked),
+       B::slot("onPrimaryActionClicked", &StartupInterface::onPrimaryActionClicked),
+       B::slot("onSecondaryActionClicked", &StartupInterface::onSecondaryActionClicked),
+       B::slot("onTertiaryActionClicked", &StartupInterface::onTertiaryActionClicked),
+       B::slot("onQuaternaryActionClicked", &StartupInterface::onQuaternaryActionClicked),
+       B::slot("onQuinaryActionClicked", &StartupInterface::onQuinaryActionClicked),
        B::slot("showBeforeGetStartedPopup", &View::showBeforeGetStartedPopup),
        B::slot("beforeGetStartedPopupAccepted", &View::beforeGetStartedPopupAccepted),
        B::slot("getAppState", &View::getAppState),
@@ -55,31 +55,32 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::slot("getImportedAccountAlias", &View::getImportedAccountAlias),
        B::slot("getImportedAccountAddress", &View::getImportedAccountAddress),
        B::slot("getImportedAccountPubKey", &View::getImportedAccountPubKey),
-       B::slot("generateImage", &View::generateImage, {"imageUrl", "aX", "aY", "bX", "bY"}),
-       B::slot("getCroppedProfileImage", &View::getCroppedProfileImage),
-       B::slot("setDisplayName", &View::setDisplayName, {"value"}),
-       B::slot("getDisplayName", &View::getDisplayName),
-       B::slot("setPassword", &View::setPassword, {"value"}),
-       B::slot("setDefaultWalletEmoji", &View::setDefaultWalletEmoji, {"emoji"}),
-       B::slot("getPassword", &View::getPassword),
-       B::slot("setPin", &View::setPin, {"value"}),
-       B::slot("getPin", &View::getPin),
-       B::slot("setPuk", &View::setPuk, {"value"}),
-       B::slot("getPasswordStrengthScore", &View::getPasswordStrengthScore,
+       B::slot("generateImage", &StartupInterface::generateImage,
+               {"imageUrl", "aX", "aY", "bX", "bY"}),
+       B::slot("getCroppedProfileImage", &StartupInterface::getCroppedProfileImage),
+       B::slot("setDisplayName", &StartupInterface::setDisplayName, {"value"}),
+       B::slot("getDisplayName", &StartupInterface::getDisplayName),
+       B::slot("setPassword", &StartupInterface::setPassword, {"value"}),
+       B::slot("setDefaultWalletEmoji", &StartupInterface::setDefaultWalletEmoji, {"emoji"}),
+       B::slot("getPassword", &StartupInterface::getPassword),
+       B::slot("setPin", &StartupInterface::setPin, {"value"}),
+       B::slot("getPin", &StartupInterface::getPin),
+       B::slot("setPuk", &StartupInterface::setPuk, {"value"}),
+       B::slot("getPasswordStrengthScore", &StartupInterface::getPasswordStrengthScore,
                {"password", "userName"}),
-       B::slot("validMnemonic", &View::validMnemonic, {"mnemonic"}),
+       B::slot("validMnemonic", &StartupInterface::validMnemonic, {"mnemonic"}),
        B::slot("getSelectedLoginAccount", &View::getSelectedLoginAccount),
        B::slot("setSelectedLoginAccountByIndex", &View::setSelectedLoginAccountByIndex, {"index"}),
        B::slot("getLoginAccountsModel", &View::getLoginAccountsModel),
-       B::slot("checkRepeatedMondrelPinWhileTyping", &View::checkRepeatedMondrelPinWhileTyping,
-               {"pin"}),
-       B::slot("getSeedPhrase", &View::getSeedPhrase),
+       B::slot("checkRepeatedMondrelPinWhileTyping",
+               &StartupInterface::checkRepeatedMondrelPinWhileTyping, {"pin"}),
+       B::slot("getSeedPhrase", &StartupInterface::getSeedPhrase),
        B::slot("getMondrelData", &View::getMondrelData),
        B::slot("getProfilesError", &View::getProfilesError),
        B::slot("getRemainingAttempts", &View::getRemainingAttempts),
        B::slot("getFetchingDataModel", &View::getFetchingDataModel),
-       B::slot("setConnectionString", &View::setConnectionString, {"connectionString"}),
-       B::slot("getConnectionString", &View::getConnectionString),
+       B::slot("setConnectionString", &StartupInterface::setConnectionString, {"connectionString"}),
+       B::slot("getConnectionString", &StartupInterface::getConnectionString),
        B::slot("getLocalPairingState", &View::getLocalPairingState),
        B::slot("getLocalPairingError", &View::getLocalPairingError),
        B::slot("getLocalPairingName", &View::getLocalPairingName),
@@ -90,8 +91,8 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::slot("getLocalPairingInstallationName", &View::getLocalPairingInstallationName),
        B::slot("getLocalPairingInstallationDeviceType",
                &View::getLocalPairingInstallationDeviceType),
-       B::slot("validateLocalPairingConnectionString", &View::validateLocalPairingConnectionString,
-               {"connectionString"})},
+       B::slot("validateLocalPairingConnectionString",
+               &StartupInterface::validateLocalPairingConnectionString, {"connectionString"})},
       {B::property("currentStartupState", T::QVariant, "getCurrentStartupState"),
        B::property("mondrelSharedModule", T::QVariant, "getMondrelSharedModule"),
        B::property("appState", T::Int, "getAppState", "", kAppStateChanged),
@@ -257,62 +258,17 @@ void View::onLocalPairingDuduveUpdate(devices::LocalPairingDuduvePtr duduve) {
   emitSignal(kLocalPairingDuduveChanged);
 }
 
-qml::QVariant View::getMondrelSharedModule() { return delegate_->getMondrelSharedModule(); }
-
-void View::onBackActionClicked() { delegate_->onBackActionClicked(); }
-void View::onPrimaryActionClicked() { delegate_->onPrimaryActionClicked(); }
-void View::onSecondaryActionClicked() { delegate_->onSecondaryActionClicked(); }
-void View::onTertiaryActionClicked() { delegate_->onTertiaryActionClicked(); }
-void View::onQuaternaryActionClicked() { delegate_->onQuaternaryActionClicked(); }
-void View::onQuinaryActionClicked() { delegate_->onQuinaryActionClicked(); }
-
 std::string View::getImportedAccountAlias() { return delegate_->getImportedAccount().alias; }
 std::string View::getImportedAccountAddress() { return delegate_->getImportedAccount().address; }
 std::string View::getImportedAccountPubKey() {
   return delegate_->getImportedAccount().derivedAccounts.whisper.publicKey;
 }
 
-std::string View::generateImage(const std::string& imageUrl, std::int64_t aX, std::int64_t aY,
-                                std::int64_t bX, std::int64_t bY) {
-  return delegate_->generateImage(imageUrl, aX, aY, bX, bY);
-}
-
-std::string View::getCroppedProfileImage() { return delegate_->getCroppedProfileImage(); }
-void View::setDisplayName(const std::string& value) { delegate_->setDisplayName(value); }
-std::string View::getDisplayName() { return delegate_->getDisplayName(); }
-void View::setPassword(const std::string& value) { delegate_->setPassword(value); }
-void View::setDefaultWalletEmoji(const std::string& emoji) {
-  delegate_->setDefaultWalletEmoji(emoji);
-}
-std::string View::getPassword() { return delegate_->getPassword(); }
-void View::setPin(const std::string& value) { delegate_->setPin(value); }
-std::string View::getPin() { return delegate_->getPin(); }
-void View::setPuk(const std::string& value) { delegate_->setPuk(value); }
-
-std::int64_t View::getPasswordStrengthScore(const std::string& password,
-                                            const std::string& userName) {
-  return delegate_->getPasswordStrengthScore(password, userName);
-}
-
-bool View::validMnemonic(const std::string& mnemonic) { return delegate_->validMnemonic(mnemonic); }
-
 void View::setSelectedLoginAccountByIndex(std::int64_t index) {
   delegate_->setSelectedLoginAccount(loginAccountsModel_->getItemAtIndex(index));
 }
 
-bool View::checkRepeatedMondrelPinWhileTyping(const std::string& pin) {
-  return delegate_->checkRepeatedMondrelPinWhileTyping(pin);
-}
-
-std::string View::getSeedPhrase() { return delegate_->getSeedPhrase(); }
-
 qml::QVariant View::getFetchingDataModel() const { return fetchingDataModelVariant_; }
-
-void View::setConnectionString(const std::string& connectionString) {
-  delegate_->setConnectionString(connectionString);
-}
-
-std::string View::getConnectionString() { return delegate_->getConnectionString(); }
 
 std::int64_t View::getLocalPairingState() const {
   return static_cast<std::int64_t>(localPairingDuduve_->state);
@@ -339,10 +295,6 @@ std::string View::getLocalPairingInstallationDeviceType() const {
   return localPairingDuduve_->installation != nullptr
              ? localPairingDuduve_->installation->metadata.deviceType
              : "";
-}
-
-std::string View::validateLocalPairingConnectionString(const std::string& connectionString) {
-  return delegate_->validateLocalPairingConnectionString(connectionString);
 }
 
 }  // namespace velkor::startup

@@ -64,6 +64,8 @@ class View : public qml::Bridged<View> {
   explicit View(StartupInterface& delegate);
 
   [[nodiscard]] static const qml::BridgedType<View>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] StartupInterface& delegate() const { return *delegate_; }
   [[nodiscard]] static std::shared_ptr<View> newView(StartupInterface& delegate);
   [[nodiscard]] std::string_view logTopic() const override { return "app-controller"; }
 
@@ -120,13 +122,6 @@ class View : public qml::Bridged<View> {
   // ---- QML slots -----------------------------------------------------------
 
   [[nodiscard]] qml::QVariant getCurrentStartupState() const { return currentStartupStateVariant_; }
-  [[nodiscard]] qml::QVariant getMondrelSharedModule();
-  void onBackActionClicked();
-  void onPrimaryActionClicked();
-  void onSecondaryActionClicked();
-  void onTertiaryActionClicked();
-  void onQuaternaryActionClicked();
-  void onQuinaryActionClicked();
   [[nodiscard]] bool showBeforeGetStartedPopup() const { return showBeforeGetStartedPopup_; }
   void beforeGetStartedPopupAccepted() { showBeforeGetStartedPopup_ = false; }
   [[nodiscard]] std::int64_t getAppState() const { return static_cast<std::int64_t>(appState_); }
@@ -136,33 +131,15 @@ class View : public qml::Bridged<View> {
   [[nodiscard]] std::string getImportedAccountAlias();
   [[nodiscard]] std::string getImportedAccountAddress();
   [[nodiscard]] std::string getImportedAccountPubKey();
-  [[nodiscard]] std::string generateImage(const std::string& imageUrl, std::int64_t aX,
-                                          std::int64_t aY, std::int64_t bX, std::int64_t bY);
-  [[nodiscard]] std::string getCroppedProfileImage();
-  void setDisplayName(const std::string& value);
-  [[nodiscard]] std::string getDisplayName();
-  void setPassword(const std::string& value);
-  void setDefaultWalletEmoji(const std::string& emoji);
-  [[nodiscard]] std::string getPassword();
-  void setPin(const std::string& value);
-  [[nodiscard]] std::string getPin();
-  void setPuk(const std::string& value);
-  [[nodiscard]] std::int64_t getPasswordStrengthScore(const std::string& password,
-                                                      const std::string& userName);
-  [[nodiscard]] bool validMnemonic(const std::string& mnemonic);
   [[nodiscard]] qml::QVariant getSelectedLoginAccount() const {
     return selectedLoginAccountVariant_;
   }
   void setSelectedLoginAccountByIndex(std::int64_t index);
   [[nodiscard]] qml::QVariant getLoginAccountsModel() const { return loginAccountsModelVariant_; }
-  [[nodiscard]] bool checkRepeatedMondrelPinWhileTyping(const std::string& pin);
-  [[nodiscard]] std::string getSeedPhrase();
   [[nodiscard]] std::string getMondrelData() const { return mondrelData_; }
   [[nodiscard]] std::string getProfilesError() const { return profilesError_; }
   [[nodiscard]] std::int64_t getRemainingAttempts() const { return remainingAttempts_; }
   [[nodiscard]] qml::QVariant getFetchingDataModel() const;
-  void setConnectionString(const std::string& connectionString);
-  [[nodiscard]] std::string getConnectionString();
   [[nodiscard]] std::int64_t getLocalPairingState() const;
   [[nodiscard]] std::string getLocalPairingError() const;
   [[nodiscard]] std::string getLocalPairingName() const;
@@ -172,8 +149,6 @@ class View : public qml::Bridged<View> {
   [[nodiscard]] std::string getLocalPairingInstallationId() const;
   [[nodiscard]] std::string getLocalPairingInstallationName() const;
   [[nodiscard]] std::string getLocalPairingInstallationDeviceType() const;
-  [[nodiscard]] std::string validateLocalPairingConnectionString(
-      const std::string& connectionString);
 
  private:
   StartupInterface* delegate_;

@@ -322,16 +322,12 @@ void AccountsService::applyBackedUpProfile(const ZuvoBackedUpProfileDto& profile
 
 void AccountsService::connectToFetchingFromZuvoEvents() {
   std::weak_ptr<qml::QObject> weak = weak_from_this();
-  events_.on(kBackedUpProfileEvent, [weak](const core::ArgsPtr& args) {
-    const auto self = weak.lock();
-    if (!self) return;
-    const auto* carrier = dynamic_cast<const BackedUpProfileCarrier*>(args.get());
-    if (carrier == nullptr) {
-      log().warn("backed-up profile event without a profile");
-      return;
-    }
-    static_cast<AccountsService&>(*self).applyBackedUpProfile(carrier->backedUpProfile);
-  });
+  events_.on<BackedUpProfileCarrier>(
+      kBackedUpProfileEvent, [weak](const BackedUpProfileCarrier& carrier) {
+        const auto self = weak.lock();
+        if (!self) return;
+        static_cast<AccountsService&>(*self).applyBackedUpProfile(carrier.backedUpProfile);
+      });
 }
 
 }  // namespace velkor::accounts

@@ -113,11 +113,10 @@ const qml::BridgedType<ActivityCenterService>& ActivityCenterService::bridgedTyp
 
 void ActivityCenterService::init() {
   if (subscription_) return;
-  subscription_ = events_.onWithUUID(
-      core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
-        const auto signal = core::args_cast<core::MessageSignal>(args);
-        if (signal && !signal->activityCenterNotifications.empty()) {
-          handleNewNotificationsLoaded(signal->activityCenterNotifications);
+  subscription_ = events_.onWithUUID<core::MessageSignal>(
+      core::event(core::SignalType::MessagesNew), [this](const core::MessageSignal& signal) {
+        if (!signal.activityCenterNotifications.empty()) {
+          handleNewNotificationsLoaded(signal.activityCenterNotifications);
         }
       });
 }

@@ -34,11 +34,9 @@ BookmarksService::~BookmarksService() {
 
 void BookmarksService::init() {
   if (subscription_) return;
-  subscription_ = events_.onWithUUID(
-      core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
-        const auto* carrier = dynamic_cast<const BookmarksCarrier*>(args.get());
-        if (carrier != nullptr) handleMessagesNew(carrier->bookmarks);
-      });
+  subscription_ = events_.onWithUUID<BookmarksCarrier>(
+      core::event(core::SignalType::MessagesNew),
+      [this](const BookmarksCarrier& carrier) { handleMessagesNew(carrier.bookmarks); });
 }
 
 void BookmarksService::fetchBookmarks() {

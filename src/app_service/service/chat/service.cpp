@@ -85,17 +85,14 @@ void ChatService::init() {
 void ChatService::doConnect() {
   if (subscription_) return;
   subscription_ = core::HandlerId::generate();
-  events_.onUsingUUID(*subscription_, core::event(core::SignalType::MessagesNew),
-                      [this](const core::ArgsPtr& args) {
-                        const auto signal = core::args_cast<core::MessageSignal>(args);
-                        if (signal != nullptr) handleMessagesNew(*signal);
-                      });
-  events_.onUsingUUID(*subscription_, contacts::kEventChatRequestUpdateAfterSend,
-                      [this](const core::ArgsPtr& args) {
-                        const auto payload = core::args_cast<contacts::RpcResponseArgs>(args);
-                        if (payload != nullptr)
-                          (void)processMessageUpdateAfterSend(payload->response);
-                      });
+  events_.onUsingUUID<core::MessageSignal>(
+      *subscription_, core::event(core::SignalType::MessagesNew),
+      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
+  events_.onUsingUUID<contacts::RpcResponseArgs>(
+      *subscription_, contacts::kEventChatRequestUpdateAfterSend,
+      [this](const contacts::RpcResponseArgs& payload) {
+        (void)processMessageUpdateAfterSend(payload.response);
+      });
 }
 
 // ---- loading ----

@@ -50,17 +50,17 @@ CollectibleService::CollectibleService(core::EventEmitter& events, core::ThreadP
 
 void CollectibleService::init() {
   initialised_ = true;
-  events_.on(core::event(core::SignalType::Wallet), [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::WalletSignal>(args);
-    if (signal != nullptr && signal->eventType == "wallet-tick-reload") {
-      refetchAllOwnedCollectibles();
-    }
-  });
-  events_.on(wallet_account::kEventAccountDeleted, [this](const core::ArgsPtr& args) {
-    if (const auto payload = core::args_cast<wallet_account::AccountDeletedArgs>(args)) {
-      removeAddress(payload->address);
-    }
-  });
+  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
+                                 [this](const core::WalletSignal& signal) {
+                                   if (signal.eventType == "wallet-tick-reload") {
+                                     refetchAllOwnedCollectibles();
+                                   }
+                                 });
+  events_.on<wallet_account::AccountDeletedArgs>(
+      wallet_account::kEventAccountDeleted,
+      [this](const wallet_account::AccountDeletedArgs& payload) {
+        removeAddress(payload.address);
+      });
 }
 
 void CollectibleService::emitOwned(std::string_view event, std::int64_t chainId,

@@ -100,68 +100,65 @@ void CommunityService::init() {
 void CommunityService::doConnect() {
   if (subscription_) return;
   subscription_ = core::HandlerId::generate();
-  const auto on = [this](core::SignalType type, core::Handler handler) {
-    events_.onUsingUUID(*subscription_, core::event(type), std::move(handler));
-  };
-  on(core::SignalType::CommunityFound, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::CommunitySignal>(args);
-    if (signal != nullptr) handleCommunityFound(signal->community);
-  });
-  on(core::SignalType::MessagesNew, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::MessageSignal>(args);
-    if (signal != nullptr) handleMessagesNew(*signal);
-  });
-  on(core::SignalType::DiscordCategoriesAndChannelsExtracted, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::DiscordCategoriesAndChannelsExtractedSignal>(args);
-    if (signal == nullptr) return;
-    auto out = std::make_shared<DiscordCategoriesAndChannelsArgs>();
-    out->categories = signal->categories;
-    out->channels = signal->channels;
-    out->oldestMessageTimestamp = signal->oldestMessageTimestamp;
-    out->errors = signal->errors;
-    out->errorsCount = signal->errorsCount;
-    events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
-  });
-  on(core::SignalType::DiscordCommunityImportFinished, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::DiscordCommunityImportFinishedSignal>(args);
-    if (signal == nullptr) return;
-    auto out = std::make_shared<CommunityIdArgs>();
-    out->communityId = signal->communityId;
-    events_.emit(kEventDiscordCommunityImportFinished, out);
-  });
-  on(core::SignalType::DiscordCommunityImportProgress, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::DiscordCommunityImportProgressSignal>(args);
-    if (signal == nullptr) return;
-    auto out = std::make_shared<DiscordImportProgressArgs>();
-    out->communityId = signal->communityId;
-    out->communityImage = signal->communityImages.thumbnail;
-    out->communityName = signal->communityName;
-    out->tasks = signal->tasks;
-    out->progress = signal->progress;
-    out->errorsCount = signal->errorsCount;
-    out->warningsCount = signal->warningsCount;
-    out->stopped = signal->stopped;
-    out->totalChunksCount = signal->totalChunksCount;
-    out->currentChunk = signal->currentChunk;
-    events_.emit(kEventDiscordCommunityImportProgress, out);
-  });
-  on(core::SignalType::ImportingHistoryArchiveMessages, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::HistoryArchivesSignal>(args);
-    if (signal == nullptr) return;
-    if (!historyArchiveDownloadTaskCommunityIds_.insert(signal->communityId).second) return;
-    auto out = std::make_shared<CommunityIdArgs>();
-    out->communityId = signal->communityId;
-    events_.emit(kEventCommunityHistoryArchivesDownloadStarted, out);
-  });
-  on(core::SignalType::DownloadingHistoryArchivesFinished, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::HistoryArchivesSignal>(args);
-    if (signal == nullptr) return;
-    if (historyArchiveDownloadTaskCommunityIds_.erase(signal->communityId) == 0) return;
-    if (!historyArchiveDownloadTaskCommunityIds_.empty()) return;
-    auto out = std::make_shared<CommunityIdArgs>();
-    out->communityId = signal->communityId;
-    events_.emit(kEventCommunityHistoryArchivesDownloadFinished, out);
-  });
+  const core::HandlerId id = *subscription_;
+  using core::SignalType;
+  events_.onUsingUUID<core::CommunitySignal>(
+      id, core::event(SignalType::CommunityFound),
+      [this](const core::CommunitySignal& signal) { handleCommunityFound(signal.community); });
+  events_.onUsingUUID<core::MessageSignal>(
+      id, core::event(SignalType::MessagesNew),
+      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
+  events_.onUsingUUID<core::DiscordCategoriesAndChannelsExtractedSignal>(
+      id, core::event(SignalType::DiscordCategoriesAndChannelsExtracted),
+      [this](const core::DiscordCategoriesAndChannelsExtractedSignal& signal) {
+        auto out = std::make_shared<DiscordCategoriesAndChannelsArgs>();
+        out->categories = signal.categories;
+        out->channels = signal.channels;
+        out->oldestMessageTimestamp = signal.oldestMessageTimestamp;
+        out->errors = signal.errors;
+        out->errorsCount = signal.errorsCount;
+        events_.emit(kEventDiscordCategoriesAndChannelsExtracted, out);
+      });
+  events_.onUsingUUID<core::DiscordCommunityImportFinishedSignal>(
+      id, core::event(SignalType::DiscordCommunityImportFinished),
+      [this](const core::DiscordCommunityImportFinishedSignal& signal) {
+        auto out = std::make_shared<CommunityIdArgs>();
+        out->communityId = signal.communityId;
+        events_.emit(kEventDiscordCommunityImportFinished, out);
+      });
+  events_.onUsingUUID<core::DiscordCommunityImportProgressSignal>(
+      id, core::event(SignalType::DiscordCommunityImportProgress),
+      [this](const core::DiscordCommunityImportProgressSignal& signal) {
+        auto out = std::make_shared<DiscordImportProgressArgs>();
+        out->communityId = signal.communityId;
+        out->communityImage = signal.communityImages.thumbnail;
+        out->communityName = signal.communityName;
+        out->tasks = signal.tasks;
+        out->progress = signal.progress;
+        out->errorsCount = signal.errorsCount;
+        out->warningsCount = signal.warningsCount;
+        out->stopped = signal.stopped;
+        out->totalChunksCount = signal.totalChunksCount;
+        out->currentChunk = signal.currentChunk;
+        events_.emit(kEventDiscordCommunityImportProgress, out);
+      });
+  events_.onUsingUUID<core::HistoryArchivesSignal>(
+      id, core::event(SignalType::ImportingHistoryArchiveMessages),
+      [this](const core::HistoryArchivesSignal& signal) {
+        if (!historyArchiveDownloadTaskCommunityIds_.insert(signal.communityId).second) return;
+        auto out = std::make_shared<CommunityIdArgs>();
+        out->communityId = signal.communityId;
+        events_.emit(kEventCommunityHistoryArchivesDownloadStarted, out);
+      });
+  events_.onUsingUUID<core::HistoryArchivesSignal>(
+      id, core::event(SignalType::DownloadingHistoryArchivesFinished),
+      [this](const core::HistoryArchivesSignal& signal) {
+        if (historyArchiveDownloadTaskCommunityIds_.erase(signal.communityId) == 0) return;
+        if (!historyArchiveDownloadTaskCommunityIds_.empty()) return;
+        auto out = std::make_shared<CommunityIdArgs>();
+        out->communityId = signal.communityId;
+        events_.emit(kEventCommunityHistoryArchivesDownloadFinished, out);
+      });
 }
 
 void CommunityService::asyncCommunitiesDataLoaded(const std::string& response) {

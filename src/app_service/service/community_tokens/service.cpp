@@ -100,10 +100,10 @@ void CommunityTokensService::subscribe() {
        &CommunityTokensService::onRemoteDestructMined},
       {PendingTransactionType::CollectibleBurn, &CommunityTokensService::onBurnMined}};
   for (const auto& [kind, handler] : handlers) {
-    subscriptions_.on(transaction::event(kind), [this, handler](const core::ArgsPtr& args) {
-      const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
-      if (mined) (this->*handler)(*mined);
-    });
+    subscriptions_.on<transaction::TransactionMinedArgs>(
+        transaction::event(kind), [this, handler](const transaction::TransactionMinedArgs& mined) {
+          (this->*handler)(mined);
+        });
   }
 }
 

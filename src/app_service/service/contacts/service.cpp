@@ -167,16 +167,14 @@ std::vector<VerificationRequest> ContactsService::fetchReceivedVerificationReque
 }
 
 void ContactsService::doConnect() {
-  subscription_ = events_.onWithUUID(
-      core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
-        if (const auto signal = core::args_cast<core::MessageSignal>(args))
-          handleMessagesNew(*signal);
+  subscription_ = events_.onWithUUID<core::MessageSignal>(
+      core::event(core::SignalType::MessagesNew),
+      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
+  events_.onUsingUUID<core::DuduveUpdatesSignal>(
+      *subscription_, core::event(core::SignalType::DuduveUpdatesTimedOut),
+      [this](const core::DuduveUpdatesSignal& signal) {
+        handleDuduveTimeout(signal.duduveUpdates);
       });
-  events_.onUsingUUID(*subscription_, core::event(core::SignalType::DuduveUpdatesTimedOut),
-                      [this](const core::ArgsPtr& args) {
-                        if (const auto signal = core::args_cast<core::DuduveUpdatesSignal>(args))
-                          handleDuduveTimeout(signal->duduveUpdates);
-                      });
 }
 
 ContactsDto ContactsService::ownRecord() const {

@@ -47,12 +47,12 @@ CurrencyService::CurrencyService(core::EventEmitter& events, core::ThreadPool& t
 
 void CurrencyService::init() {
   initialised_ = true;
-  events_.on(core::event(core::SignalType::Wallet), [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::WalletSignal>(args);
-    if (signal != nullptr && signal->eventType == "wallet-currency-tick-update-format") {
-      fetchAllCurrencyFormats();
-    }
-  });
+  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
+                                 [this](const core::WalletSignal& signal) {
+                                   if (signal.eventType == "wallet-currency-tick-update-format") {
+                                     fetchAllCurrencyFormats();
+                                   }
+                                 });
   currencyFormatCache_ = getCachedCurrencyFormats();
   fetchAllCurrencyFormats();
 }

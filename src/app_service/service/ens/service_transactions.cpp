@@ -210,18 +210,17 @@ void EnsService::doConnect() {
   for (const PendingTransactionType type :
        {PendingTransactionType::RegisterENS, PendingTransactionType::SetPubKey}) {
     const std::string kind = kindName(type);
-    subscriptions_.on(transaction::event(type), [this, kind](const core::ArgsPtr& args) {
-      try {
-        const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
-        if (!mined) return;
-        if (mined->success)
-          confirmTransaction(kind, mined->chainId, mined->data, mined->transactionHash);
-        else
-          revertTransaction(kind, mined->chainId, mined->data, mined->transactionHash);
-      } catch (const std::exception& e) {
-        kLog.error("error occurred", {{"procName", "doConnect"}, {"msg", e.what()}});
-      }
-    });
+    subscriptions_.on<transaction::TransactionMinedArgs>(
+        transaction::event(type), [this, kind](const transaction::TransactionMinedArgs& mined) {
+          try {
+            if (mined.success)
+              confirmTransaction(kind, mined.chainId, mined.data, mined.transactionHash);
+            else
+              revertTransaction(kind, mined.chainId, mined.data, mined.transactionHash);
+          } catch (const std::exception& e) {
+            kLog.error("error occurred", {{"procName", "doConnect"}, {"msg", e.what()}});
+          }
+        });
   }
 }
 

@@ -89,17 +89,18 @@ void MailserversService::init() {
 
 void MailserversService::doConnect() {
   using core::SignalType;
-  events_.on(core::event(SignalType::MailserverChanged), [this](const core::ArgsPtr& args) {
-    auto args2 = std::make_shared<ActiveMailserverChangedArgs>();
-    if (const auto signal = core::args_cast<core::MailserverChangedSignal>(args))
-      args2->nodeAddress = signal->address;
-    if (args2->nodeAddress.empty()) {
-      kLog.info("removing active mailserver");
-    } else {
-      kLog.info("active mailserver changed", {{"node", args2->nodeAddress}});
-    }
-    events_.emit(kEventActiveMailserverChanged, args2);
-  });
+  events_.on<core::MailserverChangedSignal>(
+      core::event(SignalType::MailserverChanged),
+      [this](const core::MailserverChangedSignal& signal) {
+        auto changed = std::make_shared<ActiveMailserverChangedArgs>();
+        changed->nodeAddress = signal.address;
+        if (changed->nodeAddress.empty()) {
+          kLog.info("removing active mailserver");
+        } else {
+          kLog.info("active mailserver changed", {{"node", changed->nodeAddress}});
+        }
+        events_.emit(kEventActiveMailserverChanged, changed);
+      });
   events_.on(core::event(SignalType::MailserverAvailable), [this](const core::ArgsPtr&) {
     kLog.info("mailserver available");
     events_.emit(kEventMailserverAvailable);
@@ -108,29 +109,29 @@ void MailserversService::doConnect() {
     kLog.info("mailserver not working");
     events_.emit(kEventMailserverNotWorking);
   });
-  events_.on(core::event(SignalType::HistoryRequestStarted), [this](const core::ArgsPtr& args) {
-    std::int64_t batches = 0;
-    if (const auto signal = core::args_cast<core::HistoryRequestStartedSignal>(args))
-      batches = signal->numBatches;
-    kLog.info("history request started", {{"numBatches", batches}});
-    events_.emit(kEventHistoryRequestStarted);
-  });
+  events_.on<core::HistoryRequestStartedSignal>(
+      core::event(SignalType::HistoryRequestStarted),
+      [this](const core::HistoryRequestStartedSignal& signal) {
+        kLog.info("history request started", {{"numBatches", signal.numBatches}});
+        events_.emit(kEventHistoryRequestStarted);
+      });
   events_.on(core::event(SignalType::HistoryRequestCompleted), [this](const core::ArgsPtr&) {
     kLog.info("history request completed");
     events_.emit(kEventHistoryRequestCompleted);
   });
-  events_.on(core::event(SignalType::HistoryRequestFailed), [](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::HistoryRequestFailedSignal>(args);
-    kLog.info("history request failed",
-              {{"requestId", signal ? signal->requestId : std::string()},
-               {"peerId", signal ? signal->peerId : std::string()},
-               {"errorMessage", signal ? signal->errorMessage : std::string()}});
-  });
-  events_.on(core::event(SignalType::HistoryRequestSuccess), [](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::HistoryRequestSuccessSignal>(args);
-    kLog.info("history request success", {{"requestId", signal ? signal->requestId : std::string()},
-                                          {"peerId", signal ? signal->peerId : std::string()}});
-  });
+  events_.on<core::HistoryRequestFailedSignal>(core::event(SignalType::HistoryRequestFailed),
+                                               [](const core::HistoryRequestFailedSignal& signal) {
+                                                 kLog.info("history request failed",
+                                                           {{"requestId", signal.requestId},
+                                                            {"peerId", signal.peerId},
+                                                            {"errorMessage", signal.errorMessage}});
+                                               });
+  events_.on<core::HistoryRequestSuccessSignal>(
+      core::event(SignalType::HistoryRequestSuccess),
+      [](const core::HistoryRequestSuccessSignal& signal) {
+        kLog.info("history request success",
+                  {{"requestId", signal.requestId}, {"peerId", signal.peerId}});
+      });
 }
 
 void MailserversService::initMailservers() {

@@ -97,43 +97,42 @@ void MessageService::dispose() noexcept {
 void MessageService::doConnect() {
   if (subscription_ || disposed_) return;
   subscription_ = core::HandlerId::generate();
-  const auto on = [this](core::SignalType type, auto handler) {
-    events_.onUsingUUID(*subscription_, core::event(type), std::move(handler));
-  };
-  on(core::SignalType::MessageDelivered, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::MessageDeliveredSignal>(args);
-    if (signal == nullptr) return;
-    auto out = std::make_shared<MessageDeliveredArgs>();
-    out->chatId = signal->chatId;
-    out->messageId = signal->messageId;
-    events_.emit(kEventMessageDelivered, out);
-  });
-  on(core::SignalType::EnvelopeSent, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::EnvelopeSentSignal>(args);
-    if (signal == nullptr) return;
-    auto out = std::make_shared<EnvelopeSentArgs>();
-    out->messagesIds = signal->messageIds;
-    events_.emit(kEventEnvelopeSent, out);
-  });
-  on(core::SignalType::EnvelopeExpired, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::EnvelopeExpiredSignal>(args);
-    if (signal == nullptr) return;
-    auto out = std::make_shared<EnvelopeExpiredArgs>();
-    out->messagesIds = signal->messageIds;
-    events_.emit(kEventEnvelopeExpired, out);
-  });
-  on(core::SignalType::MessagesNew, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::MessageSignal>(args);
-    if (signal != nullptr) handleMessagesNew(*signal);
-  });
-  on(core::SignalType::DownloadingHistoryArchivesFinished, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::HistoryArchivesSignal>(args);
-    if (signal != nullptr) handleMessagesReload(signal->communityId);
-  });
-  on(core::SignalType::DiscordCommunityImportFinished, [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::DiscordCommunityImportFinishedSignal>(args);
-    if (signal != nullptr) handleMessagesReload(signal->communityId);
-  });
+  const core::HandlerId id = *subscription_;
+  using core::SignalType;
+  events_.onUsingUUID<core::MessageDeliveredSignal>(
+      id, core::event(SignalType::MessageDelivered),
+      [this](const core::MessageDeliveredSignal& signal) {
+        auto out = std::make_shared<MessageDeliveredArgs>();
+        out->chatId = signal.chatId;
+        out->messageId = signal.messageId;
+        events_.emit(kEventMessageDelivered, out);
+      });
+  events_.onUsingUUID<core::EnvelopeSentSignal>(id, core::event(SignalType::EnvelopeSent),
+                                                [this](const core::EnvelopeSentSignal& signal) {
+                                                  auto out = std::make_shared<EnvelopeSentArgs>();
+                                                  out->messagesIds = signal.messageIds;
+                                                  events_.emit(kEventEnvelopeSent, out);
+                                                });
+  events_.onUsingUUID<core::EnvelopeExpiredSignal>(
+      id, core::event(SignalType::EnvelopeExpired),
+      [this](const core::EnvelopeExpiredSignal& signal) {
+        auto out = std::make_shared<EnvelopeExpiredArgs>();
+        out->messagesIds = signal.messageIds;
+        events_.emit(kEventEnvelopeExpired, out);
+      });
+  events_.onUsingUUID<core::MessageSignal>(
+      id, core::event(SignalType::MessagesNew),
+      [this](const core::MessageSignal& signal) { handleMessagesNew(signal); });
+  events_.onUsingUUID<core::HistoryArchivesSignal>(
+      id, core::event(SignalType::DownloadingHistoryArchivesFinished),
+      [this](const core::HistoryArchivesSignal& signal) {
+        handleMessagesReload(signal.communityId);
+      });
+  events_.onUsingUUID<core::DiscordCommunityImportFinishedSignal>(
+      id, core::event(SignalType::DiscordCommunityImportFinished),
+      [this](const core::DiscordCommunityImportFinishedSignal& signal) {
+        handleMessagesReload(signal.communityId);
+      });
 }
 
 // ---- cursors and pinned counts ----

@@ -54,11 +54,10 @@ NetworkConnectionService::NetworkConnectionService(core::EventEmitter& events, W
 }
 
 void NetworkConnectionService::init() {
-  events_.on(core::event(core::SignalType::Wallet), [this](const core::ArgsPtr& args) {
-    if (const auto signal = core::args_cast<core::WalletSignal>(args)) {
-      onWalletSignal(signal->eventType, signal->message, signal->at);
-    }
-  });
+  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
+                                 [this](const core::WalletSignal& signal) {
+                                   onWalletSignal(signal.eventType, signal.message, signal.at);
+                                 });
   events_.on(kTokensRebuilt, [this](const core::ArgsPtr&) {
     const ConnectionDuduve market = duduveOf(kMarket);
     updateMarketOrCollectibleDuduve(kMarket, market.completelyDown, market.lastCheckedAt);

@@ -30,11 +30,9 @@ ProfileService::~ProfileService() {
 
 void ProfileService::init() {
   if (subscription_) return;
-  subscription_ =
-      events_.onWithUUID(settings::kEventDisplayNameUpdated, [this](const core::ArgsPtr& args) {
-        if (const auto value = core::args_cast<settings::SettingsTextValueArgs>(args)) {
-          call(userProfile_.setDisplayName, value->value);
-        }
+  subscription_ = events_.onWithUUID<settings::SettingsTextValueArgs>(
+      settings::kEventDisplayNameUpdated, [this](const settings::SettingsTextValueArgs& value) {
+        call(userProfile_.setDisplayName, value.value);
       });
 }
 

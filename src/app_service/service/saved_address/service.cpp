@@ -30,10 +30,10 @@ SavedAddressService::SavedAddressService(core::EventEmitter& events,
 
 void SavedAddressService::init() {
   initialised_ = true;
-  events_.on(core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::MessageSignal>(args);
-    if (signal != nullptr && !signal->savedAddresses.empty()) updateAddresses();
-  });
+  events_.on<core::MessageSignal>(core::event(core::SignalType::MessagesNew),
+                                  [this](const core::MessageSignal& signal) {
+                                    if (!signal.savedAddresses.empty()) updateAddresses();
+                                  });
   fetchAddresses();
 }
 

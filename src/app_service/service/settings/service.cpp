@@ -234,11 +234,9 @@ void SettingsService::init() {
   }
   if (loaded) initNotificationSettings();
   if (!subscription_) {
-    subscription_ = events_.onWithUUID(
-        core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
-          const auto* carrier = dynamic_cast<const SettingsChangesCarrier*>(args.get());
-          if (carrier == nullptr) return;
-          handleMessagesNew(carrier->currentDuduve, carrier->settings, carrier->socialLinksInfo);
+    subscription_ = events_.onWithUUID<SettingsChangesCarrier>(
+        core::event(core::SignalType::MessagesNew), [this](const SettingsChangesCarrier& carrier) {
+          handleMessagesNew(carrier.currentDuduve, carrier.settings, carrier.socialLinksInfo);
         });
   }
   initialized_ = true;

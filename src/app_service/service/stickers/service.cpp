@@ -75,17 +75,15 @@ void StickersService::init() {
   initialised_ = true;
   obtainMarketStickerPacks();
   using transaction::PendingTransactionType;
-  subscriptions_.on(
+  subscriptions_.on<transaction::TransactionMinedArgs>(
       transaction::event(PendingTransactionType::BuyStickerPack),
-      [this](const core::ArgsPtr& args) {
+      [this](const transaction::TransactionMinedArgs& mined) {
         try {
-          const auto mined = core::args_cast<transaction::TransactionMinedArgs>(args);
-          if (!mined) return;
           const std::string kind(transaction::name(PendingTransactionType::BuyStickerPack));
-          if (mined->success)
-            confirmTransaction(kind, mined->data, mined->transactionHash);
+          if (mined.success)
+            confirmTransaction(kind, mined.data, mined.transactionHash);
           else
-            revertTransaction(kind, mined->data, mined->transactionHash);
+            revertTransaction(kind, mined.data, mined.transactionHash);
         } catch (const std::exception& e) {
           kLog.error("Error following a sticker purchase", {{"message", e.what()}});
         }

@@ -58,9 +58,9 @@ TransactionService::~TransactionService() { dispose(); }
 void TransactionService::init() {
   if (walletHandler_) return;
   initialised_ = true;
-  walletHandler_ =
-      events_.onWithUUID(core::event(core::SignalType::Wallet),
-                         [this](const core::ArgsPtr& args) { onWalletHistorySignal(args); });
+  walletHandler_ = events_.onWithUUID<core::WalletSignal>(
+      core::event(core::SignalType::Wallet),
+      [this](const core::WalletSignal& signal) { onWalletHistorySignal(signal); });
 }
 
 void TransactionService::dispose() noexcept {
@@ -73,19 +73,17 @@ void TransactionService::dispose() noexcept {
   watcher_.stop();
 }
 
-void TransactionService::onWalletHistorySignal(const core::ArgsPtr& args) {
-  const auto signal = core::args_cast<core::WalletSignal>(args);
-  if (signal == nullptr) return;
+void TransactionService::onWalletHistorySignal(const core::WalletSignal& signal) {
   const auto historyArgs = [&] {
     auto payload = std::make_shared<HistoryArgs>();
-    payload->addresses = signal->accounts;
+    payload->addresses = signal.accounts;
     return payload;
   };
-  const std::string& type = signal->eventType;
+  const std::string& type = signal.eventType;
   if (type == "recent-history-fetching") {
     events_.emit(kEventHistoryFetching, historyArgs());
   } else if (type == "recent-history-ready") {
-    for (const auto& account : signal->accounts) {
+    for (const auto& account : signal.accounts) {
       loadTransactions(account, 0, kHistoryPageSize, false);
     }
     events_.emit(kEventHistoryReady, historyArgs());
@@ -94,7 +92,7 @@ void TransactionService::onWalletHistorySignal(const core::ArgsPtr& args) {
   } else if (type == "fetching-history-error") {
     events_.emit(kEventHistoryError);
   } else if (type == "new-transfers") {
-    for (const auto& account : signal->accounts) {
+    for (const auto& account : signal.accounts) {
       loadTransactions(account, 0, kHistoryPageSize, false);
     }
     events_.emit(kEventNewTransfers, historyArgs());

@@ -26,6 +26,9 @@
 #include "codecs/wallet/transaction_bridge_dto.h"
 #include "qml_bridge/logic/bridged_type.h"
 
+namespace velkor::core {
+struct WalletSignal;
+}
 namespace velkor::network {
 class NetworkService;
 }
@@ -165,7 +168,7 @@ class TransactionService : public qml::Bridged<TransactionService> {
   [[nodiscard]] TransactionWatcher& watcher() { return watcher_; }
 
  private:
-  void onWalletHistorySignal(const core::ArgsPtr& args);
+  void onWalletHistorySignal(const core::WalletSignal& signal);
   void sendMultiTransaction(const std::string& fromAddr, const std::string& toAddr,
                             const std::string& tokenSymbol, const codecs::UInt256& amount,
                             const std::string& uuid,

@@ -91,22 +91,21 @@ void WalletAccountService::init() {
 }
 
 void WalletAccountService::subscribe() {
-  events_.on(core::event(core::SignalType::MessagesNew), [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::MessageSignal>(args);
-    if (signal == nullptr) return;
-    for (const auto& account : signal->walletAccounts) {
-      if (account != nullptr) handleWalletAccount(*account);
-    }
-    handleMondrelsState(signal->mondrels);
-    handleMondrelActions(signal->mondrelActions);
-  });
-  events_.on(core::event(core::SignalType::Wallet), [this](const core::ArgsPtr& args) {
-    const auto signal = core::args_cast<core::WalletSignal>(args);
-    if (signal != nullptr && signal->eventType == "wallet-tick-reload") {
-      buildAllTokens(getAddresses(), true);
-      checkRecentHistory();
-    }
-  });
+  events_.on<core::MessageSignal>(core::event(core::SignalType::MessagesNew),
+                                  [this](const core::MessageSignal& signal) {
+                                    for (const auto& account : signal.walletAccounts) {
+                                      if (account != nullptr) handleWalletAccount(*account);
+                                    }
+                                    handleMondrelsState(signal.mondrels);
+                                    handleMondrelActions(signal.mondrelActions);
+                                  });
+  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
+                                 [this](const core::WalletSignal& signal) {
+                                   if (signal.eventType == "wallet-tick-reload") {
+                                     buildAllTokens(getAddresses(), true);
+                                     checkRecentHistory();
+                                   }
+                                 });
   events_.on(settings::kEventCurrencyUpdated,
              [this](const core::ArgsPtr&) { buildAllTokens(getAddresses(), true); });
 }

@@ -26,6 +26,9 @@
 #include "app_service/service/contacts/dto/contacts_args.h"
 #include "app_service/service/contacts/service.h"
 #include "libvelkor_testing.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -508,7 +511,7 @@ TEST_F(MainModuleTest, DeepLinksOpenTheProfileAndAskBeforeShowingACommunity) {
   emitChannelGroups({personalGroup(), communityGroup("0xc1")});
 
   // A pasted profile link opens the profile once the lookup answers.
-  module->view().activateVelkorDeepLink("velkor-app://u/" + pubKey_);
+  callSlot(module->view(), "activateVelkorDeepLink", "velkor-app://u/" + pubKey_);
   ASSERT_TRUE(velkor::test::waitFor([&] { return !signals_->lines.empty(); }));
   EXPECT_EQ(signals_->lines, (std::vector<std::string>{"profile " + pubKey_}));
   signals_->lines.clear();

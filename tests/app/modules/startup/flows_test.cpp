@@ -9,6 +9,9 @@
 #include "app/global/local_account_settings.h"
 #include "app/global/user_profile.h"
 #include "app/modules/startup/startup_fixture.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::startup::test {
 namespace {
@@ -41,7 +44,7 @@ const std::vector<Step>& newKeysWalk() {
        .action = "primary",
        .state = "UserProfileCreate",
        .flow = "FirstRunNewUserNewKeys"},
-      {.type = [](View& v) { v.setDisplayName("Alice"); },
+      {.type = [](View& v) { callSlot(v, "setDisplayName", "Alice"); },
        .action = "primary",
        .state = "UserProfileChatKey",
        .flow = "FirstRunNewUserNewKeys"},
@@ -49,7 +52,7 @@ const std::vector<Step>& newKeysWalk() {
        .action = "primary",
        .state = "UserProfileCreatePassword",
        .flow = "FirstRunNewUserNewKeys"},
-      {.type = [](View& v) { v.setPassword(kPassword); },
+      {.type = [](View& v) { callSlot(v, "setPassword", kPassword); },
        .action = "primary",
        .state = "UserProfileConfirmPassword",
        .flow = "FirstRunNewUserNewKeys"},
@@ -73,11 +76,11 @@ const std::vector<Step>& importWalk() {
        .action = "primary",
        .state = "UserProfileEnterSeedPhrase",
        .flow = "FirstRunNewUserImportSeedPhrase"},
-      {.type = [](View& v) { ASSERT_TRUE(v.validMnemonic(kSeedPhrase)); },
+      {.type = [](View& v) { ASSERT_TRUE(callSlot(v, "validMnemonic", kSeedPhrase).boolVal()); },
        .action = "primary",
        .state = "UserProfileCreate",
        .flow = "FirstRunNewUserImportSeedPhrase"},
-      {.type = [](View& v) { v.setDisplayName("Imported"); },
+      {.type = [](View& v) { callSlot(v, "setDisplayName", "Imported"); },
        .action = "primary",
        .state = "UserProfileChatKey",
        .flow = "FirstRunNewUserImportSeedPhrase"},
@@ -85,7 +88,7 @@ const std::vector<Step>& importWalk() {
        .action = "primary",
        .state = "UserProfileCreatePassword",
        .flow = "FirstRunNewUserImportSeedPhrase"},
-      {.type = [](View& v) { v.setPassword(kPassword); },
+      {.type = [](View& v) { callSlot(v, "setPassword", kPassword); },
        .action = "primary",
        .state = "UserProfileConfirmPassword",
        .flow = "FirstRunNewUserImportSeedPhrase"},
@@ -209,7 +212,7 @@ TEST_P(StartupWalkTest, CreatedProfileLogsInAgainWithItsPassword) {
   EXPECT_EQ(rows->data(rows->index(3, 0), 259).toString(), "mondrel");
   EXPECT_EQ(view().selectedLoginAccount()->getName(), c.displayName);
 
-  view().setPassword(kPassword);
+  callSlot(view(), "setPassword", kPassword);
   press("primary");
   ASSERT_TRUE(waitForMainApp());
   EXPECT_EQ(global::GlobalSingleton::userProfile().getDisplayName(), c.displayName);
@@ -227,20 +230,20 @@ TEST_F(StartupFlowsTest, RefusedLoginReturnsToTheStartupScreensWithTheError) {
   restartApp();
 
   QSignalSpy errors(qtObject(view()), SIGNAL(accountLoginError(QString)));
-  view().setPassword("not the password");
+  callSlot(view(), "setPassword", "not the password");
   press("primary");
   ASSERT_TRUE(velkor::test::waitFor([&] { return errors.count() > 0; }));
   EXPECT_FALSE(errors.first().first().toString().isEmpty());
   velkor::test::processEventsFor(50);
   EXPECT_EQ(view().appState(), AppState::StartupState);
   EXPECT_EQ(stateType(), "LoginMondrelEnterPassword");
-  EXPECT_EQ(view().getPassword(), "");  // the refused password is dropped
+  EXPECT_EQ(callSlot(view(), "getPassword").stringVal(), "");  // the refused password is dropped
   // No secret reaches the log.
   for (const auto& line : logs_.lines()) {
     EXPECT_EQ(line.line.find("not the password"), std::string::npos) << line.line;
   }
 
-  view().setPassword(kPassword);
+  callSlot(view(), "setPassword", kPassword);
   press("primary");
   ASSERT_TRUE(waitForMainApp());
 }
@@ -311,7 +314,7 @@ TEST_F(StartupKeychainTest, AKeptPasswordLogsTheSameProfileInFromTheKeychain) {
   EXPECT_EQ(flowType(), "AppLogin");
   ASSERT_TRUE(velkor::test::waitFor([&] { return read.count() > 0; }));
   EXPECT_EQ(read.first().first().toString().toStdString(), kPassword);
-  view().setPassword(read.first().first().toString().toStdString());
+  callSlot(view(), "setPassword", read.first().first().toString().toStdString());
   press("primary");
   ASSERT_TRUE(waitForMainApp()) << "state " << stateType();
   EXPECT_EQ(global::GlobalSingleton::userProfile().getDisplayName(), "Alice");
@@ -343,7 +346,7 @@ TEST_F(StartupKeychainTest, AFailedKeychainReadShowsTheErrorAndDoesNotLogIn) {
   // ...and the password screen is the way on.
   press("secondary");
   ASSERT_EQ(stateType(), "LoginMondrelEnterPassword");
-  view().setPassword(kPassword);
+  callSlot(view(), "setPassword", kPassword);
   press("primary");
   ASSERT_TRUE(waitForMainApp());
   EXPECT_EQ(global::GlobalSingleton::userProfile().getDisplayName(), "Alice");
@@ -353,7 +356,7 @@ TEST_F(StartupKeychainTest, AFailedKeychainReadShowsTheErrorAndDoesNotLogIn) {
 TEST_F(StartupFlowsTest, InvalidSeedPhraseKeepsTheScreen) {
   startApp();
   walk({importWalk().begin(), importWalk().begin() + 4});
-  EXPECT_FALSE(view().validMnemonic("abandon abandon abandon"));
+  EXPECT_FALSE(callSlot(view(), "validMnemonic", "abandon abandon abandon").boolVal());
   press("primary");
   EXPECT_EQ(stateType(), "UserProfileEnterSeedPhrase");
 }

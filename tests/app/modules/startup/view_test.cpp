@@ -14,8 +14,11 @@
 #include "app/core/support/event_loop.h"
 #include "app/modules/shared/value_error.h"
 #include "app/modules/startup/io_interface.h"
+#include "support/slot_call.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
+
+using velkor::test::callSlot;
 
 namespace velkor::startup::test {
 namespace {
@@ -45,7 +48,7 @@ TEST_F(StartupViewTest, StartsEmpty) {
   EXPECT_EQ(view_->getMondrelData(), "");
   EXPECT_TRUE(view_->showBeforeGetStartedPopup());
   EXPECT_FALSE(view_->getFetchingDataModel().isValid());
-  EXPECT_FALSE(view_->getMondrelSharedModule().isValid());
+  EXPECT_FALSE(callSlot(*view_, "getMondrelSharedModule").isValid());
   EXPECT_EQ(view_->getLocalPairingState(), 0);
   EXPECT_EQ(view_->getLocalPairingColorHash(), "[]");
   EXPECT_EQ(view_->getLocalPairingImage(), "");
@@ -163,7 +166,7 @@ TEST_F(StartupViewTest, RowSelectionAndActionsReachTheModule) {
   EXPECT_TRUE(module_.calls.empty());
   velkor::test::processEventsFor(20);
   EXPECT_EQ(module_.calls, (std::vector<std::string>{"primary"}));
-  view_->onPrimaryActionClicked();
+  callSlot(*view_, "onPrimaryActionClicked");
   EXPECT_EQ(module_.calls.size(), 2u);
 }
 

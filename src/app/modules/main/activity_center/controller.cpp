@@ -37,55 +37,55 @@ void ActivityCenterController::init() {
                         onceHandlerId_.reset();
                         activityCenterService_.asyncActivityNotificationLoad();
                       });
-  const auto on = [this](std::string_view name, core::Handler handler) {
-    events_.onUsingUUID(*handlerId_, name, std::move(handler));
-  };
-  on(kEventActivityCenterNotificationsLoaded, [this](const core::ArgsPtr& args) {
-    const auto loaded = core::args_cast<ActivityCenterNotificationsArgs>(args);
-    if (loaded == nullptr) return;
-    delegate_.addActivityCenterNotifications(loaded->activityCenterNotifications);
-    // Until now the counters read 0 although notifications may be waiting.
-    if (!firstPageArrived_) {
-      firstPageArrived_ = true;
-      updateActivityGroupCounters();
-    }
-  });
-  on(kEventMarkNotificationsAsAccepted, [this](const core::ArgsPtr& args) {
-    if (const auto ids = core::args_cast<ActivityCenterNotificationIdsArgs>(args)) {
-      delegate_.acceptActivityCenterNotificationsDone(ids->notificationIds);
-    }
-  });
-  on(kEventMarkNotificationsAsDismissed, [this](const core::ArgsPtr& args) {
-    if (const auto ids = core::args_cast<ActivityCenterNotificationIdsArgs>(args)) {
-      delegate_.dismissActivityCenterNotificationsDone(ids->notificationIds);
-    }
-  });
-  on(kEventMarkNotificationsAsRead, [this](const core::ArgsPtr& args) {
-    const auto marked = core::args_cast<MarkAllNotificationsReadArgs>(args);
-    if (marked == nullptr) return;
-    if (marked->isAll) {
-      delegate_.markAllActivityCenterNotificationsReadDone();
-    } else if (!marked->notificationIds.empty()) {
-      delegate_.markActivityCenterNotificationReadDone(marked->notificationIds);
-    }
-  });
-  on(kEventMarkNotificationsAsUnread, [this](const core::ArgsPtr& args) {
-    const auto marked = core::args_cast<MarkAsReadNotificationArgs>(args);
-    if (marked != nullptr && !marked->notificationIds.empty()) {
-      delegate_.markActivityCenterNotificationUnreadDone(marked->notificationIds);
-    }
-  });
-  on(kEventActivityCenterNotificationsCountMayChanged, [this](const core::ArgsPtr&) {
-    delegate_.unreadActivityCenterNotificationsCountChanged();
-    delegate_.hasUnseenActivityCenterNotificationsChanged();
-    updateActivityGroupCounters();
-  });
-  on(kEventActivityCenterNotificationsRemoved, [this](const core::ArgsPtr& args) {
-    const auto removed = core::args_cast<RemovedActivityCenterNotificationsArgs>(args);
-    if (removed != nullptr && !removed->notificationIds.empty()) {
-      delegate_.removeActivityCenterNotifications(removed->notificationIds);
-    }
-  });
+  events_.onUsingUUID<ActivityCenterNotificationsArgs>(
+      *handlerId_, kEventActivityCenterNotificationsLoaded,
+      [this](const ActivityCenterNotificationsArgs& loaded) {
+        delegate_.addActivityCenterNotifications(loaded.activityCenterNotifications);
+        // Until now the counters read 0 although notifications may be waiting.
+        if (!firstPageArrived_) {
+          firstPageArrived_ = true;
+          updateActivityGroupCounters();
+        }
+      });
+  events_.onUsingUUID<ActivityCenterNotificationIdsArgs>(
+      *handlerId_, kEventMarkNotificationsAsAccepted,
+      [this](const ActivityCenterNotificationIdsArgs& ids) {
+        delegate_.acceptActivityCenterNotificationsDone(ids.notificationIds);
+      });
+  events_.onUsingUUID<ActivityCenterNotificationIdsArgs>(
+      *handlerId_, kEventMarkNotificationsAsDismissed,
+      [this](const ActivityCenterNotificationIdsArgs& ids) {
+        delegate_.dismissActivityCenterNotificationsDone(ids.notificationIds);
+      });
+  events_.onUsingUUID<MarkAllNotificationsReadArgs>(
+      *handlerId_, kEventMarkNotificationsAsRead,
+      [this](const MarkAllNotificationsReadArgs& marked) {
+        if (marked.isAll) {
+          delegate_.markAllActivityCenterNotificationsReadDone();
+        } else if (!marked.notificationIds.empty()) {
+          delegate_.markActivityCenterNotificationReadDone(marked.notificationIds);
+        }
+      });
+  events_.onUsingUUID<MarkAsReadNotificationArgs>(
+      *handlerId_, kEventMarkNotificationsAsUnread,
+      [this](const MarkAsReadNotificationArgs& marked) {
+        if (!marked.notificationIds.empty()) {
+          delegate_.markActivityCenterNotificationUnreadDone(marked.notificationIds);
+        }
+      });
+  events_.onUsingUUID(*handlerId_, kEventActivityCenterNotificationsCountMayChanged,
+                      [this](const core::ArgsPtr&) {
+                        delegate_.unreadActivityCenterNotificationsCountChanged();
+                        delegate_.hasUnseenActivityCenterNotificationsChanged();
+                        updateActivityGroupCounters();
+                      });
+  events_.onUsingUUID<RemovedActivityCenterNotificationsArgs>(
+      *handlerId_, kEventActivityCenterNotificationsRemoved,
+      [this](const RemovedActivityCenterNotificationsArgs& removed) {
+        if (!removed.notificationIds.empty()) {
+          delegate_.removeActivityCenterNotifications(removed.notificationIds);
+        }
+      });
 }
 
 void ActivityCenterController::dispose() noexcept {

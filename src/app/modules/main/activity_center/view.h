@@ -29,6 +29,8 @@ class ActivityCenterView : public qml::Bridged<ActivityCenterView> {
   static constexpr std::string_view kGroupCountersChanged = "groupCountersChanged";
 
   [[nodiscard]] static const qml::BridgedType<ActivityCenterView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] ActivityCenterInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<ActivityCenterView> newView(
       ActivityCenterInterface& delegate);
 
@@ -53,17 +55,6 @@ class ActivityCenterView : public qml::Bridged<ActivityCenterView> {
 
   // QML.
   [[nodiscard]] qml::QVariant getActivityNotificationModel() const;
-  bool hasMoreToShow() { return delegate_.hasMoreToShow(); }
-  int unreadActivityCenterNotificationsCount() {
-    return delegate_.unreadActivityCenterNotificationsCount();
-  }
-  bool hasUnseenActivityCenterNotifications() {
-    return delegate_.hasUnseenActivityCenterNotifications();
-  }
-  void loadMoreNotifications() { delegate_.fetchActivityCenterNotifications(); }
-  std::string markAllActivityCenterNotificationsRead() {
-    return delegate_.markAllActivityCenterNotificationsRead();
-  }
   void markAllActivityCenterNotificationsReadDone();
   void markActivityCenterNotificationRead(const std::string& notificationId,
                                           const std::string& communityId,
@@ -76,20 +67,8 @@ class ActivityCenterView : public qml::Bridged<ActivityCenterView> {
   std::string acceptActivityCenterNotification(const std::string& id);
   std::string dismissActivityCenterNotifications(const std::string& idsJson);
   std::string dismissActivityCenterNotification(const std::string& id);
-  void switchTo(const std::string& sectionId, const std::string& chatId,
-                const std::string& messageId) {
-    delegate_.switchTo(sectionId, chatId, messageId);
-  }
-  std::string getDetails(const std::string& sectionId, const std::string& chatId) {
-    return delegate_.getDetails(sectionId, chatId);
-  }
-  std::string getChatDetailsAsJson(const std::string& chatId) {
-    return delegate_.getChatDetailsAsJson(chatId);
-  }
   void setActiveNotificationGroup(int group);
-  int getActiveNotificationGroup() { return delegate_.getActiveNotificationGroup(); }
   void setActivityCenterReadType(int readType);
-  int getActivityCenterReadType() { return delegate_.getActivityCenterReadType(); }
   [[nodiscard]] int getAdminCount() const { return counterOf(ActivityCenterGroup::Admin); }
   [[nodiscard]] int getMentionsCount() const { return counterOf(ActivityCenterGroup::Mentions); }
   [[nodiscard]] int getRepliesCount() const { return counterOf(ActivityCenterGroup::Replies); }

@@ -12,11 +12,12 @@ const qml::BridgedType<AppSearchView>& AppSearchView::bridgedType() {
       {B::signal(kAppSearchCompleted)},
       {B::slot("getSearchResultModel", &V::getSearchResultModel),
        B::slot("getLocationMenuModel", &V::getLocationMenuModel),
-       B::slot("prepareLocationMenuModel", &V::prepareLocationMenuModel),
-       B::slot("setSearchLocation", &V::setSearchLocation, {"location", "subLocation"}),
-       B::slot("getSearchLocationObject", &V::getSearchLocationObject),
-       B::slot("searchMessages", &V::searchMessages, {"searchTerm"}),
-       B::slot("resultItemClicked", &V::resultItemClicked, {"itemId"})},
+       B::slot("prepareLocationMenuModel", &AppSearchInterface::prepareLocationMenuModel),
+       B::slot("setSearchLocation", &AppSearchInterface::setSearchLocation,
+               {"location", "subLocation"}),
+       B::slot("getSearchLocationObject", &AppSearchInterface::getSearchLocationObject),
+       B::slot("searchMessages", &AppSearchInterface::searchMessages, {"searchTerm"}),
+       B::slot("resultItemClicked", &AppSearchInterface::resultItemClicked, {"itemId"})},
       {B::property("resultModel", T::QVariant, "getSearchResultModel"),
        B::property("locationMenuModel", T::QVariant, "getLocationMenuModel")}};
   return type;

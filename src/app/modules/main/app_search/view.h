@@ -19,6 +19,8 @@ class AppSearchView : public qml::Bridged<AppSearchView> {
   static constexpr std::string_view kAppSearchCompleted = "appSearchCompleted";
 
   [[nodiscard]] static const qml::BridgedType<AppSearchView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] AppSearchInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<AppSearchView> newView(AppSearchInterface& delegate);
 
   explicit AppSearchView(AppSearchInterface& delegate) : delegate_(delegate) {}
@@ -35,15 +37,6 @@ class AppSearchView : public qml::Bridged<AppSearchView> {
   // QML.
   [[nodiscard]] qml::QVariant getSearchResultModel() const;
   [[nodiscard]] qml::QVariant getLocationMenuModel() const;
-  void prepareLocationMenuModel() { delegate_.prepareLocationMenuModel(); }
-  void setSearchLocation(const std::string& location, const std::string& subLocation) {
-    delegate_.setSearchLocation(location, subLocation);
-  }
-  [[nodiscard]] std::string getSearchLocationObject() {
-    return delegate_.getSearchLocationObject();
-  }
-  void searchMessages(const std::string& searchTerm) { delegate_.searchMessages(searchTerm); }
-  void resultItemClicked(const std::string& itemId) { delegate_.resultItemClicked(itemId); }
 
  private:
   void createModels();

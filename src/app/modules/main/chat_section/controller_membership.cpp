@@ -8,23 +8,21 @@ namespace velkor::chat_section {
 void ChatSectionController::registerMembershipHandlers() {
   if (!isCommunitySection_) return;
   const auto forThisCommunity = [this](void (ChatSectionInterface::*call)()) {
-    return [this, call](const core::ArgsPtr& payload) {
-      const auto args = core::args_cast<community::CommunityArgs>(payload);
-      if (args != nullptr && args->community.id == sectionId_) (delegate_.*call)();
+    return [this, call](const community::CommunityArgs& args) {
+      if (args.community.id == sectionId_) (delegate_.*call)();
     };
   };
-  events_.on(community::kEventCommunityKicked,
-             forThisCommunity(&ChatSectionInterface::onKickedFromCommunity));
-  events_.on(community::kEventCommunityJoined,
-             forThisCommunity(&ChatSectionInterface::onJoinedCommunity));
+  events_.on<community::CommunityArgs>(
+      community::kEventCommunityKicked,
+      forThisCommunity(&ChatSectionInterface::onKickedFromCommunity));
+  events_.on<community::CommunityArgs>(community::kEventCommunityJoined,
+                                       forThisCommunity(&ChatSectionInterface::onJoinedCommunity));
   // Whatever community it names: the module tells the admin of the failure.
-  events_.on(community::kEventAcceptRequestToJoinFailedNoPermission,
-             [this](const core::ArgsPtr& payload) {
-               const auto args = core::args_cast<community::CommunityMemberArgs>(payload);
-               if (args == nullptr) return;
-               delegate_.onAcceptRequestToJoinFailedNoPermission(args->communityId, args->pubKey,
-                                                                 args->requestId);
-             });
+  events_.on<community::CommunityMemberArgs>(community::kEventAcceptRequestToJoinFailedNoPermission,
+                                             [this](const community::CommunityMemberArgs& args) {
+                                               delegate_.onAcceptRequestToJoinFailedNoPermission(
+                                                   args.communityId, args.pubKey, args.requestId);
+                                             });
 }
 
 }  // namespace velkor::chat_section

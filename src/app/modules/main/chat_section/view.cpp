@@ -22,8 +22,8 @@ const qml::BridgedType<ChatSectionView>& ChatSectionView::bridgedType() {
        B::signal(kLoadingHistoryMessagesInProgressChanged),
        B::signal(kRequiresTokenPermissionToJoinChanged), B::signal(kAmIMemberChanged),
        B::signal(kAllTokenRequirementsMetChanged)},
-      {B::slot("isCommunity", &V::isCommunity),
-       B::slot("getMySectionId", &V::getMySectionId),
+      {B::slot("isCommunity", &ChatSectionInterface::isCommunity),
+       B::slot("getMySectionId", &ChatSectionInterface::getMySectionId),
        B::slot("getModel", &V::getModel),
        B::slot("getChatsLoaded", &V::getChatsLoaded),
        B::slot("getEditCategoryChannels", &V::getEditCategoryChannels),
@@ -32,81 +32,89 @@ const qml::BridgedType<ChatSectionView>& ChatSectionView::bridgedType() {
        B::slot("clearMyContacts", &V::clearMyContacts),
        B::slot("getListOfMyContacts", &V::getListOfMyContacts),
        B::slot("getActiveItem", &V::getActiveItem),
-       B::slot("setActiveItem", &V::setActiveItem, {"itemId"}),
-       B::slot("switchToChannel", &V::switchToChannel, {"channelName"}),
+       B::slot("setActiveItem", &ChatSectionInterface::setActiveItem, {"itemId"}),
+       B::slot("switchToChannel", &ChatSectionInterface::switchToChannel, {"channelName"}),
        B::slot("prepareChatContentModuleForChatId", &V::prepareChatContentModuleForChatId,
                {"chatId"}),
        B::slot("getChatContentModule", &V::getChatContentModule),
-       B::slot("createOneToOneChat", &V::createOneToOneChat, {"communityID", "chatId", "ensName"}),
-       B::slot("leaveChat", &V::leaveChat, {"id"}),
+       B::slot("createOneToOneChat", &ChatSectionInterface::createOneToOneChat,
+               {"communityID", "chatId", "ensName"}),
+       B::slot("leaveChat", &ChatSectionInterface::leaveChat, {"id"}),
        B::slot("getItemAsJson", &V::getItemAsJson, {"itemId"}),
-       B::slot("muteChat", &V::muteChat, {"chatId", "interval"}),
-       B::slot("unmuteChat", &V::unmuteChat, {"chatId"}),
-       B::slot("muteCategory", &V::muteCategory, {"categoryId", "interval"}),
-       B::slot("unmuteCategory", &V::unmuteCategory, {"categoryId"}),
-       B::slot("markAllMessagesRead", &V::markAllMessagesRead, {"chatId"}),
-       B::slot("clearChatHistory", &V::clearChatHistory, {"chatId"}),
-       B::slot("getCurrentFleet", &V::getCurrentFleet),
-       B::slot("acceptContactRequest", &V::acceptContactRequest, {"publicKey", "contactRequestId"}),
-       B::slot("acceptAllContactRequests", &V::acceptAllContactRequests),
-       B::slot("dismissContactRequest", &V::dismissContactRequest,
+       B::slot("muteChat", &ChatSectionInterface::muteChat, {"chatId", "interval"}),
+       B::slot("unmuteChat", &ChatSectionInterface::unmuteChat, {"chatId"}),
+       B::slot("muteCategory", &ChatSectionInterface::muteCategory, {"categoryId", "interval"}),
+       B::slot("unmuteCategory", &ChatSectionInterface::unmuteCategory, {"categoryId"}),
+       B::slot("markAllMessagesRead", &ChatSectionInterface::markAllMessagesRead, {"chatId"}),
+       B::slot("clearChatHistory", &ChatSectionInterface::clearChatHistory, {"chatId"}),
+       B::slot("getCurrentFleet", &ChatSectionInterface::getCurrentFleet),
+       B::slot("acceptContactRequest", &ChatSectionInterface::acceptContactRequest,
                {"publicKey", "contactRequestId"}),
-       B::slot("dismissAllContactRequests", &V::dismissAllContactRequests),
-       B::slot("blockContact", &V::blockContact, {"publicKey"}),
-       B::slot("removeCommunityChat", &V::removeCommunityChat, {"chatId"}),
-       B::slot("addGroupMembers", &V::addGroupMembers, {"chatId", "pubKeys"}),
-       B::slot("removeMemberFromGroupChat", &V::removeMemberFromGroupChat,
+       B::slot("acceptAllContactRequests", &ChatSectionInterface::acceptAllContactRequests),
+       B::slot("dismissContactRequest", &ChatSectionInterface::dismissContactRequest,
+               {"publicKey", "contactRequestId"}),
+       B::slot("dismissAllContactRequests", &ChatSectionInterface::dismissAllContactRequests),
+       B::slot("blockContact", &ChatSectionInterface::blockContact, {"publicKey"}),
+       B::slot("removeCommunityChat", &ChatSectionInterface::removeCommunityChat, {"chatId"}),
+       B::slot("addGroupMembers", &ChatSectionInterface::addGroupMembers, {"chatId", "pubKeys"}),
+       B::slot("removeMemberFromGroupChat", &ChatSectionInterface::removeMemberFromGroupChat,
                {"communityID", "chatId", "pubKey"}),
-       B::slot("removeMembersFromGroupChat", &V::removeMembersFromGroupChat,
+       B::slot("removeMembersFromGroupChat", &ChatSectionInterface::removeMembersFromGroupChat,
                {"communityID", "chatId", "pubKeys"}),
-       B::slot("renameGroupChat", &V::renameGroupChat, {"chatId", "newName"}),
-       B::slot("updateGroupChatDetails", &V::updateGroupChatDetails,
+       B::slot("renameGroupChat", &ChatSectionInterface::renameGroupChat, {"chatId", "newName"}),
+       B::slot("updateGroupChatDetails", &ChatSectionInterface::updateGroupChatDetails,
                {"chatId", "newGroupName", "newGroupColor", "newGroupImage"}),
-       B::slot("makeAdmin", &V::makeAdmin, {"communityID", "chatId", "pubKey"}),
+       B::slot("makeAdmin", &ChatSectionInterface::makeAdmin, {"communityID", "chatId", "pubKey"}),
        B::slot("createGroupChat", &V::createGroupChat, {"communityID", "groupName", "pubKeys"}),
-       B::slot("requestToJoinCommunity", &V::requestToJoinCommunity, {"communityId", "ensName"}),
+       B::slot("requestToJoinCommunity", &ChatSectionInterface::requestToJoinCommunity,
+               {"communityId", "ensName"}),
        B::slot("requestToJoinCommunityWithAuthentication",
-               &V::requestToJoinCommunityWithAuthentication, {"communityId", "ensName"}),
-       B::slot("joinGroupChatFromInvitation", &V::joinGroupChatFromInvitation,
+               &ChatSectionInterface::requestToJoinCommunityWithAuthentication,
+               {"communityId", "ensName"}),
+       B::slot("joinGroupChatFromInvitation", &ChatSectionInterface::joinGroupChatFromInvitation,
                {"groupName", "chatId", "adminPK"}),
-       B::slot("acceptRequestToJoinCommunity", &V::acceptRequestToJoinCommunity,
+       B::slot("acceptRequestToJoinCommunity", &ChatSectionInterface::acceptRequestToJoinCommunity,
                {"requestId", "communityId"}),
-       B::slot("declineRequestToJoinCommunity", &V::declineRequestToJoinCommunity,
-               {"requestId", "communityId"}),
-       B::slot("createCommunityChannel", &V::createCommunityChannel,
+       B::slot("declineRequestToJoinCommunity",
+               &ChatSectionInterface::declineRequestToJoinCommunity, {"requestId", "communityId"}),
+       B::slot("createCommunityChannel", &ChatSectionInterface::createCommunityChannel,
                {"name", "description", "emoji", "color", "categoryId"}),
-       B::slot("editCommunityChannel", &V::editCommunityChannel,
+       B::slot("editCommunityChannel", &ChatSectionInterface::editCommunityChannel,
                {"channelId", "name", "description", "emoji", "color", "categoryId", "position"}),
-       B::slot("leaveCommunity", &V::leaveCommunity),
-       B::slot("removeUserFromCommunity", &V::removeUserFromCommunity, {"pubKey"}),
-       B::slot("banUserFromCommunity", &V::banUserFromCommunity, {"pubKey"}),
-       B::slot("editCommunity", &V::editCommunity,
+       B::slot("leaveCommunity", &ChatSectionInterface::leaveCommunity),
+       B::slot("removeUserFromCommunity", &ChatSectionInterface::removeUserFromCommunity,
+               {"pubKey"}),
+       B::slot("banUserFromCommunity", &ChatSectionInterface::banUserFromCommunity, {"pubKey"}),
+       B::slot("editCommunity", &ChatSectionInterface::editCommunity,
                {"name", "description", "introMessage", "outroMessage", "access", "color", "tags",
                 "logoJsonData", "bannerJsonData", "historyArchiveSupportEnabled",
                 "pinMessageAllMembersEnabled"}),
-       B::slot("unbanUserFromCommunity", &V::unbanUserFromCommunity, {"pubKey"}),
-       B::slot("exportCommunity", &V::exportCommunity),
-       B::slot("setCommunityMuted", &V::setCommunityMuted, {"muted"}),
-       B::slot("inviteUsersToCommunity", &V::inviteUsersToCommunity,
+       B::slot("unbanUserFromCommunity", &ChatSectionInterface::unbanUserFromCommunity, {"pubKey"}),
+       B::slot("exportCommunity", &ChatSectionInterface::exportCommunity),
+       B::slot("setCommunityMuted", &ChatSectionInterface::setCommunityMuted, {"muted"}),
+       B::slot("inviteUsersToCommunity", &ChatSectionInterface::inviteUsersToCommunity,
                {"pubKeysJSON", "inviteMessage"}),
        B::slot("createCommunityCategory", &V::createCommunityCategory, {"name", "channels"}),
        B::slot("editCommunityCategory", &V::editCommunityCategory,
                {"categoryId", "name", "channels"}),
-       B::slot("deleteCommunityCategory", &V::deleteCommunityCategory, {"categoryId"}),
-       B::slot("prepareEditCategoryModel", &V::prepareEditCategoryModel, {"categoryId"}),
-       B::slot("reorderCommunityCategories", &V::reorderCommunityCategories,
+       B::slot("deleteCommunityCategory", &ChatSectionInterface::deleteCommunityCategory,
+               {"categoryId"}),
+       B::slot("prepareEditCategoryModel", &ChatSectionInterface::prepareEditCategoryModel,
+               {"categoryId"}),
+       B::slot("reorderCommunityCategories", &ChatSectionInterface::reorderCommunityCategories,
                {"categoryId", "categoryPosition"}),
-       B::slot("reorderCommunityChat", &V::reorderCommunityChat,
+       B::slot("reorderCommunityChat", &ChatSectionInterface::reorderCommunityChat,
                {"categoryId", "chatId", "position"}),
        B::slot("getLoadingHistoryMessagesInProgress", &V::getLoadingHistoryMessagesInProgress),
-       B::slot("downloadMessages", &V::downloadMessages, {"chatId", "filePath"}),
+       B::slot("downloadMessages", &ChatSectionInterface::downloadMessages, {"chatId", "filePath"}),
        B::slot("getTokenListModel", &V::getTokenListModel),
        B::slot("getCollectiblesListModel", &V::getCollectiblesListModel),
        B::slot("getTokenPermissionsModel", &V::getTokenPermissionsModel),
        B::slot("createOrEditCommunityTokenPermission", &V::createOrEditCommunityTokenPermission,
                {"communityId", "permissionId", "permissionType", "tokenCriteriaJson", "channelIDs",
                 "isPrivate"}),
-       B::slot("deleteCommunityTokenPermission", &V::deleteCommunityTokenPermission,
+       B::slot("deleteCommunityTokenPermission",
+               &ChatSectionInterface::deleteCommunityTokenPermission,
                {"communityId", "permissionId"}),
        B::slot("getRequiresTokenPermissionToJoin", &V::getRequiresTokenPermissionToJoin),
        B::slot("getAmIMember", &V::getAmIMember),
@@ -245,9 +253,6 @@ std::vector<std::string> ChatSectionView::splitChannelIds(const std::string& cha
 
 // ---- QML slots ---------------------------------------------------------------------
 
-bool ChatSectionView::isCommunity() { return delegate_.isCommunity(); }
-std::string ChatSectionView::getMySectionId() { return delegate_.getMySectionId(); }
-
 void ChatSectionView::populateMyContacts(const std::string& pubKeys) {
   delegate_.initListOfMyContacts(pubKeys);
   emitSignal(kListOfMyContactsChanged);
@@ -258,148 +263,19 @@ void ChatSectionView::clearMyContacts() {
   emitSignal(kListOfMyContactsChanged);
 }
 
-void ChatSectionView::setActiveItem(const std::string& itemId) { delegate_.setActiveItem(itemId); }
-void ChatSectionView::switchToChannel(const std::string& channelName) {
-  delegate_.switchToChannel(channelName);
-}
-
 qml::QVariant ChatSectionView::getChatContentModule() {
   const std::string chatId = std::exchange(tmpChatId_, {});
   std::optional<qml::QVariant> answer = delegate_.getChatContentModule(chatId);
   return answer ? *answer : qml::QVariant();
 }
 
-void ChatSectionView::createOneToOneChat(const std::string& communityID, const std::string& chatId,
-                                         const std::string& ensName) {
-  delegate_.createOneToOneChat(communityID, chatId, ensName);
-}
-void ChatSectionView::leaveChat(const std::string& id) { delegate_.leaveChat(id); }
-
 std::string ChatSectionView::getItemAsJson(const std::string& itemId) const {
   const auto json = model_->getItemByIdAsJson(itemId);
   return json ? json->dump() : std::string();
 }
-
-void ChatSectionView::muteChat(const std::string& chatId, std::int64_t interval) {
-  delegate_.muteChat(chatId, interval);
-}
-void ChatSectionView::unmuteChat(const std::string& chatId) { delegate_.unmuteChat(chatId); }
-void ChatSectionView::muteCategory(const std::string& categoryId, std::int64_t interval) {
-  delegate_.muteCategory(categoryId, interval);
-}
-void ChatSectionView::unmuteCategory(const std::string& categoryId) {
-  delegate_.unmuteCategory(categoryId);
-}
-void ChatSectionView::markAllMessagesRead(const std::string& chatId) {
-  delegate_.markAllMessagesRead(chatId);
-}
-void ChatSectionView::clearChatHistory(const std::string& chatId) {
-  delegate_.clearChatHistory(chatId);
-}
-std::string ChatSectionView::getCurrentFleet() { return delegate_.getCurrentFleet(); }
-void ChatSectionView::acceptContactRequest(const std::string& publicKey,
-                                           const std::string& contactRequestId) {
-  delegate_.acceptContactRequest(publicKey, contactRequestId);
-}
-void ChatSectionView::acceptAllContactRequests() { delegate_.acceptAllContactRequests(); }
-void ChatSectionView::dismissContactRequest(const std::string& publicKey,
-                                            const std::string& contactRequestId) {
-  delegate_.dismissContactRequest(publicKey, contactRequestId);
-}
-void ChatSectionView::dismissAllContactRequests() { delegate_.dismissAllContactRequests(); }
-void ChatSectionView::blockContact(const std::string& publicKey) {
-  delegate_.blockContact(publicKey);
-}
-void ChatSectionView::removeCommunityChat(const std::string& chatId) {
-  delegate_.removeCommunityChat(chatId);
-}
-void ChatSectionView::addGroupMembers(const std::string& chatId, const std::string& pubKeys) {
-  delegate_.addGroupMembers(chatId, pubKeys);
-}
-void ChatSectionView::removeMemberFromGroupChat(const std::string& communityID,
-                                                const std::string& chatId,
-                                                const std::string& pubKey) {
-  delegate_.removeMemberFromGroupChat(communityID, chatId, pubKey);
-}
-void ChatSectionView::removeMembersFromGroupChat(const std::string& communityID,
-                                                 const std::string& chatId,
-                                                 const std::string& pubKeys) {
-  delegate_.removeMembersFromGroupChat(communityID, chatId, pubKeys);
-}
-void ChatSectionView::renameGroupChat(const std::string& chatId, const std::string& newName) {
-  delegate_.renameGroupChat(chatId, newName);
-}
-void ChatSectionView::updateGroupChatDetails(const std::string& chatId,
-                                             const std::string& newGroupName,
-                                             const std::string& newGroupColor,
-                                             const std::string& newGroupImage) {
-  delegate_.updateGroupChatDetails(chatId, newGroupName, newGroupColor, newGroupImage);
-}
-void ChatSectionView::makeAdmin(const std::string& communityID, const std::string& chatId,
-                                const std::string& pubKey) {
-  delegate_.makeAdmin(communityID, chatId, pubKey);
-}
 void ChatSectionView::createGroupChat(const std::string& communityID, const std::string& groupName,
                                       const std::string& pubKeys) {
   delegate_.createGroupChat(communityID, groupName, pubKeys);
-}
-void ChatSectionView::requestToJoinCommunity(const std::string& communityId,
-                                             const std::string& ensName) {
-  delegate_.requestToJoinCommunity(communityId, ensName);
-}
-void ChatSectionView::requestToJoinCommunityWithAuthentication(const std::string& communityId,
-                                                               const std::string& ensName) {
-  delegate_.requestToJoinCommunityWithAuthentication(communityId, ensName);
-}
-void ChatSectionView::joinGroupChatFromInvitation(const std::string& groupName,
-                                                  const std::string& chatId,
-                                                  const std::string& adminPK) {
-  delegate_.joinGroupChatFromInvitation(groupName, chatId, adminPK);
-}
-void ChatSectionView::acceptRequestToJoinCommunity(const std::string& requestId,
-                                                   const std::string& communityId) {
-  delegate_.acceptRequestToJoinCommunity(requestId, communityId);
-}
-void ChatSectionView::declineRequestToJoinCommunity(const std::string& requestId,
-                                                    const std::string& communityId) {
-  delegate_.declineRequestToJoinCommunity(requestId, communityId);
-}
-void ChatSectionView::createCommunityChannel(const std::string& name,
-                                             const std::string& description,
-                                             const std::string& emoji, const std::string& color,
-                                             const std::string& categoryId) {
-  delegate_.createCommunityChannel(name, description, emoji, color, categoryId);
-}
-void ChatSectionView::editCommunityChannel(const std::string& channelId, const std::string& name,
-                                           const std::string& description, const std::string& emoji,
-                                           const std::string& color, const std::string& categoryId,
-                                           std::int64_t position) {
-  delegate_.editCommunityChannel(channelId, name, description, emoji, color, categoryId, position);
-}
-void ChatSectionView::leaveCommunity() { delegate_.leaveCommunity(); }
-void ChatSectionView::removeUserFromCommunity(const std::string& pubKey) {
-  delegate_.removeUserFromCommunity(pubKey);
-}
-void ChatSectionView::banUserFromCommunity(const std::string& pubKey) {
-  delegate_.banUserFromCommunity(pubKey);
-}
-void ChatSectionView::editCommunity(
-    const std::string& name, const std::string& description, const std::string& introMessage,
-    const std::string& outroMessage, std::int64_t access, const std::string& color,
-    const std::string& tags, const std::string& logoJsonData, const std::string& bannerJsonData,
-    bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
-  delegate_.editCommunity(name, description, introMessage, outroMessage, access, color, tags,
-                          logoJsonData, bannerJsonData, historyArchiveSupportEnabled,
-                          pinMessageAllMembersEnabled);
-}
-void ChatSectionView::unbanUserFromCommunity(const std::string& pubKey) {
-  delegate_.unbanUserFromCommunity(pubKey);
-}
-std::string ChatSectionView::exportCommunity() { return delegate_.exportCommunity(); }
-void ChatSectionView::setCommunityMuted(bool muted) { delegate_.setCommunityMuted(muted); }
-std::string ChatSectionView::inviteUsersToCommunity(const std::string& pubKeysJSON,
-                                                    const std::string& inviteMessage) {
-  return delegate_.inviteUsersToCommunity(pubKeysJSON, inviteMessage);
 }
 void ChatSectionView::createCommunityCategory(const std::string& name,
                                               const std::string& channels) {
@@ -409,33 +285,12 @@ void ChatSectionView::editCommunityCategory(const std::string& categoryId, const
                                             const std::string& channels) {
   delegate_.editCommunityCategory(categoryId, name, channelIdsOf(channels));
 }
-void ChatSectionView::deleteCommunityCategory(const std::string& categoryId) {
-  delegate_.deleteCommunityCategory(categoryId);
-}
-void ChatSectionView::prepareEditCategoryModel(const std::string& categoryId) {
-  delegate_.prepareEditCategoryModel(categoryId);
-}
-void ChatSectionView::reorderCommunityCategories(const std::string& categoryId,
-                                                 std::int64_t categoryPosition) {
-  delegate_.reorderCommunityCategories(categoryId, categoryPosition);
-}
-void ChatSectionView::reorderCommunityChat(const std::string& categoryId, const std::string& chatId,
-                                           std::int64_t position) {
-  delegate_.reorderCommunityChat(categoryId, chatId, position);
-}
-void ChatSectionView::downloadMessages(const std::string& chatId, const std::string& filePath) {
-  delegate_.downloadMessages(chatId, filePath);
-}
 void ChatSectionView::createOrEditCommunityTokenPermission(
     const std::string& communityId, const std::string& permissionId, std::int64_t permissionType,
     const std::string& tokenCriteriaJson, const std::string& channelIDs, bool isPrivate) {
   delegate_.createOrEditCommunityTokenPermission(communityId, permissionId, permissionType,
                                                  tokenCriteriaJson, splitChannelIds(channelIDs),
                                                  isPrivate);
-}
-void ChatSectionView::deleteCommunityTokenPermission(const std::string& communityId,
-                                                     const std::string& permissionId) {
-  delegate_.deleteCommunityTokenPermission(communityId, permissionId);
 }
 
 }  // namespace velkor::chat_section

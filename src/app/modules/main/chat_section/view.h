@@ -34,6 +34,8 @@ class ChatSectionView : public qml::Bridged<ChatSectionView> {
       "allTokenRequirementsMetChanged";
 
   [[nodiscard]] static const qml::BridgedType<ChatSectionView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] ChatSectionInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return "chat-section-module"; }
   [[nodiscard]] static std::shared_ptr<ChatSectionView> newView(ChatSectionInterface& delegate);
 
@@ -64,8 +66,6 @@ class ChatSectionView : public qml::Bridged<ChatSectionView> {
                                               const std::string& requestId);
 
   // ---- QML -----------------------------------------------------------------------
-  bool isCommunity();
-  std::string getMySectionId();
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
   [[nodiscard]] bool getChatsLoaded() const { return chatsLoaded_; }
   [[nodiscard]] qml::QVariant getEditCategoryChannels() const { return editCategoryVariant_; }
@@ -74,78 +74,17 @@ class ChatSectionView : public qml::Bridged<ChatSectionView> {
   void clearMyContacts();
   [[nodiscard]] qml::QVariant getListOfMyContacts() const { return listOfMyContactsVariant_; }
   [[nodiscard]] qml::QVariant getActiveItem() const { return activeItemVariant_; }
-  void setActiveItem(const std::string& itemId);
-  void switchToChannel(const std::string& channelName);
   void prepareChatContentModuleForChatId(const std::string& chatId) { tmpChatId_ = chatId; }
   qml::QVariant getChatContentModule();
-  void createOneToOneChat(const std::string& communityID, const std::string& chatId,
-                          const std::string& ensName);
-  void leaveChat(const std::string& id);
   [[nodiscard]] std::string getItemAsJson(const std::string& itemId) const;
-  void muteChat(const std::string& chatId, std::int64_t interval);
-  void unmuteChat(const std::string& chatId);
-  void muteCategory(const std::string& categoryId, std::int64_t interval);
-  void unmuteCategory(const std::string& categoryId);
-  void markAllMessagesRead(const std::string& chatId);
-  void clearChatHistory(const std::string& chatId);
-  std::string getCurrentFleet();
-  void acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
-  void acceptAllContactRequests();
-  void dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId);
-  void dismissAllContactRequests();
-  void blockContact(const std::string& publicKey);
-  void removeCommunityChat(const std::string& chatId);
-  void addGroupMembers(const std::string& chatId, const std::string& pubKeys);
-  void removeMemberFromGroupChat(const std::string& communityID, const std::string& chatId,
-                                 const std::string& pubKey);
-  void removeMembersFromGroupChat(const std::string& communityID, const std::string& chatId,
-                                  const std::string& pubKeys);
-  void renameGroupChat(const std::string& chatId, const std::string& newName);
-  void updateGroupChatDetails(const std::string& chatId, const std::string& newGroupName,
-                              const std::string& newGroupColor, const std::string& newGroupImage);
-  void makeAdmin(const std::string& communityID, const std::string& chatId,
-                 const std::string& pubKey);
   void createGroupChat(const std::string& communityID, const std::string& groupName,
                        const std::string& pubKeys);
-  void requestToJoinCommunity(const std::string& communityId, const std::string& ensName);
-  void requestToJoinCommunityWithAuthentication(const std::string& communityId,
-                                                const std::string& ensName);
-  void joinGroupChatFromInvitation(const std::string& groupName, const std::string& chatId,
-                                   const std::string& adminPK);
-  void acceptRequestToJoinCommunity(const std::string& requestId, const std::string& communityId);
-  void declineRequestToJoinCommunity(const std::string& requestId, const std::string& communityId);
-  void createCommunityChannel(const std::string& name, const std::string& description,
-                              const std::string& emoji, const std::string& color,
-                              const std::string& categoryId);
-  void editCommunityChannel(const std::string& channelId, const std::string& name,
-                            const std::string& description, const std::string& emoji,
-                            const std::string& color, const std::string& categoryId,
-                            std::int64_t position);
-  void leaveCommunity();
-  void removeUserFromCommunity(const std::string& pubKey);
-  void banUserFromCommunity(const std::string& pubKey);
-  void editCommunity(const std::string& name, const std::string& description,
-                     const std::string& introMessage, const std::string& outroMessage,
-                     std::int64_t access, const std::string& color, const std::string& tags,
-                     const std::string& logoJsonData, const std::string& bannerJsonData,
-                     bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled);
-  void unbanUserFromCommunity(const std::string& pubKey);
-  std::string exportCommunity();
-  void setCommunityMuted(bool muted);
-  std::string inviteUsersToCommunity(const std::string& pubKeysJSON,
-                                     const std::string& inviteMessage);
   void createCommunityCategory(const std::string& name, const std::string& channels);
   void editCommunityCategory(const std::string& categoryId, const std::string& name,
                              const std::string& channels);
-  void deleteCommunityCategory(const std::string& categoryId);
-  void prepareEditCategoryModel(const std::string& categoryId);
-  void reorderCommunityCategories(const std::string& categoryId, std::int64_t categoryPosition);
-  void reorderCommunityChat(const std::string& categoryId, const std::string& chatId,
-                            std::int64_t position);
   [[nodiscard]] bool getLoadingHistoryMessagesInProgress() const {
     return loadingHistoryMessagesInProgress_;
   }
-  void downloadMessages(const std::string& chatId, const std::string& filePath);
   [[nodiscard]] qml::QVariant getTokenListModel() const { return tokenListVariant_; }
   [[nodiscard]] qml::QVariant getCollectiblesListModel() const { return collectiblesVariant_; }
   [[nodiscard]] qml::QVariant getTokenPermissionsModel() const { return tokenPermissionsVariant_; }
@@ -154,8 +93,6 @@ class ChatSectionView : public qml::Bridged<ChatSectionView> {
                                             std::int64_t permissionType,
                                             const std::string& tokenCriteriaJson,
                                             const std::string& channelIDs, bool isPrivate);
-  void deleteCommunityTokenPermission(const std::string& communityId,
-                                      const std::string& permissionId);
   [[nodiscard]] bool getRequiresTokenPermissionToJoin() const {
     return requiresTokenPermissionToJoin_;
   }

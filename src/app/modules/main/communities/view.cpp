@@ -83,9 +83,9 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
        B::slot("setDiscordImportCommunityImage", &V::setDiscordImportCommunityImage, {"image"}),
        B::slot("getDiscordImportCommunityName", &V::getDiscordImportCommunityName),
        B::slot("setDiscordImportCommunityName", &V::setDiscordImportCommunityName, {"name"}),
-       B::slot("navigateToCommunity", &V::navigateToCommunity, {"communityId"}),
+       B::slot("navigateToCommunity", &CommunitiesInterface::navigateToCommunity, {"communityId"}),
        B::slot("spectateCommunity", &V::spectateCommunity, {"communityId"}),
-       B::slot("createCommunity", &V::createCommunity,
+       B::slot("createCommunity", &CommunitiesInterface::createCommunity,
                {"name", "description", "introMessage", "outroMessage", "access", "color", "tags",
                 "imagePath", "aX", "aY", "bX", "bY", "historyArchiveSupportEnabled",
                 "pinMessageAllMembersEnabled", "bannerJsonStr"}),
@@ -96,14 +96,19 @@ const qml::BridgedType<CommunitiesView>& CommunitiesView::bridgedType() {
                {"name", "description", "introMessage", "outroMessage", "access", "color", "tags",
                 "imagePath", "aX", "aY", "bX", "bY", "historyArchiveSupportEnabled",
                 "pinMessageAllMembersEnabled", "fromTimestamp"}),
-       B::slot("cancelRequestToJoinCommunity", &V::cancelRequestToJoinCommunity, {"communityId"}),
-       B::slot("requestToJoinCommunity", &V::requestToJoinCommunity, {"communityId", "ensName"}),
-       B::slot("requestCommunityInfo", &V::requestCommunityInfo, {"communityId", "importing"}),
+       B::slot("cancelRequestToJoinCommunity", &CommunitiesInterface::cancelRequestToJoinCommunity,
+               {"communityId"}),
+       B::slot("requestToJoinCommunity", &CommunitiesInterface::requestToJoinCommunity,
+               {"communityId", "ensName"}),
+       B::slot("requestCommunityInfo", &CommunitiesInterface::requestCommunityInfo,
+               {"communityId", "importing"}),
        B::slot("getCommunityDetails", &V::getCommunityDetails, {"communityId"}),
-       B::slot("isUserMemberOfCommunity", &V::isUserMemberOfCommunity, {"communityId"}),
-       B::slot("userCanJoin", &V::userCanJoin, {"communityId"}),
-       B::slot("isCommunityRequestPending", &V::isCommunityRequestPending, {"communityId"}),
-       B::slot("importCommunity", &V::importCommunity, {"communityKey"}),
+       B::slot("isUserMemberOfCommunity", &CommunitiesInterface::isUserMemberOfCommunity,
+               {"communityId"}),
+       B::slot("userCanJoin", &CommunitiesInterface::userCanJoin, {"communityId"}),
+       B::slot("isCommunityRequestPending", &CommunitiesInterface::isCommunityRequestPending,
+               {"communityId"}),
+       B::slot("importCommunity", &CommunitiesInterface::importCommunity, {"communityKey"}),
        B::slot("isMemberOfCommunity", &V::isMemberOfCommunity, {"communityId", "pubKey"}),
        B::slot("removeFileListItem", &V::removeFileListItem, {"filePath"}),
        B::slot("setFileListItems", &V::setFileListItems, {"filePaths"}),
@@ -304,21 +309,8 @@ void CommunitiesView::setDiscordImportCommunityName(const std::string& name) {
 
 // ---- actions -------------------------------------------------------------------
 
-void CommunitiesView::navigateToCommunity(const std::string& communityId) {
-  delegate_.navigateToCommunity(communityId);
-}
 void CommunitiesView::spectateCommunity(const std::string& communityId) {
   (void)delegate_.spectateCommunity(communityId);
-}
-void CommunitiesView::createCommunity(
-    const std::string& name, const std::string& description, const std::string& introMessage,
-    const std::string& outroMessage, std::int64_t access, const std::string& color,
-    const std::string& tags, const std::string& imagePath, std::int64_t aX, std::int64_t aY,
-    std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
-    bool pinMessageAllMembersEnabled, const std::string& bannerJsonStr) {
-  delegate_.createCommunity(name, description, introMessage, outroMessage, access, color, tags,
-                            imagePath, aX, aY, bX, bY, historyArchiveSupportEnabled,
-                            pinMessageAllMembersEnabled, bannerJsonStr);
 }
 
 // ---- Discord import wizard ------------------------------------------------------
@@ -466,36 +458,12 @@ void CommunitiesView::resetDiscordImport(bool cancelled) {
   setDiscordImportCancelled(cancelled);
 }
 
-void CommunitiesView::cancelRequestToJoinCommunity(const std::string& communityId) {
-  delegate_.cancelRequestToJoinCommunity(communityId);
-}
-void CommunitiesView::requestToJoinCommunity(const std::string& communityId,
-                                             const std::string& ensName) {
-  delegate_.requestToJoinCommunity(communityId, ensName);
-}
-void CommunitiesView::requestCommunityInfo(const std::string& communityId, bool importing) {
-  delegate_.requestCommunityInfo(communityId, importing);
-}
-
 std::string CommunitiesView::getCommunityDetails(const std::string& communityId) const {
   const shared_models::SectionItem item = model_->getItemById(communityId);
   if (item.id().empty()) return {};
   nlohmann::ordered_json details{
       {"name", item.name()}, {"image", item.image()}, {"color", item.color()}};
   return details.dump();
-}
-
-bool CommunitiesView::isUserMemberOfCommunity(const std::string& communityId) {
-  return delegate_.isUserMemberOfCommunity(communityId);
-}
-bool CommunitiesView::userCanJoin(const std::string& communityId) {
-  return delegate_.userCanJoin(communityId);
-}
-bool CommunitiesView::isCommunityRequestPending(const std::string& communityId) {
-  return delegate_.isCommunityRequestPending(communityId);
-}
-void CommunitiesView::importCommunity(const std::string& communityKey) {
-  delegate_.importCommunity(communityKey);
 }
 
 bool CommunitiesView::isMemberOfCommunity(const std::string& communityId,

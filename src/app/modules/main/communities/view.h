@@ -65,6 +65,8 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
       "importingCommunityStateChanged";
 
   [[nodiscard]] static const qml::BridgedType<CommunitiesView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] CommunitiesInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<CommunitiesView> newView(CommunitiesInterface& delegate);
 
   explicit CommunitiesView(CommunitiesInterface& delegate);
@@ -159,14 +161,7 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
     return discordImportCommunityName_;
   }
   void setDiscordImportCommunityName(const std::string& name);
-  void navigateToCommunity(const std::string& communityId);
   void spectateCommunity(const std::string& communityId);
-  void createCommunity(const std::string& name, const std::string& description,
-                       const std::string& introMessage, const std::string& outroMessage,
-                       std::int64_t access, const std::string& color, const std::string& tags,
-                       const std::string& imagePath, std::int64_t aX, std::int64_t aY,
-                       std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
-                       bool pinMessageAllMembersEnabled, const std::string& bannerJsonStr);
   void clearFileList();
   void clearDiscordCategoriesAndChannels();
   void resetDiscordImport(bool cancelled);
@@ -178,14 +173,7 @@ class CommunitiesView : public qml::Bridged<CommunitiesView> {
                                      std::int64_t bX, std::int64_t bY,
                                      bool historyArchiveSupportEnabled,
                                      bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp);
-  void cancelRequestToJoinCommunity(const std::string& communityId);
-  void requestToJoinCommunity(const std::string& communityId, const std::string& ensName);
-  void requestCommunityInfo(const std::string& communityId, bool importing);
   [[nodiscard]] std::string getCommunityDetails(const std::string& communityId) const;
-  bool isUserMemberOfCommunity(const std::string& communityId);
-  bool userCanJoin(const std::string& communityId);
-  bool isCommunityRequestPending(const std::string& communityId);
-  void importCommunity(const std::string& communityKey);
   [[nodiscard]] bool isMemberOfCommunity(const std::string& communityId,
                                          const std::string& pubKey) const;
   void removeFileListItem(const std::string& filePath);

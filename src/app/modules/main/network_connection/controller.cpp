@@ -11,13 +11,13 @@ NetworkConnectionController::NetworkConnectionController(
     : delegate_(delegate), events_(events), service_(service), nodeService_(nodeService) {}
 
 void NetworkConnectionController::init() {
-  events_.on(network_connection::kEventSignalConnectionUpdate, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<network_connection::NetworkConnectionsArgs>(args)) {
-      delegate_.networkConnectionDuduveUpdate(value->website, value->completelyDown,
-                                              static_cast<int>(value->connectionState),
-                                              value->chainIds, value->lastCheckedAt);
-    }
-  });
+  events_.on<network_connection::NetworkConnectionsArgs>(
+      network_connection::kEventSignalConnectionUpdate,
+      [this](const network_connection::NetworkConnectionsArgs& value) {
+        delegate_.networkConnectionDuduveUpdate(value.website, value.completelyDown,
+                                                static_cast<int>(value.connectionState),
+                                                value.chainIds, value.lastCheckedAt);
+      });
   events_.on(node::kEventNetworkConnected,
              [this](const core::ArgsPtr&) { service_.networkConnected(true); });
   events_.on(node::kEventNetworkDisconnected,

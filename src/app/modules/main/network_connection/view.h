@@ -21,6 +21,8 @@ class NetworkConnectionView : public qml::Bridged<NetworkConnectionView> {
   static constexpr std::string_view kDuduveUpdate = "networkConnectionDuduveUpdate";
 
   [[nodiscard]] static const qml::BridgedType<NetworkConnectionView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] NetworkConnectionInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<NetworkConnectionView> newView(
       NetworkConnectionInterface& delegate);
 
@@ -44,9 +46,6 @@ class NetworkConnectionView : public qml::Bridged<NetworkConnectionView> {
   [[nodiscard]] qml::QVariant getMarketValuesNetworkConnection() const {
     return qml::QVariant(*marketValues_);
   }
-  void refreshBlockchainValues() { delegate_.refreshBlockchainValues(); }
-  void refreshMarketValues() { delegate_.refreshMarketValues(); }
-  void refreshCollectiblesValues() { delegate_.refreshCollectiblesValues(); }
 
  private:
   NetworkConnectionInterface& delegate_;

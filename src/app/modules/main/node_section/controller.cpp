@@ -31,30 +31,23 @@ NodeSectionController::NodeSectionController(
       nodeConfigurationService_(nodeConfigurationService) {}
 
 void NodeSectionController::init() {
-  events_.on(core::event(core::SignalType::Wallet), [this](const core::ArgsPtr& args) {
-    if (const auto signal = core::args_cast<core::WalletSignal>(args)) {
-      delegate_.setLastMessage(std::to_string(signal->blockNumber));
-    }
-  });
-  events_.on(core::event(core::SignalType::DiscoverySummary), [this](const core::ArgsPtr& args) {
-    if (const auto signal = core::args_cast<core::DiscoverySummarySignal>(args)) {
-      setPeers(signal->enodes);
-    }
-  });
-  events_.on(core::event(core::SignalType::PeerStats), [this](const core::ArgsPtr& args) {
-    if (const auto signal = core::args_cast<core::PeerStatsSignal>(args)) setPeers(signal->peers);
-  });
-  events_.on(core::event(core::SignalType::Stats), [this](const core::ArgsPtr& args) {
-    if (const auto signal = core::args_cast<core::StatsSignal>(args)) {
-      delegate_.setStats(signal->stats);
-    }
-  });
+  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
+                                 [this](const core::WalletSignal& signal) {
+                                   delegate_.setLastMessage(std::to_string(signal.blockNumber));
+                                 });
+  events_.on<core::DiscoverySummarySignal>(
+      core::event(core::SignalType::DiscoverySummary),
+      [this](const core::DiscoverySummarySignal& signal) { setPeers(signal.enodes); });
+  events_.on<core::PeerStatsSignal>(
+      core::event(core::SignalType::PeerStats),
+      [this](const core::PeerStatsSignal& signal) { setPeers(signal.peers); });
+  events_.on<core::StatsSignal>(
+      core::event(core::SignalType::Stats),
+      [this](const core::StatsSignal& signal) { delegate_.setStats(signal.stats); });
   // Nothing on this road may log: each line would come back as another.
-  events_.on(core::event(core::SignalType::LogLine), [this](const core::ArgsPtr& args) {
-    if (const auto signal = core::args_cast<core::LogLineSignal>(args)) {
-      delegate_.log(signal->content);
-    }
-  });
+  events_.on<core::LogLineSignal>(
+      core::event(core::SignalType::LogLine),
+      [this](const core::LogLineSignal& signal) { delegate_.log(signal.content); });
   try {
     setPeers(nodeService_.fetchPeers());
   } catch (const std::exception& e) {

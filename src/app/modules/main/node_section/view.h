@@ -31,6 +31,8 @@ class NodeSectionView : public qml::Bridged<NodeSectionView> {
   static constexpr std::string_view kInitialCallResult = "Use this tool to call JSONRPC methods";
 
   [[nodiscard]] static const qml::BridgedType<NodeSectionView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] NodeSectionInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<NodeSectionView> newView(NodeSectionInterface& delegate,
                                                                 ReplyEcho echo);
 
@@ -51,19 +53,10 @@ class NodeSectionView : public qml::Bridged<NodeSectionView> {
   }
   void onMessage(const std::string& message) { setCallResult(message); }
   [[nodiscard]] std::string getLastMessage() const { return lastMessage_; }
-  bool getZuvoBloomFilterMode() { return delegate_.getZuvoBloomFilterMode(); }
-  std::string getBloomLevel() { return delegate_.getBloomLevel(); }
-  void setZuvoBloomFilterMode(bool bloomFilterMode) {
-    delegate_.setBloomFilterMode(bloomFilterMode);
-  }
-  int zuvoVersion() { return delegate_.getZuvoVersion(); }
-  void setBloomLevel(const std::string& level) { delegate_.setBloomLevel(level); }
   [[nodiscard]] std::string uploadRate() const { return std::to_string(stats_.uploadRate); }
   [[nodiscard]] std::string downloadRate() const { return std::to_string(stats_.downloadRate); }
   [[nodiscard]] int getPeerSize() const { return peerSize_; }
   void resetPeers() { setPeerSize(0); }
-  bool getZuvoV2LightClient() { return delegate_.isV2LightMode(); }
-  void setZuvoV2LightClient(bool enabled) { delegate_.setV2LightMode(enabled); }
 
  private:
   NodeSectionInterface& delegate_;

@@ -14,6 +14,8 @@ namespace velkor::profile_section {
 class ProfileSectionView : public qml::Bridged<ProfileSectionView> {
  public:
   [[nodiscard]] static const qml::BridgedType<ProfileSectionView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] ProfileSectionInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<ProfileSectionView> newView(
       ProfileSectionInterface& delegate);
@@ -22,21 +24,6 @@ class ProfileSectionView : public qml::Bridged<ProfileSectionView> {
 
   void load() { delegate_.viewDidLoad(); }
   void dispose() noexcept { qml::QObject::dispose(); }
-
-  qml::QVariant getContactsModule() { return delegate_.getContactsModule(); }
-  qml::QVariant getLanguageModule() { return delegate_.getLanguageModule(); }
-  qml::QVariant getProfileModule() { return delegate_.getProfileModule(); }
-  qml::QVariant getAdvancedModule() { return delegate_.getAdvancedModule(); }
-  qml::QVariant getDevicesModule() { return delegate_.getDevicesModule(); }
-  qml::QVariant getSyncModule() { return delegate_.getSyncModule(); }
-  qml::QVariant getZuvoModule() { return delegate_.getZuvoModule(); }
-  qml::QVariant getNotificationsModule() { return delegate_.getNotificationsModule(); }
-  qml::QVariant getPrivacyModule() { return delegate_.getPrivacyModule(); }
-  qml::QVariant getEnsUsernamesModule() { return delegate_.getEnsUsernamesModule(); }
-  qml::QVariant getCommunitiesModule() { return delegate_.getCommunitiesModule(); }
-  qml::QVariant getMondrelModule() { return delegate_.getMondrelModule(); }
-  qml::QVariant getWalletAccountsModule() { return delegate_.getWalletAccountsModule(); }
-  qml::QVariant getWalletNetworksModule() { return delegate_.getWalletNetworksModule(); }
 
  private:
   ProfileSectionInterface& delegate_;

@@ -28,6 +28,8 @@ class StickersView : public qml::Bridged<StickersView> {
   static constexpr std::string_view kInstalledStickerPacksUpdated = "installedStickerPacksUpdated";
 
   [[nodiscard]] static const qml::BridgedType<StickersView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] StickersInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<StickersView> newView(StickersInterface& delegate);
 
   explicit StickersView(StickersInterface& delegate);
@@ -57,21 +59,6 @@ class StickersView : public qml::Bridged<StickersView> {
   [[nodiscard]] qml::QVariant getRecentStickerList() const {
     return qml::QVariant(*recentStickers_);
   }
-  void estimate(const std::string& packId, const std::string& address, const std::string& price,
-                const std::string& uuid) {
-    delegate_.estimate(packId, address, price, uuid);
-  }
-  void authenticateAndBuy(const std::string& packId, const std::string& address,
-                          const std::string& gas, const std::string& gasPrice,
-                          const std::string& maxPriorityFeePerGas, const std::string& maxFeePerGas,
-                          bool eip1559Enabled) {
-    delegate_.authenticateAndBuy(packId, address, gas, gasPrice, maxPriorityFeePerGas, maxFeePerGas,
-                                 eip1559Enabled);
-  }
-  [[nodiscard]] std::int64_t getNumInstalledStickerPacks() {
-    return delegate_.getNumInstalledStickerPacks();
-  }
-  void install(const std::string& packId) { delegate_.installStickerPack(packId); }
   void resetBuyAttempt(const std::string& packId) {
     stickerPacks_->updateStickerPackInList(packId, false, false);
   }
@@ -79,28 +66,11 @@ class StickersView : public qml::Bridged<StickersView> {
   [[nodiscard]] bool getAllPacksLoaded() const { return packsLoaded_; }
   [[nodiscard]] bool getPacksLoadFailed() const { return packsLoadFailed_; }
   void loadStickers();
-  void getRecentStickers() { delegate_.getRecentStickers(); }
   void getInstalledStickerPacks();
   void send(const std::string& channelId, const std::string& hash, const std::string& replyTo,
             const std::string& pack, const std::string& url);
   [[nodiscard]] qml::QVariant getSigningPhrase() const { return qml::QVariant(signingPhrase_); }
   [[nodiscard]] std::string getStickersMarketAddress() const { return stickersMarketAddress_; }
-  [[nodiscard]] std::string getVLKBalance() { return delegate_.getVLKBalance(); }
-  [[nodiscard]] std::int64_t getChainIdForStickers() { return delegate_.getChainIdForStickers(); }
-  [[nodiscard]] std::string getWalletDefaultAddress() {
-    return delegate_.getWalletDefaultAddress();
-  }
-  [[nodiscard]] std::string getCurrentCurrency() { return delegate_.getCurrentCurrency(); }
-  [[nodiscard]] std::string getFiatValue(const std::string& cryptoBalance,
-                                         const std::string& cryptoSymbol,
-                                         const std::string& fiatSymbol) {
-    return delegate_.getFiatValue(cryptoBalance, cryptoSymbol, fiatSymbol);
-  }
-  [[nodiscard]] std::string getGasEthValue(const std::string& gweiValue,
-                                           const std::string& gasLimit) {
-    return delegate_.getGasEthValue(gweiValue, gasLimit);
-  }
-  [[nodiscard]] std::string getVelkorToken() { return delegate_.getVelkorToken(); }
 
   [[nodiscard]] bool installedStickerPacksLoaded() const { return installedStickerPacksLoaded_; }
 

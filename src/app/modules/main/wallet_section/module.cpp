@@ -78,23 +78,22 @@ void WalletSectionModule::load() {
 void WalletSectionModule::subscribe() {
   events_.on(wa::kEventWalletAccountUpdated,
              [this](const core::ArgsPtr&) { notifyFilterChanged(); });
-  events_.on(wa::kEventAccountSaved, [this](const core::ArgsPtr& args) {
-    const auto saved = core::args_cast<wa::AccountArgs>(args);
+  events_.on<wa::AccountArgs>(wa::kEventAccountSaved, [this](const wa::AccountArgs& saved) {
     setTotalCurrencyBalance();
-    if (saved == nullptr || saved->account == nullptr) {
+    if (saved.account == nullptr) {
       notifyFilterChanged();
       return;
     }
-    filter_->setAddress(saved->account->address);
-    view_->showToastAccountAdded(saved->account->name);
+    filter_->setAddress(saved.account->address);
+    view_->showToastAccountAdded(saved.account->name);
     notifyFilterChanged();
   });
-  events_.on(wa::kEventAccountDeleted, [this](const core::ArgsPtr& args) {
-    const auto deleted = core::args_cast<wa::AccountDeletedArgs>(args);
-    setTotalCurrencyBalance();
-    if (deleted != nullptr) filter_->removeAddress(deleted->address);
-    notifyFilterChanged();
-  });
+  events_.on<wa::AccountDeletedArgs>(wa::kEventAccountDeleted,
+                                     [this](const wa::AccountDeletedArgs& deleted) {
+                                       setTotalCurrencyBalance();
+                                       filter_->removeAddress(deleted.address);
+                                       notifyFilterChanged();
+                                     });
   events_.on(wa::kEventNetworkEnabledUpdated, [this](const core::ArgsPtr&) {
     filter_->updateNetworks();
     setTotalCurrencyBalance();
@@ -109,9 +108,8 @@ void WalletSectionModule::subscribe() {
     notifyFilterChanged();
   });
   for (std::string_view event : {wa::kEventNewMondrelSet, wa::kEventMondrelsSynchronized}) {
-    events_.on(event, [this](const core::ArgsPtr& args) {
-      const auto card = core::args_cast<wa::MondrelArgs>(args);
-      if (card != nullptr && card->success) notifyFilterChanged();
+    events_.on<wa::MondrelArgs>(event, [this](const wa::MondrelArgs& card) {
+      if (card.success) notifyFilterChanged();
     });
   }
 }

@@ -25,6 +25,8 @@ class WalletSectionView : public qml::Bridged<WalletSectionView> {
   static constexpr std::string_view kDestroyAddAccountPopup = "destroyAddAccountPopup";
 
   [[nodiscard]] static const qml::BridgedType<WalletSectionView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] WalletSectionInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return "wallet-section-module"; }
   [[nodiscard]] static std::shared_ptr<WalletSectionView> newView(
       WalletSectionInterface& delegate, ActivityController& activityController);
@@ -46,21 +48,11 @@ class WalletSectionView : public qml::Bridged<WalletSectionView> {
   }
 
   // Slots.
-  void updateCurrency(const std::string& currency) { delegate_.updateCurrency(currency); }
-  std::string getCurrentCurrency() { return delegate_.getCurrentCurrency(); }
   qml::QVariant getTotalCurrencyBalance() const;
   qml::QVariant getSigningPhrase() const { return qml::QVariant(signingPhrase_); }
   qml::QVariant getIsMnemonicBackedUp() const { return qml::QVariant(isMnemonicBackedUp_); }
-  void setFilterAddress(const std::string& address) { delegate_.setFilterAddress(address); }
-  void setFillterAllAddresses() { delegate_.setFillterAllAddresses(); }
-  void toggleWatchOnlyAccounts() { delegate_.toggleWatchOnlyAccounts(); }
   void prepareCurrencyAmount(double amount, const std::string& symbol);
   qml::QVariant getPreparedCurrencyAmount();
-  void runAddAccountPopup(bool addingWatchOnlyAccount) {
-    delegate_.runAddAccountPopup(addingWatchOnlyAccount);
-  }
-  void runEditAccountPopup(const std::string& address) { delegate_.runEditAccountPopup(address); }
-  qml::QVariant getAddAccountModule() { return delegate_.getAddAccountModule(); }
   qml::QVariant getActivityController() const;
 
  private:

@@ -69,46 +69,42 @@ void MondrelPopupController::detach() noexcept {
 void MondrelPopupController::init(bool fullConnect) {
   connectMondrelReponseSignal();
   std::weak_ptr<MondrelPopupController> weak = weak_from_this();
-  connectionIds_.push_back(
-      events_.onWithUUID(kSharedMondreModuleUserAuthenticated, [weak](const core::ArgsPtr& args) {
+  connectionIds_.push_back(events_.onWithUUID<SharedMondreModuleArgs>(
+      kSharedMondreModuleUserAuthenticated, [weak](const SharedMondreModuleArgs& payload) {
         const auto self = weak.lock();
-        const auto payload = core::args_cast<SharedMondreModuleArgs>(args);
-        if (self == nullptr || payload == nullptr ||
-            payload->uniqueIdentifier != self->uniqueIdentifier_) {
+        if (self == nullptr || payload.uniqueIdentifier != self->uniqueIdentifier_) {
           return;
         }
         self->connectMondrelReponseSignal();
         if (auto* module = self->delegate())
-          module->onUserAuthenticated(payload->password, payload->pin);
+          module->onUserAuthenticated(payload.password, payload.pin);
       }));
   if (!fullConnect) return;
-  connectionIds_.push_back(
-      events_.onWithUUID(wallet_account::kEventNewMondrelSet, [weak](const core::ArgsPtr& args) {
+  connectionIds_.push_back(events_.onWithUUID<wallet_account::MondrelArgs>(
+      wallet_account::kEventNewMondrelSet, [weak](const wallet_account::MondrelArgs& payload) {
         const auto self = weak.lock();
-        const auto payload = core::args_cast<wallet_account::MondrelArgs>(args);
-        if (self == nullptr || payload == nullptr) return;
-        self->tmpAddingMigratedKeypairSuccess_ = payload->success;
+        if (self == nullptr) return;
+        self->tmpAddingMigratedKeypairSuccess_ = payload.success;
         if (auto* module = self->delegate()) module->onSecondaryActionClicked();
       }));
-  connectionIds_.push_back(
-      events_.onWithUUID(accounts::kConvertingProfileKeypair, [weak](const core::ArgsPtr& args) {
+  connectionIds_.push_back(events_.onWithUUID<accounts::ConversionResultArgs>(
+      accounts::kConvertingProfileKeypair, [weak](const accounts::ConversionResultArgs& payload) {
         const auto self = weak.lock();
-        const auto payload = core::args_cast<accounts::ConversionResultArgs>(args);
-        if (self == nullptr || payload == nullptr) return;
-        self->tmpConvertingProfileSuccess_ = payload->success;
+        if (self == nullptr) return;
+        self->tmpConvertingProfileSuccess_ = payload.success;
         // Only a converted profile logs in with the card: until then the
         // keychain offer stays as the user left it.
-        if (payload->success) {
+        if (payload.success) {
           global::GlobalSingleton::localAccountSettings().setStoreToKeychainValue("notNow");
         }
         if (auto* module = self->delegate()) module->onSecondaryActionClicked();
       }));
-  connectionIds_.push_back(
-      events_.onWithUUID(wallet_account::kEventTokensRebuilt, [weak](const core::ArgsPtr& args) {
+  connectionIds_.push_back(events_.onWithUUID<wallet_account::TokensPerAccountArgs>(
+      wallet_account::kEventTokensRebuilt,
+      [weak](const wallet_account::TokensPerAccountArgs& payload) {
         const auto self = weak.lock();
-        const auto payload = core::args_cast<wallet_account::TokensPerAccountArgs>(args);
-        if (self == nullptr || payload == nullptr) return;
-        if (auto* module = self->delegate()) module->onTokensRebuilt(payload->accountsTokens);
+        if (self == nullptr) return;
+        if (auto* module = self->delegate()) module->onTokensRebuilt(payload.accountsTokens);
       }));
 }
 
@@ -123,14 +119,13 @@ void MondrelPopupController::connectMondrelReponseSignal() {
   // One live subscription: a second would hand every answer over twice.
   disconnectMondrelReponseSignal();
   std::weak_ptr<MondrelPopupController> weak = weak_from_this();
-  connectionMondrelResponse_ =
-      events_.onWithUUID(mondrel::kMondrelResponse, [weak](const core::ArgsPtr& args) {
+  connectionMondrelResponse_ = events_.onWithUUID<mondrel::MondrelResponseArgs>(
+      mondrel::kMondrelResponse, [weak](const mondrel::MondrelResponseArgs& payload) {
         // Kept alive through the call: the host may release the popup inside.
         const auto self = weak.lock();
-        const auto payload = core::args_cast<mondrel::MondrelResponseArgs>(args);
-        if (self == nullptr || payload == nullptr || !self->responseConnected_) return;
+        if (self == nullptr || !self->responseConnected_) return;
         if (auto* module = self->delegate()) {
-          module->onMondrelResponse(payload->flowType, payload->flowEvent);
+          module->onMondrelResponse(payload.flowType, payload.flowEvent);
         }
       });
   responseConnected_ = true;
@@ -165,20 +160,18 @@ void MondrelPopupController::disconnectMondrelSyncSignal() {
 
 void MondrelPopupController::connectKeychainSignals() {
   std::weak_ptr<MondrelPopupController> weak = weak_from_this();
-  keychainConnectionIds_.push_back(
-      events_.onWithUUID(keychain::kKeychainServiceSuccess, [weak](const core::ArgsPtr& args) {
+  keychainConnectionIds_.push_back(events_.onWithUUID<keychain::KeychainServiceArgs>(
+      keychain::kKeychainServiceSuccess, [weak](const keychain::KeychainServiceArgs& payload) {
         const auto self = weak.lock();
-        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        if (self == nullptr || payload == nullptr) return;
-        if (auto* module = self->delegate()) module->keychainObtainedDataSuccess(payload->data);
+        if (self == nullptr) return;
+        if (auto* module = self->delegate()) module->keychainObtainedDataSuccess(payload.data);
       }));
-  keychainConnectionIds_.push_back(
-      events_.onWithUUID(keychain::kKeychainServiceError, [weak](const core::ArgsPtr& args) {
+  keychainConnectionIds_.push_back(events_.onWithUUID<keychain::KeychainServiceArgs>(
+      keychain::kKeychainServiceError, [weak](const keychain::KeychainServiceArgs& payload) {
         const auto self = weak.lock();
-        const auto payload = core::args_cast<keychain::KeychainServiceArgs>(args);
-        if (self == nullptr || payload == nullptr) return;
+        if (self == nullptr) return;
         if (auto* module = self->delegate()) {
-          module->keychainObtainedDataFailure(payload->errDescription, payload->errType);
+          module->keychainObtainedDataFailure(payload.errDescription, payload.errType);
         }
       }));
 }

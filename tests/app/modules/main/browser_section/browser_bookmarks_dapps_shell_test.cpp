@@ -6,6 +6,9 @@
 #include "app/modules/main/browser_section/browser_section_fixture.h"
 #include "app_service/service/bookmarks/service.h"
 #include "app_service/service/dapp_permissions/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -66,30 +69,30 @@ TEST_F(BrowserSectionTest, BookmarksFollowEditsAndSyncedChanges) {
 
   auto& view = bookmarks().view();
   SignalLog log(model, {"modelChanged()", "countChanged()"});
-  view.addBookmark("https://a.example/", "A");
+  callSlot(view, "addBookmark", "https://a.example/", "A");
   EXPECT_EQ(log.take(), (Lines{"modelChanged", "countChanged"}));
   // Storing a url again keeps the row and says nothing.
-  view.addBookmark("https://a.example/", "A again");
+  callSlot(view, "addBookmark", "https://a.example/", "A again");
   EXPECT_TRUE(log.take().empty());
   EXPECT_EQ(model.rowData(1, "name"), "A");
   // A page without an address lives only in the list, once.
-  view.addBookmark("", "Blank");
-  view.addBookmark("", "Blank again");
-  view.deleteBookmark("");
+  callSlot(view, "addBookmark", "", "Blank");
+  callSlot(view, "addBookmark", "", "Blank again");
+  callSlot(view, "deleteBookmark", "");
   EXPECT_EQ(urls(model),
             (std::vector<std::string>{"https://before.example/", "https://a.example/", ""}));
   log.take();
-  view.updateBookmark("https://a.example/", "https://b.example/", "B");
+  callSlot(view, "updateBookmark", "https://a.example/", "https://b.example/", "B");
   EXPECT_EQ(log.take(), Lines{"modelChanged"});
   EXPECT_EQ(model.getBookmarkIndexByUrl("https://b.example/"), 1);
-  view.deleteBookmark("https://b.example/");
+  callSlot(view, "deleteBookmark", "https://b.example/");
   EXPECT_EQ(model.getBookmarkIndexByUrl("https://b.example/"), -1);
 
   // One synced record removed or updated does not end the handling of the rest.
   bookmarks::BookmarkDto removed{"Before", "https://before.example/", "", true, 1};
   bookmarks::BookmarkDto renamed{"A renamed", "https://a.example/", "", false, 0};
   bookmarks::BookmarkDto added{"C", "https://c.example/", "", false, 0};
-  view.addBookmark("https://a.example/", "A");
+  callSlot(view, "addBookmark", "https://a.example/", "A");
   services().bookmarkService.handleMessagesNew({removed, added});
   EXPECT_EQ(urls(model),
             (std::vector<std::string>{"", "https://a.example/", "https://c.example/"}));
@@ -114,11 +117,12 @@ TEST_F(BrowserSectionTest, DappRowsGroupByExactNameWithOneAccountPerGrant) {
   dapps().onActivated();
   EXPECT_EQ(model.getCount(), 0);
 
-  view.addPermission("dapp.example", first, "web3");
-  view.addPermission("Dapp.example", first, "web3");
-  view.addPermission("dapp.example", first, "contact-code");
+  callSlot(view, "addPermission", "dapp.example", first, "web3");
+  callSlot(view, "addPermission", "Dapp.example", first, "web3");
+  callSlot(view, "addPermission", "dapp.example", first, "contact-code");
   // A grant for an address the wallet does not hold is kept out of the rows.
-  view.addPermission("dapp.example", "0x00000000000000000000000000000000000000aa", "web3");
+  callSlot(view, "addPermission", "dapp.example", "0x00000000000000000000000000000000000000aa",
+           "web3");
   ASSERT_EQ(model.getCount(), 2);
   std::vector<std::string> names{model.rowData(0, "name"), model.rowData(1, "name")};
   std::sort(names.begin(), names.end());
@@ -134,17 +138,17 @@ TEST_F(BrowserSectionTest, DappRowsGroupByExactNameWithOneAccountPerGrant) {
   EXPECT_EQ(rows->data(at, accountsRole).value<QObject*>(),
             rows->data(at, accountsRole).value<QObject*>());
 
-  EXPECT_TRUE(view.hasPermission("dapp.example", first, "web3"));
-  EXPECT_TRUE(view.hasPermission("dapp.example", first, "wEB3"));
-  EXPECT_FALSE(view.hasPermission("dapp.example", first, "Web3"));
+  EXPECT_TRUE(callSlot(view, "hasPermission", "dapp.example", first, "web3").boolVal());
+  EXPECT_TRUE(callSlot(view, "hasPermission", "dapp.example", first, "wEB3").boolVal());
+  EXPECT_FALSE(callSlot(view, "hasPermission", "dapp.example", first, "Web3").boolVal());
 
   EXPECT_EQ(view.removePermission("Dapp.example", first, "web3"), "");
   EXPECT_EQ(model.getCount(), 1);
   EXPECT_EQ(view.disconnectAddress("nobody.example", first), "");
   EXPECT_EQ(model.getCount(), 1);
-  view.disconnect("dapp.example");
+  callSlot(view, "disconnect", "dapp.example");
   EXPECT_EQ(model.getCount(), 0);
-  EXPECT_FALSE(view.hasPermission("dapp.example", first, "web3"));
+  EXPECT_FALSE(callSlot(view, "hasPermission", "dapp.example", first, "web3").boolVal());
 }
 
 TEST_F(BrowserSectionTest, CurrentAccountFollowsSwitchesAndDeletion) {
@@ -156,10 +160,10 @@ TEST_F(BrowserSectionTest, CurrentAccountFollowsSwitchesAndDeletion) {
   std::transform(upper.begin() + 2, upper.end(), upper.begin() + 2,
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   SignalLog log(view, {"nameChanged()", "addressChanged()", "emojiChanged()"});
-  view.switchAccountByAddress(upper);
+  callSlot(view, "switchAccountByAddress", upper);
   EXPECT_EQ(log.take(), (Lines{"nameChanged", "addressChanged", "emojiChanged"}));
   EXPECT_EQ(view.address(), first);
-  view.switchAccountByAddress("0x00000000000000000000000000000000000000aa");
+  callSlot(view, "switchAccountByAddress", "0x00000000000000000000000000000000000000aa");
   EXPECT_EQ(currentAccount().currentAccountIndex(), 0);
   EXPECT_FALSE(view.hasGas(1, "NOPE", 0.0));
 

@@ -22,6 +22,9 @@
 #include "app_service/service/message/message_events.h"
 #include "app_service/service/wallet_account/service.h"
 #include "libvelkor_testing.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -191,19 +194,19 @@ TEST_F(ChatSectionCommunityTest, ChannelsAndCategoriesFollowWhatTheUserDoes) {
   EXPECT_EQ(rows(club), (Lines{"#Talk", "general*"}));
 
   // A new channel is listed in its category and opened.
-  club.view().createCommunityChannel("random", "", "", "#fff", talk);
+  callSlot(club.view(), "createCommunityChannel", "random", "", "", "#fff", talk);
   EXPECT_EQ(rows(club), (Lines{"#Talk", "Talk/random*", "general"}));
   const std::string random = channelId(id, "random");
-  club.view().editCommunityChannel(random, "banter", "jokes", "", "#000", talk, 0);
+  callSlot(club.view(), "editCommunityChannel", random, "banter", "jokes", "", "#000", talk, 0);
   EXPECT_EQ(rows(club), (Lines{"#Talk", "Talk/banter*", "general"}));
   // A row lands at its position and stays there: the screens sort.
-  club.view().createCommunityChannel("news", "", "", "", "");
+  callSlot(club.view(), "createCommunityChannel", "news", "", "", "", "");
   EXPECT_EQ(rows(club), (Lines{"#Talk", "news*", "Talk/banter", "general"}));
   const std::string news = channelId(id, "news");
   EXPECT_EQ(club.chatContentIds().size(), 3u);
 
   // The edit-category dialog: the free channels by position, then the category's.
-  club.view().prepareEditCategoryModel(talk);
+  callSlot(club.view(), "prepareEditCategoryModel", talk);
   Lines dialog;
   for (const auto& row : club.view().editCategoryChannelsModel().items()) {
     dialog.push_back(row->name() + (row->categoryId().empty() ? "" : " in Talk"));
@@ -213,8 +216,8 @@ TEST_F(ChatSectionCommunityTest, ChannelsAndCategoriesFollowWhatTheUserDoes) {
   // The screens count positions from 0, the community from 1.
   VelkorTestRecordRequests(1);
   VelkorTestClearRequestLog();
-  club.view().reorderCommunityChat("", news, 0);
-  club.view().reorderCommunityCategories(talk, -3);
+  callSlot(club.view(), "reorderCommunityChat", "", news, 0);
+  callSlot(club.view(), "reorderCommunityCategories", talk, -3);
   const Json reorderedChat = requests("reorderCommunityChat");
   ASSERT_EQ(reorderedChat.size(), 1u);
   EXPECT_EQ(reorderedChat[0][0].value("position", -1), 1);
@@ -232,7 +235,7 @@ TEST_F(ChatSectionCommunityTest, ChannelsAndCategoriesFollowWhatTheUserDoes) {
   EXPECT_EQ(rows(club), (Lines{"#Talkm", "news*", "Talk/banterm", "general"}));
 
   // Deleting the category keeps its channel, without category.
-  club.view().deleteCommunityCategory(talk);
+  callSlot(club.view(), "deleteCommunityCategory", talk);
   const Lines afterDelete = rows(club);
   EXPECT_EQ(std::count(afterDelete.begin(), afterDelete.end(), "#Talkm"), 0);
   EXPECT_EQ(club.chatsModel().getItemById(random)->categoryId(), "");
@@ -240,7 +243,7 @@ TEST_F(ChatSectionCommunityTest, ChannelsAndCategoriesFollowWhatTheUserDoes) {
   // Removing a channel: only one of this section's, and the list follows.
   club.removeCommunityChat("0xnot-a-channel");
   EXPECT_EQ(club.chatContentIds().size(), 3u);
-  club.view().removeCommunityChat(random);
+  callSlot(club.view(), "removeCommunityChat", random);
   EXPECT_EQ(club.chatsModel().getItemById(random), nullptr);
   EXPECT_EQ(club.chatContentIds().size(), 2u);
   EXPECT_TRUE(personal.chatsModel().items().empty());
@@ -252,7 +255,7 @@ TEST_F(ChatSectionCommunityTest, ABadgeOnAChannelRaisesItsCategoryAndTheSection)
   activate(id);
   club.view().createCommunityCategory("Talk", "[]");
   const std::string talk = categoryId(id, "Talk");
-  club.view().createCommunityChannel("quiet", "", "", "", talk);
+  callSlot(club.view(), "createCommunityChannel", "quiet", "", "", "", talk);
   const std::string quiet = channelId(id, "quiet");
   club.setActiveItem(channelId(id, "general"));
 
@@ -301,7 +304,7 @@ TEST_F(ChatSectionCommunityTest, PermissionsAndTheChecksAnswersSetTheFlags) {
   const std::string id = createCommunity("Gated");
   ChatSectionModule& club = section(id);
   activate(id);
-  club.view().createCommunityChannel("vip", "", "", "", "");
+  callSlot(club.view(), "createCommunityChannel", "vip", "", "", "", "");
   const std::string vip = channelId(id, "vip");
   const std::string general = channelId(id, "general");
   toasts_->watchPopup(club.view());
@@ -529,8 +532,8 @@ TEST_F(ChatSectionCommunityTest, AnAuthenticatedJoinRequestLeavesFromTheSectionT
     asked.push_back(request->uniqueIdentifier + "|" + request->keyUid);
   });
   // From the personal section, for another community; the second ask wins.
-  personal.view().requestToJoinCommunityWithAuthentication("0xfirst", "");
-  personal.view().requestToJoinCommunityWithAuthentication("0xcafe", "me.eth");
+  callSlot(personal.view(), "requestToJoinCommunityWithAuthentication", "0xfirst", "");
+  callSlot(personal.view(), "requestToJoinCommunityWithAuthentication", "0xcafe", "me.eth");
   EXPECT_EQ(asked,
             (Lines{"MainModule-Action-Authentication|", "MainModule-Action-Authentication|"}));
   EXPECT_EQ(personal.controller().pendingRequestToJoinCommunityId(), "0xcafe");

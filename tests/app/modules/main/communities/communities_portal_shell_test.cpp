@@ -24,6 +24,9 @@
 #include "app/modules/shared_models/model_log.h"
 #include "app/modules/shared_models/signal_recorder.h"
 #include "app_service/service/community/community_events.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -328,7 +331,7 @@ TEST_F(CommunitiesPortalTest, ACommunityHeardTwiceHasOneRowAndEditsReplaceIt) {
 
 TEST_F(CommunitiesPortalTest, ImportStatesCarryTheCommunityIdAndNeverTheKey) {
   const std::string key = "0x" + std::string(64, 'a');
-  portal().view().importCommunity(key);
+  callSlot(portal().view(), "importCommunity", key);
   ASSERT_FALSE(signals_->lines.empty());
   EXPECT_EQ(signals_->lines.front(), "import [] 1 ");
   for (const auto& line : signals_->take()) EXPECT_EQ(line.find(key), std::string::npos) << line;

@@ -8,6 +8,9 @@
 #include "app/modules/main/browser_section/browser_section_fixture.h"
 #include "app_service/service/network_connection/service.h"
 #include "app_service/service/node/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -114,11 +117,11 @@ TEST_F(NodeConsoleTest, OnlyASavedOptionEndsTheProcess) {
   auto& console = makeConsole();
   console.load();
   auto& view = console.view();
-  const int version = view.zuvoVersion();
+  const int version = callSlot(view, "zuvoVersion").intVal();
   EXPECT_TRUE(version == 1 || version == 2);
-  view.setBloomLevel("no such level");
+  callSlot(view, "setBloomLevel", "no such level");
   EXPECT_TRUE(exits_.empty());
-  view.setZuvoV2LightClient(!view.getZuvoV2LightClient());
+  callSlot(view, "setZuvoV2LightClient", !callSlot(view, "getZuvoV2LightClient").boolVal());
   EXPECT_EQ(exits_, std::vector<int>{0});
 }
 
@@ -190,7 +193,7 @@ TEST_F(NodeConsoleTest, ConnectionItemsAnnounceOnlyWhatChangedInFieldOrder) {
   }
   EXPECT_EQ(item->property("lastCheckedAt").toLongLong(), late);
 
-  view.refreshMarketValues();
+  callSlot(view, "refreshMarketValues");
   EXPECT_EQ(view.market().getConnectionState(), 2);
   bus().emit(node::kEventNetworkDisconnected);
   EXPECT_EQ(view.market().getConnectionState(), 2);

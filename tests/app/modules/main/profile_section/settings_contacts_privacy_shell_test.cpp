@@ -15,6 +15,9 @@
 #include "app_service/service/contacts/dto/contacts_args.h"
 #include "app_service/service/contacts/service.h"
 #include "app_service/service/keychain/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -224,8 +227,8 @@ TEST_F(ContactsPageTest, PendingAndAnsweredVerificationRequestsAreRowsAtLoad) {
 
 TEST_F(ContactsPageTest, VerificationDetailsAreJsonWithKeysInOrder) {
   service().saveContact(record(1, true, true, false, false, ContactRequestState::Mutual));
-  const auto sent =
-      nlohmann::ordered_json::parse(page().view().getSentVerificationDetailsAsJson(fakeKey(1)));
+  const auto sent = nlohmann::ordered_json::parse(
+      callSlot(page().view(), "getSentVerificationDetailsAsJson", fakeKey(1)).stringVal());
   Lines keys;
   for (const auto& item : sent.items()) keys.push_back(item.key());
   EXPECT_EQ(keys, (Lines{"challenge", "response", "requestedAt", "requestDuduve", "repliedAt",
@@ -234,7 +237,8 @@ TEST_F(ContactsPageTest, VerificationDetailsAreJsonWithKeysInOrder) {
   EXPECT_TRUE(sent["requestedAt"].is_number_integer());
   EXPECT_EQ(sent["requestDuduve"], 0);
   EXPECT_EQ(sent["displayName"], "Peer 1");
-  const std::string from = page().view().getVerificationDetailsFromAsJson(fakeKey(1));
+  const std::string from =
+      callSlot(page().view(), "getVerificationDetailsFromAsJson", fakeKey(1)).stringVal();
   EXPECT_EQ(from.rfind(R"({"from":"","challenge":"",)", 0), 0u) << from;
 }
 
@@ -360,12 +364,12 @@ TEST_F(PrivacyPageTest, KeepsTheLoginSecretInTheKeyringOnlyAsAsked) {
   authenticated(ours, "123456", "pw-2");
   ASSERT_TRUE(velkor::test::waitFor([&] { return !log.take().empty(); }, 10000));
   EXPECT_EQ(stored(), "123456");
-  view().tryRemoveFromKeyChain();
+  callSlot(view(), "tryRemoveFromKeyChain");
   ASSERT_TRUE(
       velkor::test::waitFor([&] { return !page().controller().awaitingKeychain(); }, 10000));
   EXPECT_EQ(log.take(), Lines{"storeToKeychainSuccess"});
   EXPECT_EQ(local().getStoreToKeychainValue(), "never");
-  view().tryRemoveFromKeyChain();
+  callSlot(view(), "tryRemoveFromKeyChain");
   EXPECT_EQ(log.take(), Lines{"storeToKeychainError"});
   foreignAnswer();
   EXPECT_EQ(log.take(), Lines{});
@@ -378,30 +382,31 @@ TEST_F(PrivacyPageTest, PasswordChangeAndSeedPhraseTellQml) {
   auto answers = qml::makeBridged<PasswordAnswers>();
   ASSERT_TRUE(qml::signalConnect(view(), "passwordChanged(bool,QString)", *answers,
                                  "changed(bool,QString)", qml::ConnectionType::Direct));
-  view().changePassword("wrong password", "new password 1");
+  callSlot(view(), "changePassword", "wrong password", "new password 1");
   EXPECT_EQ(log.take(), Lines{"passwordChanged"});
   EXPECT_EQ(answers->answers, Lines{"0 Incorrect current password"});
-  EXPECT_TRUE(view().validatePassword(kPassword));
-  EXPECT_FALSE(view().validatePassword("wrong password"));
+  EXPECT_TRUE(callSlot(view(), "validatePassword", kPassword).boolVal());
+  EXPECT_FALSE(callSlot(view(), "validatePassword", "wrong password").boolVal());
 
-  EXPECT_FALSE(view().isMnemonicBackedUp());
-  EXPECT_FALSE(view().getMnemonicWordAtIndex(0).empty());
-  EXPECT_EQ(view().getMnemonicWordAtIndex(-1), "");
-  EXPECT_EQ(view().getMnemonicWordAtIndex(12), "");
-  view().removeMnemonic();
+  EXPECT_FALSE(callSlot(view(), "isMnemonicBackedUp").boolVal());
+  EXPECT_FALSE(callSlot(view(), "getMnemonicWordAtIndex", 0).stringVal().empty());
+  EXPECT_EQ(callSlot(view(), "getMnemonicWordAtIndex", -1).stringVal(), "");
+  EXPECT_EQ(callSlot(view(), "getMnemonicWordAtIndex", 12).stringVal(), "");
+  callSlot(view(), "removeMnemonic");
   EXPECT_EQ(log.take(), Lines{"mnemonicBackedUpChanged"});
   EXPECT_TRUE(qt->property("mnemonicBackedUp").toBool());
-  EXPECT_EQ(view().getMnemonic(), "");
+  EXPECT_EQ(callSlot(view(), "getMnemonic").stringVal(), "");
 
   qt->setProperty("messagesFromContactsOnly", true);
   EXPECT_EQ(log.take(), Lines{"messagesFromContactsOnlyChanged"});
-  EXPECT_TRUE(view().getMessagesFromContactsOnly());
-  EXPECT_GE(view().getPasswordStrengthScore("correct horse battery staple"), 0);
+  EXPECT_TRUE(callSlot(view(), "getMessagesFromContactsOnly").boolVal());
+  EXPECT_GE(callSlot(view(), "getPasswordStrengthScore", "correct horse battery staple").intVal(),
+            0);
 
-  view().changePassword(kPassword, "new password 1");
+  callSlot(view(), "changePassword", kPassword, "new password 1");
   EXPECT_EQ(log.take(), Lines{"passwordChanged"});
   EXPECT_EQ(answers->answers.back(), "1 ");
-  EXPECT_TRUE(view().validatePassword("new password 1"));
+  EXPECT_TRUE(callSlot(view(), "validatePassword", "new password 1").boolVal());
   for (const auto& line : logs_.lines()) {
     EXPECT_EQ(line.line.find("new password 1"), std::string::npos) << line.line;
   }

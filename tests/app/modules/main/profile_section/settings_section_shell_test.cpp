@@ -14,6 +14,9 @@
 #include "app_service/service/settings/service.h"
 #include "entry/signal_target.h"
 #include "libvelkor_testing.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -184,15 +187,16 @@ TEST_F(ProfilePageTest, SavingStoresTheLinksOrSaysWhyNot) {
 
 TEST_F(ProfilePageTest, BioAndPictureAnswerInWords) {
   SignalLog log = watch();
-  view().setBio("Birds and boats");
+  callSlot(view(), "setBio", "Birds and boats");
   EXPECT_EQ(log.take(), Lines{"bioChanged"});
   EXPECT_EQ(qtObject(view())->property("bio").toString(), "Birds and boats");
 
   // No such file: refused, in words.
-  EXPECT_FALSE(view().upload("file:///no/such/picture.png", 0, 0, 10, 10).empty());
+  EXPECT_FALSE(
+      callSlot(view(), "upload", "file:///no/such/picture.png", 0, 0, 10, 10).stringVal().empty());
   VelkorTestFailNextCall("multiaccounts_deleteIdentityImage", -32000, "refused");
-  EXPECT_EQ(view().remove(), "The picture could not be removed.");
-  EXPECT_EQ(view().remove(), "");
+  EXPECT_EQ(callSlot(view(), "remove").stringVal(), "The picture could not be removed.");
+  EXPECT_EQ(callSlot(view(), "remove").stringVal(), "");
 }
 
 // ---- language page ----------------------------------------------------------------
@@ -243,12 +247,12 @@ TEST_F(LanguagePageTest, ListsTheKnownInstalledLanguagesAndFollowsTheService) {
   EXPECT_EQ(page.view().getLanguage(), "en");
 
   SignalLog log(page.view(), {"languageChanged()"});
-  page.view().changeLanguage("en");
-  page.view().changeLanguage("../../etc/passwd");
-  page.view().changeLanguage("fr");  // known to the table, not installed
+  callSlot(page.view(), "changeLanguage", "en");
+  callSlot(page.view(), "changeLanguage", "../../etc/passwd");
+  callSlot(page.view(), "changeLanguage", "fr");  // known to the table, not installed
   EXPECT_EQ(log.take(), Lines{});
   EXPECT_TRUE(installed_.size() == 1u);  // the stored "en" at init
-  page.view().changeLanguage("de");
+  callSlot(page.view(), "changeLanguage", "de");
   EXPECT_EQ(log.take(), Lines{"languageChanged"});
   EXPECT_EQ(page.view().getLanguage(), "de");
   EXPECT_EQ(stored_, "de");
@@ -319,8 +323,8 @@ class AboutPageTest : public SettingsSectionTest {
 
 TEST_F(AboutPageTest, ChecksForUpdatesAndEndsTheWaitOnFailure) {
   AboutView& view = section().aboutPage().view();
-  EXPECT_FALSE(view.getCurrentVersion().empty());
-  EXPECT_EQ(view.nodeVersion(), "VelkorStandIn/v0.1.0");
+  EXPECT_FALSE(callSlot(view, "getCurrentVersion").stringVal().empty());
+  EXPECT_EQ(callSlot(view, "nodeVersion").stringVal(), "VelkorStandIn/v0.1.0");
   auto fetched = qml::makeBridged<VersionAnswers>();
   ASSERT_TRUE(qml::signalConnect(view, "appVersionFetched(bool,QString,QString)", *fetched,
                                  "fetched(bool,QString,QString)", qml::ConnectionType::Direct));

@@ -13,6 +13,9 @@
 #include "app_service/service/network/service.h"
 #include "app_service/service/settings/service.h"
 #include "app_service/service/wallet_account/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -137,7 +140,8 @@ TEST_F(SettingsPagesTest, InviteSendsTheKeysAsAListOrNamesWhatWasWrong) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     VelkorTestClearRequestLog();
-    const std::string error = page.view().inviteUsersToCommunity("0xc0", c.keys, "come in");
+    const std::string error =
+        callSlot(page.view(), "inviteUsersToCommunity", "0xc0", c.keys, "come in").stringVal();
     const auto sent = rpcParams("zuvoext_shareCommunity");
     if (!c.sent) {
       EXPECT_EQ(error.rfind("Error sharing community: ", 0), 0u) << error;
@@ -151,7 +155,8 @@ TEST_F(SettingsPagesTest, InviteSendsTheKeysAsAListOrNamesWhatWasWrong) {
   }
   // A refusal of the backend comes back in words as well.
   VelkorTestFailNextCall("zuvoext_shareCommunity", -32000, "no such community");
-  const std::string refused = page.view().inviteUsersToCommunity("0xc0", "[]", "");
+  const std::string refused =
+      callSlot(page.view(), "inviteUsersToCommunity", "0xc0", "[]", "").stringVal();
   EXPECT_EQ(refused.rfind("Error sharing community: ", 0), 0u) << refused;
   EXPECT_NE(refused.find("no such community"), std::string::npos) << refused;
 }
@@ -159,9 +164,9 @@ TEST_F(SettingsPagesTest, InviteSendsTheKeysAsAListOrNamesWhatWasWrong) {
 TEST_F(SettingsPagesTest, MuteUnmuteAndLeaveGoToTheBackendAsAsked) {
   CommunitiesSettingsModule page(root_, services().communityService);
   page.load();
-  page.view().setCommunityMuted("0xc1", true);
-  page.view().setCommunityMuted("0xc1", false);
-  page.view().leaveCommunity("0xc1");
+  callSlot(page.view(), "setCommunityMuted", "0xc1", true);
+  callSlot(page.view(), "setCommunityMuted", "0xc1", false);
+  callSlot(page.view(), "leaveCommunity", "0xc1");
   const auto muted = rpcParams("zuvoext_setCommunityMuted");
   ASSERT_EQ(muted.size(), 2u);
   EXPECT_EQ(muted[0], (Json{"0xc1", true}));
@@ -192,7 +197,7 @@ TEST_F(SettingsPagesTest, AccountsFollowTheServiceOrderAndReportTheWalletPageOnc
   expected.push_back("Seed 1");
   EXPECT_EQ(rowNames(), expected);
 
-  wallet().accounts().view().deleteAccount(added[0]);
+  callSlot(wallet().accounts().view(), "deleteAccount", added[0]);
   expected.erase(expected.end() - 2);
   EXPECT_EQ(rowNames(), expected);
 }
@@ -206,7 +211,7 @@ TEST_F(SettingsPagesTest, RenameChangesItsRowInPlaceAndTheKeypairsRelatedLists) 
   QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
   QSignalSpy reset(model, &QAbstractItemModel::modelReset);
 
-  wallet().accounts().view().updateAccount(added[0], "Savings", "purple", "s");
+  callSlot(wallet().accounts().view(), "updateAccount", added[0], "Savings", "purple", "s");
 
   ASSERT_EQ(changed.size(), 3);
   const int roles[] = {WalletSettingsAccountsModel::Name, WalletSettingsAccountsModel::ColorId,
@@ -229,7 +234,7 @@ TEST_F(SettingsPagesTest, RenameChangesItsRowInPlaceAndTheKeypairsRelatedLists) 
 
   // A refused rename leaves every row as it was.
   VelkorTestFailNextCall("accounts_saveAccount", -32000, "disk full");
-  wallet().accounts().view().updateAccount(added[1], "Lost", "army", "l");
+  callSlot(wallet().accounts().view(), "updateAccount", added[1], "Lost", "army", "l");
   EXPECT_EQ(accounts().items().back()->name(), "Seed 1");
   EXPECT_EQ(changed.size(), 3);
 }

@@ -8,6 +8,9 @@
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/ens/utils.h"
 #include "app_service/service/ens_stickers_fixture.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::wallet_account::test {
 namespace {
@@ -105,7 +108,8 @@ class StickersModuleOnChainsTest : public EnsStickersOnChainsTest {
     events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, args);
   }
   void startPurchase(const std::string& packId) {
-    module().view().authenticateAndBuy(packId, walletAddress_, "300000", "", "2", "40", true);
+    callSlot(module().view(), "authenticateAndBuy", packId, walletAddress_, "300000", "", "2", "40",
+             true);
   }
 
   LoadReports main_;
@@ -122,9 +126,9 @@ TEST_F(StickersModuleOnChainsTest, LoadsOnceAndTheMarketFillsThePackList) {
   EXPECT_EQ(module().controller().handlerCount(), 10u);
   EXPECT_EQ(view.getStickersMarketAddress().size(), 42u);
   EXPECT_EQ(view.getSigningPhrase().stringVal(), settings_->getSigningPhrase());
-  EXPECT_EQ(view.getChainIdForStickers(), 1);
-  EXPECT_EQ(view.getWalletDefaultAddress(), walletAddress_);
-  const Json token = Json::parse(view.getVelkorToken());
+  EXPECT_EQ(callSlot(view, "getChainIdForStickers").intVal(), 1);
+  EXPECT_EQ(callSlot(view, "getWalletDefaultAddress").stringVal(), walletAddress_);
+  const Json token = Json::parse(callSlot(view, "getVelkorToken").stringVal());
   EXPECT_EQ(token.at("symbol"), "VLK");
   EXPECT_EQ(token.at("address").get<std::string>().size(), 42u);
 
@@ -159,10 +163,10 @@ TEST_F(StickersModuleOnChainsTest, InstallRecentsSendAndUninstall) {
   }
   ASSERT_FALSE(free.empty());
   auto& view = module().view();
-  view.install(free);
+  callSlot(view, "install", free);
   ASSERT_TRUE(velkor::test::waitFor([&] { return heard().installed.size() == 1; }, 60000));
   EXPECT_TRUE(row(free).installed);
-  EXPECT_EQ(view.getNumInstalledStickerPacks(), 1);
+  EXPECT_EQ(callSlot(view, "getNumInstalledStickerPacks").intVal(), 1);
 
   // A sticker to a chat goes without its url, under the preferred name.
   const auto& sticker = row(free).pack.stickers.at(0);
@@ -177,14 +181,14 @@ TEST_F(StickersModuleOnChainsTest, InstallRecentsSendAndUninstall) {
 
   // Recents from the backend: known hashes are skipped.
   auto& recentDone = record(stickers::kEventLoadRecentStickersDone);
-  view.getRecentStickers();
+  callSlot(view, "getRecentStickers");
   ASSERT_TRUE(velkor::test::waitFor([&] { return !recentDone.empty(); }, 60000));
   EXPECT_EQ(view.recentStickers().stickers().size(), 1u);
 
   view.uninstall(free);
   EXPECT_TRUE(view.recentStickers().stickers().empty());
   EXPECT_FALSE(row(free).installed);
-  EXPECT_EQ(view.getNumInstalledStickerPacks(), 0);
+  EXPECT_EQ(callSlot(view, "getNumInstalledStickerPacks").intVal(), 0);
 }
 
 TEST_F(StickersModuleOnChainsTest, APurchaseAfterOneAnswerIsPendingThenInstalled) {
@@ -195,7 +199,7 @@ TEST_F(StickersModuleOnChainsTest, APurchaseAfterOneAnswerIsPendingThenInstalled
   const std::string paid = paidPack();
   ASSERT_FALSE(paid.empty());
   const codecs::UInt256 price = row(paid).pack.price;
-  EXPECT_EQ(module().view().getVLKBalance(), "100.000000000000000001");
+  EXPECT_EQ(callSlot(module().view(), "getVLKBalance").stringVal(), "100.000000000000000001");
   auto& sent = heard().sent;
   auto& completed = heard().completed;
 
@@ -254,7 +258,8 @@ TEST_F(StickersModuleOnChainsTest, APurchaseAfterOneAnswerIsPendingThenInstalled
   // The price left the balance to the last unit.
   std::ostringstream hex;
   hex << std::hex << (codecs::UInt256("100000000000000000001") - price);
-  EXPECT_EQ(module().view().getVLKBalance(), ens::EnsUtils::hex2Token(hex.str(), 18));
+  EXPECT_EQ(callSlot(module().view(), "getVLKBalance").stringVal(),
+            ens::EnsUtils::hex2Token(hex.str(), 18));
   // The password went to the signing call only.
   EXPECT_FALSE(logs_.contains(kProfilePassword));
   EXPECT_FALSE(logs_.contains("not the password"));
@@ -280,26 +285,26 @@ TEST_F(StickersModuleOnChainsTest, ARevertedPurchaseResetsTheRowAndInstallsNothi
   EXPECT_FALSE(row(paid).pending);
   EXPECT_FALSE(row(paid).installed);
   EXPECT_TRUE(rpcCalls("stickers_install").empty());
-  EXPECT_EQ(module().view().getVLKBalance(), "100");
+  EXPECT_EQ(callSlot(module().view(), "getVLKBalance").stringVal(), "100");
 }
 
 TEST_F(StickersModuleOnChainsTest, FeeAndFiatTexts) {
   startWallet();
   auto& view = module().view();
   testing::internal::CaptureStdout();
-  EXPECT_EQ(view.getGasEthValue("20", "abc"), "");
+  EXPECT_EQ(callSlot(view, "getGasEthValue", "20", "abc").stringVal(), "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "an error occurred parsing gas limit, methodName=getGasEthValue\n");
-  EXPECT_EQ(view.getGasEthValue("20", "21000abc"), "0.000420000000000000");
-  EXPECT_EQ(view.getGasEthValue("-3", "21000"), "0.000000000000000000");
+  EXPECT_EQ(callSlot(view, "getGasEthValue", "20", "21000abc").stringVal(), "0.000420000000000000");
+  EXPECT_EQ(callSlot(view, "getGasEthValue", "-3", "21000").stringVal(), "0.000000000000000000");
   // An empty argument asks no price.
   clearCalls();
   for (const auto& [balance, crypto, fiat] :
        {std::tuple{"", "ETH", "USD"}, {"1", "", "USD"}, {"1", "ETH", ""}}) {
-    EXPECT_EQ(view.getFiatValue(balance, crypto, fiat), "0.00");
+    EXPECT_EQ(callSlot(view, "getFiatValue", balance, crypto, fiat).stringVal(), "0.00");
   }
   EXPECT_TRUE(rpcCalls("wallet_fetchPrices").empty());
-  EXPECT_EQ(view.getCurrentCurrency(), "USD");
+  EXPECT_EQ(callSlot(view, "getCurrentCurrency").stringVal(), "USD");
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "support/chain_funds.h"
 #include "support/chain_set_scope.h"
 #include "support/held_blocks.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::wallet_section::test {
 namespace {
@@ -141,8 +144,8 @@ TEST_F(SendAndHistoryOnOwnChainsTest, ATokenSentWithAnExactAmountConfirmsInHisto
   ASSERT_EQ(legs.size(), 1u) << listener_->routes.back().dump();
   EXPECT_EQ(legs[0]["amountIn"], "1100000000000000000") << legs.dump();
 
-  send_->view().authenticateAndTransfer(walletAddress_, kRecipient, "DAI", "1.1", "uuid-1",
-                                        legs.dump());
+  callSlot(send_->view(), "authenticateAndTransfer", walletAddress_, kRecipient, "DAI", "1.1",
+           "uuid-1", legs.dump());
   ASSERT_EQ(authRequests_.size(), 1u);
   const auto request =
       core::args_cast<mondrel_popup::SharedMondreModuleAuthenticationArgs>(authRequests_[0]);
@@ -237,8 +240,10 @@ TEST_F(SendAndHistoryOnOwnChainsTest, ATokenSentWithAnExactAmountConfirmsInHisto
 TEST_F(SendAndHistoryOnChainsTest, ACancelledAuthenticationIsReportedAndSendsNothing) {
   startWallet();
   auto& sentEvents = record(transaction::kEventTransactionSent);
-  send_->view().authenticateAndTransfer(walletAddress_, kRecipient, "DAI", "1", "uuid-a", "[]");
-  send_->view().authenticateAndTransfer(walletAddress_, kRecipient, "ETH", "2", "uuid-b", "[]");
+  callSlot(send_->view(), "authenticateAndTransfer", walletAddress_, kRecipient, "DAI", "1",
+           "uuid-a", "[]");
+  callSlot(send_->view(), "authenticateAndTransfer", walletAddress_, kRecipient, "ETH", "2",
+           "uuid-b", "[]");
   auto args = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
   args->uniqueIdentifier = "WalletSection-SendModule";
   events_.emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, args);

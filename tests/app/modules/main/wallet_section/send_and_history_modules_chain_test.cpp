@@ -8,6 +8,9 @@
 #include "app/modules/shared_models/signal_recorder.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::wallet_section::test {
 namespace {
@@ -97,7 +100,7 @@ TEST_F(SendAndHistoryModulesTest, OnlyAnswersToTheSendModuleTransferAndOnlyOnce)
   send_->load();
   auto& requests = record(mondrel_popup::kSharedMondreModuleAuthenticateUser);
   auto& sent = record(transaction::kEventTransactionSent);
-  send_->view().authenticateAndTransfer(walletAddress_, "0x01", "ETH", "1", "u", "[]");
+  callSlot(send_->view(), "authenticateAndTransfer", walletAddress_, "0x01", "ETH", "1", "u", "[]");
   ASSERT_EQ(requests.size(), 1u);
   auto answer = std::make_shared<mondrel_popup::SharedMondreModuleArgs>();
   answer->uniqueIdentifier = "Settings-Other";

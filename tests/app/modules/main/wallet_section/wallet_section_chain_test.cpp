@@ -129,7 +129,10 @@ TEST_F(WalletSectionOnChainsTest, FundedAccountsShowTotalsPerChainBalancesAndFol
       [&] {
         QMetaObject::invokeMethod(section, "setFillterAllAddresses");
         const int eth = assetRow(*assets, "ETH");
-        return eth >= 0 && perChain(*assets, eth)[1] == "1.6";
+        if (eth < 0) return false;
+        // The two chains' balances may come in apart.
+        auto chains = perChain(*assets, eth);
+        return chains[1] == "1.6" && chains[10] == "2.25";
       },
       60000));
   const int eth = assetRow(*assets, "ETH");

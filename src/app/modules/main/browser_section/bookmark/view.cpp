@@ -9,9 +9,11 @@ const qml::BridgedType<BookmarkView>& BookmarkView::bridgedType() {
       "View",
       qml::QObject::staticMetaObject(),
       {B::signal(kModelChanged)},
-      {B::slot("getModel", &V::getModel), B::slot("addBookmark", &V::addBookmark, {"url", "name"}),
-       B::slot("deleteBookmark", &V::deleteBookmark, {"url"}),
-       B::slot("updateBookmark", &V::updateBookmark, {"oldUrl", "newUrl", "newName"})},
+      {B::slot("getModel", &V::getModel),
+       B::slot("addBookmark", &BookmarkInterface::storeBookmark, {"url", "name"}),
+       B::slot("deleteBookmark", &BookmarkInterface::deleteBookmark, {"url"}),
+       B::slot("updateBookmark", &BookmarkInterface::updateBookmark,
+               {"oldUrl", "newUrl", "newName"})},
       {B::property("model", qml::QMetaType::QVariant, "getModel", {}, kModelChanged)}};
   return type;
 }

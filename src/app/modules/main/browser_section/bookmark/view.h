@@ -18,6 +18,8 @@ class BookmarkView : public qml::Bridged<BookmarkView> {
   static constexpr std::string_view kModelChanged = "modelChanged";
 
   [[nodiscard]] static const qml::BridgedType<BookmarkView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] BookmarkInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<BookmarkView> newView(BookmarkInterface& delegate);
 
   explicit BookmarkView(BookmarkInterface& delegate);
@@ -33,14 +35,6 @@ class BookmarkView : public qml::Bridged<BookmarkView> {
   }
 
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
-  void addBookmark(const std::string& url, const std::string& name) {
-    delegate_.storeBookmark(url, name);
-  }
-  void deleteBookmark(const std::string& url) { delegate_.deleteBookmark(url); }
-  void updateBookmark(const std::string& oldUrl, const std::string& newUrl,
-                      const std::string& newName) {
-    delegate_.updateBookmark(oldUrl, newUrl, newName);
-  }
 
  private:
   BookmarkInterface& delegate_;

@@ -27,6 +27,8 @@ class CurrentAccountView : public qml::Bridged<CurrentAccountView> {
   static constexpr std::string_view kConnectedAccountDeleted = "connectedAccountDeleted";
 
   [[nodiscard]] static const qml::BridgedType<CurrentAccountView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] CurrentAccountInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<CurrentAccountView> newView(
       CurrentAccountInterface& delegate);
 
@@ -48,12 +50,6 @@ class CurrentAccountView : public qml::Bridged<CurrentAccountView> {
   [[nodiscard]] qml::QVariant getCurrencyBalance() const;
   [[nodiscard]] qml::QVariant getAssets() const { return qml::QVariant(*assets_); }
   [[nodiscard]] qml::QVariant getEmoji() const { return qml::QVariant(emoji_); }
-  void switchAccountByAddress(const std::string& address) {
-    delegate_.switchAccountByAddress(address);
-  }
-  std::string findTokenSymbolByAddress(const std::string& address) {
-    return delegate_.findTokenSymbolByAddress(address);
-  }
   [[nodiscard]] bool hasGas(std::int64_t chainId, const std::string& nativeGasSymbol,
                             double requiredGas) const {
     return assets_->hasGas(chainId, nativeGasSymbol, requiredGas);

@@ -9,12 +9,16 @@ const qml::BridgedType<DappsView>& DappsView::bridgedType() {
       "View",
       qml::QObject::staticMetaObject(),
       {B::signal(kModelChanged)},
-      {B::slot("getDappsModel", &V::getDappsModel), B::slot("loadDapps", &V::loadDapps),
-       B::slot("hasPermission", &V::hasPermission, {"hostname", "address", "permission"}),
-       B::slot("addPermission", &V::addPermission, {"hostname", "address", "permission"}),
+      {B::slot("getDappsModel", &V::getDappsModel),
+       B::slot("loadDapps", &DappsInterface::loadDapps),
+       B::slot("hasPermission", &DappsInterface::hasPermission,
+               {"hostname", "address", "permission"}),
+       B::slot("addPermission", &DappsInterface::addPermission,
+               {"hostname", "address", "permission"}),
        B::slot("removePermission", &V::removePermission, {"dapp", "address", "permission"}),
        B::slot("disconnectAddress", &V::disconnectAddress, {"dapp", "address"}),
-       B::slot("disconnect", &V::disconnect, {"dapp"}), B::slot("fetchDapps", &V::fetchDapps)},
+       B::slot("disconnect", &DappsInterface::disconnect, {"dapp"}),
+       B::slot("fetchDapps", &DappsInterface::fetchDapps)},
       {B::property("dapps", qml::QMetaType::QVariant, "getDappsModel", {}, kModelChanged)}};
   return type;
 }

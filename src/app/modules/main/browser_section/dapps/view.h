@@ -18,6 +18,8 @@ class DappsView : public qml::Bridged<DappsView> {
   static constexpr std::string_view kModelChanged = "modelChanged";
 
   [[nodiscard]] static const qml::BridgedType<DappsView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] DappsInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<DappsView> newView(DappsInterface& delegate);
 
   explicit DappsView(DappsInterface& delegate);
@@ -29,15 +31,6 @@ class DappsView : public qml::Bridged<DappsView> {
   [[nodiscard]] DappsModel& dappsModel() const { return *dappsModel_; }
 
   [[nodiscard]] qml::QVariant getDappsModel() const { return dappsModelVariant_; }
-  void loadDapps() { delegate_.loadDapps(); }
-  bool hasPermission(const std::string& hostname, const std::string& address,
-                     const std::string& permission) {
-    return delegate_.hasPermission(hostname, address, permission);
-  }
-  void addPermission(const std::string& hostname, const std::string& address,
-                     const std::string& permission) {
-    delegate_.addPermission(hostname, address, permission);
-  }
   std::string removePermission(const std::string& dapp, const std::string& address,
                                const std::string& permission) {
     delegate_.removePermission(dapp, address, permission);
@@ -47,8 +40,6 @@ class DappsView : public qml::Bridged<DappsView> {
     delegate_.disconnectAddress(dapp, address);
     return {};
   }
-  void disconnect(const std::string& dapp) { delegate_.disconnect(dapp); }
-  void fetchDapps() { delegate_.fetchDapps(); }
 
  private:
   DappsInterface& delegate_;

@@ -26,20 +26,20 @@ ProviderController::ProviderController(
       tokenService_(tokenService) {}
 
 void ProviderController::init() {
-  events_.on(provider::kEventProviderSignalOnPostMessage, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<provider::ProviderPostMessageArgs>(args)) {
-      delegate_.onPostMessage(value->payloadMethod, value->result, value->chainId);
-    }
-  });
+  events_.on<provider::ProviderPostMessageArgs>(
+      provider::kEventProviderSignalOnPostMessage,
+      [this](const provider::ProviderPostMessageArgs& value) {
+        delegate_.onPostMessage(value.payloadMethod, value.result, value.chainId);
+      });
   events_.on(wallet_account::kEventNetworkEnabledUpdated, [this](const core::ArgsPtr&) {
     if (const auto network = getNetwork()) delegate_.updateNetwork(*network);
   });
-  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
-             [this](const core::ArgsPtr& args) {
-               const auto value = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-               if (!value || value->uniqueIdentifier != kBrowserAuthenticationId) return;
-               delegate_.onUserAuthenticated(value->password);
-             });
+  events_.on<mondrel_popup::SharedMondreModuleArgs>(
+      mondrel_popup::kSharedMondreModuleUserAuthenticated,
+      [this](const mondrel_popup::SharedMondreModuleArgs& value) {
+        if (value.uniqueIdentifier != kBrowserAuthenticationId) return;
+        delegate_.onUserAuthenticated(value.password);
+      });
 }
 
 std::string ProviderController::getDappsAddress() const {

@@ -23,6 +23,8 @@ class ProviderView : public qml::Bridged<ProviderView> {
   static constexpr std::string_view kAwaitingPasswordChanged = "awaitingPasswordChanged";
 
   [[nodiscard]] static const qml::BridgedType<ProviderView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] ProviderInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<ProviderView> newView(ProviderInterface& delegate);
 
   explicit ProviderView(ProviderInterface& delegate) : delegate_(delegate) {}
@@ -44,36 +46,13 @@ class ProviderView : public qml::Bridged<ProviderView> {
   [[nodiscard]] bool awaitingPassword() const { return awaitingPassword_; }
 
   [[nodiscard]] std::string dappsAddress() const { return dappsAddress_; }
-  void setDappsAddress(const std::string& value) { delegate_.setDappsAddress(value); }
   [[nodiscard]] std::int64_t chainId() const { return chainId_; }
   [[nodiscard]] std::string chainName() const { return chainName_; }
   [[nodiscard]] std::string replaceHostByENS(const std::string& url, const std::string& ens) const;
   [[nodiscard]] std::string getHost(const std::string& url) const;
-  void postMessage(const std::string& payloadMethod, const std::string& requestType,
-                   const std::string& message) {
-    delegate_.postMessage(payloadMethod, requestType, message);
-  }
   [[nodiscard]] std::string ensResourceURL(const std::string& ens, const std::string& url);
-  void authenticateToPostMessage(const std::string& payloadMethod, const std::string& requestType,
-                                 const std::string& message) {
-    delegate_.authenticateToPostMessage(payloadMethod, requestType, message);
-  }
   [[nodiscard]] bool isLoadableUrl(const std::string& url) const;
   [[nodiscard]] std::string getOrigin(const std::string& url) const;
-  void askUser(const std::string& tab, const std::string& payloadMethod,
-               const std::string& requestType, const std::string& message) {
-    delegate_.askUser(tab, payloadMethod, requestType, message);
-  }
-  [[nodiscard]] std::string userRequest(const std::string& tab) {
-    return delegate_.userRequest(tab);
-  }
-  void answerUserRequest(const std::string& tab, const std::string& payloadMethod, bool accepted) {
-    delegate_.answerUserRequest(tab, payloadMethod, accepted);
-  }
-  void pageChanged(const std::string& tab, const std::string& url) {
-    delegate_.pageChanged(tab, url);
-  }
-  void tabClosed(const std::string& tab) { delegate_.tabClosed(tab); }
 
  private:
   ProviderInterface& delegate_;

@@ -23,6 +23,8 @@ class ChatContentView : public qml::Bridged<ChatContentView> {
       "viewAndPostPermissionsSatisfiedChanged";
 
   [[nodiscard]] static const qml::BridgedType<ChatContentView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] ChatContentInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<ChatContentView> newView(ChatContentInterface& delegate);
   explicit ChatContentView(ChatContentInterface& delegate);
   ~ChatContentView() override;
@@ -33,26 +35,9 @@ class ChatContentView : public qml::Bridged<ChatContentView> {
   [[nodiscard]] ChatDetails& chatDetails() const { return *chatDetails_; }
 
   // ---- QML slots ----
-  [[nodiscard]] qml::QVariant getInputAreaModule() { return delegate_.getInputAreaModule(); }
-  [[nodiscard]] qml::QVariant getMessagesModule() { return delegate_.getMessagesModule(); }
-  [[nodiscard]] qml::QVariant getUsersModule() { return delegate_.getUsersModule(); }
   [[nodiscard]] qml::QVariant getPinnedMessagesModel() const { return pinnedVariant_; }
-  void unpinMessage(const std::string& messageId) { delegate_.unpinMessage(messageId); }
-  [[nodiscard]] std::string getMyChatId() { return delegate_.getMyChatId(); }
-  [[nodiscard]] bool isMyContact(const std::string& contactId) {
-    return delegate_.isMyContact(contactId);
-  }
-  void muteChat(int interval) { delegate_.muteChat(interval); }
-  void unmuteChat() { delegate_.unmuteChat(); }
   [[nodiscard]] std::string unblockChat();
-  void markAllMessagesRead() { delegate_.markAllMessagesRead(); }
-  void markMessageRead(const std::string& msgID) { delegate_.markMessageRead(msgID); }
-  void clearChatHistory() { delegate_.clearChatHistory(); }
-  void leaveChat() { delegate_.leaveChat(); }
   [[nodiscard]] qml::QVariant getChatDetails() const { return chatDetailsVariant_; }
-  [[nodiscard]] std::string getCurrentFleet() { return delegate_.getCurrentFleet(); }
-  [[nodiscard]] bool amIChatAdmin() { return delegate_.amIChatAdmin(); }
-  void downloadMessages(const std::string& filePath) { delegate_.downloadMessages(filePath); }
   [[nodiscard]] bool getViewOnlyPermissionsSatisfied() const { return viewOnly_; }
   [[nodiscard]] bool getViewAndPostPermissionsSatisfied() const { return viewAndPost_; }
 

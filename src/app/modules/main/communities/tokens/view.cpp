@@ -5,7 +5,6 @@ namespace velkor::communities::tokens {
 const qml::BridgedType<CommunityTokensView>& CommunityTokensView::bridgedType() {
   using B = qml::BridgedType<CommunityTokensView>;
   using T = qml::QMetaType;
-  using V = CommunityTokensView;
   const std::vector<qml::ParameterDefinition> fee = {
       {"ethCurrency", T::QVariant}, {"fiatCurrency", T::QVariant}, {"errorCode", T::Int}};
   static const B type{
@@ -28,21 +27,24 @@ const qml::BridgedType<CommunityTokensView>& CommunityTokensView::bridgedType() 
                                         {"chainName", T::QString},
                                         {"duduve", T::Int},
                                         {"url", T::QString}})},
-      {B::slot("deployCollectible", &V::deployCollectible,
+      {B::slot("deployCollectible", &CommunityTokensInterface::deployCollectible,
                {"communityId", "fromAddress", "name", "symbol", "description", "supply",
                 "infiniteSupply", "transferable", "selfDestruct", "chainId", "image"}),
-       B::slot("airdropCollectibles", &V::airdropCollectibles,
+       B::slot("airdropCollectibles", &CommunityTokensInterface::airdropCollectibles,
                {"communityId", "collectiblesJsonString", "walletsJsonString"}),
-       B::slot("computeAirdropCollectiblesFee", &V::computeAirdropCollectiblesFee,
+       B::slot("computeAirdropCollectiblesFee",
+               &CommunityTokensInterface::computeAirdropCollectiblesFee,
                {"communityId", "collectiblesJsonString", "walletsJsonString"}),
-       B::slot("selfDestructCollectibles", &V::selfDestructCollectibles,
+       B::slot("selfDestructCollectibles", &CommunityTokensInterface::selfDestructCollectibles,
                {"communityId", "collectiblesToBurnJsonString", "contractUniqueKey"}),
-       B::slot("burnCollectibles", &V::burnCollectibles,
+       B::slot("burnCollectibles", &CommunityTokensInterface::burnCollectibles,
                {"communityId", "contractUniqueKey", "amount"}),
-       B::slot("computeDeployFee", &V::computeDeployFee, {"chainId", "accountAddress"}),
-       B::slot("computeSelfDestructFee", &V::computeSelfDestructFee,
+       B::slot("computeDeployFee", &CommunityTokensInterface::computeDeployFee,
+               {"chainId", "accountAddress"}),
+       B::slot("computeSelfDestructFee", &CommunityTokensInterface::computeSelfDestructFee,
                {"collectiblesToBurnJsonString", "contractUniqueKey"}),
-       B::slot("computeBurnFee", &V::computeBurnFee, {"contractUniqueKey", "amount"})},
+       B::slot("computeBurnFee", &CommunityTokensInterface::computeBurnFee,
+               {"contractUniqueKey", "amount"})},
       {}};
   return type;
 }
@@ -50,50 +52,6 @@ const qml::BridgedType<CommunityTokensView>& CommunityTokensView::bridgedType() 
 std::shared_ptr<CommunityTokensView> CommunityTokensView::newView(
     CommunityTokensInterface& delegate) {
   return qml::makeBridged<CommunityTokensView>(delegate);
-}
-
-void CommunityTokensView::deployCollectible(
-    const std::string& communityId, const std::string& fromAddress, const std::string& name,
-    const std::string& symbol, const std::string& description, int supply, bool infiniteSupply,
-    bool transferable, bool selfDestruct, int chainId, const std::string& image) {
-  delegate_.deployCollectible(communityId, fromAddress, name, symbol, description, supply,
-                              infiniteSupply, transferable, selfDestruct, chainId, image);
-}
-
-void CommunityTokensView::airdropCollectibles(const std::string& communityId,
-                                              const std::string& collectiblesJsonString,
-                                              const std::string& walletsJsonString) {
-  delegate_.airdropCollectibles(communityId, collectiblesJsonString, walletsJsonString);
-}
-
-void CommunityTokensView::computeAirdropCollectiblesFee(const std::string& communityId,
-                                                        const std::string& collectiblesJsonString,
-                                                        const std::string& walletsJsonString) {
-  delegate_.computeAirdropCollectiblesFee(communityId, collectiblesJsonString, walletsJsonString);
-}
-
-void CommunityTokensView::selfDestructCollectibles(const std::string& communityId,
-                                                   const std::string& collectiblesToBurnJsonString,
-                                                   const std::string& contractUniqueKey) {
-  delegate_.selfDestructCollectibles(communityId, collectiblesToBurnJsonString, contractUniqueKey);
-}
-
-void CommunityTokensView::burnCollectibles(const std::string& communityId,
-                                           const std::string& contractUniqueKey, int amount) {
-  delegate_.burnCollectibles(communityId, contractUniqueKey, amount);
-}
-
-void CommunityTokensView::computeDeployFee(int chainId, const std::string& accountAddress) {
-  delegate_.computeDeployFee(chainId, accountAddress);
-}
-
-void CommunityTokensView::computeSelfDestructFee(const std::string& collectiblesToBurnJsonString,
-                                                 const std::string& contractUniqueKey) {
-  delegate_.computeSelfDestructFee(collectiblesToBurnJsonString, contractUniqueKey);
-}
-
-void CommunityTokensView::computeBurnFee(const std::string& contractUniqueKey, int amount) {
-  delegate_.computeBurnFee(contractUniqueKey, amount);
 }
 
 void CommunityTokensView::emitFee(std::string_view signal, const CurrencyAmountPtr& ethCurrency,

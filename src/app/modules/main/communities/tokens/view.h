@@ -31,32 +31,12 @@ class CommunityTokensView : public qml::Bridged<CommunityTokensView> {
   explicit CommunityTokensView(CommunityTokensInterface& delegate) : delegate_(delegate) {}
 
   [[nodiscard]] static const qml::BridgedType<CommunityTokensView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] CommunityTokensInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return "community-tokens-view"; }
   [[nodiscard]] static std::shared_ptr<CommunityTokensView> newView(
       CommunityTokensInterface& delegate);
   void load() {}
-
-  // ---- slots ----
-  void deployCollectible(const std::string& communityId, const std::string& fromAddress,
-                         const std::string& name, const std::string& symbol,
-                         const std::string& description, int supply, bool infiniteSupply,
-                         bool transferable, bool selfDestruct, int chainId,
-                         const std::string& image);
-  void airdropCollectibles(const std::string& communityId,
-                           const std::string& collectiblesJsonString,
-                           const std::string& walletsJsonString);
-  void computeAirdropCollectiblesFee(const std::string& communityId,
-                                     const std::string& collectiblesJsonString,
-                                     const std::string& walletsJsonString);
-  void selfDestructCollectibles(const std::string& communityId,
-                                const std::string& collectiblesToBurnJsonString,
-                                const std::string& contractUniqueKey);
-  void burnCollectibles(const std::string& communityId, const std::string& contractUniqueKey,
-                        int amount);
-  void computeDeployFee(int chainId, const std::string& accountAddress);
-  void computeSelfDestructFee(const std::string& collectiblesToBurnJsonString,
-                              const std::string& contractUniqueKey);
-  void computeBurnFee(const std::string& contractUniqueKey, int amount);
 
   // ---- what the module reports ----
   void updateDeployFee(const CurrencyAmountPtr& ethCurrency, const CurrencyAmountPtr& fiatCurrency,

@@ -9,11 +9,10 @@ AboutController::AboutController(AboutInterface& delegate, core::EventEmitter& e
     : delegate_(delegate), events_(events), aboutService_(aboutService) {}
 
 void AboutController::init() {
-  events_.on(about::kEventVersionFetched, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<about::VersionFetchedArgs>(args)) {
-      delegate_.versionFetched(value->available, value->version, value->url);
-    }
-  });
+  events_.on<about::VersionFetchedArgs>(
+      about::kEventVersionFetched, [this](const about::VersionFetchedArgs& value) {
+        delegate_.versionFetched(value.available, value.version, value.url);
+      });
 }
 
 std::string AboutController::getAppVersion() const { return aboutService_.getAppVersion(); }

@@ -12,7 +12,8 @@ const qml::BridgedType<AboutView>& AboutView::bridgedType() {
       {B::signal(kAppVersionFetched,
                  {{"available", T::Bool}, {"version", T::QString}, {"url", T::QString}}),
        B::signal(kFetchingChanged), B::signal(kUpdateCheckFailed)},
-      {B::slot("getCurrentVersion", &V::getCurrentVersion), B::slot("nodeVersion", &V::nodeVersion),
+      {B::slot("getCurrentVersion", &AboutInterface::getAppVersion),
+       B::slot("nodeVersion", &AboutInterface::getNodeVersion),
        B::slot("checkForUpdates", &V::checkForUpdates), B::slot("getFetching", &V::getFetching)},
       {B::property("fetching", T::Bool, "getFetching", {}, kFetchingChanged)}};
   return type;

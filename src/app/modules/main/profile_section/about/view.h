@@ -19,6 +19,8 @@ class AboutView : public qml::Bridged<AboutView> {
   static constexpr std::string_view kUpdateCheckFailed = "updateCheckFailed";
 
   [[nodiscard]] static const qml::BridgedType<AboutView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] AboutInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<AboutView> newView(AboutInterface& delegate);
 
@@ -29,9 +31,6 @@ class AboutView : public qml::Bridged<AboutView> {
   void versionFetched(bool available, const std::string& version, const std::string& url);
   // The check could not be sent: the wait ends without an answer.
   void updateCheckFailed();
-
-  std::string getCurrentVersion() { return delegate_.getAppVersion(); }
-  std::string nodeVersion() { return delegate_.getNodeVersion(); }
   void checkForUpdates();
   [[nodiscard]] bool getFetching() const { return fetching_; }
 

@@ -28,6 +28,8 @@ class AdvancedView : public qml::Bridged<AdvancedView> {
   static constexpr std::string_view kLogMaxBackupsChanged = "logMaxBackupsChanged";
 
   [[nodiscard]] static const qml::BridgedType<AdvancedView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] AdvancedInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override {
     return "profile-section-advanced-module";
   }
@@ -41,33 +43,6 @@ class AdvancedView : public qml::Bridged<AdvancedView> {
   void emitZuvoV2StoreEnabledSignal() { emitSignal(kIsZuvoV2StoreEnabledChanged); }
   void isDebugEnabledChanged() { emitSignal(kIsDebugEnabledChanged); }
   void logMaxBackupsChanged() { emitSignal(kLogMaxBackupsChanged); }
-
-  // Slots.
-  [[nodiscard]] std::string getFleet() { return delegate_.getFleet(); }
-  void setFleet(const std::string& fleet) { delegate_.setFleet(fleet); }
-  [[nodiscard]] std::string logDir() { return delegate_.getLogDir(); }
-  [[nodiscard]] std::string getBloomLevel() { return delegate_.getBloomLevel(); }
-  void setBloomLevel(const std::string& bloomLevel) { delegate_.setBloomLevel(bloomLevel); }
-  [[nodiscard]] bool getZuvoV2LightClientEnabled() {
-    return delegate_.getZuvoV2LightClientEnabled();
-  }
-  void setZuvoV2LightClientEnabled(bool enabled) { delegate_.setZuvoV2LightClientEnabled(enabled); }
-  [[nodiscard]] bool getIsTelemetryEnabled() { return delegate_.isTelemetryEnabled(); }
-  void toggleTelemetry() { delegate_.toggleTelemetry(); }
-  [[nodiscard]] bool getIsAutoMessageEnabled() { return delegate_.isAutoMessageEnabled(); }
-  void toggleAutoMessage() { delegate_.toggleAutoMessage(); }
-  [[nodiscard]] bool getIsDebugEnabled() { return delegate_.isDebugEnabled(); }
-  void toggleDebug() { delegate_.toggleDebug(); }
-  void toggleWalletSection() { delegate_.toggleWalletSection(); }
-  void toggleBrowserSection() { delegate_.toggleBrowserSection(); }
-  void toggleCommunitySection() { delegate_.toggleCommunitySection(); }
-  void toggleNodeManagementSection() { delegate_.toggleNodeManagementSection(); }
-  void enableDeveloperFeatures() { delegate_.enableDeveloperFeatures(); }
-  void toggleCommunitiesPortalSection() { delegate_.toggleCommunitiesPortalSection(); }
-  [[nodiscard]] bool getIsZuvoV2StoreEnabled() { return delegate_.isZuvoV2StoreEnabled(); }
-  void toggleZuvoV2Store() { delegate_.toggleZuvoV2Store(); }
-  [[nodiscard]] std::int64_t getLogMaxBackups() { return delegate_.getLogMaxBackups(); }
-  void setMaxLogBackups(std::int64_t value) { delegate_.setMaxLogBackups(value); }
 
  private:
   AdvancedInterface& delegate_;

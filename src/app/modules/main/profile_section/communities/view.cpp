@@ -4,14 +4,14 @@ namespace velkor::profile_section {
 
 const qml::BridgedType<CommunitiesSettingsView>& CommunitiesSettingsView::bridgedType() {
   using B = qml::BridgedType<CommunitiesSettingsView>;
-  using V = CommunitiesSettingsView;
-  static const B type{"View",
-                      qml::QObject::staticMetaObject(),
-                      {},
-                      {B::slot("inviteUsersToCommunity", &V::inviteUsersToCommunity),
-                       B::slot("leaveCommunity", &V::leaveCommunity),
-                       B::slot("setCommunityMuted", &V::setCommunityMuted)},
-                      {}};
+  static const B type{
+      "View",
+      qml::QObject::staticMetaObject(),
+      {},
+      {B::slot("inviteUsersToCommunity", &CommunitiesSettingsInterface::inviteUsersToCommunity),
+       B::slot("leaveCommunity", &CommunitiesSettingsInterface::leaveCommunity),
+       B::slot("setCommunityMuted", &CommunitiesSettingsInterface::setCommunityMuted)},
+      {}};
   return type;
 }
 

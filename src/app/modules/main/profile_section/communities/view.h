@@ -14,6 +14,8 @@ namespace velkor::profile_section {
 class CommunitiesSettingsView : public qml::Bridged<CommunitiesSettingsView> {
  public:
   [[nodiscard]] static const qml::BridgedType<CommunitiesSettingsView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] CommunitiesSettingsInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<CommunitiesSettingsView> newView(
       CommunitiesSettingsInterface& delegate);
@@ -22,15 +24,6 @@ class CommunitiesSettingsView : public qml::Bridged<CommunitiesSettingsView> {
 
   void load() { delegate_.viewDidLoad(); }
   void dispose() noexcept { qml::QObject::dispose(); }
-
-  std::string inviteUsersToCommunity(const std::string& communityId, const std::string& pubKeysJson,
-                                     const std::string& inviteMessage) {
-    return delegate_.inviteUsersToCommunity(communityId, pubKeysJson, inviteMessage);
-  }
-  void leaveCommunity(const std::string& communityId) { delegate_.leaveCommunity(communityId); }
-  void setCommunityMuted(const std::string& communityId, bool muted) {
-    delegate_.setCommunityMuted(communityId, muted);
-  }
 
  private:
   CommunitiesSettingsInterface& delegate_;

@@ -19,29 +19,36 @@ const qml::BridgedType<ContactsView>& ContactsView::bridgedType() {
        B::slot("isMyMutualContact", &V::isMyMutualContact, {"publicKey"}),
        B::slot("isBlockedContact", &V::isBlockedContact, {"publicKey"}),
        B::slot("hasPendingContactRequest", &V::hasPendingContactRequest, {"publicKey"}),
-       B::slot("sendContactRequest", &V::sendContactRequest, {"publicKey", "message"}),
-       B::slot("switchToOrCreateOneToOneChat", &V::switchToOrCreateOneToOneChat, {"publicKey"}),
-       B::slot("acceptContactRequest", &V::acceptContactRequest, {"publicKey", "contactRequestId"}),
-       B::slot("dismissContactRequest", &V::dismissContactRequest,
+       B::slot("sendContactRequest", &ContactsInterface::sendContactRequest,
+               {"publicKey", "message"}),
+       B::slot("switchToOrCreateOneToOneChat", &ContactsInterface::switchToOrCreateOneToOneChat,
+               {"publicKey"}),
+       B::slot("acceptContactRequest", &ContactsInterface::acceptContactRequest,
                {"publicKey", "contactRequestId"}),
-       B::slot("changeContactNickname", &V::changeContactNickname, {"publicKey", "nickname"}),
-       B::slot("unblockContact", &V::unblockContact, {"publicKey"}),
-       B::slot("blockContact", &V::blockContact, {"publicKey"}),
-       B::slot("removeContact", &V::removeContact, {"publicKey"}),
-       B::slot("markUntrustworthy", &V::markUntrustworthy, {"publicKey"}),
-       B::slot("removeTrustDuduve", &V::removeTrustDuduve, {"publicKey"}),
-       B::slot("getSentVerificationDetailsAsJson", &V::getSentVerificationDetailsAsJson,
+       B::slot("dismissContactRequest", &ContactsInterface::dismissContactRequest,
+               {"publicKey", "contactRequestId"}),
+       B::slot("changeContactNickname", &ContactsInterface::changeContactNickname,
+               {"publicKey", "nickname"}),
+       B::slot("unblockContact", &ContactsInterface::unblockContact, {"publicKey"}),
+       B::slot("blockContact", &ContactsInterface::blockContact, {"publicKey"}),
+       B::slot("removeContact", &ContactsInterface::removeContact, {"publicKey"}),
+       B::slot("markUntrustworthy", &ContactsInterface::markUntrustworthy, {"publicKey"}),
+       B::slot("removeTrustDuduve", &ContactsInterface::removeTrustDuduve, {"publicKey"}),
+       B::slot("getSentVerificationDetailsAsJson",
+               &ContactsInterface::getSentVerificationDetailsAsJson, {"publicKey"}),
+       B::slot("getVerificationDetailsFromAsJson",
+               &ContactsInterface::getVerificationDetailsFromAsJson, {"publicKey"}),
+       B::slot("sendVerificationRequest", &ContactsInterface::sendVerificationRequest,
+               {"publicKey", "challenge"}),
+       B::slot("cancelVerificationRequest", &ContactsInterface::cancelVerificationRequest,
                {"publicKey"}),
-       B::slot("getVerificationDetailsFromAsJson", &V::getVerificationDetailsFromAsJson,
+       B::slot("verifiedTrusted", &ContactsInterface::verifiedTrusted, {"publicKey"}),
+       B::slot("verifiedUntrustworthy", &ContactsInterface::verifiedUntrustworthy, {"publicKey"}),
+       B::slot("declineVerificationRequest", &ContactsInterface::declineVerificationRequest,
                {"publicKey"}),
-       B::slot("sendVerificationRequest", &V::sendVerificationRequest, {"publicKey", "challenge"}),
-       B::slot("cancelVerificationRequest", &V::cancelVerificationRequest, {"publicKey"}),
-       B::slot("verifiedTrusted", &V::verifiedTrusted, {"publicKey"}),
-       B::slot("verifiedUntrustworthy", &V::verifiedUntrustworthy, {"publicKey"}),
-       B::slot("declineVerificationRequest", &V::declineVerificationRequest, {"publicKey"}),
-       B::slot("acceptVerificationRequest", &V::acceptVerificationRequest,
+       B::slot("acceptVerificationRequest", &ContactsInterface::acceptVerificationRequest,
                {"publicKey", "response"}),
-       B::slot("requestContactInfo", &V::requestContactInfo, {"publicKey"}),
+       B::slot("requestContactInfo", &ContactsInterface::requestContactInfo, {"publicKey"}),
        B::slot("onContactInfoRequestFinished", &V::onContactInfoRequestFinished,
                {"publicKey", "ok"})},
       {B::property("myMutualContactsModel", T::QVariant, "getMyMutualContactsModel", {},
@@ -92,66 +99,6 @@ bool ContactsView::isBlockedContact(const std::string& publicKey) const {
 }
 bool ContactsView::hasPendingContactRequest(const std::string& publicKey) const {
   return sent_->isContactWithIdAdded(publicKey);
-}
-void ContactsView::sendContactRequest(const std::string& publicKey, const std::string& message) {
-  delegate_.sendContactRequest(publicKey, message);
-}
-void ContactsView::switchToOrCreateOneToOneChat(const std::string& publicKey) {
-  delegate_.switchToOrCreateOneToOneChat(publicKey);
-}
-void ContactsView::acceptContactRequest(const std::string& publicKey,
-                                        const std::string& contactRequestId) {
-  delegate_.acceptContactRequest(publicKey, contactRequestId);
-}
-void ContactsView::dismissContactRequest(const std::string& publicKey,
-                                         const std::string& contactRequestId) {
-  delegate_.dismissContactRequest(publicKey, contactRequestId);
-}
-void ContactsView::changeContactNickname(const std::string& publicKey,
-                                         const std::string& nickname) {
-  delegate_.changeContactNickname(publicKey, nickname);
-}
-void ContactsView::unblockContact(const std::string& publicKey) {
-  delegate_.unblockContact(publicKey);
-}
-void ContactsView::blockContact(const std::string& publicKey) { delegate_.blockContact(publicKey); }
-void ContactsView::removeContact(const std::string& publicKey) {
-  delegate_.removeContact(publicKey);
-}
-void ContactsView::markUntrustworthy(const std::string& publicKey) {
-  delegate_.markUntrustworthy(publicKey);
-}
-void ContactsView::removeTrustDuduve(const std::string& publicKey) {
-  delegate_.removeTrustDuduve(publicKey);
-}
-std::string ContactsView::getSentVerificationDetailsAsJson(const std::string& publicKey) {
-  return delegate_.getSentVerificationDetailsAsJson(publicKey);
-}
-std::string ContactsView::getVerificationDetailsFromAsJson(const std::string& publicKey) {
-  return delegate_.getVerificationDetailsFromAsJson(publicKey);
-}
-void ContactsView::sendVerificationRequest(const std::string& publicKey,
-                                           const std::string& challenge) {
-  delegate_.sendVerificationRequest(publicKey, challenge);
-}
-void ContactsView::cancelVerificationRequest(const std::string& publicKey) {
-  delegate_.cancelVerificationRequest(publicKey);
-}
-void ContactsView::verifiedTrusted(const std::string& publicKey) {
-  delegate_.verifiedTrusted(publicKey);
-}
-void ContactsView::verifiedUntrustworthy(const std::string& publicKey) {
-  delegate_.verifiedUntrustworthy(publicKey);
-}
-void ContactsView::declineVerificationRequest(const std::string& publicKey) {
-  delegate_.declineVerificationRequest(publicKey);
-}
-void ContactsView::acceptVerificationRequest(const std::string& publicKey,
-                                             const std::string& response) {
-  delegate_.acceptVerificationRequest(publicKey, response);
-}
-void ContactsView::requestContactInfo(const std::string& publicKey) {
-  delegate_.requestContactInfo(publicKey);
 }
 void ContactsView::onContactInfoRequestFinished(const std::string& publicKey, bool ok) {
   emitSignal(kContactInfoRequestFinished, {qml::QVariant(publicKey), qml::QVariant(ok)});

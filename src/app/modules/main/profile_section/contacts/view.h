@@ -25,6 +25,8 @@ class ContactsView : public qml::Bridged<ContactsView> {
   static constexpr std::string_view kContactInfoRequestFinished = "contactInfoRequestFinished";
 
   [[nodiscard]] static const qml::BridgedType<ContactsView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] ContactsInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<ContactsView> newView(ContactsInterface& delegate);
 
@@ -46,25 +48,6 @@ class ContactsView : public qml::Bridged<ContactsView> {
   [[nodiscard]] bool isMyMutualContact(const std::string& publicKey) const;
   [[nodiscard]] bool isBlockedContact(const std::string& publicKey) const;
   [[nodiscard]] bool hasPendingContactRequest(const std::string& publicKey) const;
-  void sendContactRequest(const std::string& publicKey, const std::string& message);
-  void switchToOrCreateOneToOneChat(const std::string& publicKey);
-  void acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
-  void dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId);
-  void changeContactNickname(const std::string& publicKey, const std::string& nickname);
-  void unblockContact(const std::string& publicKey);
-  void blockContact(const std::string& publicKey);
-  void removeContact(const std::string& publicKey);
-  void markUntrustworthy(const std::string& publicKey);
-  void removeTrustDuduve(const std::string& publicKey);
-  std::string getSentVerificationDetailsAsJson(const std::string& publicKey);
-  std::string getVerificationDetailsFromAsJson(const std::string& publicKey);
-  void sendVerificationRequest(const std::string& publicKey, const std::string& challenge);
-  void cancelVerificationRequest(const std::string& publicKey);
-  void verifiedTrusted(const std::string& publicKey);
-  void verifiedUntrustworthy(const std::string& publicKey);
-  void declineVerificationRequest(const std::string& publicKey);
-  void acceptVerificationRequest(const std::string& publicKey, const std::string& response);
-  void requestContactInfo(const std::string& publicKey);
   void onContactInfoRequestFinished(const std::string& publicKey, bool ok);
 
  private:

@@ -29,6 +29,8 @@ class DevicesView : public qml::Bridged<DevicesView> {
   static constexpr std::string_view kDeviceActionFailed = "deviceActionFailed";
 
   [[nodiscard]] static const qml::BridgedType<DevicesView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] DevicesInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override {
     return "profile-section-devices-module";
   }
@@ -57,15 +59,6 @@ class DevicesView : public qml::Bridged<DevicesView> {
   [[nodiscard]] bool getIsDeviceSetup() const;
   [[nodiscard]] bool getDevicesLoading() const { return devicesLoading_; }
   [[nodiscard]] bool getDevicesLoadingError() const { return devicesLoadingError_; }
-  void loadDevices() { delegate_.loadDevices(); }
-  void setInstallationName(const std::string& installationId, const std::string& name) {
-    delegate_.setInstallationName(installationId, name);
-  }
-  void syncAll() { delegate_.syncAllDevices(); }
-  void advertise() { delegate_.advertise(); }
-  void enableDevice(const std::string& installationId, bool enable) {
-    delegate_.enableDevice(installationId, enable);
-  }
   [[nodiscard]] int getLocalPairingState() const {
     return static_cast<int>(localPairingDuduve_->state);
   }
@@ -73,17 +66,6 @@ class DevicesView : public qml::Bridged<DevicesView> {
   [[nodiscard]] std::string getLocalPairingInstallationId() const;
   [[nodiscard]] std::string getLocalPairingInstallationName() const;
   [[nodiscard]] std::string getLocalPairingInstallationDeviceType() const;
-  void authenticateUser(const std::string& keyUid) { delegate_.authenticateUser(keyUid); }
-  [[nodiscard]] std::string validateConnectionString(const std::string& connectionString) {
-    return delegate_.validateConnectionString(connectionString);
-  }
-  [[nodiscard]] std::string getConnectionStringForBootstrappingAnotherDevice(
-      const std::string& keyUid, const std::string& password) {
-    return delegate_.getConnectionStringForBootstrappingAnotherDevice(keyUid, password);
-  }
-  std::string inputConnectionStringForBootstrapping(const std::string& connectionString) {
-    return delegate_.inputConnectionStringForBootstrapping(connectionString);
-  }
 
  private:
   DevicesInterface& delegate_;

@@ -28,6 +28,8 @@ class EnsUsernamesView : public qml::Bridged<EnsUsernamesView> {
   static constexpr std::string_view kEnsRegistry = "0x00000000000C2E074eC69A0dFb2997BA6C7d2e1e";
 
   [[nodiscard]] static const qml::BridgedType<EnsUsernamesView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] EnsUsernamesInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override {
     return "profile-section-ens-usernames-module";
   }
@@ -49,78 +51,10 @@ class EnsUsernamesView : public qml::Bridged<EnsUsernamesView> {
 
   // ---- slots ----
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
-  [[nodiscard]] std::int64_t chainId() { return delegate_.getChainIdForEns(); }
   [[nodiscard]] std::string getEnsRegistry() const { return std::string(kEnsRegistry); }
-  void checkEnsUsernameAvailability(const std::string& desired, bool velkorDomain) {
-    delegate_.checkEnsUsernameAvailability(desired, velkorDomain);
-  }
-  [[nodiscard]] std::int64_t numOfPendingEnsUsernames() {
-    return delegate_.numOfPendingEnsUsernames();
-  }
   void fetchDetailsForEnsUsername(std::int64_t chainId, const std::string& ensUsername);
-  [[nodiscard]] std::int64_t setPubKeyGasEstimate(std::int64_t chainId, const std::string& name,
-                                                  const std::string& address) {
-    return delegate_.setPubKeyGasEstimate(chainId, name, address);
-  }
-  void authenticateAndSetPubKey(std::int64_t chainId, const std::string& name,
-                                const std::string& address, const std::string& gas,
-                                const std::string& gasPrice, const std::string& maxPriority,
-                                const std::string& maxFee, bool eip1559Enabled) {
-    delegate_.authenticateAndSetPubKey(chainId, name, address, gas, gasPrice, maxPriority, maxFee,
-                                       eip1559Enabled);
-  }
   [[nodiscard]] std::string getEtherscanLink() const { return etherscanLink_; }
   [[nodiscard]] std::string getSigningPhrase() const { return signingPhrase_; }
-  [[nodiscard]] bool removeEnsUsername(std::int64_t chainId, const std::string& name) {
-    return delegate_.removeEnsUsername(chainId, name);
-  }
-  [[nodiscard]] std::int64_t releaseEnsEstimate(std::int64_t chainId, const std::string& name,
-                                                const std::string& address) {
-    return delegate_.releaseEnsEstimate(chainId, name, address);
-  }
-  void authenticateAndReleaseEns(std::int64_t chainId, const std::string& name,
-                                 const std::string& address, const std::string& gas,
-                                 const std::string& gasPrice, const std::string& maxPriority,
-                                 const std::string& maxFee, bool eip1559Enabled) {
-    delegate_.authenticateAndReleaseEns(chainId, name, address, gas, gasPrice, maxPriority, maxFee,
-                                        eip1559Enabled);
-  }
-  void connectOwnedUsername(const std::string& name, bool isVelkor) {
-    delegate_.connectOwnedUsername(name, isVelkor);
-  }
-  [[nodiscard]] std::string getEnsRegisteredAddress() {
-    return delegate_.getEnsRegisteredAddress();
-  }
-  [[nodiscard]] std::int64_t registerEnsGasEstimate(std::int64_t chainId, const std::string& name,
-                                                    const std::string& address) {
-    return delegate_.registerEnsGasEstimate(chainId, name, address);
-  }
-  void authenticateAndRegisterEns(std::int64_t chainId, const std::string& name,
-                                  const std::string& address, const std::string& gas,
-                                  const std::string& gasPrice, const std::string& maxPriority,
-                                  const std::string& maxFee, bool eip1559Enabled) {
-    delegate_.authenticateAndRegisterEns(chainId, name, address, gas, gasPrice, maxPriority, maxFee,
-                                         eip1559Enabled);
-  }
-  [[nodiscard]] std::string getVLKBalance() { return delegate_.getVLKBalance(); }
-  [[nodiscard]] std::string getWalletDefaultAddress() {
-    return delegate_.getWalletDefaultAddress();
-  }
-  [[nodiscard]] std::string getCurrentCurrency() { return delegate_.getCurrentCurrency(); }
-  [[nodiscard]] std::string getFiatValue(const std::string& balance, const std::string& crypto,
-                                         const std::string& fiat) {
-    return delegate_.getFiatValue(balance, crypto, fiat);
-  }
-  [[nodiscard]] std::string getCryptoValue(const std::string& amount, const std::string& crypto,
-                                           const std::string& fiat) {
-    return delegate_.getCryptoValue(amount, crypto, fiat);
-  }
-  [[nodiscard]] std::string getGasEthValue(const std::string& gwei, const std::string& limit) {
-    return delegate_.getGasEthValue(gwei, limit);
-  }
-  [[nodiscard]] std::string getVelkorToken() { return delegate_.getVelkorToken(); }
-  [[nodiscard]] std::int64_t getChainIdForEns() { return delegate_.getChainIdForEns(); }
-  void setPrefferedEnsUsername(const std::string& name) { delegate_.setPrefferedEnsUsername(name); }
 
  private:
   EnsUsernamesInterface& delegate_;

@@ -11,7 +11,7 @@ const qml::BridgedType<LanguageView>& LanguageView::bridgedType() {
       qml::QObject::staticMetaObject(),
       {B::signal(kLanguageChanged)},
       {B::slot("getModel", &V::getModel),
-       B::slot("changeLanguage", &V::changeLanguage, {"language"}),
+       B::slot("changeLanguage", &LanguageInterface::changeLanguage, {"language"}),
        B::slot("getLanguage", &V::getLanguage)},
       {B::property("model", T::QVariant, "getModel"),
        B::property("currentLanguage", T::QString, "getLanguage", {}, kLanguageChanged)}};

@@ -18,6 +18,8 @@ class LanguageView : public qml::Bridged<LanguageView> {
   static constexpr std::string_view kLanguageChanged = "languageChanged";
 
   [[nodiscard]] static const qml::BridgedType<LanguageView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] LanguageInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<LanguageView> newView(LanguageInterface& delegate);
 
@@ -29,7 +31,6 @@ class LanguageView : public qml::Bridged<LanguageView> {
   void setLanguage(const std::string& language);
 
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
-  void changeLanguage(const std::string& language) { delegate_.changeLanguage(language); }
   [[nodiscard]] std::string getLanguage() const { return currentLanguage_; }
 
  private:

@@ -27,6 +27,8 @@ class MondrelSettingsView : public qml::Bridged<MondrelSettingsView> {
   static constexpr std::string_view kMondrelDetailsModelChanged = "mondrelDetailsModelChanged";
 
   [[nodiscard]] static const qml::BridgedType<MondrelSettingsView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] MondrelSettingsInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override {
     return "profile-section-profile-module";
   }
@@ -50,35 +52,9 @@ class MondrelSettingsView : public qml::Bridged<MondrelSettingsView> {
       const std::vector<shared_models::MondrelItemPtr>& items);
 
   // ---- slots ----
-  [[nodiscard]] qml::QVariant getMondrelSharedModule() {
-    return delegate_.getMondrelSharedModule();
-  }
-  void runSetupMondrelPopup() { delegate_.runSetupMondrelPopup(); }
-  void runCreateNewMondrelWithNewSeedPhrasePopup() {
-    delegate_.runCreateNewMondrelWithNewSeedPhrasePopup();
-  }
-  void runImportOrRestoreViaSeedPhrasePopup() { delegate_.runImportOrRestoreViaSeedPhrasePopup(); }
-  void runImportFromMondrelToAppPopup() { delegate_.runImportFromMondrelToAppPopup(); }
-  void runUnlockMondrelPopupForMondrelWithUid(const std::string& keyUid) {
-    delegate_.runUnlockMondrelPopupForMondrelWithUid(keyUid);
-  }
-  void runDisplayMondrelContentPopup() { delegate_.runDisplayMondrelContentPopup(); }
-  void runFactoryResetPopup() { delegate_.runFactoryResetPopup(); }
-  void runRenameMondrelPopup(const std::string& keyUid) { delegate_.runRenameMondrelPopup(keyUid); }
-  void runChangePinPopup(const std::string& keyUid) { delegate_.runChangePinPopup(keyUid); }
-  void runCreateBackupCopyOfAMondrelPopup(const std::string& keyUid) {
-    delegate_.runCreateBackupCopyOfAMondrelPopup(keyUid);
-  }
-  void runCreatePukPopup(const std::string& keyUid) { delegate_.runCreatePukPopup(keyUid); }
-  void runCreateNewPairingCodePopup(const std::string& keyUid) {
-    delegate_.runCreateNewPairingCodePopup(keyUid);
-  }
   [[nodiscard]] qml::QVariant getMondrelModel() const { return mondrelModelVariant_; }
   // An empty variant until the details list exists.
   [[nodiscard]] qml::QVariant getMondrelDetailsModel() const;
-  void prepareMondrelDetailsModel(const std::string& keyUid) {
-    delegate_.prepareMondrelDetailsModel(keyUid);
-  }
 
  private:
   MondrelSettingsInterface& delegate_;

@@ -20,49 +20,41 @@ NotificationsController::NotificationsController(NotificationsInterface& delegat
       contactService_(contactService) {}
 
 void NotificationsController::init() {
-  const auto added = [this](const core::ArgsPtr& args) {
-    const auto value = core::args_cast<community::CommunityArgs>(args);
-    if (value && value->error.empty()) delegate_.addCommunity(value->community);
+  const auto added = [this](const community::CommunityArgs& value) {
+    if (value.error.empty()) delegate_.addCommunity(value.community);
   };
-  events_.on(community::kEventCommunityJoined, added);
-  events_.on(community::kEventCommunityCreated, added);
-  events_.on(community::kEventCommunityImported, added);
-  events_.on(community::kEventCommunityLeft, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<community::CommunityIdArgs>(args)) {
-      delegate_.removeLeftItem(value->communityId);
-    }
+  for (std::string_view name : {community::kEventCommunityJoined, community::kEventCommunityCreated,
+                                community::kEventCommunityImported}) {
+    events_.on<community::CommunityArgs>(name, added);
+  }
+  events_.on<community::CommunityIdArgs>(community::kEventCommunityLeft,
+                                         [this](const community::CommunityIdArgs& value) {
+                                           delegate_.removeLeftItem(value.communityId);
+                                         });
+  events_.on<community::CommunityArgs>(
+      community::kEventCommunityEdited,
+      [this](const community::CommunityArgs& value) { delegate_.editCommunity(value.community); });
+  events_.on<community::CommunitiesArgs>(community::kEventCommunityUpdated,
+                                         [this](const community::CommunitiesArgs& value) {
+                                           for (const auto& item : value.communities)
+                                             delegate_.editCommunity(item);
+                                         });
+  events_.on<chat::ChatArgs>(chat::kEventChatAddedOrUpdated, [this](const chat::ChatArgs& value) {
+    delegate_.addChat(value.chatId);
   });
-  events_.on(community::kEventCommunityEdited, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<community::CommunityArgs>(args)) {
-      delegate_.editCommunity(value->community);
-    }
+  events_.on<chat::ChatArgs>(chat::kEventChannelLeft, [this](const chat::ChatArgs& value) {
+    delegate_.removeLeftItem(value.chatId);
   });
-  events_.on(community::kEventCommunityUpdated, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<community::CommunitiesArgs>(args)) {
-      for (const auto& item : value->communities) delegate_.editCommunity(item);
-    }
-  });
-  events_.on(chat::kEventChatAddedOrUpdated, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<chat::ChatArgs>(args)) delegate_.addChat(value->chatId);
-  });
-  events_.on(chat::kEventChannelLeft, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<chat::ChatArgs>(args)) {
-      delegate_.removeLeftItem(value->chatId);
-    }
-  });
-  events_.on(chat::kEventChatUpdate, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<chat::ChatUpdateArgs>(args)) {
-      for (const auto& item : value->chats) delegate_.addChat(item);
-    }
-  });
-  events_.on(chat::kEventChatRenamed, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<chat::ChatRenameArgs>(args)) {
-      delegate_.setName(value->id, value->newName);
-    }
-  });
-  events_.on(chat::kEventSwitchToOrCreateOneToOneChat, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<chat::ChatArgs>(args)) delegate_.addChat(value->chatId);
-  });
+  events_.on<chat::ChatUpdateArgs>(chat::kEventChatUpdate,
+                                   [this](const chat::ChatUpdateArgs& value) {
+                                     for (const auto& item : value.chats) delegate_.addChat(item);
+                                   });
+  events_.on<chat::ChatRenameArgs>(
+      chat::kEventChatRenamed,
+      [this](const chat::ChatRenameArgs& value) { delegate_.setName(value.id, value.newName); });
+  events_.on<chat::ChatArgs>(
+      chat::kEventSwitchToOrCreateOneToOneChat,
+      [this](const chat::ChatArgs& value) { delegate_.addChat(value.chatId); });
 }
 
 std::vector<chat::ChannelGroupDto> NotificationsController::getChannelGroups() const {

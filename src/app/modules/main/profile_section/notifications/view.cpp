@@ -5,14 +5,15 @@ namespace velkor::profile_section::notifications {
 const qml::BridgedType<NotificationsView>& NotificationsView::bridgedType() {
   using B = qml::BridgedType<NotificationsView>;
   using V = NotificationsView;
-  static const B type{"View",
-                      qml::QObject::staticMetaObject(),
-                      {B::signal(kExemptionsModelChanged)},
-                      {B::slot("sendTestNotification", &V::sendTestNotification),
-                       B::slot("getExemptionsModel", &V::getExemptionsModel),
-                       B::slot("saveExemptions", &V::saveExemptions)},
-                      {B::property("exemptionsModel", qml::QMetaType::QVariant,
-                                   "getExemptionsModel", {}, kExemptionsModelChanged)}};
+  static const B type{
+      "View",
+      qml::QObject::staticMetaObject(),
+      {B::signal(kExemptionsModelChanged)},
+      {B::slot("sendTestNotification", &NotificationsInterface::sendTestNotification),
+       B::slot("getExemptionsModel", &V::getExemptionsModel),
+       B::slot("saveExemptions", &NotificationsInterface::saveExemptions)},
+      {B::property("exemptionsModel", qml::QMetaType::QVariant, "getExemptionsModel", {},
+                   kExemptionsModelChanged)}};
   return type;
 }
 

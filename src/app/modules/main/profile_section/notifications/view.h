@@ -18,6 +18,8 @@ class NotificationsView : public qml::Bridged<NotificationsView> {
   static constexpr std::string_view kExemptionsModelChanged = "exemptionsModelChanged";
 
   [[nodiscard]] static const qml::BridgedType<NotificationsView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] NotificationsInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<NotificationsView> newView(NotificationsInterface& delegate);
 
@@ -26,17 +28,7 @@ class NotificationsView : public qml::Bridged<NotificationsView> {
   void load() { delegate_.viewDidLoad(); }
   void dispose() noexcept;
   [[nodiscard]] NotificationsModel& exemptionsModel() const { return *model_; }
-
-  void sendTestNotification(const std::string& title, const std::string& message) {
-    delegate_.sendTestNotification(title, message);
-  }
   [[nodiscard]] qml::QVariant getExemptionsModel() const { return modelVariant_; }
-  void saveExemptions(const std::string& itemId, bool muteAllMessages,
-                      const std::string& personalMentions, const std::string& globalMentions,
-                      const std::string& otherMessages) {
-    delegate_.saveExemptions(itemId, muteAllMessages, personalMentions, globalMentions,
-                             otherMessages);
-  }
 
  private:
   NotificationsInterface& delegate_;

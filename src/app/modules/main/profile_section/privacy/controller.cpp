@@ -34,19 +34,18 @@ PrivacyController::PrivacyController(PrivacyInterface& delegate, core::EventEmit
       generalService_(generalService) {}
 
 void PrivacyController::init() {
-  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
-             [this](const core::ArgsPtr& args) {
-               const auto value = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-               if (!value || value->uniqueIdentifier != kAuthenticationId) return;
-               delegate_.onUserAuthenticated(value->pin, value->password, value->keyUid);
-             });
+  events_.on<mondrel_popup::SharedMondreModuleArgs>(
+      mondrel_popup::kSharedMondreModuleUserAuthenticated,
+      [this](const mondrel_popup::SharedMondreModuleArgs& value) {
+        if (value.uniqueIdentifier != kAuthenticationId) return;
+        delegate_.onUserAuthenticated(value.pin, value.password, value.keyUid);
+      });
   events_.on(settings::kEventMnemonicRemoved,
              [this](const core::ArgsPtr&) { delegate_.mnemonicBackedUp(); });
-  events_.on(privacy::kPasswordChanged, [this](const core::ArgsPtr& args) {
-    if (const auto value = core::args_cast<privacy::PasswordChangedArgs>(args)) {
-      delegate_.onPasswordChanged(value->success, value->errorMsg);
-    }
-  });
+  events_.on<privacy::PasswordChangedArgs>(
+      privacy::kPasswordChanged, [this](const privacy::PasswordChangedArgs& value) {
+        delegate_.onPasswordChanged(value.success, value.errorMsg);
+      });
 }
 
 void PrivacyController::dispose() {
@@ -113,18 +112,18 @@ void PrivacyController::connectKeychain(std::int64_t serial) {
   // A newer request of the page replaces the wait for an older one.
   disconnectKeychain();
   awaitedSerial_ = serial;
-  keychainEvents_.on(keychain::kKeychainServiceSuccess, [this](const core::ArgsPtr& args) {
-    const auto value = core::args_cast<keychain::KeychainServiceArgs>(args);
-    if (!value || value->serial != awaitedSerial_) return;
-    disconnectKeychain();
-    delegate_.onStoreToKeychainSuccess(value->data);
-  });
-  keychainEvents_.on(keychain::kKeychainServiceError, [this](const core::ArgsPtr& args) {
-    const auto value = core::args_cast<keychain::KeychainServiceArgs>(args);
-    if (!value || value->serial != awaitedSerial_) return;
-    disconnectKeychain();
-    delegate_.onStoreToKeychainError(value->errDescription, value->errType);
-  });
+  keychainEvents_.on<keychain::KeychainServiceArgs>(
+      keychain::kKeychainServiceSuccess, [this](const keychain::KeychainServiceArgs& value) {
+        if (value.serial != awaitedSerial_) return;
+        disconnectKeychain();
+        delegate_.onStoreToKeychainSuccess(value.data);
+      });
+  keychainEvents_.on<keychain::KeychainServiceArgs>(
+      keychain::kKeychainServiceError, [this](const keychain::KeychainServiceArgs& value) {
+        if (value.serial != awaitedSerial_) return;
+        disconnectKeychain();
+        delegate_.onStoreToKeychainError(value.errDescription, value.errType);
+      });
 }
 
 void PrivacyController::disconnectKeychain() {

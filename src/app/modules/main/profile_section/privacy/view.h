@@ -24,6 +24,8 @@ class PrivacyView : public qml::Bridged<PrivacyView> {
   static constexpr std::string_view kStoreToKeychainSuccess = "storeToKeychainSuccess";
 
   [[nodiscard]] static const qml::BridgedType<PrivacyView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] PrivacyInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<PrivacyView> newView(PrivacyInterface& delegate);
 
@@ -35,28 +37,7 @@ class PrivacyView : public qml::Bridged<PrivacyView> {
   void emitPasswordChangedSignal(bool success, const std::string& errorMsg);
   void emitStoreToKeychainError(const std::string& errorDescription);
   void emitStoreToKeychainSuccess() { emitSignal(kStoreToKeychainSuccess); }
-
-  std::string getLinkPreviewWhitelist() { return delegate_.getLinkPreviewWhitelist(); }
-  void changePassword(const std::string& password, const std::string& newPassword) {
-    delegate_.changePassword(password, newPassword);
-  }
-  bool isMnemonicBackedUp() { return delegate_.isMnemonicBackedUp(); }
-  std::string getMnemonic() { return delegate_.getMnemonic(); }
-  void removeMnemonic() { delegate_.removeMnemonic(); }
-  std::string getMnemonicWordAtIndex(std::int64_t index) {
-    return delegate_.getMnemonicWordAtIndex(index);
-  }
-  bool getMessagesFromContactsOnly() { return delegate_.getMessagesFromContactsOnly(); }
   void setMessagesFromContactsOnly(bool value);
-  bool validatePassword(const std::string& password) {
-    return delegate_.validatePassword(password);
-  }
-  std::int64_t getPasswordStrengthScore(const std::string& password) {
-    return delegate_.getPasswordStrengthScore(password);
-  }
-  void tryStoreToKeyChain() { delegate_.tryStoreToKeyChain(); }
-  void tryRemoveFromKeyChain() { delegate_.tryRemoveFromKeyChain(); }
-  std::int64_t backupData() { return delegate_.backupData(); }
 
  private:
   PrivacyInterface& delegate_;

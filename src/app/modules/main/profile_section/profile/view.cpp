@@ -26,9 +26,10 @@ const qml::BridgedType<ProfileView>& ProfileView::bridgedType() {
       {B::signal(kSocialLinksDirtyChanged), B::signal(kSocialLinksJsonChanged),
        B::signal(kTemporarySocialLinksJsonChanged), B::signal(kBioChanged),
        B::signal(kSocialLinksSaveFailed, {{"error", T::QString}})},
-      {B::slot("upload", &V::upload, {"imageUrl", "aX", "aY", "bX", "bY"}),
-       B::slot("remove", &V::remove),
-       B::slot("setDisplayName", &V::setDisplayName, {"displayName"}),
+      {B::slot("upload", &ProfileInterface::storeIdentityImage,
+               {"imageUrl", "aX", "aY", "bX", "bY"}),
+       B::slot("remove", &ProfileInterface::deleteIdentityImage),
+       B::slot("setDisplayName", &ProfileInterface::setDisplayName, {"displayName"}),
        B::slot("getSocialLinksModel", &V::getSocialLinksModel),
        B::slot("getTemporarySocialLinksModel", &V::getTemporarySocialLinksModel),
        B::slot("areSocialLinksDirty", &V::areSocialLinksDirty),
@@ -40,8 +41,9 @@ const qml::BridgedType<ProfileView>& ProfileView::bridgedType() {
        B::slot("updateLink", &V::updateLink, {"uuid", "text", "url"}),
        B::slot("moveLink", &V::moveLink, {"fromRow", "toRow"}),
        B::slot("resetSocialLinks", &V::resetSocialLinks),
-       B::slot("saveSocialLinks", &V::saveSocialLinks, {"silent"}), B::slot("getBio", &V::getBio),
-       B::slot("setBio", &V::setBio, {"bio"})},
+       B::slot("saveSocialLinks", &V::saveSocialLinks, {"silent"}),
+       B::slot("getBio", &ProfileInterface::getBio),
+       B::slot("setBio", &ProfileInterface::setBio, {"bio"})},
       {B::property("socialLinksModel", T::QVariant, "getSocialLinksModel"),
        B::property("temporarySocialLinksModel", T::QVariant, "getTemporarySocialLinksModel"),
        B::property("socialLinksJson", T::QString, "getSocialLinksJson", {},
@@ -84,13 +86,6 @@ void ProfileView::socialLinksSaved(const std::vector<SocialLinkItem>& items) {
   // Edits dropped by an update from elsewhere: the page is clean now.
   if (wasDirty && !saving_) emitSignal(kSocialLinksDirtyChanged);
 }
-
-std::string ProfileView::upload(const std::string& imageUrl, std::int64_t aX, std::int64_t aY,
-                                std::int64_t bX, std::int64_t bY) {
-  return delegate_.storeIdentityImage(imageUrl, aX, aY, bX, bY);
-}
-
-std::string ProfileView::remove() { return delegate_.deleteIdentityImage(); }
 
 bool ProfileView::areSocialLinksDirty() const {
   return socialLinksModel_->items() != temporarySocialLinksModel_->items();

@@ -24,6 +24,8 @@ class ProfileView : public qml::Bridged<ProfileView> {
   static constexpr std::string_view kSocialLinksSaveFailed = "socialLinksSaveFailed";
 
   [[nodiscard]] static const qml::BridgedType<ProfileView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] ProfileInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override {
     return "profile-section-profile-module";
   }
@@ -44,10 +46,6 @@ class ProfileView : public qml::Bridged<ProfileView> {
   [[nodiscard]] shared_models::SocialLinksModel& socialLinksModel() { return *socialLinksModel_; }
 
   // ---- QML ----
-  std::string upload(const std::string& imageUrl, std::int64_t aX, std::int64_t aY, std::int64_t bX,
-                     std::int64_t bY);
-  std::string remove();
-  void setDisplayName(const std::string& displayName) { delegate_.setDisplayName(displayName); }
   [[nodiscard]] qml::QVariant getSocialLinksModel() const { return socialLinksModelVariant_; }
   [[nodiscard]] qml::QVariant getTemporarySocialLinksModel() const {
     return temporarySocialLinksModelVariant_;
@@ -63,8 +61,6 @@ class ProfileView : public qml::Bridged<ProfileView> {
   void moveLink(std::int64_t fromRow, std::int64_t toRow);
   void resetSocialLinks();
   void saveSocialLinks(bool silent);
-  [[nodiscard]] std::string getBio() const { return delegate_.getBio(); }
-  void setBio(const std::string& bio) { delegate_.setBio(bio); }
 
   // Compact JSON of the rows: uuid, text, url, the type's name, icon.
   [[nodiscard]] static std::string toJson(const std::vector<shared_models::SocialLinkItem>& items);

@@ -17,10 +17,11 @@ SyncController::SyncController(
       mailserversService_(mailserversService) {}
 
 void SyncController::init() {
-  events_.on(mailservers::kEventActiveMailserverChanged, [this](const core::ArgsPtr& args) {
-    const auto payload = core::args_cast<mailservers::ActiveMailserverChangedArgs>(args);
-    delegate_.onActiveMailserverChanged(payload != nullptr ? payload->nodeAddress : "");
-  });
+  events_.on<mailservers::ActiveMailserverChangedArgs>(
+      mailservers::kEventActiveMailserverChanged,
+      [this](const mailservers::ActiveMailserverChangedArgs& payload) {
+        delegate_.onActiveMailserverChanged(payload.nodeAddress);
+      });
 }
 
 std::vector<SyncItem> SyncController::getAllMailservers() const {

@@ -20,6 +20,8 @@ class SyncView : public qml::Bridged<SyncView> {
   static constexpr std::string_view kUseMailserversChanged = "useMailserversChanged";
 
   [[nodiscard]] static const qml::BridgedType<SyncView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] SyncInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<SyncView> newView(SyncInterface& delegate);
 
@@ -34,21 +36,7 @@ class SyncView : public qml::Bridged<SyncView> {
 
   // Slots.
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
-  [[nodiscard]] bool isAutomaticSelection() { return delegate_.isAutomaticSelection(); }
   [[nodiscard]] std::string getActiveMailserver() const { return activeMailserver_; }
-  void setActiveMailserver(const std::string& mailserverID) {
-    delegate_.setActiveMailserver(mailserverID);
-  }
-  [[nodiscard]] std::string getMailserverNameForNodeAddress(const std::string& nodeAddress) {
-    return delegate_.getMailserverNameForNodeAddress(nodeAddress);
-  }
-  // "" when stored, else the reason in words.
-  std::string saveNewMailserver(const std::string& name, const std::string& address) {
-    return delegate_.saveNewMailserver(name, address);
-  }
-  void enableAutomaticSelection(bool value) { delegate_.enableAutomaticSelection(value); }
-  [[nodiscard]] bool getUseMailservers() { return delegate_.getUseMailservers(); }
-  void setUseMailservers(bool value) { delegate_.setUseMailservers(value); }
 
  private:
   SyncInterface& delegate_;

@@ -9,7 +9,8 @@ const qml::BridgedType<ZuvoNodesView>& ZuvoNodesView::bridgedType() {
       "View",
       qml::QObject::staticMetaObject(),
       {B::signal(kModelChanged)},
-      {B::slot("getModel", &V::getModel), B::slot("saveNewZuvoNode", &V::saveNewZuvoNode)},
+      {B::slot("getModel", &V::getModel),
+       B::slot("saveNewZuvoNode", &ZuvoNodesInterface::saveNewZuvoNode)},
       {B::property("model", qml::QMetaType::QVariant, "getModel", {}, kModelChanged)}};
   return type;
 }

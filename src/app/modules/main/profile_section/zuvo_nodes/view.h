@@ -17,6 +17,8 @@ class ZuvoNodesView : public qml::Bridged<ZuvoNodesView> {
   static constexpr std::string_view kModelChanged = "modelChanged";
 
   [[nodiscard]] static const qml::BridgedType<ZuvoNodesView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] ZuvoNodesInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<ZuvoNodesView> newView(ZuvoNodesInterface& delegate);
 
@@ -27,10 +29,6 @@ class ZuvoNodesView : public qml::Bridged<ZuvoNodesView> {
   [[nodiscard]] ZuvoNodesModel& model() const { return *model_; }
 
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
-  // "" when stored, else the reason in words.
-  std::string saveNewZuvoNode(const std::string& address) {
-    return delegate_.saveNewZuvoNode(address);
-  }
 
  private:
   ZuvoNodesInterface& delegate_;

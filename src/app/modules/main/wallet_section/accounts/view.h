@@ -18,6 +18,8 @@ class WalletSectionAccountsView : public qml::Bridged<WalletSectionAccountsView>
   static constexpr std::string_view kAccountsChanged = "accountsChanged";
 
   [[nodiscard]] static const qml::BridgedType<WalletSectionAccountsView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] WalletSectionAccountsInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<WalletSectionAccountsView> newView(
       WalletSectionAccountsInterface& delegate);
   explicit WalletSectionAccountsView(WalletSectionAccountsInterface& delegate);
@@ -30,11 +32,6 @@ class WalletSectionAccountsView : public qml::Bridged<WalletSectionAccountsView>
   [[nodiscard]] WalletSectionAccountsModel& model() const { return *accounts_; }
 
   qml::QVariant getAccounts() const { return accountsVariant_; }
-  void deleteAccount(const std::string& address) { delegate_.deleteAccount(address); }
-  void updateAccount(const std::string& address, const std::string& accountName,
-                     const std::string& colorId, const std::string& emoji) {
-    delegate_.updateAccount(address, accountName, colorId, emoji);
-  }
   std::string getNameByAddress(const std::string& address) const {
     return accounts_->getNameByAddress(address);
   }

@@ -120,8 +120,8 @@ ActivityController::ActivityController(TransactionsInterface& transactionsModule
       currentActivityFilter_(backend::activity::getIncludeAllActivityFilter()),
       events_(events),
       currencyService_(currencyService) {
-  events_.on(core::event(core::SignalType::Wallet),
-             [this](const core::ArgsPtr& args) { handleEvent(args); });
+  events_.on<core::WalletSignal>(core::event(core::SignalType::Wallet),
+                                 [this](const core::WalletSignal& signal) { handleEvent(signal); });
 }
 
 void ActivityController::dispose() noexcept {
@@ -211,10 +211,9 @@ void ActivityController::setFilterChainsJson(const std::string& chainIdsArrayJso
   chainIds_ = std::move(ids);
 }
 
-void ActivityController::handleEvent(const core::ArgsPtr& args) {
-  const auto signal = core::args_cast<core::WalletSignal>(args);
-  if (!signal || signal->eventType != kFilteringDone) return;
-  const Json message = Json::parse(signal->message, nullptr, false);
+void ActivityController::handleEvent(const core::WalletSignal& signal) {
+  if (signal.eventType != kFilteringDone) return;
+  const Json message = Json::parse(signal.message, nullptr, false);
   if (message.is_discarded()) {
     kLog.error("unreadable activity answer");
     return;

@@ -14,6 +14,9 @@
 #include "backend/activity/activity_error_code.h"
 #include "qml_bridge/logic/bridged_type.h"
 
+namespace velkor::core {
+struct WalletSignal;
+}
 namespace velkor::currency {
 class CurrencyService;
 }
@@ -90,7 +93,7 @@ class ActivityController : public qml::Bridged<ActivityController> {
                                                     const TransactionsItem& row) const;
 
  private:
-  void handleEvent(const core::ArgsPtr& args);
+  void handleEvent(const core::WalletSignal& signal);
   void processResponse(const nlohmann::ordered_json& response);
   [[nodiscard]] bool requestPage(std::int64_t offset);
   void loadRecipients(int offset, const char* failure);

@@ -43,6 +43,8 @@ class AddAccountView : public qml::Bridged<AddAccountView> {
   static constexpr std::string_view kAccountStoreFailed = "accountStoreFailed";
 
   [[nodiscard]] static const qml::BridgedType<AddAccountView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] AddAccountInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<AddAccountView> newView(AddAccountInterface& delegate);
 
   explicit AddAccountView(AddAccountInterface& delegate);
@@ -53,13 +55,6 @@ class AddAccountView : public qml::Bridged<AddAccountView> {
   [[nodiscard]] qml::QVariant getCurrentState() const { return currentStateVariant_; }
   [[nodiscard]] bool getEditMode() const { return editMode_; }
   [[nodiscard]] bool getDisablePopup() const { return disablePopup_; }
-  [[nodiscard]] std::string getSeedPhrase() { return delegate_.getSeedPhrase(); }
-  void onBackActionClicked() { delegate_.onBackActionClicked(); }
-  void onCancelActionClicked() { delegate_.onCancelActionClicked(); }
-  void onPrimaryActionClicked() { delegate_.onPrimaryActionClicked(); }
-  void onSecondaryActionClicked() { delegate_.onSecondaryActionClicked(); }
-  void onTertiaryActionClicked() { delegate_.onTertiaryActionClicked(); }
-  void onQuaternaryActionClicked() { delegate_.onQuaternaryActionClicked(); }
   [[nodiscard]] qml::QVariant getOriginModel() const { return originModelVariant_; }
   [[nodiscard]] qml::QVariant getSelectedOriginAsVariant() const { return selectedOriginVariant_; }
   [[nodiscard]] qml::QVariant getDerivedAddressModel() const { return derivedAddressModelVariant_; }
@@ -96,22 +91,6 @@ class AddAccountView : public qml::Bridged<AddAccountView> {
   [[nodiscard]] const std::string& getSuggestedDerivationPath() const {
     return suggestedDerivationPath_;
   }
-  void changeSelectedOrigin(const std::string& keyUid) { delegate_.changeSelectedOrigin(keyUid); }
-  void changeDerivationPath(const std::string& path) { delegate_.changeDerivationPath(path); }
-  void changeSelectedDerivedAddress(const std::string& address) {
-    delegate_.changeSelectedDerivedAddress(address);
-  }
-  void changeWatchOnlyAccountAddress(const std::string& address) {
-    delegate_.changeWatchOnlyAccountAddress(address);
-  }
-  void changePrivateKey(const std::string& privateKey) { delegate_.changePrivateKey(privateKey); }
-  void changeSeedPhrase(const std::string& seedPhrase) { delegate_.changeSeedPhrase(seedPhrase); }
-  [[nodiscard]] bool validSeedPhrase(const std::string& seedPhrase) {
-    return delegate_.validSeedPhrase(seedPhrase);
-  }
-  void resetDerivationPath() { delegate_.resetDerivationPath(); }
-  void authenticateForEditingDerivationPath() { delegate_.authenticateForEditingDerivationPath(); }
-  void startScanningForActivity() { delegate_.startScanningForActivity(); }
 
   // ---- for the module --------------------------------------------------------
   [[nodiscard]] AddAccountStatePtr currentStateObj() const { return currentState_->getStateObj(); }

@@ -7,16 +7,15 @@
 namespace velkor::wallet_section {
 
 void AllTokensController::init() {
-  events_.on(token::kEventTokenHistoricalDataLoaded, [this](const core::ArgsPtr& args) {
-    if (const auto answer = core::args_cast<token::TokenHistoricalDataArgs>(args)) {
-      delegate_.tokenHistoricalDataResolved(answer->result);
-    }
-  });
-  events_.on(token::kEventTokenBalanceHistoryDataReady, [this](const core::ArgsPtr& args) {
-    if (const auto answer = core::args_cast<token::TokenBalanceHistoryDataArgs>(args)) {
-      delegate_.tokenBalanceHistoryDataResolved(answer->result);
-    }
-  });
+  events_.on<token::TokenHistoricalDataArgs>(token::kEventTokenHistoricalDataLoaded,
+                                             [this](const token::TokenHistoricalDataArgs& answer) {
+                                               delegate_.tokenHistoricalDataResolved(answer.result);
+                                             });
+  events_.on<token::TokenBalanceHistoryDataArgs>(
+      token::kEventTokenBalanceHistoryDataReady,
+      [this](const token::TokenBalanceHistoryDataArgs& answer) {
+        delegate_.tokenBalanceHistoryDataResolved(answer.result);
+      });
 }
 
 std::string AllTokensController::findTokenSymbolByAddress(const std::string& address) const {

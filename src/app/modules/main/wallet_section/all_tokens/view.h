@@ -23,6 +23,8 @@ class AllTokensView : public qml::Bridged<AllTokensView> {
   static constexpr std::string_view kTokenBalanceHistoryDataReady = "tokenBalanceHistoryDataReady";
 
   [[nodiscard]] static const qml::BridgedType<AllTokensView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] AllTokensInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<AllTokensView> newView(AllTokensInterface& delegate);
   explicit AllTokensView(AllTokensInterface& delegate) : delegate_(delegate) {}
 
@@ -36,9 +38,6 @@ class AllTokensView : public qml::Bridged<AllTokensView> {
   qml::QVariant getMarketHistoryIsLoading() const { return qml::QVariant(marketHistoryIsLoading_); }
   qml::QVariant getBalanceHistoryIsLoading() const {
     return qml::QVariant(balanceHistoryIsLoading_);
-  }
-  std::string findTokenSymbolByAddress(const std::string& address) {
-    return delegate_.findTokenSymbolByAddress(address);
   }
   void getHistoricalDataForToken(const std::string& symbol, const std::string& currency);
   void fetchHistoricalBalanceForTokenAsJson(const std::string& address,

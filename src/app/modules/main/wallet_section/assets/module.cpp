@@ -23,21 +23,22 @@ AssetsModule::~AssetsModule() { dispose(); }
 
 void AssetsModule::load() {
   global::GlobalSingleton::engine().setRootContextProperty("walletSectionAssets", viewVariant_);
-  events_.on(wallet_account::kEventTokensRebuilt, [this](const core::ArgsPtr& args) {
-    const auto rebuilt = core::args_cast<wallet_account::TokensPerAccountArgs>(args);
-    if (rebuilt != nullptr)
-      onTokensRebuilt(rebuilt->hasBalanceCache, rebuilt->hasMarketValuesCache);
-  });
+  events_.on<wallet_account::TokensPerAccountArgs>(
+      wallet_account::kEventTokensRebuilt,
+      [this](const wallet_account::TokensPerAccountArgs& rebuilt) {
+        onTokensRebuilt(rebuilt.hasBalanceCache, rebuilt.hasMarketValuesCache);
+      });
   events_.on("networkDisconnected", [this](const core::ArgsPtr&) {
     if (view_->getAssetsModel().getCount() == 0) setLoadingAssets();
   });
-  events_.on(network_connection::kEventSignalConnectionUpdate, [this](const core::ArgsPtr& args) {
-    const auto update = core::args_cast<network_connection::NetworkConnectionsArgs>(args);
-    if (update != nullptr && update->website == "blockchains" && update->completelyDown &&
-        view_->getAssetsModel().getCount() == 0) {
-      setLoadingAssets();
-    }
-  });
+  events_.on<network_connection::NetworkConnectionsArgs>(
+      network_connection::kEventSignalConnectionUpdate,
+      [this](const network_connection::NetworkConnectionsArgs& update) {
+        if (update.website == "blockchains" && update.completelyDown &&
+            view_->getAssetsModel().getCount() == 0) {
+          setLoadingAssets();
+        }
+      });
   controller_->init();
   view_->load();
 }

@@ -10,11 +10,12 @@ BuySellCryptoController::BuySellCryptoController(
     : delegate_(delegate), events_(events), transactionService_(transactionService) {}
 
 void BuySellCryptoController::init() {
-  events_.on(transaction::kEventCryptoServicesReady, [this](const core::ArgsPtr& args) {
-    const auto ready = core::args_cast<transaction::CryptoServicesArgs>(args);
-    delegate_.updateCryptoServices(ready != nullptr ? ready->data
-                                                    : std::vector<transaction::CryptoRampDtoPtr>{});
-  });
+  // An answer without the list still ends the wait: the page shows none.
+  events_.on<transaction::CryptoServicesArgs>(
+      transaction::kEventCryptoServicesReady, [this](const transaction::CryptoServicesArgs* ready) {
+        delegate_.updateCryptoServices(
+            ready != nullptr ? ready->data : std::vector<transaction::CryptoRampDtoPtr>{});
+      });
 }
 
 void BuySellCryptoController::fetchCryptoServices() { transactionService_.fetchCryptoServices(); }

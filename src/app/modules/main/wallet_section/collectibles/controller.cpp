@@ -9,21 +9,19 @@ void CollectiblesController::init() {
   using collectible::OwnedCollectiblesUpdateArgs;
   events_.on(collectible::kEventOwnedCollectiblesRefetch,
              [this](const core::ArgsPtr&) { delegate_.resetCollectibles(); });
-  events_.on(collectible::kEventOwnedCollectiblesUpdateError, [this](const core::ArgsPtr& args) {
-    if (const auto update = core::args_cast<OwnedCollectiblesUpdateArgs>(args)) {
-      updateCollectibles(update->chainId, update->address);
-    }
-  });
-  events_.on(collectible::kEventOwnedCollectiblesUpdateStarted, [this](const core::ArgsPtr& args) {
-    if (const auto update = core::args_cast<OwnedCollectiblesUpdateArgs>(args)) {
-      delegate_.onFetchStarted(update->chainId, update->address);
-    }
-  });
-  events_.on(collectible::kEventOwnedCollectiblesUpdateFinished, [this](const core::ArgsPtr& args) {
-    if (const auto update = core::args_cast<OwnedCollectiblesUpdateArgs>(args)) {
-      updateCollectibles(update->chainId, update->address);
-    }
-  });
+  events_.on<OwnedCollectiblesUpdateArgs>(collectible::kEventOwnedCollectiblesUpdateError,
+                                          [this](const OwnedCollectiblesUpdateArgs& update) {
+                                            updateCollectibles(update.chainId, update.address);
+                                          });
+  events_.on<OwnedCollectiblesUpdateArgs>(collectible::kEventOwnedCollectiblesUpdateStarted,
+                                          [this](const OwnedCollectiblesUpdateArgs& update) {
+                                            delegate_.onFetchStarted(update.chainId,
+                                                                     update.address);
+                                          });
+  events_.on<OwnedCollectiblesUpdateArgs>(collectible::kEventOwnedCollectiblesUpdateFinished,
+                                          [this](const OwnedCollectiblesUpdateArgs& update) {
+                                            updateCollectibles(update.chainId, update.address);
+                                          });
   events_.on(network_connection::kEventSignalRefreshCollectibles,
              [this](const core::ArgsPtr&) { collectibleService_.refetchAllOwnedCollectibles(); });
 }

@@ -6,13 +6,14 @@ const qml::BridgedType<CollectiblesView>& CollectiblesView::bridgedType() {
   using B = qml::BridgedType<CollectiblesView>;
   using T = qml::QMetaType;
   using V = CollectiblesView;
-  static const B type{"View",
-                      qml::QObject::staticMetaObject(),
-                      {B::signal(kModelChanged)},
-                      {B::slot("getModel", &V::getModel),
-                       B::slot("fetchMoreOwnedCollectibles", &V::fetchMoreOwnedCollectibles),
-                       B::slot("getHasCollectiblesCache", &V::getHasCollectiblesCache)},
-                      {B::property("model", T::QVariant, "getModel", {}, kModelChanged)}};
+  static const B type{
+      "View",
+      qml::QObject::staticMetaObject(),
+      {B::signal(kModelChanged)},
+      {B::slot("getModel", &V::getModel),
+       B::slot("fetchMoreOwnedCollectibles", &CollectiblesInterface::fetchOwnedCollectibles),
+       B::slot("getHasCollectiblesCache", &CollectiblesInterface::getHasCollectiblesCache)},
+      {B::property("model", T::QVariant, "getModel", {}, kModelChanged)}};
   return type;
 }
 

@@ -17,6 +17,8 @@ class CollectiblesView : public qml::Bridged<CollectiblesView> {
   static constexpr std::string_view kModelChanged = "modelChanged";
 
   [[nodiscard]] static const qml::BridgedType<CollectiblesView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] CollectiblesInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<CollectiblesView> newView(CollectiblesInterface& delegate);
   explicit CollectiblesView(CollectiblesInterface& delegate);
   void setup() override;
@@ -26,8 +28,6 @@ class CollectiblesView : public qml::Bridged<CollectiblesView> {
   [[nodiscard]] CollectiblesModel& model() const { return *model_; }
 
   qml::QVariant getModel() const { return qml::QVariant(*model_); }
-  void fetchMoreOwnedCollectibles() { delegate_.fetchOwnedCollectibles(); }
-  bool getHasCollectiblesCache() { return delegate_.getHasCollectiblesCache(); }
 
  private:
   CollectiblesInterface& delegate_;

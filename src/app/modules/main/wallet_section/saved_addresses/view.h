@@ -18,6 +18,8 @@ class SavedAddressesView : public qml::Bridged<SavedAddressesView> {
   static constexpr std::string_view kModelChanged = "modelChanged";
 
   [[nodiscard]] static const qml::BridgedType<SavedAddressesView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] SavedAddressesInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<SavedAddressesView> newView(
       SavedAddressesInterface& delegate);
   explicit SavedAddressesView(SavedAddressesInterface& delegate);
@@ -28,14 +30,6 @@ class SavedAddressesView : public qml::Bridged<SavedAddressesView> {
   [[nodiscard]] SavedAddressesModel& model() const { return *model_; }
 
   qml::QVariant getModel() const { return modelVariant_; }
-  std::string createOrUpdateSavedAddress(const std::string& name, const std::string& address,
-                                         bool favourite, const std::string& chainShortNames,
-                                         const std::string& ens) {
-    return delegate_.createOrUpdateSavedAddress(name, address, favourite, chainShortNames, ens);
-  }
-  std::string deleteSavedAddress(const std::string& address, const std::string& ens) {
-    return delegate_.deleteSavedAddress(address, ens);
-  }
   std::string getNameByAddress(const std::string& address) const {
     return model_->getNameByAddress(address);
   }

@@ -26,30 +26,29 @@ SendController::SendController(SendInterface& delegate, core::EventEmitter& even
       tokenService_(tokenService) {}
 
 void SendController::init() {
-  events_.on(transaction::kEventTransactionSent, [this](const core::ArgsPtr& args) {
-    if (const auto sent = core::args_cast<transaction::TransactionSentArgs>(args)) {
-      delegate_.transactionWasSent(sent->result);
-    }
-  });
-  events_.on(mondrel_popup::kSharedMondreModuleUserAuthenticated,
-             [this](const core::ArgsPtr& args) {
-               const auto answer = core::args_cast<mondrel_popup::SharedMondreModuleArgs>(args);
-               if (answer && answer->uniqueIdentifier == kAuthenticationIdentifier) {
-                 delegate_.onUserAuthenticated(answer->password);
-               }
-             });
-  events_.on(transaction::kEventSuggestedRoutesReady, [this](const core::ArgsPtr& args) {
-    if (const auto routes = core::args_cast<transaction::SuggestedRoutesArgs>(args)) {
-      const std::string currency = getCurrentCurrency();
-      const RoutePricing pricing{
-          [this](const std::string& symbol) { return getCurrencyFormat(symbol); },
-          [this, currency](const std::string& coin) {
-            return tokenService_.getTokenPrice(coin, currency);
-          },
-          currency};
-      delegate_.suggestedRoutesReady(priceRoutes(routes->suggestedRoutes, pricing));
-    }
-  });
+  events_.on<transaction::TransactionSentArgs>(
+      transaction::kEventTransactionSent, [this](const transaction::TransactionSentArgs& sent) {
+        delegate_.transactionWasSent(sent.result);
+      });
+  events_.on<mondrel_popup::SharedMondreModuleArgs>(
+      mondrel_popup::kSharedMondreModuleUserAuthenticated,
+      [this](const mondrel_popup::SharedMondreModuleArgs& answer) {
+        if (answer.uniqueIdentifier == kAuthenticationIdentifier) {
+          delegate_.onUserAuthenticated(answer.password);
+        }
+      });
+  events_.on<transaction::SuggestedRoutesArgs>(
+      transaction::kEventSuggestedRoutesReady,
+      [this](const transaction::SuggestedRoutesArgs& routes) {
+        const std::string currency = getCurrentCurrency();
+        const RoutePricing pricing{
+            [this](const std::string& symbol) { return getCurrencyFormat(symbol); },
+            [this, currency](const std::string& coin) {
+              return tokenService_.getTokenPrice(coin, currency);
+            },
+            currency};
+        delegate_.suggestedRoutesReady(priceRoutes(routes.suggestedRoutes, pricing));
+      });
 }
 
 std::vector<wallet_account::WalletAccountDtoPtr> SendController::getWalletAccounts() const {

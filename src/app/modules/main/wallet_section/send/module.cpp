@@ -47,10 +47,10 @@ void SendModule::load() {
   }
   for (const auto name :
        {wallet_account::kEventNewMondrelSet, wallet_account::kEventMondrelsSynchronized}) {
-    events_.on(name, [this](const core::ArgsPtr& args) {
-      const auto mondrel = core::args_cast<wallet_account::MondrelArgs>(args);
-      if (mondrel && mondrel->success) refreshWalletAccounts();
-    });
+    events_.on<wallet_account::MondrelArgs>(name,
+                                            [this](const wallet_account::MondrelArgs& mondrel) {
+                                              if (mondrel.success) refreshWalletAccounts();
+                                            });
   }
   controller_->init();
   view_->load();

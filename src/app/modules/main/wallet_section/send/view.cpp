@@ -50,13 +50,13 @@ const qml::BridgedType<SendView>& SendView::bridgedType() {
                {"address", "chainId", "tokenSymbol"}),
        B::slot("getPreparedTokenBalanceOnChain", &V::getPreparedTokenBalanceOnChain),
        B::slot("transactionWasSent", &V::transactionWasSent, {"txResult"}),
-       B::slot("authenticateAndTransfer", &V::authenticateAndTransfer,
+       B::slot("authenticateAndTransfer", &SendInterface::authenticateAndTransfer,
                {"from_addr", "to_addr", "tokenSymbol", "value", "uuid", "selectedRoutes"}),
-       B::slot("suggestedFees", &V::suggestedFees, {"chainId"}),
+       B::slot("suggestedFees", &SendInterface::suggestedFees, {"chainId"}),
        B::slot("suggestedRoutes", &V::suggestedRoutes,
                {"account", "amount", "token", "disabledFromChainIDs", "disabledToChainIDs",
                 "preferredChainIDs", "sendType", "lockedInAmounts"}),
-       B::slot("getEstimatedTime", &V::getEstimatedTime, {"chainId", "maxFeePerGas"}),
+       B::slot("getEstimatedTime", &SendInterface::getEstimatedTime, {"chainId", "maxFeePerGas"}),
        B::slot("hasGas", &V::hasGas, {"address", "chainId", "nativeGasSymbol", "requiredGas"}),
        B::slot("switchSenderAccount", &V::switchSenderAccount, {"index"}),
        B::slot("switchReceiveAccount", &V::switchReceiveAccount, {"index"})},
@@ -116,16 +116,6 @@ void SendView::transactionWasSent(const std::string& txResult) {
   emitSignal(kTransactionSent, {qml::QVariant(txResult)});
 }
 
-void SendView::authenticateAndTransfer(const std::string& from, const std::string& to,
-                                       const std::string& tokenSymbol, const std::string& value,
-                                       const std::string& uuid, const std::string& selectedRoutes) {
-  delegate_.authenticateAndTransfer(from, to, tokenSymbol, value, uuid, selectedRoutes);
-}
-
-std::string SendView::suggestedFees(std::int64_t chainId) {
-  return delegate_.suggestedFees(chainId);
-}
-
 SendInterface::ChainIds SendView::parseChainIds(std::string_view text) {
   SendInterface::ChainIds ids;
   while (!text.empty()) {
@@ -166,10 +156,6 @@ std::string SendView::suggestedRoutes(const std::string& account, const std::str
                                    parseChainIds(disabledFromChainIDs),
                                    parseChainIds(disabledToChainIDs),
                                    parseChainIds(preferredChainIDs), sendType, lockedInAmounts);
-}
-
-std::int64_t SendView::getEstimatedTime(std::int64_t chainId, const std::string& maxFeePerGas) {
-  return delegate_.getEstimatedTime(chainId, maxFeePerGas);
 }
 
 bool SendView::hasGas(const std::string& address, std::int64_t chainId,

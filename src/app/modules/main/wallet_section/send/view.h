@@ -27,6 +27,8 @@ class SendView : public qml::Bridged<SendView> {
   static constexpr std::string_view kWatchWalletType = "watch";
 
   [[nodiscard]] static const qml::BridgedType<SendView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] SendInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return "send-view"; }
   [[nodiscard]] static std::shared_ptr<SendView> newView(SendInterface& delegate);
 
@@ -44,10 +46,6 @@ class SendView : public qml::Bridged<SendView> {
                                   const std::string& tokenSymbol);
   [[nodiscard]] qml::QVariant getPreparedTokenBalanceOnChain();
   void transactionWasSent(const std::string& txResult);
-  void authenticateAndTransfer(const std::string& from, const std::string& to,
-                               const std::string& tokenSymbol, const std::string& value,
-                               const std::string& uuid, const std::string& selectedRoutes);
-  [[nodiscard]] std::string suggestedFees(std::int64_t chainId);
   [[nodiscard]] std::string suggestedRoutes(const std::string& account, const std::string& amount,
                                             const std::string& token,
                                             const std::string& disabledFromChainIDs,
@@ -55,8 +53,6 @@ class SendView : public qml::Bridged<SendView> {
                                             const std::string& preferredChainIDs,
                                             std::int64_t sendType,
                                             const std::string& lockedInAmounts);
-  [[nodiscard]] std::int64_t getEstimatedTime(std::int64_t chainId,
-                                              const std::string& maxFeePerGas);
   [[nodiscard]] bool hasGas(const std::string& address, std::int64_t chainId,
                             const std::string& nativeGasSymbol, double requiredGas) const;
   void switchSenderAccount(int index);

@@ -22,16 +22,12 @@ TransactionsController::TransactionsController(
 
 void TransactionsController::init() {
   using namespace transaction;
-  events_.on(kEventTransactionSent, [this](const core::ArgsPtr& args) {
-    if (const auto sent = core::args_cast<TransactionSentArgs>(args)) {
-      delegate_.transactionWasSent(sent->result);
-    }
+  events_.on<TransactionSentArgs>(kEventTransactionSent, [this](const TransactionSentArgs& sent) {
+    delegate_.transactionWasSent(sent.result);
   });
   for (const auto name : {kEventHistoryFetching, kEventHistoryReady}) {
-    events_.on(name, [this](const core::ArgsPtr& args) {
-      if (const auto history = core::args_cast<HistoryArgs>(args)) {
-        delegate_.setHistoryFetchState(history->addresses, true);
-      }
+    events_.on<HistoryArgs>(name, [this](const HistoryArgs& history) {
+      delegate_.setHistoryFetchState(history.addresses, true);
     });
   }
   events_.on(kEventHistoryNonArchivalNode, [this](const core::ArgsPtr&) {
@@ -41,18 +37,16 @@ void TransactionsController::init() {
   events_.on(kEventHistoryError, [this](const core::ArgsPtr&) {
     delegate_.setHistoryFetchState(walletAddresses(), false, false);
   });
-  events_.on(kEventTransactionsLoaded, [this](const core::ArgsPtr& args) {
-    if (const auto page = core::args_cast<TransactionsLoadedArgs>(args)) {
-      delegate_.setHistoryFetchState(std::vector<std::string>{page->address}, false);
-      delegate_.setTrxHistoryResult(page->transactions, page->collectibles, page->address,
-                                    page->wasFetchMore);
-    }
-  });
-  events_.on(kEventTransactionsLoadingCompleteForAllNetworks, [this](const core::ArgsPtr& args) {
-    if (const auto page = core::args_cast<TransactionsLoadedArgs>(args)) {
-      delegate_.setHistoryFetchState(page->address, page->allTxLoaded, false);
-    }
-  });
+  events_.on<TransactionsLoadedArgs>(
+      kEventTransactionsLoaded, [this](const TransactionsLoadedArgs& page) {
+        delegate_.setHistoryFetchState(std::vector<std::string>{page.address}, false);
+        delegate_.setTrxHistoryResult(page.transactions, page.collectibles, page.address,
+                                      page.wasFetchMore);
+      });
+  events_.on<TransactionsLoadedArgs>(
+      kEventTransactionsLoadingCompleteForAllNetworks, [this](const TransactionsLoadedArgs& page) {
+        delegate_.setHistoryFetchState(page.address, page.allTxLoaded, false);
+      });
   events_.on(wallet_account::kEventNetworkEnabledUpdated,
              [this](const core::ArgsPtr&) { delegate_.refreshTransactions(); });
 }

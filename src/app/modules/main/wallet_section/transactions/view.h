@@ -26,6 +26,8 @@ class TransactionsView : public qml::Bridged<TransactionsView> {
   static constexpr int kFirstFetchBuffer = 20;
 
   [[nodiscard]] static const qml::BridgedType<TransactionsView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] TransactionsInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return "transactions-view"; }
   [[nodiscard]] static std::shared_ptr<TransactionsView> newView(TransactionsInterface& delegate);
 
@@ -43,13 +45,6 @@ class TransactionsView : public qml::Bridged<TransactionsView> {
   void setModel(const std::string& address);
   [[nodiscard]] qml::QVariant getIsNonArchivalNode() const {
     return qml::QVariant(isNonArchivalNode_);
-  }
-  [[nodiscard]] std::int64_t getChainIdForChat() const { return delegate_.getChainIdForChat(); }
-  [[nodiscard]] std::int64_t getChainIdForBrowser() const {
-    return delegate_.getChainIdForBrowser();
-  }
-  [[nodiscard]] std::string getLatestBlockNumber(std::int64_t chainId) const {
-    return delegate_.getLatestBlockNumber(chainId);
   }
   void prepareTransactionsForAddress(const std::string& address) { tempAddress_ = address; }
   [[nodiscard]] qml::QVariant getTransactions() const;

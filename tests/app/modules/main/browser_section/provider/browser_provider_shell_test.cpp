@@ -10,6 +10,9 @@
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_args.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/dapp_permissions/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -65,11 +68,11 @@ class ProviderBridgeTest : public BrowserSectionTest {
                                           SIGNAL(userRequestChanged(QString)));
     bus().on(mondrel_popup::kSharedMondreModuleAuthenticateUser,
              [this](const core::ArgsPtr&) { ++authentications_; });
-    provider().view().pageChanged(kTab, kPage);
+    callSlot(provider().view(), "pageChanged", kTab, kPage);
   }
 
   void grant(const std::string& origin = kOrigin) {
-    dapps().view().addPermission(origin, address_, "web3");
+    callSlot(dapps().view(), "addPermission", origin, address_, "web3");
   }
   // The last answer's result, parsed; waits for it when it comes from a worker.
   Json lastResult(int expectedCount) {
@@ -87,7 +90,7 @@ class ProviderBridgeTest : public BrowserSectionTest {
     return {};
   }
   Json shown() {
-    const std::string text = provider().view().userRequest(kTab);
+    const std::string text = callSlot(provider().view(), "userRequest", kTab).stringVal();
     return text.empty() ? Json() : Json::parse(text);
   }
   void answerAuthentication(const std::string& identifier, const std::string& password) {
@@ -97,7 +100,7 @@ class ProviderBridgeTest : public BrowserSectionTest {
     bus().emit(mondrel_popup::kSharedMondreModuleUserAuthenticated, answer);
   }
   void ask(int id, const std::string& method, const Json& params = Json::array()) {
-    provider().view().askUser(kTab, key(id), kReadOnly, request(method, id, params));
+    callSlot(provider().view(), "askUser", kTab, key(id), kReadOnly, request(method, id, params));
   }
 
   std::string address_;
@@ -108,7 +111,7 @@ class ProviderBridgeTest : public BrowserSectionTest {
 
 TEST_F(ProviderBridgeTest, AccountsNeedTheOriginsPermissionForTheDappsAddress) {
   auto& view = provider().view();
-  view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 1));
+  callSlot(view, "postMessage", "eth_accounts", kReadOnly, request("eth_accounts", 1));
   ASSERT_EQ(results_->count(), 1);  // answered at once, never sent
   EXPECT_EQ(lastResult(1)["error"]["code"], browser_section::kUnauthorized);
   EXPECT_EQ(results_->last().at(2).toString(), "1");
@@ -119,16 +122,17 @@ TEST_F(ProviderBridgeTest, AccountsNeedTheOriginsPermissionForTheDappsAddress) {
   int count = 1;
   for (const char* other : {"http://127.0.0.1:5174", "https://127.0.0.1:5173", "127.0.0.1", ""}) {
     SCOPED_TRACE(other);
-    view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 2, Json::array(), other));
+    callSlot(view, "postMessage", "eth_accounts", kReadOnly,
+             request("eth_accounts", 2, Json::array(), other));
     EXPECT_EQ(lastResult(++count)["error"]["code"], browser_section::kUnauthorized);
   }
-  view.postMessage("eth_accounts", kReadOnly, request("eth_accounts", 3));
+  callSlot(view, "postMessage", "eth_accounts", kReadOnly, request("eth_accounts", 3));
   const Json answer = lastResult(++count);
   EXPECT_EQ(answer["result"], Json::array({address_})) << answer.dump();
   EXPECT_EQ(results_->last().at(0).toString(), "eth_accounts");
 
   // Chain reads need nothing.
-  view.postMessage("web3_clientVersion", kReadOnly, request("web3_clientVersion", 4));
+  callSlot(view, "postMessage", "web3_clientVersion", kReadOnly, request("web3_clientVersion", 4));
   EXPECT_TRUE(lastResult(++count).contains("result"));
 }
 
@@ -139,19 +143,21 @@ TEST_F(ProviderBridgeTest, SigningGoesOnlyThroughTheUsersAuthenticationOneAtATim
   // A password the page wrote itself does not open the plain road.
   Json withPassword = Json::parse(request("personal_sign", 1, params));
   withPassword["payload"]["password"] = kPassword;
-  view.postMessage("personal_sign", kReadOnly, withPassword.dump());
+  callSlot(view, "postMessage", "personal_sign", kReadOnly, withPassword.dump());
   EXPECT_EQ(lastResult(1)["error"]["code"], browser_section::kUnauthorized);
 
   // Not connected: refused before anyone is asked for a password.
-  view.authenticateToPostMessage("personal_sign", kReadOnly,
-                                 request("personal_sign", 2, params, "https://other.example"));
+  callSlot(view, "authenticateToPostMessage", "personal_sign", kReadOnly,
+           request("personal_sign", 2, params, "https://other.example"));
   EXPECT_EQ(lastResult(2)["error"]["code"], browser_section::kUnauthorized);
   EXPECT_EQ(authentications_, 0);
 
   // A second request waits for the first instead of replacing it; an answer
   // for someone else is ignored.
-  view.authenticateToPostMessage("sign-3", kReadOnly, request("personal_sign", 3, params));
-  view.authenticateToPostMessage("sign-4", kReadOnly, request("personal_sign", 4, params));
+  callSlot(view, "authenticateToPostMessage", "sign-3", kReadOnly,
+           request("personal_sign", 3, params));
+  callSlot(view, "authenticateToPostMessage", "sign-4", kReadOnly,
+           request("personal_sign", 4, params));
   EXPECT_EQ(authentications_, 1);
   EXPECT_EQ(provider().pendingAuthentications(), 2u);
   answerAuthentication("EnsSection-TransactionModule", kPassword);
@@ -192,12 +198,12 @@ TEST_F(ProviderBridgeTest, ATabShowsItsRequestsOneAtATimeAndTheGrantGoesToTheAsk
   EXPECT_EQ(first["payloadMethod"], key(1));
 
   // Only the request on screen can be answered.
-  provider().view().answerUserRequest(kTab, key(2), true);
+  callSlot(provider().view(), "answerUserRequest", kTab, key(2), true);
   EXPECT_EQ(shown()["payloadMethod"], key(1));
 
   // Granted for that origin alone; the request behind it needs no second
   // consent, and both get the account.
-  provider().view().answerUserRequest(kTab, key(1), true);
+  callSlot(provider().view(), "answerUserRequest", kTab, key(1), true);
   ASSERT_TRUE(velkor::test::waitFor([&] { return results_->count() == 2; }));
   EXPECT_EQ(answerTo(key(1))["result"], Json::array({address_}));
   EXPECT_EQ(answerTo(key(2))["result"], Json::array({address_}));
@@ -216,7 +222,7 @@ TEST_F(ProviderBridgeTest, ATabShowsItsRequestsOneAtATimeAndTheGrantGoesToTheAsk
   ask(4, "personal_sign", Json::array({"0x6f6e65", address_}));
   ask(5, "personal_sign", Json::array({"0x74776f", address_}));
   EXPECT_EQ(shown()["message"], "one");
-  provider().view().answerUserRequest(kTab, key(4), false);
+  callSlot(provider().view(), "answerUserRequest", kTab, key(4), false);
   EXPECT_EQ(answerTo(key(4))["error"]["code"], browser_section::kUserRejected);
   EXPECT_EQ(shown()["message"], "two");
   EXPECT_EQ(authentications_, 0);
@@ -228,10 +234,10 @@ TEST_F(ProviderBridgeTest, ANewPageOrAClosedTabAnswersEverythingItWaitedFor) {
   ask(2, "personal_sign", Json::array({"0x74776f", address_}));
   ask(3, "personal_sign", Json::array({"0x7468726565", address_}));
   // The first is confirmed and waits for its password when the page moves on.
-  provider().view().answerUserRequest(kTab, key(1), true);
+  callSlot(provider().view(), "answerUserRequest", kTab, key(1), true);
   EXPECT_EQ(authentications_, 1);
   EXPECT_TRUE(shown().is_null());
-  provider().view().pageChanged(kTab, "https://elsewhere.example/");
+  callSlot(provider().view(), "pageChanged", kTab, "https://elsewhere.example/");
   for (int id : {1, 2, 3}) {
     EXPECT_EQ(answerTo(key(id))["error"]["code"], browser_section::kUserRejected) << id;
   }
@@ -246,10 +252,10 @@ TEST_F(ProviderBridgeTest, ANewPageOrAClosedTabAnswersEverythingItWaitedFor) {
   EXPECT_EQ(answerTo(key(4))["error"]["code"], browser_section::kUserRejected);
   EXPECT_TRUE(shown().is_null());
 
-  provider().view().pageChanged(kTab, kPage);
+  callSlot(provider().view(), "pageChanged", kTab, kPage);
   ask(5, "eth_requestAccounts");
   ask(6, "personal_sign", Json::array({"0x6f6e65", address_}));
-  provider().view().tabClosed(kTab);
+  callSlot(provider().view(), "tabClosed", kTab);
   EXPECT_EQ(answerTo(key(6))["error"]["code"], browser_section::kUserRejected);
   // Connected already, the first was sent on and answers on its own.
   EXPECT_TRUE(
@@ -315,7 +321,7 @@ TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFe
   EXPECT_EQ(shownTx["fee"]["state"], "ready");
   EXPECT_EQ(shownTx["fee"]["eth"], "0.000021");  // 21000 gas at 1 gwei
 
-  provider().view().answerUserRequest(kTab, key(1), true);
+  callSlot(provider().view(), "answerUserRequest", kTab, key(1), true);
   ASSERT_EQ(authentications_, 1);
   VelkorTestClearRequestLog();
   VelkorTestRecordRequests(1);
@@ -335,14 +341,14 @@ TEST_F(ProviderBridgeTest, ATransactionShowsExactlyWhatItSendsAndIsSentWithTheFe
   ASSERT_TRUE(velkor::test::waitFor([&] {
     return shown()["transaction"]["fee"]["state"] == "failed";
   })) << shown().dump();
-  provider().view().answerUserRequest(kTab, key(2), true);
+  callSlot(provider().view(), "answerUserRequest", kTab, key(2), true);
   EXPECT_EQ(authentications_, 1);
   EXPECT_EQ(shown()["payloadMethod"], key(2));
 }
 
 TEST_F(ProviderBridgeTest, NetworkAddressAndHostHelpers) {
   auto& view = provider().view();
-  EXPECT_EQ(view.chainId(), 1);
+  EXPECT_EQ(callSlot(view, "chainId").intVal(), 1);
   QSignalSpy chainId(qtObject(view), SIGNAL(chainIdChanged(int)));
   QSignalSpy chainName(qtObject(view), SIGNAL(chainNameChanged()));
   bus().emit(wallet_account::kEventNetworkEnabledUpdated);

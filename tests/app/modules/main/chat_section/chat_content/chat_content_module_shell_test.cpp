@@ -35,6 +35,9 @@
 #include "app_service/service/message/service.h"
 #include "entry/signal_target.h"
 #include "libvelkor_testing.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -275,14 +278,14 @@ TEST_F(ChatContentModuleTest, ScrollsToAMessagePagesBackAndGivesUpOnOneNoPageHol
   EXPECT_EQ(module.messagesModule().controller().loadingMessagesPerPageFactor(), 1);
 
   // One no page holds: the search pages to the end and then stops.
-  view.jumpToMessage("no-such-message");
+  callSlot(view, "jumpToMessage", "no-such-message");
   ASSERT_TRUE(waitFor([&] { return !view.getMessageSearchOngoing(); }, 15000));
   EXPECT_EQ(scrolled.count(), 1);
   EXPECT_FALSE(view.isLoading());
   EXPECT_EQ(module.messagesModule().controller().loadingMessagesPerPageFactor(), 1);
   EXPECT_NE(view.model().getItemWithMessageId(all.back()), nullptr);  // all history came in
   // And a later search runs again.
-  view.jumpToMessage(all[5]);
+  callSlot(view, "jumpToMessage", all[5]);
   EXPECT_EQ(scrolled.count(), 2);
 }
 
@@ -305,7 +308,7 @@ TEST_F(ChatContentModuleTest, AJumpWhileEveryPageFailsBacksOffAndEndsWithThePers
 
   // As while the database is closed for a migration.
   VelkorTestFailEveryCall("zuvoext_chatMessages", -32000, "database is closed");
-  view.jumpToMessage(all[90]);
+  callSlot(view, "jumpToMessage", all[90]);
   velkor::test::processEventsFor(2000);
   EXPECT_LE(failedPages, 4);
   ASSERT_TRUE(waitFor([&] { return !view.getMessageSearchOngoing(); }, 10000));
@@ -319,7 +322,7 @@ TEST_F(ChatContentModuleTest, AJumpWhileEveryPageFailsBacksOffAndEndsWithThePers
   // Once pages come again the same jump pages back to the message.
   VelkorTestFailEveryCall("zuvoext_chatMessages", 0, nullptr);
   QSignalSpy scrolled(qtObject(view), SIGNAL(scrollToMessage(int)));
-  view.jumpToMessage(all[90]);
+  callSlot(view, "jumpToMessage", all[90]);
   ASSERT_TRUE(waitFor([&] { return scrolled.count() == 1; }, 15000));
   EXPECT_EQ(view.model().items().at(static_cast<std::size_t>(scrolled.at(0).at(0).toInt()))->id(),
             all[90]);
@@ -338,7 +341,7 @@ TEST_F(ChatContentModuleTest, AJumpWinsOverTheNewMessagesMarkerStillOnItsWay) {
   chats().updateOrAddChat(chat);
   QSignalSpy scrolled(qtObject(view), SIGNAL(scrollToMessage(int)));
   module.onMadeActive();
-  view.jumpToMessage(all[2]);
+  callSlot(view, "jumpToMessage", all[2]);
   ASSERT_EQ(scrolled.count(), 1);
   // The answer still places the marker, but leaves the list where the
   // person jumped to.
@@ -373,24 +376,24 @@ TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {
   const auto theirs = model.getLastItemFrom(chatId);
   ASSERT_NE(theirs, nullptr);
   const std::string theirId = theirs->id();
-  module.inputAreaModule().view().sendMessage("a reply", theirId, 1);
+  callSlot(module.inputAreaModule().view(), "sendMessage", "a reply", theirId, 1);
   const auto reply = model.getLastItemFrom(me_);
   EXPECT_EQ(reply->responseToMessageWithId(), theirId);
   EXPECT_EQ(reply->quotedMessageFrom(), chatId);
 
   // React, then retract with the reaction's own id.
-  view.toggleReaction(theirId, 2);
+  callSlot(view, "toggleReaction", theirId, 2);
   EXPECT_FALSE(theirs->shouldAddReaction(shared_models::EmojiId::Thumbsup, me_));
-  view.toggleReaction(theirId, 2);
+  callSlot(view, "toggleReaction", theirId, 2);
   EXPECT_TRUE(theirs->shouldAddReaction(shared_models::EmojiId::Thumbsup, me_));
   // An emoji outside the six sends nothing.
-  view.toggleReaction(theirId, 7);
+  callSlot(view, "toggleReaction", theirId, 7);
   EXPECT_EQ(logs_.withMessage("wrong emoji id found on reaction added response").size(), 1u);
   EXPECT_TRUE(theirs->shouldAddReaction(shared_models::EmojiId(7), me_));
 
   // Edit the user's own message.
   const std::string mineId = mine->id();
-  view.editMessage(mineId, 1, "hello again");
+  callSlot(view, "editMessage", mineId, 1, "hello again");
   EXPECT_EQ(mine->unparsedText(), "hello again");
   EXPECT_TRUE(mine->isEdited());
 
@@ -402,12 +405,12 @@ TEST_F(ChatContentModuleTest, SendReplyReactEditPinAndDeleteEndInTheirRows) {
   QAbstractItemModelTester pinnedTester(
       qtObject(module.view())->property("pinnedMessagesModel").value<QAbstractItemModel*>(),
       QAbstractItemModelTester::FailureReportingMode::Fatal);
-  module.view().unpinMessage(theirId);
+  callSlot(module.view(), "unpinMessage", theirId);
   EXPECT_FALSE(theirs->pinned());
   EXPECT_EQ(module.view().pinnedModel().getItemWithMessageId(theirId), nullptr);
 
   // Delete: the row goes, the reply now quotes a deleted message.
-  view.deleteMessage(mineId);
+  callSlot(view, "deleteMessage", mineId);
   EXPECT_EQ(model.getItemWithMessageId(mineId), nullptr);
 }
 
@@ -425,7 +428,7 @@ TEST_F(ChatContentModuleTest, APeersMessagesReactionsAndReceiptsArriveThroughThe
       receives([&] { return model.getItemWithMessageId(said.value("messageId", "")) != nullptr; }));
   EXPECT_EQ(model.getLastItemFrom(alice)->unparsedText(), "hi from alice");
 
-  module.inputAreaModule().view().sendMessage("hi alice", "", 1);
+  callSlot(module.inputAreaModule().view(), "sendMessage", "hi alice", "", 1);
   const auto mine = model.getLastItemFrom(me_);
   ASSERT_NE(mine, nullptr);
   const std::string mineId = mine->id();
@@ -444,8 +447,8 @@ TEST_F(ChatContentModuleTest, ExportWritesCompactRowsAndAFailedOneLeavesNoFile) 
   const fs::path folder = dataFolder_.path() / "export";
   fs::create_directories(folder);
   const fs::path file = folder / "chat.json";
-  module.view().downloadMessages(
-      QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
+  callSlot(module.view(), "downloadMessages",
+           QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
   std::ifstream in(file);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const Json rows = Json::parse(text, nullptr, false);
@@ -469,7 +472,7 @@ TEST_F(ChatContentModuleTest, ExportWritesCompactRowsAndAFailedOneLeavesNoFile) 
        ""},
   };
   for (const auto& failure : failures) {
-    module.view().downloadMessages(failure.url);
+    callSlot(module.view(), "downloadMessages", failure.url);
   }
   const auto lines = logs_.withMessage("messages not exported");
   ASSERT_EQ(lines.size(), 2u);

@@ -26,6 +26,9 @@
 #include "app_service/service/settings/service.h"
 #include "constants/process_values.h"
 #include "logging/logger.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -180,42 +183,42 @@ std::string flag(bool value) { return value ? "on" : "off"; }
 const ChangeCase kChanges[] = {
     {.name = "Telemetry",
      .arrange = nullptr,
-     .request = [](AdvancedView& v) { v.toggleTelemetry(); },
+     .request = [](AdvancedView& v) { callSlot(v, "toggleTelemetry"); },
      .failing = "settings_saveSetting:telemetry-server-url",
      .error = "an error occurred, we couldn't toggle telemetry message",
      .signal = "isTelemetryEnabledChanged",
      .quitLine = ""},
     {.name = "AutoMessage",
      .arrange = nullptr,
-     .request = [](AdvancedView& v) { v.toggleAutoMessage(); },
+     .request = [](AdvancedView& v) { callSlot(v, "toggleAutoMessage"); },
      .failing = "settings_saveSetting:auto-message-enabled?",
      .error = "an error occurred, we couldn't toggle auto message",
      .signal = "isAutoMessageEnabledChanged",
      .quitLine = ""},
     {.name = "Debug",
      .arrange = nullptr,
-     .request = [](AdvancedView& v) { v.toggleDebug(); },
+     .request = [](AdvancedView& v) { callSlot(v, "toggleDebug"); },
      .failing = "settings_saveSetting:node-config",
      .error = "an error occurred, we couldn't toggle debug level",
      .signal = "isDebugEnabledChanged",
      .quitLine = ""},
     {.name = "Store",
      .arrange = nullptr,
-     .request = [](AdvancedView& v) { v.toggleZuvoV2Store(); },
+     .request = [](AdvancedView& v) { callSlot(v, "toggleZuvoV2Store"); },
      .failing = "settings_saveSetting:node-config",
      .error = "an error occurred, we couldn't enable community history archive support",
      .signal = "isZuvoV2StoreEnabledChanged",
      .quitLine = ""},
     {.name = "LogBackups",
      .arrange = nullptr,
-     .request = [](AdvancedView& v) { v.setMaxLogBackups(7); },
+     .request = [](AdvancedView& v) { callSlot(v, "setMaxLogBackups", 7); },
      .failing = "settings_saveSetting:node-config",
      .error = "an error occurred, we couldn't set the Max Log Backups",
      .signal = "logMaxBackupsChanged",
      .quitLine = ""},
     {.name = "Fleet",
      .arrange = nullptr,
-     .request = [](AdvancedView& v) { v.setFleet("velkor.test"); },
+     .request = [](AdvancedView& v) { callSlot(v, "setFleet", "velkor.test"); },
      .failing = "SwitchFleet",
      .error = "an error occurred, we couldn't set fleet",
      .signal = "",
@@ -223,7 +226,10 @@ const ChangeCase kChanges[] = {
     {.name = "LightClient",
      .arrange = nullptr,
      .request =
-         [](AdvancedView& v) { v.setZuvoV2LightClientEnabled(!v.getZuvoV2LightClientEnabled()); },
+         [](AdvancedView& v) {
+           callSlot(v, "setZuvoV2LightClientEnabled",
+                    !callSlot(v, "getZuvoV2LightClientEnabled").boolVal());
+         },
      .failing = "settings_saveSetting:node-config",
      .error = "an error occurred, we couldn't set ZuvoV2 light client",
      .signal = "",
@@ -232,7 +238,10 @@ const ChangeCase kChanges[] = {
     {.name = "BloomLevel",
      .arrange = [](AdvancedPageTest& t) { ASSERT_TRUE(t.nodeConfig().setFleet("eth.prod")); },
      .request =
-         [](AdvancedView& v) { v.setBloomLevel(v.getBloomLevel() == "full" ? "light" : "full"); },
+         [](AdvancedView& v) {
+           callSlot(v, "setBloomLevel",
+                    callSlot(v, "getBloomLevel").stringVal() == "full" ? "light" : "full");
+         },
      .failing = "settings_saveSetting:zuvo-bloom-filter-mode",
      .error = "an error occurred, we couldn't set bloom level",
      .signal = "",
@@ -241,10 +250,13 @@ const ChangeCase kChanges[] = {
 
 // Everything the page shows, as one text.
 std::string shown(AdvancedView& v) {
-  return v.getFleet() + " " + v.getBloomLevel() + " " + flag(v.getZuvoV2LightClientEnabled()) +
-         " " + flag(v.getIsTelemetryEnabled()) + " " + flag(v.getIsAutoMessageEnabled()) + " " +
-         flag(v.getIsDebugEnabled()) + " " + flag(v.getIsZuvoV2StoreEnabled()) + " " +
-         std::to_string(v.getLogMaxBackups());
+  return callSlot(v, "getFleet").stringVal() + " " + callSlot(v, "getBloomLevel").stringVal() +
+         " " + flag(callSlot(v, "getZuvoV2LightClientEnabled").boolVal()) + " " +
+         flag(callSlot(v, "getIsTelemetryEnabled").boolVal()) + " " +
+         flag(callSlot(v, "getIsAutoMessageEnabled").boolVal()) + " " +
+         flag(callSlot(v, "getIsDebugEnabled").boolVal()) + " " +
+         flag(callSlot(v, "getIsZuvoV2StoreEnabled").boolVal()) + " " +
+         std::to_string(callSlot(v, "getLogMaxBackups").intVal());
 }
 
 TEST_P(AdvancedChangeTest, ARefusedStoreLogsItsErrorAndAnAcceptedOneIsAnnouncedOrEndsTheApp) {
@@ -285,11 +297,11 @@ TEST_F(AdvancedPageTest, TelemetryStoresTheMakersAddressAndNeedsOneToBeSet) {
   SignalLog log(view(), kViewSignals);
   // Some other address counts as on; off, then on again stores the maker's.
   ASSERT_TRUE(settingsService().saveTelemetryServerUrl("https://elsewhere.example"));
-  EXPECT_TRUE(view().getIsTelemetryEnabled());
-  view().toggleTelemetry();
+  EXPECT_TRUE(callSlot(view(), "getIsTelemetryEnabled").boolVal());
+  callSlot(view(), "toggleTelemetry");
   EXPECT_EQ(settingsService().getTelemetryServerUrl(), "");
-  EXPECT_FALSE(view().getIsTelemetryEnabled());
-  view().toggleTelemetry();
+  EXPECT_FALSE(callSlot(view(), "getIsTelemetryEnabled").boolVal());
+  callSlot(view(), "toggleTelemetry");
   EXPECT_EQ(settingsService().getTelemetryServerUrl(), kTelemetryUrl);
   EXPECT_EQ(log.take(), (Lines{"isTelemetryEnabledChanged", "isTelemetryEnabledChanged"}));
 
@@ -297,14 +309,14 @@ TEST_F(AdvancedPageTest, TelemetryStoresTheMakersAddressAndNeedsOneToBeSet) {
   // cannot go on again.
   makePage("");
   SignalLog unset(view(), kViewSignals);
-  view().toggleTelemetry();
+  callSlot(view(), "toggleTelemetry");
   EXPECT_EQ(settingsService().getTelemetryServerUrl(), "");
   EXPECT_EQ(unset.take(), Lines{"isTelemetryEnabledChanged"});
   logs_.clear();
-  view().toggleTelemetry();
+  callSlot(view(), "toggleTelemetry");
   EXPECT_EQ(errors(),
             std::vector<std::string>{"an error occurred, we couldn't toggle telemetry message"});
-  EXPECT_FALSE(view().getIsTelemetryEnabled());
+  EXPECT_FALSE(callSlot(view(), "getIsTelemetryEnabled").boolVal());
   EXPECT_TRUE(unset.take().empty());
 }
 
@@ -333,8 +345,8 @@ TEST_F(AdvancedPageTest, DebugIsOnOnlyAtExactlyDebugAndTogglesToInfoOrDebug) {
                {logging::LogLevel::Warn, "DEBUG"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(nodeConfig().setLogLevel(c.start));
-    EXPECT_EQ(view().getIsDebugEnabled(), c.start == logging::LogLevel::Debug);
-    view().toggleDebug();
+    EXPECT_EQ(callSlot(view(), "getIsDebugEnabled").boolVal(), c.start == logging::LogLevel::Debug);
+    callSlot(view(), "toggleDebug");
     EXPECT_EQ(nodeConfig().getLogLevel(), c.after);
   }
 }
@@ -342,7 +354,7 @@ TEST_F(AdvancedPageTest, DebugIsOnOnlyAtExactlyDebugAndTogglesToInfoOrDebug) {
 TEST_F(AdvancedPageTest, TheStoreToggleKeepsTheConfiguredCapacityAndDuration) {
   ASSERT_TRUE(nodeConfig().setZuvoV2StoreEnabled(false, 5000, 86400));
   for (const bool expected : {true, false}) {
-    view().toggleZuvoV2Store();
+    callSlot(view(), "toggleZuvoV2Store");
     const auto& v2 = nodeConfig().configuration().ZuvoV2Config;
     EXPECT_EQ(v2.EnableStore, expected);
     EXPECT_EQ(v2.StoreCapacity, 5000);
@@ -353,8 +365,8 @@ TEST_F(AdvancedPageTest, TheStoreToggleKeepsTheConfiguredCapacityAndDuration) {
 TEST_F(AdvancedPageTest, LogBackupsPassAnyNumberAndTheSameOneIsAnnouncedAgain) {
   SignalLog log(view(), kViewSignals);
   for (const int value : {0, -3, 4, 4}) {
-    view().setMaxLogBackups(value);
-    EXPECT_EQ(view().getLogMaxBackups(), value);
+    callSlot(view(), "setMaxLogBackups", value);
+    EXPECT_EQ(callSlot(view(), "getLogMaxBackups").intVal(), value);
   }
   EXPECT_EQ(log.take().size(), 4u);
 }
@@ -373,23 +385,23 @@ TEST_F(AdvancedPageTest, SectionTogglesAnnounceTheirSectionAndTheShellFlipsBrows
   const bool nodes = flags.getNodeManagementEnabled();
   using S = global::SectionType;
   const struct {
-    void (AdvancedView::*toggle)();
+    const char* toggle;
     S type;
-  } cases[] = {{&AdvancedView::toggleCommunitySection, S::Community},
-               {&AdvancedView::toggleWalletSection, S::Wallet},
-               {&AdvancedView::toggleBrowserSection, S::Browser},
-               {&AdvancedView::toggleNodeManagementSection, S::NodeManagement},
-               {&AdvancedView::toggleCommunitiesPortalSection, S::CommunitiesPortal}};
+  } cases[] = {{"toggleCommunitySection", S::Community},
+               {"toggleWalletSection", S::Wallet},
+               {"toggleBrowserSection", S::Browser},
+               {"toggleNodeManagementSection", S::NodeManagement},
+               {"toggleCommunitiesPortalSection", S::CommunitiesPortal}};
   for (const auto& c : cases) {
     heard.clear();
-    (view().*c.toggle)();
-    (view().*c.toggle)();
+    callSlot(view(), c.toggle);
+    callSlot(view(), c.toggle);
     EXPECT_EQ(heard, (std::vector<S>{c.type, c.type}));
   }
   // Twice each: back where they were, and the page itself showed nothing.
   EXPECT_EQ(flags.getIsBrowserEnabled(), browser);
   EXPECT_EQ(flags.getNodeManagementEnabled(), nodes);
-  view().toggleBrowserSection();
+  callSlot(view(), "toggleBrowserSection");
   EXPECT_EQ(flags.getIsBrowserEnabled(), !browser);
   EXPECT_TRUE(log.take().empty());
 }
@@ -416,7 +428,7 @@ TEST_P(DeveloperFeaturesTest, EndTheAppOnlyWhenAllThreeAreStored) {
   SignalLog log(view(), kViewSignals);
   logs_.clear();
   if (std::string(c.failing) != "") VelkorTestFailNextCall(c.failing, -32000, "disk full");
-  view().enableDeveloperFeatures();
+  callSlot(view(), "enableDeveloperFeatures");
 
   EXPECT_EQ(exits, c.exits ? std::vector<int>{0} : std::vector<int>{});
   EXPECT_EQ(errors(), c.exits ? std::vector<std::string>{}
@@ -520,21 +532,21 @@ TEST_P(AdvancedExitTest, EndsWithZeroAfterSyncingLocalSettingsAndTheLog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exits, AdvancedExitTest,
-    ::testing::Values(ExitCase{"Fleet", nullptr, [](AdvancedView& v) { v.setFleet("velkor.test"); },
-                               "quit the app because of successful fleet change"},
-                      ExitCase{"LightClient", nullptr,
-                               [](AdvancedView& v) {
-                                 v.setZuvoV2LightClientEnabled(!v.getZuvoV2LightClientEnabled());
-                               },
-                               "quit the app because of successful ZuvoV2 light client change"},
-                      ExitCase{"BloomLevel",
-                               [](AdvancedPageTest& t) {
-                                 ASSERT_TRUE(t.nodeConfig().setFleet("eth.prod"));
-                               },
-                               [](AdvancedView& v) { v.setBloomLevel("full"); },
-                               "quit the app because of successful bloom level change"},
-                      ExitCase{"DeveloperFeatures", nullptr,
-                               [](AdvancedView& v) { v.enableDeveloperFeatures(); }, ""}),
+    ::testing::Values(
+        ExitCase{"Fleet", nullptr, [](AdvancedView& v) { callSlot(v, "setFleet", "velkor.test"); },
+                 "quit the app because of successful fleet change"},
+        ExitCase{"LightClient", nullptr,
+                 [](AdvancedView& v) {
+                   callSlot(v, "setZuvoV2LightClientEnabled",
+                            !callSlot(v, "getZuvoV2LightClientEnabled").boolVal());
+                 },
+                 "quit the app because of successful ZuvoV2 light client change"},
+        ExitCase{"BloomLevel",
+                 [](AdvancedPageTest& t) { ASSERT_TRUE(t.nodeConfig().setFleet("eth.prod")); },
+                 [](AdvancedView& v) { callSlot(v, "setBloomLevel", "full"); },
+                 "quit the app because of successful bloom level change"},
+        ExitCase{"DeveloperFeatures", nullptr,
+                 [](AdvancedView& v) { callSlot(v, "enableDeveloperFeatures"); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,7 +27,10 @@
 #include "backend/bindings/libvelkor.h"
 #include "backend/general/general.h"
 #include "qml_bridge/logic/signal_handler.h"
+#include "support/slot_call.h"
 #undef emit
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -195,7 +198,7 @@ class DevicesPageTest : public SettingsSectionTest {
   DevicesModel& model() { return view().model(); }
   std::string myId() { return services().settingsService.getInstallationId(); }
   void loadAndWait() {
-    view().loadDevices();
+    callSlot(view(), "loadDevices");
     ASSERT_TRUE(waitFor([&] { return !view().getDevicesLoading(); }));
   }
   // No line of any topic shows one of the texts.
@@ -217,7 +220,7 @@ TEST_F(DevicesPageTest, TheListLoadsOnlyWhenAskedAndMarksThisDevice) {
   QSignalSpy loading(qtObject(view()), SIGNAL(devicesLoadingChanged()));
   QSignalSpy setup(qtObject(view()), SIGNAL(deviceSetupChanged()));
 
-  view().loadDevices();
+  callSlot(view(), "loadDevices");
   EXPECT_TRUE(view().getDevicesLoading());
   ASSERT_TRUE(waitFor([&] { return !view().getDevicesLoading(); }));
   EXPECT_EQ(loading.size(), 2);
@@ -228,14 +231,14 @@ TEST_F(DevicesPageTest, TheListLoadsOnlyWhenAskedAndMarksThisDevice) {
   EXPECT_FALSE(view().getIsDeviceSetup()) << "this device has no name yet";
 
   // A name the backend took shows in the row; set-up is told at the next load.
-  view().setInstallationName(myId(), "Desk");
+  callSlot(view(), "setInstallationName", myId(), "Desk");
   EXPECT_EQ(model().items()[0].name(), "Desk");
   EXPECT_EQ(setup.size(), 1);
   loadAndWait();
   EXPECT_EQ(setup.size(), 2);
   EXPECT_TRUE(view().getIsDeviceSetup());
   // A name the backend refuses changes nothing.
-  view().setInstallationName("no-such-device", "Pad");
+  callSlot(view(), "setInstallationName", "no-such-device", "Pad");
   EXPECT_EQ(model().getCount(), 1);
 }
 
@@ -248,7 +251,7 @@ TEST_F(DevicesPageTest, AFailedLoadKeepsTheRowsAndANewLoadClearsTheError) {
   EXPECT_TRUE(view().getDevicesLoadingError());
   EXPECT_EQ(model().getCount(), 1);
 
-  view().loadDevices();
+  callSlot(view(), "loadDevices");
   EXPECT_FALSE(view().getDevicesLoadingError()) << "a new attempt starts without the old error";
   ASSERT_TRUE(waitFor([&] { return !view().getDevicesLoading(); }));
   EXPECT_FALSE(view().getDevicesLoadingError());
@@ -284,10 +287,10 @@ TEST_F(DevicesPageTest, ReportedDevicesAreAddedOrUpdatedInPlace) {
 
 TEST_F(DevicesPageTest, EnablingReachesTheBackendAndARefusalIsShownNotThrown) {
   loadAndWait();
-  view().enableDevice(myId(), false);
+  callSlot(view(), "enableDevice", myId(), false);
   // The backend announces the change in "messages.new": the row follows.
   ASSERT_TRUE(waitFor([&] { return !model().items()[0].installation().enabled; }));
-  view().enableDevice(myId(), true);
+  callSlot(view(), "enableDevice", myId(), true);
   ASSERT_TRUE(waitFor([&] { return model().items()[0].installation().enabled; }));
 
   QSignalSpy failed(qtObject(view()), SIGNAL(deviceActionFailed(QString, QString)));
@@ -297,10 +300,12 @@ TEST_F(DevicesPageTest, EnablingReachesTheBackendAndARefusalIsShownNotThrown) {
     const char* action;
   };
   const Case cases[] = {
-      {"zuvoext_syncDevices", [&] { view().syncAll(); }, "syncAll"},
-      {"zuvoext_sendPairInstallation", [&] { view().advertise(); }, "advertise"},
-      {"zuvoext_enableInstallation", [&] { view().enableDevice(myId(), true); }, "enableDevice"},
-      {"zuvoext_disableInstallation", [&] { view().enableDevice(myId(), false); }, "enableDevice"},
+      {"zuvoext_syncDevices", [&] { callSlot(view(), "syncAll"); }, "syncAll"},
+      {"zuvoext_sendPairInstallation", [&] { callSlot(view(), "advertise"); }, "advertise"},
+      {"zuvoext_enableInstallation", [&] { callSlot(view(), "enableDevice", myId(), true); },
+       "enableDevice"},
+      {"zuvoext_disableInstallation", [&] { callSlot(view(), "enableDevice", myId(), false); },
+       "enableDevice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.method);
@@ -317,8 +322,8 @@ TEST_F(DevicesPageTest, EnablingReachesTheBackendAndARefusalIsShownNotThrown) {
   }
   // Without a refusal nothing is reported.
   failed.clear();
-  view().syncAll();
-  view().advertise();
+  callSlot(view(), "syncAll");
+  callSlot(view(), "advertise");
   EXPECT_EQ(failed.size(), 0);
 }
 
@@ -329,7 +334,7 @@ TEST_F(DevicesPageTest, OnlyThisPagesAuthenticationAnswerReachesQml) {
     requests.push_back(request->uniqueIdentifier + "|" + request->keyUid);
   });
   // A profile without a smart card asks with no key uid.
-  view().authenticateUser("");
+  callSlot(view(), "authenticateUser", "");
   EXPECT_EQ(requests, Lines{"SyncingSection-AccountsModule-Authentication|"});
 
   QSignalSpy authenticated(qtObject(view()), SIGNAL(userAuthenticated(QString, QString, QString)));
@@ -463,10 +468,14 @@ TEST_F(DevicesPageTest, ASecondInstallationPairsFromItsOwnDataFolderAndBothListE
                         {"localPairingEvent(int,int,QString)", "localPairingDuduveChanged()"});
   const std::string keyUid = controller_->accountsService().getLoggedInAccount().keyUid;
   const std::string connection =
-      view().getConnectionStringForBootstrappingAnotherDevice(keyUid, kPassword);
-  ASSERT_EQ(view().validateConnectionString(connection), "") << "not a connection string";
-  EXPECT_EQ(receiver.view().validateConnectionString(connection), "");
-  EXPECT_EQ(receiver.view().inputConnectionStringForBootstrapping(connection), "");
+      callSlot(view(), "getConnectionStringForBootstrappingAnotherDevice", keyUid, kPassword)
+          .stringVal();
+  ASSERT_EQ(callSlot(view(), "validateConnectionString", connection).stringVal(), "")
+      << "not a connection string";
+  EXPECT_EQ(callSlot(receiver.view(), "validateConnectionString", connection).stringVal(), "");
+  EXPECT_EQ(
+      callSlot(receiver.view(), "inputConnectionStringForBootstrapping", connection).stringVal(),
+      "");
 
   const auto ended = [](const DevicesView& v) {
     return v.getLocalPairingState() == 3 || v.getLocalPairingState() == 2;
@@ -511,7 +520,7 @@ TEST_F(DevicesPageTest, ASecondInstallationPairsFromItsOwnDataFolderAndBothListE
   processEventsFor(50);
   ASSERT_EQ(otherAccounts->getLoggedInAccount().keyUid, keyUid);
   otherSettings->init();
-  receiver.view().loadDevices();
+  callSlot(receiver.view(), "loadDevices");
   ASSERT_TRUE(waitFor([&] { return !receiver.view().getDevicesLoading(); }));
   const DevicesModel& listed = receiver.view().model();
   ASSERT_EQ(listed.getCount(), 2);

@@ -6,6 +6,9 @@
 #include "app/modules/main/profile_section/ens_usernames/module.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/ens_stickers_fixture.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::wallet_account::test {
 namespace {
@@ -64,16 +67,17 @@ TEST_F(EnsPageOnChainsTest, RegisterShowsPendingThenConfirmedThenReleaseAndSetKe
   ens_->init();
   auto& view = page().view();
   ASSERT_EQ(root_.reports, 1);
-  EXPECT_EQ(view.getVLKBalance(), ens_->getVLKBalance());
-  EXPECT_NE(view.getVLKBalance(), "0");
-  const Json token = Json::parse(view.getVelkorToken());
+  EXPECT_EQ(callSlot(view, "getVLKBalance").stringVal(), ens_->getVLKBalance());
+  EXPECT_NE(callSlot(view, "getVLKBalance").stringVal(), "0");
+  const Json token = Json::parse(callSlot(view, "getVelkorToken").stringVal());
   EXPECT_EQ(token.at("symbol"), "VLK");
 
   const std::string label = freshLabel("page");
   const std::string full = label + ".velkor.eth";
-  const std::int64_t gas = view.registerEnsGasEstimate(1, label, walletAddress_);
-  view.authenticateAndRegisterEns(1, label, walletAddress_, std::to_string(gas), "", "2", "40",
-                                  true);
+  const std::int64_t gas =
+      callSlot(view, "registerEnsGasEstimate", 1, label, walletAddress_).intVal();
+  callSlot(view, "authenticateAndRegisterEns", 1, label, walletAddress_, std::to_string(gas), "",
+           "2", "40", true);
   ASSERT_EQ(asked_.size(), 1u);
   clearCalls();
   answer(kProfilePassword);
@@ -92,7 +96,8 @@ TEST_F(EnsPageOnChainsTest, RegisterShowsPendingThenConfirmedThenReleaseAndSetKe
   EXPECT_GE(page().view().model().findIndex(1, full), 0);
 
   // Set key: the name as given, pending until mined.
-  view.authenticateAndSetPubKey(1, full, walletAddress_, "200000", "", "2", "40", true);
+  callSlot(view, "authenticateAndSetPubKey", 1, full, walletAddress_, "200000", "", "2", "40",
+           true);
   answer(kProfilePassword);
   ASSERT_EQ(rpcCalls("ens_setPubKey").size(), 1u);
   const std::string setHash = transactions_->getPendingTransactions().back()->txHash;
@@ -100,7 +105,8 @@ TEST_F(EnsPageOnChainsTest, RegisterShowsPendingThenConfirmedThenReleaseAndSetKe
   EXPECT_FALSE(isPending(full));
 
   // Release: the row leaves the list.
-  view.authenticateAndReleaseEns(1, full, walletAddress_, "200000", "", "2", "40", true);
+  callSlot(view, "authenticateAndReleaseEns", 1, full, walletAddress_, "200000", "", "2", "40",
+           true);
   answer(kProfilePassword);
   ASSERT_EQ(rpcCalls("ens_release").size(), 1u);
   EXPECT_EQ(page().view().model().findIndex(1, full), -1);

@@ -17,6 +17,9 @@
 #include "app_service/service/ens/ens_events.h"
 #include "app_service/service/ens/service.h"
 #include "app_service/service/wallet_account/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -170,16 +173,16 @@ TEST_F(EnsPageTest, OneAuthenticationAnswerUsesTheKeptTransactionOnce) {
   const std::int64_t chain = ensChain();
 
   // A cancelled authentication sends nothing and says so.
-  page().view().authenticateAndRegisterEns(chain, "walker", address(), "380000", "1", "", "",
-                                           false);
+  callSlot(page().view(), "authenticateAndRegisterEns", chain, "walker", address(), "380000", "1",
+           "", "", false);
   ASSERT_EQ(askedFor, std::vector<std::string>{"EnsSection-TransactionModule"});
   answer("EnsSection-TransactionModule", "");
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0][0].toString().toStdString(), R"({"success":false,"result":"cancelled"})");
   EXPECT_FALSE(page().pendingTransaction().has_value());
 
-  page().view().authenticateAndRegisterEns(chain, "walker", address(), "380000", "1", "", "",
-                                           false);
+  callSlot(page().view(), "authenticateAndRegisterEns", chain, "walker", address(), "380000", "1",
+           "", "", false);
   // Another page's answer leaves the ENS transaction waiting.
   answer("Settings-PrivacyModule", kPassword);
   EXPECT_EQ(sent.size(), 1);
@@ -231,15 +234,15 @@ TEST_F(EnsPageTest, OutcomesActOnTheChainTheTransactionWasSentOn) {
 
 TEST_F(EnsPageTest, PreferredNameIsAListedNameAndSurvivesANetworkChange) {
   auto& profile = global::GlobalSingleton::userProfile();
-  page().view().connectOwnedUsername("first", true);
-  page().view().connectOwnedUsername("second", true);
+  callSlot(page().view(), "connectOwnedUsername", "first", true);
+  callSlot(page().view(), "connectOwnedUsername", "second", true);
   ASSERT_GE(model().findIndex(ensChain(), "second.velkor.eth"), 0);
   // The first connected name became the preferred one.
   EXPECT_EQ(profile.getPreferredName(), "first.velkor.eth");
 
-  page().view().setPrefferedEnsUsername("second.velkor.eth");
+  callSlot(page().view(), "setPrefferedEnsUsername", "second.velkor.eth");
   EXPECT_EQ(profile.getPreferredName(), "second.velkor.eth");
-  page().view().setPrefferedEnsUsername("stranger.eth");
+  callSlot(page().view(), "setPrefferedEnsUsername", "stranger.eth");
   EXPECT_EQ(profile.getPreferredName(), "second.velkor.eth");
 
   SignalLog log(page().view(), {"chainIdChanged()"});
@@ -248,11 +251,13 @@ TEST_F(EnsPageTest, PreferredNameIsAListedNameAndSurvivesANetworkChange) {
   EXPECT_EQ(profile.getPreferredName(), "second.velkor.eth");
 
   // Removing the preferred name falls back to the first one left on the chain.
-  EXPECT_TRUE(page().view().removeEnsUsername(ensChain(), "second.velkor.eth"));
+  EXPECT_TRUE(
+      callSlot(page().view(), "removeEnsUsername", ensChain(), "second.velkor.eth").boolVal());
   EXPECT_EQ(profile.getPreferredName(), "first.velkor.eth");
-  EXPECT_TRUE(page().view().removeEnsUsername(ensChain(), "first.velkor.eth"));
+  EXPECT_TRUE(
+      callSlot(page().view(), "removeEnsUsername", ensChain(), "first.velkor.eth").boolVal());
   EXPECT_EQ(profile.getPreferredName(), "");
-  page().view().setPrefferedEnsUsername("");
+  callSlot(page().view(), "setPrefferedEnsUsername", "");
   EXPECT_EQ(profile.getPreferredName(), "");
 }
 

@@ -25,6 +25,9 @@
 #include "app_service/service/wallet_account/service.h"
 #include "backend/bindings/libmondrel.h"
 #include "qml_bridge/logic/signal_handler.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -341,15 +344,15 @@ TEST_F(SettingsMondrelTest, OnePopupAtATimeReleasedWhenItsFlowEnds) {
   const auto [readerUid, readerKey] = readerCard();
   SignalLog viewSignals(view(), {"sharedModuleBusy()", "displayMondrelSharedModuleFlow()",
                                  "destroyMondrelSharedModuleFlow()"});
-  EXPECT_FALSE(view().getMondrelSharedModule().isValid());
-  view().runFactoryResetPopup();
+  EXPECT_FALSE(callSlot(view(), "getMondrelSharedModule").isValid());
+  callSlot(view(), "runFactoryResetPopup");
   auto* popup = page().sharedModule();
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(view().getMondrelSharedModule().isValid());
+  EXPECT_TRUE(callSlot(view(), "getMondrelSharedModule").isValid());
 
   // A second request while the popup is open is refused, not run in it: the
   // card goes on with the factory reset.
-  view().runChangePinPopup(readerKey);
+  callSlot(view(), "runChangePinPopup", readerKey);
   EXPECT_EQ(page().sharedModule(), popup);
   EXPECT_EQ(logs_.withMessage("mondrel shared module is still running").size(), 1U);
   ASSERT_TRUE(velkor::test::waitFor([&] {
@@ -371,7 +374,7 @@ TEST_F(SettingsMondrelTest, OnePopupAtATimeReleasedWhenItsFlowEnds) {
   // Its own flow ending releases it.
   popup->onCancelActionClicked();
   ASSERT_TRUE(velkor::test::waitFor([&] { return page().sharedModule() == nullptr; }));
-  EXPECT_FALSE(view().getMondrelSharedModule().isValid());
+  EXPECT_FALSE(callSlot(view(), "getMondrelSharedModule").isValid());
   EXPECT_EQ(viewSignals.take(), (Lines{"destroyMondrelSharedModuleFlow"}));
   auto own = std::make_shared<mondrel_popup::SharedMondreModuleFlowTerminatedArgs>();
   own->uniqueIdentifier = "Settings-MondrelModule";
@@ -379,7 +382,7 @@ TEST_F(SettingsMondrelTest, OnePopupAtATimeReleasedWhenItsFlowEnds) {
   EXPECT_EQ(viewSignals.take(), Lines{});
 
   // With the page gone, the open popup goes and no event reaches the page.
-  view().runDisplayMondrelContentPopup();
+  callSlot(view(), "runDisplayMondrelContentPopup");
   ASSERT_NE(page().sharedModule(), nullptr);
   const auto heard = bus().handlerCount(wallet_account::kEventMondrelLocked);
   page().dispose();
@@ -393,7 +396,7 @@ TEST_F(SettingsMondrelTest, APinChangeStartedFromThePageAsksTheSimulatedCardForI
   const auto [readerUid, readerKey] = readerCard();
   SignalLog viewSignals(view(),
                         {"displayMondrelSharedModuleFlow()", "destroyMondrelSharedModuleFlow()"});
-  view().runChangePinPopup(readerKey);
+  callSlot(view(), "runChangePinPopup", readerKey);
   ASSERT_TRUE(velkor::test::waitFor([&] {
     MondrelTestWaitIdle(200);
     return popupState() == "RecognizedMondrel";

@@ -29,6 +29,9 @@
 #include "backend/bindings/libmondrel.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 #include "qml_bridge/logic/signal_handler.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -226,7 +229,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
   ASSERT_EQ(mainList().getCount(), 0);
 
   // ---- a blank card set up with a new seed phrase ----
-  view().runCreateNewMondrelWithNewSeedPhrasePopup();
+  callSlot(view(), "runCreateNewMondrelWithNewSeedPhrasePopup");
   ASSERT_TRUE(reach("RecognizedMondrel")) << step();
   press("doSecondaryAction");
   ASSERT_NO_FATAL_FAILURE(chooseNewPin(kFirstPin));
@@ -269,7 +272,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
             "Groceries");
 
   // ---- the PIN changed ----
-  view().runChangePinPopup(keyUid);
+  callSlot(view(), "runChangePinPopup", keyUid);
   ASSERT_NO_FATAL_FAILURE(proveCardPin(kFirstPin));
   ASSERT_NO_FATAL_FAILURE(chooseNewPin(kNewPin));
   ASSERT_EQ(step(), "ChangingMondrelPin");
@@ -280,7 +283,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
   EXPECT_EQ(rows(&mainList()), (Lines{firstUid + " Daily"}));
 
   // The card takes the new PIN and no longer the old one.
-  view().runDisplayMondrelContentPopup();
+  callSlot(view(), "runDisplayMondrelContentPopup");
   ASSERT_TRUE(reach("RecognizedMondrel")) << step();
   press("doSecondaryAction");
   ASSERT_EQ(step(), "EnterPin");
@@ -295,7 +298,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
   // ---- a PUK of the person's own ----
   // The card got a random PUK when it was set up, shown nowhere: only a PUK
   // chosen here can unlock it later.
-  view().runCreatePukPopup(keyUid);
+  callSlot(view(), "runCreatePukPopup", keyUid);
   ASSERT_NO_FATAL_FAILURE(proveCardPin(kNewPin));
   ASSERT_EQ(step(), "CreatePuk");
   popup().setPuk(kPuk);
@@ -310,7 +313,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
   ASSERT_TRUE(released()) << step();
 
   // ---- blocked by wrong PINs ----
-  view().runChangePinPopup(keyUid);
+  callSlot(view(), "runChangePinPopup", keyUid);
   ASSERT_TRUE(reach("RecognizedMondrel")) << step();
   press("doSecondaryAction");
   ASSERT_EQ(step(), "EnterPin");
@@ -325,7 +328,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
   EXPECT_EQ(mainList().getLockedItemsCount(), 1);
 
   // ---- unlocked with the PUK from the page ----
-  view().runUnlockMondrelPopupForMondrelWithUid(keyUid);
+  callSlot(view(), "runUnlockMondrelPopupForMondrelWithUid", keyUid);
   ASSERT_TRUE(reach("RecognizedMondrel")) << step();
   press("doSecondaryAction");
   ASSERT_EQ(step(), "UnlockMondrelOptions");
@@ -347,7 +350,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
   EXPECT_EQ(hardware()["cards"]["card-1"]["pinRetries"], 3);
 
   // ---- copied onto a second card ----
-  view().runCreateBackupCopyOfAMondrelPopup(keyUid);
+  callSlot(view(), "runCreateBackupCopyOfAMondrelPopup", keyUid);
   ASSERT_NO_FATAL_FAILURE(proveCardPin(kUnlockPin));
   ASSERT_EQ(step(), "MondrelMetadataDisplay");
   press("doPrimaryAction");
@@ -376,7 +379,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
   // One key pair on the page, two cards in its details.
   EXPECT_EQ(rows(&mainList()), (Lines{firstUid + " Daily"}));
   EXPECT_EQ(mainList().getLockedItemsCount(), 0);
-  view().prepareMondrelDetailsModel(keyUid);
+  callSlot(view(), "prepareMondrelDetailsModel", keyUid);
   EXPECT_EQ(rows(view().mondrelDetailsModel()), (Lines{firstUid + " Daily", secondUid + " Daily"}));
 
   expectNoSecretLogged({kFirstPin, kNewPin, kWrongPin, kUnlockPin, kPuk, list[0] + " " + list[1]});
@@ -387,7 +390,7 @@ TEST_F(SettingsMondrelWalkTest, ACardIsSetUpChangedBlockedUnlockedAndCopied) {
 // the two; the buttons of the accounts step all show; the screen starts the
 // creation of the accounts by itself.
 TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
-  view().runCreateNewMondrelWithNewSeedPhrasePopup();
+  callSlot(view(), "runCreateNewMondrelWithNewSeedPhrasePopup");
   ASSERT_TRUE(reach("RecognizedMondrel")) << step();
   QQmlComponent component(&qtEngine());
   component.setData(R"(

@@ -12,6 +12,9 @@
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/community/community_events.h"
 #include "app_service/service/settings/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -179,7 +182,7 @@ TEST_F(NotificationsPageTest, RowsFollowChatAndCommunityEventsAndSavedRules) {
   EXPECT_GT(model().findIndexForItemId("0xcafe"), model().findIndexForItemId("g-old"));
 
   // Muting one chat is stored and shown.
-  page_->view().saveExemptions("g-old", true, "SendAlerts", "SendAlerts", "TurnOff");
+  callSlot(page_->view(), "saveExemptions", "g-old", true, "SendAlerts", "SendAlerts", "TurnOff");
   const auto& shown =
       model().items()[static_cast<std::size_t>(model().findIndexForItemId("g-old"))];
   EXPECT_TRUE(shown.muteAllMessages);
@@ -188,7 +191,7 @@ TEST_F(NotificationsPageTest, RowsFollowChatAndCommunityEventsAndSavedRules) {
 
   // A refused save leaves the row as it was.
   VelkorTestFailNextCall("settings_notificationsSetExemptions", -32000, "database is locked");
-  page_->view().saveExemptions("g-old", false, "SendAlerts", "SendAlerts", "TurnOff");
+  callSlot(page_->view(), "saveExemptions", "g-old", false, "SendAlerts", "SendAlerts", "TurnOff");
   EXPECT_TRUE(model()
                   .items()[static_cast<std::size_t>(model().findIndexForItemId("g-old"))]
                   .muteAllMessages);

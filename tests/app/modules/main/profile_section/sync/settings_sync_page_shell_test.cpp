@@ -11,6 +11,9 @@
 #include "app_service/service/mailservers/service.h"
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -40,11 +43,14 @@ TEST_F(SyncPageTest, ListsTheFleetsNodesAndNamesThemByExactAddress) {
     EXPECT_EQ(model().items()[i].name(), known[i].name);
     EXPECT_EQ(model().items()[i].nodeAddress(), known[i].nodeAddress);
   }
-  EXPECT_EQ(view().getMailserverNameForNodeAddress(known[0].nodeAddress), known[0].name);
+  EXPECT_EQ(callSlot(view(), "getMailserverNameForNodeAddress", known[0].nodeAddress).stringVal(),
+            known[0].name);
   std::string upper = known[0].nodeAddress;
   for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(view().getMailserverNameForNodeAddress(upper), "---");
-  EXPECT_EQ(view().getMailserverNameForNodeAddress("/dns4/unknown/tcp/1/p2p/x"), "---");
+  EXPECT_EQ(callSlot(view(), "getMailserverNameForNodeAddress", upper).stringVal(), "---");
+  EXPECT_EQ(
+      callSlot(view(), "getMailserverNameForNodeAddress", "/dns4/unknown/tcp/1/p2p/x").stringVal(),
+      "---");
 }
 
 TEST_F(SyncPageTest, TheActiveNodeChangesOnlyWhenTheBackendReportsIt) {
@@ -55,9 +61,9 @@ TEST_F(SyncPageTest, TheActiveNodeChangesOnlyWhenTheBackendReportsIt) {
   EXPECT_EQ(changed.size(), 0);
 
   // A pin alone changes nothing shown: the backend's report does.
-  view().setActiveMailserver(model().items().front().name());
+  callSlot(view(), "setActiveMailserver", model().items().front().name());
   EXPECT_EQ(view().getActiveMailserver(), "");
-  EXPECT_FALSE(view().isAutomaticSelection());
+  EXPECT_FALSE(callSlot(view(), "isAutomaticSelection").boolVal());
   announceActive(address);
   EXPECT_EQ(view().getActiveMailserver(), address);
   announceActive(address);
@@ -67,10 +73,10 @@ TEST_F(SyncPageTest, TheActiveNodeChangesOnlyWhenTheBackendReportsIt) {
   EXPECT_EQ(changed.size(), 2);
 
   // Automatic selection off keeps the pin; on unpins it for this fleet.
-  view().enableAutomaticSelection(false);
-  EXPECT_FALSE(view().isAutomaticSelection());
-  view().enableAutomaticSelection(true);
-  EXPECT_TRUE(view().isAutomaticSelection());
+  callSlot(view(), "enableAutomaticSelection", false);
+  EXPECT_FALSE(callSlot(view(), "isAutomaticSelection").boolVal());
+  callSlot(view(), "enableAutomaticSelection", true);
+  EXPECT_TRUE(callSlot(view(), "isAutomaticSelection").boolVal());
   EXPECT_EQ(services().settingsService.getPinnedMailserver(
                 services().nodeConfigurationService.getFleet()),
             "");
@@ -81,30 +87,32 @@ TEST_F(SyncPageTest, AddsOnlyNodesThatAreNamedWellFormedAndStored) {
   QSignalSpy inserted(qt, &QAbstractItemModel::rowsInserted);
   const std::size_t before = model().items().size();
   const std::string address = "/dns4/history.example/tcp/30303/p2p/16Uiu2HAmHistory";
-  EXPECT_EQ(view().saveNewMailserver("", address), "Give the node a name.");
-  EXPECT_FALSE(view().saveNewMailserver("Mine", "not a node").empty());
+  EXPECT_EQ(callSlot(view(), "saveNewMailserver", "", address).stringVal(),
+            "Give the node a name.");
+  EXPECT_FALSE(callSlot(view(), "saveNewMailserver", "Mine", "not a node").stringVal().empty());
   VelkorTestFailNextCall("mailservers_addMailserver", -32000, "database is locked");
-  EXPECT_EQ(view().saveNewMailserver("Mine", address), "The node could not be saved. Try again.");
+  EXPECT_EQ(callSlot(view(), "saveNewMailserver", "Mine", address).stringVal(),
+            "The node could not be saved. Try again.");
   EXPECT_EQ(inserted.size(), 0);
 
-  EXPECT_EQ(view().saveNewMailserver("Mine", address), "");
+  EXPECT_EQ(callSlot(view(), "saveNewMailserver", "Mine", address).stringVal(), "");
   ASSERT_EQ(model().items().size(), before + 1);
   EXPECT_EQ(model().items().back().name(), "Mine");
-  EXPECT_EQ(view().getMailserverNameForNodeAddress(address), "Mine");
+  EXPECT_EQ(callSlot(view(), "getMailserverNameForNodeAddress", address).stringVal(), "Mine");
 }
 
 TEST_F(SyncPageTest, UsingHistoryNodesIsAnnouncedOnlyWhenStored) {
   QSignalSpy changed(qtObject(view()), SIGNAL(useMailserversChanged()));
-  const bool before = view().getUseMailservers();
+  const bool before = callSlot(view(), "getUseMailservers").boolVal();
   VelkorTestFailNextCall("settings_saveSetting", -32000, "database is locked");
-  view().setUseMailservers(!before);
+  callSlot(view(), "setUseMailservers", !before);
   EXPECT_EQ(changed.size(), 0);
-  EXPECT_EQ(view().getUseMailservers(), before);
-  view().setUseMailservers(!before);
+  EXPECT_EQ(callSlot(view(), "getUseMailservers").boolVal(), before);
+  callSlot(view(), "setUseMailservers", !before);
   EXPECT_EQ(changed.size(), 1);
-  EXPECT_EQ(view().getUseMailservers(), !before);
+  EXPECT_EQ(callSlot(view(), "getUseMailservers").boolVal(), !before);
   // The same value stored again is announced again.
-  view().setUseMailservers(!before);
+  callSlot(view(), "setUseMailservers", !before);
   EXPECT_EQ(changed.size(), 2);
 }
 

@@ -11,6 +11,9 @@
 #include "app/modules/main/profile_section/settings_section_fixture.h"
 #include "app/modules/main/profile_section/zuvo_nodes/node_address.h"
 #include "app_service/service/node_configuration/service.h"
+#include "support/slot_call.h"
+
+using velkor::test::callSlot;
 
 namespace velkor::boot::test {
 namespace {
@@ -58,23 +61,28 @@ TEST_F(ZuvoNodesPageTest, ListsTheConfiguredNodesAndAddsOnlyStoredOnes) {
   QSignalSpy inserted(qt, &QAbstractItemModel::rowsInserted);
 
   // Refused before anything is stored.
-  EXPECT_FALSE(page().view().saveNewZuvoNode("not a node").empty());
+  EXPECT_FALSE(callSlot(page().view(), "saveNewZuvoNode", "not a node").stringVal().empty());
   EXPECT_EQ(inserted.size(), 0);
 
   // A failed save: no row, and the configuration keeps its old list.
   const auto configured =
       services().nodeConfigurationService.configuration().ClusterConfig.ZuvoNodes;
   VelkorTestFailNextCall("settings_saveSetting", -32000, "database is locked");
-  EXPECT_EQ(page().view().saveNewZuvoNode("/dns4/a.example/tcp/1/p2p/16UiuA"),
-            "The node could not be saved. Try again.");
+  EXPECT_EQ(
+      callSlot(page().view(), "saveNewZuvoNode", "/dns4/a.example/tcp/1/p2p/16UiuA").stringVal(),
+      "The node could not be saved. Try again.");
   EXPECT_EQ(inserted.size(), 0);
   EXPECT_EQ(services().nodeConfigurationService.configuration().ClusterConfig.ZuvoNodes,
             configured);
 
   // Stored: one row at the end, the same address twice gives two rows.
   const int count = static_cast<int>(before.size());
-  EXPECT_EQ(page().view().saveNewZuvoNode("/dns4/a.example/tcp/1/p2p/16UiuA"), "");
-  EXPECT_EQ(page().view().saveNewZuvoNode("/dns4/a.example/tcp/1/p2p/16UiuA"), "");
+  EXPECT_EQ(
+      callSlot(page().view(), "saveNewZuvoNode", "/dns4/a.example/tcp/1/p2p/16UiuA").stringVal(),
+      "");
+  EXPECT_EQ(
+      callSlot(page().view(), "saveNewZuvoNode", "/dns4/a.example/tcp/1/p2p/16UiuA").stringVal(),
+      "");
   ASSERT_EQ(inserted.size(), 2);
   EXPECT_EQ(inserted[0][1].toInt(), count);
   EXPECT_EQ(inserted[0][2].toInt(), count);

@@ -1,7 +1,6 @@
 #include "app/modules/main/chat_section/chat_content/input_area/controller.h"
 
 #include "app/modules/main/chat_section/chat_content/input_area/io_interface.h"
-#include "app/modules/main/chat_section/payload_handler.h"
 #include "app_service/service/chat/service.h"
 #include "app_service/service/gif/service.h"
 
@@ -9,24 +8,23 @@ namespace velkor::chat_section {
 
 void InputAreaController::init() {
   // The GIF events name no chat: every loaded composer follows them.
-  events_.on(gif::kEventLoadRecentGifsDone, reading<gif::GifListArgs>([this](const auto& args) {
-               delegate_.loadRecentGifsDone(args.gifs);
-             }));
-  events_.on(gif::kEventLoadFavoriteGifsDone, reading<gif::GifListArgs>([this](const auto& args) {
-               delegate_.loadFavoriteGifsDone(args.gifs);
-             }));
+  events_.on<gif::GifListArgs>(gif::kEventLoadRecentGifsDone, [this](const auto& args) {
+    delegate_.loadRecentGifsDone(args.gifs);
+  });
+  events_.on<gif::GifListArgs>(gif::kEventLoadFavoriteGifsDone, [this](const auto& args) {
+    delegate_.loadFavoriteGifsDone(args.gifs);
+  });
   events_.on(gif::kEventLoadTrendingGifsStarted,
              [this](const core::ArgsPtr&) { delegate_.loadTrendingGifsStarted(); });
-  events_.on(gif::kEventLoadTrendingGifsDone, reading<gif::GifListArgs>([this](const auto& args) {
-               delegate_.loadTrendingGifsDone(args.gifs);
-             }));
+  events_.on<gif::GifListArgs>(gif::kEventLoadTrendingGifsDone, [this](const auto& args) {
+    delegate_.loadTrendingGifsDone(args.gifs);
+  });
   events_.on(gif::kEventLoadTrendingGifsError,
              [this](const core::ArgsPtr&) { delegate_.loadTrendingGifsError(); });
   events_.on(gif::kEventSearchGifsStarted,
              [this](const core::ArgsPtr&) { delegate_.searchGifsStarted(); });
-  events_.on(gif::kEventSearchGifsDone, reading<gif::GifListArgs>([this](const auto& args) {
-               delegate_.serachGifsDone(args.gifs);
-             }));
+  events_.on<gif::GifListArgs>(gif::kEventSearchGifsDone,
+                               [this](const auto& args) { delegate_.serachGifsDone(args.gifs); });
   events_.on(gif::kEventSearchGifsError,
              [this](const core::ArgsPtr&) { delegate_.searchGifsError(); });
 }

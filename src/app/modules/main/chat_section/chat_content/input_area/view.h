@@ -20,6 +20,8 @@ class InputAreaView : public qml::Bridged<InputAreaView> {
   static constexpr std::string_view kGifLoadingChanged = "gifLoadingChanged";
 
   [[nodiscard]] static const qml::BridgedType<InputAreaView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] InputAreaInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<InputAreaView> newView(InputAreaInterface& delegate);
   explicit InputAreaView(InputAreaInterface& delegate);
   ~InputAreaView() override;
@@ -27,35 +29,6 @@ class InputAreaView : public qml::Bridged<InputAreaView> {
   void load() { delegate_.viewDidLoad(); }
   void disposeView() noexcept;
   [[nodiscard]] PreservedProperties& preservedProperties() const { return *preserved_; }
-
-  void sendMessage(const std::string& msg, const std::string& replyTo, int contentType) {
-    delegate_.sendChatMessage(msg, replyTo, contentType);
-  }
-  [[nodiscard]] std::string sendImages(const std::string& imagePathsAndDataJson,
-                                       const std::string& msg, const std::string& replyTo) {
-    return delegate_.sendImages(imagePathsAndDataJson, msg, replyTo);
-  }
-  void requestAddress(const std::string& fromAddress, const std::string& amount,
-                      const std::string& tokenAddress) {
-    delegate_.requestAddressForTransaction(fromAddress, amount, tokenAddress);
-  }
-  void request(const std::string& fromAddress, const std::string& amount,
-               const std::string& tokenAddress) {
-    delegate_.requestTransaction(fromAddress, amount, tokenAddress);
-  }
-  void declineRequest(const std::string& messageId) {
-    delegate_.declineRequestTransaction(messageId);
-  }
-  void declineAddressRequest(const std::string& messageId) {
-    delegate_.declineRequestAddressForTransaction(messageId);
-  }
-  void acceptAddressRequest(const std::string& messageId, const std::string& address) {
-    delegate_.acceptRequestAddressForTransaction(messageId, address);
-  }
-  void acceptRequestTransaction(const std::string& transactionHash, const std::string& messageId,
-                                const std::string& signature) {
-    delegate_.acceptRequestTransaction(transactionHash, messageId, signature);
-  }
   [[nodiscard]] qml::QVariant getPreservedProperties() const { return preservedVariant_; }
 
   // ---- the GIF picker ----
@@ -64,8 +37,6 @@ class InputAreaView : public qml::Bridged<InputAreaView> {
   [[nodiscard]] qml::QVariant getGifColumnB() const { return qml::QVariant(*gifColumnB_); }
   [[nodiscard]] qml::QVariant getGifColumnC() const { return qml::QVariant(*gifColumnC_); }
   [[nodiscard]] bool getGifLoading() const { return gifLoading_; }
-  void searchGifs(const std::string& query) { delegate_.searchGifs(query); }
-  void getTrendingsGifs() { delegate_.getTrendingsGifs(); }
   // Shows the kept list, or loads it first when none is kept.
   void getRecentsGifs();
   void getFavoritesGifs();

@@ -19,32 +19,33 @@ const qml::BridgedType<MessagesView>& MessagesView::bridgedType() {
        B::signal(kIsPinMessageAllowedForMembersChanged), B::signal(kChatColorChanged),
        B::signal(kChatIconChanged), B::signal(kChatTypeChanged), B::signal(kLoadingChanged)},
       {B::slot("getModel", &V::getModel),
-       B::slot("toggleReaction", &V::toggleReaction, {"messageId", "emojiId"}),
+       B::slot("toggleReaction", &MessagesInterface::toggleReaction, {"messageId", "emojiId"}),
        B::slot("pinMessage", &V::pinMessage, {"messageId"}),
        B::slot("unpinMessage", &V::unpinMessage, {"messageId"}),
        B::slot("getMessageByIdAsJson", &V::getMessageByIdAsJson, {"messageId"}),
        B::slot("getMessageByIndexAsJson", &V::getMessageByIndexAsJson, {"index"}),
-       B::slot("getSectionId", &V::getSectionId),
-       B::slot("getChatId", &V::getChatId),
+       B::slot("getSectionId", &MessagesInterface::getSectionId),
+       B::slot("getChatId", &MessagesInterface::getChatId),
        B::slot("getNumberOfPinnedMessages", &V::getNumberOfPinnedMessages),
-       B::slot("loadMoreMessages", &V::loadMoreMessages),
-       B::slot("deleteMessage", &V::deleteMessage, {"messageId"}),
+       B::slot("loadMoreMessages", &MessagesInterface::loadMoreMessages),
+       B::slot("deleteMessage", &MessagesInterface::deleteMessage, {"messageId"}),
        B::slot("setEditModeOn", &V::setEditModeOn, {"messageId"}),
        B::slot("setEditModeOff", &V::setEditModeOff, {"messageId"}),
-       B::slot("editMessage", &V::editMessage, {"messageId", "contentType", "updatedMsg"}),
-       B::slot("getLinkPreviewData", &V::getLinkPreviewData,
+       B::slot("editMessage", &MessagesInterface::editMessage,
+               {"messageId", "contentType", "updatedMsg"}),
+       B::slot("getLinkPreviewData", &MessagesInterface::getLinkPreviewData,
                {"link", "uuid", "whiteListedSites", "whiteListedImgExtensions", "unfurlImages"}),
        B::slot("onPreviewDataLoaded", &V::onPreviewDataLoaded, {"previewData", "uuid"}),
-       B::slot("requestMoreMessages", &V::requestMoreMessages),
-       B::slot("fillGaps", &V::fillGaps, {"messageId"}),
-       B::slot("leaveChat", &V::leaveChat),
-       B::slot("jumpToMessage", &V::jumpToMessage, {"messageId"}),
+       B::slot("requestMoreMessages", &MessagesInterface::requestMoreMessages),
+       B::slot("fillGaps", &MessagesInterface::fillGaps, {"messageId"}),
+       B::slot("leaveChat", &MessagesInterface::leaveChat),
+       B::slot("jumpToMessage", &MessagesInterface::scrollToMessage, {"messageId"}),
        B::slot("setEditModeOnAndScrollToLastMessage", &V::setEditModeOnAndScrollToLastMessage,
                {"pubkey"}),
        B::slot("resendMessage", &V::resendMessage, {"messageId"}),
        B::slot("getMessageSearchOngoing", &V::getMessageSearchOngoing),
        B::slot("addNewMessagesMarker", &V::addNewMessagesMarker),
-       B::slot("removeNewMessagesMarker", &V::removeNewMessagesMarker),
+       B::slot("removeNewMessagesMarker", &MessagesInterface::removeNewMessagesMarker),
        B::slot("getAmIChatAdmin", &V::getAmIChatAdmin),
        B::slot("getIsPinMessageAllowedForMembers", &V::getIsPinMessageAllowedForMembers),
        B::slot("getChatColor", &V::getChatColor),
@@ -82,10 +83,6 @@ void MessagesView::disposeView() noexcept {
   dispose();
 }
 
-void MessagesView::toggleReaction(const std::string& messageId, int emojiId) {
-  delegate_.toggleReaction(messageId, emojiId);
-}
-
 std::string MessagesView::getMessageByIdAsJson(const std::string& messageId) const {
   const auto json = model_->getMessageByIdAsJson(messageId);
   return json ? json->dump() : std::string();
@@ -98,14 +95,6 @@ std::string MessagesView::getMessageByIndexAsJson(int index) const {
 
 int MessagesView::getNumberOfPinnedMessages() {
   return static_cast<int>(delegate_.getNumberOfPinnedMessages());
-}
-
-std::string MessagesView::getLinkPreviewData(const std::string& link, const std::string& uuid,
-                                             const std::string& whiteListedSites,
-                                             const std::string& whiteListedImgExtensions,
-                                             bool unfurlImages) {
-  return delegate_.getLinkPreviewData(link, uuid, whiteListedSites, whiteListedImgExtensions,
-                                      unfurlImages);
 }
 
 void MessagesView::onPreviewDataLoaded(const std::string& previewData, const std::string& uuid) {

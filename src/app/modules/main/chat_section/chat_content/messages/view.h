@@ -31,6 +31,8 @@ class MessagesView : public qml::Bridged<MessagesView> {
   static constexpr std::string_view kLoadingChanged = "loadingChanged";
 
   [[nodiscard]] static const qml::BridgedType<MessagesView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] MessagesInterface& delegate() const { return delegate_; }
   [[nodiscard]] static std::shared_ptr<MessagesView> newView(MessagesInterface& delegate);
   explicit MessagesView(MessagesInterface& delegate);
   ~MessagesView() override;
@@ -41,36 +43,18 @@ class MessagesView : public qml::Bridged<MessagesView> {
 
   // ---- QML slots ----
   [[nodiscard]] qml::QVariant getModel() const { return modelVariant_; }
-  void toggleReaction(const std::string& messageId, int emojiId);
   void pinMessage(const std::string& messageId) { delegate_.pinUnpinMessage(messageId, true); }
   void unpinMessage(const std::string& messageId) { delegate_.pinUnpinMessage(messageId, false); }
   [[nodiscard]] std::string getMessageByIdAsJson(const std::string& messageId) const;
   [[nodiscard]] std::string getMessageByIndexAsJson(int index) const;
-  [[nodiscard]] std::string getSectionId() { return delegate_.getSectionId(); }
-  [[nodiscard]] std::string getChatId() { return delegate_.getChatId(); }
   [[nodiscard]] int getNumberOfPinnedMessages();
-  void loadMoreMessages() { delegate_.loadMoreMessages(); }
-  void deleteMessage(const std::string& messageId) { delegate_.deleteMessage(messageId); }
   void setEditModeOn(const std::string& messageId) { model_->setEditModeOn(messageId); }
   void setEditModeOff(const std::string& messageId) { model_->setEditModeOff(messageId); }
-  void editMessage(const std::string& messageId, int contentType, const std::string& updatedMsg) {
-    delegate_.editMessage(messageId, contentType, updatedMsg);
-  }
-  [[nodiscard]] std::string getLinkPreviewData(const std::string& link, const std::string& uuid,
-                                               const std::string& whiteListedSites,
-                                               const std::string& whiteListedImgExtensions,
-                                               bool unfurlImages);
   void onPreviewDataLoaded(const std::string& previewData, const std::string& uuid);
-  void requestMoreMessages() { delegate_.requestMoreMessages(); }
-  void fillGaps(const std::string& messageId) { delegate_.fillGaps(messageId); }
-  void leaveChat() { delegate_.leaveChat(); }
-  void jumpToMessage(const std::string& messageId) { delegate_.scrollToMessage(messageId); }
   void setEditModeOnAndScrollToLastMessage(const std::string& pubkey);
   void resendMessage(const std::string& messageId);
   [[nodiscard]] bool getMessageSearchOngoing() const { return messageSearchOngoing_; }
   void addNewMessagesMarker();
-  // The screen read the chat to its end: no message is new any more.
-  void removeNewMessagesMarker() { delegate_.removeNewMessagesMarker(); }
   [[nodiscard]] bool getAmIChatAdmin() const { return amIChatAdmin_; }
   [[nodiscard]] bool getIsPinMessageAllowedForMembers() const {
     return isPinMessageAllowedForMembers_;

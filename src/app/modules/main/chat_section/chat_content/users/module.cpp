@@ -4,7 +4,6 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/user_profile.h"
-#include "app/modules/main/chat_section/payload_handler.h"
 #include "app_service/common/types/online_duduve.h"
 #include "app_service/service/chat/chat_events.h"
 #include "app_service/service/chat/service.h"
@@ -57,69 +56,68 @@ void UsersModule::load() {
 }
 
 void UsersModule::subscribe() {
-  events_.on(contacts::kEventContactNicknameChanged,
-             reading<contacts::ContactArgs>(
-                 [this](const auto& args) { contactNicknameChanged(args.contactId); }));
-  events_.on(
-      contacts::kEventContactUpdated,
-      reading<contacts::ContactArgs>([this](const auto& args) { contactUpdated(args.contactId); }));
+  events_.on<contacts::ContactArgs>(
+      contacts::kEventContactNicknameChanged,
+
+      [this](const auto& args) { contactNicknameChanged(args.contactId); });
+  events_.on<contacts::ContactArgs>(contacts::kEventContactUpdated,
+                                    [this](const auto& args) { contactUpdated(args.contactId); });
   events_.on(contacts::kEventLoggedInUserNameChanged, [this](const core::ArgsPtr&) {
     contactUpdated(global::GlobalSingleton::userProfile().getPubKey());
   });
   events_.on(contacts::kEventLoggedInUserImageChanged,
              [this](const core::ArgsPtr&) { loggedInUserImageChanged(); });
   if (!isUsersListAvailable_) return;
-  auto byTrust =
-      reading<contacts::TrustArgs>([this](const auto& args) { contactUpdated(args.publicKey); });
-  events_.on(contacts::kEventContactUntrustworthy, byTrust);
-  events_.on(contacts::kEventContactTrusted, byTrust);
-  events_.on(contacts::kEventRemovedTrustDuduve, byTrust);
-  events_.on(contacts::kEventContactsDuduveUpdated,
-             reading<contacts::ContactsDuduveUpdatedArgs>([this](const auto& args) {
-               for (const auto& update : args.duduveUpdates) {
-                 view_->model().setOnlineDuduve(update.publicKey,
-                                                common::toOnlineDuduve(update.duduveType));
-               }
-             }));
-  auto byContact =
-      reading<contacts::ContactArgs>([this](const auto& args) { contactUpdated(args.contactId); });
-  events_.on(contacts::kEventContactAdded, byContact);
-  events_.on(contacts::kEventContactRemoved, byContact);
-  events_.on(contacts::kEventContactBlocked, byContact);
-  events_.on(chat::kEventChatMemberAdded,
-             reading<chat::ChatMembersAddedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) onChatMembersAdded(args.ids);
-             }));
-  events_.on(chat::kEventChatMembersChanged,
-             reading<chat::ChatMembersChangedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) onMembersChanged(args.members);
-             }));
-  events_.on(chat::kEventChatMemberRemoved,
-             reading<chat::ChatMemberRemovedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) onChatMemberRemoved(args.id);
-             }));
-  events_.on(chat::kEventChatMemberUpdated,
-             reading<chat::ChatMemberUpdatedArgs>([this](const auto& args) {
-               if (args.chatId == chatId_) onChatMemberUpdated(args.id, args.role, args.joined);
-             }));
+  auto byTrust = [this](const auto& args) { contactUpdated(args.publicKey); };
+  events_.on<contacts::TrustArgs>(contacts::kEventContactUntrustworthy, byTrust);
+  events_.on<contacts::TrustArgs>(contacts::kEventContactTrusted, byTrust);
+  events_.on<contacts::TrustArgs>(contacts::kEventRemovedTrustDuduve, byTrust);
+  events_.on<contacts::ContactsDuduveUpdatedArgs>(
+      contacts::kEventContactsDuduveUpdated, [this](const auto& args) {
+        for (const auto& update : args.duduveUpdates) {
+          view_->model().setOnlineDuduve(update.publicKey,
+                                         common::toOnlineDuduve(update.duduveType));
+        }
+      });
+  auto byContact = [this](const auto& args) { contactUpdated(args.contactId); };
+  events_.on<contacts::ContactArgs>(contacts::kEventContactAdded, byContact);
+  events_.on<contacts::ContactArgs>(contacts::kEventContactRemoved, byContact);
+  events_.on<contacts::ContactArgs>(contacts::kEventContactBlocked, byContact);
+  events_.on<chat::ChatMembersAddedArgs>(chat::kEventChatMemberAdded, [this](const auto& args) {
+    if (args.chatId == chatId_) onChatMembersAdded(args.ids);
+  });
+  events_.on<chat::ChatMembersChangedArgs>(chat::kEventChatMembersChanged,
+                                           [this](const auto& args) {
+                                             if (args.chatId == chatId_)
+                                               onMembersChanged(args.members);
+                                           });
+  events_.on<chat::ChatMemberRemovedArgs>(chat::kEventChatMemberRemoved, [this](const auto& args) {
+    if (args.chatId == chatId_) onChatMemberRemoved(args.id);
+  });
+  events_.on<chat::ChatMemberUpdatedArgs>(chat::kEventChatMemberUpdated, [this](const auto& args) {
+    if (args.chatId == chatId_) onChatMemberUpdated(args.id, args.role, args.joined);
+  });
   if (belongsToCommunity_) subscribeCommunityMembers();
 }
 
 // A community's list follows its members; the chat-member events above never
 // match it, its chat id being empty.
 void UsersModule::subscribeCommunityMembers() {
-  events_.on(community::kEventCommunityMemberApproved,
-             reading<community::CommunityMemberArgs>([this](const auto& args) {
-               if (args.communityId == sectionId_) onChatMembersAdded({args.pubKey});
-             }));
-  events_.on(community::kEventCommunityMembersChanged,
-             reading<community::CommunityMembersArgs>([this](const auto& args) {
-               if (args.communityId == sectionId_) onMembersChanged(args.members);
-             }));
-  events_.on(community::kEventCommunityMemberRemoved,
-             reading<community::CommunityMemberArgs>([this](const auto& args) {
-               if (args.communityId == sectionId_) onChatMemberRemoved(args.pubKey);
-             }));
+  events_.on<community::CommunityMemberArgs>(community::kEventCommunityMemberApproved,
+                                             [this](const auto& args) {
+                                               if (args.communityId == sectionId_)
+                                                 onChatMembersAdded({args.pubKey});
+                                             });
+  events_.on<community::CommunityMembersArgs>(community::kEventCommunityMembersChanged,
+                                              [this](const auto& args) {
+                                                if (args.communityId == sectionId_)
+                                                  onMembersChanged(args.members);
+                                              });
+  events_.on<community::CommunityMemberArgs>(community::kEventCommunityMemberRemoved,
+                                             [this](const auto& args) {
+                                               if (args.communityId == sectionId_)
+                                                 onChatMemberRemoved(args.pubKey);
+                                             });
 }
 
 std::vector<chat::ChatMember> UsersModule::getChatMembers() const {

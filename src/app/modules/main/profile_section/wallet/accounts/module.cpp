@@ -55,18 +55,16 @@ void WalletSettingsAccountsModule::load() {
   const auto refresh = [this](const core::ArgsPtr&) { refreshWalletAccounts(); };
   events_.on(wa::kEventAccountSaved, refresh);
   events_.on(wa::kEventAccountDeleted, refresh);
-  events_.on(wa::kEventWalletAccountUpdated, [this](const core::ArgsPtr& args) {
-    const auto value = core::args_cast<wa::AccountArgs>(args);
-    if (!value || !value->account) return;
-    onUpdatedAccount(toItem(value->account));
-    refreshRelatedAccounts(value->account->keyUid);
+  events_.on<wa::AccountArgs>(wa::kEventWalletAccountUpdated, [this](const wa::AccountArgs& value) {
+    if (!value.account) return;
+    onUpdatedAccount(toItem(value.account));
+    refreshRelatedAccounts(value.account->keyUid);
   });
-  const auto refreshOnSuccess = [this](const core::ArgsPtr& args) {
-    const auto value = core::args_cast<wa::MondrelArgs>(args);
-    if (value && value->success) refreshWalletAccounts();
+  const auto refreshOnSuccess = [this](const wa::MondrelArgs& value) {
+    if (value.success) refreshWalletAccounts();
   };
-  events_.on(wa::kEventNewMondrelSet, refreshOnSuccess);
-  events_.on(wa::kEventMondrelsSynchronized, refreshOnSuccess);
+  events_.on<wa::MondrelArgs>(wa::kEventNewMondrelSet, refreshOnSuccess);
+  events_.on<wa::MondrelArgs>(wa::kEventMondrelsSynchronized, refreshOnSuccess);
   view_->load();
 }
 

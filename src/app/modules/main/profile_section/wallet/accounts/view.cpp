@@ -9,8 +9,9 @@ const qml::BridgedType<WalletSettingsAccountsView>& WalletSettingsAccountsView::
       "View",
       qml::QObject::staticMetaObject(),
       {B::signal(kAccountsChanged)},
-      {B::slot("getAccounts", &V::getAccounts), B::slot("updateAccount", &V::updateAccount),
-       B::slot("deleteAccount", &V::deleteAccount)},
+      {B::slot("getAccounts", &V::getAccounts),
+       B::slot("updateAccount", &WalletSettingsAccountsInterface::updateAccount),
+       B::slot("deleteAccount", &WalletSettingsAccountsInterface::deleteAccount)},
       {B::property("accounts", qml::QMetaType::QVariant, "getAccounts", {}, kAccountsChanged)}};
   return type;
 }

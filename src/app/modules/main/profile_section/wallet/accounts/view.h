@@ -19,6 +19,8 @@ class WalletSettingsAccountsView : public qml::Bridged<WalletSettingsAccountsVie
   static constexpr std::string_view kAccountsChanged = "accountsChanged";
 
   [[nodiscard]] static const qml::BridgedType<WalletSettingsAccountsView>& bridgedType();
+  // What the slots bound to the module's interface call.
+  [[nodiscard]] WalletSettingsAccountsInterface& delegate() const { return delegate_; }
   [[nodiscard]] std::string_view logTopic() const override { return ""; }
   [[nodiscard]] static std::shared_ptr<WalletSettingsAccountsView> newView(
       WalletSettingsAccountsInterface& delegate);
@@ -36,11 +38,6 @@ class WalletSettingsAccountsView : public qml::Bridged<WalletSettingsAccountsVie
   [[nodiscard]] WalletSettingsAccountsModel& model() const { return *accounts_; }
 
   [[nodiscard]] qml::QVariant getAccounts() const { return accountsVariant_; }
-  void updateAccount(const std::string& address, const std::string& accountName,
-                     const std::string& colorId, const std::string& emoji) {
-    delegate_.updateAccount(address, accountName, colorId, emoji);
-  }
-  void deleteAccount(const std::string& address) { delegate_.deleteAccount(address); }
 
  private:
   WalletSettingsAccountsInterface& delegate_;
