@@ -12,17 +12,8 @@ namespace velkor::test {
 
 // Profile A (this process) and B (a standin_peer process) over one relay,
 // with the community calls both sides make.
-class CommunityRelayTest : public MessengerTest {
+class CommunityRelayTest : public MessengerWithBobTest {
  protected:
-  void SetUp() override {
-    MessengerTest::SetUp();
-    bob = std::make_unique<PeerProcess>(relay->path(), dir->path(), "Bob");
-  }
-  void TearDown() override {
-    bob.reset();
-    MessengerTest::TearDown();
-  }
-
   Json create(const std::string& name) {
     return rpcResult("zuvoext_createCommunity", newCommunityParams(name));
   }
@@ -104,8 +95,6 @@ class CommunityRelayTest : public MessengerTest {
       return false;
     };
   }
-
-  std::unique_ptr<PeerProcess> bob;
 };
 
 }  // namespace velkor::test

@@ -35,25 +35,14 @@ Json messageBody(const Json& fields) {
   return {{"chatId", ""}, {"chatType", 1}, {"message", message}};
 }
 
-class EnvelopeLimitsRelayTest : public MessengerTest {
+class EnvelopeLimitsRelayTest : public MessengerWithBobTest {
  protected:
-  void SetUp() override {
-    MessengerTest::SetUp();
-    bob = std::make_unique<PeerProcess>(relay->path(), dir->path(), "Bob");
-  }
-  void TearDown() override {
-    bob.reset();
-    MessengerTest::TearDown();
-  }
-
   std::size_t count(const std::string& line) {
     const std::string log = bob->standardError();
     std::size_t n = 0;
     for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
     return n;
   }
-
-  std::unique_ptr<PeerProcess> bob;
 };
 
 TEST_F(EnvelopeLimitsRelayTest, AnOversizeTextDropsItsEnvelopeWithOneWarningNamingSenderAndField) {

@@ -32,4 +32,19 @@ class MessengerTest : public LibvelkorTest {
   Created me;
 };
 
+// Profile A as above and B, a standin_peer process, over the same relay.
+class MessengerWithBobTest : public MessengerTest {
+ protected:
+  void SetUp() override {
+    MessengerTest::SetUp();
+    bob = std::make_unique<PeerProcess>(relay->path(), dir->path(), "Bob");
+  }
+  void TearDown() override {
+    bob.reset();
+    MessengerTest::TearDown();
+  }
+
+  std::unique_ptr<PeerProcess> bob;
+};
+
 }  // namespace velkor::test

@@ -11,17 +11,8 @@
 namespace velkor::test {
 namespace {
 
-class RelayTest : public MessengerTest {
+class RelayTest : public MessengerWithBobTest {
  protected:
-  void SetUp() override {
-    MessengerTest::SetUp();
-    bob = std::make_unique<PeerProcess>(relay->path(), dir->path(), "Bob");
-  }
-  void TearDown() override {
-    bob.reset();
-    MessengerTest::TearDown();
-  }
-
   // The newest "messages.new" event A saw, after flushing the relay.
   Json lastNewsOfA(std::size_t count) {
     VelkorTestFlushRelay();
@@ -44,8 +35,6 @@ class RelayTest : public MessengerTest {
                                                        {"contentType", 1},
                                                        {"communityId", ""}}})["messages"][0];
   }
-
-  std::unique_ptr<PeerProcess> bob;
 };
 
 std::set<std::string> keysOf(const Json& event) {
