@@ -20,6 +20,7 @@ TestCase {
     Component { id: baseText; VelkorBaseText { font.pixelSize: 28 } }
     Component { id: shapedText; Text { font.family: Theme.palette.baseFont.name; font.pixelSize: 28 } }
     Component { id: input; VelkorInput { width: 600 } }
+    Component { id: textArea; VelkorTextArea { width: 600 } }
     Component {
         id: message
         VelkorMessage {
@@ -74,6 +75,14 @@ TestCase {
         i.text = "0x430E"
         var edit = i.input.edit
         fuzzyCompare(edit.contentWidth, sumOfCharacters("0x430E", edit.font), 0.5)
+    }
+
+    function test_addressesPastedIntoATextAreaKeepTheirX() {
+        var area = createTemporaryObject(textArea, testCase)
+        area.text = "0x430E\n0x4a1"
+        fuzzyCompare(area.contentWidth, sumOfCharacters("0x430E", area.font), 0.5)
+        area.text = "AVAV 3x4"
+        verify(area.font.preferShaping)
     }
 
     function test_aPlaceholderWithAKeyKeepsItsX() {

@@ -21,6 +21,8 @@ TextArea {
     textFormat: TextEdit.PlainText
     font.family: Theme.palette.baseFont.name
     font.pixelSize: 15
+    // Addresses pasted one per line read "0x…", not "0×…" (Inter's forms).
+    font.preferShaping: text.indexOf("0x") < 0
     color: enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
     selectionColor: Theme.palette.primaryColor2
     placeholderTextColor: enabled ? Theme.palette.baseColor1 : Theme.palette.directColor9
