@@ -79,8 +79,19 @@ void StartupController::init() {
   auto self = shared_from_this();
   registerHandler(core::event(core::SignalType::NodeLogin), [self](const core::ArgsPtr& args) {
     const auto signal = core::args_cast<core::NodeSignal>(args);
-    self->delegate_.onNodeLogin(signal ? signal->event.error : std::string{});
-    self->cleanTmpData();
+    const std::string error = signal ? signal->event.error : std::string{};
+    // The login's own answer (the logged-in profile, or its error) comes on
+    // another road: the signal waits for it.
+    if (self->accountsService_.isLoginRunning()) {
+      self->heldNodeLogin_ = error;
+      return;
+    }
+    self->onNodeLogin(error);
+  });
+  registerHandler(accounts::kLoginCallReturned, [self](const core::ArgsPtr&) {
+    if (!self->heldNodeLogin_) return;
+    const std::string error = *std::exchange(self->heldNodeLogin_, std::nullopt);
+    self->onNodeLogin(error);
   });
   registerHandler(core::event(core::SignalType::NodeStopped), [self](const core::ArgsPtr&) {
     self->events_.emit("nodeStopped", std::make_shared<core::Args>());
@@ -321,7 +332,14 @@ std::string StartupController::getKeyUidForSeedPhrase(const std::string& seedPhr
       .keyUid;
 }
 
+void StartupController::onNodeLogin(const std::string& error) {
+  delegate_.onNodeLogin(error);
+  cleanTmpData();
+}
+
 void StartupController::login() {
+  // A second press while the first login runs does nothing.
+  if (accountsService_.isLoginRunning()) return;
   delegate_.moveToLoadingAppState();
   const auto account = getSelectedLoginAccount();
   // Refusals arrive as "errorWhileLogin", success as the node-login signal.
@@ -329,6 +347,7 @@ void StartupController::login() {
 }
 
 void StartupController::loginLocalPairingAccount() {
+  if (accountsService_.isLoginRunning()) return;
   delegate_.moveToLoadingAppState();
   if (!localPairingDuduve_) {
     // Nothing was received yet: a login with an empty profile would only fail later.
