@@ -231,8 +231,11 @@ Item {
                             main: section.main
                         }
                     }
-                    SettingsBrowserPage {
-                        dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
+                    Loader {
+                        active: pageStack.currentIndex === 15 || status === Loader.Ready
+                        sourceComponent: SettingsBrowserPage {
+                            dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
+                        }
                     }
                 }
             }
