@@ -3,18 +3,18 @@
 // logs in, shows the section, lets it settle and then stops its own timers;
 // over the rest that follows, the program's CPU time (user and system, all
 // threads) and its threads' wake-ups (voluntary context switches) are read
-// from /proc. Counters: the medians of the CPU in percent of one core (the
-// goal: at most 0.5) and of the wake-ups per second. The stand-in's relay
-// and presence run as they do for a person (presence on). VELKOR_BENCH_BASE
-// can name the parts of another version to run instead (see
-// support/program_install.h).
+// from /proc. Counters: the CPU in percent of one core (the goal: at most
+// 0.5) and the wake-ups per second; run with --benchmark_repetitions for
+// medians. The stand-in's relay and presence run as they do for a person
+// (presence on). When VELKOR_BENCH_BASE names the parts of an earlier
+// version (see support/program_install.h), the same runs of that version
+// come beside ("/base").
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -92,13 +92,14 @@ struct Profile {
     chatId = seeded["chats"][0].value("id", "");
   }
 
-  [[nodiscard]] std::unique_ptr<RunningProgram> start(const Json& script,
-                                                      const std::string& name) const {
+  [[nodiscard]] std::unique_ptr<RunningProgram> start(
+      const Json& script, const std::string& name,
+      const velkor::bench::ProgramInstall& install = velkor::bench::programInstall()) const {
     fs::remove(data.path() / "velkor-e2e-result.json");
     std::ofstream(data.path() / "velkor-e2e-script.json") << script.dump();
     velkor::test::Environment environment = velkor::test::driverEnvironment(work.path());
     environment["VELKOR_RELAY_DIR"] = relay.str();
-    return std::make_unique<RunningProgram>(velkor::bench::programInstall().executable(),
+    return std::make_unique<RunningProgram>(install.executable(),
                                             std::vector<std::string>{"--dataDir=" + data.str()},
                                             environment, work.path(), name);
   }
@@ -117,12 +118,8 @@ const Profile& profile() {
   return made;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-void runAtRest(benchmark::State& state, const std::string& section) {
+void runAtRest(benchmark::State& state, const std::string& section,
+               const velkor::bench::ProgramInstall& install) {
   const auto rest = kSettleAfterMark + kMeasured + std::chrono::seconds(3);
   const Json script = {
       {"mode", "login"},
@@ -134,11 +131,11 @@ void runAtRest(benchmark::State& state, const std::string& section) {
         {"seededChat", profile().chatId},
         {"settleMs", 3000},
         {"restMs", std::chrono::duration_cast<std::chrono::milliseconds>(rest).count()}}}};
-  std::vector<double> cpu;
-  std::vector<double> wakes;
+  double cpu = 0;
+  double wakes = 0;
   int run = 0;
   for (auto _ : state) {
-    auto program = profile().start(script, section + "-" + std::to_string(run++));
+    auto program = profile().start(script, section + "-" + std::to_string(run++), install);
     if (!program->waitForOutput("velkor-e2e-stage: resting", std::chrono::minutes(3))) {
       state.SkipWithError(("never rested:\n" + program->standardError()).c_str());
       return;
@@ -152,23 +149,38 @@ void runAtRest(benchmark::State& state, const std::string& section) {
     const double wakes1 = wakeUps(program->pid());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    cpu.push_back(100.0 * (cpu1 - cpu0) / seconds);
-    wakes.push_back((wakes1 - wakes0) / seconds);
+    cpu = 100.0 * (cpu1 - cpu0) / seconds;
+    wakes = (wakes1 - wakes0) / seconds;
     state.SetIterationTime(seconds);
     if (program->waitForExit(std::chrono::minutes(1)) != 0) {
       state.SkipWithError("the program did not end well");
       return;
     }
   }
-  state.counters["cpu_percent"] = median(cpu);
-  state.counters["wakeups_per_s"] = median(wakes);
+  state.counters["cpu_percent"] = cpu;
+  state.counters["wakeups_per_s"] = wakes;
 }
 
-void BM_AtRestWithAChatOpen(benchmark::State& state) { runAtRest(state, "chat"); }
-void BM_AtRestWithTheWallet(benchmark::State& state) { runAtRest(state, "wallet"); }
-BENCHMARK(BM_AtRestWithAChatOpen)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
-BENCHMARK(BM_AtRestWithTheWallet)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+void registerRuns(const std::string& build, const velkor::bench::ProgramInstall& (*install)()) {
+  for (const char* section : {"chat", "wallet"}) {
+    const std::string name = std::string("BM_AtRestWith_") + section + "/" + build;
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [section, install](benchmark::State& state) { runAtRest(state, section, install()); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerRuns("current", &velkor::bench::programInstall);
+  if (!velkor::bench::baseFolder().empty())
+    registerRuns("base", &velkor::bench::baseProgramInstall);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

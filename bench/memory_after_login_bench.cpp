@@ -4,15 +4,16 @@
 // profile is made once through the screens; each iteration starts the
 // program on it and the end-to-end driver logs in and marks each stage on
 // standard error, then leaves the program alone while its memory is read.
-// Counters: the medians in MiB (the goal with the chat open: 150 MB, about
-// 143 MiB). VELKOR_BENCH_BASE can name the parts of another version to run
-// instead (see support/program_install.h).
+// Counters: the memory in MiB at each stage (the goal with the chat open:
+// 150 MB, about 143 MiB); run with --benchmark_repetitions for medians. When
+// VELKOR_BENCH_BASE names the parts of an earlier version (see
+// support/program_install.h), the same runs of that version come beside
+// ("/base").
 #include <benchmark/benchmark.h>
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -76,14 +77,15 @@ struct SeededProfile {
     chatId = seeded["chats"][0].value("id", "");
   }
 
-  [[nodiscard]] std::unique_ptr<RunningProgram> start(const Json& script,
-                                                      const std::string& name) const {
+  [[nodiscard]] std::unique_ptr<RunningProgram> start(
+      const Json& script, const std::string& name,
+      const velkor::bench::ProgramInstall& install = velkor::bench::programInstall()) const {
     fs::remove(data.path() / "velkor-e2e-result.json");
     std::ofstream(data.path() / "velkor-e2e-script.json") << script.dump();
     velkor::test::Environment environment = velkor::test::driverEnvironment(work.path());
     environment["VELKOR_RELAY_DIR"] = relay.str();
     environment["VELKOR_PRESENCE"] = "0";
-    return std::make_unique<RunningProgram>(velkor::bench::programInstall().executable(),
+    return std::make_unique<RunningProgram>(install.executable(),
                                             std::vector<std::string>{"--dataDir=" + data.str()},
                                             environment, work.path(), name);
   }
@@ -97,31 +99,31 @@ struct SeededProfile {
   }
 };
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+const SeededProfile& profile() {
+  static const SeededProfile made;
+  return made;
 }
 
-void BM_MemoryAfterLogin(benchmark::State& state) {
-  static const SeededProfile profile;
-  const Json script = {
-      {"mode", "login"},
-      {"displayName", "Bench"},
-      {"password", kPassword},
-      {"shell", true},
-      {"memory",
-       {{"seededChat", profile.chatId}, {"seededMessages", kSeededMessages}, {"settleMs", 1500}}}};
-  std::vector<std::vector<double>> stages(kStages.size());
+void runLogin(benchmark::State& state, const velkor::bench::ProgramInstall& install) {
+  const Json script = {{"mode", "login"},
+                       {"displayName", "Bench"},
+                       {"password", kPassword},
+                       {"shell", true},
+                       {"memory",
+                        {{"seededChat", profile().chatId},
+                         {"seededMessages", kSeededMessages},
+                         {"settleMs", 1500}}}};
+  std::vector<double> stages(kStages.size());
   int run = 0;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
-    auto program = profile.start(script, "login-" + std::to_string(run++));
+    auto program = profile().start(script, "login-" + std::to_string(run++), install);
     for (std::size_t i = 0; i < kStages.size(); ++i) {
       if (!program->waitForOutput(kStagePrefix + kStages[i], std::chrono::minutes(3))) {
-        state.SkipWithError(("no stage " + kStages[i]).c_str());
+        state.SkipWithError(("no stage " + kStages[i] + ":\n" + program->standardError()).c_str());
         return;
       }
-      stages[i].push_back(residentMiB(program->pid()));
+      stages[i] = residentMiB(program->pid());
     }
     if (program->waitForExit(std::chrono::minutes(1)) != 0) {
       state.SkipWithError("the program did not end well");
@@ -130,13 +132,31 @@ void BM_MemoryAfterLogin(benchmark::State& state) {
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   }
-  state.counters["login_screen_MiB"] = median(stages[0]);
-  state.counters["logged_in_MiB"] = median(stages[1]);
-  state.counters["chat_open_MiB"] = median(stages[2]);
-  state.counters["scrolled_back_MiB"] = median(stages[3]);
+  state.counters["login_screen_MiB"] = stages[0];
+  state.counters["logged_in_MiB"] = stages[1];
+  state.counters["chat_open_MiB"] = stages[2];
+  state.counters["scrolled_back_MiB"] = stages[3];
 }
-BENCHMARK(BM_MemoryAfterLogin)->UseManualTime()->Iterations(5)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark(
+      "BM_MemoryAfterLogin/current",
+      [](benchmark::State& state) { runLogin(state, velkor::bench::programInstall()); })
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond);
+  if (!velkor::bench::baseFolder().empty()) {
+    benchmark::RegisterBenchmark(
+        "BM_MemoryAfterLogin/base",
+        [](benchmark::State& state) { runLogin(state, velkor::bench::baseProgramInstall()); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

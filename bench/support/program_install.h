@@ -8,13 +8,13 @@ namespace velkor::bench {
 
 // velkor-desktop's install layout in a temporary folder (bin/ with the
 // program and its QML plugins, lib/, and beside bin/ the fleets file and the
-// screens bundle), made of the build's files. Each part that the folder
-// named by VELKOR_BENCH_BASE holds in the same place (bin/velkor-desktop,
-// bin/VelkorQ, lib/, resources.rcc) is taken from there instead, so a
-// benchmark can run an earlier version of some parts beside this one.
+// screens bundle), made of the build's files. With a base folder, each part
+// that folder holds in the same place (bin/velkor-desktop, bin/VelkorQ,
+// lib/, resources.rcc) is taken from there instead, so a benchmark can run
+// an earlier version of some parts beside this one.
 class ProgramInstall {
  public:
-  ProgramInstall();
+  explicit ProgramInstall(const std::filesystem::path& base = {});
 
   [[nodiscard]] std::filesystem::path executable() const;
 
@@ -22,7 +22,13 @@ class ProgramInstall {
   test::TempDir root_{"velkor-bench-install"};
 };
 
-// The one install of a benchmark program, made at first use.
+// The folder VELKOR_BENCH_BASE names (the earlier version's parts), empty
+// when it is not set.
+std::filesystem::path baseFolder();
+
+// The one install of this build, made at first use.
 const ProgramInstall& programInstall();
+// The one install over baseFolder(), made at first use.
+const ProgramInstall& baseProgramInstall();
 
 }  // namespace velkor::bench
