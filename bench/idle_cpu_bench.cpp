@@ -133,7 +133,9 @@ void runAtRest(benchmark::State& state, const std::string& section,
         {"restMs", std::chrono::duration_cast<std::chrono::milliseconds>(rest).count()}}}};
   double cpu = 0;
   double wakes = 0;
-  int run = 0;
+  // Every start has output files of its own: a repetition that reused the
+  // last one's names could find that run's stage lines.
+  static int run = 0;
   for (auto _ : state) {
     auto program = profile().start(script, section + "-" + std::to_string(run++), install);
     if (!program->waitForOutput("velkor-e2e-stage: resting", std::chrono::minutes(3))) {

@@ -40,14 +40,14 @@ constexpr const char* kStagePrefix = "velkor-e2e-stage: ";
 const std::vector<std::string> kStages = {"login screen", "logged in", "chat open",
                                           "scrolled back"};
 
-// The program's resident memory in MiB, from /proc.
-double residentMiB(pid_t pid) {
+// One line of the program's /proc status ("VmRSS", "RssAnon") in MiB.
+double statusMiB(pid_t pid, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
   }
-  throw std::runtime_error("no VmRSS for the program");
+  throw std::runtime_error("no " + field + " for the program");
 }
 
 // One profile with a seeded chat, its folders and the program's environment.
@@ -113,8 +113,13 @@ void runLogin(benchmark::State& state, const velkor::bench::ProgramInstall& inst
                         {{"seededChat", profile().chatId},
                          {"seededMessages", kSeededMessages},
                          {"settleMs", 1500}}}};
+  // The whole resident set, and its anonymous part (the heap and stacks),
+  // which the machine's page cache does not sway.
   std::vector<double> stages(kStages.size());
-  int run = 0;
+  std::vector<double> anonymous(kStages.size());
+  // Every start has output files of its own: a repetition that reused the
+  // last one's names could find that run's stage lines.
+  static int run = 0;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
     auto program = profile().start(script, "login-" + std::to_string(run++), install);
@@ -123,7 +128,8 @@ void runLogin(benchmark::State& state, const velkor::bench::ProgramInstall& inst
         state.SkipWithError(("no stage " + kStages[i] + ":\n" + program->standardError()).c_str());
         return;
       }
-      stages[i] = residentMiB(program->pid());
+      stages[i] = statusMiB(program->pid(), "VmRSS");
+      anonymous[i] = statusMiB(program->pid(), "RssAnon");
     }
     if (program->waitForExit(std::chrono::minutes(1)) != 0) {
       state.SkipWithError("the program did not end well");
@@ -136,6 +142,8 @@ void runLogin(benchmark::State& state, const velkor::bench::ProgramInstall& inst
   state.counters["logged_in_MiB"] = stages[1];
   state.counters["chat_open_MiB"] = stages[2];
   state.counters["scrolled_back_MiB"] = stages[3];
+  state.counters["chat_open_anon_MiB"] = anonymous[2];
+  state.counters["scrolled_back_anon_MiB"] = anonymous[3];
 }
 
 }  // namespace
