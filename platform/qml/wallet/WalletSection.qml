@@ -200,16 +200,22 @@ Item {
             }
 
             Loader {
+                id: collectiblesPage
+                // Inside the page its own "wallet" would hide the section's id.
+                readonly property Item walletSection: wallet
                 active: pageStack.currentIndex === 1 || status === Loader.Ready
                 sourceComponent: WalletCollectiblesPage {
-                    wallet: wallet
+                    wallet: collectiblesPage.walletSection
                 }
             }
 
             Loader {
+                id: accountsPage
+                // Inside the page its own "wallet" would hide the section's id.
+                readonly property Item walletSection: wallet
                 active: pageStack.currentIndex === 2 || status === Loader.Ready
                 sourceComponent: WalletAccountsPage {
-                    wallet: wallet
+                    wallet: accountsPage.walletSection
                 }
             }
 
