@@ -367,6 +367,8 @@ Item {
 
     Loader {
         id: stickerPickerPopup
+        // The popup sizes and places itself by its parent: the page.
+        anchors.fill: parent
         active: false
         sourceComponent: StickerPicker {
             x: Math.max(0, chat.width - width - 8)
@@ -377,6 +379,7 @@ Item {
     }
     Loader {
         id: stickerMarketPopup
+        anchors.fill: parent
         active: false
         sourceComponent: StickerMarket {}
     }
@@ -402,6 +405,7 @@ Item {
     // The message search, from the search button in the header.
     Loader {
         id: appSearchPopup
+        anchors.fill: parent
         active: false
         sourceComponent: AppSearchPopup {}
     }

@@ -350,6 +350,8 @@ Item {
 
     Loader {
         id: activityCenterPanel
+        // The popup sizes and places itself by its parent: the page.
+        anchors.fill: parent
         active: false
         sourceComponent: ActivityCenterPanel {}
     }
@@ -373,6 +375,7 @@ Item {
     // The profile a link asked for.
     Loader {
         id: profilePopup
+        anchors.fill: parent
         active: false
         sourceComponent: ProfilePopup {
             main: shell.main
@@ -383,6 +386,7 @@ Item {
     // Any chat of any section, by its name; Ctrl+K opens it too.
     Loader {
         id: chatSearchPopup
+        anchors.fill: parent
         active: false
         sourceComponent: ChatSearchPopup {
             main: shell.main
@@ -400,6 +404,7 @@ Item {
     // A link named a community without a section: show it only if asked.
     Loader {
         id: spectatePopup
+        anchors.fill: parent
         active: false
         sourceComponent: SpectatePopup {
             main: shell.main

@@ -332,7 +332,8 @@ Item {
 
     Loader {
         id: tokenHistory
-        anchors.centerIn: parent
+        // The popup sizes and places itself by its parent: the page.
+        anchors.fill: parent
         active: false
         sourceComponent: TokenHistoryDialog {
             anchors.centerIn: parent
@@ -364,6 +365,7 @@ Item {
     // Made when it first opens.
     Loader {
         id: addAccountDialog
+        anchors.fill: parent
         active: false
         sourceComponent: AddAccountDialog {
             main: typeof mainModule !== "undefined" ? mainModule : null
