@@ -32,15 +32,20 @@ Item {
     function tick() {
         switch (step) {
         case 0:
-            if (plan.section === "wallet") {
-                if (!driver.press("section-wallet"))
-                    return false
-            } else {
-                var row = driver.shownIn(shell, "chat-" + plan.seededChat)
-                if (!row)
-                    return false
-                row.clicked(null)
-            }
+            // The profile opens where the last run left it: the section's
+            // button first.
+            var personal = driver.rowsOf(mainModule.sectionsModel).filter(function(r) { return r.sectionType === 0 })
+            var button = plan.section === "wallet" ? "section-wallet"
+                                                   : personal.length > 0 ? "section-" + personal[0].id : ""
+            if (button === "" || !driver.press(button))
+                return false
+            step = plan.section === "wallet" ? 1 : 4
+            return false
+        case 4:
+            var row = driver.shownIn(shell, "chat-" + plan.seededChat)
+            if (!row)
+                return false
+            row.clicked(null)
             step = 1
             return false
         case 1:
