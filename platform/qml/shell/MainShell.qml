@@ -79,7 +79,9 @@ Item {
     function showTransaction(address, txHash) {
         if (main)
             main.setActiveSectionById("wallet")
-        walletSectionPage.showTransaction(address, txHash)
+        // The wallet's page is made when first shown: now, if it was not yet.
+        walletSectionPage.active = true
+        walletSectionPage.item.showTransaction(address, txHash)
     }
 
     Component.onCompleted: {

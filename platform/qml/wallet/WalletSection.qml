@@ -202,20 +202,20 @@ Item {
             Loader {
                 id: collectiblesPage
                 // Inside the page its own "wallet" would hide the section's id.
-                readonly property Item walletSection: wallet
+                readonly property Item sectionPage: wallet
                 active: pageStack.currentIndex === 1 || status === Loader.Ready
                 sourceComponent: WalletCollectiblesPage {
-                    wallet: collectiblesPage.walletSection
+                    wallet: collectiblesPage.sectionPage
                 }
             }
 
             Loader {
                 id: accountsPage
                 // Inside the page its own "wallet" would hide the section's id.
-                readonly property Item walletSection: wallet
+                readonly property Item sectionPage: wallet
                 active: pageStack.currentIndex === 2 || status === Loader.Ready
                 sourceComponent: WalletAccountsPage {
-                    wallet: accountsPage.walletSection
+                    wallet: accountsPage.sectionPage
                 }
             }
 
