@@ -268,8 +268,8 @@ BENCHMARK(BM_SignalEnvelope_NlohmannParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RpcResponse1MB_Codec)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RpcResponse1MB_NlohmannParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RpcResponse1MB_NlohmannOrderedParse)->Unit(benchmark::kMillisecond);
-// P2: the signals manager's decoding within 3x of the bare parse; compare the
-// medians of the two.
+// The signals manager's whole decoding within the time of a bare parse of
+// the text into nlohmann's default tree; compare the medians of the two.
 BENCHMARK(BM_MessagesNew1000_SignalsManager)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)

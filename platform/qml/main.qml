@@ -146,7 +146,11 @@ VelkorWindow {
                 font.pixelSize: Theme.largeTitleFontSize
                 color: Theme.palette.directColor1
                 textFormat: Text.PlainText
-                text: mainWindow.appState === 1 ? "Loading your profile…"
+                // A login stays on its login state until the profile is
+                // open; a new profile's setup does not.
+                text: mainWindow.appState === 1
+                      ? (mainWindow.stateWrapper && String(mainWindow.stateWrapper.stateType).indexOf("Login") === 0
+                         ? "Logging in…" : "Loading your profile…")
                     : mainWindow.appState === 3 ? "Re-encrypting the database…"
                     : "Opening Velkor…"
             }

@@ -137,6 +137,15 @@ void fetchMoreCallback(void* m, const QbModelIndex* parent) {
 
 }  // namespace
 
+namespace detail {
+
+void reportFailedModelEntry(const QAbstractItemModel& model, std::string_view operation) noexcept {
+  const auto topicOf = [&model] { return model.logTopic(); };
+  reportHandledFailure(topicOf, operation);
+}
+
+}  // namespace detail
+
 const QbQAbstractItemModelCallbacks& QAbstractItemModel::callbacks() {
   static const QbQAbstractItemModelCallbacks table{
       &rowCountCallback,  &columnCountCallback, &dataCallback,         &setDataCallback,

@@ -16,6 +16,7 @@ void QAbstractListModel::setup() {
   if (kept_.columnCount) table.columnCount = nullptr;
   if (kept_.index) table.index = nullptr;
   if (kept_.parent) table.parent = nullptr;
+  if (kept_.data != nullptr) table.data = kept_.data;
   adoptQtObject(qb_qabstractlistmodel_create(static_cast<QObject*>(this), metaObject().vptr(),
                                              &qobjectCallback, &table));
 }

@@ -25,15 +25,15 @@ bool isPlainValue(int type) {
 
 }  // namespace
 
-void KeptPropertyValues::keep(int propertyIndex, int notifySignal, const QVariant& value,
-                              std::uint64_t generation) {
+void KeptPropertyValues::keep(int propertyIndex, int notifySignal, int declaredType,
+                              const QVariant& value, std::uint64_t generation) {
   if (generation != generation_ || propertyIndex < 0 || notifySignal < 0 ||
       !isPlainValue(value.userType())) {
     return;
   }
   const auto index = static_cast<std::size_t>(propertyIndex);
   if (index >= entries_.size()) entries_.resize(index + 1);
-  entries_[index] = Entry{value, notifySignal};
+  entries_[index] = Entry{value, notifySignal, declaredType};
 }
 
 void KeptPropertyValues::signalEmitted(int methodIndex) {

@@ -15,12 +15,14 @@ namespace QB {
 // the change announced.
 class KeptPropertyValues {
  public:
-  // The kept value of the property at an absolute index, or null.
-  [[nodiscard]] const QVariant* find(int propertyIndex) const {
+  // The kept value of the property at an absolute index, or null. It is
+  // held as the type its read method declares, which `declaredType` gets.
+  [[nodiscard]] const QVariant* find(int propertyIndex, int& declaredType) const {
     if (propertyIndex < 0 || static_cast<std::size_t>(propertyIndex) >= entries_.size()) {
       return nullptr;
     }
     const Entry& entry = entries_[static_cast<std::size_t>(propertyIndex)];
+    declaredType = entry.declaredType;
     return entry.value.isValid() ? &entry.value : nullptr;
   }
 
@@ -28,10 +30,12 @@ class KeptPropertyValues {
   // the value was asked for.
   [[nodiscard]] std::uint64_t generation() const { return generation_; }
 
-  // Keeps `value` as the property's until `notifySignal` (an absolute method
-  // index) is emitted, unless something was dropped since `generation` or
-  // the value is not a plain one.
-  void keep(int propertyIndex, int notifySignal, const QVariant& value, std::uint64_t generation);
+  // Keeps `value`, already of the `declaredType` of the read method (or any
+  // plain value where it declares QVariant), as the property's until
+  // `notifySignal` (an absolute method index) is emitted, unless something
+  // was dropped since `generation` or the value is not a plain one.
+  void keep(int propertyIndex, int notifySignal, int declaredType, const QVariant& value,
+            std::uint64_t generation);
 
   // The signal at an absolute method index is about to be emitted.
   void signalEmitted(int methodIndex);
@@ -43,6 +47,7 @@ class KeptPropertyValues {
   struct Entry {
     QVariant value;  // invalid: nothing kept
     int notifySignal = -1;
+    int declaredType = 0;
   };
 
   std::vector<Entry> entries_;  // by absolute property index

@@ -34,6 +34,7 @@ QbQMetaObject::QbQMetaObject(std::shared_ptr<const QbIQMetaObject> superClass, Q
       superClass_(std::move(superClass)) {}
 
 void QbQMetaObject::build() const {
+  if (ready_.load(std::memory_order_acquire)) return;
   std::call_once(built_, [this] {
     // The tables are written once, here, before any reader gets past the
     // once flag; they are members of a const object only for the readers.
@@ -41,6 +42,7 @@ void QbQMetaObject::build() const {
     self->createMetaObject(definitions_.className, definitions_.signalDefinitions,
                            definitions_.slotDefinitions, definitions_.propertyDefinitions);
     definitions_ = Definitions{};
+    ready_.store(true, std::memory_order_release);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPair>
 #include <QVector>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -61,6 +62,9 @@ class QbQMetaObject : public BaseQbQMetaObject {
     QVector<PropertyDefinition> propertyDefinitions;
   };
   mutable std::once_flag built_;
+  // Set once the tables are written: every property read asks for them, and
+  // the once flag's own check costs more than an acquire load.
+  mutable std::atomic<bool> ready_{false};
   mutable Definitions definitions_;
 
   std::shared_ptr<const QbIQMetaObject> superClass_;

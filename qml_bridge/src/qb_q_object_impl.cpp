@@ -18,6 +18,27 @@ void writeReturnValue(int declaredType, void* storage, const QVariant& result) {
     *static_cast<QVariant*>(storage) = result;
     return;
   }
+  // Texts, numbers and flags sit in the variant itself (Qt 5): read there,
+  // as every kept property read does, without Qt's out-of-line accessors.
+  const QVariant::Private& d = result.data_ptr();
+  if (!d.is_shared && static_cast<int>(d.type) == declaredType) {
+    switch (declaredType) {
+      case QMetaType::QString:
+        *static_cast<QString*>(storage) = *reinterpret_cast<const QString*>(&d.data);
+        return;
+      case QMetaType::Int:
+        *static_cast<int*>(storage) = d.data.i;
+        return;
+      case QMetaType::Bool:
+        *static_cast<bool*>(storage) = d.data.b;
+        return;
+      case QMetaType::Double:
+        *static_cast<double*>(storage) = d.data.d;
+        return;
+      default:
+        break;
+    }
+  }
   const int held = result.userType();
   if (held == declaredType) {
     switch (declaredType) {
@@ -158,6 +179,13 @@ QVariant QbQObjectImpl::call(const QVariant& name, QVariant* arguments, int coun
 }
 
 void QbQObjectImpl::readProperty(int index, void** arguments) {
+  // Until the notify signal announces a change, the last value read stands:
+  // an unchanged property is answered without looking its reader up.
+  int keptType = 0;
+  if (const QVariant* kept = kept_.find(index, keptType); kept != nullptr && arguments[0]) {
+    writeReturnValue(keptType, arguments[0], *kept);
+    return;
+  }
   const MethodInfo* reader = metaObject_->readMethodInfo(index);
   if (reader == nullptr) {
     const QMetaProperty property = metaObject()->property(index);
@@ -172,16 +200,15 @@ void QbQObjectImpl::readProperty(int index, void** arguments) {
     execute(*reader, arguments, 1);
     return;
   }
-  // Until the notify signal announces a change, the last value read stands.
-  if (const QVariant* kept = kept_.find(index)) {
-    writeReturnValue(reader->returnType, arguments[0], *kept);
-    return;
-  }
   const std::uint64_t generation = kept_.generation();
-  const QVariant result = call(reader->name, nullptr, 0);
+  QVariant result = call(reader->name, nullptr, 0);
   if (!result.isValid()) return;
+  // Kept as the declared int, so that the kept reads copy it as it is.
+  if (reader->returnType == QMetaType::Int && result.userType() == QMetaType::LongLong) {
+    result = QVariant(static_cast<int>(result.toLongLong()));
+  }
   writeReturnValue(reader->returnType, arguments[0], result);
-  kept_.keep(index, notifier, result, generation);
+  kept_.keep(index, notifier, reader->returnType, result, generation);
 }
 
 void QbQObjectImpl::writeProperty(int index, void** arguments) {

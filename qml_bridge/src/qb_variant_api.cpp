@@ -18,33 +18,50 @@ namespace {
 
 QVariant* mutableVariant(QbVariant* v) { return QB::toQt(v); }
 
-// Widens ASCII `text` to UTF-16 into `out` (room for `length` units),
-// eight characters at a time; false at the first non-ASCII byte, with `out`
-// partly written.
-bool widenAscii(const char* text, int32_t length, char16_t* out) {
+// Widens ASCII `text` to UTF-16 into `out` (room for `length` units);
+// false at the first non-ASCII byte, with `out` partly written. Inlined:
+// model data() runs it once per text cell. Texts of four or more characters
+// go in words, the last word overlapping units already written with the
+// same values: model texts are mostly a little over eight characters long.
+[[gnu::always_inline]] inline bool widenAscii(const char* text, int32_t length, char16_t* out) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  const auto widenEight = [text, out](int32_t at) {
-    std::uint64_t word;
-    std::memcpy(&word, text + at, sizeof word);
-    if ((word & kHighBits) != 0) return false;
+  const auto word = [text](int32_t at) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text + at, sizeof bytes);
+    return bytes;
+  };
+  const auto widenWord = [out](int32_t at, std::uint64_t bytes) {
 #if defined(__SSE2__)
-    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + at));
-    const __m128i units = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
+    const __m128i units =
+        _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bytes)), _mm_setzero_si128());
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), units);
 #else
-    for (int k = 0; k < 8; ++k) out[at + k] = static_cast<unsigned char>(text[at + k]);
+    for (int k = 0; k < 8; ++k) out[at + k] = static_cast<unsigned char>(bytes >> (8 * k));
 #endif
-    return true;
   };
   if (length >= 8) {
-    int32_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-      if (!widenEight(i)) return false;
+    int32_t at = 0;
+    for (; at + 8 < length; at += 8) {
+      const std::uint64_t bytes = word(at);
+      if ((bytes & kHighBits) != 0) return false;
+      widenWord(at, bytes);
     }
-    // The rest as the last eight characters, overlapping units already
-    // written with the same values: model texts are mostly a little over
-    // eight characters long.
-    return i == length || widenEight(length - 8);
+    const std::uint64_t last = word(length - 8);
+    if ((last & kHighBits) != 0) return false;
+    widenWord(length - 8, last);
+    return true;
+  }
+  if (length >= 4) {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::memcpy(&first, text, sizeof first);
+    std::memcpy(&last, text + length - 4, sizeof last);
+    if (((first | last) & 0x80808080U) != 0) return false;
+    for (int k = 0; k < 4; ++k) {
+      out[k] = static_cast<char16_t>((first >> (8 * k)) & 0xFF);
+      out[length - 4 + k] = static_cast<char16_t>((last >> (8 * k)) & 0xFF);
+    }
+    return true;
   }
   for (int32_t i = 0; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -170,6 +187,12 @@ void placeNumber(QbVariant* variant, T value) {
     header.data.ull = std::bit_cast<qulonglong>(value);
   }
   d = header;
+}
+
+// Any text into any variant: the general road of setStringN, kept out of
+// its fast path.
+[[gnu::noinline]] void setText(QVariant& target, const char* value, int32_t length) {
+  placeText(target, textOf(value, length));
 }
 
 QVariantList listOf(int32_t count, QbVariant* const* values) {
@@ -350,8 +373,28 @@ int32_t qb_qvariant_toUtf8Buffer(const QbVariant* variant, char* buffer, int32_t
 void qb_qvariant_setStringN(QbVariant* variant, const char* value, int32_t length) {
   if (variant == nullptr) return;
   if (value == nullptr || length < 0) length = 0;
-  // Model data() asks for this on every cell.
-  placeText(*mutableVariant(variant), textOf(value, length));
+  // Model data() asks for this on every cell, into the empty result variant:
+  // a short ASCII text goes straight into the spare buffer and the variant's
+  // header, without a QString in between and without a call, so this path
+  // keeps to scratch registers.
+  QVariant& target = *mutableVariant(variant);
+  QVariant::Private& d = target.data_ptr();
+  QStringData* spare = spareText;
+  if (d.type == QMetaType::UnknownType && !d.is_shared && length > 0 && length <= kSpareTextLimit &&
+      canRewrite(spare, length)) {
+    auto* units = reinterpret_cast<char16_t*>(spare->data());
+    if (widenAscii(value, length, units)) {
+      units[length] = u'\0';
+      spare->size = length;
+      // As in textOf: the spare and the variant hold it.
+      spare->ref.atomic.storeRelaxed(2);
+      QVariant::Private header = headerOf(QMetaType::QString);
+      new (&header.data) QString(QStringDataPtr{spare});
+      d = header;
+      return;
+    }
+  }
+  setText(target, value, length);
 }
 
 QbVariant* qb_qvariant_create_stringN(const char* value, int32_t length) {

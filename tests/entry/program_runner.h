@@ -60,6 +60,12 @@ class RunningProgram {
     envp.push_back(nullptr);
     const std::string outPath = stdoutPath_.string();
     const std::string errPath = stderrPath_.string();
+    // Emptied before the fork: a caller reading them at once must not find
+    // what an earlier program of the same name wrote.
+    for (const std::string& path : {outPath, errPath}) {
+      const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (file >= 0) close(file);
+    }
 
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");

@@ -138,6 +138,27 @@ TEST(BridgedModelProtocol, DataForInvalidIndexesReachesTheModelAndAnswersNothing
   EXPECT_EQ(qt->data(qt->index(0, 0), FruitModel::Price).toInt(), 3);
 }
 
+// A model type derived from another model type, overriding data() only: Qt's
+// reads reach the override, also though the base's type made the Qt side.
+class ShoutingFruitModel : public FruitModel {
+ public:
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override {
+    if (role == Name && index.isValid() && index.row() < count()) {
+      result.setStringVal(nameAt(index.row()) + "!");
+      return;
+    }
+    FruitModel::data(index, role, result);
+  }
+};
+
+TEST(BridgedModelProtocol, DataReachesTheOverrideOfADerivedModelType) {
+  auto model = qml::makeBridged<ShoutingFruitModel>();
+  model->append({"apple", 3, true});
+  QAbstractItemModel* qt = qtOf(*model);
+  EXPECT_EQ(qt->data(qt->index(0, 0), FruitModel::Name).toString(), "apple!");
+  EXPECT_EQ(qt->data(qt->index(0, 0), FruitModel::Price).toInt(), 3);
+}
+
 // A model that returns no roles and throws from its data operation.
 class BrokenModel : public qml::Bridged<BrokenModel, qml::QAbstractListModel> {
  public:

@@ -65,6 +65,11 @@ void VelkorTestFlushRelay(void);
  * reports its messages with "envelope.expired". */
 void VelkorTestExpireEnvelopesNow(void);
 
+/* How many passes the logged-in profile's relay thread has made since this
+ * process started (the passes of VelkorTestFlushRelay not counted): a thread
+ * at rest makes none between its deadlines. */
+long long VelkorTestRelayThreadPasses(void);
+
 /* A built-in peer acts through the relay with real, signed envelopes. The act
  * is a JSON object: {"peer": name (its keys are made from the name),
  * "act": "key" | "message" | "react" | "edit" | "delete" | "pin" | "unpin" |

@@ -11,6 +11,8 @@
 #include "identity.h"
 #include "local_pairing.h"
 #include "messenger/messenger_lifecycle.h"
+#include "relay/presence.h"
+#include "relay/relay_watcher.h"
 #include "signal_dispatcher.h"
 #include "velkor_keys/address.h"
 #include "velkor_keys/public_key.h"
@@ -296,6 +298,7 @@ void Backend::putSetting(Database& db, const std::string& owner, const std::stri
     st.bind(3, dump(value)).bindNull(4);
   }
   st.run();
+  if (presence::isRecordInput(name)) relay::requestPass();
 }
 
 std::optional<Json> Backend::setting(Database& db, const std::string& owner,
@@ -395,6 +398,8 @@ void Backend::putData(Database& db, const std::string& owner, const std::string&
       .bind(2, name)
       .bind(3, dump(value))
       .run();
+  // Peers see the change without waiting for the next republication.
+  if (presence::isRecordInput(name)) relay::requestPass();
 }
 
 std::optional<Json> Backend::data(Database& db, const std::string& owner, const std::string& name) {

@@ -66,9 +66,21 @@ Item {
         composerBox.field.forceActiveFocus()
     }
     function openStickerPicker() {
-        stickerPicker.chatId = details ? details.id : ""
-        stickerPicker.replyToId = replyToId
-        stickerPicker.open()
+        stickerPickerPopup.active = true
+        var picker = stickerPickerPopup.item
+        picker.chatId = details ? details.id : ""
+        picker.replyToId = replyToId
+        picker.open()
+    }
+    function openStickerMarket() {
+        stickerMarketPopup.active = true
+        stickerMarketPopup.item.open()
+    }
+    // The message search of this header, made when it first opens.
+    function openSearch() {
+        appSearchPopup.active = true
+        appSearchPopup.item.open()
+        return appSearchPopup.item
     }
     function cancelReply() {
         replyToId = ""
@@ -213,7 +225,7 @@ Item {
                 objectName: "searchButton"
                 Layout.minimumWidth: implicitWidth
                 text: "Search"
-                onClicked: appSearchPopup.open()
+                onClicked: chat.openSearch()
             }
             VelkorButton {
                 objectName: "pinnedButton"
@@ -353,15 +365,23 @@ Item {
         }
     }
 
-    StickerPicker {
-        id: stickerPicker
-        x: Math.max(0, chat.width - width - 8)
-        y: Math.max(0, chat.height - height - 60)
-        onStickerSent: chat.cancelReply()
-        onMarketRequested: stickerMarket.open()
+    Loader {
+        id: stickerPickerPopup
+        // The popup sizes and places itself by its parent: the page.
+        anchors.fill: parent
+        active: false
+        sourceComponent: StickerPicker {
+            x: Math.max(0, chat.width - width - 8)
+            y: Math.max(0, chat.height - height - 60)
+            onStickerSent: chat.cancelReply()
+            onMarketRequested: chat.openStickerMarket()
+        }
     }
-    StickerMarket {
-        id: stickerMarket
+    Loader {
+        id: stickerMarketPopup
+        anchors.fill: parent
+        active: false
+        sourceComponent: StickerMarket {}
     }
 
     ChatRowKinds {
@@ -383,7 +403,10 @@ Item {
     }
 
     // The message search, from the search button in the header.
-    AppSearchPopup {
+    Loader {
         id: appSearchPopup
+        anchors.fill: parent
+        active: false
+        sourceComponent: AppSearchPopup {}
     }
 }

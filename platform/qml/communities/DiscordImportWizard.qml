@@ -96,20 +96,26 @@ VelkorModal {
         }
         listing = true
         var url = "file://" + path
-        if (folder.folder.toString() === url && folder.status === FolderListModel.Ready)
+        if (folderModel && folderModel.folder.toString() === url && folderModel.status === FolderListModel.Ready) {
             takeListed()
-        else
-            folder.folder = url
+        } else {
+            // A model made for the folder lists that folder first: one
+            // made earlier would first finish its own (the working folder)
+            // and answer Ready with none of the files.
+            if (folderModel)
+                folderModel.destroy()
+            folderModel = folderModelComponent.createObject(wizard, { folder: url })
+        }
         folderGiveUp.restart()
     }
     function takeListed() {
-        if (!listing)
+        if (!listing || !folderModel)
             return
         listing = false
         folderGiveUp.stop()
         var paths = []
-        for (var i = 0; i < folder.count; ++i)
-            paths.push(folder.get(i, "filePath"))
+        for (var i = 0; i < folderModel.count; ++i)
+            paths.push(folderModel.get(i, "filePath"))
         // A JSON array: a path may hold a comma.
         portalModule.setFileListItems(JSON.stringify(paths))
         portalModule.clearDiscordCategoriesAndChannels()
@@ -166,13 +172,17 @@ VelkorModal {
             restart()
     }
 
-    FolderListModel {
-        id: folder
-        showDirs: false
-        showDotAndDotDot: false
-        nameFilters: ["*.json"]
-        sortField: FolderListModel.Name
-        onStatusChanged: if (status === FolderListModel.Ready) wizard.takeListed()
+    // The folder's listing, made when a folder is asked for.
+    property FolderListModel folderModel: null
+    Component {
+        id: folderModelComponent
+        FolderListModel {
+            showDirs: false
+            showDotAndDotDot: false
+            nameFilters: ["*.json"]
+            sortField: FolderListModel.Name
+            onStatusChanged: if (status === FolderListModel.Ready && this === wizard.folderModel) wizard.takeListed()
+        }
     }
     // A folder that does not exist is never ready.
     Timer {

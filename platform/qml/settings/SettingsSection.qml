@@ -100,6 +100,7 @@ Item {
                 width: pageScroll.availableWidth
                 implicitHeight: pageStack.implicitHeight + 48
 
+                // Each page is made the first time it is shown.
                 StackLayout {
                     id: pageStack
                     x: 32
@@ -120,73 +121,121 @@ Item {
                         return Math.min(section.currentPage, 5)
                     }
 
-                    SettingsProfilePage {
-                        profile: section.settings ? section.settings.profileModule : null
-                    }
-                    SettingsContactsPage {
-                        contacts: section.settings ? section.settings.contactsModule : null
-                        main: section.main
-                    }
-                    SettingsLanguagePage {
-                        language: section.settings ? section.settings.languageModule : null
-                    }
-                    SettingsPrivacyPage {
-                        privacy: section.settings ? section.settings.privacyModule : null
-                        main: section.main
-                    }
-                    SettingsAboutPage {
-                        about: section.about
-                    }
-                    ColumnLayout {
-                        objectName: "settingsLeastPage"
-                        spacing: 8
-                        VelkorBaseText {
-                            text: section.pages[section.currentPage].title
-                            font.pixelSize: Theme.largeTitleFontSize
-                            font.bold: true
-                            color: Theme.palette.directColor1
-                        }
-                        VelkorBaseText {
-                            Layout.fillWidth: true
-                            wrapMode: Text.Wrap
-                            text: qsTr("This page is not available in this version yet.")
-                            font.pixelSize: Theme.secondaryTextFontSize
-                            color: Theme.palette.baseColor1
+                    Loader {
+                        active: pageStack.currentIndex === 0 || status === Loader.Ready
+                        sourceComponent: SettingsProfilePage {
+                            profile: section.settings ? section.settings.profileModule : null
                         }
                     }
-                    SettingsCommunitiesPage {
-                        communities: section.settings ? section.settings.communitiesModule : null
-                        main: section.main
+                    Loader {
+                        active: pageStack.currentIndex === 1 || status === Loader.Ready
+                        sourceComponent: SettingsContactsPage {
+                            contacts: section.settings ? section.settings.contactsModule : null
+                            main: section.main
+                        }
                     }
-                    SettingsWalletPage {
-                        accounts: section.settings ? section.settings.walletAccountsModule : null
-                        networks: section.settings ? section.settings.walletNetworksModule : null
+                    Loader {
+                        active: pageStack.currentIndex === 2 || status === Loader.Ready
+                        sourceComponent: SettingsLanguagePage {
+                            language: section.settings ? section.settings.languageModule : null
+                        }
                     }
-                    SettingsEnsPage {
-                        ens: section.settings ? section.settings.ensUsernamesModule : null
-                        main: section.main
+                    Loader {
+                        active: pageStack.currentIndex === 3 || status === Loader.Ready
+                        sourceComponent: SettingsPrivacyPage {
+                            privacy: section.settings ? section.settings.privacyModule : null
+                            main: section.main
+                        }
                     }
-                    SettingsZuvoNodesPage {
-                        zuvo: section.settings ? section.settings.zuvoModule : null
+                    Loader {
+                        active: pageStack.currentIndex === 4 || status === Loader.Ready
+                        sourceComponent: SettingsAboutPage {
+                            about: section.about
+                        }
                     }
-                    SettingsNotificationsPage {
-                        notifications: section.settings ? section.settings.notificationsModule : null
+                    Loader {
+                        active: pageStack.currentIndex === 5 || status === Loader.Ready
+                        sourceComponent: ColumnLayout {
+                            objectName: "settingsLeastPage"
+                            spacing: 8
+                            VelkorBaseText {
+                                text: section.pages[section.currentPage].title
+                                font.pixelSize: Theme.largeTitleFontSize
+                                font.bold: true
+                                color: Theme.palette.directColor1
+                            }
+                            VelkorBaseText {
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                                text: qsTr("This page is not available in this version yet.")
+                                font.pixelSize: Theme.secondaryTextFontSize
+                                color: Theme.palette.baseColor1
+                            }
+                        }
                     }
-                    SettingsSyncPage {
-                        sync: section.settings ? section.settings.syncModule : null
+                    Loader {
+                        active: pageStack.currentIndex === 6 || status === Loader.Ready
+                        sourceComponent: SettingsCommunitiesPage {
+                            communities: section.settings ? section.settings.communitiesModule : null
+                            main: section.main
+                        }
                     }
-                    SettingsMondrelPage {
-                        cards: section.settings ? section.settings.mondrelModule : null
+                    Loader {
+                        active: pageStack.currentIndex === 7 || status === Loader.Ready
+                        sourceComponent: SettingsWalletPage {
+                            accounts: section.settings ? section.settings.walletAccountsModule : null
+                            networks: section.settings ? section.settings.walletNetworksModule : null
+                        }
                     }
-                    SettingsAdvancedPage {
-                        advanced: section.settings ? section.settings.advancedModule : null
+                    Loader {
+                        active: pageStack.currentIndex === 8 || status === Loader.Ready
+                        sourceComponent: SettingsEnsPage {
+                            ens: section.settings ? section.settings.ensUsernamesModule : null
+                            main: section.main
+                        }
                     }
-                    SettingsDevicesPage {
-                        devices: section.settings ? section.settings.devicesModule : null
-                        main: section.main
+                    Loader {
+                        active: pageStack.currentIndex === 9 || status === Loader.Ready
+                        sourceComponent: SettingsZuvoNodesPage {
+                            zuvo: section.settings ? section.settings.zuvoModule : null
+                        }
                     }
-                    SettingsBrowserPage {
-                        dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
+                    Loader {
+                        active: pageStack.currentIndex === 10 || status === Loader.Ready
+                        sourceComponent: SettingsNotificationsPage {
+                            notifications: section.settings ? section.settings.notificationsModule : null
+                        }
+                    }
+                    Loader {
+                        active: pageStack.currentIndex === 11 || status === Loader.Ready
+                        sourceComponent: SettingsSyncPage {
+                            sync: section.settings ? section.settings.syncModule : null
+                        }
+                    }
+                    Loader {
+                        active: pageStack.currentIndex === 12 || status === Loader.Ready
+                        sourceComponent: SettingsMondrelPage {
+                            cards: section.settings ? section.settings.mondrelModule : null
+                        }
+                    }
+                    Loader {
+                        active: pageStack.currentIndex === 13 || status === Loader.Ready
+                        sourceComponent: SettingsAdvancedPage {
+                            advanced: section.settings ? section.settings.advancedModule : null
+                        }
+                    }
+                    Loader {
+                        active: pageStack.currentIndex === 14 || status === Loader.Ready
+                        sourceComponent: SettingsDevicesPage {
+                            devices: section.settings ? section.settings.devicesModule : null
+                            main: section.main
+                        }
+                    }
+                    Loader {
+                        active: pageStack.currentIndex === 15 || status === Loader.Ready
+                        sourceComponent: SettingsBrowserPage {
+                            dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
+                        }
                     }
                 }
             }

@@ -42,6 +42,16 @@ Item {
     readonly property alias profileMenu: duduveMenu
     property string shownProfileKey: ""
     property string communityToConfirm: ""
+    // The activity centre, made now if it was not yet.
+    function activityCenter() {
+        activityCenterPanel.active = true
+        return activityCenterPanel.item
+    }
+    // The chat search, made now if it was not yet.
+    function chatSearchPopupItem() {
+        chatSearchPopup.active = true
+        return chatSearchPopup.item
+    }
 
     function refreshActive() {
         activeId = active ? active.id : ""
@@ -69,7 +79,9 @@ Item {
     function showTransaction(address, txHash) {
         if (main)
             main.setActiveSectionById("wallet")
-        walletSectionPage.showTransaction(address, txHash)
+        // The wallet's page is made when first shown: now, if it was not yet.
+        walletSectionPage.active = true
+        walletSectionPage.item.showTransaction(address, txHash)
     }
 
     Component.onCompleted: {
@@ -78,6 +90,19 @@ Item {
     }
     Component.onDestruction: WalletLinks.setOpener(null)
 
+    // Every line the app logs from login on, for the node console whenever
+    // it is first shown.
+    ListModel { id: nodeLogLines }
+    Connections {
+        target: typeof nodeModel !== "undefined" ? nodeModel : null
+        ignoreUnknownSignals: true
+        function onLog(logContent) {
+            nodeLogLines.append({ line: logContent })
+            if (nodeLogLines.count > 500)
+                nodeLogLines.remove(0, nodeLogLines.count - 500)
+        }
+    }
+
     Connections {
         target: shell.main
         ignoreUnknownSignals: true
@@ -85,12 +110,14 @@ Item {
         function onOnlineDuduveChanged(connected) { shell.online = connected }
         function onDisplayUserProfile(publicKey) {
             shell.shownProfileKey = publicKey
-            profilePopup.open()
+            profilePopup.active = true
+            profilePopup.item.open()
         }
-        function onOpenActivityCenter() { activityCenterPanel.open() }
+        function onOpenActivityCenter() { shell.activityCenter().open() }
         function onSpectateCommunityRequested(communityId) {
             shell.communityToConfirm = communityId
-            spectatePopup.open()
+            spectatePopup.active = true
+            spectatePopup.item.open()
         }
     }
 
@@ -174,8 +201,11 @@ Item {
                 id: topBar
                 shell: shell
                 width: parent.width
-                onActivityCenterClicked: activityCenterPanel.opened ? activityCenterPanel.close() : activityCenterPanel.open()
-                onChatSearchClicked: chatSearchPopup.open()
+                onActivityCenterClicked: {
+                    var panel = shell.activityCenter()
+                    panel.opened ? panel.close() : panel.open()
+                }
+                onChatSearchClicked: shell.chatSearchPopupItem().open()
             }
 
             ConnectionBanners {
@@ -184,50 +214,69 @@ Item {
                 width: parent.width
             }
 
-            // The active section's page.
+            // The active section's page. Each page is made the first time it
+            // is shown and kept from then on: a profile's first screen needs
+            // only its own.
             Item {
                 anchors.top: connectionBanners.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width
 
-                PersonalChats {
+                Loader {
                     id: personalChats
+                    readonly property var section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() : null
                     anchors.fill: parent
                     visible: shell.activeType === 0 && shell.activeId !== "loadingSection" && section !== null
-                    section: shell.main && shell.main.sectionsLoaded ? shell.main.getChatSectionModule() : null
+                    active: visible || status === Loader.Ready
+                    sourceComponent: PersonalChats {
+                        section: personalChats.section
+                    }
                 }
 
-                SettingsSection {
+                Loader {
                     id: settingsSection
                     anchors.fill: parent
                     visible: shell.activeType === 4
-                    main: shell.main
-                    settings: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
-                    about: typeof aboutModule !== "undefined" ? aboutModule : null
+                    active: visible || status === Loader.Ready
+                    sourceComponent: SettingsSection {
+                        main: shell.main
+                        settings: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
+                        about: typeof aboutModule !== "undefined" ? aboutModule : null
+                    }
                 }
 
-                CommunitiesPortal {
+                Loader {
                     id: communitiesPortal
                     anchors.fill: parent
                     visible: shell.activeType === 6
-                    main: shell.main
-                    portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                    active: visible || status === Loader.Ready
+                    sourceComponent: CommunitiesPortal {
+                        main: shell.main
+                        portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                    }
                 }
 
-                CommunitySection {
+                // Made when a community is first shown; the page finds the
+                // community's section module itself, and shows only once it has one.
+                Loader {
                     id: communitySection
                     anchors.fill: parent
-                    visible: shell.activeType === 1 && section !== null
-                    main: shell.main
-                    portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
-                    details: shell.activeType === 1 ? shell.active : null
-                    communityId: shell.activeType === 1 ? shell.activeId : ""
+                    visible: shell.activeType === 1 && item !== null && item.section !== null
+                    active: shell.activeType === 1 || status === Loader.Ready
+                    sourceComponent: CommunitySection {
+                        main: shell.main
+                        portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+                        details: shell.activeType === 1 ? shell.active : null
+                        communityId: shell.activeType === 1 ? shell.activeId : ""
+                    }
                 }
 
-                WalletSection {
+                Loader {
                     id: walletSectionPage
                     anchors.fill: parent
                     visible: shell.activeType === 2
+                    active: visible || status === Loader.Ready
+                    sourceComponent: WalletSection {}
                 }
 
                 // The browser and its web engine load when first shown.
@@ -240,10 +289,14 @@ Item {
                     source: "qrc:/browser/BrowserSection.qml"
                 }
 
-                NodeConsole {
+                Loader {
                     id: nodeConsole
                     anchors.fill: parent
                     visible: shell.activeType === 5
+                    active: visible || status === Loader.Ready
+                    sourceComponent: NodeConsole {
+                        logLines: nodeLogLines
+                    }
                 }
 
                 // The sections without screens yet: their name in the tool
@@ -297,8 +350,12 @@ Item {
         }
     }
 
-    ActivityCenterPanel {
+    Loader {
         id: activityCenterPanel
+        // The popup sizes and places itself by its parent: the page.
+        anchors.fill: parent
+        active: false
+        sourceComponent: ActivityCenterPanel {}
     }
 
     ProfileMenu {
@@ -318,27 +375,42 @@ Item {
     }
 
     // The profile a link asked for.
-    ProfilePopup {
+    Loader {
         id: profilePopup
-        main: shell.main
-        publicKey: shell.shownProfileKey
+        anchors.fill: parent
+        active: false
+        sourceComponent: ProfilePopup {
+            main: shell.main
+            publicKey: shell.shownProfileKey
+        }
     }
 
     // Any chat of any section, by its name; Ctrl+K opens it too.
-    ChatSearchPopup {
+    Loader {
         id: chatSearchPopup
-        main: shell.main
+        anchors.fill: parent
+        active: false
+        sourceComponent: ChatSearchPopup {
+            main: shell.main
+        }
     }
     Shortcut {
         sequence: "Ctrl+K"
         enabled: shell.visible && shell.main !== null
-        onActivated: chatSearchPopup.opened ? chatSearchPopup.close() : chatSearchPopup.open()
+        onActivated: {
+            var popup = shell.chatSearchPopupItem()
+            popup.opened ? popup.close() : popup.open()
+        }
     }
 
     // A link named a community without a section: show it only if asked.
-    SpectatePopup {
+    Loader {
         id: spectatePopup
-        main: shell.main
-        communityId: shell.communityToConfirm
+        anchors.fill: parent
+        active: false
+        sourceComponent: SpectatePopup {
+            main: shell.main
+            communityId: shell.communityToConfirm
+        }
     }
 }

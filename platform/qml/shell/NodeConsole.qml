@@ -12,17 +12,8 @@ Item {
     id: console_
     objectName: "nodeConsole"
     readonly property var node: typeof nodeModel !== "undefined" ? nodeModel : null
-
-    ListModel { id: logLines }
-    Connections {
-        target: console_.node
-        ignoreUnknownSignals: true
-        function onLog(logContent) {
-            logLines.append({ line: logContent })
-            if (logLines.count > 500)
-                logLines.remove(0, logLines.count - 500)
-        }
-    }
+    // The app's log lines, kept by the shell from login on.
+    property var logLines: null
 
     ColumnLayout {
         anchors.fill: parent

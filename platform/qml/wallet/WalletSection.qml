@@ -33,8 +33,14 @@ Item {
     function showTransaction(address, txHash) {
         if (section && address !== "")
             section.setFilterAddress(address)
-        historyPage.highlightedHash = txHash
+        // The history page is made when first shown.
         showTab(6)
+        historyPage.item.highlightedHash = txHash
+    }
+    // The token's price and balance history, in its dialog (made at the first).
+    function showTokenHistory(symbol, name, address) {
+        tokenHistory.active = true
+        tokenHistory.item.show(symbol, name, address)
     }
     // Every amount of the wallet's pages here is a balance: rounded down,
     // never more than is held.
@@ -136,7 +142,9 @@ Item {
             VelkorSwitchTabButton { objectName: "walletTab-activity"; text: qsTr("Activity"); width: contentItem.implicitWidth + 32 }
         }
 
+        // The tabs past the first few are made when first shown.
         StackLayout {
+            id: pageStack
             Layout.fillWidth: true
             Layout.fillHeight: true
             currentIndex: tabs.currentIndex
@@ -152,9 +160,9 @@ Item {
                     // A click opens the token's price and balance history.
                     TapHandler {
                         enabled: !model.loading
-                        onTapped: tokenHistory.show(model.symbol, model.name,
-                                                    wallet.overview && !wallet.overview.isAllAccounts
-                                                    ? wallet.overview.mixedcaseAddress : "")
+                        onTapped: wallet.showTokenHistory(model.symbol, model.name,
+                                                          wallet.overview && !wallet.overview.isAllAccounts
+                                                          ? wallet.overview.mixedcaseAddress : "")
                     }
                     RowLayout {
                         VelkorBaseText {
@@ -191,12 +199,24 @@ Item {
                 }
             }
 
-            WalletCollectiblesPage {
-                wallet: wallet
+            Loader {
+                id: collectiblesPage
+                // Inside the page its own "wallet" would hide the section's id.
+                readonly property Item sectionPage: wallet
+                active: pageStack.currentIndex === 1 || status === Loader.Ready
+                sourceComponent: WalletCollectiblesPage {
+                    wallet: collectiblesPage.sectionPage
+                }
             }
 
-            WalletAccountsPage {
-                wallet: wallet
+            Loader {
+                id: accountsPage
+                // Inside the page its own "wallet" would hide the section's id.
+                readonly property Item sectionPage: wallet
+                active: pageStack.currentIndex === 2 || status === Loader.Ready
+                sourceComponent: WalletAccountsPage {
+                    wallet: accountsPage.sectionPage
+                }
             }
 
             // Networks: a switch per chain of the current mode.
@@ -265,47 +285,61 @@ Item {
             // Send: the selected account's tokens, an amount typed as text,
             // the route and its fees, confirmed with the password. Scrolls
             // when the route's legs and the outcome outgrow the window.
-            ScrollView {
-                id: sendScroll
-                clip: true
-                contentWidth: availableWidth
-                WalletSendPage {
-                    objectName: "walletSendPage"
-                    width: sendScroll.availableWidth
-                    send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
-                    utils: typeof globalUtils !== "undefined" ? globalUtils : null
-                    main: typeof mainModule !== "undefined" ? mainModule : null
-                    savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
+            Loader {
+                active: pageStack.currentIndex === 5 || status === Loader.Ready
+                sourceComponent: ScrollView {
+                    id: sendScroll
+                    clip: true
+                    contentWidth: availableWidth
+                    WalletSendPage {
+                        objectName: "walletSendPage"
+                        width: sendScroll.availableWidth
+                        send: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+                        utils: typeof globalUtils !== "undefined" ? globalUtils : null
+                        main: typeof mainModule !== "undefined" ? mainModule : null
+                        savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
+                    }
                 }
             }
 
             // History of the selected account, pending rows first.
-            WalletHistoryPage {
+            Loader {
                 id: historyPage
-                objectName: "walletHistoryPage"
-                history: typeof walletSectionTransactions !== "undefined" ? walletSectionTransactions : null
-                address: wallet.overview && !wallet.overview.isAllAccounts ? wallet.overview.mixedcaseAddress : ""
-                accounts: wallet.accounts ? wallet.accounts.accounts : null
-                savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
-                networks: wallet.networks ? wallet.networks.all : null
+                active: pageStack.currentIndex === 6 || status === Loader.Ready
+                sourceComponent: WalletHistoryPage {
+                    objectName: "walletHistoryPage"
+                    history: typeof walletSectionTransactions !== "undefined" ? walletSectionTransactions : null
+                    address: wallet.overview && !wallet.overview.isAllAccounts ? wallet.overview.mixedcaseAddress : ""
+                    accounts: wallet.accounts ? wallet.accounts.accounts : null
+                    savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
+                    networks: wallet.networks ? wallet.networks.all : null
+                }
             }
 
             // Activity over the section's selection.
-            WalletActivityPage {
-                objectName: "walletActivityPage"
-                activity: wallet.section ? wallet.section.activityController : null
-                accounts: wallet.accounts ? wallet.accounts.accounts : null
-                savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
-                networks: wallet.networks ? wallet.networks.all : null
+            Loader {
+                active: pageStack.currentIndex === 7 || status === Loader.Ready
+                sourceComponent: WalletActivityPage {
+                    objectName: "walletActivityPage"
+                    activity: wallet.section ? wallet.section.activityController : null
+                    accounts: wallet.accounts ? wallet.accounts.accounts : null
+                    savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
+                    networks: wallet.networks ? wallet.networks.all : null
+                }
             }
         }
     }
 
-    TokenHistoryDialog {
+    Loader {
         id: tokenHistory
-        anchors.centerIn: parent
-        allTokens: typeof walletSectionAllTokens !== "undefined" ? walletSectionAllTokens : null
-        currency: wallet.section ? wallet.section.currentCurrency : "USD"
+        // The popup sizes and places itself by its parent: the page.
+        anchors.fill: parent
+        active: false
+        sourceComponent: TokenHistoryDialog {
+            anchors.centerIn: parent
+            allTokens: typeof walletSectionAllTokens !== "undefined" ? walletSectionAllTokens : null
+            currency: wallet.section ? wallet.section.currentCurrency : "USD"
+        }
     }
 
     // The add and edit account dialog, while the section holds one.
@@ -313,18 +347,28 @@ Item {
         target: wallet.section
         ignoreUnknownSignals: true
         function onDisplayAddAccountPopup() {
-            addAccountDialog.failure = ""
-            addAccountDialog.module = wallet.section.addAccountModule
-            addAccountDialog.open()
+            addAccountDialog.active = true
+            var dialog = addAccountDialog.item
+            dialog.failure = ""
+            dialog.module = wallet.section.addAccountModule
+            dialog.open()
         }
         // Comes before the dialog's module is released: stop reading it now.
         function onDestroyAddAccountPopup() {
-            addAccountDialog.close()
-            addAccountDialog.module = null
+            var dialog = addAccountDialog.item
+            if (!dialog)
+                return
+            dialog.close()
+            dialog.module = null
         }
     }
-    AddAccountDialog {
+    // Made when it first opens.
+    Loader {
         id: addAccountDialog
-        main: typeof mainModule !== "undefined" ? mainModule : null
+        anchors.fill: parent
+        active: false
+        sourceComponent: AddAccountDialog {
+            main: typeof mainModule !== "undefined" ? mainModule : null
+        }
     }
 }

@@ -4,8 +4,8 @@ import QtQuick 2.15
 // navigation shows every section the result holds them in their order
 // ("shell.sections": id and whether active) and the profile. Then, by the
 // script: one feature's walk ("chat", "community" with or without "tokens",
-// "stickers", "discord", "advanced", "devices", "wallet", "peerText": see
-// their drivers), or
+// "stickers", "discord", "advanced", "devices", "wallet", "peerText", and
+// for the benchmarks "memory" and "idle": see their drivers), or
 // "chooseSection" (a section id: its button is pressed), "settingsPages"
 // (page keys, each shown in turn and pictured), "mondrel" (the smart-card
 // page; with a slot name its card flow is started), "walletTabs" (tab
@@ -32,11 +32,13 @@ Item {
     function shell() { return driver.findIn(driver.screens.contentItem, "mainShell") }
     function deadlineFor(s) {
         var plan = s.tokens || s.chat || s.community || s.stickers || s.discord || s.devices || s.wallet
-                   || s.peerText
+                   || s.peerText || s.memory
         if (!plan)
             return 0
         return plan.deadlineMs || (s.tokens ? 600000 : s.devices || s.peerText ? 180000 : 300000)
     }
+    // The memory benchmark's login-screen stage: true once it is marked.
+    function loginScreenMarked() { return memoryDriver.loginScreen(driver, script.memory) }
     function where() { return "(shell step " + step + (feature ? ", " + feature.where() : "") + ")" }
 
     // The navigation's section buttons from the top of the bar down.
@@ -92,7 +94,8 @@ Item {
                     : script.chat ? chatDriver : script.stickers ? stickersDriver
                     : script.discord ? discordDriver : script.advanced ? advancedDriver
                     : script.devices ? devicesDriver : script.wallet ? walletDriver
-                    : script.peerText ? peerTextDriver : null
+                    : script.peerText ? peerTextDriver : script.memory ? memoryDriver
+                    : script.idle ? idleDriver : null
             if (feature) {
                 feature.start(driver, sh, feature === communityDriver ? script.community : script[feature.topic])
                 step = 20
@@ -318,4 +321,6 @@ Item {
     DevicesDriver { id: devicesDriver }
     WalletDriver { id: walletDriver }
     PeerTextDriver { id: peerTextDriver }
+    MemoryDriver { id: memoryDriver }
+    IdleDriver { id: idleDriver }
 }

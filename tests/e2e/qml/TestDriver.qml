@@ -212,6 +212,14 @@ Item {
         quitTimer.start()
     }
     function fail(text) { finish("FAILED", 3, text) }
+    // Stops the driver's own timers for `ms`, so that the program wakes only
+    // for what it does itself; the walk goes on after.
+    function rest(ms) {
+        stepTimer.stop()
+        deadline.stop()
+        restTimer.interval = ms
+        restTimer.start()
+    }
 
     // A picture of `item` (the window's page when none) in the script's
     // folder, then `next`; without a folder `next` runs at once.
@@ -403,6 +411,10 @@ Item {
             }
             if (driver.lastHandled === state)
                 return
+            // With "memory" the login screen is marked before the password goes in.
+            if (driver.script.memory && state === "LoginMondrelEnterPassword"
+                    && !shellWalks.loginScreenMarked())
+                return
             driver.lastHandled = state
             var index = ("0" + driver.visited.length).slice(-2)
             driver.picture(index + "-" + state, function() { driver.handle(state) })
@@ -413,6 +425,14 @@ Item {
         id: deadline
         interval: 90000
         onTriggered: driver.fail("timed out in state " + driver.stateType + " " + shellWalks.where())
+    }
+
+    Timer {
+        id: restTimer
+        onTriggered: {
+            stepTimer.start()
+            deadline.start()
+        }
     }
 
     Timer {

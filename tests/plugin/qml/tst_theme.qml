@@ -157,8 +157,9 @@ TestCase {
         tryCompare(light.codeFont, "status", FontLoader.Ready)
         verify(light.codeFont.name.length > 0)
         tryCompare(light.monoFont, "status", FontLoader.Ready)
-        // Two weights load with the palette, the others shortly after.
-        tryVerify(function() { return light.d.loaders.length === 19 })
+        // Inter's medium and bold load with the palette, the mono and code
+        // faces' medium and bold shortly after; the unused weights never.
+        tryVerify(function() { return light.d.loaders.length === 6 })
         for (var i = 0; i < light.d.loaders.length; ++i)
             tryCompare(light.d.loaders[i], "status", FontLoader.Ready)
     }

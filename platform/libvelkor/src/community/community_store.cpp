@@ -1,6 +1,7 @@
 #include "community/community_store.h"
 
 #include "identity.h"
+#include "relay/relay_watcher.h"
 #include "velkor_keys/public_key.h"
 
 namespace velkor::standin::community {
@@ -131,6 +132,9 @@ void CommunityStore::saveKey(const std::string& id, const keys::Bytes& privateKe
       .bind(2, owner_)
       .bind(3, id)
       .run();
+  // The profile is the community's control node now: the relay thread
+  // watches its mailbox from its next pass on.
+  relay::requestPass();
 }
 
 keys::Bytes CommunityStore::loadKey(const std::string& id, const secret_box::Key& dataKey) {

@@ -46,6 +46,10 @@ VELKOR_EXPORT void VelkorTestExpireEnvelopesNow(void) {
   velkor::standin::SignalDispatcher::instance().flush();
 }
 
+VELKOR_EXPORT long long VelkorTestRelayThreadPasses(void) {
+  return velkor::standin::relay::threadPasses();
+}
+
 VELKOR_EXPORT char* VelkorTestPeerAct(const char* actionJson) {
   return answer(actionJson, [](const Json& action) {
     return velkor::standin::messenger::testPeerAct(Backend::instance(), action);

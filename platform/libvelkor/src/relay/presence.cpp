@@ -29,6 +29,8 @@ struct Tracker {
   std::string lastRecord;
   std::chrono::steady_clock::time_point lastPublished{};
   std::map<std::string, Json> online;  // peer key → the update last reported
+  // When each reported peer's record goes stale, on this clock.
+  std::map<std::string, std::chrono::steady_clock::time_point> staleAt;
 };
 Tracker& tracker() {
   static Tracker t;
@@ -42,6 +44,7 @@ void follow(Tracker& t, const std::string& keyUid) {
   t.publishing = false;
   t.lastRecord.clear();
   t.online.clear();
+  t.staleAt.clear();
 }
 
 std::string cut(std::string text, std::size_t max) {
@@ -174,6 +177,8 @@ void step(messenger::Messenger& m) {
   const std::int64_t limit = timeout().count();
   Json updates = Json::array();
   Json left = Json::array();
+  // Only the peers found fresh now can go stale later.
+  t.staleAt.clear();
   for (const auto& key : keys) {
     if (key == m.profile().chatKey) continue;
     const auto p = read(key);
@@ -186,6 +191,7 @@ void step(messenger::Messenger& m) {
         t.online[key] = u;
         updates.push_back(std::move(u));
       }
+      t.staleAt[key] = now + std::chrono::milliseconds(p->publishedAt + limit - nowMs + 1);
     } else if (seen != t.online.end()) {
       left.push_back(update(key, kInactive, nowMs / 1000, ""));
       t.online.erase(seen);
@@ -193,6 +199,21 @@ void step(messenger::Messenger& m) {
   }
   if (!updates.empty()) m.backend().emitSignal("messages.new", Json{{"duduveUpdates", updates}});
   if (!left.empty()) m.backend().emitSignal("duduve.updates.timedout", left);
+}
+
+std::optional<std::chrono::steady_clock::time_point> nextDue() {
+  if (!enabled()) return std::nullopt;
+  auto& t = tracker();
+  std::lock_guard lock(t.mutex);
+  if (!t.publishing) return std::nullopt;
+  auto due = t.lastPublished + heartbeat();
+  for (const auto& [key, stale] : t.staleAt) due = std::min(due, stale);
+  return due;
+}
+
+bool isRecordInput(std::string_view name) {
+  return name == "display-name" || name == "current-user-duduve" || name == "bio" ||
+         name == "social-links";
 }
 
 void leave(Backend& backend) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "json_util.h"
 
@@ -57,5 +58,14 @@ void leave(Backend& backend);
 // mailbox of `chatKey` can be used; none otherwise.
 inline constexpr const char* kRelayPeer = "velkor-relay";
 [[nodiscard]] Json peers(const std::string& chatKey);
+
+// When the next step has work of its own: the record's next republication
+// or the first reported peer's record going stale. nullopt while presence is
+// off or nothing was published yet.
+[[nodiscard]] std::optional<std::chrono::steady_clock::time_point> nextDue();
+
+// Whether a setting or datum of that name goes into the profile's record,
+// so that a change of it is worth a step at once.
+[[nodiscard]] bool isRecordInput(std::string_view name);
 
 }  // namespace velkor::standin::presence

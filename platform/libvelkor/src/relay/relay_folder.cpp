@@ -148,6 +148,8 @@ void publish(const std::string& chatKey, const std::string& text) {
   writeWhole(*folder, mailboxName(chatKey) + kSuffix, text);
 }
 
+std::optional<fs::path> profileBoard() { return board(); }
+
 std::optional<std::string> published(const std::string& chatKey) {
   const auto folder = board();
   if (!folder) return std::nullopt;

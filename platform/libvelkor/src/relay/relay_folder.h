@@ -31,6 +31,10 @@ namespace velkor::standin::relay {
 // is nullopt when the key has published nothing readable.
 void publish(const std::string& chatKey, const std::string& text);
 [[nodiscard]] std::optional<std::string> published(const std::string& chatKey);
+// The board's folder (for watching it), made private when missing; nullopt
+// when the relay cannot be used. Each record is a file named after its key's
+// mailbox.
+[[nodiscard]] std::optional<std::filesystem::path> profileBoard();
 
 // The board of community descriptions: each community's latest description,
 // signed with the community's key, replaced whole by its control node.

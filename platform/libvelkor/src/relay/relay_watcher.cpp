@@ -13,11 +13,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "backend.h"
 #include "community/community_relay.h"
+#include "community/community_store.h"
 #include "messenger/messenger.h"
 #include "messenger/messenger_lifecycle.h"
 #include "relay/pass_budget.h"
@@ -30,8 +32,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPollMillis = 2000;
+// How often the mailbox is read when it cannot be watched.
+constexpr auto kUnwatchedPoll = std::chrono::seconds(2);
 constexpr auto kExpiryEvery = std::chrono::seconds(30);
+// The least time between two passes the clock asks for: a step that could
+// not do its work (a record that would not publish) is not retried at once.
+constexpr auto kLeastTimedWait = std::chrono::milliseconds(500);
+
+std::atomic<long long> passesOfTheThread{0};
 
 // One pass at a time, whether the thread or a test control runs it.
 std::mutex& scanMutex() {
@@ -112,6 +120,38 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
   return left;
 }
 
+// The folders a pass reads, for watching: the profile's mailbox, the
+// mailboxes of the communities it is the control node of, and the profile
+// board when presence is on. The board is watched for the peers' records.
+struct Folders {
+  std::optional<std::filesystem::path> mailbox;
+  std::vector<std::filesystem::path> communityBoxes;
+  std::optional<std::filesystem::path> board;
+};
+
+Folders foldersToWatch(Backend& backend, const std::string& keyUid, const std::string& chatKey) {
+  Folders folders;
+  folders.mailbox = relay::mailbox(chatKey);
+  if (presence::enabled()) folders.board = relay::profileBoard();
+  std::lock_guard lock(backend.mutex());
+  if (!backend.loggedIn() || backend.session().keyUid != keyUid) return folders;
+  try {
+    for (const auto& record : community::CommunityStore(backend.db(), keyUid).all()) {
+      if (!record.controlNode) continue;
+      if (auto box = relay::mailbox(record.id)) folders.communityBoxes.push_back(std::move(*box));
+    }
+  } catch (const std::exception& e) {
+    messenger::warn(std::string("the community mailboxes cannot be listed: ") + e.what());
+  }
+  return folders;
+}
+
+// The logged-in profile's thread. It sleeps until something it reads
+// changed (file-system notification on the folders above), the backend asks
+// for a pass (a change of the profile's own record), or a pass is due by the
+// clock: the next expiry of unread envelopes and the next presence step (a
+// republication of the profile's record, a peer's record going stale).
+// Without notification it reads the mailbox every two seconds.
 class Watcher {
  public:
   Watcher(Backend& backend, std::string keyUid, std::string chatKey)
@@ -121,8 +161,7 @@ class Watcher {
   }
   ~Watcher() {
     stop_ = true;
-    const std::uint64_t one = 1;
-    if (wake_ >= 0) (void)::write(wake_, &one, sizeof one);
+    requestPass();
     // At process exit another thread may hold the backend lock for good:
     // rather than hang the exit, leave the thread behind.
     std::unique_lock lock(doneMutex_);
@@ -139,6 +178,12 @@ class Watcher {
 
   [[nodiscard]] const std::string& keyUid() const { return keyUid_; }
 
+  // Wakes the thread for a pass as soon as it is free.
+  void requestPass() {
+    const std::uint64_t one = 1;
+    if (wake_ >= 0) (void)::write(wake_, &one, sizeof one);
+  }
+
  private:
   void run() {
     loop();
@@ -147,43 +192,85 @@ class Watcher {
     doneCv_.notify_all();
   }
 
+  // Adds a watch for each folder not watched yet; true when the mailbox is.
+  bool watch(int notify, const Folders& folders) {
+    const auto add = [&](const std::filesystem::path& folder, bool board) {
+      const int wd = ::inotify_add_watch(notify, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+      if (wd >= 0 && board) boardWatch_ = wd;
+      return wd >= 0;
+    };
+    bool mailboxWatched = false;
+    if (folders.mailbox) mailboxWatched = add(*folders.mailbox, false);
+    for (const auto& box : folders.communityBoxes) (void)add(box, false);
+    if (folders.board) (void)add(*folders.board, true);
+    return mailboxWatched;
+  }
+
+  // Reads the queued notifications; true when one of them is worth a pass:
+  // a finished file that is not a writer's hidden temporary one and not the
+  // profile's own record on the board.
+  bool drain(int notify) {
+    bool worth = false;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(notify, buffer, sizeof buffer);
+      if (n <= 0) break;
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        const std::string name = event->len > 0 ? std::string(event->name) : std::string();
+        if (name.starts_with(".")) continue;
+        if (event->wd == boardWatch_ && name.starts_with(ownBoardName_)) continue;
+        worth = true;
+      }
+    }
+    return worth;
+  }
+
+  [[nodiscard]] bool wokenOnPurpose() {
+    std::uint64_t count = 0;
+    return wake_ >= 0 && ::read(wake_, &count, sizeof count) == sizeof count;
+  }
+
   void loop() {
     const int notify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    bool watching = false;
+    try {
+      ownBoardName_ = relay::mailboxName(chatKey_);
+    } catch (const std::exception&) {
+    }
     bool warned = false;
     auto nextExpiry = Clock::now();
     while (!stop_) {
-      if (!watching && notify >= 0) {
-        try {
-          if (const auto box = relay::mailbox(chatKey_)) {
-            watching = ::inotify_add_watch(notify, box->c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) >= 0;
-          } else if (!warned) {
-            std::string why;
-            (void)relay::locateFolder(&why);
-            messenger::warn(why.empty() ? "the relay folder cannot be used" : why);
-            warned = true;
-          }
-        } catch (const std::exception& e) {
-          messenger::warn(std::string("the mailbox cannot be watched: ") + e.what());
+      bool mailboxWatched = false;
+      try {
+        const Folders folders = foldersToWatch(backend_, keyUid_, chatKey_);
+        if (notify >= 0) mailboxWatched = watch(notify, folders);
+        if (!folders.mailbox && !warned) {
+          std::string why;
+          (void)relay::locateFolder(&why);
+          messenger::warn(why.empty() ? "the relay folder cannot be used" : why);
+          warned = true;
         }
+      } catch (const std::exception& e) {
+        messenger::warn(std::string("the mailbox cannot be watched: ") + e.what());
       }
       const bool expireDue = Clock::now() >= nextExpiry;
       if (expireDue) nextExpiry = Clock::now() + kExpiryEvery;
       const bool left = pass(backend_, keyUid_, expireDue, false, true);
+      passesOfTheThread.fetch_add(1);
       if (stop_) break;
       reportPeers();
-      pollfd fds[2] = {{wake_, POLLIN, 0}, {notify, POLLIN, 0}};
-      // Often enough to keep the profile's presence fresh; at once when a
-      // flood left envelopes for the next pass.
-      const int wait = left ? 0
-                            : static_cast<int>(std::min<std::int64_t>(
-                                  kPollMillis, presence::heartbeat().count()));
-      (void)::poll(fds, notify >= 0 ? 2 : 1, wait);
-      if (notify >= 0 && (fds[1].revents & POLLIN)) {
-        char buffer[4096];
-        while (::read(notify, buffer, sizeof buffer) > 0) {
-        }
-      }
+      // A flood left envelopes for the next pass: that pass comes at once.
+      if (left) continue;
+      // Notifications the pass caused itself (its own record) are read now;
+      // a peer's that came meanwhile are kept for the wait below.
+      const bool changedMeanwhile = notify >= 0 && drain(notify);
+      if (changedMeanwhile) continue;
+      auto due = nextExpiry;
+      if (const auto presenceDue = presence::nextDue()) due = std::min(due, *presenceDue);
+      if (!mailboxWatched) due = std::min(due, Clock::now() + kUnwatchedPoll);
+      due = std::max(due, Clock::now() + kLeastTimedWait);
+      waitUntil(notify, due);
     }
     if (notify >= 0) ::close(notify);
   }
@@ -203,10 +290,25 @@ class Watcher {
     backend_.emitSignal("zuvov2.peerstats", Json{{"peers", peers}});
   }
 
+  // Sleeps until `due`, a notification worth a pass or a request.
+  void waitUntil(int notify, Clock::time_point due) {
+    while (!stop_) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+      if (left.count() <= 0) return;
+      pollfd fds[2] = {{wake_, POLLIN, 0}, {notify, POLLIN, 0}};
+      const int ready = ::poll(fds, notify >= 0 ? 2 : 1, static_cast<int>(left.count()) + 1);
+      if (ready <= 0) continue;
+      if ((fds[0].revents & POLLIN) && wokenOnPurpose()) return;
+      if (notify >= 0 && (fds[1].revents & POLLIN) && drain(notify)) return;
+    }
+  }
+
   Backend& backend_;
   std::string keyUid_;
   std::optional<bool> reachable_;
   std::string chatKey_;
+  std::string ownBoardName_;
+  int boardWatch_ = -1;
   std::atomic<bool> stop_{false};
   int wake_ = -1;
   std::mutex doneMutex_;
@@ -267,6 +369,13 @@ void stopRelay() {
 }
 
 namespace relay {
+
+long long threadPasses() { return passesOfTheThread.load(); }
+
+void requestPass() {
+  std::lock_guard lock(watcherMutex());
+  if (current()) current()->requestPass();
+}
 
 void scanNow(Backend& backend, bool expireAll) {
   std::string keyUid;

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 
 import VelkorQ.Core.Theme 0.1
@@ -29,11 +30,14 @@ Control {
 
             NumberAnimation on x {
                 id: sweep
+                objectName: "loadingSweep"
                 from: -band.width
                 to: root.width
                 duration: 800
                 loops: Animation.Infinite
-                running: root.visible
+                // Not while the window is hidden: it would wake the app for nothing.
+                running: root.visible && root.Window.visibility !== Window.Hidden
+                         && root.Window.visibility !== Window.Minimized
             }
         }
     }

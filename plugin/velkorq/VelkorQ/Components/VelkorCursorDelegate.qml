@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 import VelkorQ.Core.Theme 0.1
 
@@ -13,12 +14,18 @@ Rectangle {
     color: Theme.palette.primaryColor1
     visible: cursorVisible
 
-    SequentialAnimation on opacity {
-        running: root.cursorVisible
+    // With targets of its own: as a value source ("on opacity") it kept
+    // blinking while its running binding was false.
+    SequentialAnimation {
+        objectName: "cursorBlink"
+        // Not while the window is hidden: it would wake the app for nothing.
+        running: root.cursorVisible && root.Window.visibility !== Window.Hidden
+                 && root.Window.visibility !== Window.Minimized
         loops: Animation.Infinite
-        PropertyAction { value: 1 }
+        PropertyAction { target: root; property: "opacity"; value: 1 }
         PauseAnimation { duration: Qt.styleHints.cursorFlashTime / 2 }
-        PropertyAction { value: 0 }
+        PropertyAction { target: root; property: "opacity"; value: 0 }
         PauseAnimation { duration: Qt.styleHints.cursorFlashTime / 2 }
+        onStopped: root.opacity = 1
     }
 }

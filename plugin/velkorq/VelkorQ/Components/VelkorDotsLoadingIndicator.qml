@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 
 import VelkorQ.Core.Theme 0.1
@@ -25,8 +26,11 @@ Control {
                 color: root.dotsColor
 
                 SequentialAnimation on opacity {
+                    objectName: "dotsAnimation"
                     loops: Animation.Infinite
-                    running: root.visible
+                    // Not while the window is hidden: it would wake the app for nothing.
+                    running: root.visible && root.Window.visibility !== Window.Hidden
+                             && root.Window.visibility !== Window.Minimized
                     NumberAnimation { to: 0; duration: root.duration }
                     NumberAnimation { to: modelData; duration: root.duration }
                 }

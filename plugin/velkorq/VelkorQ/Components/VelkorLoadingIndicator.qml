@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 import VelkorQ.Core 0.1
 
@@ -10,10 +11,13 @@ VelkorIcon {
     icon: "loading"
 
     RotationAnimator on rotation {
+        objectName: "loadingSpin"
         from: 0
         to: 360
         duration: 1200
         loops: Animation.Infinite
-        running: root.visible
+        // Not while the window is hidden: it would wake the app for nothing.
+        running: root.visible && root.Window.visibility !== Window.Hidden
+                 && root.Window.visibility !== Window.Minimized
     }
 }

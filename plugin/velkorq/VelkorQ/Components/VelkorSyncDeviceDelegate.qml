@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
@@ -85,7 +86,9 @@ VelkorListItem {
     Timer {
         interval: 1000
         repeat: true
-        running: root.showOnlineBadge && root.visible
+        // Not while the window is hidden: nobody reads the badge then.
+        running: root.showOnlineBadge && root.visible && root.Window.visibility !== Window.Hidden
+                 && root.Window.visibility !== Window.Minimized
         onTriggered: root.now = Date.now()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core.Theme 0.1
@@ -128,6 +129,8 @@ Item {
                         SequentialAnimation on opacity {
                             id: blink
                             running: circle.circleState === "NEXT" && input.activeFocus
+                                     && root.Window.visibility !== Window.Hidden
+                                     && root.Window.visibility !== Window.Minimized
                             loops: Animation.Infinite
                             NumberAnimation { to: 0; duration: 800 }
                             NumberAnimation { to: 1; duration: 800 }

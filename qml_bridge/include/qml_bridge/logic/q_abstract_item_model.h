@@ -86,4 +86,28 @@ class QAbstractItemModel : public QObject {
   [[nodiscard]] static const QbQAbstractItemModelCallbacks& callbacks();
 };
 
+namespace detail {
+
+// Logs the exception being handled in model entry `operation`, as every
+// entry from Qt does; never throws.
+void reportFailedModelEntry(const QAbstractItemModel& model, std::string_view operation) noexcept;
+
+// The data entry for models of type T: the same as the table's, but it
+// reaches T's data() through T, so the read can be compiled as one piece
+// (Qt asks it once per cell a view shows).
+template <class T>
+void typedDataCallback(void* logicModel, const QbModelIndex* index, QbModelIndexPosition position,
+                       std::int32_t role, QbVariant* result) noexcept {
+  const T& model = static_cast<const T&>(*static_cast<QObject*>(logicModel));
+  try {
+    QVariant view = QVariant::borrow(result);
+    model.data(QModelIndex::borrow(index, position), role, view);
+  } catch (...) {
+    reportFailedModelEntry(model, "data");
+    qb_qvariant_clear(result);
+  }
+}
+
+}  // namespace detail
+
 }  // namespace velkor::qml

@@ -23,9 +23,10 @@ class QAbstractListModel : public QAbstractItemModel {
 
   // Records which of columnCount, index and parent the model type T leaves
   // to this base, before setup(): a view asks index() once per row it shows,
-  // and the list's own answer needs only the row count from the logic.
-  // Bridged<T, ...> calls it with the most derived type; the first call
-  // counts. A model set up without it is asked every question.
+  // and the list's own answer needs only the row count from the logic. Qt's
+  // data() questions then reach T's data() through T. Bridged<T, ...> calls
+  // it with the most derived type; the first call counts. A model set up
+  // without it is asked every question through the base.
   template <class T>
   void keepListAnswersOf() noexcept;
 
@@ -35,6 +36,8 @@ class QAbstractListModel : public QAbstractItemModel {
     bool columnCount = false;
     bool index = false;
     bool parent = false;
+    // The data entry typed for the model's own class.
+    decltype(QbQAbstractItemModelCallbacks::data) data = nullptr;
   };
   KeptAnswers kept_;
 };
@@ -66,7 +69,7 @@ void QAbstractListModel::keepListAnswersOf() noexcept {
   static_assert(std::derived_from<T, QAbstractListModel>);
   if (kept_.known) return;
   kept_ = KeptAnswers{true, detail::keepsListColumnCount<T>, detail::keepsListIndex<T>,
-                      detail::keepsListParent<T>};
+                      detail::keepsListParent<T>, &detail::typedDataCallback<T>};
 }
 
 }  // namespace velkor::qml

@@ -75,9 +75,19 @@ void StartupController::init() {
   auto self = shared_from_this();
   connections_.on<core::NodeSignal>(core::event(core::SignalType::NodeLogin),
                                     [self](const core::NodeSignal& signal) {
-                                      self->delegate_.onNodeLogin(signal.event.error);
-                                      self->cleanTmpData();
+                                      // The login's own answer (the logged-in profile, or its
+                                      // error) comes on another road: the signal waits for it.
+                                      if (self->accountsService_.isLoginRunning()) {
+                                        self->heldNodeLogin_ = signal.event.error;
+                                        return;
+                                      }
+                                      self->onNodeLogin(signal.event.error);
                                     });
+  connections_.on(accounts::kLoginCallReturned, [self](const core::ArgsPtr&) {
+    if (!self->heldNodeLogin_) return;
+    const std::string error = *std::exchange(self->heldNodeLogin_, std::nullopt);
+    self->onNodeLogin(error);
+  });
   connections_.on(core::event(core::SignalType::NodeStopped), [self](const core::ArgsPtr&) {
     self->events_.emit("nodeStopped", std::make_shared<core::Args>());
     self->accountsService_.clear();
@@ -310,7 +320,14 @@ std::string StartupController::getKeyUidForSeedPhrase(const std::string& seedPhr
       .keyUid;
 }
 
+void StartupController::onNodeLogin(const std::string& error) {
+  delegate_.onNodeLogin(error);
+  cleanTmpData();
+}
+
 void StartupController::login() {
+  // A second press while the first login runs does nothing.
+  if (accountsService_.isLoginRunning()) return;
   delegate_.moveToLoadingAppState();
   const auto account = getSelectedLoginAccount();
   // Refusals arrive as "errorWhileLogin", success as the node-login signal.
@@ -318,6 +335,7 @@ void StartupController::login() {
 }
 
 void StartupController::loginLocalPairingAccount() {
+  if (accountsService_.isLoginRunning()) return;
   delegate_.moveToLoadingAppState();
   if (!localPairingDuduve_) {
     // Nothing was received yet: a login with an empty profile would only fail later.

@@ -192,6 +192,7 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   // Keeps the phrase when it is valid.
   [[nodiscard]] bool validMnemonic(const std::string& mnemonic);
   [[nodiscard]] std::string getKeyUidForSeedPhrase(const std::string& seedPhrase) const;
+  // Both do nothing while a login runs.
   void login();
   void loginLocalPairingAccount();
   void setSelectedLoginAccount(const std::string& keyUid, bool isMondrelAccount);
@@ -253,6 +254,8 @@ class StartupController : public std::enable_shared_from_this<StartupController>
 
  private:
   void waitAfterCancel() const;
+  // The backend's "node.login", with its error text.
+  void onNodeLogin(const std::string& error);
 
   StartupInterface& delegate_;
   core::EventEmitter& events_;
@@ -291,6 +294,8 @@ class StartupController : public std::enable_shared_from_this<StartupController>
   bool tmpRecoverUsingSeedPhraseWhileLogin_ = false;
   std::string tmpConnectionString_;
   devices::LocalPairingDuduvePtr localPairingDuduve_;
+  // A "node.login" that came before the login's own answer.
+  std::optional<std::string> heldNodeLogin_;
   std::chrono::milliseconds cancelWait_ = kCancelWait;
   bool disposed_ = false;
 };

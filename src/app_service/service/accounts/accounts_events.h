@@ -12,6 +12,10 @@ namespace velkor::accounts {
 
 // A login failed; heard by the startup screens.
 inline constexpr std::string_view kErrorWhileLogin = "errorWhileLogin";
+// A login's library call has returned (bare Args), after "errorWhileLogin"
+// or with the profile logged in; the backend's "node.login" may come before
+// it and waits for it.
+inline constexpr std::string_view kLoginCallReturned = "loginCallReturned";
 // The addresses of a seed phrase that is not imported are ready.
 inline constexpr std::string_view kDerivedAddressesFromNotImportedMnemonicFetched =
     "derivedAddressesFromNotImportedMnemonicFetched";

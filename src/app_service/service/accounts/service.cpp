@@ -9,10 +9,10 @@
 #include "app/global/safe_file_name.h"
 #include "app_service/common/network_constants.h"
 #include "app_service/common/utils.h"
+#include "app_service/service/accounts/async_tasks/login_task.h"
 #include "app_service/service/accounts/failure_log.h"
 #include "app_service/service/accounts/key_manager_reply.h"
 #include "backend/accounts/login.h"
-#include "backend/privacy/privacy.h"
 #include "backend/rpc_core.h"
 #include "backend/timer_task.h"
 #include "codecs/rpc_response.h"
@@ -65,6 +65,7 @@ const qml::BridgedType<AccountsService>& AccountsService::bridgedType() {
                                 &AccountsService::onAddressesFromNotImportedMnemonicFetched),
                        textSlot("onWaitForReencryptionTimeout", "response",
                                 &AccountsService::onWaitForReencryptionTimeout),
+                       textSlot("onLoginAnswered", "response", &AccountsService::onLoginAnswered),
                        textSlot("onConvertToMondrelAccount", "response",
                                 &AccountsService::onConvertToMondrelAccount)},
                       {}};
@@ -162,130 +163,109 @@ Json AccountsService::loginNodeConfig() const {
 }
 
 void AccountsService::login(const AccountDto& account, const std::string& hashedPassword) {
+  // One login at a time: a second press while the first derives its keys
+  // changes nothing.
+  if (pendingLogin_) {
+    log().debug("a login is already running", {{"keyUid", account.keyUid}});
+    return;
+  }
+  PendingLogin pending;
+  pending.account = account;
+  pending.hashedPassword = hashedPassword;
+  for (const auto& image : account.images) {
+    if (image.imgType == "thumbnail") {
+      pending.thumbnailImage = image.uri;
+    } else if (image.imgType == "large") {
+      pending.largeImage = image.uri;
+    }
+  }
   try {
-    std::string thumbnailImage;
-    std::string largeImage;
-    for (const auto& image : account.images) {
-      if (image.imgType == "thumbnail") {
-        thumbnailImage = image.uri;
-      } else if (image.imgType == "large") {
-        largeImage = image.uri;
-      }
-    }
-
-    // Keys of profiles made before per-profile folders are moved there once.
-    // The folder is made only after the move succeeded, so that a failed move
-    // is tried again at the next login.
     const std::string profileDir = profileKeyStoreDir(account.keyUid);
-    if (!std::filesystem::exists(profileDir)) {
-      migrateKeyStore(account.keyUid, hashedPassword, profileDir);
-      std::filesystem::create_directories(profileDir);
-    }
-    setKeyStoreDir(account.keyUid);
+    pending.moveKeyStore = !std::filesystem::exists(profileDir);
+    keyStoreDir_ = profileDir;
+    pending.nodeConfig = loginNodeConfig();
+    pendingLogin_ = std::move(pending);
+    startLoginTask(false);
+  } catch (const std::exception& failure) {
+    pendingLogin_.reset();
+    logFailure(log(), "login", failure);
+    emitLoginError(failure.what());
+  }
+}
 
-    Json nodeConfig = loginNodeConfig();
-    if (opensWithLegacyPassword(account.keyUid, hashedPassword)) {
-      tmpAccount_ = account;
-      tmpHashedPassword_ = hashedPassword;
-      tmpThumbnailImage_ = thumbnailImage;
-      tmpLargeImage_ = largeImage;
-      tmpNodeCfg_ = std::move(nodeConfig);
+void AccountsService::startLoginTask(bool reencrypt) {
+  const PendingLogin& pending = *pendingLogin_;
+  LoginTaskArg arg;
+  arg.vptr = core::taskReceiver(*this);
+  arg.slot = "onLoginAnswered";
+  arg.name = pending.account.name;
+  arg.keyUid = pending.account.keyUid;
+  arg.kdfIterations = pending.account.kdfIterations;
+  arg.password = pending.hashedPassword;
+  arg.thumbnailImage = pending.thumbnailImage;
+  arg.largeImage = pending.largeImage;
+  arg.nodeConfig = pending.nodeConfig;
+  arg.rootKeyStoreDir = config_.rootKeyStoreDir;
+  arg.profileKeyStoreDir = keyStoreDir_;
+  // A key store moved by the first stage is in its folder for the second.
+  arg.moveKeyStore = pending.moveKeyStore && !reencrypt;
+  arg.reencrypt = reencrypt;
+  threadpool_.start(std::move(arg), &loginTask);
+}
+
+void AccountsService::onLoginAnswered(const std::string& response) {
+  if (!pendingLogin_ || waitingForReencryption_) return;
+  const Json answer = codecs::readJsonValue(response);
+  const std::string outcome = answer.is_object() ? answer.value("outcome", "") : std::string();
+  if (outcome == kLoginLegacyPassword) {
+    waitingForReencryption_ = true;
+    try {
       backend::TimerTaskArg timer;
       timer.timeoutInMilliseconds = kReencryptionWaitMs;
       timer.vptr = core::taskReceiver(*this);
       timer.slot = "onWaitForReencryptionTimeout";
       threadpool_.start(timer, &backend::timerTask);
       return;
+    } catch (const std::exception& failure) {
+      logFailure(log(), "login", failure);
+      endLoginCall(failure.what());
+      return;
     }
-    doLogin(account, hashedPassword, thumbnailImage, largeImage, nodeConfig);
-  } catch (const std::exception& failure) {
-    logFailure(log(), "login", failure);
-    emitLoginError(failure.what());
   }
-}
-
-void AccountsService::migrateKeyStore(const std::string& keyUid, const std::string& hashedPassword,
-                                      const std::string& profileDir) {
-  Json keyUidOnly = Json::object();
-  keyUidOnly["key-uid"] = keyUid;
-  // The library reports a refused move inside its reply; it must not pass for
-  // a move that worked, or the keys would never be moved.
-  const std::string reply = backend::accounts::migrateKeyStoreDir(
-      keyUidOnly.dump(), hashedPassword, config_.rootKeyStoreDir, profileDir);
-  const std::optional<Json> parsed = codecs::readJsonValue(reply);
-  const ErrorMember outcome =
-      readErrorMember(parsed, std::string(kResponseWithoutError) + ": " + receivedText(parsed));
-  if (!outcome.ok) throw backend::RpcException(outcome.error, "migrateKeyStoreDir");
-}
-
-void AccountsService::doLogin(const AccountDto& account, const std::string& hashedPassword,
-                              const std::string& thumbnailImage, const std::string& largeImage,
-                              const Json& nodeConfig) {
-  const auto response =
-      backend::accounts::login(account.name, account.keyUid, account.kdfIterations, hashedPassword,
-                               thumbnailImage, largeImage, nodeConfig.dump());
-  const ErrorMember outcome = readErrorMember(
-      response.result, std::string(kResponseWithoutError) + ": " + receivedText(response.result));
-  if (!outcome.ok) {
-    emitLoginError(outcome.error);
+  if (outcome == kLoginLoggedIn) {
+    log().debug("Account logged in");
+    loggedInAccount_ = pendingLogin_->account;
+    setLocalAccountSettingsFile();
+    endLoginCall(std::nullopt);
     return;
   }
-  log().debug("Account logged in");
-  loggedInAccount_ = account;
-  setLocalAccountSettingsFile();
+  const std::string error = answer.is_object() ? answer.value("error", "") : std::string();
+  endLoginCall(error.empty() ? std::string("the login ended without an answer") : error);
+}
+
+void AccountsService::onWaitForReencryptionTimeout(const std::string& /*response*/) {
+  // Nothing waits once the login it belonged to has ended.
+  if (!pendingLogin_ || !waitingForReencryption_) return;
+  waitingForReencryption_ = false;
+  try {
+    startLoginTask(true);
+  } catch (const std::exception& failure) {
+    logFailure(log(), "login", failure);
+    endLoginCall(failure.what());
+  }
+}
+
+void AccountsService::endLoginCall(const std::optional<std::string>& error) {
+  pendingLogin_.reset();
+  waitingForReencryption_ = false;
+  if (error) emitLoginError(*error);
+  events_.emit(kLoginCallReturned, std::make_shared<core::Args>());
 }
 
 void AccountsService::emitLoginError(const std::string& error) {
   auto args = std::make_shared<LoginErrorArgs>();
   args->error = error;
   events_.emit(kErrorWhileLogin, std::move(args));
-}
-
-void AccountsService::onWaitForReencryptionTimeout(const std::string& /*response*/) {
-  // A second login may have taken the pending one over; nothing waits then.
-  if (tmpAccount_.keyUid.empty()) return;
-  const AccountDto account = tmpAccount_;
-  const std::string hashedPassword = tmpHashedPassword_;
-  const std::string thumbnailImage = tmpThumbnailImage_;
-  const std::string largeImage = tmpLargeImage_;
-  const Json nodeConfig = tmpNodeCfg_;
-  clearPendingLogin();
-  try {
-    // Its reply is not needed: the login below reports whether the database opens.
-    (void)backend::privacy::changeDatabaseHashedPassword(
-        account.keyUid, common::hashedPasswordToUpperCase(hashedPassword), hashedPassword);
-    doLogin(account, hashedPassword, thumbnailImage, largeImage, nodeConfig);
-  } catch (const std::exception& failure) {
-    logFailure(log(), "login", failure);
-    emitLoginError(failure.what());
-  }
-}
-
-void AccountsService::clearPendingLogin() {
-  tmpAccount_ = AccountDto{};
-  tmpHashedPassword_.clear();
-  tmpThumbnailImage_.clear();
-  tmpLargeImage_.clear();
-  tmpNodeCfg_ = Json();
-}
-
-bool AccountsService::opensWithLegacyPassword(const std::string& keyUid,
-                                              const std::string& hashedPassword) {
-  // A probe: almost every database refuses the old form, and that refusal is
-  // no error of anyone's.
-  try {
-    const auto response = backend::accounts::verifyDatabasePassword(
-        keyUid, common::hashedPasswordToUpperCase(hashedPassword));
-    const ErrorMember outcome = readErrorMember(response.result, kResponseWithoutError);
-    if (!outcome.ok) {
-      log().debug("the database does not open with the upper-case password form",
-                  {{"errDescription", outcome.error}});
-    }
-    return outcome.ok;
-  } catch (const std::exception& failure) {
-    logFailure(log(), "verifyDatabasePassword", failure);
-    return false;
-  }
 }
 
 bool AccountsService::verifyDatabasePassword(const std::string& keyUid,

@@ -62,11 +62,17 @@ class AccountsService : public qml::Bridged<AccountsService> {
   [[nodiscard]] const std::string& openedAccountsError() const { return openedAccountsError_; }
   [[nodiscard]] bool openedAccountsContainsKeyUid(const std::string& keyUid);
 
-  // Logs the profile in with its password in hashed form. The outcome is
-  // "errorWhileLogin" or a new logged-in profile (the backend's "node.login"
-  // signal follows). A database still keyed by the upper-case form of the
-  // hash is re-encrypted first, after a one-second wait on the pool.
+  // Logs the profile in with its password in hashed form, on the pool: the
+  // library derives the profile's keys from the password in every call of a
+  // login. The outcome is "errorWhileLogin" or a new logged-in profile (the
+  // backend's "node.login" signal comes too, possibly first); either way
+  // "loginCallReturned" follows once the call has returned. A database still
+  // keyed by the upper-case form of the hash is re-encrypted first, after a
+  // one-second wait on the pool. A login asked for while one runs is
+  // ignored.
   void login(const AccountDto& account, const std::string& hashedPassword);
+  // From the login's start until its "loginCallReturned".
+  [[nodiscard]] bool isLoginRunning() const { return pendingLogin_.has_value(); }
   // Whether the hashed password opens the profile's database; false on any
   // failure or unclear reply.
   [[nodiscard]] bool verifyDatabasePassword(const std::string& keyUid,
@@ -194,6 +200,7 @@ class AccountsService : public qml::Bridged<AccountsService> {
   // ---- slots (queued answers of the background work) ---------------------
 
   void onAddressesFromNotImportedMnemonicFetched(const std::string& jsonString);
+  void onLoginAnswered(const std::string& response);
   void onWaitForReencryptionTimeout(const std::string& response);
   void onConvertToMondrelAccount(const std::string& response);
 
@@ -204,16 +211,13 @@ class AccountsService : public qml::Bridged<AccountsService> {
   [[nodiscard]] std::string profileKeyStoreDir(const std::string& keyUid) const;
   [[nodiscard]] std::string relativeKeyStoreDir() const;
   [[nodiscard]] Json loginNodeConfig() const;
-  // Moves an older profile's keys into its own folder; throws when the
-  // library refuses.
-  void migrateKeyStore(const std::string& keyUid, const std::string& hashedPassword,
-                       const std::string& profileDir);
-  void doLogin(const AccountDto& account, const std::string& hashedPassword,
-               const std::string& thumbnailImage, const std::string& largeImage,
-               const Json& nodeConfig);
+  // Starts the login's task for pendingLogin_: the first stage, or the
+  // second one after the re-encryption wait.
+  void startLoginTask(bool reencrypt);
+  // The login ended (with the failure's text, or logged in).
+  void endLoginCall(const std::optional<std::string>& error);
   void emitLoginError(const std::string& error);
   void applyBackedUpProfile(const ZuvoBackedUpProfileDto& profile);
-  void clearPendingLogin();
 
   core::EventEmitter& events_;
   core::ThreadPool& threadpool_;
@@ -222,10 +226,6 @@ class AccountsService : public qml::Bridged<AccountsService> {
   // Made at the first read after init (makeDueKeySet).
   mutable std::vector<GeneratedAccountDto> generatedAccounts_;
   mutable bool keySetDue_ = false;
-  // Whether the database still opens with the upper-case form of the hash
-  // (profiles of old versions); a refusal is the usual answer and no error.
-  [[nodiscard]] bool opensWithLegacyPassword(const std::string& keyUid,
-                                             const std::string& hashedPassword);
 
   std::vector<AccountDto> accounts_;
   std::string openedAccountsError_;
@@ -233,12 +233,18 @@ class AccountsService : public qml::Bridged<AccountsService> {
   GeneratedAccountDto importedAccount_;
   std::string keyStoreDir_;
   std::string defaultWalletEmoji_;
-  // The one login waiting for its re-encryption.
-  AccountDto tmpAccount_;
-  std::string tmpHashedPassword_;
-  std::string tmpThumbnailImage_;
-  std::string tmpLargeImage_;
-  Json tmpNodeCfg_;
+  // The one login running, from its start until it has answered.
+  struct PendingLogin {
+    AccountDto account;
+    std::string hashedPassword;
+    std::string thumbnailImage;
+    std::string largeImage;
+    Json nodeConfig;
+    bool moveKeyStore = false;
+  };
+  std::optional<PendingLogin> pendingLogin_;
+  // Its database opens with the upper-case form: re-keyed after the wait.
+  bool waitingForReencryption_ = false;
 };
 
 }  // namespace velkor::accounts

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <libvelkor_testing.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/core/signals/backup_signals.h"
 #include "app/core/signals/remote_signals/signal.h"
 #include "app/core/signals/remote_signals/signal_type.h"
+#include "app/core/support/event_loop.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app/modules/startup/states_fixture.h"
 #include "app_service/service/accounts/accounts_events.h"
@@ -58,6 +60,28 @@ TEST_F(StartupStatesTest, CleaningForgetsTheSecretsButKeepsTheSelection) {
   EXPECT_TRUE(controller_->keyUidMatchSelectedLoginAccount("0xmine"));
   EXPECT_TRUE(controller_->isSelectedLoginAccountMondrelAccount());
   EXPECT_EQ(controller_->getConnectionString(), "pairing");
+}
+
+// A login runs on the pool: the backend's "node.login" that comes before the
+// login's own answer waits for it (the logged-in profile is known only
+// then), and a second press meanwhile does nothing.
+TEST_F(StartupStatesTest, NodeLoginWaitsForTheLoginsAnswerAndASecondPressDoesNothing) {
+  const std::string keyUid = createPasswordProfile("Alice");
+  controller_->init();
+  controller_->setSelectedLoginAccount(keyUid, false);
+  controller_->setPassword(kPassword);
+  startup_.calls.clear();
+  controller_->login();
+  controller_->login();
+  EXPECT_EQ(std::count(startup_.calls.begin(), startup_.calls.end(), "moveToLoadingAppState"), 1);
+  ASSERT_TRUE(accounts_->isLoginRunning());
+  auto login = core::makeSignal<core::NodeSignal>(core::SignalType::NodeLogin);
+  events_.emit(core::event(core::SignalType::NodeLogin), login);
+  EXPECT_TRUE(startup_.nodeLogins.empty());
+  ASSERT_TRUE(velkor::test::waitFor([&] { return !startup_.nodeLogins.empty(); }, 30000));
+  EXPECT_EQ(startup_.nodeLogins, std::vector<std::string>{""});
+  EXPECT_EQ(accounts_->getLoggedInAccount().keyUid, keyUid);
+  EXPECT_EQ(controller_->getPassword(), "");
 }
 
 // The bus events the controller forwards to the module before login.

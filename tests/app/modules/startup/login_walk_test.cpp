@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/core/support/event_loop.h"
 #include "app/modules/startup/internal/login/login_mondrel_converted_to_regular_account_state.h"
 #include "app/modules/startup/internal/state_factory.h"
 #include "app/modules/startup/states_fixture.h"
@@ -531,6 +532,8 @@ TEST_F(StartupStatesTest, APasswordLoginMovesToLoadingAndAKeychainErrorBlocksIt)
   const auto login = chain(F::AppLogin, {S::LoginMondrelEnterPassword});
   EXPECT_EQ(act(login, Action::Primary), login);
   EXPECT_TRUE(startup_.called("moveToLoadingAppState"));
+  // The refusal comes back from the pool.
+  ASSERT_TRUE(velkor::test::waitFor([&] { return !accounts_->isLoginRunning(); }, 30000));
   EXPECT_EQ(startup_.loginErrors.size(), 1u);
 
   startup_.reset();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/core/support/event_loop.h"
 #include "backend/call_forms.h"
 #include "backend/database_block.h"
 #include "backend/general/general.h"
@@ -72,6 +73,12 @@ Json AccountsServiceTest::calls() {
 }
 
 void AccountsServiceTest::clearCalls() { VelkorTestClearRequestLog(); }
+
+bool AccountsServiceTest::logInAndWait(const AccountDto& account,
+                                       const std::string& hashedPassword) {
+  service_->login(account, hashedPassword);
+  return velkor::test::waitFor([&] { return !service_->isLoginRunning(); }, 30000);
+}
 
 std::vector<Json> AccountsServiceTest::callsOf(const std::string& function) {
   std::vector<Json> found;

@@ -52,6 +52,9 @@ class AccountsServiceTest : public ::testing::Test {
   // The listed record of the profile with this key uid.
   [[nodiscard]] AccountDto listed(const std::string& keyUid);
   static void logout();
+  // Starts a login and waits for its answer (it runs on the pool); false
+  // when none came.
+  bool logInAndWait(const AccountDto& account, const std::string& hashedPassword);
 
   // Secrets that must never appear in a log line.
   void registerSecret(const std::string& secret) {

@@ -44,7 +44,7 @@ TEST_F(LoginTest, GeneratedKeySetBecomesAProfileThatLogsOutAndBackIn) {
   const AccountDto account = listed(keySet.keyUid);
   clearCalls();
   logs_.clear();
-  service_->login(account, backend::hashPassword(kPassword));
+  ASSERT_TRUE(logInAndWait(account, backend::hashPassword(kPassword)));
   EXPECT_TRUE(loginErrors_.empty()) << loginErrors_.front();
   // The probe for the old upper-case password form is refused on every
   // newer profile: no error line for a correct login.
@@ -73,10 +73,41 @@ TEST_F(LoginTest, WrongPasswordReportsTheBackendsTextAndKeepsTheProfileOut) {
   const AccountDto account = createGeneratedProfile();
   logout();
   service_->clear();
-  service_->login(account, backend::hashPassword("not the password"));
+  ASSERT_TRUE(logInAndWait(account, backend::hashPassword("not the password")));
   ASSERT_EQ(loginErrors_.size(), 1u);
   EXPECT_EQ(loginErrors_[0], "wrong password");
   EXPECT_FALSE(service_->getLoggedInAccount().isValid());
+}
+
+// The login's library calls derive the profile's keys: they run on the pool,
+// and the answer comes back as a queued call. Until then a second login
+// changes nothing.
+TEST_F(LoginTest, LoginAnswersLaterAndASecondOneMeanwhileIsIgnored) {
+  const AccountDto account = createGeneratedProfile();
+  logout();
+  service_->clear();
+  clearCalls();
+  std::size_t returned = 0;
+  events_.on(kLoginCallReturned, [&](const core::ArgsPtr&) { ++returned; });
+  service_->login(account, backend::hashPassword(kPassword));
+  // Nothing answered on the caller's thread.
+  EXPECT_TRUE(service_->isLoginRunning());
+  EXPECT_FALSE(service_->getLoggedInAccount().isValid());
+  EXPECT_EQ(returned, 0u);
+  service_->login(account, backend::hashPassword("another try"));
+  ASSERT_TRUE(waitFor([&] { return !service_->isLoginRunning(); }, 30000));
+  EXPECT_EQ(service_->getLoggedInAccount(), account);
+  EXPECT_TRUE(loginErrors_.empty());
+  EXPECT_EQ(callsOf("LoginWithConfig").size(), 1u);
+  EXPECT_EQ(returned, 1u);
+  // A failed one also says that its call returned, after its error.
+  logout();
+  service_->clear();
+  std::vector<std::string> order;
+  events_.on(kErrorWhileLogin, [&](const core::ArgsPtr&) { order.push_back("error"); });
+  events_.on(kLoginCallReturned, [&](const core::ArgsPtr&) { order.push_back("returned"); });
+  ASSERT_TRUE(logInAndWait(account, backend::hashPassword("wrong")));
+  EXPECT_EQ(order, (std::vector<std::string>{"error", "returned"}));
 }
 
 // Only a reply whose "error" is present and empty logs the profile in.
@@ -101,7 +132,7 @@ TEST_F(LoginTest, LoginRepliesFailClosed) {
     service_->clear();
     loginErrors_.clear();
     VelkorTestSetNextResult("LoginWithConfig", c.reply);
-    service_->login(account, backend::hashPassword(kPassword));
+    ASSERT_TRUE(logInAndWait(account, backend::hashPassword(kPassword)));
     EXPECT_EQ(service_->getLoggedInAccount().isValid(), c.loggedIn);
     if (c.loggedIn) {
       EXPECT_TRUE(loginErrors_.empty());
@@ -170,7 +201,7 @@ TEST_F(LoginTest, ProfileImagesGoToTheBackendOnlyAsAPair) {
     withImages.images = c.images;
     VelkorTestSetNextResult("LoginWithConfig", R"({"error":""})");
     clearCalls();
-    service_->login(withImages, backend::hashPassword(kPassword));
+    ASSERT_TRUE(logInAndWait(withImages, backend::hashPassword(kPassword)));
     const auto logins = callsOf("LoginWithConfig");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(Json::parse(logins[0][0].get<std::string>())["identityImage"], c.expected);
@@ -192,7 +223,7 @@ TEST_F(LoginTest, EnvironmentShapesTheLoginNodeConfiguration) {
     createService(serviceConfig);
     VelkorTestSetNextResult("LoginWithConfig", R"({"error":""})");
     clearCalls();
-    service_->login(account, backend::hashPassword(kPassword));
+    ASSERT_TRUE(logInAndWait(account, backend::hashPassword(kPassword)));
     const auto logins = callsOf("LoginWithConfig");
     ASSERT_EQ(logins.size(), 1u);
     const Json config = loginConfigOf(logins[0]);
@@ -226,7 +257,7 @@ TEST_F(LoginTest, KeyStoreMovesIntoTheProfileFolderOnceAndAgainAfterAFailure) {
   std::filesystem::remove_all(folder);
 
   clearCalls();
-  service_->login(account, backend::hashPassword("wrong"));
+  ASSERT_TRUE(logInAndWait(account, backend::hashPassword("wrong")));
   ASSERT_EQ(loginErrors_.size(), 1u);
   EXPECT_EQ(callsOf("MigrateKeyStoreDir").size(), 1u);
   EXPECT_TRUE(callsOf("LoginWithConfig").empty());
@@ -234,7 +265,7 @@ TEST_F(LoginTest, KeyStoreMovesIntoTheProfileFolderOnceAndAgainAfterAFailure) {
 
   clearCalls();
   loginErrors_.clear();
-  service_->login(account, backend::hashPassword(kPassword));
+  ASSERT_TRUE(logInAndWait(account, backend::hashPassword(kPassword)));
   EXPECT_TRUE(loginErrors_.empty());
   const auto moves = callsOf("MigrateKeyStoreDir");
   ASSERT_EQ(moves.size(), 1u);
@@ -246,7 +277,7 @@ TEST_F(LoginTest, KeyStoreMovesIntoTheProfileFolderOnceAndAgainAfterAFailure) {
 
   logout();
   clearCalls();
-  service_->login(account, backend::hashPassword(kPassword));
+  ASSERT_TRUE(logInAndWait(account, backend::hashPassword(kPassword)));
   EXPECT_TRUE(callsOf("MigrateKeyStoreDir").empty());
 }
 

@@ -336,7 +336,7 @@ TEST_F(MondrelProfileTest, ProfileMovesOntoTheCardAndBack) {
 
   logout();
   service_->clear();
-  service_->login(listed(regular.keyUid), backend::hashPassword(newPassword));
+  ASSERT_TRUE(logInAndWait(listed(regular.keyUid), backend::hashPassword(newPassword)));
   EXPECT_TRUE(loginErrors_.empty());
   EXPECT_EQ(service_->getLoggedInAccount().keyUid, regular.keyUid);
 }

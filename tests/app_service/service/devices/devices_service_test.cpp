@@ -424,7 +424,8 @@ TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
                                   [&](const auto& p) { return p.keyUid == profile_.keyUid; });
   ASSERT_NE(found, profiles.end());
   otherAccounts->login(*found, duduve->password);
-  processEventsFor(50);
+  // The login answers from the pool.
+  ASSERT_TRUE(waitFor([&] { return !otherAccounts->isLoginRunning(); }, 30000));
   EXPECT_TRUE(loginErrors.empty()) << loginErrors.front();
   EXPECT_EQ(otherAccounts->getLoggedInAccount().keyUid, profile_.keyUid);
 

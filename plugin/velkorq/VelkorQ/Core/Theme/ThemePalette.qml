@@ -15,16 +15,16 @@ QtObject {
 
     // Registers the other weights of the three families with the font
     // database; not for direct use. Inter's bold and medium, which the first
-    // screen shows, load at once; the rest a moment later, so that reading
-    // every font file does not hold up the first frame.
+    // screen shows, load at once; the mono and code faces' a moment later, so
+    // that reading font files does not hold up the first frame. Only the
+    // weights the components use are read: each one read stays in memory.
     readonly property QtObject d: QtObject {
         property var loaders: []
 
         readonly property var firstWeights: [["Inter", "Inter", ".otf", ["Medium", "Bold"]]]
         readonly property var laterWeights: [
-            ["Inter", "Inter", ".otf", ["Thin", "ExtraLight", "Light", "ExtraBold", "Black"]],
-            ["InterVelkor", "InterVelkor", ".otf", ["Thin", "ExtraLight", "Light", "Medium", "Bold", "ExtraBold", "Black"]],
-            ["RobotoMono", "RobotoMono", ".ttf", ["Thin", "ExtraLight", "Light", "Medium", "Bold"]]
+            ["InterVelkor", "InterVelkor", ".otf", ["Medium", "Bold"]],
+            ["RobotoMono", "RobotoMono", ".ttf", ["Medium", "Bold"]]
         ]
 
         function load(sets) {

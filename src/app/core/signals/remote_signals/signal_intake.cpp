@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/core/common/json_depth.h"
+#include "app/core/signals/remote_signals/signal_tree.h"
 #include "logging/cut_for_log.h"
 #include "logging/logger.h"
 
@@ -27,13 +27,10 @@ SignalIntake::SignalIntake(EventEmitter& events) : events_(events) {
 void SignalIntake::processSignal(std::string_view text) {
   SignalJson parsed;
   // Only its size: a signal can carry a hashed password or keys (a received
-  // profile), and a broken one is no less secret.
-  if (exceedsJsonNesting(text)) {
-    kLog.error("Invalid signal received", {{"size", text.size()}});
-    return;
-  }
+  // profile), and a broken one is no less secret. Too deep a nesting counts
+  // as broken.
   try {
-    parsed = SignalJson::parse(text);
+    parsed = parseSignalTree(text);
   } catch (const std::exception&) {
     kLog.error("Invalid signal received", {{"size", text.size()}});
     return;

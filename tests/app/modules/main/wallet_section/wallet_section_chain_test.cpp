@@ -268,13 +268,18 @@ Window {
                     QUrl("qrc:/wallet-test.qml"));
   std::unique_ptr<QObject> window(component.create());
   ASSERT_NE(window, nullptr) << component.errorString().toStdString();
-  QObject* dialog = nullptr;
+  QObject* section = nullptr;
   ASSERT_TRUE(velkor::test::waitFor([&] {
-    dialog = window->findChild<QObject*>("tokenHistoryDialog");
-    return dialog != nullptr;
+    section = window->findChild<QObject*>("walletSection");
+    return section != nullptr;
   }));
-  QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, "ETH"), Q_ARG(QVariant, "Ether"),
+  // The dialog is made when it first shows.
+  EXPECT_EQ(window->findChild<QObject*>("tokenHistoryDialog"), nullptr);
+  QMetaObject::invokeMethod(section, "showTokenHistory", Q_ARG(QVariant, "ETH"),
+                            Q_ARG(QVariant, "Ether"),
                             Q_ARG(QVariant, QString::fromStdString(address)));
+  QObject* dialog = window->findChild<QObject*>("tokenHistoryDialog");
+  ASSERT_NE(dialog, nullptr);
   auto rangesIn = [&](const char* property) { return dialog->property(property).toMap().size(); };
   ASSERT_TRUE(velkor::test::waitFor([&] { return rangesIn("prices") == 5; }, 30000))
       << rangesIn("prices");

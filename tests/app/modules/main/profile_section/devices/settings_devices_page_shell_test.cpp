@@ -517,7 +517,8 @@ TEST_F(DevicesPageTest, ASecondInstallationPairsFromItsOwnDataFolderAndBothListE
                                   [&](const auto& p) { return p.keyUid == keyUid; });
   ASSERT_NE(found, profiles.end());
   otherAccounts->login(*found, receivedPassword);
-  processEventsFor(50);
+  // The login answers from the pool.
+  ASSERT_TRUE(waitFor([&] { return !otherAccounts->isLoginRunning(); }, 30000));
   ASSERT_EQ(otherAccounts->getLoggedInAccount().keyUid, keyUid);
   otherSettings->init();
   callSlot(receiver.view(), "loadDevices");

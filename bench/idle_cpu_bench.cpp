@@ -1,0 +1,188 @@
+// CPU of a logged-in velkor-desktop at rest: the window up (offscreen) with
+// a chat open or the wallet shown, nothing happening. The end-to-end driver
+// logs in, shows the section, lets it settle and then stops its own timers;
+// over the rest that follows, the program's CPU time (user and system, all
+// threads) and its threads' wake-ups (voluntary context switches) are read
+// from /proc. Counters: the CPU in percent of one core (the goal: at most
+// 0.5) and the wake-ups per second; run with --benchmark_repetitions for
+// medians. The stand-in's relay and presence run as they do for a person
+// (presence on). When VELKOR_BENCH_BASE names the parts of an earlier
+// version (see support/program_install.h), the same runs of that version
+// come beside ("/base").
+#include <benchmark/benchmark.h>
+#include <libvelkor.h>
+#include <libvelkor_testing.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/driver_environment.h"
+#include "e2e/walk_result.h"
+#include "entry/program_runner.h"
+#include "support/program_install.h"
+#include "support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using velkor::test::RunningProgram;
+
+constexpr const char* kPassword = "bench password 123";
+constexpr auto kSettleAfterMark = std::chrono::seconds(2);
+constexpr auto kMeasured = std::chrono::seconds(20);
+
+// CPU seconds the process has used, all threads together.
+double cpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which is in parentheses.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::vector<std::string> values;
+  for (std::string value; fields >> value;) values.push_back(value);
+  // utime and stime are fields 14 and 15, the 12th and 13th after the name.
+  if (values.size() < 13) throw std::runtime_error("unreadable /proc stat");
+  return (std::stod(values[11]) + std::stod(values[12])) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Voluntary context switches of all the process's threads.
+double wakeUps(pid_t pid) {
+  double total = 0;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stod(line.substr(24));
+    }
+  }
+  return total;
+}
+
+// One profile with a chat of a few messages, and the program's environment.
+struct Profile {
+  velkor::test::TempDir data{"velkor-idle-bench-data"};
+  velkor::test::TempDir work{"velkor-idle-bench-work"};
+  velkor::test::TempDir relay{"velkor-idle-bench-relay"};
+  std::string chatId;
+
+  Profile() {
+    ::chmod(relay.str().c_str(), 0700);
+    const Json created = run(
+        Json{{"mode", "create"}, {"displayName", "Idle"}, {"password", kPassword}, {"shell", true}},
+        "create");
+    if (velkor::test::outcomeOf(created) != "MAIN_STATE_REACHED") {
+      throw std::runtime_error("the profile was not made: " + created.dump());
+    }
+    const Json options = {
+        {"dataDir", (data.path() / "data").string()}, {"chats", 3}, {"messages", 200}};
+    char* answer = VelkorTestGenerateChats(options.dump().c_str());
+    const Json seeded = Json::parse(answer == nullptr ? "null" : answer, nullptr, false);
+    Free(answer);
+    if (!seeded.contains("chats")) throw std::runtime_error("no chat seeded: " + seeded.dump());
+    chatId = seeded["chats"][0].value("id", "");
+  }
+
+  [[nodiscard]] std::unique_ptr<RunningProgram> start(
+      const Json& script, const std::string& name,
+      const velkor::bench::ProgramInstall& install = velkor::bench::programInstall()) const {
+    fs::remove(data.path() / "velkor-e2e-result.json");
+    std::ofstream(data.path() / "velkor-e2e-script.json") << script.dump();
+    velkor::test::Environment environment = velkor::test::driverEnvironment(work.path());
+    environment["VELKOR_RELAY_DIR"] = relay.str();
+    return std::make_unique<RunningProgram>(install.executable(),
+                                            std::vector<std::string>{"--dataDir=" + data.str()},
+                                            environment, work.path(), name);
+  }
+
+  [[nodiscard]] Json run(const Json& script, const std::string& name) const {
+    auto program = start(script, name);
+    if (program->waitForExit(std::chrono::minutes(3)) != 0) {
+      throw std::runtime_error(name + " failed:\n" + program->standardError());
+    }
+    return velkor::test::readWalkResult(data.path());
+  }
+};
+
+const Profile& profile() {
+  static const Profile made;
+  return made;
+}
+
+void runAtRest(benchmark::State& state, const std::string& section,
+               const velkor::bench::ProgramInstall& install) {
+  const auto rest = kSettleAfterMark + kMeasured + std::chrono::seconds(3);
+  const Json script = {
+      {"mode", "login"},
+      {"displayName", "Idle"},
+      {"password", kPassword},
+      {"shell", true},
+      {"idle",
+       {{"section", section},
+        {"seededChat", profile().chatId},
+        {"settleMs", 3000},
+        {"restMs", std::chrono::duration_cast<std::chrono::milliseconds>(rest).count()}}}};
+  double cpu = 0;
+  double wakes = 0;
+  // Every start has output files of its own: a repetition that reused the
+  // last one's names could find that run's stage lines.
+  static int run = 0;
+  for (auto _ : state) {
+    auto program = profile().start(script, section + "-" + std::to_string(run++), install);
+    if (!program->waitForOutput("velkor-e2e-stage: resting", std::chrono::minutes(3))) {
+      state.SkipWithError(("never rested:\n" + program->standardError()).c_str());
+      return;
+    }
+    std::this_thread::sleep_for(kSettleAfterMark);
+    const double cpu0 = cpuSeconds(program->pid());
+    const double wakes0 = wakeUps(program->pid());
+    const auto begin = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(kMeasured);
+    const double cpu1 = cpuSeconds(program->pid());
+    const double wakes1 = wakeUps(program->pid());
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    cpu = 100.0 * (cpu1 - cpu0) / seconds;
+    wakes = (wakes1 - wakes0) / seconds;
+    state.SetIterationTime(seconds);
+    if (program->waitForExit(std::chrono::minutes(1)) != 0) {
+      state.SkipWithError("the program did not end well");
+      return;
+    }
+  }
+  state.counters["cpu_percent"] = cpu;
+  state.counters["wakeups_per_s"] = wakes;
+}
+
+void registerRuns(const std::string& build, const velkor::bench::ProgramInstall& (*install)()) {
+  for (const char* section : {"chat", "wallet"}) {
+    const std::string name = std::string("BM_AtRestWith_") + section + "/" + build;
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [section, install](benchmark::State& state) { runAtRest(state, section, install()); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  registerRuns("current", &velkor::bench::programInstall);
+  if (!velkor::bench::baseFolder().empty())
+    registerRuns("base", &velkor::bench::baseProgramInstall);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
