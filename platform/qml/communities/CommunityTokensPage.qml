@@ -425,9 +425,11 @@ Column {
 
         VelkorBaseText { text: qsTr("Burn unminted tokens (%1 left)").arg(tokensPage.chosenRemaining); font.bold: true }
         RowLayout {
+            width: parent.width
             VelkorInput {
                 id: burnAmount
                 objectName: "burnAmount"
+                Layout.fillWidth: true
                 validationMode: VelkorInput.ValidationMode.IgnoreInvalidInput
                 validators: [ VelkorIntValidator { bottom: 1; top: 2147483647 } ]
                 text: "1"
