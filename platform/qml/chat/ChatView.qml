@@ -209,32 +209,7 @@ Item {
         spacing: 8
 
         // Header: name, kind, pinned messages.
-        RowLayout {
-            Layout.fillWidth: true
-            VelkorBaseText {
-                objectName: "chatViewName"
-                Layout.fillWidth: true
-                text: chat.details ? chat.details.name : ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: Theme.titleFontSize
-                font.bold: true
-                color: Theme.palette.directColor1
-            }
-            VelkorButton {
-                objectName: "searchButton"
-                Layout.minimumWidth: implicitWidth
-                text: "Search"
-                onClicked: chat.openSearch()
-            }
-            VelkorButton {
-                objectName: "pinnedButton"
-                // The chat's name gives way first; the button keeps its text.
-                Layout.minimumWidth: implicitWidth
-                text: "Pinned (" + (chat.pinnedModel ? chat.pinnedModel.count : 0) + ")"
-                onClicked: chat.showPinned = !chat.showPinned
-            }
-        }
+        ChatHeader { chat: chat; Layout.fillWidth: true }
 
         PinnedMessagesPanel {
             chat: chat

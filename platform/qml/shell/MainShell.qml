@@ -150,25 +150,7 @@ Item {
     }
 
     // One navigation button.
-    Component {
-        id: sectionButton
-        VelkorNavBarTabButton {
-            objectName: "section-" + model.id
-            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-            checkable: false
-            checked: model.active
-            name: model.sectionType === 1 ? model.name : ""
-            icon.name: model.sectionType === 1 ? "" : shell.sectionIcon(model.sectionType)
-            icon.source: model.image || ""
-            tooltip.text: model.name
-            badge.value: model.notificationsCount
-            badge.visible: model.notificationsCount > 0 || model.hasNotification
-            badge.border.width: 2
-            badge.border.color: Theme.palette.velkorAppNavBar.backgroundColor
-            badge.objectName: model.notificationsCount > 0 ? "mentionBadge" : "notificationDot"
-            onClicked: if (shell.main) shell.main.setActiveSectionById(model.id)
-        }
-    }
+    Component { id: sectionButton; SectionButton { host: shell } }
 
     VelkorMainLayout {
         anchors.fill: parent
