@@ -165,6 +165,7 @@ Json Runtime::call(std::int64_t chainId, const std::string& method, const Json& 
     }
     Json result = client->call(method, params);
     noteHealth(chainId, true);
+    if (method == "eth_sendRawTransaction" || method == "eth_sendTransaction") nudge();
     return result;
   } catch (const chain::TransportError& e) {
     noteHealth(chainId, false);
@@ -245,6 +246,14 @@ void Runtime::start() {
   if (started_) return;
   started_ = true;
   thread_ = std::thread([this] { run(); });
+}
+
+void Runtime::nudge() {
+  {
+    std::lock_guard lock(mutex_);
+    nudged_ = true;
+  }
+  wake_.notify_all();
 }
 
 void Runtime::checkRecentHistory(const std::vector<std::int64_t>& chainIds,
@@ -361,7 +370,7 @@ void Runtime::faucetPass(const Profile& profile) {
   }
 }
 
-void Runtime::pass() {
+bool Runtime::pass() {
   std::vector<HistoryCheck> checks;
   {
     std::lock_guard lock(mutex_);
@@ -377,6 +386,11 @@ void Runtime::pass() {
   if (profile) {
     for (const auto& a : profile->accounts) ours[lower(a)] = a;
   }
+  bool moved = !checks.empty();
+  if (profile && profile->accounts != passAccounts_) {
+    passAccounts_ = profile->accounts;
+    moved = true;
+  }
   Json ticked = Json::array();
   std::set<std::string> tickedSet;
   for (const auto& c : m->chains) {
@@ -387,6 +401,10 @@ void Runtime::pass() {
       head = chain::quantityToInt(call(c.chainId, "eth_blockNumber"));
     } catch (const std::exception&) {
       continue;
+    }
+    if (auto [it, added] = heads_.try_emplace(c.chainId, head); added || it->second != head) {
+      it->second = head;
+      moved = true;
     }
     Json accounts = Json::array();
     for (const auto& t : touched) {
@@ -411,20 +429,28 @@ void Runtime::pass() {
     emitWallet("recent-history-ready", accounts);
   }
   if (profile && faucetEnabled()) faucetPass(*profile);
+  return moved;
 }
 
 void Runtime::run() {
-  const auto interval = envMillis("VELKOR_WALLET_POLL_MS", 250);
+  // Quick while blocks come, slower while the chains are quiet: an idle
+  // app should not wake four times a second for nothing.
+  const auto quick = envMillis("VELKOR_WALLET_POLL_MS", 250);
+  const auto slowest = std::max(quick, std::chrono::milliseconds(2000));
+  auto interval = quick;
   std::unique_lock lock(mutex_);
   while (!stop_) {
+    nudged_ = false;
     lock.unlock();
+    bool moved = true;
     try {
-      pass();
+      moved = pass();
     } catch (const std::exception&) {
       // One failed pass must not end the watcher.
     }
     lock.lock();
-    wake_.wait_for(lock, interval, [this] { return stop_ || !checks_.empty(); });
+    interval = moved || nudged_ ? quick : std::min(interval * 2, slowest);
+    wake_.wait_for(lock, interval, [this] { return stop_ || nudged_ || !checks_.empty(); });
   }
 }
 

@@ -70,6 +70,9 @@ class Runtime {
   // Starts the background watcher (idempotent).
   void start();
   // Queues a history check; its signals follow from the watcher thread.
+  // Asks the watcher for a pass soon, e.g. after this process sent a
+  // transaction.
+  void nudge();
   void checkRecentHistory(const std::vector<std::int64_t>& chainIds,
                           const std::vector<std::string>& accounts);
 
@@ -96,7 +99,9 @@ class Runtime {
   std::shared_ptr<chain::RpcClient> clientFor(std::int64_t chainId);
   void noteHealth(std::int64_t chainId, bool up);
   void run();
-  void pass();
+  // Answers whether anything moved: a new block, a history check, other
+  // accounts; an idle pass lets the next one wait longer.
+  bool pass();
   void faucetPass(const Profile& profile);
 
   std::mutex mutex_;
@@ -118,6 +123,9 @@ class Runtime {
   };
   std::vector<HistoryCheck> checks_;
   std::condition_variable wake_;
+  bool nudged_ = false;                         // this process sent something: look again soon
+  std::map<std::int64_t, std::int64_t> heads_;  // the runtime thread's own
+  std::vector<std::string> passAccounts_;       // the runtime thread's own
   bool started_ = false;
   bool stop_ = false;
   std::thread thread_;
