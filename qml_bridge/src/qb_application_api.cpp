@@ -15,6 +15,7 @@
 
 #include "app_delegate.h"
 #include "app_handles.h"
+#include "cursor_blink_rest.h"
 #include "handles.h"
 #include "message_output.h"
 #include "qml_load_failure.h"
@@ -106,6 +107,7 @@ void qb_qguiapplication_create(void) {
   QB::initialiseWebEngine();
   new QGuiApplication(argc, argv);
   QB::app_delegate::install();
+  QB::CursorBlinkRest::install();
   qRegisterMetaType<QVector<int>>();
 }
 
