@@ -1,7 +1,7 @@
 // Fifty chat messages (a link, a mention, code, three emoji and reactions)
 // built as VelkorMessage items against fifty plain Text delegates showing
 // the same rendered text, side by side in one run. The target: the
-// messages take at most three times as long.
+// messages take at most one and a half times as long.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>

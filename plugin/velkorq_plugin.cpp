@@ -4,6 +4,7 @@
 #include <QtQml>
 
 #include "kit/kit_registration.h"
+#include "native/item_order.h"
 #include "native/model_change_watcher.h"
 #include "native/model_utils_internal.h"
 #include "native/q_clipboard_proxy.h"
@@ -30,6 +31,8 @@ void VelkorQPlugin::registerTypes(const char*) {
   qmlRegisterSingletonType<ModelUtilsInternal>("VelkorQ.Internal", 0, 1, "ModelUtils",
                                                &newSingleton<ModelUtilsInternal>);
   qmlRegisterType<ModelChangeWatcher>("VelkorQ.Internal", 0, 1, "ModelChangeWatcher");
+  qmlRegisterSingletonType<ItemOrder>("VelkorQ.Internal", 0, 1, "ItemOrder",
+                                      &newSingleton<ItemOrder>);
   // ModelUtils takes models as QAbstractItemModel*: without the pointer type
   // known, QML cannot pass a model to it unless another module registered it.
   qRegisterMetaType<QAbstractItemModel*>();

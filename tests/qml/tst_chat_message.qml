@@ -128,8 +128,8 @@ TestCase {
         var m = make(extra)
         var reply = findChild(m, "messageReply")
         verify(reply.visible)
-        compare(textOf(findChild(reply.item, "replySenderName")), data.name)
-        var quote = findChild(reply.item, "replyText")
+        compare(textOf(findChild(reply, "replySenderName")), data.name)
+        var quote = findChild(reply, "replyText")
         verify(quote.visible)
         compare(quote.textField.getText(0, quote.textField.length), data.text)
         var jumped = ""
@@ -139,7 +139,8 @@ TestCase {
     }
 
     function test_notAReplyHasNoQuote() {
-        compare(findChild(make({}), "messageReply").visible, false)
+        // The preview is made only for a reply.
+        compare(findChild(make({}), "messageReply"), null)
     }
 
     function test_reactionsShowTheirCounts() {
@@ -155,7 +156,7 @@ TestCase {
                 collect(c)
             }
         }
-        collect(row.item)
+        collect(row)
         compare(counts.sort(), [1, 3])
         var toggled = 0
         m.reactRequested.connect(function (emojiId) { toggled = emojiId })

@@ -55,8 +55,9 @@ TestCase {
                                                            isActiveMessage: data.lit })
         var expected = data.color === "transparent" ? Qt.rgba(0, 0, 0, 0) : Theme.palette[data.color]
         verify(Qt.colorEqual(findChild(m, "messageBackground").color, expected))
+        // The bar is made only for a message that shows it.
         var bar = findChild(m, "messageSideBar")
-        compare(bar.visible, data.bar !== false)
+        compare(bar !== null && bar.visible, data.bar !== false)
         if (data.bar)
             verify(Qt.colorEqual(bar.color, Theme.palette[data.bar]))
     }
@@ -263,10 +264,10 @@ TestCase {
         var m = createTemporaryObject(message, testCase, { reactionsModel: reactions })
         var r = findChild(m, "messageReactions")
         verify(r.visible)
-        var tip = r.item.tooltipText(JSON.stringify(names(data.count)), 1)
+        var tip = r.tooltipText(JSON.stringify(names(data.count)), 1)
         verify(tip.startsWith(data.text + " reacted with "), tip)
         ignoreWarning(new RegExp("not JSON"))
-        compare(r.item.tooltipText("[broken", 1), "")
+        compare(r.tooltipText("[broken", 1), "")
     }
 
     // The pills follow their model: values change in place, rows come, go
@@ -297,7 +298,7 @@ TestCase {
             testCase)
         var m = createTemporaryObject(message, testCase, { reactionsModel: model })
         data.change(model)
-        var row = findChild(m, "messageReactions").item
+        var row = findChild(m, "messageReactions")
         var shown = []
         for (var i = 0; i < row.children.length; ++i) {
             var pill = row.children[i]
@@ -417,9 +418,9 @@ TestCase {
 
     function test_foundAnimationMakesItsHighlightWhenFirstAsked() {
         var m = createTemporaryObject(message, testCase)
-        compare(findChild(m, "foundHighlight").item, null)
+        compare(findChild(m, "foundHighlight"), null)
         m.startMessageFoundAnimation()
-        var highlight = findChild(m, "foundHighlight").item
+        var highlight = findChild(m, "foundHighlight")
         verify(highlight)
         tryVerify(function () { return highlight.opacity > 0 }, 3000)
     }
@@ -442,7 +443,7 @@ TestCase {
         tryVerify(function () { return timeArea.tip && timeArea.tip.visible })
         verify(timeArea.tip.text !== "")
 
-        var row = findChild(m, "messageReactions").item
+        var row = findChild(m, "messageReactions")
         mouseMove(findChild(m, "emojiReaction_1"), 4, 4)
         verify(!timeArea.tip)
         tryVerify(function () { return row.pillTip && row.pillTip.visible })
@@ -468,8 +469,34 @@ TestCase {
     function test_replyWithoutDetailsShowsAnEmptyPreview() {
         var m = createTemporaryObject(message, testCase, { isAReply: true })
         var reply = findChild(m, "messageReply")
-        verify(reply.item)
-        compare(findChild(reply.item, "replySenderName").text, "")
+        verify(reply)
+        compare(findChild(reply, "replySenderName").text, "")
+    }
+
+    // The parts a message makes when they first show take their place in
+    // its layout, not the end of it: reply above everything, the pinned
+    // line above the header, the editor above the reactions, the secondary
+    // name after the sender's name and before the short key.
+    function test_partsMadeLaterKeepTheirPlace() {
+        var m = createTemporaryObject(message, testCase, { reactionsModel: reactions })
+        var header = findChild(m, "messageHeader")
+        m.isPinned = true
+        m.isAReply = true
+        m.messageDetails.sender.secondaryName = "alice.eth"
+        function top(name) { return findChild(m, name).mapToItem(m, 0, 0).y }
+        tryVerify(function () { return top("messageReply") < top("pinnedLine") })
+        verify(top("pinnedLine") < top("messageHeader"))
+        verify(top("messageHeader") < top("messageText"))
+        var second = findChild(header, "secondaryName").mapToItem(header, 0, 0)
+        var key = findChild(header, "tertiaryDetail").mapToItem(header, 0, 0)
+        verify(second.y < key.y || second.x < key.x, JSON.stringify([second, key]))
+        verify(header.displayNameLabel.x < second.x || header.displayNameLabel.y < second.y)
+        m.editMode = true
+        tryVerify(function () { return top("messageEditor") < top("messageReactions") })
+        m.editMode = false
+        m.isPinned = false
+        tryVerify(function () { var p = findChild(m, "pinnedLine"); return !p || !p.visible })
+        verify(top("messageReply") < top("messageHeader"))
     }
 
     function test_headerMarksAndSecondaryNameOnlyWhenThereAreAny() {

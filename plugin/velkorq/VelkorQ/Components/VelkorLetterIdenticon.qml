@@ -22,11 +22,26 @@ Rectangle {
 
     // The emoji's picture is made only when there is an emoji: most
     // identicons (every message's avatar) show letters.
-    Loader {
-        anchors.centerIn: parent
-        active: root.emoji !== ""
-        sourceComponent: Image {
+    property Item emojiPicture: null
+    function syncEmojiPicture() {
+        if (emoji !== "" && !emojiPicture) {
+            emojiPicture = emojiComponent.createObject(root)
+        } else if (emoji === "" && emojiPicture) {
+            // Out of sight at once; the object goes at the next turn of the
+            // event loop.
+            emojiPicture.visible = false
+            emojiPicture.parent = null
+            emojiPicture.destroy()
+            emojiPicture = null
+        }
+    }
+    onEmojiChanged: syncEmojiPicture()
+    Component.onCompleted: syncEmojiPicture()
+    Component {
+        id: emojiComponent
+        Image {
             objectName: "identiconEmoji"
+            anchors.centerIn: parent
             width: root.width / 2
             height: root.height / 2
             sourceSize.width: width

@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "private/velkorMessage"
+import "private/velkorMessage/parts.js" as Parts
 
 // One chat message: reply preview, avatar, header, the body by content
 // type, editing, reactions and quick actions on hover.
@@ -81,8 +82,9 @@ Control {
     signal activeChanged(string messageId, bool active)
 
     function startMessageFoundAnimation() {
-        foundHighlight.active = true
-        foundHighlight.item.animation.restart()
+        if (!d.foundHighlight)
+            d.foundHighlight = foundHighlightComponent.createObject(root.background)
+        d.foundHighlight.animation.restart()
     }
 
     // Content types are compared as numbers (ContentType above): a lookup of
@@ -111,6 +113,8 @@ Control {
         readonly property bool hasReactions: !!root.reactionsModel
                                              && (root.reactionsModel.count !== undefined ? root.reactionsModel.count > 0
                                                                                          : root.reactionsModel.length > 0)
+        // Made the first time a search finds this message.
+        property Item foundHighlight: null
         readonly property color background: root.overrideBackground ? root.overrideBackgroundColor
             : root.editMode ? Theme.palette.baseColor2
             : root.hovered || root.isActiveMessage
@@ -135,35 +139,18 @@ Control {
     onQuickActionsChanged: d.makeQuickActions()
     onIsActiveMessageChanged: root.activeChanged(messageId, isActiveMessage)
 
+    // The parts few messages show are made when they do, by the item they
+    // go in (see parts.js): the background and content are made after the
+    // message's own bindings have run.
     background: Rectangle {
+        id: messageBackground
+        // The bar beside a message that mentions me or is pinned.
+        readonly property bool sideBarShown: root.hasMention || root.isPinned
+        property Item sideBar: null
+        onSideBarShownChanged: sideBar = Parts.update(sideBar, sideBarShown, sideBarComponent, messageBackground, null)
+
         objectName: "messageBackground"
         color: root.d.background
-        Rectangle {
-            objectName: "messageSideBar"
-            visible: root.hasMention || root.isPinned
-            width: 2
-            height: parent.height
-            color: root.hasMention ? Theme.palette.mentionColor1 : Theme.palette.pinColor1
-        }
-        // Made the first time a search finds this message.
-        Loader {
-            id: foundHighlight
-            objectName: "foundHighlight"
-            anchors.fill: parent
-            active: false
-            sourceComponent: Rectangle {
-                readonly property alias animation: foundAnimation
-                opacity: 0
-                color: Theme.palette.messageHighlightColor
-                SequentialAnimation {
-                    id: foundAnimation
-                    PauseAnimation { duration: 600 }
-                    NumberAnimation { target: foundHighlight.item; property: "opacity"; to: 1; duration: 1500 }
-                    PauseAnimation { duration: 1000 }
-                    NumberAnimation { target: foundHighlight.item; property: "opacity"; to: 0; duration: 1500 }
-                }
-            }
-        }
         MouseArea {
             id: mouse
             anchors.fill: parent
@@ -173,23 +160,18 @@ Control {
     }
 
     contentItem: Column {
+        id: content
+        // Not for the two system types, 14 and 15.
+        readonly property bool replyShown: root.isAReply && root.d.type !== 14 && root.d.type !== 15
+        property Item reply: null
+        onReplyShownChanged: reply = Parts.update(reply, replyShown, replyComponent, content, mainRow)
+
         spacing: 2
 
-        // The parts most messages lack are made only when they show.
-        Loader {
-            objectName: "messageReply"
-            width: parent.width
-            // Not for the two system types, 14 and 15.
-            active: root.isAReply && root.d.type !== 14 && root.d.type !== 15
-            visible: active
-            sourceComponent: VelkorMessageReply {
-                replyDetails: root.replyDetails
-                onReplyProfileClicked: root.replyProfileClicked(sender, mouse)
-                onMessageClicked: root.replyMessageClicked(mouse)
-            }
-        }
+        // The reply's preview goes here, first.
 
         Row {
+            id: mainRow
             x: 16
             width: parent.width - 32
             spacing: 8
@@ -280,48 +262,28 @@ Control {
 
             Column {
                 id: body
+                readonly property bool pinnedShown: root.isPinned && !root.editMode
+                property Item pinned: null
+                onPinnedShownChanged: pinned = Parts.update(pinned, pinnedShown, pinnedComponent, body, header)
+                // What only some messages carry: the part of their kind,
+                // attached images, link previews, the editor.
+                readonly property bool extrasShown: root.d.kindPart !== 0 || root.messageAttachments !== ""
+                                                    || root.d.showsLinks || root.editMode
+                property Item extras: null
+                onExtrasShownChanged: extras = Parts.update(extras, extrasShown, extrasComponent, body, reactions)
+                // Made when the first reaction comes, then kept: reactions
+                // come and go one by one.
+                readonly property bool reactionsShown: root.d.hasReactions
+                property Item reactions: null
+                onReactionsShownChanged: if (reactionsShown && !reactions) reactions = reactionsComponent.createObject(body)
+
                 width: parent.width - avatarSlot.width - 8
                 spacing: 4
 
-                Loader {
-                    active: root.isPinned && !root.editMode
-                    visible: active
-                    sourceComponent: Rectangle {
-                        objectName: "pinnedLine"
-                        width: pinnedRow.width + 16
-                        height: 24
-                        radius: 12
-                        color: Theme.palette.pinColor2
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.radius
-                            height: parent.radius
-                            color: parent.color
-                        }
-                        Row {
-                            id: pinnedRow
-                            x: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
-                            VelkorIcon { width: 16; height: 16; icon: "tiny/pin"; color: Theme.palette.pinColor1; anchors.verticalCenter: parent.verticalCenter }
-                            VelkorBaseText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: root.pinnedMsgInfoText
-                                font.pixelSize: Theme.secondaryTextFontSize
-                                color: Theme.palette.directColor1
-                            }
-                            VelkorBaseText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: root.pinnedBy
-                                font.pixelSize: Theme.secondaryTextFontSize
-                                font.weight: Font.Medium
-                                color: Theme.palette.directColor1
-                            }
-                        }
-                    }
-                }
+                // The pinned line goes here.
 
                 VelkorMessageHeader {
+                    id: header
                     objectName: "messageHeader"
                     width: parent.width
                     visible: root.showHeader && !root.editMode
@@ -350,112 +312,187 @@ Control {
                     onLinkActivated: root.linkActivated(link)
                 }
 
-                // What only some messages carry (the part of their kind, attached
-                // images, link previews, the editor) is made in one piece, and
-                // only for a message that has any of it: most are plain text.
-                Loader {
-                    width: parent.width
-                    active: root.d.kindPart !== 0 || root.messageAttachments !== "" || root.d.showsLinks || root.editMode
-                    visible: active
-                    sourceComponent: Column {
-                        spacing: body.spacing
+                // Then the extras and the reactions.
+            }
+        }
+    }
 
-                        // The part of the message's kind.
-                        Loader {
-                            // Nothing is made without a component; "active" bound to
-                            // it would loop, as the Loader touches both.
-                            visible: item !== null
-                            sourceComponent: {
-                                switch (root.d.kindPart) {
-                                case 3: return albumComponent
-                                case 4: return stickerComponent
-                                case 5: return audioComponent
-                                case 6: return root.transcationComponent
-                                case 7: return root.invitationComponent
-                                default: return null
-                                }
-                            }
-                        }
-                        Component {
-                            id: albumComponent
-                            VelkorMessageImageAlbum {
-                                readonly property int shownCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
-                                objectName: "messageAlbum"
-                                album: root.messageDetails.albumCount > 0 ? root.messageDetails.album : [root.messageDetails.messageContent]
-                                albumCount: shownCount
-                                imageWidth: Math.min(body.width / shownCount - 9 * (shownCount - 1), 144)
-                                shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
-                                onImageClicked: root.imageClicked(image, mouse, imageSource)
-                            }
-                        }
-                        Component {
-                            id: stickerComponent
-                            VelkorSticker {
-                                objectName: "messageSticker"
-                                asset.name: root.messageDetails.messageContent
-                                onClicked: root.stickerClicked()
-                                onStickerLoaded: root.stickerLoaded()
-                            }
-                        }
-                        Component {
-                            id: audioComponent
-                            VelkorAudioMessage {
-                                audioSource: root.messageDetails.messageContent
-                                hovered: root.hovered
-                            }
-                        }
+    Component {
+        id: replyComponent
+        VelkorMessageReply {
+            objectName: "messageReply"
+            width: content.width
+            replyDetails: root.replyDetails
+            onReplyProfileClicked: root.replyProfileClicked(sender, mouse)
+            onMessageClicked: root.replyMessageClicked(mouse)
+        }
+    }
 
-                        Loader {
-                            active: root.messageAttachments !== ""
-                            visible: active
-                            sourceComponent: Column {
-                                spacing: 4
-                                Repeater {
-                                    model: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
-                                    VelkorImageMessage {
-                                        source: modelData
-                                        imageWidth: 144
-                                        onClicked: root.imageClicked(image, mouse, imageSource)
-                                    }
-                                }
-                            }
-                        }
+    Component {
+        id: pinnedComponent
+        Rectangle {
+            objectName: "pinnedLine"
+            width: pinnedRow.width + 16
+            height: 24
+            radius: 12
+            color: Theme.palette.pinColor2
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.radius
+                height: parent.radius
+                color: parent.color
+            }
+            Row {
+                id: pinnedRow
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                VelkorIcon { width: 16; height: 16; icon: "tiny/pin"; color: Theme.palette.pinColor1; anchors.verticalCenter: parent.verticalCenter }
+                VelkorBaseText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.pinnedMsgInfoText
+                    font.pixelSize: Theme.secondaryTextFontSize
+                    color: Theme.palette.directColor1
+                }
+                VelkorBaseText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.pinnedBy
+                    font.pixelSize: Theme.secondaryTextFontSize
+                    font.weight: Font.Medium
+                    color: Theme.palette.directColor1
+                }
+            }
+        }
+    }
 
-                        Loader {
-                            active: root.d.showsLinks
-                            visible: active
-                            sourceComponent: root.linksComponent
-                        }
+    Component {
+        id: extrasComponent
+        Column {
+            width: body.width
+            spacing: body.spacing
 
-                        Loader {
-                            objectName: "messageEditor"
-                            active: root.editMode
-                            visible: active
-                            width: parent.width - 16
-                            sourceComponent: VelkorEditMessage {
-                                active: root.editMode
-                                messageText: root.messageDetails ? root.messageDetails.messageText : ""
-                                Component.onCompleted: if (root.velkorChatInput) inputComponent = root.velkorChatInput
-                                onEditCancelled: root.editCancelled()
-                                onEditCompleted: root.editCompleted(newMsgText)
-                            }
+            // The part of the message's kind.
+            Loader {
+                // Nothing is made without a component; "active" bound to
+                // it would loop, as the Loader touches both.
+                visible: item !== null
+                sourceComponent: {
+                    switch (root.d.kindPart) {
+                    case 3: return albumComponent
+                    case 4: return stickerComponent
+                    case 5: return audioComponent
+                    case 6: return root.transcationComponent
+                    case 7: return root.invitationComponent
+                    default: return null
+                    }
+                }
+            }
+            Component {
+                id: albumComponent
+                VelkorMessageImageAlbum {
+                    readonly property int shownCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
+                    objectName: "messageAlbum"
+                    album: root.messageDetails.albumCount > 0 ? root.messageDetails.album : [root.messageDetails.messageContent]
+                    albumCount: shownCount
+                    imageWidth: Math.min(body.width / shownCount - 9 * (shownCount - 1), 144)
+                    shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
+                    onImageClicked: root.imageClicked(image, mouse, imageSource)
+                }
+            }
+            Component {
+                id: stickerComponent
+                VelkorSticker {
+                    objectName: "messageSticker"
+                    asset.name: root.messageDetails.messageContent
+                    onClicked: root.stickerClicked()
+                    onStickerLoaded: root.stickerLoaded()
+                }
+            }
+            Component {
+                id: audioComponent
+                VelkorAudioMessage {
+                    audioSource: root.messageDetails.messageContent
+                    hovered: root.hovered
+                }
+            }
+
+            Loader {
+                active: root.messageAttachments !== ""
+                visible: active
+                sourceComponent: Column {
+                    spacing: 4
+                    Repeater {
+                        model: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
+                        VelkorImageMessage {
+                            source: modelData
+                            imageWidth: 144
+                            onClicked: root.imageClicked(image, mouse, imageSource)
                         }
                     }
                 }
+            }
 
-                Loader {
-                    objectName: "messageReactions"
-                    active: root.d.hasReactions
-                    visible: active
-                    width: parent.width
-                    sourceComponent: VelkorMessageEmojiReactions {
-                        emojiReactionsModel: root.reactionsModel
-                        icons: root.reactionIcons
-                        isCurrentUser: root.d.own
-                        onAddEmojiClicked: root.addReactionClicked(sender, mouse)
-                        onToggleReaction: root.toggleReactionClicked(emojiID)
-                    }
+            Loader {
+                active: root.d.showsLinks
+                visible: active
+                sourceComponent: root.linksComponent
+            }
+
+            Loader {
+                objectName: "messageEditor"
+                active: root.editMode
+                visible: active
+                width: parent.width - 16
+                sourceComponent: VelkorEditMessage {
+                    active: root.editMode
+                    messageText: root.messageDetails ? root.messageDetails.messageText : ""
+                    Component.onCompleted: if (root.velkorChatInput) inputComponent = root.velkorChatInput
+                    onEditCancelled: root.editCancelled()
+                    onEditCompleted: root.editCompleted(newMsgText)
                 }
+            }
+        }
+    }
+
+    Component {
+        id: reactionsComponent
+        VelkorMessageEmojiReactions {
+            objectName: "messageReactions"
+            visible: root.d.hasReactions
+            width: body.width
+            emojiReactionsModel: root.reactionsModel
+            icons: root.reactionIcons
+            isCurrentUser: root.d.own
+            onAddEmojiClicked: root.addReactionClicked(sender, mouse)
+            onToggleReaction: root.toggleReactionClicked(emojiID)
+        }
+    }
+
+    Component {
+        id: sideBarComponent
+        Rectangle {
+            objectName: "messageSideBar"
+            width: 2
+            height: parent ? parent.height : 0
+            color: root.hasMention ? Theme.palette.mentionColor1 : Theme.palette.pinColor1
+        }
+    }
+
+    Component {
+        id: foundHighlightComponent
+        Rectangle {
+            id: highlight
+            readonly property alias animation: foundAnimation
+            objectName: "foundHighlight"
+            anchors.fill: parent
+            opacity: 0
+            color: Theme.palette.messageHighlightColor
+            SequentialAnimation {
+                id: foundAnimation
+                PauseAnimation { duration: 600 }
+                NumberAnimation { target: highlight; property: "opacity"; to: 1; duration: 1500 }
+                PauseAnimation { duration: 1000 }
+                NumberAnimation { target: highlight; property: "opacity"; to: 0; duration: 1500 }
             }
         }
     }

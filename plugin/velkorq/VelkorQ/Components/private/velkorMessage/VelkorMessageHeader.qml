@@ -6,6 +6,8 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
+import "parts.js" as Parts
+
 // The line above a message: name, origin, verification, short key, time,
 // and the resend or sending state of own messages.
 Flow {
@@ -36,6 +38,11 @@ Flow {
         readonly property bool showTertiary: !root.amISender && root.messageOriginInfo === "" && root.tertiaryDetail !== ""
         readonly property bool hasMarks: !root.amISender
                                          && (root.isContact || root.trustIndicator !== 0)
+        // Origin, verification marks and the secondary name: few headers
+        // show any, so they are made only when one does, after the name.
+        readonly property bool extrasShown: root.messageOriginInfo !== "" || hasMarks || showSecondary
+        property Item extras: null
+        onExtrasShownChanged: extras = Parts.update(extras, extrasShown, extrasComponent, root, tertiaryText)
         // Resend and sending state, the last part of the line: made when it
         // shows, after everything else, and dropped when it goes.
         readonly property bool ownStateShown: timeText !== ""
@@ -82,41 +89,9 @@ Flow {
             onClicked: root.clicked(root.sender, mouse)
         }
     }
-    // Origin, verification marks and the secondary name: few headers show
-    // any, so they are made only when one does.
-    Loader {
-        id: extras
-        active: root.messageOriginInfo !== "" || root.d.hasMarks || root.d.showSecondary
-        visible: active
-        sourceComponent: Row {
-            spacing: 4
-            VelkorBaseText {
-                objectName: "messageOriginInfo"
-                visible: root.messageOriginInfo !== ""
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.messageOriginInfo
-                font.pixelSize: Theme.asideTextFontSize
-                color: Theme.palette.baseColor1
-            }
-            VelkorContactVerificationIcons {
-                visible: root.d.hasMarks
-                anchors.verticalCenter: parent.verticalCenter
-                isContact: root.isContact
-                trustIndicator: root.trustIndicator
-            }
-            VelkorBaseText {
-                objectName: "secondaryName"
-                visible: root.d.showSecondary
-                anchors.verticalCenter: parent.verticalCenter
-                text: "(" + root.d.secondaryName + ")" + (root.d.showTertiary ? " •" : "")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.tertiaryTextFontSize
-                color: Theme.palette.baseColor1
-            }
-        }
-    }
     Text {
         font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+        id: tertiaryText
         objectName: "tertiaryDetail"
         font.family: Theme.palette.baseFont.name
         visible: root.d.showTertiary
@@ -166,6 +141,35 @@ Flow {
                 visible: true
                 maxWidth: 350
                 text: LocaleUtils.formatDateTime(root.timestamp)
+            }
+        }
+    }
+    Component {
+        id: extrasComponent
+        Row {
+            spacing: 4
+            VelkorBaseText {
+                objectName: "messageOriginInfo"
+                visible: root.messageOriginInfo !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.messageOriginInfo
+                font.pixelSize: Theme.asideTextFontSize
+                color: Theme.palette.baseColor1
+            }
+            VelkorContactVerificationIcons {
+                visible: root.d.hasMarks
+                anchors.verticalCenter: parent.verticalCenter
+                isContact: root.isContact
+                trustIndicator: root.trustIndicator
+            }
+            VelkorBaseText {
+                objectName: "secondaryName"
+                visible: root.d.showSecondary
+                anchors.verticalCenter: parent.verticalCenter
+                text: "(" + root.d.secondaryName + ")" + (root.d.showTertiary ? " •" : "")
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.tertiaryTextFontSize
+                color: Theme.palette.baseColor1
             }
         }
     }

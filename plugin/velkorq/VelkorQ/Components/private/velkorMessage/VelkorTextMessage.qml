@@ -6,6 +6,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
 import "bodyCache.js" as BodyCache
+import "parts.js" as Parts
 
 // A message's text: linkified and filtered, emoji as images, quotes with a
 // bar, "(edited)" after the text, and "show more" past 200 pixels.
@@ -29,6 +30,9 @@ Item {
         readonly property string source: root.messageDetails ? root.messageDetails.messageText : ""
         readonly property var rendered: root.render(source, hoveredLink)
         readonly property bool isQuote: rendered.quote
+        // The bar beside a quote, made for quotes only.
+        property Item quoteBar: null
+        onIsQuoteChanged: quoteBar = Parts.update(quoteBar, isQuote, quoteBarComponent, root, null)
         property string hoveredLink
         property bool expanded: false
         readonly property bool tall: root.allowShowMore && textField.implicitHeight > 200
@@ -97,11 +101,13 @@ Item {
     implicitHeight: (d.tall && !d.expanded ? 200 : textField.implicitHeight) + (d.tall ? 12 : 0)
     clip: true
 
-    Rectangle {
-        visible: root.d.isQuote
-        width: 1
-        height: textField.height
-        color: Theme.palette.baseColor1
+    Component {
+        id: quoteBarComponent
+        Rectangle {
+            width: 1
+            height: textField.height
+            color: Theme.palette.baseColor1
+        }
     }
 
     TextEdit {
