@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/filters.h"
+#include "kit/kit_registration.h"
 #include "kit/proxy_roles.h"
 #include "kit/sorters.h"
 
@@ -187,6 +188,11 @@ TEST_F(SortFilterProxyModelTest, DeletedFiltersLeaveTheList) {
 // The kit as the components use it, from QML.
 class KitQmlTest : public ::testing::Test {
  protected:
+  // A test that loaded libVelkorQ earlier in this process left the plugin's
+  // own copy of these types registered last; the casts below need this
+  // program's copy.
+  KitQmlTest() { velkorq::kit::registerQmlTypes(); }
+
   QObject* create(const QByteArray& qml) {
     component_ = std::make_unique<QQmlComponent>(&engine_);
     // A local base URL keeps loading synchronous.
