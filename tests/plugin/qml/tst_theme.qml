@@ -158,7 +158,8 @@ TestCase {
         verify(light.codeFont.name.length > 0)
         tryCompare(light.monoFont, "status", FontLoader.Ready)
         // Inter's medium and bold load with the palette, the mono and code
-        // faces' medium and bold shortly after; the unused weights never.
+        // faces (regular, medium and bold) shortly after; the unused weights
+        // never.
         tryVerify(function() { return light.d.loaders.length === 6 })
         for (var i = 0; i < light.d.loaders.length; ++i)
             tryCompare(light.d.loaders[i], "status", FontLoader.Ready)

@@ -8,20 +8,23 @@ QtObject {
 
     property string name
 
-    // Components use the loaders' `name` as the font family.
+    // Components use the loaders' `name` as the font family. The mono and
+    // code faces get their files with the later weights (see `d`).
     property FontLoader baseFont: FontLoader { source: "../../../assets/fonts/Inter/Inter-Regular.otf" }
-    property FontLoader monoFont: FontLoader { source: "../../../assets/fonts/InterVelkor/InterVelkor-Regular.otf" }
-    property FontLoader codeFont: FontLoader { source: "../../../assets/fonts/RobotoMono/RobotoMono-Regular.ttf" }
+    property FontLoader monoFont: FontLoader {}
+    property FontLoader codeFont: FontLoader {}
 
     // Registers the other weights of the three families with the font
-    // database; not for direct use. Inter's bold and medium, which the first
-    // screen shows, load at once; the mono and code faces' a moment later, so
-    // that reading font files does not hold up the first frame. Only the
-    // weights the components use are read: each one read stays in memory.
+    // database; not for direct use. Each face read costs the start a
+    // font-database update and stays in memory, so only the weights the
+    // components use are read: Inter's medium and bold, which the first screen
+    // shows, with the palette; the mono and code faces a moment later.
     readonly property QtObject d: QtObject {
-        property var loaders: []
+        readonly property string fontFolder: "../../../assets/fonts/"
+        readonly property FontLoader interMedium: FontLoader { source: "../../../assets/fonts/Inter/Inter-Medium.otf" }
+        readonly property FontLoader interBold: FontLoader { source: "../../../assets/fonts/Inter/Inter-Bold.otf" }
+        property var loaders: [interMedium, interBold]
 
-        readonly property var firstWeights: [["Inter", "Inter", ".otf", ["Medium", "Bold"]]]
         readonly property var laterWeights: [
             ["InterVelkor", "InterVelkor", ".otf", ["Medium", "Bold"]],
             ["RobotoMono", "RobotoMono", ".ttf", ["Medium", "Bold"]]
@@ -33,31 +36,35 @@ QtObject {
                 var set = sets[i]
                 for (var j = 0; j < set[3].length; ++j) {
                     made.push(root.fontLoader.createObject(root, {
-                        source: "../../../assets/fonts/" + set[0] + "/" + set[1] + "-" + set[3][j] + set[2]
+                        source: fontFolder + set[0] + "/" + set[1] + "-" + set[3][j] + set[2]
                     }))
                 }
             }
             loaders = made
+        }
+
+        function loadLater() {
+            root.monoFont.source = fontFolder + "InterVelkor/InterVelkor-Regular.otf"
+            root.codeFont.source = fontFolder + "RobotoMono/RobotoMono-Regular.ttf"
+            load(laterWeights)
         }
     }
 
     readonly property Timer laterFonts: Timer {
         interval: 200
         running: true
-        onTriggered: root.d.load(root.d.laterWeights)
+        onTriggered: root.d.loadLater()
     }
-
-    Component.onCompleted: d.load(d.firstWeights)
 
     readonly property Component fontLoader: Component {
         FontLoader {}
     }
 
-    readonly property color black: getColor("black")
-    readonly property color white: getColor("white")
+    readonly property color black: "#000000"  // black
+    readonly property color white: "#FFFFFF"  // white
     readonly property color transparent: "#00000000"
-    property color dropShadow: getColor("black", 0.12)
-    readonly property color backdropColor: getColor("black", 0.4)
+    property color dropShadow: "#1F000000"  // black 0.12
+    readonly property color backdropColor: "#66000000"  // black 0.4
 
     property color baseColor1
     property color baseColor2

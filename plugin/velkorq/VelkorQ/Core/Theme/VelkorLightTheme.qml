@@ -5,69 +5,69 @@ ThemePalette {
 
     name: "light"
 
-    baseColor1: getColor("grey5")
-    baseColor2: getColor("grey4")
-    baseColor3: getColor("grey3")
-    baseColor4: getColor("grey2")
-    baseColor5: getColor("grey")
+    baseColor1: "#939BA1"  // grey5
+    baseColor2: "#EEF2F5"  // grey4
+    baseColor3: "#E9EDF1"  // grey3
+    baseColor4: "#F6F8FA"  // grey2
+    baseColor5: "#F0F2F5"  // grey
 
-    primaryColor1: getColor("blue")
-    primaryColor2: getColor("blue", 0.2)
-    primaryColor3: getColor("blue", 0.1)
+    primaryColor1: "#4360DF"  // blue
+    primaryColor2: "#334360DF"  // blue 0.2
+    primaryColor3: "#1A4360DF"  // blue 0.1
 
-    dangerColor1: getColor("red")
-    dangerColor2: getColor("red", 0.2)
-    dangerColor3: getColor("red", 0.1)
+    dangerColor1: "#FF2D55"  // red
+    dangerColor2: "#33FF2D55"  // red 0.2
+    dangerColor3: "#1AFF2D55"  // red 0.1
 
-    warningColor1: getColor("warning_orange")
-    warningColor2: getColor("warning_orange", 0.2)
-    warningColor3: getColor("warning_orange", 0.1)
+    warningColor1: "#F6793C"  // warning_orange
+    warningColor2: "#33F6793C"  // warning_orange 0.2
+    warningColor3: "#1AF6793C"  // warning_orange 0.1
 
-    successColor1: getColor("green")
-    successColor2: getColor("green", 0.1)
-    successColor3: getColor("green", 0.2)
+    successColor1: "#4EBC60"  // green
+    successColor2: "#1A4EBC60"  // green 0.1
+    successColor3: "#334EBC60"  // green 0.2
 
-    mentionColor1: getColor("turquoise")
-    mentionColor2: getColor("turquoise2", 0.3)
-    mentionColor3: getColor("turquoise2", 0.2)
-    mentionColor4: getColor("turquoise2", 0.1)
+    mentionColor1: "#0DA4C9"  // turquoise
+    mentionColor2: "#4D07BCE9"  // turquoise2 0.3
+    mentionColor3: "#3307BCE9"  // turquoise2 0.2
+    mentionColor4: "#1A07BCE9"  // turquoise2 0.1
 
-    pinColor1: getColor("orange")
-    pinColor2: getColor("orange2", 0.2)
-    pinColor3: getColor("orange2", 0.1)
+    pinColor1: "#FE8F59"  // orange
+    pinColor2: "#33FF9F0F"  // orange2 0.2
+    pinColor3: "#1AFF9F0F"  // orange2 0.1
 
-    directColor1: getColor("black")
-    directColor2: getColor("black", 0.9)
-    directColor3: getColor("black", 0.8)
-    directColor4: getColor("black", 0.7)
-    directColor5: getColor("black", 0.4)
-    directColor6: getColor("black", 0.3)
-    directColor7: getColor("black", 0.1)
-    directColor8: getColor("black", 0.05)
-    directColor9: getColor("black", 0.2)
+    directColor1: "#000000"  // black
+    directColor2: "#E6000000"  // black 0.9
+    directColor3: "#CC000000"  // black 0.8
+    directColor4: "#B3000000"  // black 0.7
+    directColor5: "#66000000"  // black 0.4
+    directColor6: "#4D000000"  // black 0.3
+    directColor7: "#1A000000"  // black 0.1
+    directColor8: "#0D000000"  // black 0.05
+    directColor9: "#33000000"  // black 0.2
 
-    indirectColor1: getColor("white")
-    indirectColor2: getColor("white", 0.7)
-    indirectColor3: getColor("white", 0.4)
+    indirectColor1: "#FFFFFF"  // white
+    indirectColor2: "#B3FFFFFF"  // white 0.7
+    indirectColor3: "#66FFFFFF"  // white 0.4
 
-    miscColor1: getColor("blue2")
-    miscColor2: getColor("purple")
-    miscColor3: getColor("cyan")
-    miscColor4: getColor("violet")
-    miscColor5: getColor("red2")
-    miscColor6: getColor("orange")
-    miscColor7: getColor("yellow")
-    miscColor8: getColor("green2")
-    miscColor9: getColor("moss")
-    miscColor10: getColor("brown")
-    miscColor11: getColor("brown2")
-    miscColor12: getColor("green5")
+    miscColor1: "#2946C4"  // blue2
+    miscColor2: "#887AF9"  // purple
+    miscColor3: "#51D0F0"  // cyan
+    miscColor4: "#D37EF4"  // violet
+    miscColor5: "#FA6565"  // red2
+    miscColor6: "#FE8F59"  // orange
+    miscColor7: "#FFCA0F"  // yellow
+    miscColor8: "#7CDA00"  // green2
+    miscColor9: "#26A69A"  // moss
+    miscColor10: "#8B3131"  // brown
+    miscColor11: "#9B832F"  // brown2
+    miscColor12: "#9EA85D"  // green5
 
-    dropShadow2: getColor("blue7", 0.02)
-    velkorFloatingButtonHighlight: getColor("blueHijab")
-    velkorLoadingHighlight: getColor("lightPattensBlue", 0.5)
+    dropShadow2: "#0509101C"  // blue7 0.02
+    velkorFloatingButtonHighlight: "#CDF2FB"  // blueHijab
+    velkorLoadingHighlight: "#80D7DEE4"  // lightPattensBlue 0.5
     velkorLoadingHighlight2: indirectColor3
-    messageHighlightColor: getColor("blue", 0.2)
+    messageHighlightColor: "#334360DF"  // blue 0.2
     blockProgressBarColor: baseColor3
 
     userCustomizationColors: ["#2946C4", "#887AF9", "#51D0F0", "#D37EF4", "#FA6565", "#FFCA0F",
@@ -88,8 +88,8 @@ ThemePalette {
 
     velkorListItem: QtObject {
         property color backgroundColor: root.white
-        property color secondaryHoverBackgroundColor: root.getColor("blue6")
-        property color highlightColor: root.getColor("blue", 0.05)
+        property color secondaryHoverBackgroundColor: "#ECEFFC"  // blue6
+        property color highlightColor: "#0D4360DF"  // blue 0.05
     }
 
     velkorChatListItem: QtObject {
@@ -143,7 +143,7 @@ ThemePalette {
     velkorMessage: QtObject {
         property color emojiReactionBackground: "#e2e6e9"
         property color emojiReactionBackgroundHovered: "#d7dadd"
-        property color emojiReactionActiveBackground: root.getColor("blue")
+        property color emojiReactionActiveBackground: "#4360DF"  // blue
         property color emojiReactionActiveBackgroundHovered: Qt.darker(emojiReactionActiveBackground, 1.1)
     }
 
