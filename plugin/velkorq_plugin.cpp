@@ -20,6 +20,18 @@ QObject* newSingleton(QQmlEngine*, QJSEngine*) {
   return new T();
 }
 
+// Where the library's font files are; set once, when the library registers.
+QString& fontFolder() {
+  static QString folder;
+  return folder;
+}
+
+QJSValue newAssets(QQmlEngine*, QJSEngine* js) {
+  QJSValue assets = js->newObject();
+  assets.setProperty(QStringLiteral("fontFolder"), fontFolder());
+  return assets;
+}
+
 }  // namespace
 
 void VelkorQPlugin::registerTypes(const char*) {
@@ -33,6 +45,12 @@ void VelkorQPlugin::registerTypes(const char*) {
   qmlRegisterType<ModelChangeWatcher>("VelkorQ.Internal", 0, 1, "ModelChangeWatcher");
   qmlRegisterSingletonType<ItemOrder>("VelkorQ.Internal", 0, 1, "ItemOrder",
                                       &newSingleton<ItemOrder>);
+  // The fonts are files beside the library (see its CMakeLists): the theme
+  // finds them through this folder, a URL ending in "/".
+  QString folder = baseUrl().toString(QUrl::FullyEncoded);
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  fontFolder() = folder + QStringLiteral("assets/fonts/");
+  qmlRegisterSingletonType("VelkorQ", 0, 1, "VelkorAssets", &newAssets);
   // ModelUtils takes models as QAbstractItemModel*: without the pointer type
   // known, QML cannot pass a model to it unless another module registered it.
   qRegisterMetaType<QAbstractItemModel*>();

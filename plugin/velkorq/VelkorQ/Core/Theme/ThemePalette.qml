@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import VelkorQ 0.1
 
 // The roles every component colours itself with. VelkorLightTheme and
 // VelkorDarkTheme fill them; components bind to Theme.palette's roles so that
@@ -10,19 +11,21 @@ QtObject {
 
     // Components use the loaders' `name` as the font family. The mono and
     // code faces get their files with the later weights (see `d`).
-    property FontLoader baseFont: FontLoader { source: "../../../assets/fonts/Inter/Inter-Regular.otf" }
+    property FontLoader baseFont: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Regular.otf" }
     property FontLoader monoFont: FontLoader {}
     property FontLoader codeFont: FontLoader {}
 
     // Registers the other weights of the three families with the font
-    // database; not for direct use. Each face read costs the start a
-    // font-database update and stays in memory, so only the weights the
-    // components use are read: Inter's medium and bold, which the first screen
-    // shows, with the palette; the mono and code faces a moment later.
+    // database; not for direct use. Each face costs the start a font-database
+    // update, so only the weights the components use are read: Inter's medium
+    // and bold, which the first screen shows, with the palette; the mono and
+    // code faces a moment later. The files lie beside the library
+    // (`VelkorAssets.fontFolder`): a font from a resource would be copied
+    // whole into the heap.
     readonly property QtObject d: QtObject {
-        readonly property string fontFolder: "../../../assets/fonts/"
-        readonly property FontLoader interMedium: FontLoader { source: "../../../assets/fonts/Inter/Inter-Medium.otf" }
-        readonly property FontLoader interBold: FontLoader { source: "../../../assets/fonts/Inter/Inter-Bold.otf" }
+        readonly property string fontFolder: VelkorAssets.fontFolder
+        readonly property FontLoader interMedium: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Medium.otf" }
+        readonly property FontLoader interBold: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Bold.otf" }
         property var loaders: [interMedium, interBold]
 
         readonly property var laterWeights: [
