@@ -131,8 +131,13 @@ class QbQAbstractGenericModel : public Base, public QbIQAbstractItemModelImpl {
       callbacks_.index(modelObject_, row, column, toHandle(&parent), toHandle(&result));
     } else if constexpr (kIsList || kIsTable) {
       // Qt's own: an index without pointer when the row and column are in
-      // range, asking this model's rowCount and columnCount.
-      if (modelObject_ != nullptr) result = Base::index(row, column, parent);
+      // range, asking this model's rowCount and columnCount. Asked here
+      // without the virtual calls of Qt's hasIndex: a view asks once per row.
+      if (modelObject_ != nullptr && row >= 0 && column >= 0 &&
+          row < QbQAbstractGenericModel::rowCount(parent) &&
+          column < QbQAbstractGenericModel::columnCount(parent)) {
+        result = this->createIndex(row, column);
+      }
     }
     return result;
   }

@@ -39,7 +39,16 @@ QVariant* mutableVariant(QbVariant* v) { return QB::toQt(v); }
     for (int k = 0; k < 8; ++k) out[at + k] = static_cast<unsigned char>(bytes >> (8 * k));
 #endif
   };
-  if (length >= 8) {
+  if (length >= 8 && length <= 16) {
+    // Two words, overlapping when shorter than sixteen: no loop to set up.
+    const std::uint64_t first = word(0);
+    const std::uint64_t last = word(length - 8);
+    if (((first | last) & kHighBits) != 0) return false;
+    widenWord(0, first);
+    widenWord(length - 8, last);
+    return true;
+  }
+  if (length > 16) {
     int32_t at = 0;
     for (; at + 8 < length; at += 8) {
       const std::uint64_t bytes = word(at);

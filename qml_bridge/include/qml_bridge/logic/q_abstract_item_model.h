@@ -93,8 +93,7 @@ namespace detail {
 void reportFailedModelEntry(const QAbstractItemModel& model, std::string_view operation) noexcept;
 
 // The data entry for models of type T: the same as the table's, but it
-// reaches T's data() through T, so the read can be compiled as one piece
-// (Qt asks it once per cell a view shows).
+// reaches T's data() through T (Qt asks it once per cell a view shows).
 template <class T>
 void typedDataCallback(void* logicModel, const QbModelIndex* index, QbModelIndexPosition position,
                        std::int32_t role, QbVariant* result) noexcept {
@@ -102,6 +101,23 @@ void typedDataCallback(void* logicModel, const QbModelIndex* index, QbModelIndex
   try {
     QVariant view = QVariant::borrow(result);
     model.data(QModelIndex::borrow(index, position), role, view);
+  } catch (...) {
+    reportFailedModelEntry(model, "data");
+    qb_qvariant_clear(result);
+  }
+}
+
+// The same for a model known to be a T itself: T's data() is called without
+// the virtual call and, where its body is in sight, compiled into this entry,
+// so the cell's index and result views stay in registers.
+template <class T>
+[[gnu::flatten]] void exactDataCallback(void* logicModel, const QbModelIndex* index,
+                                        QbModelIndexPosition position, std::int32_t role,
+                                        QbVariant* result) noexcept {
+  const T& model = static_cast<const T&>(*static_cast<QObject*>(logicModel));
+  try {
+    QVariant view = QVariant::borrow(result);
+    model.T::data(QModelIndex::borrow(index, position), role, view);
   } catch (...) {
     reportFailedModelEntry(model, "data");
     qb_qvariant_clear(result);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <type_traits>
+#include <typeinfo>
 
 #include "qml_bridge/logic/q_abstract_item_model.h"
 
@@ -68,8 +70,14 @@ template <class T>
 void QAbstractListModel::keepListAnswersOf() noexcept {
   static_assert(std::derived_from<T, QAbstractListModel>);
   if (kept_.known) return;
+  // A model of a class derived from T (set up, as every model, after it is
+  // made) keeps the virtual call to its own data().
+  decltype(KeptAnswers::data) data = &detail::exactDataCallback<T>;
+  if constexpr (!std::is_final_v<T>) {
+    if (typeid(*this) != typeid(T)) data = &detail::typedDataCallback<T>;
+  }
   kept_ = KeptAnswers{true, detail::keepsListColumnCount<T>, detail::keepsListIndex<T>,
-                      detail::keepsListParent<T>, &detail::typedDataCallback<T>};
+                      detail::keepsListParent<T>, data};
 }
 
 }  // namespace velkor::qml
