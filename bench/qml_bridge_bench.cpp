@@ -120,8 +120,11 @@ class BridgedView : public qml::Bridged<BridgedView> {
 };
 
 // Holds the logic's own values and converts on every read, as the
-// application's models do.
-class BridgedModel : public qml::Bridged<BridgedModel, qml::QAbstractListModel> {
+// application's models do. With `kInSight` its data() is in the bridge's
+// sight and can be built into the bridge's entry; without, it stays a call
+// of its own, as the app's models define theirs in their own source files.
+template <bool kInSight>
+class BridgedTextModel : public qml::Bridged<BridgedTextModel<kInSight>, qml::QAbstractListModel> {
  public:
   struct Row {
     std::array<std::string, 10> texts;
@@ -129,13 +132,17 @@ class BridgedModel : public qml::Bridged<BridgedModel, qml::QAbstractListModel> 
     std::array<bool, 4> flags;
   };
 
-  static const qml::BridgedType<BridgedModel>& bridgedType() {
-    static const qml::BridgedType<BridgedModel> type{
-        "BridgedModel", qml::QAbstractListModel::staticMetaObject(), {}, {}, {}};
+  static const qml::BridgedType<BridgedTextModel>& bridgedType() {
+    static const qml::BridgedType<BridgedTextModel> type{
+        kInSight ? "BridgedModel" : "BridgedOutOfLineModel",
+        qml::QAbstractListModel::staticMetaObject(),
+        {},
+        {},
+        {}};
     return type;
   }
 
-  BridgedModel() {
+  BridgedTextModel() {
     rows_.resize(kRows);
     for (int r = 0; r < kRows; ++r) {
       auto& row = rows_[static_cast<std::size_t>(r)];
@@ -149,7 +156,9 @@ class BridgedModel : public qml::Bridged<BridgedModel, qml::QAbstractListModel> 
     return static_cast<int>(rows_.size());
   }
 
-  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override {
+  void data(const qml::QModelIndex& index, int role, qml::QVariant& result) const override;
+
+  void read(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return;
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     const int r = role - kFirstRole;
@@ -171,6 +180,20 @@ class BridgedModel : public qml::Bridged<BridgedModel, qml::QAbstractListModel> 
  private:
   std::vector<Row> rows_;
 };
+
+template <>
+void BridgedTextModel<true>::data(const qml::QModelIndex& index, int role,
+                                  qml::QVariant& result) const {
+  read(index, role, result);
+}
+template <>
+[[gnu::noinline]] void BridgedTextModel<false>::data(const qml::QModelIndex& index, int role,
+                                                     qml::QVariant& result) const {
+  read(index, role, result);
+}
+
+using BridgedModel = BridgedTextModel<true>;
+using BridgedOutOfLineModel = BridgedTextModel<false>;
 
 // Holds its values ready as variants, converted once when a row changes.
 class BridgedVariantModel : public qml::Bridged<BridgedVariantModel, qml::QAbstractListModel> {
@@ -293,6 +316,10 @@ void BM_ModelData_Bridge(benchmark::State& state) {
   auto model = qml::makeBridged<BridgedModel>();
   runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
 }
+void BM_ModelData_BridgeOutOfLine(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedOutOfLineModel>();
+  runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
+}
 void BM_ModelData_BridgeHeldVariants(benchmark::State& state) {
   auto model = qml::makeBridged<BridgedVariantModel>();
   runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
@@ -318,6 +345,11 @@ void BM_ModelIndexAndData_Native(benchmark::State& state) {
 }
 void BM_ModelIndexAndData_Bridge(benchmark::State& state) {
   auto model = qml::makeBridged<BridgedModel>();
+  runIndexAndData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
+}
+
+void BM_ModelIndexAndData_BridgeOutOfLine(benchmark::State& state) {
+  auto model = qml::makeBridged<BridgedOutOfLineModel>();
   runIndexAndData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
 }
 
@@ -369,9 +401,11 @@ BENCHMARK(BM_PropertyReadFromQml_Native_Int);
 BENCHMARK(BM_PropertyReadFromQml_Bridge_Int);
 BENCHMARK(BM_ModelData_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_Bridge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_BridgeHeldVariants)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_Bridge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelIndexAndData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Bridge)->Unit(benchmark::kMillisecond);
 
