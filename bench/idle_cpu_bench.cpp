@@ -10,9 +10,6 @@
 // version (see support/program_install.h), the same runs of that version
 // come beside ("/base").
 #include <benchmark/benchmark.h>
-#include <libvelkor.h>
-#include <libvelkor_testing.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,17 +23,14 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/driver_environment.h"
-#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
+#include "support/driven_profile.h"
 #include "support/program_install.h"
-#include "support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using velkor::test::RunningProgram;
 
 constexpr const char* kPassword = "bench password 123";
 constexpr auto kSettleAfterMark = std::chrono::seconds(2);
@@ -68,53 +62,13 @@ double wakeUps(pid_t pid) {
   return total;
 }
 
-// One profile with a chat of a few messages, and the program's environment.
-struct Profile {
-  velkor::test::TempDir data{"velkor-idle-bench-data"};
-  velkor::test::TempDir work{"velkor-idle-bench-work"};
-  velkor::test::TempDir relay{"velkor-idle-bench-relay"};
-  std::string chatId;
-
-  Profile() {
-    ::chmod(relay.str().c_str(), 0700);
-    const Json created = run(
-        Json{{"mode", "create"}, {"displayName", "Idle"}, {"password", kPassword}, {"shell", true}},
-        "create");
-    if (velkor::test::outcomeOf(created) != "MAIN_STATE_REACHED") {
-      throw std::runtime_error("the profile was not made: " + created.dump());
-    }
-    const Json options = {
-        {"dataDir", (data.path() / "data").string()}, {"chats", 3}, {"messages", 200}};
-    char* answer = VelkorTestGenerateChats(options.dump().c_str());
-    const Json seeded = Json::parse(answer == nullptr ? "null" : answer, nullptr, false);
-    Free(answer);
-    if (!seeded.contains("chats")) throw std::runtime_error("no chat seeded: " + seeded.dump());
-    chatId = seeded["chats"][0].value("id", "");
-  }
-
-  [[nodiscard]] std::unique_ptr<RunningProgram> start(
-      const Json& script, const std::string& name,
-      const velkor::bench::ProgramInstall& install = velkor::bench::programInstall()) const {
-    fs::remove(data.path() / "velkor-e2e-result.json");
-    std::ofstream(data.path() / "velkor-e2e-script.json") << script.dump();
-    velkor::test::Environment environment = velkor::test::driverEnvironment(work.path());
-    environment["VELKOR_RELAY_DIR"] = relay.str();
-    return std::make_unique<RunningProgram>(install.executable(),
-                                            std::vector<std::string>{"--dataDir=" + data.str()},
-                                            environment, work.path(), name);
-  }
-
-  [[nodiscard]] Json run(const Json& script, const std::string& name) const {
-    auto program = start(script, name);
-    if (program->waitForExit(std::chrono::minutes(3)) != 0) {
-      throw std::runtime_error(name + " failed:\n" + program->standardError());
-    }
-    return velkor::test::readWalkResult(data.path());
-  }
-};
-
-const Profile& profile() {
-  static const Profile made;
+// One profile with a chat of a few messages.
+const velkor::bench::DrivenProfile& profile() {
+  static const velkor::bench::DrivenProfile made({.folderPrefix = "velkor-idle-bench",
+                                                  .displayName = "Idle",
+                                                  .password = kPassword,
+                                                  .seed = Json{{"chats", 3}, {"messages", 200}},
+                                                  .extraEnvironment = {}});
   return made;
 }
 

@@ -10,9 +10,6 @@
 // support/program_install.h), the same runs of that version come beside
 // ("/base").
 #include <benchmark/benchmark.h>
-#include <libvelkor.h>
-#include <libvelkor_testing.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -22,17 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "e2e/driver_environment.h"
-#include "e2e/walk_result.h"
 #include "entry/program_runner.h"
+#include "support/driven_profile.h"
 #include "support/program_install.h"
-#include "support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using velkor::test::RunningProgram;
 
 constexpr int kSeededMessages = 10000;
 constexpr const char* kPassword = "bench password 123";
@@ -50,57 +44,14 @@ double statusMiB(pid_t pid, const std::string& field) {
   throw std::runtime_error("no " + field + " for the program");
 }
 
-// One profile with a seeded chat, its folders and the program's environment.
-struct SeededProfile {
-  velkor::test::TempDir data{"velkor-memory-bench-data"};
-  velkor::test::TempDir work{"velkor-memory-bench-work"};
-  velkor::test::TempDir relay{"velkor-memory-bench-relay"};
-  std::string chatId;
-
-  SeededProfile() {
-    ::chmod(relay.str().c_str(), 0700);
-    const Json created = run(
-        Json{
-            {"mode", "create"}, {"displayName", "Bench"}, {"password", kPassword}, {"shell", true}},
-        "create");
-    if (velkor::test::outcomeOf(created) != "MAIN_STATE_REACHED") {
-      throw std::runtime_error("the profile was not made: " + created.dump());
-    }
-    const Json options = {{"dataDir", (data.path() / "data").string()},
-                          {"chats", 1},
-                          {"messages", kSeededMessages},
-                          {"unread", 0}};
-    char* answer = VelkorTestGenerateChats(options.dump().c_str());
-    const Json seeded = Json::parse(answer == nullptr ? "null" : answer, nullptr, false);
-    Free(answer);
-    if (!seeded.contains("chats")) throw std::runtime_error("no chat seeded: " + seeded.dump());
-    chatId = seeded["chats"][0].value("id", "");
-  }
-
-  [[nodiscard]] std::unique_ptr<RunningProgram> start(
-      const Json& script, const std::string& name,
-      const velkor::bench::ProgramInstall& install = velkor::bench::programInstall()) const {
-    fs::remove(data.path() / "velkor-e2e-result.json");
-    std::ofstream(data.path() / "velkor-e2e-script.json") << script.dump();
-    velkor::test::Environment environment = velkor::test::driverEnvironment(work.path());
-    environment["VELKOR_RELAY_DIR"] = relay.str();
-    environment["VELKOR_PRESENCE"] = "0";
-    return std::make_unique<RunningProgram>(install.executable(),
-                                            std::vector<std::string>{"--dataDir=" + data.str()},
-                                            environment, work.path(), name);
-  }
-
-  [[nodiscard]] Json run(const Json& script, const std::string& name) const {
-    auto program = start(script, name);
-    if (program->waitForExit(std::chrono::minutes(3)) != 0) {
-      throw std::runtime_error(name + " failed:\n" + program->standardError());
-    }
-    return velkor::test::readWalkResult(data.path());
-  }
-};
-
-const SeededProfile& profile() {
-  static const SeededProfile made;
+// One profile with a seeded chat of many messages; presence is off.
+const velkor::bench::DrivenProfile& profile() {
+  static const velkor::bench::DrivenProfile made(
+      {.folderPrefix = "velkor-memory-bench",
+       .displayName = "Bench",
+       .password = kPassword,
+       .seed = Json{{"chats", 1}, {"messages", kSeededMessages}, {"unread", 0}},
+       .extraEnvironment = {{"VELKOR_PRESENCE", "0"}}});
   return made;
 }
 
