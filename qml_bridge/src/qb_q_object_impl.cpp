@@ -21,42 +21,26 @@ void writeReturnValue(int declaredType, void* storage, const QVariant& result) {
   // Texts, numbers and flags sit in the variant itself (Qt 5): read there,
   // as every kept property read does, without Qt's out-of-line accessors.
   const QVariant::Private& d = result.data_ptr();
-  if (!d.is_shared && static_cast<int>(d.type) == declaredType) {
-    switch (declaredType) {
-      case QMetaType::QString:
-        *static_cast<QString*>(storage) = *reinterpret_cast<const QString*>(&d.data);
-        return;
-      case QMetaType::Int:
-        *static_cast<int*>(storage) = d.data.i;
-        return;
-      case QMetaType::Bool:
-        *static_cast<bool*>(storage) = d.data.b;
-        return;
-      case QMetaType::Double:
-        *static_cast<double*>(storage) = d.data.d;
-        return;
-      default:
-        break;
-    }
-  }
-  const int held = result.userType();
+  const bool inPlace = !d.is_shared && static_cast<int>(d.type) == declaredType;
+  const int held = inPlace ? declaredType : result.userType();
   if (held == declaredType) {
+    const void* source = inPlace ? static_cast<const void*>(&d.data) : result.constData();
     switch (declaredType) {
       case QMetaType::QString:
-        *static_cast<QString*>(storage) = *static_cast<const QString*>(result.constData());
+        *static_cast<QString*>(storage) = *static_cast<const QString*>(source);
         return;
       case QMetaType::Int:
-        *static_cast<int*>(storage) = *static_cast<const int*>(result.constData());
+        *static_cast<int*>(storage) = *static_cast<const int*>(source);
         return;
       case QMetaType::Bool:
-        *static_cast<bool*>(storage) = *static_cast<const bool*>(result.constData());
+        *static_cast<bool*>(storage) = *static_cast<const bool*>(source);
         return;
       case QMetaType::Double:
-        *static_cast<double*>(storage) = *static_cast<const double*>(result.constData());
+        *static_cast<double*>(storage) = *static_cast<const double*>(source);
         return;
       default:
         QMetaType::destruct(declaredType, storage);
-        QMetaType::construct(declaredType, storage, result.constData());
+        QMetaType::construct(declaredType, storage, source);
         return;
     }
   }
