@@ -50,22 +50,4 @@ TestCase {
         window.show()
         tryCompare(animation, "running", true)
     }
-
-    // Typing or moving the cursor wakes its blink again; left alone it
-    // rests lit.
-    function test_theCursorRestsLitWhenLeftAlone() {
-        var window = createTemporaryObject(windowWithAnimations, testCase)
-        var blink = findChild(window.cursor, "cursorBlink")
-        tryCompare(blink, "running", true)
-        window.cursor.blinkFor = 150
-        window.cursor.x = 170
-        tryCompare(blink, "running", false, 2000)
-        compare(window.cursor.opacity, 1)
-        window.cursor.x = 160
-        compare(blink.running, true)
-        tryCompare(blink, "running", false, 2000)
-        window.cursor.cursorVisible = false
-        window.cursor.cursorVisible = true
-        compare(blink.running, true)
-    }
 }

@@ -7,9 +7,6 @@ Rectangle {
     id: root
 
     required property bool cursorVisible
-    // After this long without typing or moving, the cursor stays lit and
-    // stops blinking, so a window left open does not wake the app.
-    property int blinkFor: 10000
 
     width: 2
     height: 22
@@ -17,23 +14,14 @@ Rectangle {
     color: Theme.palette.primaryColor1
     visible: cursorVisible
 
-    onXChanged: resting.restart()
-    onYChanged: resting.restart()
-    onCursorVisibleChanged: resting.restart()
-
-    Timer {
-        id: resting
-        objectName: "cursorRest"
-        interval: root.blinkFor
-        running: true
-    }
-
     // With targets of its own: as a value source ("on opacity") it kept
     // blinking while its running binding was false.
     SequentialAnimation {
         objectName: "cursorBlink"
-        // Not while the window is hidden: it would wake the app for nothing.
-        running: root.cursorVisible && resting.running && root.Window.visibility !== Window.Hidden
+        // Not while the window is hidden, nor while the app lets cursors rest
+        // (a flash time of zero): it would wake the app for nothing.
+        running: root.cursorVisible && Qt.styleHints.cursorFlashTime > 0
+                 && root.Window.visibility !== Window.Hidden
                  && root.Window.visibility !== Window.Minimized
         loops: Animation.Infinite
         PropertyAction { target: root; property: "opacity"; value: 1 }
