@@ -21,26 +21,42 @@ void writeReturnValue(int declaredType, void* storage, const QVariant& result) {
   // Texts, numbers and flags sit in the variant itself (Qt 5): read there,
   // as every kept property read does, without Qt's out-of-line accessors.
   const QVariant::Private& d = result.data_ptr();
-  const bool inPlace = !d.is_shared && static_cast<int>(d.type) == declaredType;
-  const int held = inPlace ? declaredType : result.userType();
-  if (held == declaredType) {
-    const void* source = inPlace ? static_cast<const void*>(&d.data) : result.constData();
+  if (!d.is_shared && static_cast<int>(d.type) == declaredType) {
     switch (declaredType) {
       case QMetaType::QString:
-        *static_cast<QString*>(storage) = *static_cast<const QString*>(source);
+        *static_cast<QString*>(storage) = *reinterpret_cast<const QString*>(&d.data);
         return;
       case QMetaType::Int:
-        *static_cast<int*>(storage) = *static_cast<const int*>(source);
+        *static_cast<int*>(storage) = d.data.i;
         return;
       case QMetaType::Bool:
-        *static_cast<bool*>(storage) = *static_cast<const bool*>(source);
+        *static_cast<bool*>(storage) = d.data.b;
         return;
       case QMetaType::Double:
-        *static_cast<double*>(storage) = *static_cast<const double*>(source);
+        *static_cast<double*>(storage) = d.data.d;
+        return;
+      default:
+        break;
+    }
+  }
+  const int held = result.userType();
+  if (held == declaredType) {
+    switch (declaredType) {
+      case QMetaType::QString:
+        *static_cast<QString*>(storage) = *static_cast<const QString*>(result.constData());
+        return;
+      case QMetaType::Int:
+        *static_cast<int*>(storage) = *static_cast<const int*>(result.constData());
+        return;
+      case QMetaType::Bool:
+        *static_cast<bool*>(storage) = *static_cast<const bool*>(result.constData());
+        return;
+      case QMetaType::Double:
+        *static_cast<double*>(storage) = *static_cast<const double*>(result.constData());
         return;
       default:
         QMetaType::destruct(declaredType, storage);
-        QMetaType::construct(declaredType, storage, source);
+        QMetaType::construct(declaredType, storage, result.constData());
         return;
     }
   }
