@@ -226,9 +226,14 @@ Item {
                     }
                     Loader {
                         active: pageStack.currentIndex === 14 || status === Loader.Ready
-                        sourceComponent: SettingsDevicesPage {
-                            devices: section.settings ? section.settings.devicesModule : null
-                            main: section.main
+                        // By its file: the page's barcode and camera modules load
+                        // when it first shows, not with the section.
+                        source: "SettingsDevicesPage.qml"
+                        onLoaded: {
+                            item.devices = Qt.binding(function () {
+                                return section.settings ? section.settings.devicesModule : null
+                            })
+                            item.main = Qt.binding(function () { return section.main })
                         }
                     }
                     Loader {

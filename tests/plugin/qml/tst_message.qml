@@ -466,6 +466,36 @@ TestCase {
         compare(findChild(tall, "messageText").height, 212)
     }
 
+    // The voice player comes from its own file on first use: it must still
+    // follow the message, and a reply to one shows the short preview.
+    function test_voiceMessageAndItsReplyPreview() {
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.contentType = VelkorMessage.ContentType.Audio
+        m.messageDetails.messageContent = "file:///nonexistent/voice.ogg"
+        var voice
+        tryVerify(function () { voice = findChild(m, "voiceMessage"); return voice && voice.visible })
+        verify(!voice.isPreview)
+        compare(voice.audioSource, "file:///nonexistent/voice.ogg")
+        m.messageDetails.messageContent = "file:///nonexistent/other.ogg"
+        compare(voice.audioSource, "file:///nonexistent/other.ogg")
+        verify(!voice.hovered)
+        mouseMove(voice, 4, 4)
+        tryVerify(function () { return voice.hovered })
+
+        var answered = createTemporaryObject(detailsComponent, testCase,
+                                             { contentType: VelkorMessage.ContentType.Audio })
+        var r = createTemporaryObject(message, testCase, { isAReply: true, replyDetails: answered })
+        var reply = findChild(r, "messageReply")
+        var preview
+        tryVerify(function () { preview = findChild(reply, "voiceMessage"); return preview && preview.visible })
+        verify(preview.isPreview)
+        compare(preview.width, 125)
+        compare(preview.height, 22)
+        answered.contentType = VelkorMessage.ContentType.Text
+        tryVerify(function () { return !findChild(reply, "voiceMessage") })
+    }
+    Component { id: detailsComponent; VelkorMessageDetails {} }
+
     function test_replyWithoutDetailsShowsAnEmptyPreview() {
         var m = createTemporaryObject(message, testCase, { isAReply: true })
         var reply = findChild(m, "messageReply")

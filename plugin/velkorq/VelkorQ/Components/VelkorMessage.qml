@@ -408,11 +408,16 @@ Control {
                     onStickerLoaded: root.stickerLoaded()
                 }
             }
+            // By its file: the media module loads with the first voice
+            // message, not with the message type.
             Component {
                 id: audioComponent
-                VelkorAudioMessage {
-                    audioSource: root.messageDetails.messageContent
-                    hovered: root.hovered
+                Loader {
+                    source: "private/velkorMessage/VelkorAudioMessage.qml"
+                    onLoaded: {
+                        item.audioSource = Qt.binding(function () { return root.messageDetails.messageContent })
+                        item.hovered = Qt.binding(function () { return root.hovered })
+                    }
                 }
             }
 

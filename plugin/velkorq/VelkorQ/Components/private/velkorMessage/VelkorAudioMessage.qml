@@ -7,6 +7,7 @@ import VelkorQ.Core.Theme 0.1
 // A voice message: a player with a seek handle, or a one-line preview.
 Rectangle {
     id: root
+    objectName: "voiceMessage"
 
     property bool isPreview: false
     property bool hovered: false

@@ -114,11 +114,15 @@ Item {
                     asset.name: root.replyDetails ? root.replyDetails.messageContent : ""
                     noMouseArea: true
                 }
-                VelkorAudioMessage {
-                    visible: root.d.type === 5
-                    isPreview: true
+                // By its file and only for a voice message: the media module
+                // loads with the first one, not with every reply.
+                Loader {
+                    active: root.d.type === 5
+                    visible: active
                     width: 125
-                    height: 22
+                    height: active ? 22 : 0
+                    source: "VelkorAudioMessage.qml"
+                    onLoaded: item.isPreview = true
                 }
             }
             MouseArea {
