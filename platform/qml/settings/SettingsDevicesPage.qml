@@ -285,7 +285,7 @@ ColumnLayout {
                     page.devices.authenticateUser(page.profile && page.profile.isMondrelUser ? page.profile.keyUid : "")
                 }
             }
-            VelkorNote { kind: (page.giveMessage.indexOf(qsTr("No connection string")) === 0) ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint; objectName: "devicesGiveMessage"; text: page.giveMessage }
+            VelkorNote { Layout.fillWidth: true; kind: (page.giveMessage.indexOf(qsTr("No connection string")) === 0) ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint; objectName: "devicesGiveMessage"; text: page.giveMessage }
             VelkorInput {
                 id: connectionField
                 objectName: "devicesConnectionString"
@@ -359,7 +359,7 @@ ColumnLayout {
                     page.devices.inputConnectionStringForBootstrapping(text)
                 }
             }
-            VelkorNote { kind: VelkorNote.Kind.Error; objectName: "devicesTakeMessage"; text: page.takeMessage }
+            VelkorNote { Layout.fillWidth: true; kind: VelkorNote.Kind.Error; objectName: "devicesTakeMessage"; text: page.takeMessage }
         }
     }
     RowLayout {

@@ -98,14 +98,21 @@ Item {
 
             Item {
                 width: pageScroll.availableWidth
-                implicitHeight: pageStack.implicitHeight + 48
+                implicitHeight: pageStack.height + 48
 
-                // Each page is made the first time it is shown.
+                // Each page is made the first time it is shown and kept. The
+                // stack is as tall as the page shown: at the height of the
+                // tallest page made, a short page's layout spread its rows
+                // apart and scrolled on into blank space.
                 StackLayout {
                     id: pageStack
+                    readonly property Item shownPage: currentIndex >= 0 && currentIndex < count
+                                                      ? children[currentIndex] : null
+                    objectName: "settingsPageStack"
                     x: 32
                     y: 24
                     width: Math.min(parent.width - 64, 760)
+                    height: shownPage ? shownPage.implicitHeight : 0
                     currentIndex: {
                         var key = section.pages[section.currentPage].key
                         if (key === "communities") return 6
