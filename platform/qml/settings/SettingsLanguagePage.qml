@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The language page: the installed interface languages, the current one
 // marked; choosing another switches the interface at once. Below, the text
@@ -22,20 +23,51 @@ ColumnLayout {
     SettingsHeading { text: qsTr("Language"); large: true }
     VelkorNote { Layout.fillWidth: true; text: qsTr("The language of menus, buttons and messages of the app.") }
 
+    // The kit's picture of a flag, or "" where it has none for the whole
+    // sequence (it has the black flag but not England's).
+    function flagPicture(flag) {
+        if (flag === "")
+            return ""
+        var codes = []
+        for (var i = 0; i < flag.length; ++i) {
+            var code = flag.codePointAt(i)
+            codes.push(code.toString(16))
+            if (code > 0xffff)
+                ++i  // the low half of the pair
+        }
+        return Emoji.iconId(flag) === codes.join("-") ? Emoji.iconSource(flag) : ""
+    }
+
     ButtonGroup { id: languageGroup }
     Repeater {
         objectName: "languageRows"
         model: page.language ? page.language.model : null
         delegate: VelkorRadioButton {
+            id: choice
             objectName: "language-" + model.locale
             ButtonGroup.group: languageGroup
-            text: (model.flag !== "" ? model.flag + "  " : "") + model.native
+            // The flag is drawn as a picture between the mark and the name:
+            // as text it is a letter pair or a tag sequence, which a desktop
+            // without a colour emoji font shows as boxes. Every row keeps its
+            // place, so the names line up.
+            spacing: 36
+            text: model.native
                   + (model.native !== model.name ? " — " + model.name : "")
                   + (model.state === 2 ? "" : "  (" + qsTr("in progress") + ")")
             checked: page.language !== null && page.language.currentLanguage === model.locale
             onClicked: {
                 page.chosen = model.locale
                 page.language.changeLanguage(model.locale)
+            }
+            Image {
+                objectName: "languageFlag"
+                x: choice.leftPadding + choice.indicator.width + 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                sourceSize: Qt.size(40, 40)
+                source: page.flagPicture(model.flag)
+                visible: source != ""
             }
         }
     }

@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "qrc:/settings"
+
+// A language's flag is drawn as the kit's picture, and only where the kit
+// has the whole flag; the names line up either way.
+TestCase {
+    id: testCase
+    name: "SettingsLanguagePage"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 600
+
+    // Filled by append: "native" cannot be a ListElement role's name.
+    ListModel {
+        id: languages
+        Component.onCompleted: {
+            append({ "locale": "de", "name": "German", "native": "Deutsch", "flag": "\u{1F1E9}\u{1F1EA}", "state": 1 })
+            append({ "locale": "en", "name": "English", "native": "English",
+                     "flag": "\u{1F3F4}\u{E0067}\u{E0062}\u{E0065}\u{E006E}\u{E0067}\u{E007F}", "state": 2 })
+            append({ "locale": "xx", "name": "None", "native": "None", "flag": "", "state": 2 })
+        }
+    }
+    QtObject {
+        id: fakeLanguage
+        property var model: languages
+        property string currentLanguage: "en"
+        function changeLanguage(locale) { currentLanguage = locale }
+    }
+    Component {
+        id: pageComponent
+        SettingsLanguagePage { width: 700; language: fakeLanguage }
+    }
+
+    function test_flagsArePicturesWhereTheKitHasThem() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        var rows = ["de", "en", "xx"].map(function (l) { return findChild(page, "language-" + l) })
+        var flag = findChild(rows[0], "languageFlag")
+        verify(flag.visible)
+        tryCompare(flag, "status", Image.Ready)
+        verify(String(flag.source).indexOf("1f1e9-1f1ea") >= 0, flag.source)
+        verify(!findChild(rows[1], "languageFlag").visible)
+        verify(!findChild(rows[2], "languageFlag").visible)
+        compare(rows[0].text, "Deutsch — German  (in progress)")
+        compare(rows[1].text, "English")
+        compare(rows[0].contentItem.leftPadding, rows[1].contentItem.leftPadding)
+        verify(flag.x + flag.width <= rows[0].contentItem.leftPadding + rows[0].contentItem.x)
+    }
+}
