@@ -9,9 +9,11 @@ QtObject {
 
     property string name
 
-    // Components use the loaders' `name` as the font family. The mono and
-    // code faces get their files with the later weights (see `d`).
-    property FontLoader baseFont: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Regular.otf" }
+    // Components use the loaders' `name` as the font family. Inter's faces
+    // are registered by the library while the screens load (their loaders
+    // take the family it found); the mono and code faces get their files
+    // with the later weights (see `d`).
+    property FontLoader baseFont: FontLoader { name: VelkorAssets.fontFamily("Inter/Inter-Regular.otf") }
     property FontLoader monoFont: FontLoader {}
     property FontLoader codeFont: FontLoader {}
 
@@ -24,8 +26,8 @@ QtObject {
     // whole into the heap.
     readonly property QtObject d: QtObject {
         readonly property string fontFolder: VelkorAssets.fontFolder
-        readonly property FontLoader interMedium: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Medium.otf" }
-        readonly property FontLoader interBold: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Bold.otf" }
+        readonly property FontLoader interMedium: FontLoader { name: VelkorAssets.fontFamily("Inter/Inter-Medium.otf") }
+        readonly property FontLoader interBold: FontLoader { name: VelkorAssets.fontFamily("Inter/Inter-Bold.otf") }
         property var loaders: [interMedium, interBold]
 
         readonly property var laterWeights: [
