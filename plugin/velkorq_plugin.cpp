@@ -1,6 +1,7 @@
 #include "velkorq_plugin.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
 #include <QtQml>
 
 #include "kit/kit_registration.h"
@@ -64,8 +65,9 @@ void VelkorQPlugin::registerTypes(const char*) {
   fontFolderUrl() = folder + QStringLiteral("assets/fonts/");
   fontFolderPath() = QQmlFile::urlToLocalFileOrQrc(QUrl(fontFolderUrl()));
   qmlRegisterSingletonType<VelkorAssets>("VelkorQ", 0, 1, "VelkorAssets", &newAssets);
-  // Read while the engine goes on loading the screens.
-  if (!fontFolderPath().isEmpty())
+  // Read while the engine goes on loading the screens; only a GUI
+  // application has a font database.
+  if (!fontFolderPath().isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     font_registry::registerEarly(fontFolderPath(), firstScreenFaces());
   // ModelUtils takes models as QAbstractItemModel*: without the pointer type
   // known, QML cannot pass a model to it unless another module registered it.
