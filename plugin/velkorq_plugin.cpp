@@ -1,14 +1,17 @@
 #include "velkorq_plugin.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
 #include <QtQml>
 
 #include "kit/kit_registration.h"
+#include "native/font_registry.h"
 #include "native/item_order.h"
 #include "native/model_change_watcher.h"
 #include "native/model_utils_internal.h"
 #include "native/q_clipboard_proxy.h"
 #include "native/rx_validator.h"
+#include "native/velkor_assets.h"
 #include "native/velkor_syntax_highlighter.h"
 #include "native/velkor_window.h"
 
@@ -20,16 +23,26 @@ QObject* newSingleton(QQmlEngine*, QJSEngine*) {
   return new T();
 }
 
-// Where the library's font files are; set once, when the library registers.
-QString& fontFolder() {
+// Where the library's font files are, as a URL and as a path; set once, when
+// the library registers.
+QString& fontFolderUrl() {
   static QString folder;
   return folder;
 }
 
-QJSValue newAssets(QQmlEngine*, QJSEngine* js) {
-  QJSValue assets = js->newObject();
-  assets.setProperty(QStringLiteral("fontFolder"), fontFolder());
-  return assets;
+QString& fontFolderPath() {
+  static QString folder;
+  return folder;
+}
+
+QObject* newAssets(QQmlEngine*, QJSEngine*) {
+  return new VelkorAssets(fontFolderUrl(), fontFolderPath());
+}
+
+// The faces the first screen shows (the base font's regular, medium and bold).
+QStringList firstScreenFaces() {
+  return {QStringLiteral("Inter/Inter-Regular.otf"), QStringLiteral("Inter/Inter-Medium.otf"),
+          QStringLiteral("Inter/Inter-Bold.otf")};
 }
 
 }  // namespace
@@ -49,8 +62,13 @@ void VelkorQPlugin::registerTypes(const char*) {
   // finds them through this folder, a URL ending in "/".
   QString folder = baseUrl().toString(QUrl::FullyEncoded);
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  fontFolder() = folder + QStringLiteral("assets/fonts/");
-  qmlRegisterSingletonType("VelkorQ", 0, 1, "VelkorAssets", &newAssets);
+  fontFolderUrl() = folder + QStringLiteral("assets/fonts/");
+  fontFolderPath() = QQmlFile::urlToLocalFileOrQrc(QUrl(fontFolderUrl()));
+  qmlRegisterSingletonType<VelkorAssets>("VelkorQ", 0, 1, "VelkorAssets", &newAssets);
+  // Read while the engine goes on loading the screens; only a GUI
+  // application has a font database.
+  if (!fontFolderPath().isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    font_registry::registerEarly(fontFolderPath(), firstScreenFaces());
   // ModelUtils takes models as QAbstractItemModel*: without the pointer type
   // known, QML cannot pass a model to it unless another module registered it.
   qRegisterMetaType<QAbstractItemModel*>();
@@ -59,4 +77,6 @@ void VelkorQPlugin::registerTypes(const char*) {
 
 void VelkorQPlugin::initializeEngine(QQmlEngine* engine, const char* uri) {
   QQmlExtensionPlugin::initializeEngine(engine, uri);
+  // The worker uses the application's font database, which goes with it.
+  QObject::connect(engine, &QObject::destroyed, [] { font_registry::waitForEarly(); });
 }

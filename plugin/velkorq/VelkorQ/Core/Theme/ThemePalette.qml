@@ -9,23 +9,25 @@ QtObject {
 
     property string name
 
-    // Components use the loaders' `name` as the font family. The mono and
-    // code faces get their files with the later weights (see `d`).
-    property FontLoader baseFont: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Regular.otf" }
+    // Components use the loaders' `name` as the font family. Inter's faces
+    // are registered by the library while the screens load (their loaders
+    // take the family it found); the mono and code faces get their files
+    // with the later weights (see `d`).
+    property FontLoader baseFont: FontLoader { name: VelkorAssets.fontFamily("Inter/Inter-Regular.otf") }
     property FontLoader monoFont: FontLoader {}
     property FontLoader codeFont: FontLoader {}
 
     // Registers the other weights of the three families with the font
-    // database; not for direct use. Each face costs the start a font-database
-    // update, so only the weights the components use are read: Inter's medium
-    // and bold, which the first screen shows, with the palette; the mono and
-    // code faces a moment later. The files lie beside the library
-    // (`VelkorAssets.fontFolder`): a font from a resource would be copied
-    // whole into the heap.
+    // database; not for direct use. Each face costs a font-database update,
+    // so only the weights the components use are read: Inter's medium and
+    // bold, which the first screen shows, by the library as it loads; the
+    // mono and code faces a moment after the palette is made. The files lie
+    // beside the library (`VelkorAssets.fontFolder`): a font from a resource
+    // would be copied whole into the heap.
     readonly property QtObject d: QtObject {
         readonly property string fontFolder: VelkorAssets.fontFolder
-        readonly property FontLoader interMedium: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Medium.otf" }
-        readonly property FontLoader interBold: FontLoader { source: VelkorAssets.fontFolder + "Inter/Inter-Bold.otf" }
+        readonly property FontLoader interMedium: FontLoader { name: VelkorAssets.fontFamily("Inter/Inter-Medium.otf") }
+        readonly property FontLoader interBold: FontLoader { name: VelkorAssets.fontFamily("Inter/Inter-Bold.otf") }
         property var loaders: [interMedium, interBold]
 
         readonly property var laterWeights: [
