@@ -8,6 +8,9 @@
 #include "native/model_change_watcher.h"
 #include "native/model_utils_internal.h"
 #include "native/q_clipboard_proxy.h"
+#include "native/reaction_pill.h"
+#include "native/reaction_pill_style.h"
+#include "native/reaction_pills.h"
 #include "native/rx_validator.h"
 #include "native/velkor_syntax_highlighter.h"
 #include "native/velkor_window.h"
@@ -45,6 +48,11 @@ void VelkorQPlugin::registerTypes(const char*) {
   qmlRegisterType<ModelChangeWatcher>("VelkorQ.Internal", 0, 1, "ModelChangeWatcher");
   qmlRegisterSingletonType<ItemOrder>("VelkorQ.Internal", 0, 1, "ItemOrder",
                                       &newSingleton<ItemOrder>);
+  qmlRegisterUncreatableType<ReactionPill>("VelkorQ.Internal", 0, 1, "ReactionPill",
+                                           QStringLiteral("made by ReactionPills"));
+  qmlRegisterUncreatableType<ReactionPillStyle>("VelkorQ.Internal", 0, 1, "ReactionPillStyle",
+                                                QStringLiteral("part of ReactionPills"));
+  qmlRegisterType<ReactionPills>("VelkorQ.Internal", 0, 1, "ReactionPills");
   // The fonts are files beside the library (see its CMakeLists): the theme
   // finds them through this folder, a URL ending in "/".
   QString folder = baseUrl().toString(QUrl::FullyEncoded);

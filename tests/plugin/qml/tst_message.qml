@@ -304,13 +304,8 @@ TestCase {
             var pill = row.children[i]
             if (!pill.visible || pill.objectName.indexOf("emojiReaction_") !== 0)
                 continue
-            var count = ""
-            for (var j = 0; j < pill.children.length; ++j) {
-                if (pill.children[j].text !== undefined)
-                    count = String(pill.children[j].text)
-            }
             var active = Qt.colorEqual(pill.color, Theme.palette.velkorMessage.emojiReactionActiveBackground)
-            shown.push([Number(pill.objectName.substr(14)), Number(count), active])
+            shown.push([Number(pill.objectName.substr(14)), Number(pill.text), active])
         }
         compare(JSON.stringify(shown), JSON.stringify(data.pills))
         compare(row.children[row.children.length - 1].objectName, "reaction-b-icon")
