@@ -311,6 +311,19 @@ TestCase {
         compare(row.children[row.children.length - 1].objectName, "reaction-b-icon")
     }
 
+    function test_pillClickTogglesItsReaction() {
+        var m = createTemporaryObject(message, testCase, { reactionsModel: reactions })
+        var toggled = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"toggleReactionClicked\" }", testCase)
+        toggled.target = m
+        var pill = findChild(m, "emojiReaction_1")
+        verify(Qt.colorEqual(pill.color, Theme.palette.velkorMessage.emojiReactionActiveBackground))
+        mouseMove(pill, 4, 4)
+        tryVerify(function () { return Qt.colorEqual(pill.color, Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered) })
+        mouseClick(pill, 4, 4)
+        compare(toggled.count, 1)
+        compare(toggled.signalArguments[0][0], 1)
+    }
+
     function test_noPillsWhenTheModelEmpties() {
         var model = createTemporaryQmlObject("import QtQuick 2.15; ListModel {
             ListElement { emojiId: 2; numberOfReactions: 1; didIReactWithThisEmoji: false; jsonArrayOfUsersReactedWithThisEmoji: '[]' } }",
