@@ -236,8 +236,8 @@ void ReactionPill::styleChangedByPalette() {
 
 void ReactionPill::relayout() {
   if (!isComponentComplete()) return;
-  // Paddings 2 around the count, as a text item's whole-pixel width.
-  const qreal textWidth = qCeil(QFontMetricsF(countFont()).horizontalAdvance(text()));
+  // Padding 2 after the count, whose width is its advance, as a text item's.
+  const qreal textWidth = QFontMetricsF(countFont()).horizontalAdvance(text());
   const qreal w = textX() + textWidth + 2;
   setImplicitWidth(w);
   setWidth(w);
