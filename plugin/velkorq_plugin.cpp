@@ -8,6 +8,7 @@
 #include "native/model_change_watcher.h"
 #include "native/model_utils_internal.h"
 #include "native/q_clipboard_proxy.h"
+#include "native/reaction_add_button.h"
 #include "native/reaction_pill.h"
 #include "native/reaction_pill_style.h"
 #include "native/reaction_pills.h"
@@ -53,6 +54,7 @@ void VelkorQPlugin::registerTypes(const char*) {
   qmlRegisterUncreatableType<ReactionPillStyle>("VelkorQ.Internal", 0, 1, "ReactionPillStyle",
                                                 QStringLiteral("part of ReactionPills"));
   qmlRegisterType<ReactionPills>("VelkorQ.Internal", 0, 1, "ReactionPills");
+  qmlRegisterType<ReactionAddButton>("VelkorQ.Internal", 0, 1, "ReactionAddButton");
   // The fonts are files beside the library (see its CMakeLists): the theme
   // finds them through this folder, a URL ending in "/".
   QString folder = baseUrl().toString(QUrl::FullyEncoded);

@@ -1,75 +1,16 @@
 #include "native/reaction_pill.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QCursor>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QHoverEvent>
 #include <QImage>
-#include <QImageReader>
 #include <QMouseEvent>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
-namespace {
-
-// The bytes behind a picture's URL and their format when the URL names it:
-// data URLs (tinted icons come as those), the resource tree and local
-// files. Nothing for any other scheme: a pill never fetches.
-QByteArray pictureBytes(const QUrl& url, QByteArray* format) {
-  const QString scheme = url.scheme();
-  if (scheme == QLatin1String("data")) {
-    const QByteArray encoded = url.toEncoded();
-    const int comma = encoded.indexOf(',');
-    if (comma < 0) return {};
-    const QByteArray header = encoded.mid(5, comma - 5);
-    const QByteArray payload = QByteArray::fromPercentEncoding(encoded.mid(comma + 1));
-    const QByteArray mediaType = header.split(';').first();
-    if (mediaType.startsWith("image/")) *format = mediaType.mid(6).split('+').first();
-    return header.endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
-  }
-  QString path;
-  if (scheme == QLatin1String("qrc")) {
-    path = QLatin1Char(':') + url.path();
-  } else if (url.isLocalFile()) {
-    path = url.toLocalFile();
-  } else {
-    return {};
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-// Pictures by URL and size, shared by every pill: a chat shows the same few
-// reactions many times. Painting may run on a render thread, one per
-// window, hence the lock.
-QImage picture(const QUrl& url, int pixels) {
-  static QMutex mutex;
-  static QHash<QString, QImage> kept;
-  const QString key = QString::number(pixels) + QLatin1Char('|') + url.toString();
-  QMutexLocker lock(&mutex);
-  auto found = kept.constFind(key);
-  if (found != kept.constEnd()) return *found;
-  QByteArray format;
-  QByteArray bytes = pictureBytes(url, &format);
-  QBuffer buffer(&bytes);
-  QImageReader reader(&buffer, format);
-  reader.setDecideFormatFromContent(format.isEmpty());
-  reader.setScaledSize(QSize(pixels, pixels));
-  QImage image = bytes.isEmpty() ? QImage() : reader.read();
-  if (kept.size() >= 64) kept.clear();
-  kept.insert(key, image);
-  return image;
-}
-
-}  // namespace
+#include "native/picture_cache.h"
 
 ReactionPill::ReactionPill(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAcceptedMouseButtons(Qt::LeftButton);
@@ -155,7 +96,7 @@ void ReactionPill::paint(QPainter* painter) {
     // image of the kit loads.
     const qreal scale = painter->deviceTransform().m11();
     const int pixels = qMax(30, qCeil(kPictureSize * scale));
-    const QImage image = picture(source_, pixels);
+    const QImage image = cachedPicture(source_, pixels);
     if (!image.isNull()) {
       painter->drawImage(QRectF(kPictureX, kPictureY, kPictureSize, kPictureSize), image);
     }

@@ -460,7 +460,7 @@ TestCase {
         var add = findChild(row, "reaction-b-icon")
         mouseMove(add, 4, 4)
         verify(!row.pillTip)
-        var addArea = add.children[0]
+        var addArea = add
         tryVerify(function () { return addArea.tip && addArea.tip.visible })
         compare(addArea.tip.text, "Add reaction")
 

@@ -99,27 +99,24 @@ Flow {
         }
     }
 
-    VelkorIcon {
+    // Drawn as one item, as the pills are.
+    Internal.ReactionAddButton {
         id: addButton
-        objectName: "addReactionButton"
+        objectName: "reaction-b-icon"
         width: 16.5
         height: 16.5
-        icon: "reaction-b"
-        color: addMouse.containsMouse ? Theme.palette.primaryColor1 : Theme.palette.baseColor1
-        MouseArea {
-            id: addMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            property QtObject tip: null
-            onClicked: root.addEmojiClicked(root, mouse)
-            onContainsMouseChanged: {
-                if (containsMouse && !tip) {
-                    tip = addTip.createObject(parent, { parent: parent })
-                } else if (!containsMouse && tip) {
-                    tip.destroy()
-                    tip = null
-                }
+        source: "qrc:/assets/img/icons/reaction-b.svg"
+        color: Theme.palette.baseColor1
+        hoveredColor: Theme.palette.primaryColor1
+        // Made while the button is hovered.
+        property QtObject tip: null
+        onClicked: root.addEmojiClicked(root, { x: x, y: y })
+        onContainsMouseChanged: {
+            if (containsMouse && !tip) {
+                tip = addTip.createObject(addButton, { parent: addButton })
+            } else if (!containsMouse && tip) {
+                tip.destroy()
+                tip = null
             }
         }
         Component {
