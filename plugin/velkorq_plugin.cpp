@@ -10,6 +10,10 @@
 #include "native/model_change_watcher.h"
 #include "native/model_utils_internal.h"
 #include "native/q_clipboard_proxy.h"
+#include "native/reaction_add_button.h"
+#include "native/reaction_pill.h"
+#include "native/reaction_pill_style.h"
+#include "native/reaction_pills.h"
 #include "native/rx_validator.h"
 #include "native/velkor_assets.h"
 #include "native/velkor_syntax_highlighter.h"
@@ -58,6 +62,12 @@ void VelkorQPlugin::registerTypes(const char*) {
   qmlRegisterType<ModelChangeWatcher>("VelkorQ.Internal", 0, 1, "ModelChangeWatcher");
   qmlRegisterSingletonType<ItemOrder>("VelkorQ.Internal", 0, 1, "ItemOrder",
                                       &newSingleton<ItemOrder>);
+  qmlRegisterUncreatableType<ReactionPill>("VelkorQ.Internal", 0, 1, "ReactionPill",
+                                           QStringLiteral("made by ReactionPills"));
+  qmlRegisterUncreatableType<ReactionPillStyle>("VelkorQ.Internal", 0, 1, "ReactionPillStyle",
+                                                QStringLiteral("part of ReactionPills"));
+  qmlRegisterType<ReactionPills>("VelkorQ.Internal", 0, 1, "ReactionPills");
+  qmlRegisterType<ReactionAddButton>("VelkorQ.Internal", 0, 1, "ReactionAddButton");
   // The fonts are files beside the library (see its CMakeLists): the theme
   // finds them through this folder, a URL ending in "/".
   QString folder = baseUrl().toString(QUrl::FullyEncoded);

@@ -304,16 +304,24 @@ TestCase {
             var pill = row.children[i]
             if (!pill.visible || pill.objectName.indexOf("emojiReaction_") !== 0)
                 continue
-            var count = ""
-            for (var j = 0; j < pill.children.length; ++j) {
-                if (pill.children[j].text !== undefined)
-                    count = String(pill.children[j].text)
-            }
             var active = Qt.colorEqual(pill.color, Theme.palette.velkorMessage.emojiReactionActiveBackground)
-            shown.push([Number(pill.objectName.substr(14)), Number(count), active])
+            shown.push([Number(pill.objectName.substr(14)), Number(pill.text), active])
         }
         compare(JSON.stringify(shown), JSON.stringify(data.pills))
         compare(row.children[row.children.length - 1].objectName, "reaction-b-icon")
+    }
+
+    function test_pillClickTogglesItsReaction() {
+        var m = createTemporaryObject(message, testCase, { reactionsModel: reactions })
+        var toggled = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"toggleReactionClicked\" }", testCase)
+        toggled.target = m
+        var pill = findChild(m, "emojiReaction_1")
+        verify(Qt.colorEqual(pill.color, Theme.palette.velkorMessage.emojiReactionActiveBackground))
+        mouseMove(pill, 4, 4)
+        tryVerify(function () { return Qt.colorEqual(pill.color, Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered) })
+        mouseClick(pill, 4, 4)
+        compare(toggled.count, 1)
+        compare(toggled.signalArguments[0][0], 1)
     }
 
     function test_noPillsWhenTheModelEmpties() {
@@ -452,7 +460,7 @@ TestCase {
         var add = findChild(row, "reaction-b-icon")
         mouseMove(add, 4, 4)
         verify(!row.pillTip)
-        var addArea = add.children[0]
+        var addArea = add
         tryVerify(function () { return addArea.tip && addArea.tip.visible })
         compare(addArea.tip.text, "Add reaction")
 

@@ -53,127 +53,30 @@ Flow {
     height: 22
     spacing: 4
 
-    // The pills, one per row of the model in its order, made and kept up to
-    // date here: a repeater's delegate model costs each message more than
-    // its pills do. A message has a few reactions at most, so any change of
-    // the model reads every row again; pills are reused, and a pill's part
-    // changes only when its value does.
-    property var pills: []
-
-    function syncPills() {
-        var model = emojiReactionsModel
-        var isItemModel = !!model && model.rowCount !== undefined
-        var rows = !model ? 0 : isItemModel ? model.rowCount() : (model.length || 0)
-        while (pills.length > rows) {
-            var gone = pills.pop()
-            if (hoveredPill === gone)
-                hoveredPill = null
-            // Out of the row at once; the object goes at the next turn of
-            // the event loop.
-            gone.visible = false
-            gone.parent = null
-            gone.destroy()
+    // The pills, one native item per row of the model in its order, made
+    // and kept up to date by the row's native part, before the add button;
+    // the palette is bound here once for all of them.
+    Internal.ReactionPills {
+        id: pills
+        container: root
+        before: addButton
+        model: root.emojiReactionsModel
+        icons: root.icons
+        style.background: Theme.palette.velkorMessage.emojiReactionBackground
+        style.backgroundHovered: Theme.palette.velkorMessage.emojiReactionBackgroundHovered
+        style.activeBackground: Theme.palette.velkorMessage.emojiReactionActiveBackground
+        style.activeBackgroundHovered: Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered
+        style.textColor: Theme.palette.directColor1
+        style.activeTextColor: Theme.palette.white
+        style.fontFamily: Theme.palette.baseFont.name
+        onPillHoveredChanged: {
+            if (hovered)
+                root.hoveredPill = pill
+            else if (root.hoveredPill === pill)
+                root.hoveredPill = null
+            root.hoverChanged(hovered)
         }
-        var added = false
-        for (var i = 0; i < rows; ++i) {
-            var row = isItemModel ? ModelUtils.get(model, i) : model[i]
-            var values = {
-                emojiId: row.emojiId,
-                mine: !!row.didIReactWithThisEmoji,
-                count: row.numberOfReactions,
-                names: row.jsonArrayOfUsersReactedWithThisEmoji
-            }
-            if (i < pills.length) {
-                var pill = pills[i]
-                for (var name in values) {
-                    if (pill[name] !== values[name])
-                        pill[name] = values[name]
-                }
-            } else {
-                pills.push(pillComponent.createObject(root, values))
-                added = true
-            }
-        }
-        // The row lays its children out in their order: the add button goes
-        // back to the end, after the new pills.
-        if (added) {
-            addButton.parent = null
-            addButton.parent = root
-        }
-    }
-
-    onEmojiReactionsModelChanged: syncPills()
-    // For a model given before the handler above was in place.
-    Component.onCompleted: if (pills.length === 0) syncPills()
-
-    Internal.ModelChangeWatcher {
-        model: root.emojiReactionsModel && root.emojiReactionsModel.rowCount !== undefined ? root.emojiReactionsModel
-                                                                                           : null
-        onChanged: root.syncPills()
-    }
-
-    Component {
-        id: pillComponent
-        Rectangle {
-            id: pill
-            property int emojiId
-            property bool mine
-            property int count
-            property string names
-            objectName: "emojiReaction_" + emojiId
-            // Paddings 2, 2, 2, 6 around the emoji and the count.
-            width: countText.x + countText.width + 2
-            height: 22
-            radius: 10
-            color: mine ? (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered
-                                                   : Theme.palette.velkorMessage.emojiReactionActiveBackground)
-                        : (pillMouse.containsMouse ? Theme.palette.velkorMessage.emojiReactionBackgroundHovered
-                                                   : Theme.palette.velkorMessage.emojiReactionBackground)
-            // The square top-left corner, as large as the radius.
-            Rectangle {
-                width: 10
-                height: 10
-                color: parent.color
-            }
-            // Emoji image and count placed by hand: no positioner of their own.
-            Image {
-                id: emojiImage
-                x: 6
-                y: 3.5
-                width: 15
-                height: 15
-                sourceSize.width: 30
-                sourceSize.height: 30
-                visible: pill.emojiId >= 1 && pill.emojiId <= root.icons.length
-                source: visible ? root.icons[pill.emojiId - 1] : ""
-            }
-            Text {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-                id: countText
-                x: emojiImage.visible ? 25 : 6
-                height: 22
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
-                text: pill.count
-                font.family: Theme.palette.baseFont.name
-                font.pixelSize: 12
-                color: pill.mine ? Theme.palette.white : Theme.palette.directColor1
-            }
-            MouseArea {
-                id: pillMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onContainsMouseChanged: {
-                    if (containsMouse)
-                        root.hoveredPill = pill
-                    else if (root.hoveredPill === pill)
-                        root.hoveredPill = null
-                    root.hoverChanged(containsMouse)
-                }
-                onClicked: root.toggleReaction(pill.emojiId)
-            }
-        }
+        onToggleReaction: root.toggleReaction(emojiId)
     }
 
     // Made while a pill is hovered, on that pill; none when its names
@@ -196,27 +99,24 @@ Flow {
         }
     }
 
-    VelkorIcon {
+    // Drawn as one item, as the pills are.
+    Internal.ReactionAddButton {
         id: addButton
-        objectName: "addReactionButton"
+        objectName: "reaction-b-icon"
         width: 16.5
         height: 16.5
-        icon: "reaction-b"
-        color: addMouse.containsMouse ? Theme.palette.primaryColor1 : Theme.palette.baseColor1
-        MouseArea {
-            id: addMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            property QtObject tip: null
-            onClicked: root.addEmojiClicked(root, mouse)
-            onContainsMouseChanged: {
-                if (containsMouse && !tip) {
-                    tip = addTip.createObject(parent, { parent: parent })
-                } else if (!containsMouse && tip) {
-                    tip.destroy()
-                    tip = null
-                }
+        source: "qrc:/assets/img/icons/reaction-b.svg"
+        color: Theme.palette.baseColor1
+        hoveredColor: Theme.palette.primaryColor1
+        // Made while the button is hovered.
+        property QtObject tip: null
+        onClicked: root.addEmojiClicked(root, { x: x, y: y })
+        onContainsMouseChanged: {
+            if (containsMouse && !tip) {
+                tip = addTip.createObject(addButton, { parent: addButton })
+            } else if (!containsMouse && tip) {
+                tip.destroy()
+                tip = null
             }
         }
         Component {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+// The palette's colours and font of a message's reaction pills, bound once
+// per row (`ReactionPills.style`) and shared by its pills. GUI thread only.
+class ReactionPillStyle : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QColor background MEMBER background_ NOTIFY changed)
+  Q_PROPERTY(QColor backgroundHovered MEMBER backgroundHovered_ NOTIFY changed)
+  Q_PROPERTY(QColor activeBackground MEMBER activeBackground_ NOTIFY changed)
+  Q_PROPERTY(QColor activeBackgroundHovered MEMBER activeBackgroundHovered_ NOTIFY changed)
+  Q_PROPERTY(QColor textColor MEMBER textColor_ NOTIFY changed)
+  Q_PROPERTY(QColor activeTextColor MEMBER activeTextColor_ NOTIFY changed)
+  Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY changed)
+
+ public:
+  using QObject::QObject;
+
+  // The pill's background: "active" is the user's own reaction.
+  [[nodiscard]] QColor backgroundFor(bool active, bool hovered) const;
+  [[nodiscard]] QColor textColorFor(bool active) const {
+    return active ? activeTextColor_ : textColor_;
+  }
+  [[nodiscard]] const QString& fontFamily() const { return fontFamily_; }
+
+ signals:
+  void changed();
+
+ private:
+  QColor background_;
+  QColor backgroundHovered_;
+  QColor activeBackground_;
+  QColor activeBackgroundHovered_;
+  QColor textColor_;
+  QColor activeTextColor_;
+  QString fontFamily_;
+};
