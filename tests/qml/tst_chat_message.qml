@@ -191,6 +191,22 @@ TestCase {
         compare([picker, resend], [1, 1])
     }
 
+    // The picker is asked for at the add button, in the message's
+    // coordinates, wherever the button sits in the message.
+    function test_reactionPickerIsAskedForAtTheAddButton() {
+        var m = make({ reactions: reactions })
+        var at = null
+        m.reactionPickerRequested.connect(function (point) { at = point })
+        var button
+        tryVerify(function () { button = findChild(m, "reaction-b-icon"); return button && button.visible })
+        mouseClick(button, 4, 5)
+        verify(at !== null)
+        var expected = button.mapToItem(m, 4, 5)
+        fuzzyCompare(at.x, expected.x, 0.5)
+        fuzzyCompare(at.y, expected.y, 0.5)
+        verify(expected.y > 20, expected.y)
+    }
+
     function test_ownStates_data() {
         return [
             { tag: "sending", own: true, state: "sending", sending: true, expired: false, shown: "" },

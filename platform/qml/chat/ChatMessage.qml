@@ -136,7 +136,9 @@ VelkorMessage {
 
     onReplyMessageClicked: root.jumpRequested(root.r.responseToMessageWithId)
     onToggleReactionClicked: root.reactRequested(emojiId)
-    onAddReactionClicked: root.reactionPickerRequested(mouse)
+    // The picker opens at the click: the point comes in the sender's
+    // coordinates and goes on in this message's.
+    onAddReactionClicked: root.reactionPickerRequested(mouse && sender ? sender.mapToItem(root, mouse.x, mouse.y) : mouse)
     onResendClicked: root.resendRequested()
     // Web links open in the browser; mentions ("//key") and tags ("#name")
     // are no web addresses.

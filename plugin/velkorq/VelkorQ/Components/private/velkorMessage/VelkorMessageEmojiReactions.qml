@@ -110,7 +110,8 @@ Flow {
         hoveredColor: Theme.palette.primaryColor1
         // Made while the button is hovered.
         property QtObject tip: null
-        onClicked: root.addEmojiClicked(root, { x: x, y: y })
+        // The point in the row's own coordinates: the row is the sender.
+        onClicked: root.addEmojiClicked(root, addButton.mapToItem(root, x, y))
         onContainsMouseChanged: {
             if (containsMouse && !tip) {
                 tip = addTip.createObject(addButton, { parent: addButton })
