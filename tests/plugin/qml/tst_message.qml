@@ -229,6 +229,21 @@ TestCase {
         verify(!shown(header, "resendError"))
     }
 
+    // A message without a time shows no resend or sending state, and gets
+    // it once its time is known.
+    function test_ownStatesNeedATime() {
+        var m = createTemporaryObject(message, testCase, { timestamp: 0 })
+        var header = findChild(m, "messageHeader")
+        m.messageDetails.amISender = true
+        m.isSending = true
+        m.hasExpired = true
+        compare(findChild(header, "sendingText"), null)
+        compare(findChild(header, "resendButton"), null)
+        m.timestamp = 1700000000000
+        verify(findChild(header, "sendingText").visible)
+        verify(findChild(header, "resendButton").visible)
+    }
+
     // The dot before the time: for own messages, or when the verification
     // marks take no width, a secondary name or the short key shows.
     function test_secondDot_data() {

@@ -45,7 +45,8 @@ Flow {
         onExtrasShownChanged: extras = Parts.update(extras, extrasShown, extrasComponent, root, tertiaryText)
         // Resend and sending state, the last part of the line: made when it
         // shows, after everything else, and dropped when it goes.
-        readonly property bool ownStateShown: timeText !== ""
+        // Only with a time shown (the label: inside d a bare name is the id).
+        readonly property bool ownStateShown: timeLabel.text !== ""
                                               && (root.showResendButton || root.showSendingLoader || root.resendError !== "")
         property Item ownState: null
         onOwnStateShownChanged: {
@@ -58,9 +59,6 @@ Flow {
             if (ownStateShown)
                 ownState = ownStateComponent.createObject(root)
         }
-        readonly property string timeText: root.timestamp <= 0 ? ""
-                                         : root.showFullTimestamp ? LocaleUtils.formatDateTime(root.timestamp)
-                                         : LocaleUtils.formatRelativeTimestamp(root.timestamp)
     }
 
     spacing: 4
@@ -112,11 +110,12 @@ Flow {
         color: Theme.palette.baseColor1
     }
     Text {
-        font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-        id: timeText
+        id: timeLabel
         objectName: "messageTimestamp"
         font.family: Theme.palette.baseFont.name
-        text: root.d.timeText
+        text: root.timestamp <= 0 ? ""
+            : root.showFullTimestamp ? LocaleUtils.formatDateTime(root.timestamp)
+            : LocaleUtils.formatRelativeTimestamp(root.timestamp)
         textFormat: Text.PlainText
         font.pixelSize: 10
         color: Theme.palette.baseColor1
@@ -128,7 +127,7 @@ Flow {
             hoverEnabled: !root.showFullTimestamp
             onContainsMouseChanged: {
                 if (containsMouse && !root.showFullTimestamp && !tip) {
-                    tip = timeTip.createObject(timeText, { parent: timeText })
+                    tip = timeTip.createObject(timeLabel, { parent: timeLabel })
                 } else if (!containsMouse && tip) {
                     tip.destroy()
                     tip = null
