@@ -519,6 +519,20 @@ TestCase {
     }
     Component { id: detailsComponent; VelkorMessageDetails {} }
 
+    // A peer chooses the name's length: a long one wraps inside the message.
+    function test_longSenderNameWrapsInsideTheHeader() {
+        var m = createTemporaryObject(message, testCase)
+        var header = findChild(m, "messageHeader")
+        var name = findChild(header, "VelkorMessageHeader_DisplayName")
+        var oneLine = name.height
+        m.messageDetails.sender.displayName = names(30).join(" ")
+        verify(header.width > 0)
+        verify(name.width <= header.width, name.width + " > " + header.width)
+        verify(name.height > oneLine, name.height)
+        m.messageDetails.sender.displayName = "Alice"
+        compare(name.width, name.implicitWidth)
+    }
+
     function test_replyWithoutDetailsShowsAnEmptyPreview() {
         var m = createTemporaryObject(message, testCase, { isAReply: true })
         var reply = findChild(m, "messageReply")

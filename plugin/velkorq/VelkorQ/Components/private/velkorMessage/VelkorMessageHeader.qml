@@ -77,6 +77,9 @@ Flow {
         font.underline: nameMouse.containsMouse
         color: Theme.palette.primaryColor1
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        // A row of the flow takes an item at its own width: without a width
+        // of its own a long name would run on past the message.
+        width: root.width > 0 ? Math.min(implicitWidth, root.width) : implicitWidth
         MouseArea {
             id: nameMouse
             anchors.fill: parent
