@@ -1,19 +1,12 @@
 #include "native/reaction_add_button.h"
 
-#include <QCursor>
-#include <QHoverEvent>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
 #include "native/picture_cache.h"
 
-ReactionAddButton::ReactionAddButton(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  setAcceptedMouseButtons(Qt::LeftButton);
-  setAcceptHoverEvents(true);
-  setCursor(Qt::PointingHandCursor);
-}
+ReactionAddButton::ReactionAddButton(QQuickItem* parent) : PaintedButton(parent) {}
 
 void ReactionAddButton::setSource(const QUrl& source) {
   if (source_ == source) return;
@@ -37,7 +30,7 @@ void ReactionAddButton::setHoveredColor(const QColor& color) {
 }
 
 void ReactionAddButton::paint(QPainter* painter) {
-  const QColor tint = containsMouse_ ? hoveredColor_ : color_;
+  const QColor tint = containsMouse() ? hoveredColor_ : color_;
   if (source_.isEmpty() || !tint.isValid() || width() <= 0 || height() <= 0) return;
   const qreal side = qMin(width(), height());
   // Drawn at the size the window shows it.
@@ -49,48 +42,4 @@ void ReactionAddButton::paint(QPainter* painter) {
   painter->drawImage(QRectF((width() - side) / 2, (height() - side) / 2, side, side), image);
 }
 
-void ReactionAddButton::hoverEnterEvent(QHoverEvent* event) {
-  setContainsMouse(true);
-  event->accept();
-}
-
-void ReactionAddButton::hoverLeaveEvent(QHoverEvent* event) {
-  setContainsMouse(false);
-  event->accept();
-}
-
-void ReactionAddButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    event->ignore();
-    return;
-  }
-  pressed_ = true;
-  event->accept();
-}
-
-void ReactionAddButton::mouseReleaseEvent(QMouseEvent* event) {
-  const bool wasPressed = pressed_;
-  pressed_ = false;
-  event->accept();
-  if (wasPressed && event->button() == Qt::LeftButton && contains(event->localPos())) {
-    emit clicked(event->localPos().x(), event->localPos().y());
-  }
-}
-
-void ReactionAddButton::mouseUngrabEvent() { pressed_ = false; }
-
-void ReactionAddButton::itemChange(ItemChange change, const ItemChangeData& value) {
-  // A hidden or disabled button gets no leave event.
-  if ((change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && !value.boolValue) {
-    pressed_ = false;
-    setContainsMouse(false);
-  }
-  QQuickPaintedItem::itemChange(change, value);
-}
-
-void ReactionAddButton::setContainsMouse(bool containsMouse) {
-  if (containsMouse_ == containsMouse) return;
-  containsMouse_ = containsMouse;
-  update();
-  emit containsMouseChanged();
-}
+void ReactionAddButton::leftClicked(const QPointF& point) { emit clicked(point.x(), point.y()); }

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QUrl>
+
+#include "native/painted_button.h"
 
 // The "add reaction" button after a message's reaction pills, drawn as one
 // item (type `ReactionAddButton` of module VelkorQ.Internal): the icon at
 // `source` (an SVG drawn in its "currentColor") in `color`, or in
 // `hoveredColor` while hovered. `clicked` on a left click, with the point
 // in the button. GUI thread only.
-class ReactionAddButton : public QQuickPaintedItem {
+class ReactionAddButton : public PaintedButton {
   Q_OBJECT
   Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   Q_PROPERTY(QColor hoveredColor READ hoveredColor WRITE setHoveredColor NOTIFY hoveredColorChanged)
-  Q_PROPERTY(bool containsMouse READ containsMouse NOTIFY containsMouseChanged)
 
  public:
   explicit ReactionAddButton(QQuickItem* parent = nullptr);
@@ -25,7 +25,6 @@ class ReactionAddButton : public QQuickPaintedItem {
   void setColor(const QColor& color);
   [[nodiscard]] const QColor& hoveredColor() const { return hoveredColor_; }
   void setHoveredColor(const QColor& color);
-  [[nodiscard]] bool containsMouse() const { return containsMouse_; }
 
   void paint(QPainter* painter) override;
 
@@ -33,23 +32,13 @@ class ReactionAddButton : public QQuickPaintedItem {
   void sourceChanged();
   void colorChanged();
   void hoveredColorChanged();
-  void containsMouseChanged();
   void clicked(qreal x, qreal y);
 
  protected:
-  void hoverEnterEvent(QHoverEvent* event) override;
-  void hoverLeaveEvent(QHoverEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseUngrabEvent() override;
-  void itemChange(ItemChange change, const ItemChangeData& value) override;
+  void leftClicked(const QPointF& point) override;
 
  private:
-  void setContainsMouse(bool containsMouse);
-
   QUrl source_;
   QColor color_;
   QColor hoveredColor_;
-  bool containsMouse_ = false;
-  bool pressed_ = false;
 };

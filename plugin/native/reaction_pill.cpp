@@ -1,21 +1,17 @@
 #include "native/reaction_pill.h"
 
-#include <QCursor>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHoverEvent>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
 #include "native/picture_cache.h"
 
-ReactionPill::ReactionPill(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  setAcceptedMouseButtons(Qt::LeftButton);
-  setAcceptHoverEvents(true);
-  setCursor(Qt::PointingHandCursor);
+ReactionPill::ReactionPill(QQuickItem* parent) : PaintedButton(parent) {
+  // The background drawn follows the hover.
+  connect(this, &PaintedButton::containsMouseChanged, this, &ReactionPill::colorChanged);
   setAntialiasing(true);
   setHeight(kHeight);
   setImplicitHeight(kHeight);
@@ -69,7 +65,7 @@ void ReactionPill::setStyle(ReactionPillStyle* style) {
 }
 
 QColor ReactionPill::color() const {
-  return style_ != nullptr ? style_->backgroundFor(mine_, containsMouse_) : QColor();
+  return style_ != nullptr ? style_->backgroundFor(mine_, containsMouse()) : QColor();
 }
 
 void ReactionPill::paint(QPainter* painter) {
@@ -110,49 +106,11 @@ void ReactionPill::paint(QPainter* painter) {
 }
 
 void ReactionPill::componentComplete() {
-  QQuickPaintedItem::componentComplete();
+  PaintedButton::componentComplete();
   relayout();
 }
 
-void ReactionPill::hoverEnterEvent(QHoverEvent* event) {
-  setContainsMouse(true);
-  event->accept();
-}
-
-void ReactionPill::hoverLeaveEvent(QHoverEvent* event) {
-  setContainsMouse(false);
-  event->accept();
-}
-
-void ReactionPill::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    event->ignore();
-    return;
-  }
-  pressed_ = true;
-  event->accept();
-}
-
-void ReactionPill::mouseReleaseEvent(QMouseEvent* event) {
-  const bool wasPressed = pressed_;
-  pressed_ = false;
-  event->accept();
-  if (wasPressed && event->button() == Qt::LeftButton && contains(event->localPos())) {
-    emit clicked();
-  }
-}
-
-void ReactionPill::mouseUngrabEvent() { pressed_ = false; }
-
-void ReactionPill::itemChange(ItemChange change, const ItemChangeData& value) {
-  // A hidden or disabled pill gets no leave event.
-  if ((change == ItemVisibleHasChanged && !value.boolValue) ||
-      (change == ItemEnabledHasChanged && !value.boolValue)) {
-    pressed_ = false;
-    setContainsMouse(false);
-  }
-  QQuickPaintedItem::itemChange(change, value);
-}
+void ReactionPill::leftClicked(const QPointF&) { emit clicked(); }
 
 QFont ReactionPill::countFont() const {
   QFont font(style_ != nullptr ? style_->fontFamily() : QString());
@@ -161,14 +119,6 @@ QFont ReactionPill::countFont() const {
 }
 
 qreal ReactionPill::textX() const { return source_.isEmpty() ? kPictureX : 25; }
-
-void ReactionPill::setContainsMouse(bool containsMouse) {
-  if (containsMouse_ == containsMouse) return;
-  containsMouse_ = containsMouse;
-  update();
-  emit containsMouseChanged();
-  emit colorChanged();
-}
 
 void ReactionPill::styleChangedByPalette() {
   relayout();

@@ -2,10 +2,10 @@
 
 #include <QColor>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QString>
 #include <QUrl>
 
+#include "native/painted_button.h"
 #include "native/reaction_pill_style.h"
 
 // One reaction under a message, drawn as one item (made by `ReactionPills`):
@@ -13,7 +13,7 @@
 // the count. A message has a few of them, and as separate QML items they
 // cost more than the rest of its row. Sizes itself to its count; `clicked`
 // on a left click, `containsMouse` while hovered. GUI thread only.
-class ReactionPill : public QQuickPaintedItem {
+class ReactionPill : public PaintedButton {
   Q_OBJECT
   Q_PROPERTY(int emojiId READ emojiId WRITE setEmojiId NOTIFY emojiIdChanged)
   Q_PROPERTY(bool mine READ mine WRITE setMine NOTIFY mineChanged)
@@ -23,7 +23,6 @@ class ReactionPill : public QQuickPaintedItem {
   // The emoji picture; none drawn when empty or unreadable.
   Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
   Q_PROPERTY(ReactionPillStyle* style READ style WRITE setStyle NOTIFY styleChanged)
-  Q_PROPERTY(bool containsMouse READ containsMouse NOTIFY containsMouseChanged)
   // What is drawn: the background for mine and hover, and the count's text.
   Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
   Q_PROPERTY(QString text READ text NOTIFY countChanged)
@@ -50,7 +49,6 @@ class ReactionPill : public QQuickPaintedItem {
   void setSource(const QUrl& source);
   [[nodiscard]] ReactionPillStyle* style() const { return style_; }
   void setStyle(ReactionPillStyle* style);
-  [[nodiscard]] bool containsMouse() const { return containsMouse_; }
   [[nodiscard]] QColor color() const;
   [[nodiscard]] QString text() const { return QString::number(count_); }
 
@@ -63,23 +61,16 @@ class ReactionPill : public QQuickPaintedItem {
   void namesChanged();
   void sourceChanged();
   void styleChanged();
-  void containsMouseChanged();
   void colorChanged();
   void clicked();
 
  protected:
   void componentComplete() override;
-  void hoverEnterEvent(QHoverEvent* event) override;
-  void hoverLeaveEvent(QHoverEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseUngrabEvent() override;
-  void itemChange(ItemChange change, const ItemChangeData& value) override;
+  void leftClicked(const QPointF& point) override;
 
  private:
   [[nodiscard]] QFont countFont() const;
   [[nodiscard]] qreal textX() const;
-  void setContainsMouse(bool containsMouse);
   void styleChangedByPalette();
   // Width from the count and the picture, then a repaint.
   void relayout();
@@ -91,6 +82,4 @@ class ReactionPill : public QQuickPaintedItem {
   QUrl source_;
   QPointer<ReactionPillStyle> style_;
   QMetaObject::Connection styleConnection_;
-  bool containsMouse_ = false;
-  bool pressed_ = false;
 };
