@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "fork_guard.h"
 #include "identity.h"
 #include "local_pairing.h"
 #include "messenger/messenger_lifecycle.h"
@@ -95,7 +96,11 @@ std::unique_ptr<Database> openStore(const std::filesystem::path& dataDir) {
 }
 
 Backend& Backend::instance() {
-  static Backend backend;
+  static Backend& backend = []() -> Backend& {
+    static Backend made;
+    keepAcrossFork(made.mutex_, ForkOrder::Outer);
+    return made;
+  }();
   return backend;
 }
 

@@ -1,5 +1,7 @@
 #include "signal_dispatcher.h"
 
+#include "fork_guard.h"
+
 namespace velkor::standin {
 
 namespace {
@@ -12,7 +14,9 @@ SignalDispatcher& SignalDispatcher::instance() {
   return dispatcher;
 }
 
-SignalDispatcher::SignalDispatcher() : thread_([this] { run(); }) {}
+SignalDispatcher::SignalDispatcher() : thread_([this] { run(); }) {
+  keepAcrossFork(mutex_, ForkOrder::Leaf);
+}
 
 SignalDispatcher::~SignalDispatcher() {
   {

@@ -1,11 +1,16 @@
 #include "test_controls.h"
 
+#include "fork_guard.h"
 #include "json_util.h"
 
 namespace velkor::standin {
 
 TestControls& TestControls::instance() {
-  static TestControls controls;
+  static TestControls& controls = []() -> TestControls& {
+    static TestControls made;
+    keepAcrossFork(made.mutex_, ForkOrder::Leaf);
+    return made;
+  }();
   return controls;
 }
 

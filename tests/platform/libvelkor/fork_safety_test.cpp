@@ -1,0 +1,45 @@
+// A process forking while another thread is inside the library (as a death
+// test or a spawned helper does) must give the child a library it can call.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "libvelkor.h"
+
+namespace {
+
+char* settingsCall() {
+  static char request[] = R"({"method": "settings_getSettings", "params": []})";
+  return CallPrivateRPC(request);
+}
+
+TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
+  // The library's parts are made by its first call, as in a program that
+  // has been running.
+  Free(settingsCall());
+  std::atomic<bool> stop{false};
+  // Inside the backend's lock most of the time.
+  std::thread busy([&] {
+    while (!stop) Free(settingsCall());
+  });
+  for (int i = 0; i < 400; ++i) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      alarm(5);  // a child left with a held lock ends by this signal
+      Free(settingsCall());
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "fork " << i << ": the child hung on a lock";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+  }
+  stop = true;
+  busy.join();
+}
+
+}  // namespace
