@@ -345,9 +345,14 @@ TEST_F(RelayTest, ForgedMisaddressedAndUnknownEnvelopesAreDroppedWithOneWarning)
 TEST_F(RelayTest, AFolderInAMailboxIsWarnedAboutOnceAndLeftAlone) {
   const auto key = keys::fromHex(bob->chatKey);
   ASSERT_TRUE(key);
-  const std::filesystem::path folder =
-      relay->path() / keys::toHex(keys::compressPublicKey(*key)) / "00000000000000000001-x.env";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path mailbox = relay->path() / keys::toHex(keys::compressPublicKey(*key));
+  const std::filesystem::path folder = mailbox / "00000000000000000001-x.env";
+  // Bob makes his mailbox private when he first needs it, which under load
+  // can be after this line: made here as he would, it is not a world-readable
+  // folder the relay then refuses.
+  std::filesystem::create_directory(mailbox);
+  std::filesystem::permissions(mailbox, std::filesystem::perms::owner_all);
+  std::filesystem::create_directory(folder);
   for (int pass = 0; pass < 3; ++pass) (void)bob->command({{"cmd", "flushRelay"}});
   const std::string log = bob->standardError();
   const std::string line = "WARN relay: a folder in the mailbox is left alone\n";
