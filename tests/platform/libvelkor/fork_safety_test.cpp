@@ -17,14 +17,25 @@ char* settingsCall() {
 }
 
 TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's own allocator keeps locks no fork handler of ours can
+  // see: a child may hang in it whatever the library does.
+  GTEST_SKIP() << "fork with a busy thread is not safe under AddressSanitizer";
+#endif
   // The library's parts are made by its first call, as in a program that
   // has been running.
   Free(settingsCall());
-  std::atomic<bool> stop{false};
-  // Inside the backend's lock most of the time.
-  std::thread busy([&] {
-    while (!stop) Free(settingsCall());
-  });
+  // Inside the backend's lock most of the time; stopped however the test ends.
+  struct Busy {
+    std::atomic<bool> stop{false};
+    std::thread thread{[this] {
+      while (!stop) Free(settingsCall());
+    }};
+    ~Busy() {
+      stop = true;
+      thread.join();
+    }
+  } busy;
   for (int i = 0; i < 400; ++i) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -38,8 +49,6 @@ TEST(ForkSafetyTest, AChildForkedDuringAnotherThreadsCallCanCallTheLibrary) {
     ASSERT_TRUE(WIFEXITED(status)) << "fork " << i << ": the child hung on a lock";
     ASSERT_EQ(WEXITSTATUS(status), 0);
   }
-  stop = true;
-  busy.join();
 }
 
 }  // namespace
