@@ -28,14 +28,7 @@ ColumnLayout {
     function flagPicture(flag) {
         if (flag === "")
             return ""
-        var codes = []
-        for (var i = 0; i < flag.length; ++i) {
-            var code = flag.codePointAt(i)
-            codes.push(code.toString(16))
-            if (code > 0xffff)
-                ++i  // the low half of the pair
-        }
-        return Emoji.iconId(flag) === codes.join("-") ? Emoji.iconSource(flag) : ""
+        return Emoji.iconId(flag) === Emoji.toCodePoint(flag) ? Emoji.iconSource(flag) : ""
     }
 
     ButtonGroup { id: languageGroup }

@@ -76,6 +76,11 @@ QtObject {
         return Twemoji.fromCodePoint(value)
     }
 
+    // The characters -> "1f1e9-1f1ea", as the pictures are named.
+    function toCodePoint(text) {
+        return Twemoji.toCodePoint(String(text))
+    }
+
     function deparse(value) {
         return String(value).replace(emojiRegexp, "$1")
     }
