@@ -5,7 +5,10 @@
 
 #include <QGuiApplication>
 
+#include "support/test_paths.h"
+
 int main(int argc, char** argv) {
+  velkor::test::keepCardLibraryOffUserData();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

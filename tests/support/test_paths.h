@@ -10,6 +10,12 @@ namespace velkor::test {
 std::filesystem::path sourceDir();
 std::filesystem::path buildDir();
 
+// Points the card library's first load at a file of this process's own,
+// away from the user's data folder (the tests then pick their own state
+// file). Call it before any thread starts: adding a variable to the
+// environment while another thread reads it can crash that thread.
+void keepCardLibraryOffUserData();
+
 // A fresh folder under the system temp folder, removed when the object goes.
 class TempDir {
  public:

@@ -1,6 +1,5 @@
 #include "mondrel_fixture.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -30,8 +29,8 @@ nlohmann::json takeReply(char* text) {
 }  // namespace
 
 void MondrelTest::SetUp() {
-  // Keeps the library's first load away from the user's data folder.
-  ::setenv("VELKOR_MONDREL_STATE", (dir_.path() / "first.json").c_str(), 0);
+  // The first test sets it, before the library starts a thread.
+  velkor::test::keepCardLibraryOffUserData();
   statePath_ = dir_.path() / "simulator.json";
   pairingsPath_ = dir_.path() / "data" / "mondrel" / "pairings.json";
   ASSERT_EQ(MondrelTestUseStateFile(statePath_.c_str()), 1);

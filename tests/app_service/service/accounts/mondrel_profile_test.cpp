@@ -46,8 +46,6 @@ class MondrelProfileTest : public AccountsServiceTest {
  protected:
   void SetUp() override {
     AccountsServiceTest::SetUp();
-    // Keeps the card library's first load away from the user's data folder.
-    ::setenv("VELKOR_MONDREL_STATE", (dir_.path() / "first.json").c_str(), 0);
     ASSERT_EQ(MondrelTestUseStateFile((dir_.path() / "simulator.json").c_str()), 1);
     MondrelTestReset();
     std::string pairings = pairingsPath().string();

@@ -86,7 +86,6 @@ class KeyPairWalkTest : public accounts::test::AccountsServiceTest {
     registerSecret(mnemonic_);
     registerSecret(kKeyPairWalkPin);
 
-    ::setenv("VELKOR_MONDREL_STATE", (dir_.path() / "first.json").c_str(), 0);
     ASSERT_EQ(MondrelTestUseStateFile((dir_.path() / "simulator.json").c_str()), 1);
     MondrelTestReset();
     std::filesystem::create_directories(dir_.path() / "data" / "mondrel");
