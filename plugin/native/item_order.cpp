@@ -2,7 +2,7 @@
 
 #include <QQuickItem>
 
-void ItemOrder::placeBefore(QQuickItem* item, QQuickItem* sibling) const {
+void ItemOrder::place(QQuickItem* item, QQuickItem* sibling) {
   if (item == nullptr || sibling == nullptr || item == sibling ||
       item->parentItem() != sibling->parentItem()) {
     return;

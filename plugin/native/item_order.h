@@ -16,5 +16,8 @@ class ItemOrder : public QObject {
 
   // Moves `item` just before `sibling`; nothing when either is missing or
   // they have different parents.
-  Q_INVOKABLE void placeBefore(QQuickItem* item, QQuickItem* sibling) const;
+  static void place(QQuickItem* item, QQuickItem* sibling);
+  Q_INVOKABLE void placeBefore(QQuickItem* item, QQuickItem* sibling) const {
+    place(item, sibling);
+  }
 };

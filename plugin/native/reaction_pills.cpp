@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include "native/item_order.h"
 #include "native/reaction_pill.h"
 
 namespace {
@@ -52,11 +53,7 @@ void ReactionPills::setContainer(QQuickItem* container) {
 void ReactionPills::setBefore(QQuickItem* before) {
   if (before_ == before) return;
   before_ = before;
-  if (before != nullptr) {
-    for (const QPointer<ReactionPill>& pill : pills_) {
-      if (pill != nullptr && pill->parentItem() == before->parentItem()) pill->stackBefore(before);
-    }
-  }
+  for (const QPointer<ReactionPill>& pill : pills_) ItemOrder::place(pill, before);
   emit beforeChanged();
 }
 
@@ -125,7 +122,7 @@ QUrl ReactionPills::iconFor(int emojiId) const {
 ReactionPill* ReactionPills::makePill() {
   auto* pill = new ReactionPill(container_);
   pill->setParentItem(container_);
-  if (before_ != nullptr && before_->parentItem() == container_) pill->stackBefore(before_);
+  ItemOrder::place(pill, before_);
   pill->setStyle(&style_);
   connect(pill, &ReactionPill::clicked, this,
           [this, pill] { emit toggleReaction(pill->emojiId()); });

@@ -3,14 +3,17 @@
 #include <pthread.h>
 
 #include <new>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace velkor::standin {
 namespace {
 
+using Lock = std::variant<std::mutex*, std::recursive_mutex*>;
+
 struct Guarded {
-  void* lock;
-  bool recursive;
+  Lock lock;
   ForkOrder order;
 };
 
@@ -26,59 +29,41 @@ std::vector<Guarded>& registry() {
   return guarded;
 }
 
-void lockOne(const Guarded& g) {
-  if (g.recursive) {
-    static_cast<std::recursive_mutex*>(g.lock)->lock();
-  } else {
-    static_cast<std::mutex*>(g.lock)->lock();
-  }
-}
-
 void beforeFork() {
   registryMutex().lock();
   for (ForkOrder pass : {ForkOrder::Outer, ForkOrder::Leaf}) {
     for (const Guarded& g : registry()) {
-      if (g.order == pass) lockOne(g);
+      if (g.order == pass) std::visit([](auto* lock) { lock->lock(); }, g.lock);
     }
   }
 }
 
 void afterForkInParent() {
-  for (const Guarded& g : registry()) {
-    if (g.recursive) {
-      static_cast<std::recursive_mutex*>(g.lock)->unlock();
-    } else {
-      static_cast<std::mutex*>(g.lock)->unlock();
-    }
-  }
+  for (const Guarded& g : registry()) std::visit([](auto* lock) { lock->unlock(); }, g.lock);
   registryMutex().unlock();
 }
 
 void afterForkInChild() {
   for (const Guarded& g : registry()) {
-    if (g.recursive) {
-      new (g.lock) std::recursive_mutex();
-    } else {
-      new (g.lock) std::mutex();
-    }
+    std::visit([](auto* lock) { new (lock) std::remove_pointer_t<decltype(lock)>(); }, g.lock);
   }
   new (&registryMutex()) std::mutex();
 }
 
-void add(void* lock, bool recursive, ForkOrder order) {
+void add(Lock lock, ForkOrder order) {
   static const bool handlers = [] {
     pthread_atfork(&beforeFork, &afterForkInParent, &afterForkInChild);
     return true;
   }();
   (void)handlers;
   const std::lock_guard guard(registryMutex());
-  registry().push_back(Guarded{lock, recursive, order});
+  registry().push_back(Guarded{lock, order});
 }
 
 }  // namespace
 
-void keepAcrossFork(std::recursive_mutex& lock, ForkOrder order) { add(&lock, true, order); }
+void keepAcrossFork(std::recursive_mutex& lock, ForkOrder order) { add(&lock, order); }
 
-void keepAcrossFork(std::mutex& lock, ForkOrder order) { add(&lock, false, order); }
+void keepAcrossFork(std::mutex& lock, ForkOrder order) { add(&lock, order); }
 
 }  // namespace velkor::standin
