@@ -9,6 +9,7 @@
 #include "native/item_order.h"
 #include "native/model_change_watcher.h"
 #include "native/model_utils_internal.h"
+#include "native/part_maker.h"
 #include "native/q_clipboard_proxy.h"
 #include "native/reaction_add_button.h"
 #include "native/reaction_pill.h"
@@ -62,6 +63,8 @@ void VelkorQPlugin::registerTypes(const char*) {
   qmlRegisterType<ModelChangeWatcher>("VelkorQ.Internal", 0, 1, "ModelChangeWatcher");
   qmlRegisterSingletonType<ItemOrder>("VelkorQ.Internal", 0, 1, "ItemOrder",
                                       &newSingleton<ItemOrder>);
+  qmlRegisterSingletonType<PartMaker>("VelkorQ.Internal", 0, 1, "PartMaker",
+                                      &newSingleton<PartMaker>);
   qmlRegisterUncreatableType<ReactionPill>("VelkorQ.Internal", 0, 1, "ReactionPill",
                                            QStringLiteral("made by ReactionPills"));
   qmlRegisterUncreatableType<ReactionPillStyle>("VelkorQ.Internal", 0, 1, "ReactionPillStyle",

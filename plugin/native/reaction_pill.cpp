@@ -128,7 +128,8 @@ void ReactionPill::styleChangedByPalette() {
 void ReactionPill::relayout() {
   if (!isComponentComplete()) return;
   // Padding 2 after the count, whose width is its advance, as a text item's.
-  const qreal textWidth = QFontMetricsF(countFont()).horizontalAdvance(text());
+  const qreal textWidth = style_ != nullptr ? style_->advance(text(), kFontPixelSize)
+                                            : QFontMetricsF(countFont()).horizontalAdvance(text());
   const qreal w = textX() + textWidth + 2;
   setImplicitWidth(w);
   setWidth(w);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 // The palette's colours and font of a message's reaction pills, bound once
 // per row (`ReactionPills.style`) and shared by its pills. GUI thread only.
@@ -25,6 +27,10 @@ class ReactionPillStyle : public QObject {
     return active ? activeTextColor_ : textColor_;
   }
   [[nodiscard]] const QString& fontFamily() const { return fontFamily_; }
+  // The advance of `text` in the family at `pixelSize`. The metrics are kept
+  // while both stay: every pill of a row measures its count with them, and
+  // making them is most of a pill's layout.
+  [[nodiscard]] qreal advance(const QString& text, int pixelSize) const;
 
  signals:
   void changed();
@@ -37,4 +43,7 @@ class ReactionPillStyle : public QObject {
   QColor textColor_;
   QColor activeTextColor_;
   QString fontFamily_;
+  mutable std::optional<QFontMetricsF> metrics_;
+  mutable QString metricsFamily_;
+  mutable int metricsPixelSize_ = 0;
 };

@@ -131,7 +131,8 @@ TestCase {
         compare(textOf(findChild(reply, "replySenderName")), data.name)
         var quote = findChild(reply, "replyText")
         verify(quote.visible)
-        compare(quote.textField.getText(0, quote.textField.length), data.text)
+        quote.makeSelectable()
+        compare(quote.selection.getText(0, quote.selection.length), data.text)
         var jumped = ""
         m.jumpRequested.connect(function (id) { jumped = id })
         m.replyMessageClicked(null)

@@ -95,7 +95,7 @@ TestCase {
         var m = createTemporaryObject(message, testCase)
         m.messageDetails.messageText = "0x4a1"
         var body = findChild(m, "messageText")
-        tryVerify(function () { return body.textField.length > 0 })
-        fuzzyCompare(body.textField.contentWidth, sumOfCharacters("0x4a1", body.textField.font), 0.5)
+        tryVerify(function () { return body.textField.text !== "" })
+        fuzzyCompare(body.textField.implicitWidth, sumOfCharacters("0x4a1", body.textField.font), 0.5)
     }
 }

@@ -65,6 +65,12 @@ TestCase {
         verify(l.identiconText.visible)
     }
 
+    function test_anIdenticonMadeWithAnEmojiShowsItAtOnce() {
+        var l = createTemporaryObject(letters, testCase, { name: "alice", emoji: "🙂" })
+        verify(findChild(l, "identiconEmoji"))
+        verify(!l.identiconText.visible)
+    }
+
     function test_letterColourFollowsLuminance_data() {
         return [
             { tag: "light background", color: "#FFFFB0", dark: true },

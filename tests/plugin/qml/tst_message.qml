@@ -118,11 +118,40 @@ TestCase {
         compare(body.d.text, before)
         data.change(again)
         verify(body.d.text.indexOf(data.rendered) >= 0, body.d.text)
-        verify(body.textField.getText(0, body.textField.length).indexOf(data.shown) >= 0)
+        body.makeSelectable()
+        verify(body.selection.getText(0, body.selection.length).indexOf(data.shown) >= 0)
         // The first inputs still find their own body.
         var third = createTemporaryObject(message, testCase, { messageId: id })
         third.messageDetails.messageText = "<p>\u{1F600} hi</p>"
         compare(findChild(third, "messageText").d.text, before)
+    }
+
+    // The text shows as a Text; the pointer on the message lays the editor
+    // that selects over it, with the same text at the same place and size,
+    // and keeps it.
+    function test_thePointerOnAMessageMakesItsTextSelectable() {
+        var m = createTemporaryObject(message, testCase)
+        m.messageDetails.messageText = "<p>Select <b>these</b> words, and then some more words to wrap the line "
+                                       + "once at least across the message's width</p>"
+        var body = findChild(m, "messageText")
+        compare(body.selection, null)
+        verify(body.textField.visible)
+        var height = body.implicitHeight
+        mouseMove(m, m.width / 2, 4)
+        tryVerify(function () { return body.selection !== null })
+        var editor = body.selection
+        verify(!body.textField.visible)
+        compare(body.implicitHeight, height)
+        compare(Qt.point(editor.x, editor.width), Qt.point(body.textField.x, body.textField.width))
+        compare(editor.height, body.textField.height)
+        fuzzyCompare(editor.contentHeight, body.textField.contentHeight, 1)
+        compare(editor.font, body.textField.font)
+        verify(editor.getText(0, editor.length).startsWith("Select these words"))
+        mouseDrag(editor, 1, 8, 60, 0)
+        verify(editor.selectedText.length > 0, editor.selectedText)
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        tryVerify(function () { return !m.hovered })
+        compare(body.selection, editor)
     }
 
     Component {

@@ -3,6 +3,8 @@ import QtQuick 2.15
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
+import "private/velkorMessage/parts.js" as Parts
+
 // A coloured disc with the first letters of a name (after a leading "#" or
 // "@"), or an emoji; the letters are dark on light colours, light on dark.
 Rectangle {
@@ -22,34 +24,11 @@ Rectangle {
 
     // The emoji's picture is made only when there is an emoji: most
     // identicons (every message's avatar) show letters.
+    readonly property bool emojiShown: emoji !== ""
     property Item emojiPicture: null
-    function syncEmojiPicture() {
-        if (emoji !== "" && !emojiPicture) {
-            emojiPicture = emojiComponent.createObject(root)
-        } else if (emoji === "" && emojiPicture) {
-            // Out of sight at once; the object goes at the next turn of the
-            // event loop.
-            emojiPicture.visible = false
-            emojiPicture.parent = null
-            emojiPicture.destroy()
-            emojiPicture = null
-        }
-    }
-    onEmojiChanged: syncEmojiPicture()
-    Component.onCompleted: syncEmojiPicture()
-    Component {
-        id: emojiComponent
-        Image {
-            objectName: "identiconEmoji"
-            anchors.centerIn: parent
-            width: root.width / 2
-            height: root.height / 2
-            sourceSize.width: width
-            sourceSize.height: height
-            source: Emoji.iconSource(root.emoji) || ""
-            fillMode: Image.PreserveAspectFit
-        }
-    }
+    onEmojiShownChanged: emojiPicture = Parts.update(emojiPicture, emojiShown,
+                                                     Qt.resolvedUrl("private/VelkorIdenticonEmoji.qml"), root, null,
+                                                     { identicon: root })
 
     Text {
         font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"

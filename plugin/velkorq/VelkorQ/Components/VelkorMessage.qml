@@ -1,9 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtGraphicalEffects 1.15
 
-import VelkorQ.Controls 0.1
-import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "private/velkorMessage"
 import "private/velkorMessage/parts.js" as Parts
@@ -83,7 +80,7 @@ Control {
 
     function startMessageFoundAnimation() {
         if (!d.foundHighlight)
-            d.foundHighlight = foundHighlightComponent.createObject(root.background)
+            d.foundHighlight = Parts.make("VelkorMessageFoundHighlight.qml", root.background)
         d.foundHighlight.animation.restart()
     }
 
@@ -95,7 +92,7 @@ Control {
         property Item quickActionsPanel: null
         function makeQuickActions() {
             if (root.hovered && !quickActionsPanel && root.quickActions.length > 0)
-                quickActionsPanel = quickActionsComponent.createObject(root)
+                quickActionsPanel = Parts.make("VelkorMessageQuickActions.qml", root, { message: root })
         }
         readonly property bool own: root.messageDetails ? root.messageDetails.amISender : false
         // The part of the message's kind, by content type: album (3), sticker
@@ -134,6 +131,8 @@ Control {
 
     onHoveredChanged: {
         d.makeQuickActions()
+        if (hovered)
+            textMessage.makeSelectable()
         root.hoverChanged(messageId, hovered)
     }
     onQuickActionsChanged: d.makeQuickActions()
@@ -147,7 +146,8 @@ Control {
         // The bar beside a message that mentions me or is pinned.
         readonly property bool sideBarShown: root.hasMention || root.isPinned
         property Item sideBar: null
-        onSideBarShownChanged: sideBar = Parts.update(sideBar, sideBarShown, sideBarComponent, messageBackground, null)
+        onSideBarShownChanged: sideBar = Parts.update(sideBar, sideBarShown, "VelkorMessageSideBar.qml", messageBackground, null,
+                                                           { message: root })
 
         objectName: "messageBackground"
         color: root.d.background
@@ -164,7 +164,8 @@ Control {
         // Not for the two system types, 14 and 15.
         readonly property bool replyShown: root.isAReply && root.d.type !== 14 && root.d.type !== 15
         property Item reply: null
-        onReplyShownChanged: reply = Parts.update(reply, replyShown, replyComponent, content, mainRow)
+        onReplyShownChanged: reply = Parts.update(reply, replyShown, "VelkorMessageReplyPart.qml", content, mainRow,
+                                                         { message: root })
 
         spacing: 2
 
@@ -186,8 +187,10 @@ Control {
                 // again when it cannot be read); nothing while the header is
                 // hidden. Made here, under the ring, rather than by a loader,
                 // whose incubation costs a message more than its avatar does.
-                readonly property Component look: !root.showHeader || !profileImage ? null
-                                                  : profileImage.assetSettings.name === "" ? letterAvatar : imageAvatar
+                // The part file of the look, "" for none.
+                readonly property string look: !root.showHeader || !profileImage ? ""
+                                               : profileImage.assetSettings.name === "" ? "VelkorMessageLetterAvatar.qml"
+                                                                                        : "VelkorMessageImageAvatar.qml"
                 property Item avatar: null
                 onLookChanged: {
                     if (avatar) {
@@ -196,24 +199,17 @@ Control {
                         avatar.destroy()
                         avatar = null
                     }
-                    if (look)
-                        avatar = look.createObject(avatarSlot, { objectName: "messageAvatar", z: -1 })
+                    if (look !== "")
+                        avatar = Parts.make(look, avatarSlot, { objectName: "messageAvatar", z: -1, slot: avatarSlot,
+                                                                message: root })
                 }
                 // The colour-hash ring, over the avatar, only for senders that
                 // have one; made as the avatar is.
                 readonly property bool ringShown: root.showHeader && !!profileImage && profileImage.showRing
                                                   && !!profileImage.colorHash
                 property Item ring: null
-                onRingShownChanged: {
-                    if (ring) {
-                        ring.visible = false
-                        ring.parent = null
-                        ring.destroy()
-                        ring = null
-                    }
-                    if (ringShown)
-                        ring = ringComponent.createObject(avatarSlot, { objectName: "messageAvatarRing" })
-                }
+                onRingShownChanged: ring = Parts.update(ring, ringShown, "VelkorMessageAvatarRing.qml", avatarSlot, null,
+                                                        { objectName: "messageAvatarRing", slot: avatarSlot })
                 MouseArea {
                     anchors.fill: parent
                     enabled: root.profileClickable && root.showHeader
@@ -221,61 +217,27 @@ Control {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.profilePictureClicked(root.messageDetails.sender, mouse)
                 }
-                Component {
-                    id: ringComponent
-                    VelkorIdenticonRing {
-                        width: avatarSlot.width
-                        height: avatarSlot.height
-                        settings: avatarSlot.profileImage.ringSettings
-                    }
-                }
-                Component {
-                    id: letterAvatar
-                    // In the identicon's own colour, miscColor5.
-                    VelkorLetterIdenticon {
-                        width: avatarSlot.width
-                        height: avatarSlot.height
-                        name: root.messageDetails.sender.displayName
-                        charactersLen: 2
-                        letterSize: avatarSlot.profileImage.assetSettings.letterSize
-                    }
-                }
-                Component {
-                    id: imageAvatar
-                    VelkorRoundedImage {
-                        width: avatarSlot.width
-                        height: avatarSlot.height
-                        showLoadingIndicator: true
-                        image.source: avatarSlot.profileImage.assetSettings.name
-                        image.fillMode: Image.PreserveAspectCrop
-                        // Letters again when the picture cannot be read.
-                        VelkorLetterIdenticon {
-                            anchors.fill: parent
-                            visible: parent.isError
-                            name: root.messageDetails.sender.displayName
-                            charactersLen: 2
-                            letterSize: avatarSlot.profileImage.assetSettings.letterSize
-                        }
-                    }
-                }
             }
 
             Column {
                 id: body
                 readonly property bool pinnedShown: root.isPinned && !root.editMode
                 property Item pinned: null
-                onPinnedShownChanged: pinned = Parts.update(pinned, pinnedShown, pinnedComponent, body, header)
+                onPinnedShownChanged: pinned = Parts.update(pinned, pinnedShown, "VelkorMessagePinnedLine.qml", body, header,
+                                                              { message: root })
                 // What only some messages carry: the part of their kind,
                 // attached images, link previews, the editor.
                 readonly property bool extrasShown: root.d.kindPart !== 0 || root.messageAttachments !== ""
                                                     || root.d.showsLinks || root.editMode
                 property Item extras: null
-                onExtrasShownChanged: extras = Parts.update(extras, extrasShown, extrasComponent, body, reactions)
+                onExtrasShownChanged: extras = Parts.update(extras, extrasShown, "VelkorMessageExtras.qml", body, reactions,
+                                                              { message: root })
                 // Made when the first reaction comes, then kept: reactions
                 // come and go one by one.
                 readonly property bool reactionsShown: root.d.hasReactions
                 property Item reactions: null
-                onReactionsShownChanged: if (reactionsShown && !reactions) reactions = reactionsComponent.createObject(body)
+                onReactionsShownChanged: if (reactionsShown && !reactions)
+                    reactions = Parts.make("VelkorMessageReactionsPart.qml", body, { message: root })
 
                 width: parent.width - avatarSlot.width - 8
                 spacing: 4
@@ -299,6 +261,7 @@ Control {
                 }
 
                 VelkorTextMessage {
+                    id: textMessage
                     objectName: "messageText"
                     width: parent.width - 16
                     // Text, Emoji, Image, Invitation, DiscordMessage.
@@ -313,220 +276,6 @@ Control {
                 }
 
                 // Then the extras and the reactions.
-            }
-        }
-    }
-
-    Component {
-        id: replyComponent
-        VelkorMessageReply {
-            objectName: "messageReply"
-            width: content.width
-            replyDetails: root.replyDetails
-            onReplyProfileClicked: root.replyProfileClicked(sender, mouse)
-            onMessageClicked: root.replyMessageClicked(mouse)
-        }
-    }
-
-    Component {
-        id: pinnedComponent
-        Rectangle {
-            objectName: "pinnedLine"
-            width: pinnedRow.width + 16
-            height: 24
-            radius: 12
-            color: Theme.palette.pinColor2
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.radius
-                height: parent.radius
-                color: parent.color
-            }
-            Row {
-                id: pinnedRow
-                x: 8
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-                VelkorIcon { width: 16; height: 16; icon: "tiny/pin"; color: Theme.palette.pinColor1; anchors.verticalCenter: parent.verticalCenter }
-                VelkorBaseText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.pinnedMsgInfoText
-                    font.pixelSize: Theme.secondaryTextFontSize
-                    color: Theme.palette.directColor1
-                }
-                VelkorBaseText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.pinnedBy
-                    font.pixelSize: Theme.secondaryTextFontSize
-                    font.weight: Font.Medium
-                    color: Theme.palette.directColor1
-                }
-            }
-        }
-    }
-
-    Component {
-        id: extrasComponent
-        Column {
-            width: body.width
-            spacing: body.spacing
-
-            // The part of the message's kind.
-            Loader {
-                // Nothing is made without a component; "active" bound to
-                // it would loop, as the Loader touches both.
-                visible: item !== null
-                sourceComponent: {
-                    switch (root.d.kindPart) {
-                    case 3: return albumComponent
-                    case 4: return stickerComponent
-                    case 5: return audioComponent
-                    case 6: return root.transcationComponent
-                    case 7: return root.invitationComponent
-                    default: return null
-                    }
-                }
-            }
-            Component {
-                id: albumComponent
-                VelkorMessageImageAlbum {
-                    readonly property int shownCount: root.messageDetails.albumCount > 0 ? root.messageDetails.albumCount : 1
-                    objectName: "messageAlbum"
-                    album: root.messageDetails.albumCount > 0 ? root.messageDetails.album : [root.messageDetails.messageContent]
-                    albumCount: shownCount
-                    imageWidth: Math.min(body.width / shownCount - 9 * (shownCount - 1), 144)
-                    shapeType: root.d.own ? VelkorImageMessage.ShapeType.RIGHT_ROUNDED : VelkorImageMessage.ShapeType.LEFT_ROUNDED
-                    onImageClicked: root.imageClicked(image, mouse, imageSource)
-                }
-            }
-            Component {
-                id: stickerComponent
-                VelkorSticker {
-                    objectName: "messageSticker"
-                    asset.name: root.messageDetails.messageContent
-                    onClicked: root.stickerClicked()
-                    onStickerLoaded: root.stickerLoaded()
-                }
-            }
-            // By its file: the media module loads with the first voice
-            // message, not with the message type.
-            Component {
-                id: audioComponent
-                Loader {
-                    source: "private/velkorMessage/VelkorAudioMessage.qml"
-                    onLoaded: {
-                        item.audioSource = Qt.binding(function () { return root.messageDetails.messageContent })
-                        item.hovered = Qt.binding(function () { return root.hovered })
-                    }
-                }
-            }
-
-            Loader {
-                active: root.messageAttachments !== ""
-                visible: active
-                sourceComponent: Column {
-                    spacing: 4
-                    Repeater {
-                        model: root.messageAttachments.split(" ").filter(function (u) { return u !== "" })
-                        VelkorImageMessage {
-                            source: modelData
-                            imageWidth: 144
-                            onClicked: root.imageClicked(image, mouse, imageSource)
-                        }
-                    }
-                }
-            }
-
-            Loader {
-                active: root.d.showsLinks
-                visible: active
-                sourceComponent: root.linksComponent
-            }
-
-            Loader {
-                objectName: "messageEditor"
-                active: root.editMode
-                visible: active
-                width: parent.width - 16
-                sourceComponent: VelkorEditMessage {
-                    active: root.editMode
-                    messageText: root.messageDetails ? root.messageDetails.messageText : ""
-                    Component.onCompleted: if (root.velkorChatInput) inputComponent = root.velkorChatInput
-                    onEditCancelled: root.editCancelled()
-                    onEditCompleted: root.editCompleted(newMsgText)
-                }
-            }
-        }
-    }
-
-    Component {
-        id: reactionsComponent
-        VelkorMessageEmojiReactions {
-            objectName: "messageReactions"
-            visible: root.d.hasReactions
-            width: body.width
-            emojiReactionsModel: root.reactionsModel
-            icons: root.reactionIcons
-            isCurrentUser: root.d.own
-            onAddEmojiClicked: root.addReactionClicked(sender, mouse)
-            onToggleReaction: root.toggleReactionClicked(emojiID)
-        }
-    }
-
-    Component {
-        id: sideBarComponent
-        Rectangle {
-            objectName: "messageSideBar"
-            width: 2
-            height: parent ? parent.height : 0
-            color: root.hasMention ? Theme.palette.mentionColor1 : Theme.palette.pinColor1
-        }
-    }
-
-    Component {
-        id: foundHighlightComponent
-        Rectangle {
-            id: highlight
-            readonly property alias animation: foundAnimation
-            objectName: "foundHighlight"
-            anchors.fill: parent
-            opacity: 0
-            color: Theme.palette.messageHighlightColor
-            SequentialAnimation {
-                id: foundAnimation
-                PauseAnimation { duration: 600 }
-                NumberAnimation { target: highlight; property: "opacity"; to: 1; duration: 1500 }
-                PauseAnimation { duration: 1000 }
-                NumberAnimation { target: highlight; property: "opacity"; to: 0; duration: 1500 }
-            }
-        }
-    }
-
-    Component {
-        id: quickActionsComponent
-        Rectangle {
-            objectName: "quickActions"
-            visible: root.hovered && root.quickActions.length > 0
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            y: -8
-            z: 2
-            width: actionsRow.width + 4
-            height: 36
-            radius: 8
-            color: Theme.palette.velkorSelect.menuItemBackgroundColor
-            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-            layer.effect: DropShadow {
-                radius: 8
-                samples: 17
-                color: Theme.palette.dropShadow
-            }
-            Row {
-                id: actionsRow
-                x: 2
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                children: root.quickActions
             }
         }
     }

@@ -6,6 +6,8 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Internal 0.1 as Internal
 
+import "parts.js" as Parts
+
 // The reaction pills under a message and the add-reaction button.
 Flow {
     id: root
@@ -87,15 +89,10 @@ Flow {
             pillTip.destroy()
             pillTip = null
         }
-        if (hoveredPill && tooltipText(hoveredPill.names, hoveredPill.emojiId) !== "")
-            pillTip = pillTipComponent.createObject(hoveredPill, { parent: hoveredPill })
-    }
-    Component {
-        id: pillTipComponent
-        VelkorToolTip {
-            visible: true
-            maxWidth: 400
-            text: parent ? root.tooltipText(parent.names, parent.emojiId) : ""
+        if (hoveredPill && tooltipText(hoveredPill.names, hoveredPill.emojiId) !== "") {
+            var tip = Parts.make("VelkorMessageTip.qml", hoveredPill, { parent: hoveredPill, maxWidth: 400 })
+            tip.text = Qt.binding(function () { return tip.parent ? root.tooltipText(tip.parent.names, tip.parent.emojiId) : "" })
+            pillTip = tip
         }
     }
 
@@ -114,17 +111,10 @@ Flow {
         onClicked: root.addEmojiClicked(root, addButton.mapToItem(root, x, y))
         onContainsMouseChanged: {
             if (containsMouse && !tip) {
-                tip = addTip.createObject(addButton, { parent: addButton })
+                tip = Parts.make("VelkorMessageTip.qml", addButton, { parent: addButton, text: qsTr("Add reaction") })
             } else if (!containsMouse && tip) {
                 tip.destroy()
                 tip = null
-            }
-        }
-        Component {
-            id: addTip
-            VelkorToolTip {
-                visible: true
-                text: qsTr("Add reaction")
             }
         }
     }

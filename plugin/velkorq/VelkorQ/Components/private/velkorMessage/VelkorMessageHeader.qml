@@ -1,7 +1,5 @@
 import QtQuick 2.15
 
-import VelkorQ.Components 0.1
-import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
@@ -42,23 +40,16 @@ Flow {
         // show any, so they are made only when one does, after the name.
         readonly property bool extrasShown: root.messageOriginInfo !== "" || hasMarks || showSecondary
         property Item extras: null
-        onExtrasShownChanged: extras = Parts.update(extras, extrasShown, extrasComponent, root, tertiaryText)
+        onExtrasShownChanged: extras = Parts.update(extras, extrasShown, "VelkorMessageHeaderExtras.qml", root, tertiaryText,
+                                                      { header: root })
         // Resend and sending state, the last part of the line: made when it
         // shows, after everything else, and dropped when it goes.
         // Only with a time shown (the label: inside d a bare name is the id).
         readonly property bool ownStateShown: timeLabel.text !== ""
                                               && (root.showResendButton || root.showSendingLoader || root.resendError !== "")
         property Item ownState: null
-        onOwnStateShownChanged: {
-            if (ownState) {
-                ownState.visible = false
-                ownState.parent = null
-                ownState.destroy()
-                ownState = null
-            }
-            if (ownStateShown)
-                ownState = ownStateComponent.createObject(root)
-        }
+        onOwnStateShownChanged: ownState = Parts.update(ownState, ownStateShown, "VelkorMessageOwnState.qml", root, null,
+                                                        { header: root })
     }
 
     spacing: 4
@@ -130,82 +121,12 @@ Flow {
             hoverEnabled: !root.showFullTimestamp
             onContainsMouseChanged: {
                 if (containsMouse && !root.showFullTimestamp && !tip) {
-                    tip = timeTip.createObject(timeLabel, { parent: timeLabel })
+                    tip = Parts.make("VelkorMessageTip.qml", timeLabel, { parent: timeLabel, maxWidth: 350 })
+                    tip.text = Qt.binding(function () { return LocaleUtils.formatDateTime(root.timestamp) })
                 } else if (!containsMouse && tip) {
                     tip.destroy()
                     tip = null
                 }
-            }
-        }
-        Component {
-            id: timeTip
-            VelkorToolTip {
-                visible: true
-                maxWidth: 350
-                text: LocaleUtils.formatDateTime(root.timestamp)
-            }
-        }
-    }
-    Component {
-        id: extrasComponent
-        Row {
-            spacing: 4
-            VelkorBaseText {
-                objectName: "messageOriginInfo"
-                visible: root.messageOriginInfo !== ""
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.messageOriginInfo
-                font.pixelSize: Theme.asideTextFontSize
-                color: Theme.palette.baseColor1
-            }
-            VelkorContactVerificationIcons {
-                visible: root.d.hasMarks
-                anchors.verticalCenter: parent.verticalCenter
-                isContact: root.isContact
-                trustIndicator: root.trustIndicator
-            }
-            VelkorBaseText {
-                objectName: "secondaryName"
-                visible: root.d.showSecondary
-                anchors.verticalCenter: parent.verticalCenter
-                text: "(" + root.d.secondaryName + ")" + (root.d.showTertiary ? " •" : "")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.tertiaryTextFontSize
-                color: Theme.palette.baseColor1
-            }
-        }
-    }
-    // Resend and sending state: own messages only, made when they show (see
-    // d.ownStateShown).
-    Component {
-        id: ownStateComponent
-        Row {
-            spacing: 4
-            VelkorBaseText {
-                objectName: "resendButton"
-                visible: root.showResendButton
-                text: root.resendText
-                font.pixelSize: Theme.tertiaryTextFontSize
-                color: Theme.palette.dangerColor1
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.resendClicked()
-                }
-            }
-            VelkorBaseText {
-                objectName: "resendError"
-                visible: root.resendError !== ""
-                text: qsTr("Failed to resend: %1").arg(root.resendError)
-                font.pixelSize: Theme.tertiaryTextFontSize
-                color: Theme.palette.dangerColor1
-            }
-            VelkorBaseText {
-                objectName: "sendingText"
-                visible: root.showSendingLoader
-                text: qsTr("Sending...")
-                font.pixelSize: Theme.tertiaryTextFontSize
-                color: Theme.palette.baseColor1
             }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 
-import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
@@ -22,7 +21,16 @@ Item {
     // The message id under which the rendered body is kept; none: not kept.
     property string cacheKey: ""
 
+    // The editor over the text, once made.
+    readonly property Item selection: d.selection
+
     signal linkActivated(string link)
+
+    // Lets the text be selected with the mouse from now on.
+    function makeSelectable() {
+        if (!d.selection)
+            d.selection = Parts.make("VelkorTextSelection.qml", root, { shown: textField, message: root })
+    }
 
     readonly property QtObject d: QtObject {
         // As the message's ContentType numbers them: Emoji is 2, Sticker 4.
@@ -32,14 +40,15 @@ Item {
         readonly property bool isQuote: rendered.quote
         // The bar beside a quote, made for quotes only.
         property Item quoteBar: null
-        onIsQuoteChanged: quoteBar = Parts.update(quoteBar, isQuote, quoteBarComponent, root, null)
+        onIsQuoteChanged: quoteBar = Parts.update(quoteBar, isQuote, "VelkorTextQuoteBar.qml", root, null, { textField: textField })
         property string hoveredLink
         property bool expanded: false
         readonly property bool tall: root.allowShowMore && textField.implicitHeight > 200
         // The fade and button are made the first time the text is tall.
         property Item showMoreItem: null
-        onTallChanged: if (tall && !showMoreItem) showMoreItem = showMore.createObject(root)
+        onTallChanged: if (tall && !showMoreItem) showMoreItem = Parts.make("VelkorTextShowMore.qml", root, { message: root })
         readonly property string text: rendered.text
+        property Item selection: null
     }
 
     // "(edited)" goes before a closing paragraph tag, else at the very end:
@@ -95,78 +104,34 @@ Item {
         return result
     }
 
-    // The width the text takes at its width: asking a text for its natural
-    // width lays the whole document out twice more.
+    // As wide as the text is laid out: asking a text for its natural width
+    // lays the whole document out twice more.
     implicitWidth: textField.contentWidth + (d.isQuote ? 9 : 0)
     implicitHeight: (d.tall && !d.expanded ? 200 : textField.implicitHeight) + (d.tall ? 12 : 0)
     clip: true
 
-    Component {
-        id: quoteBarComponent
-        Rectangle {
-            width: 1
-            height: textField.height
-            color: Theme.palette.baseColor1
-        }
-    }
-
-    TextEdit {
+    // Shown by a Text, which costs a message less than an editor; the
+    // editor that selects with the mouse is laid over it once the pointer
+    // comes onto the message (makeSelectable), and kept.
+    Text {
         id: textField
         objectName: "velkorTextMessage"
         x: root.d.isQuote ? 9 : 0
         width: root.width - x
         height: root.d.tall && !root.d.expanded ? 200 : implicitHeight
+        visible: !root.selection
         textFormat: Text.RichText
-        readOnly: true
-        selectByMouse: true
-        selectionColor: Theme.palette.primaryColor3
-        selectedTextColor: Theme.palette.directColor1
-        wrapMode: root.convertToSingleLine ? TextEdit.NoWrap : TextEdit.Wrap
+        wrapMode: root.convertToSingleLine ? Text.NoWrap : Text.Wrap
         font.family: Theme.palette.baseFont.name
         font.pixelSize: Theme.primaryTextFontSize
         font.preferShaping: !root.d.rendered.hex
         color: root.d.isQuote ? Theme.palette.baseColor1 : Theme.palette.directColor1
         clip: true
-        // The text comes once the widths are known: given before, the whole
-        // document would be laid out once unbounded and again at its width.
         // Read from the rendering itself: d.text holds the same text, but
         // reading it makes a new script string of a kilobyte or more, and
         // those bring on the script engine's collections.
-        Component.onCompleted: text = Qt.binding(function () { return root.d.rendered.text })
+        text: root.d.rendered.text
         onLinkActivated: root.linkActivated(link)
         onLinkHovered: root.d.hoveredLink = link
-    }
-
-    // Past 200 pixels: the cut text fades out over its last 15 %, and a
-    // button shows the rest.
-    Component {
-        id: showMore
-        Item {
-            objectName: "showMore"
-            visible: root.d.tall
-            anchors.fill: parent
-            Rectangle {
-                visible: !root.d.expanded
-                y: textField.height * 0.85
-                width: textField.width
-                height: textField.height * 0.15
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 1; color: Theme.palette.indirectColor1 }
-                }
-            }
-            VelkorRoundButton {
-                objectName: "showMoreButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: textField.height - 12
-                width: 24
-                height: 24
-                type: VelkorRoundButton.Type.Secondary
-                icon.name: root.d.expanded ? "chevron-up" : "chevron-down"
-                icon.width: 16
-                icon.height: 16
-                onClicked: root.d.expanded = !root.d.expanded
-            }
-        }
     }
 }

@@ -6,10 +6,34 @@
 // when they first show and dropped when they go: an idle Loader per part
 // costs every message more than the part costs the few that show it.
 
+// The component of part file `file` (a name beside this one, or a URL), one
+// for the whole engine: a Component declared inside a message would be an
+// object that every message makes and frees. Made here, a component has no
+// message's context: its part is given what it shows as properties.
+var components = ({})
+function component(file) {
+    var made = components[file]
+    if (made === undefined) {
+        made = Qt.createComponent(file)
+        if (made.status === 3)  // Component.Error
+            console.warn(made.errorString())
+        components[file] = made
+    }
+    return made
+}
+
+// A part of `part` (a component, or a part file by its name beside this one
+// or its URL) in `parent`, given `properties`: made in the context of
+// `parent`, as a Component declared there would be.
+function make(part, parent, properties) {
+    var from = part.createObject !== undefined ? part : component(String(part))
+    return Internal.PartMaker.make(from, parent, properties || {})
+}
+
 // What should be made now: `made` as it is while `shown` still matches, else
-// a new part of `component` in `parent` (placed before `before`, when given,
-// as positioners lay their children out in order) or null.
-function update(made, shown, component, parent, before) {
+// a new part of `part` in `parent` (see make), placed before `before` when
+// given (as positioners lay their children out in order), or null.
+function update(made, shown, part, parent, before, properties) {
     if (shown === (made !== null))
         return made
     if (made !== null) {
@@ -20,8 +44,8 @@ function update(made, shown, component, parent, before) {
         made.destroy()
         return null
     }
-    var part = component.createObject(parent)
-    if (part !== null && before)
-        Internal.ItemOrder.placeBefore(part, before)
-    return part
+    var item = make(part, parent, properties)
+    if (item !== null && before)
+        Internal.ItemOrder.placeBefore(item, before)
+    return item
 }
