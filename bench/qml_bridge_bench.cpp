@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QObject>
 #include <QQmlComponent>
@@ -291,20 +292,38 @@ void BM_PropertyReadFromQml_Bridge_Int(benchmark::State& state) {
 
 // ---- data(index, role) ------------------------------------------------------------------
 
+std::vector<QModelIndex> indexesOf(const QAbstractItemModel& model) {
+  std::vector<QModelIndex> indexes;
+  indexes.reserve(kRows);
+  for (int r = 0; r < kRows; ++r) indexes.push_back(model.index(r, 0));
+  return indexes;
+}
+
+void readAll(const QAbstractItemModel& model, const std::vector<QModelIndex>& indexes) {
+  for (const QModelIndex& index : indexes) {
+    for (int role = kFirstRole; role < kFirstRole + kRoles; ++role) {
+      QVariant value = model.data(index, role);
+      benchmark::DoNotOptimize(value);
+    }
+  }
+}
+
+// index() + data() for every cell, the way a view fills a new delegate.
+void indexAndReadAll(const QAbstractItemModel& model) {
+  for (int r = 0; r < kRows; ++r) {
+    const QModelIndex index = model.index(r, 0);
+    for (int role = kFirstRole; role < kFirstRole + kRoles; ++role) {
+      QVariant value = model.data(index, role);
+      benchmark::DoNotOptimize(value);
+    }
+  }
+}
+
 // Every row's index is made once (as a view does per delegate); the timed
 // part is data() for every row and role.
 void runData(benchmark::State& state, QAbstractItemModel* model) {
-  std::vector<QModelIndex> indexes;
-  indexes.reserve(kRows);
-  for (int r = 0; r < kRows; ++r) indexes.push_back(model->index(r, 0));
-  for (auto _ : state) {
-    for (const QModelIndex& index : indexes) {
-      for (int role = kFirstRole; role < kFirstRole + kRoles; ++role) {
-        QVariant value = model->data(index, role);
-        benchmark::DoNotOptimize(value);
-      }
-    }
-  }
+  const std::vector<QModelIndex> indexes = indexesOf(*model);
+  for (auto _ : state) readAll(*model, indexes);
   state.SetItemsProcessed(state.iterations() * kRows * kRoles);
 }
 
@@ -325,17 +344,8 @@ void BM_ModelData_BridgeHeldVariants(benchmark::State& state) {
   runData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
 }
 
-// index() + data() for every cell, the way a view fills a new delegate.
 void runIndexAndData(benchmark::State& state, QAbstractItemModel* model) {
-  for (auto _ : state) {
-    for (int r = 0; r < kRows; ++r) {
-      const QModelIndex index = model->index(r, 0);
-      for (int role = kFirstRole; role < kFirstRole + kRoles; ++role) {
-        QVariant value = model->data(index, role);
-        benchmark::DoNotOptimize(value);
-      }
-    }
-  }
+  for (auto _ : state) indexAndReadAll(*model);
   state.SetItemsProcessed(state.iterations() * kRows * kRoles);
 }
 
@@ -351,6 +361,57 @@ void BM_ModelIndexAndData_Bridge(benchmark::State& state) {
 void BM_ModelIndexAndData_BridgeOutOfLine(benchmark::State& state) {
   auto model = qml::makeBridged<BridgedOutOfLineModel>();
   runIndexAndData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
+}
+
+// ---- side by side -----------------------------------------------------------------------
+
+// The native and the bridged model read in turn in every iteration (which
+// goes first alternates), so that the machine's changing load falls on both
+// alike; "ratio" is the bridged time over the native one.
+template <class Bridged>
+void runOverNative(benchmark::State& state, bool withIndex) {
+  NativeModel native;
+  auto bridged = qml::makeBridged<Bridged>();
+  const auto& model = *reinterpret_cast<QAbstractItemModel*>(bridged->vptr());
+  const std::vector<QModelIndex> nativeIndexes = indexesOf(native);
+  const std::vector<QModelIndex> bridgedIndexes = indexesOf(model);
+  qint64 nativeNs = 0;
+  qint64 bridgedNs = 0;
+  QElapsedTimer timer;
+  const auto timed = [&](const QAbstractItemModel& m, const std::vector<QModelIndex>& indexes) {
+    timer.start();
+    if (withIndex) {
+      indexAndReadAll(m);
+    } else {
+      readAll(m, indexes);
+    }
+    return timer.nsecsElapsed();
+  };
+  bool nativeFirst = true;
+  for (auto _ : state) {
+    if (nativeFirst) {
+      nativeNs += timed(native, nativeIndexes);
+      bridgedNs += timed(model, bridgedIndexes);
+    } else {
+      bridgedNs += timed(model, bridgedIndexes);
+      nativeNs += timed(native, nativeIndexes);
+    }
+    nativeFirst = !nativeFirst;
+  }
+  state.counters["ratio"] = nativeNs > 0 ? double(bridgedNs) / double(nativeNs) : 0.0;
+}
+
+void BM_ModelDataOverNative_Bridge(benchmark::State& state) {
+  runOverNative<BridgedModel>(state, false);
+}
+void BM_ModelDataOverNative_BridgeOutOfLine(benchmark::State& state) {
+  runOverNative<BridgedOutOfLineModel>(state, false);
+}
+void BM_ModelIndexAndDataOverNative_Bridge(benchmark::State& state) {
+  runOverNative<BridgedModel>(state, true);
+}
+void BM_ModelIndexAndDataOverNative_BridgeOutOfLine(benchmark::State& state) {
+  runOverNative<BridgedOutOfLineModel>(state, true);
 }
 
 // ---- data as QML delegates read it -------------------------------------------------------
@@ -406,6 +467,12 @@ BENCHMARK(BM_ModelData_BridgeHeldVariants)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_Bridge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelIndexAndData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelDataOverNative_Bridge)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ModelDataOverNative_BridgeOutOfLine)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ModelIndexAndDataOverNative_Bridge)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeOutOfLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Bridge)->Unit(benchmark::kMillisecond);
 
