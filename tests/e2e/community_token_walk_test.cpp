@@ -106,6 +106,7 @@ TEST(CommunityTokenWalk, OwnerDeploysAirdropsBurnsAndDestroysTheMembersToken) {
   ::chmod(relay.str().c_str(), 0700);
   LocalChains chains({10});
   ::setenv("VELKOR_CHAINS", chains.manifest().c_str(), 1);
+  VelkorTestReadEnvironment();
   ChainReader reader(chains.manifest());
   RelayProfile owner("E2E Token Owner", relay.path());
   RelayProfile member("E2E Token Member", relay.path());

@@ -80,6 +80,7 @@ TEST(StickerMarketWalk, BuyInstallSendAndUninstallAPack) {
   ::chmod(relay.str().c_str(), 0700);
   LocalChains chains({1});
   ::setenv("VELKOR_CHAINS", chains.manifest().c_str(), 1);
+  VelkorTestReadEnvironment();
   RelayProfile buyer("E2E Buyer", relay.path());
   RelayProfile receiver("E2E Receiver", relay.path());
   for (RelayProfile* profile : {&buyer, &receiver}) {

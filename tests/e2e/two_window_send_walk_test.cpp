@@ -58,6 +58,7 @@ TEST(TwoWindowSendWalk, TheSenderReviewsThenPaysAndTheReceiverSeesItArrive) {
   // Activity asks every chain of the mode, so all three run.
   LocalChains chains({1, 10, 42161});
   ::setenv("VELKOR_CHAINS", chains.manifest().c_str(), 1);
+  VelkorTestReadEnvironment();
   RelayProfile sender("E2E Sender", relay.path());
   RelayProfile receiver("E2E Receiver", relay.path());
   for (RelayProfile* profile : {&sender, &receiver}) {

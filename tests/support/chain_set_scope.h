@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libvelkor_testing.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,6 +22,7 @@ class ChainSetScope {
       hadShared_ = true;
     }
     ::setenv("VELKOR_CHAINS", chains_.manifest().c_str(), 1);
+    VelkorTestReadEnvironment();
   }
   ~ChainSetScope() {
     if (hadShared_) {
@@ -27,6 +30,7 @@ class ChainSetScope {
     } else {
       ::unsetenv("VELKOR_CHAINS");
     }
+    VelkorTestReadEnvironment();
   }
   ChainSetScope(const ChainSetScope&) = delete;
   ChainSetScope& operator=(const ChainSetScope&) = delete;

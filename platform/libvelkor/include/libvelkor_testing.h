@@ -25,6 +25,12 @@ void VelkorTestRecordRequests(int on);
  * it was sealed with. Tests that make many profiles lower it. */
 void VelkorTestSetKdfCost(int cost);
 
+/* The wallet's chain runtime reads its variables (VELKOR_CHAINS,
+ * VELKOR_CHAIN_TIMEOUT_MS, VELKOR_WALLET_POLL_MS, VELKOR_DEV_FAUCET) again;
+ * otherwise it reads them once, when first used. A test that changes one of
+ * them calls this after. */
+void VelkorTestReadEnvironment(void);
+
 /* Password derivations (scrypt runs) made so far in this process. */
 unsigned long long VelkorTestKeyDerivations(void);
 

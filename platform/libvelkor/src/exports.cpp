@@ -18,6 +18,7 @@
 #include "velkor_keys/errors.h"
 #include "velkor_keys/mnemonic.h"
 #include "velkor_keys/public_key.h"
+#include "wallet/wallet_runtime.h"
 
 #define VELKOR_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -462,6 +463,10 @@ VELKOR_EXPORT void VelkorTestFlushSignals(void) { standin::SignalDispatcher::ins
 VELKOR_EXPORT void VelkorTestSetAvailableRelease(const char* version, const char* url) {
   standin::TestControls::instance().setAvailableRelease(
       {version != nullptr ? version : "", url != nullptr ? url : ""});
+}
+
+VELKOR_EXPORT void VelkorTestReadEnvironment(void) {
+  standin::wallet::Runtime::instance().readEnvironment();
 }
 
 VELKOR_EXPORT void VelkorTestReset(void) {

@@ -70,7 +70,20 @@ Runtime& Runtime::instance() {
   return runtime;
 }
 
-Runtime::Runtime() = default;
+Runtime::Runtime() { readEnvironment(); }
+
+void Runtime::readEnvironment() {
+  const char* chains = std::getenv("VELKOR_CHAINS");
+  const auto timeout = envMillis("VELKOR_CHAIN_TIMEOUT_MS", 5000);
+  const auto poll = envMillis("VELKOR_WALLET_POLL_MS", 250);
+  const bool faucet = faucetEnabled();
+  std::lock_guard lock(mutex_);
+  chainsPath_ = chains != nullptr ? chains : "";
+  // Clients made from now on wait this long; the ones kept keep theirs.
+  callTimeout_ = timeout;
+  pollInterval_ = poll;
+  faucet_ = faucet;
+}
 
 Runtime::~Runtime() {
   {
@@ -83,8 +96,7 @@ Runtime::~Runtime() {
 
 void Runtime::refresh() {
   // Lock held by the caller.
-  const char* env = std::getenv("VELKOR_CHAINS");
-  const std::string path = env ? env : "";
+  const std::string& path = chainsPath_;
   std::error_code ec;
   const auto time =
       path.empty() ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
@@ -124,8 +136,7 @@ std::shared_ptr<chain::RpcClient> Runtime::clientFor(std::int64_t chainId) {
   if (auto it = clients_.find(chainId); it != clients_.end()) return it->second;
   const auto* c = manifest_->chain(chainId);
   if (c == nullptr) return nullptr;
-  auto client =
-      std::make_shared<chain::RpcClient>(c->url, envMillis("VELKOR_CHAIN_TIMEOUT_MS", 5000));
+  auto client = std::make_shared<chain::RpcClient>(c->url, callTimeout_);
   clients_[chainId] = client;
   return client;
 }
@@ -428,17 +439,22 @@ bool Runtime::pass() {
     }
     emitWallet("recent-history-ready", accounts);
   }
-  if (profile && faucetEnabled()) faucetPass(*profile);
+  bool faucet = false;
+  {
+    std::lock_guard lock(mutex_);
+    faucet = faucet_;
+  }
+  if (profile && faucet) faucetPass(*profile);
   return moved;
 }
 
 void Runtime::run() {
   // Quick while blocks come, slower while the chains are quiet: an idle
   // app should not wake four times a second for nothing.
-  const auto quick = envMillis("VELKOR_WALLET_POLL_MS", 250);
+  std::unique_lock lock(mutex_);
+  const auto quick = pollInterval_;
   const auto slowest = std::max(quick, std::chrono::milliseconds(2000));
   auto interval = quick;
-  std::unique_lock lock(mutex_);
   while (!stop_) {
     nudged_ = false;
     lock.unlock();

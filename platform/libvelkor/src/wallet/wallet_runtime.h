@@ -67,6 +67,13 @@ class Runtime {
   // Shared, so a caller keeps it while another data folder is opened.
   [[nodiscard]] std::shared_ptr<chain::TransferIndex> index();
 
+  // Reads the chain set's file (VELKOR_CHAINS), the call timeout, the poll
+  // interval and whether the faucet is on from the environment again: once
+  // when made, and when a test has changed them (VelkorTestReadEnvironment).
+  // The watcher thread never reads the environment itself: a variable set
+  // meanwhile on another thread would move it under the thread's feet.
+  void readEnvironment();
+
   // Starts the background watcher (idempotent).
   void start();
   // Queues a history check; its signals follow from the watcher thread.
@@ -105,6 +112,11 @@ class Runtime {
   void faucetPass(const Profile& profile);
 
   std::mutex mutex_;
+  // From the environment (readEnvironment).
+  std::string chainsPath_;
+  std::chrono::milliseconds callTimeout_{5000};
+  std::chrono::milliseconds pollInterval_{250};
+  bool faucet_ = false;
   std::string manifestPath_;
   std::filesystem::file_time_type manifestTime_{};
   std::shared_ptr<const chain::Manifest> manifest_ = std::make_shared<chain::Manifest>();

@@ -1,3 +1,5 @@
+#include <libvelkor_testing.h>
+
 #include <algorithm>
 
 #include "support/chain_set_scope.h"
@@ -66,6 +68,7 @@ TEST_F(ChainHealthTest, AStoppedChainGivesHasErrorAndDownThenUpWhenItAnswersAgai
 
 TEST_F(WalletTest, TheDevFaucetFundsANewAccountOnceOnEveryChain) {
   setenv("VELKOR_DEV_FAUCET", "1", 1);
+  VelkorTestReadEnvironment();
   rpcResult("settings_saveSetting", Json::array({"test-networks-enabled?", false}));
   rpcResult("wallet_startWallet");
   for (const std::int64_t chainId : {1, 10, 42161, 5, 420, 421613}) {

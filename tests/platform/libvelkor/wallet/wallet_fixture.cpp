@@ -1,5 +1,7 @@
 #include "wallet_fixture.h"
 
+#include <libvelkor_testing.h>
+
 #include <algorithm>
 #include <random>
 #include <thread>
@@ -22,6 +24,7 @@ void WalletTest::TearDown() {
   LibvelkorTest::TearDown();
   unsetenv("VELKOR_DEV_FAUCET");
   unsetenv("VELKOR_WATCH_TIMEOUT_MS");
+  VelkorTestReadEnvironment();
 }
 
 Json WalletTest::rpcOnChain(const std::string& method, const Json& params, std::int64_t chainId) {
