@@ -466,7 +466,10 @@ VELKOR_EXPORT void VelkorTestSetAvailableRelease(const char* version, const char
 }
 
 VELKOR_EXPORT void VelkorTestReadEnvironment(void) {
-  standin::wallet::Runtime::instance().readEnvironment();
+  // Not made here: one made later reads the environment then, and making it
+  // now would make the backend's singletons before the test's own, which
+  // then go first at exit while the backend's threads still call them.
+  if (auto* runtime = standin::wallet::Runtime::made()) runtime->readEnvironment();
 }
 
 VELKOR_EXPORT void VelkorTestReset(void) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::int64_t kIndexStep = 200;
 
+std::atomic<Runtime*> madeRuntime{nullptr};
+
 std::chrono::milliseconds envMillis(const char* name, std::int64_t fallback) {
   const char* v = std::getenv(name);
   if (v == nullptr || *v == '\0') return std::chrono::milliseconds(fallback);
@@ -70,7 +72,12 @@ Runtime& Runtime::instance() {
   return runtime;
 }
 
-Runtime::Runtime() { readEnvironment(); }
+Runtime* Runtime::made() { return madeRuntime.load(); }
+
+Runtime::Runtime() {
+  readEnvironment();
+  madeRuntime.store(this);
+}
 
 void Runtime::readEnvironment() {
   const char* chains = std::getenv("VELKOR_CHAINS");
@@ -86,6 +93,7 @@ void Runtime::readEnvironment() {
 }
 
 Runtime::~Runtime() {
+  madeRuntime.store(nullptr);
   {
     std::lock_guard lock(mutex_);
     stop_ = true;

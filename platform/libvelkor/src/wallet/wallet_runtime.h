@@ -48,6 +48,8 @@ struct Profile {
 class Runtime {
  public:
   static Runtime& instance();
+  // The runtime if it has been made, else null.
+  static Runtime* made();
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
