@@ -43,7 +43,7 @@ Item {
         onIsQuoteChanged: quoteBar = Parts.update(quoteBar, isQuote, "VelkorTextQuoteBar.qml", root, null, { textField: textField })
         property string hoveredLink
         property bool expanded: false
-        readonly property bool tall: root.allowShowMore && textField.implicitHeight > 200
+        readonly property bool tall: root.allowShowMore && textField.contentHeight > 200
         // The fade and button are made the first time the text is tall.
         property Item showMoreItem: null
         onTallChanged: if (tall && !showMoreItem) showMoreItem = Parts.make("VelkorTextShowMore.qml", root, { message: root })
@@ -107,7 +107,7 @@ Item {
     // As wide as the text is laid out: asking a text for its natural width
     // lays the whole document out twice more.
     implicitWidth: textField.contentWidth + (d.isQuote ? 9 : 0)
-    implicitHeight: (d.tall && !d.expanded ? 200 : textField.implicitHeight) + (d.tall ? 12 : 0)
+    implicitHeight: (d.tall && !d.expanded ? 200 : textField.contentHeight) + (d.tall ? 12 : 0)
     clip: true
 
     // Shown by a Text, which costs a message less than an editor; the
@@ -118,7 +118,7 @@ Item {
         objectName: "velkorTextMessage"
         x: root.d.isQuote ? 9 : 0
         width: root.width - x
-        height: root.d.tall && !root.d.expanded ? 200 : implicitHeight
+        height: root.d.tall && !root.d.expanded ? 200 : contentHeight
         visible: !root.selection
         textFormat: Text.RichText
         wrapMode: root.convertToSingleLine ? Text.NoWrap : Text.Wrap
