@@ -128,8 +128,9 @@ void ReactionPill::styleChangedByPalette() {
 void ReactionPill::relayout() {
   if (!isComponentComplete()) return;
   // Padding 2 after the count, whose width is its advance, as a text item's.
-  const qreal textWidth = style_ != nullptr ? style_->advance(text(), kFontPixelSize)
-                                            : QFontMetricsF(countFont()).horizontalAdvance(text());
+  const QFont font = countFont();
+  const qreal textWidth = style_ != nullptr ? style_->advance(font, text())
+                                            : QFontMetricsF(font).horizontalAdvance(text());
   const qreal w = textX() + textWidth + 2;
   setImplicitWidth(w);
   setWidth(w);

@@ -1,19 +1,14 @@
 #include "native/reaction_pill_style.h"
 
-#include <QFont>
-
 QColor ReactionPillStyle::backgroundFor(bool active, bool hovered) const {
   if (active) return hovered ? activeBackgroundHovered_ : activeBackground_;
   return hovered ? backgroundHovered_ : background_;
 }
 
-qreal ReactionPillStyle::advance(const QString& text, int pixelSize) const {
-  if (!metrics_ || metricsFamily_ != fontFamily_ || metricsPixelSize_ != pixelSize) {
-    QFont font(fontFamily_);
-    font.setPixelSize(pixelSize);
+qreal ReactionPillStyle::advance(const QFont& font, const QString& text) const {
+  if (!metrics_ || metricsFont_ != font) {
     metrics_.emplace(font);
-    metricsFamily_ = fontFamily_;
-    metricsPixelSize_ = pixelSize;
+    metricsFont_ = font;
   }
   return metrics_->horizontalAdvance(text);
 }

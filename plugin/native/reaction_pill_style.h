@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QObject>
 #include <QString>
@@ -27,10 +28,10 @@ class ReactionPillStyle : public QObject {
     return active ? activeTextColor_ : textColor_;
   }
   [[nodiscard]] const QString& fontFamily() const { return fontFamily_; }
-  // The advance of `text` in the family at `pixelSize`. The metrics are kept
-  // while both stay: every pill of a row measures its count with them, and
-  // making them is most of a pill's layout.
-  [[nodiscard]] qreal advance(const QString& text, int pixelSize) const;
+  // The advance of `text` in `font`. The metrics are kept while the font
+  // stays: every pill of a row measures its count with them, and making them
+  // is most of a pill's layout.
+  [[nodiscard]] qreal advance(const QFont& font, const QString& text) const;
 
  signals:
   void changed();
@@ -44,6 +45,5 @@ class ReactionPillStyle : public QObject {
   QColor activeTextColor_;
   QString fontFamily_;
   mutable std::optional<QFontMetricsF> metrics_;
-  mutable QString metricsFamily_;
-  mutable int metricsPixelSize_ = 0;
+  mutable QFont metricsFont_;
 };

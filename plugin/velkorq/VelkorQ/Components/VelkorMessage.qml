@@ -187,18 +187,13 @@ Control {
                 // again when it cannot be read); nothing while the header is
                 // hidden. Made here, under the ring, rather than by a loader,
                 // whose incubation costs a message more than its avatar does.
-                // The part file of the look, "" for none.
+                // The look's part file; "" for none.
                 readonly property string look: !root.showHeader || !profileImage ? ""
                                                : profileImage.assetSettings.name === "" ? "VelkorMessageLetterAvatar.qml"
                                                                                         : "VelkorMessageImageAvatar.qml"
                 property Item avatar: null
                 onLookChanged: {
-                    if (avatar) {
-                        avatar.visible = false
-                        avatar.parent = null
-                        avatar.destroy()
-                        avatar = null
-                    }
+                    avatar = Parts.drop(avatar)
                     if (look !== "")
                         avatar = Parts.make(look, avatarSlot, { objectName: "messageAvatar", z: -1, slot: avatarSlot,
                                                                 message: root })

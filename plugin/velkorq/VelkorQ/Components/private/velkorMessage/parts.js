@@ -22,29 +22,33 @@ function component(file) {
     return made
 }
 
-// A part of `part` (a component, or a part file by its name beside this one
-// or its URL) in `parent`, given `properties`: made in the context of
-// `parent`, as a Component declared there would be.
-function make(part, parent, properties) {
-    var from = part.createObject !== undefined ? part : component(String(part))
-    return Internal.PartMaker.make(from, parent, properties || {})
+// A part of part file `file` (see component) in `parent`, given
+// `properties`: made in the context of `parent`, as a Component declared
+// there would be.
+function make(file, parent, properties) {
+    return Internal.PartMaker.make(component(file), parent, properties || {})
 }
 
-// What should be made now: `made` as it is while `shown` still matches, else
-// a new part of `part` in `parent` (see make), placed before `before` when
-// given (as positioners lay their children out in order), or null.
-function update(made, shown, part, parent, before, properties) {
-    if (shown === (made !== null))
-        return made
-    if (made !== null) {
-        // Out of the layout at once; the object goes at the next turn of the
-        // event loop.
+// Drops part `made` (when there is one): out of the layout at once, the
+// object goes at the next turn of the event loop. Answers null.
+function drop(made) {
+    if (made) {
         made.visible = false
         made.parent = null
         made.destroy()
-        return null
     }
-    var item = make(part, parent, properties)
+    return null
+}
+
+// What should be made now: `made` as it is while `shown` still matches, else
+// a new part of `file` in `parent` (see make), placed before `before` when
+// given (as positioners lay their children out in order), or null.
+function update(made, shown, file, parent, before, properties) {
+    if (shown === (made !== null))
+        return made
+    if (made !== null)
+        return drop(made)
+    var item = make(file, parent, properties)
     if (item !== null && before)
         Internal.ItemOrder.placeBefore(item, before)
     return item
