@@ -51,6 +51,17 @@ function(velkor_precompile_library target)
   endif()
 endfunction()
 
+# velkor_test_flags(<target>)
+# The flags of a test's own code. They are the same for every test program so
+# that all of them can use one precompiled header (GCC takes a precompiled
+# header only under the flags and the macros it was made with):
+# position-independent code throughout, as Qt asks of the programs that use
+# it, and Boost's macro that the libraries' Boost target brings to some.
+function(velkor_test_flags target)
+  target_compile_options(${target} PRIVATE -O0 -fPIC)
+  target_compile_definitions(${target} PRIVATE BOOST_ALL_NO_LIB)
+endfunction()
+
 # velkor_test(<name> DIR <dir>... [KIND <kind>] [LIBS ...] [EXCLUDE regex...] [QT] [DBUS]
 #             [TIMEOUT s] [SOURCES extra.cpp...] [ENV VAR=value...]
 #             [FIXTURES ctest-fixture...] [CASE_MS ms] [OWN_PROCESS gtest-filter...])
@@ -90,9 +101,11 @@ function(velkor_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   # A test run spends its time in the libraries, which keep their
   # optimisation; a test's own code compiles in half the time unoptimised
-  # over precompiled headers.
-  velkor_precompile(${name} <gtest/gtest.h> <filesystem> <fstream>)
-  target_compile_options(${name} PRIVATE -O0)
+  # over precompiled headers, one set shared by every test program.
+  velkor_test_flags(${name})
+  if(VELKOR_PCH)
+    target_precompile_headers(${name} REUSE_FROM velkor_test_pch)
+  endif()
   if(ARG_NO_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
   else()
