@@ -3,7 +3,8 @@ import QtQuick 2.15
 import VelkorQ.Core.Theme 0.1
 
 // A profile's picture options: the image (or two letters when there is
-// none) in the profile's colour, and the colour-hash ring.
+// none) in the profile's colour, and what the colour-hash ring shows (its
+// settings are made by the ring that shows it).
 QtObject {
     id: root
 
@@ -25,12 +26,5 @@ QtObject {
         imgIsIdenticon: root.isIdenticon
         color: Theme.palette.userCustomizationColors[root.colorId] || Theme.palette.miscColor5
         charactersLen: 2
-    }
-
-    readonly property VelkorIdenticonRingSettings ringSettings: VelkorIdenticonRingSettings {
-        initalAngleRad: 0
-        ringPxSize: root.assetSettings.ringPxSize
-        ringSpecModel: root.showRing ? root.colorHash : undefined
-        distinctiveColors: Theme.palette.identiconRingColors
     }
 }
