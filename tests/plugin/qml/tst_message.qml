@@ -212,6 +212,33 @@ TestCase {
         compare(fallback.identiconText.text, "AL")
     }
 
+    // A click on the avatar, left or right, names the sender; while the
+    // profile is not clickable or the header (and with it the avatar) is
+    // hidden, it is a click on the message.
+    function test_avatarClick_data() {
+        return [
+            { tag: "left", button: Qt.LeftButton, clicks: 1 },
+            { tag: "right", button: Qt.RightButton, clicks: 1 },
+            { tag: "not clickable", button: Qt.LeftButton, clickable: false, clicks: 0 },
+            { tag: "header hidden", button: Qt.LeftButton, header: false, clicks: 0 }
+        ]
+    }
+    function test_avatarClick(data) {
+        var m = createTemporaryObject(message, testCase, { profileClickable: data.clickable !== false,
+                                                            showHeader: data.header !== false })
+        var clicked = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"profilePictureClicked\" }", testCase)
+        clicked.target = m
+        var background = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"clicked\" }", testCase)
+        background.target = m
+        // The avatar's place: left of the header, below the top padding.
+        mouseClick(m, 16 + 10, m.topPadding + 10, data.button)
+        compare(clicked.count, data.clicks)
+        // A click the avatar does not take is the message's own.
+        compare(background.count, data.clicks === 0 ? 1 : 0)
+        if (data.clicks > 0)
+            compare(clicked.signalArguments[0][0], m.messageDetails.sender)
+    }
+
     // The colour-hash ring: for senders with a colour hash that are not
     // ENS-verified, while the header shows.
     function test_avatarRing() {

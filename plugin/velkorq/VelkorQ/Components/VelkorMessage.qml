@@ -177,8 +177,10 @@ Control {
             width: parent.width - 32
             spacing: 8
 
-            // The avatar's room stays when the header is hidden, indenting the body.
-            Item {
+            // The avatar's room stays when the header is hidden, indenting the
+            // body. The slot takes the avatar's clicks itself: a mouse area
+            // of its own would be one more object in every message.
+            MouseArea {
                 id: avatarSlot
                 readonly property var profileImage: root.messageDetails ? root.messageDetails.sender.profileImage : null
                 width: profileImage ? profileImage.width : 40
@@ -205,13 +207,10 @@ Control {
                 property Item ring: null
                 onRingShownChanged: ring = Parts.update(ring, ringShown, "VelkorMessageAvatarRing.qml", avatarSlot, null,
                                                         { objectName: "messageAvatarRing", slot: avatarSlot })
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: root.profileClickable && root.showHeader
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.profilePictureClicked(root.messageDetails.sender, mouse)
-                }
+                enabled: root.profileClickable && root.showHeader
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.profilePictureClicked(root.messageDetails.sender, mouse)
             }
 
             Column {
