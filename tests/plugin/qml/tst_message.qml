@@ -545,6 +545,36 @@ TestCase {
         compare(findChild(tall, "messageText").height, 212)
     }
 
+    // The text is as tall as its lines, up to the cut of a tall one: made
+    // with its text, and with the text changed to it from another.
+    function test_textHeightFollowsItsLines_data() {
+        return [
+            { tag: "one line", lines: 1 },
+            { tag: "three lines", lines: 3 },
+            { tag: "tall", lines: 40 },
+            { tag: "one line after tall", lines: 1, before: 40 },
+            { tag: "three lines after one", lines: 3, before: 1 }
+        ]
+    }
+    function test_textHeightFollowsItsLines(data) {
+        function text(lines) { return "<p>" + names(lines).join("<br>") + "</p>" }
+        var made = createTemporaryObject(message, testCase)
+        made.messageDetails.messageText = text(data.lines)
+        var madeText = findChild(made, "messageText").textField
+        verify(madeText.contentHeight > 0)
+        compare(madeText.height, Math.min(madeText.contentHeight, 200))
+        if (data.lines > 1)
+            verify(madeText.height > madeText.font.pixelSize * 2, madeText.height)
+        if (data.before === undefined)
+            return
+        var changed = createTemporaryObject(message, testCase)
+        changed.messageDetails.messageText = text(data.before)
+        var changedText = findChild(changed, "messageText").textField
+        changed.messageDetails.messageText = text(data.lines)
+        tryCompare(changedText, "height", madeText.height)
+        compare(changedText.contentHeight, madeText.contentHeight)
+    }
+
     // The voice player comes from its own file on first use: it must still
     // follow the message, and a reply to one shows the short preview.
     function test_voiceMessageAndItsReplyPreview() {

@@ -118,7 +118,9 @@ Item {
         objectName: "velkorTextMessage"
         x: root.d.isQuote ? 9 : 0
         width: root.width - x
-        height: root.d.tall && !root.d.expanded ? 200 : contentHeight
+        // Never 0: a rich text whose height grows from 0 is laid out again,
+        // though its layout does not depend on its height.
+        height: root.d.tall && !root.d.expanded ? 200 : Math.max(contentHeight, 1)
         visible: !root.selection
         textFormat: Text.RichText
         wrapMode: root.convertToSingleLine ? Text.NoWrap : Text.Wrap
