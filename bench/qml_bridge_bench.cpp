@@ -239,6 +239,35 @@ class BridgedVariantModel : public qml::Bridged<BridgedVariantModel, qml::QAbstr
   std::vector<std::vector<qml::QVariant>> rows_;
 };
 
+// ---- side by side ---------------------------------------------------------------------
+
+// `native` and `bridged` run in turn in every iteration (which goes first
+// alternates), so that the machine's changing load falls on both alike;
+// "ratio" is the bridged time over the native one.
+template <class Native, class Bridged>
+void sideBySide(benchmark::State& state, Native&& native, Bridged&& bridged) {
+  qint64 nativeNs = 0;
+  qint64 bridgedNs = 0;
+  QElapsedTimer timer;
+  const auto timed = [&timer](auto& run) {
+    timer.start();
+    run();
+    return timer.nsecsElapsed();
+  };
+  bool nativeFirst = true;
+  for (auto _ : state) {
+    if (nativeFirst) {
+      nativeNs += timed(native);
+      bridgedNs += timed(bridged);
+    } else {
+      bridgedNs += timed(bridged);
+      nativeNs += timed(native);
+    }
+    nativeFirst = !nativeFirst;
+  }
+  state.counters["ratio"] = nativeNs > 0 ? double(bridgedNs) / double(nativeNs) : 0.0;
+}
+
 // ---- property read from QML --------------------------------------------------------
 
 constexpr char kReaderQml[] = R"(
@@ -288,6 +317,22 @@ void BM_PropertyReadFromQml_Native_Int(benchmark::State& state) {
 void BM_PropertyReadFromQml_Bridge_Int(benchmark::State& state) {
   auto view = qml::makeBridged<BridgedView>();
   runReads(state, reinterpret_cast<QObject*>(view->vptr()), "readCount");
+}
+
+void runReadsOverNative(benchmark::State& state, const char* function) {
+  NativeView native;
+  auto bridged = qml::makeBridged<BridgedView>();
+  Reader nativeReader(&native);
+  Reader bridgedReader(reinterpret_cast<QObject*>(bridged->vptr()));
+  sideBySide(
+      state, [&] { nativeReader.read(function); }, [&] { bridgedReader.read(function); });
+}
+
+void BM_PropertyReadOverNative_Text(benchmark::State& state) {
+  runReadsOverNative(state, "readName");
+}
+void BM_PropertyReadOverNative_Int(benchmark::State& state) {
+  runReadsOverNative(state, "readCount");
 }
 
 // ---- data(index, role) ------------------------------------------------------------------
@@ -363,11 +408,9 @@ void BM_ModelIndexAndData_BridgeOutOfLine(benchmark::State& state) {
   runIndexAndData(state, reinterpret_cast<QAbstractItemModel*>(model->vptr()));
 }
 
-// ---- side by side -----------------------------------------------------------------------
+// ---- models side by side -----------------------------------------------------------------
 
-// The native and the bridged model read in turn in every iteration (which
-// goes first alternates), so that the machine's changing load falls on both
-// alike; "ratio" is the bridged time over the native one.
+// The native and the bridged model read in turn (see sideBySide).
 template <class Bridged>
 void runOverNative(benchmark::State& state, bool withIndex) {
   NativeModel native;
@@ -375,30 +418,16 @@ void runOverNative(benchmark::State& state, bool withIndex) {
   const auto& model = *reinterpret_cast<QAbstractItemModel*>(bridged->vptr());
   const std::vector<QModelIndex> nativeIndexes = indexesOf(native);
   const std::vector<QModelIndex> bridgedIndexes = indexesOf(model);
-  qint64 nativeNs = 0;
-  qint64 bridgedNs = 0;
-  QElapsedTimer timer;
-  const auto timed = [&](const QAbstractItemModel& m, const std::vector<QModelIndex>& indexes) {
-    timer.start();
+  const auto reads = [withIndex](const QAbstractItemModel& m,
+                                 const std::vector<QModelIndex>& indexes) {
     if (withIndex) {
       indexAndReadAll(m);
     } else {
       readAll(m, indexes);
     }
-    return timer.nsecsElapsed();
   };
-  bool nativeFirst = true;
-  for (auto _ : state) {
-    if (nativeFirst) {
-      nativeNs += timed(native, nativeIndexes);
-      bridgedNs += timed(model, bridgedIndexes);
-    } else {
-      bridgedNs += timed(model, bridgedIndexes);
-      nativeNs += timed(native, nativeIndexes);
-    }
-    nativeFirst = !nativeFirst;
-  }
-  state.counters["ratio"] = nativeNs > 0 ? double(bridgedNs) / double(nativeNs) : 0.0;
+  sideBySide(
+      state, [&] { reads(native, nativeIndexes); }, [&] { reads(model, bridgedIndexes); });
 }
 
 void BM_ModelDataOverNative_Bridge(benchmark::State& state) {
@@ -430,20 +459,29 @@ QByteArray delegatesQml() {
   return qml;
 }
 
-void runDelegates(benchmark::State& state, QObject* model) {
-  QQmlEngine engine;
-  engine.rootContext()->setContextProperty(QStringLiteral("target"), model);
-  QQmlComponent component(&engine);
-  component.setData(delegatesQml(), QUrl());
-  for (auto _ : state) {
+// One engine with the delegates' component over `model`; make() creates
+// and frees one set of delegates.
+struct Delegates {
+  explicit Delegates(QObject* model) {
+    engine.rootContext()->setContextProperty(QStringLiteral("target"), model);
+    component.setData(delegatesQml(), QUrl());
+  }
+  void make(benchmark::State& state) {
     std::unique_ptr<QObject> instantiator(component.create());
     if (!instantiator || instantiator->property("count").toInt() != kRows) {
       state.SkipWithError("delegates were not created");
-      break;
+      return;
     }
     instantiator.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  QQmlEngine engine;
+  QQmlComponent component{&engine};
+};
+
+void runDelegates(benchmark::State& state, QObject* model) {
+  Delegates delegates(model);
+  for (auto _ : state) delegates.make(state);
   state.SetItemsProcessed(state.iterations() * kRows * kRoles);
 }
 
@@ -456,10 +494,22 @@ void BM_ModelDataFromQmlDelegates_Bridge(benchmark::State& state) {
   runDelegates(state, reinterpret_cast<QObject*>(model->vptr()));
 }
 
+// Both models' delegates made in turn (see sideBySide).
+void BM_ModelDataFromQmlDelegatesOverNative(benchmark::State& state) {
+  NativeModel native;
+  auto bridged = qml::makeBridged<BridgedModel>();
+  Delegates nativeDelegates(&native);
+  Delegates bridgedDelegates(reinterpret_cast<QObject*>(bridged->vptr()));
+  sideBySide(
+      state, [&] { nativeDelegates.make(state); }, [&] { bridgedDelegates.make(state); });
+}
+
 BENCHMARK(BM_PropertyReadFromQml_Native_Text);
 BENCHMARK(BM_PropertyReadFromQml_Bridge_Text);
 BENCHMARK(BM_PropertyReadFromQml_Native_Int);
 BENCHMARK(BM_PropertyReadFromQml_Bridge_Int);
+BENCHMARK(BM_PropertyReadOverNative_Text)->Iterations(2000);
+BENCHMARK(BM_PropertyReadOverNative_Int)->Iterations(2000);
 BENCHMARK(BM_ModelData_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_Bridge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelData_BridgeOutOfLine)->Unit(benchmark::kMillisecond);
@@ -475,6 +525,7 @@ BENCHMARK(BM_ModelIndexAndDataOverNative_BridgeOutOfLine)
     ->Iterations(100);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Native)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelDataFromQmlDelegates_Bridge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelDataFromQmlDelegatesOverNative)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
