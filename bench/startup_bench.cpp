@@ -120,6 +120,15 @@ std::string withFrameReport(const std::string& qml) {
   throw std::runtime_error("the screen has no root object");
 }
 
+// The build's bundle description `qrc` with its main screen read from `main`.
+std::string withMainScreen(const std::string& qrc, const fs::path& main) {
+  const std::string open = "<file alias=\"main.qml\">";
+  const std::size_t at = qrc.find(open);
+  const std::size_t end = at == std::string::npos ? at : qrc.find("</file>", at);
+  if (end == std::string::npos) throw std::runtime_error("the bundle has no main screen");
+  return qrc.substr(0, at + open.size()) + main.string() + qrc.substr(end);
+}
+
 // velkor-desktop's install layout (the bench sits in bench/ of the build
 // tree) with `qmlFolder`'s screens, the main one reporting its first frame, as
 // its bundle.
@@ -137,23 +146,29 @@ struct Layout {
     }
     fs::copy_file(build / "fleets.json", root.path() / "fleets.json");
     fs::copy(qmlFolder, root.path() / "qml", fs::copy_options::recursive);
-    // The files the build makes (the seed-word script) sit beside the screens
-    // for the minimal application, and go into the bundle as the build puts
-    // them there.
-    const fs::path made = build / "platform" / "qml";
-    if (fs::exists(made / "seedWords.js")) {
-      fs::copy_file(made / "seedWords.js", root.path() / "qml" / "seedWords.js",
+    // The seed-word script the build makes sits where the screens import it
+    // from, for the minimal application, which loads them from the folder.
+    const fs::path seedWords = build / "platform" / "qml" / "seedWords.js";
+    if (fs::exists(seedWords) && fs::exists(root.path() / "qml" / "common")) {
+      fs::copy_file(seedWords, root.path() / "qml" / "common" / "seedWords.js",
                     fs::copy_options::overwrite_existing);
     }
     const std::string screen = withFrameReport(readFile(qmlFile()));
     std::ofstream(qmlFile(), std::ios::trunc) << screen;
+    // A folder with a bundle description of its own (the placeholders) is
+    // bundled by it; the app's screens as the build bundles them, with the
+    // main screen taken from here.
+    fs::path qrc = root.path() / "qml" / "resources.qrc";
+    if (!fs::exists(qrc)) {
+      qrc = root.path() / "bundle.qrc";
+      std::ofstream(qrc) << withMainScreen(
+          readFile(build / "platform" / "qml" / "resources_rcc.qrc"), qmlFile());
+    }
     const std::string rcc =
         QLibraryInfo::location(QLibraryInfo::BinariesPath).toStdString() + "/rcc";
-    const fs::path generated = made / "generated.qrc";
     const std::string command = "cd '" + (root.path() / "qml").string() + "' && '" + rcc +
                                 "' --binary -o '" + (root.path() / "resources.rcc").string() +
-                                "' resources.qrc" +
-                                (fs::exists(generated) ? " '" + generated.string() + "'" : "");
+                                "' '" + qrc.string() + "'";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("rcc failed");
   }
 
