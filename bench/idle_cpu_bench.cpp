@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -108,8 +109,12 @@ void runAtRest(benchmark::State& state, const std::string& section,
     cpu = 100.0 * (cpu1 - cpu0) / seconds;
     wakes = (wakes1 - wakes0) / seconds;
     state.SetIterationTime(seconds);
-    if (program->waitForExit(std::chrono::minutes(1)) != 0) {
-      state.SkipWithError("the program did not end well");
+    if (const std::optional<int> status = program->waitForExit(std::chrono::minutes(1));
+        status != 0) {
+      const std::string how =
+          status ? "exit status " + std::to_string(*status) : std::string("still running");
+      state.SkipWithError(
+          ("the program did not end well (" + how + "):\n" + program->standardError()).c_str());
       return;
     }
   }
