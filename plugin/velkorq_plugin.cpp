@@ -7,6 +7,7 @@
 #include "kit/kit_registration.h"
 #include "native/font_registry.h"
 #include "native/item_order.h"
+#include "native/letter_avatar.h"
 #include "native/model_change_watcher.h"
 #include "native/model_utils_internal.h"
 #include "native/part_maker.h"
@@ -71,6 +72,7 @@ void VelkorQPlugin::registerTypes(const char*) {
                                                 QStringLiteral("part of ReactionPills"));
   qmlRegisterType<ReactionPills>("VelkorQ.Internal", 0, 1, "ReactionPills");
   qmlRegisterType<ReactionAddButton>("VelkorQ.Internal", 0, 1, "ReactionAddButton");
+  qmlRegisterType<LetterAvatar>("VelkorQ.Internal", 0, 1, "LetterAvatar");
   // The fonts are files beside the library (see its CMakeLists): the theme
   // finds them through this folder, a URL ending in "/".
   QString folder = baseUrl().toString(QUrl::FullyEncoded);

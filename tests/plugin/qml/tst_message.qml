@@ -171,7 +171,7 @@ TestCase {
         var body = findChild(m, "messageText")
         verify(body.visible)
         verify(body.d.text.indexOf("Typed later") >= 0)
-        compare(findChild(m, "messageAvatar").identiconText.text, "BO")
+        compare(findChild(m, "messageAvatar").letters, "BO")
         var given = createTemporaryObject(message, testCase)
         compare(given.messageDetails.messageText, "Hello")
     }
@@ -186,7 +186,7 @@ TestCase {
                 return "none"
             if (avatar.image !== undefined)
                 return avatar.isError ? "letters after a failed picture" : "picture"
-            return "letters " + avatar.identiconText.text
+            return "letters " + avatar.letters
         }
         var m = createTemporaryObject(message, testCase)
         compare(shown(m), "letters AL")
@@ -205,11 +205,11 @@ TestCase {
         var fallback = null
         var picture = findChild(m, "messageAvatar")
         for (var i = 0; i < picture.children.length; ++i) {
-            if (picture.children[i].identiconText !== undefined)
+            if (picture.children[i].letters !== undefined)
                 fallback = picture.children[i]
         }
         verify(fallback && fallback.visible)
-        compare(fallback.identiconText.text, "AL")
+        compare(fallback.letters, "AL")
     }
 
     // A click on the avatar, left or right, names the sender; while the

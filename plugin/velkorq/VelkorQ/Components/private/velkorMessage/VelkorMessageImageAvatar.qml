@@ -15,11 +15,11 @@ VelkorRoundedImage {
     showLoadingIndicator: true
     image.source: slot.profileImage.assetSettings.name
     image.fillMode: Image.PreserveAspectCrop
-    VelkorLetterIdenticon {
+    // The same letters as a sender without a picture shows.
+    VelkorMessageLetterAvatar {
         anchors.fill: parent
         visible: avatar.isError
-        name: avatar.message.messageDetails.sender.displayName
-        charactersLen: 2
-        letterSize: avatar.slot.profileImage.assetSettings.letterSize
+        slot: avatar.slot
+        message: avatar.message
     }
 }

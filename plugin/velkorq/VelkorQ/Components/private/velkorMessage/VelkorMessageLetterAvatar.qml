@@ -1,9 +1,11 @@
 import QtQuick 2.15
 
-import VelkorQ.Components 0.1
+import VelkorQ.Core.Theme 0.1
+import VelkorQ.Internal 0.1 as Internal
 
-// A message's avatar as letters, in the identicon's own colour (miscColor5).
-VelkorLetterIdenticon {
+// A message's avatar as letters, in the identicon's own colour (miscColor5),
+// drawn as one item: as a disc with a text it costs every message more.
+Internal.LetterAvatar {
     property Item slot
     property Item message
 
@@ -12,4 +14,6 @@ VelkorLetterIdenticon {
     name: message.messageDetails.sender.displayName
     charactersLen: 2
     letterSize: slot.profileImage.assetSettings.letterSize
+    color: Theme.palette.miscColor5
+    fontFamily: Theme.palette.baseFont.name
 }
