@@ -88,6 +88,9 @@ QbQObjectImpl::QbQObjectImpl(QObject* owner, ParentMetaCall parentMetaCall,
       callback_(callback) {}
 
 int QbQObjectImpl::qt_metacall(QMetaObject::Call call, int index, void** arguments) {
+  // Only the bridge's own properties are kept, so a kept one is answered
+  // before the base class looks the index up: QML reads them most.
+  if (call == QMetaObject::ReadProperty && readKept(index, arguments)) return -1;
   if (parentMetaCall_(owner_, call, index, arguments) < 0) return -1;
   switch (call) {
     case QMetaObject::InvokeMetaMethod:
@@ -178,14 +181,18 @@ QVariant QbQObjectImpl::call(const QVariant& name, QVariant* arguments, int coun
   return result;
 }
 
+bool QbQObjectImpl::readKept(int index, void** arguments) const {
+  int keptType = 0;
+  const QVariant* kept = kept_.find(index, keptType);
+  if (kept == nullptr || arguments[0] == nullptr) return false;
+  writeReturnValue(keptType, arguments[0], *kept);
+  return true;
+}
+
 void QbQObjectImpl::readProperty(int index, void** arguments) {
   // Until the notify signal announces a change, the last value read stands:
   // an unchanged property is answered without looking its reader up.
-  int keptType = 0;
-  if (const QVariant* kept = kept_.find(index, keptType); kept != nullptr && arguments[0]) {
-    writeReturnValue(keptType, arguments[0], *kept);
-    return;
-  }
+  if (readKept(index, arguments)) return;
   const MethodInfo* reader = metaObject_->readMethodInfo(index);
   if (reader == nullptr) {
     const QMetaProperty property = metaObject()->property(index);

@@ -49,6 +49,9 @@ class QbQObjectImpl final : public QbIQObjectImpl {
   // variant as the logic left it (invalid when it did not know the name).
   QVariant executeSlot(const QString& name, const std::vector<QVariant>& arguments);
   void readProperty(int index, void** arguments);
+  // Answers a read from the value kept since the property's last change;
+  // false when none is kept.
+  bool readKept(int index, void** arguments) const;
   void writeProperty(int index, void** arguments);
   // The fast form of executeSlot over a method resolved at build time.
   void execute(const MethodInfo& method, void** arguments, int offset);
