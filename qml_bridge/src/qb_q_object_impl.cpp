@@ -88,8 +88,10 @@ QbQObjectImpl::QbQObjectImpl(QObject* owner, ParentMetaCall parentMetaCall,
       callback_(callback) {}
 
 int QbQObjectImpl::qt_metacall(QMetaObject::Call call, int index, void** arguments) {
-  // Only the bridge's own properties are kept, so a kept one is answered
-  // before the base class looks the index up: QML reads them most.
+  // Until the notify signal announces a change, the last value read stands:
+  // an unchanged property is answered without looking its reader up. Only
+  // the bridge's own properties are kept, so a kept one is answered before
+  // the base class looks the index up: QML reads them most.
   if (call == QMetaObject::ReadProperty && readKept(index, arguments)) return -1;
   if (parentMetaCall_(owner_, call, index, arguments) < 0) return -1;
   switch (call) {
@@ -190,9 +192,6 @@ bool QbQObjectImpl::readKept(int index, void** arguments) const {
 }
 
 void QbQObjectImpl::readProperty(int index, void** arguments) {
-  // Until the notify signal announces a change, the last value read stands:
-  // an unchanged property is answered without looking its reader up.
-  if (readKept(index, arguments)) return;
   const MethodInfo* reader = metaObject_->readMethodInfo(index);
   if (reader == nullptr) {
     const QMetaProperty property = metaObject()->property(index);

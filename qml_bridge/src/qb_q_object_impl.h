@@ -48,6 +48,8 @@ class QbQObjectImpl final : public QbIQObjectImpl {
   // Calls the logic with a slot name and arguments; answers the result
   // variant as the logic left it (invalid when it did not know the name).
   QVariant executeSlot(const QString& name, const std::vector<QVariant>& arguments);
+  // Reads through the property's reader and keeps the value; qt_metacall
+  // has answered from a kept one already (readKept).
   void readProperty(int index, void** arguments);
   // Answers a read from the value kept since the property's last change;
   // false when none is kept.
