@@ -5,6 +5,7 @@
 #include <QtQml>
 
 #include "kit/kit_registration.h"
+#include "native/avatar_letters.h"
 #include "native/font_registry.h"
 #include "native/item_order.h"
 #include "native/letter_avatar.h"
@@ -73,6 +74,8 @@ void VelkorQPlugin::registerTypes(const char*) {
   qmlRegisterType<ReactionPills>("VelkorQ.Internal", 0, 1, "ReactionPills");
   qmlRegisterType<ReactionAddButton>("VelkorQ.Internal", 0, 1, "ReactionAddButton");
   qmlRegisterType<LetterAvatar>("VelkorQ.Internal", 0, 1, "LetterAvatar");
+  qmlRegisterSingletonType<AvatarLetters>("VelkorQ.Internal", 0, 1, "AvatarLetters",
+                                          &newSingleton<AvatarLetters>);
   // The fonts are files beside the library (see its CMakeLists): the theme
   // finds them through this folder, a URL ending in "/".
   QString folder = baseUrl().toString(QUrl::FullyEncoded);

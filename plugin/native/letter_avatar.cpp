@@ -2,7 +2,8 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QtMath>
+
+#include "native/avatar_letters.h"
 
 LetterAvatar::LetterAvatar(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
@@ -43,23 +44,9 @@ void LetterAvatar::setFontFamily(const QString& fontFamily) {
   emit fontFamilyChanged();
 }
 
-QString LetterAvatar::letters() const {
-  const int from = name_.startsWith(QLatin1Char('#')) || name_.startsWith(QLatin1Char('@')) ? 1 : 0;
-  int to = from;
-  for (int n = 0; n < charactersLen_ && to < name_.size(); ++n) {
-    const bool pair = name_.at(to).isHighSurrogate() && to + 1 < name_.size() &&
-                      name_.at(to + 1).isLowSurrogate();
-    to += pair ? 2 : 1;
-  }
-  return name_.mid(from, to - from).toUpper();
-}
+QString LetterAvatar::letters() const { return avatarLetters(name_, charactersLen_); }
 
-QColor LetterAvatar::textColor() const {
-  // By relative luminance.
-  const qreal luminance = 0.2126 * qPow(color_.redF(), 2.2) + 0.7151 * qPow(color_.greenF(), 2.2) +
-                          0.0721 * qPow(color_.blueF(), 2.2);
-  return luminance > 0.5 ? QColor::fromRgbF(0, 0, 0, 0.5) : QColor::fromRgbF(1, 1, 1, 0.7);
-}
+QColor LetterAvatar::textColor() const { return avatarLetterColor(color_); }
 
 void LetterAvatar::paint(QPainter* painter) {
   painter->setRenderHint(QPainter::Antialiasing);

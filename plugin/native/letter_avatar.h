@@ -5,12 +5,9 @@
 #include <QString>
 
 // A message's avatar as letters, drawn as one item (type `LetterAvatar` of
-// module VelkorQ.Internal): a disc in `color` with the first
-// `charactersLen` characters of `name` (after a leading "#" or "@", an emoji
-// or other surrogate pair counting as one), upper-cased, bold, at
-// `letterSize` pixels, dark on light colours and light on dark. Every
-// message has one, and as a rectangle with a text it costs a message more.
-// GUI thread only.
+// module VelkorQ.Internal): a disc in `color` with the letters of `name`
+// (see avatarLetters), bold, at `letterSize` pixels. Every message has one,
+// and as a rectangle with a text it costs a message more. GUI thread only.
 class LetterAvatar : public QQuickPaintedItem {
   Q_OBJECT
   Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)

@@ -2,11 +2,13 @@ import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import VelkorQ.Internal 0.1 as Internal
 
 import "private/velkorMessage/parts.js" as Parts
 
 // A coloured disc with the first letters of a name (after a leading "#" or
-// "@"), or an emoji; the letters are dark on light colours, light on dark.
+// "@"), or an emoji; the letters are dark on light colours, light on dark
+// (the rule is AvatarLetters', which message avatars draw with too).
 Rectangle {
     id: root
 
@@ -23,7 +25,7 @@ Rectangle {
     color: Theme.palette.miscColor5
 
     // The emoji's picture is made only when there is an emoji: most
-    // identicons (every message's avatar) show letters.
+    // identicons show letters.
     readonly property bool emojiShown: emoji !== ""
     property Item emojiPicture: null
     onEmojiShownChanged: emojiPicture = Parts.update(emojiPicture, emojiShown,
@@ -35,26 +37,11 @@ Rectangle {
         id: identiconText
         anchors.centerIn: parent
         visible: root.emoji === ""
-        // The first letters as the characters they are (an emoji or any
-        // other pair of surrogates counts as one), after a "#" or "@".
-        text: {
-            var name = root.name
-            var from = name.startsWith("#") || name.startsWith("@") ? 1 : 0
-            var to = from
-            for (var n = 0; n < root.charactersLen && to < name.length; ++n)
-                to += name.codePointAt(to) > 0xFFFF ? 2 : 1
-            return name.substring(from, to).toUpperCase()
-        }
+        text: Internal.AvatarLetters.of(root.name, root.charactersLen)
         textFormat: Text.PlainText
         font.family: Theme.palette.baseFont.name
         font.bold: true
         font.pixelSize: root.letterSize
-        // Dark on light colours, light on dark, by relative luminance. Made
-        // for every avatar: worked out here rather than in a helper object.
-        color: {
-            var c = root.color
-            var luminance = 0.2126 * Math.pow(c.r, 2.2) + 0.7151 * Math.pow(c.g, 2.2) + 0.0721 * Math.pow(c.b, 2.2)
-            return luminance > 0.5 ? Qt.rgba(0, 0, 0, 0.5) : Qt.rgba(1, 1, 1, 0.7)
-        }
+        color: Internal.AvatarLetters.colorOn(root.color)
     }
 }
