@@ -79,6 +79,15 @@ class TransactionOnChainsTest : public TransactionServiceTest {
     return out;
   }
 
+  // The errors logged so far, to say why a chain's page is missing.
+  std::string errorsLogged() const {
+    std::string out;
+    for (const auto& line : logs_.lines()) {
+      if (line.level == logging::LogLevel::Error) out += line.line;
+    }
+    return out;
+  }
+
   std::vector<core::ArgsPtr>& routes_ = record(kEventSuggestedRoutesReady);
   std::vector<core::ArgsPtr>& sent_ = record(kEventTransactionSent);
   std::vector<core::ArgsPtr>& mined_ = record(event(PendingTransactionType::WalletTransfer));
@@ -200,7 +209,8 @@ TEST_F(TransactionOnChainsTest, HistoryOfThreeChainsPageByPage) {
     ASSERT_TRUE(velkor::test::waitFor([&] { return complete_.size() == before + 1; }, 60000));
     EXPECT_EQ(payload<TransactionsLoadedArgs>(complete_.back())->allTxLoaded, c.allLoaded);
     EXPECT_EQ(service_->getAllTransactions(c.address).size(),
-              static_cast<std::size_t>(c.counts[0] + c.counts[1] + c.counts[2]));
+              static_cast<std::size_t>(c.counts[0] + c.counts[1] + c.counts[2]))
+        << errorsLogged();
   }
   // The next page of each chain starts at that chain's own oldest block:
   // nothing older is left, and nothing is missed or doubled.
@@ -216,7 +226,7 @@ TEST_F(TransactionOnChainsTest, HistoryOfThreeChainsPageByPage) {
   }
   ASSERT_EQ(bounds.size(), 3u);
   EXPECT_NE(bounds[1], bounds[10]);
-  EXPECT_EQ(service_->getAllTransactions(first).size(), 30u);
+  EXPECT_EQ(service_->getAllTransactions(first).size(), 30u) << errorsLogged();
 }
 
 TEST_F(TransactionOnChainsTest, FeesAndTimeClassesOfALocalChain) {
