@@ -278,7 +278,9 @@ function sendingOneAtATime(nodePort) {
         queue = turn.then(() => undefined);
         reply = await turn;
       } else {
-        reply = await forward(req, body);
+        // A kept socket the node has just closed fails at once; a read is
+        // safe to ask again on a fresh one.
+        reply = (await forward(req, body)) || (await forward(req, body));
       }
       if (!reply) {
         res.writeHead(502).end();
