@@ -1,11 +1,15 @@
 // Fifty chat messages (a link, a mention, code, three emoji and reactions)
 // built as VelkorMessage items against fifty plain Text delegates showing
-// the same rendered text, side by side in one run. The target: the
-// messages take at most one and a half times as long.
+// the same rendered text in the same font, side by side in one run. The
+// target: the messages take at most one and a half times as long. The kit's
+// base font costs a text about a third more to lay out than the system's
+// default one, so the plain delegates in the default font are timed too,
+// for the figure against them.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -60,6 +64,7 @@ Column {
 }
 )";
 
+// FONT stands for the delegates' font: none for the default one.
 const char* const kPlainQml = R"(
 import QtQuick 2.15
 Column {
@@ -68,14 +73,14 @@ Column {
     width: 600
     Repeater {
         model: 50
-        Text { width: 600; wrapMode: Text.Wrap; textFormat: Text.RichText; text: column.body + index }
+        Text { width: 600; wrapMode: Text.Wrap; textFormat: Text.RichText; FONT text: column.body + index }
     }
 }
 )";
 
-std::unique_ptr<QQmlComponent> component(const char* qml) {
+std::unique_ptr<QQmlComponent> component(const QByteArray& qml) {
   auto c = std::make_unique<QQmlComponent>(engine());
-  c->setData(QByteArray(qml), QUrl::fromLocalFile(QStringLiteral("/bench.qml")));
+  c->setData(qml, QUrl::fromLocalFile(QStringLiteral("/bench.qml")));
   if (!c->isReady()) {
     for (const QQmlError& e : c->errors()) std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
     std::abort();
@@ -104,25 +109,49 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
   return nullptr;
 }
 
-// The text one message body renders, to show in the plain delegates.
-QString renderedBody() {
-  static const QString text = [] {
+struct RenderedBody {
+  QString text;
+  QString fontFamily;
+};
+
+// The text one message body renders and its font, to show in the plain
+// delegates.
+const RenderedBody& renderedBody() {
+  static const RenderedBody rendered = [] {
     auto c = component(kMessagesQml);
     std::unique_ptr<QObject> root(c->create());
-    QObject* body = findItem(qobject_cast<QQuickItem*>(root.get()), QStringLiteral("messageText"));
+    auto* body = findItem(qobject_cast<QQuickItem*>(root.get()), QStringLiteral("messageText"));
     QObject* d = body != nullptr ? body->property("d").value<QObject*>() : nullptr;
-    if (d == nullptr) {
+    QQuickItem* text =
+        body != nullptr ? findItem(body, QStringLiteral("velkorTextMessage")) : nullptr;
+    if (d == nullptr || text == nullptr) {
       std::fprintf(stderr, "no rendered message body found\n");
       std::abort();
     }
-    return d->property("text").toString();
+    return RenderedBody{d->property("text").toString(),
+                        text->property("font").value<QFont>().family()};
   }();
-  return text;
+  return rendered;
+}
+
+// The plain delegates, in the message body's font or in the default one.
+enum class PlainFont { Message, Default };
+
+std::unique_ptr<QQmlComponent> plainComponent(PlainFont font) {
+  QByteArray qml(kPlainQml);
+  QByteArray family;
+  if (font == PlainFont::Message) {
+    // A family name is a string literal here: quotes and backslashes go
+    // escaped.
+    family = renderedBody().fontFamily.toUtf8().replace('\\', "\\\\").replace('"', "\\\"");
+    family = "font.family: \"" + family + "\";";
+  }
+  return component(qml.replace("FONT", family));
 }
 
 void BM_PlainTextDelegates(benchmark::State& state) {
-  auto c = component(kPlainQml);
-  const QString body = renderedBody();
+  auto c = plainComponent(PlainFont::Message);
+  const QString body = renderedBody().text;
   for (auto _ : state) benchmark::DoNotOptimize(build(*c, body));
   state.SetItemsProcessed(state.iterations() * kMessages);
 }
@@ -133,23 +162,31 @@ void BM_VelkorMessages(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
-// Both in turn in each iteration; "ratio" is messages over plain text.
+// All three in turn in each iteration; "ratio" is messages over plain text
+// in their font, "ratio_default_font" over plain text in the default font.
 void BM_MessagesOverPlainText(benchmark::State& state) {
   auto messages = component(kMessagesQml);
-  auto plain = component(kPlainQml);
-  const QString body = renderedBody();
+  auto plain = plainComponent(PlainFont::Message);
+  auto plainDefault = plainComponent(PlainFont::Default);
+  const QString body = renderedBody().text;
   qint64 messageNs = 0;
   qint64 plainNs = 0;
+  qint64 plainDefaultNs = 0;
   QElapsedTimer timer;
   for (auto _ : state) {
     timer.start();
     benchmark::DoNotOptimize(build(*plain, body));
     plainNs += timer.nsecsElapsed();
     timer.start();
+    benchmark::DoNotOptimize(build(*plainDefault, body));
+    plainDefaultNs += timer.nsecsElapsed();
+    timer.start();
     benchmark::DoNotOptimize(build(*messages));
     messageNs += timer.nsecsElapsed();
   }
   state.counters["ratio"] = plainNs > 0 ? double(messageNs) / double(plainNs) : 0.0;
+  state.counters["ratio_default_font"] =
+      plainDefaultNs > 0 ? double(messageNs) / double(plainDefaultNs) : 0.0;
 }
 
 BENCHMARK(BM_PlainTextDelegates)->Unit(benchmark::kMillisecond);
