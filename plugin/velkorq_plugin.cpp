@@ -69,8 +69,7 @@ void VelkorQPlugin::registerTypes(const char*) {
                                       &newSingleton<PartMaker>);
   qmlRegisterUncreatableType<ReactionPill>("VelkorQ.Internal", 0, 1, "ReactionPill",
                                            QStringLiteral("made by ReactionPills"));
-  qmlRegisterUncreatableType<ReactionPillStyle>("VelkorQ.Internal", 0, 1, "ReactionPillStyle",
-                                                QStringLiteral("part of ReactionPills"));
+  qmlRegisterType<ReactionPillStyle>("VelkorQ.Internal", 0, 1, "ReactionPillStyle");
   qmlRegisterType<ReactionPills>("VelkorQ.Internal", 0, 1, "ReactionPills");
   qmlRegisterType<ReactionAddButton>("VelkorQ.Internal", 0, 1, "ReactionAddButton");
   qmlRegisterType<LetterAvatar>("VelkorQ.Internal", 0, 1, "LetterAvatar");

@@ -7,8 +7,9 @@
 #include <QString>
 #include <optional>
 
-// The palette's colours and font of a message's reaction pills, bound once
-// per row (`ReactionPills.style`) and shared by its pills. GUI thread only.
+// The palette's colours and font of the reaction pills (type
+// `ReactionPillStyle` of module VelkorQ.Internal), bound once and shared by
+// the pills of every message (`ReactionPills.style`). GUI thread only.
 class ReactionPillStyle : public QObject {
   Q_OBJECT
   Q_PROPERTY(QColor background MEMBER background_ NOTIFY changed)

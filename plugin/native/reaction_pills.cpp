@@ -57,6 +57,27 @@ void ReactionPills::setBefore(QQuickItem* before) {
   emit beforeChanged();
 }
 
+void ReactionPills::setStyle(ReactionPillStyle* style) {
+  if (givenStyle_ == style) return;
+  disconnect(givenStyleGone_);
+  givenStyle_ = style;
+  // A shared style may go before its rows (the engine's end): they fall back
+  // to their own rather than draw with none.
+  if (style != nullptr)
+    givenStyleGone_ = connect(style, &QObject::destroyed, this, [this] {
+      givenStyle_ = nullptr;
+      restyle();
+    });
+  restyle();
+}
+
+void ReactionPills::restyle() {
+  for (const QPointer<ReactionPill>& pill : pills_) {
+    if (pill != nullptr) pill->setStyle(style());
+  }
+  emit styleChanged();
+}
+
 void ReactionPills::componentComplete() {
   complete_ = true;
   sync();
@@ -123,7 +144,7 @@ ReactionPill* ReactionPills::makePill() {
   auto* pill = new ReactionPill(container_);
   pill->setParentItem(container_);
   ItemOrder::place(pill, before_);
-  pill->setStyle(&style_);
+  pill->setStyle(style());
   connect(pill, &ReactionPill::clicked, this,
           [this, pill] { emit toggleReaction(pill->emojiId()); });
   connect(pill, &ReactionPill::containsMouseChanged, this,

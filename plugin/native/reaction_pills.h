@@ -30,7 +30,9 @@ class ReactionPills : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QVariantList icons READ icons WRITE setIcons NOTIFY iconsChanged)
   Q_PROPERTY(QQuickItem* container READ container WRITE setContainer NOTIFY containerChanged)
   Q_PROPERTY(QQuickItem* before READ before WRITE setBefore NOTIFY beforeChanged)
-  Q_PROPERTY(ReactionPillStyle* style READ style CONSTANT)
+  // The pills' colours and font: one style given to many rows spares each
+  // row its own bindings to the palette; the row's own while none is given.
+  Q_PROPERTY(ReactionPillStyle* style READ style WRITE setStyle NOTIFY styleChanged)
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
@@ -45,7 +47,10 @@ class ReactionPills : public QObject, public QQmlParserStatus {
   void setContainer(QQuickItem* container);
   [[nodiscard]] QQuickItem* before() const { return before_; }
   void setBefore(QQuickItem* before);
-  [[nodiscard]] ReactionPillStyle* style() { return &style_; }
+  [[nodiscard]] ReactionPillStyle* style() {
+    return givenStyle_ != nullptr ? givenStyle_.data() : &ownStyle_;
+  }
+  void setStyle(ReactionPillStyle* style);
   [[nodiscard]] int count() const { return static_cast<int>(pills_.size()); }
 
   void classBegin() override {}
@@ -59,6 +64,7 @@ class ReactionPills : public QObject, public QQmlParserStatus {
   void iconsChanged();
   void containerChanged();
   void beforeChanged();
+  void styleChanged();
   void countChanged();
   void pillHoveredChanged(ReactionPill* pill, bool hovered);
   void toggleReaction(int emojiId);
@@ -76,12 +82,16 @@ class ReactionPills : public QObject, public QQmlParserStatus {
   ReactionPill* makePill();
   void dropPill(ReactionPill* pill);
   void dropAll();
+  // Gives every pill the style in use now.
+  void restyle();
 
   QVariant model_;
   QVariantList icons_;
   QPointer<QQuickItem> container_;
   QPointer<QQuickItem> before_;
-  ReactionPillStyle style_;
+  ReactionPillStyle ownStyle_;
+  QPointer<ReactionPillStyle> givenStyle_;
+  QMetaObject::Connection givenStyleGone_;
   ModelChangeWatcher watcher_;
   QList<QPointer<ReactionPill>> pills_;
   bool complete_ = false;

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <QtMath>
+#include <memory>
 
 #include "native/reaction_pill.h"
 
@@ -163,6 +164,40 @@ TEST_F(ReactionPillsTest, HoverAndClickReachTheRowWithThePillsId) {
   QTest::mouseMove(&window, QPoint(150, 50));
   EXPECT_FALSE(pill->containsMouse());
   EXPECT_EQ(pill->color(), QColor("#4360df"));
+}
+
+// One style serves the rows of many messages: its changes reach every pill,
+// and a row whose shared style goes keeps drawing in its own.
+TEST_F(ReactionPillsTest, ASharedStyleReachesEveryRowsPillsUntilItGoes) {
+  pills_.componentComplete();
+  pills_.setModel(QVariantList{QVariantMap{{"emojiId", 1}, {"numberOfReactions", 1}}});
+  QQuickItem otherRow;
+  ReactionPills other;
+  other.setContainer(&otherRow);
+  other.componentComplete();
+  other.setModel(QVariantList{QVariantMap{{"emojiId", 2}, {"numberOfReactions", 1}}});
+  auto shared = std::make_unique<ReactionPillStyle>();
+  shared->setProperty("background", QColor("#111111"));
+  QSignalSpy restyled(&pills_, &ReactionPills::styleChanged);
+  pills_.setStyle(shared.get());
+  other.setStyle(shared.get());
+  EXPECT_EQ(restyled.count(), 1);
+  EXPECT_EQ(pillAt(row_, 0)->color(), QColor("#111111"));
+  EXPECT_EQ(pillAt(otherRow, 0)->color(), QColor("#111111"));
+
+  // A palette switch: the shared style's bindings change it once for all.
+  shared->setProperty("background", QColor("#222222"));
+  EXPECT_EQ(pillAt(row_, 0)->color(), QColor("#222222"));
+  EXPECT_EQ(pillAt(otherRow, 0)->color(), QColor("#222222"));
+  // A pill made later takes the shared style too.
+  pills_.setModel(QVariantList{QVariantMap{{"emojiId", 1}, {"numberOfReactions", 1}},
+                               QVariantMap{{"emojiId", 3}, {"numberOfReactions", 1}}});
+  EXPECT_EQ(pillAt(row_, 1)->color(), QColor("#222222"));
+
+  shared.reset();
+  EXPECT_EQ(pillAt(row_, 0)->style(), pills_.style());
+  EXPECT_EQ(pillAt(row_, 0)->color(), QColor("#e2e6e9"));
+  EXPECT_EQ(pillAt(row_, 1)->color(), QColor("#e2e6e9"));
 }
 
 TEST_F(ReactionPillsTest, DrawsTheSquareCornerAndAPictureGivenAsDataUrl) {

@@ -56,21 +56,15 @@ Flow {
     spacing: 4
 
     // The pills, one native item per row of the model in its order, made
-    // and kept up to date by the row's native part, before the add button;
-    // the palette is bound here once for all of them.
+    // and kept up to date by the row's native part, before the add button,
+    // in the style all messages share.
     Internal.ReactionPills {
         id: pills
         container: root
         before: addButton
         model: root.emojiReactionsModel
         icons: root.icons
-        style.background: Theme.palette.velkorMessage.emojiReactionBackground
-        style.backgroundHovered: Theme.palette.velkorMessage.emojiReactionBackgroundHovered
-        style.activeBackground: Theme.palette.velkorMessage.emojiReactionActiveBackground
-        style.activeBackgroundHovered: Theme.palette.velkorMessage.emojiReactionActiveBackgroundHovered
-        style.textColor: Theme.palette.directColor1
-        style.activeTextColor: Theme.palette.white
-        style.fontFamily: Theme.palette.baseFont.name
+        style: Parts.shared("VelkorMessageReactionStyle.qml")
         onPillHoveredChanged: {
             if (hovered)
                 root.hoveredPill = pill

@@ -22,6 +22,19 @@ function component(file) {
     return made
 }
 
+// The one object of part file `file` (see component) for the whole engine,
+// made at its first use and kept: for what every message shares, such as a
+// style bound to the palette.
+var sharedParts = ({})
+function shared(file) {
+    var made = sharedParts[file]
+    if (made === undefined) {
+        made = component(file).createObject(null)
+        sharedParts[file] = made
+    }
+    return made
+}
+
 // A part of part file `file` (see component) in `parent`, given
 // `properties`: made in the context of `parent`, as a Component declared
 // there would be.
