@@ -1,6 +1,6 @@
 // Fifty chat messages (a link, a mention, code, three emoji and reactions)
 // built as VelkorMessage items against fifty plain Text delegates showing
-// the same rendered text in the same font, side by side in one run. The
+// the same rendered text in the same font and size, side by side in one run. The
 // target: the messages take at most one and a half times as long. The kit's
 // base font costs a text about a third more to lay out than the system's
 // default one, so the plain delegates in the default font are timed too,
@@ -64,7 +64,7 @@ Column {
 }
 )";
 
-// FONT stands for the delegates' font: none for the default one.
+// FONT stands for the delegates' font: nothing for the default one.
 const char* const kPlainQml = R"(
 import QtQuick 2.15
 Column {
@@ -111,7 +111,7 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
 
 struct RenderedBody {
   QString text;
-  QString fontFamily;
+  QFont font;
 };
 
 // The text one message body renders and its font, to show in the plain
@@ -128,25 +128,32 @@ const RenderedBody& renderedBody() {
       std::fprintf(stderr, "no rendered message body found\n");
       std::abort();
     }
-    return RenderedBody{d->property("text").toString(),
-                        text->property("font").value<QFont>().family()};
+    const auto font = text->property("font").value<QFont>();
+    if (font.family().isEmpty() || font.pixelSize() <= 0) {
+      std::fprintf(stderr, "the message body has no font family or pixel size\n");
+      std::abort();
+    }
+    return RenderedBody{d->property("text").toString(), font};
   }();
   return rendered;
 }
 
-// The plain delegates, in the message body's font or in the default one.
+// The plain delegates, in the message body's font (family and size) or in
+// the default one.
 enum class PlainFont { Message, Default };
 
-std::unique_ptr<QQmlComponent> plainComponent(PlainFont font) {
+std::unique_ptr<QQmlComponent> plainComponent(PlainFont which) {
   QByteArray qml(kPlainQml);
-  QByteArray family;
-  if (font == PlainFont::Message) {
+  QByteArray font;
+  if (which == PlainFont::Message) {
+    const QFont& body = renderedBody().font;
     // A family name is a string literal here: quotes and backslashes go
     // escaped.
-    family = renderedBody().fontFamily.toUtf8().replace('\\', "\\\\").replace('"', "\\\"");
-    family = "font.family: \"" + family + "\";";
+    const QByteArray family = body.family().toUtf8().replace('\\', "\\\\").replace('"', "\\\"");
+    font = "font.family: \"" + family +
+           "\"; font.pixelSize: " + QByteArray::number(body.pixelSize()) + ";";
   }
-  return component(qml.replace("FONT", family));
+  return component(qml.replace("FONT", font));
 }
 
 void BM_PlainTextDelegates(benchmark::State& state) {

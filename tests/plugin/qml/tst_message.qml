@@ -382,6 +382,29 @@ TestCase {
         compare(row.children[row.children.length - 1].objectName, "reaction-b-icon")
     }
 
+    // All messages' pills share one style: a palette switch reaches each.
+    VelkorDarkTheme { id: darkPalette }
+    ListModel {
+        id: othersReaction
+        ListElement { emojiId: 2; numberOfReactions: 1; didIReactWithThisEmoji: false; jsonArrayOfUsersReactedWithThisEmoji: "[\"a\"]" }
+    }
+    function test_pillsOfEveryMessageFollowThePalette() {
+        var first = createTemporaryObject(message, testCase, { reactionsModel: othersReaction })
+        var second = createTemporaryObject(message, testCase, { reactionsModel: othersReaction })
+        var light = Theme.palette
+        var pills = [findChild(first, "emojiReaction_2"), findChild(second, "emojiReaction_2")]
+        for (var i = 0; i < pills.length; ++i)
+            verify(Qt.colorEqual(pills[i].color, light.velkorMessage.emojiReactionBackground))
+        Theme.setTheme(darkPalette)
+        try {
+            for (i = 0; i < pills.length; ++i)
+                verify(Qt.colorEqual(pills[i].color, darkPalette.velkorMessage.emojiReactionBackground))
+        } finally {
+            Theme.setTheme(light)
+        }
+        verify(Qt.colorEqual(pills[0].color, light.velkorMessage.emojiReactionBackground))
+    }
+
     function test_pillClickTogglesItsReaction() {
         var m = createTemporaryObject(message, testCase, { reactionsModel: reactions })
         var toggled = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"toggleReactionClicked\" }", testCase)
