@@ -15,9 +15,12 @@ constexpr const char* kUuid = "3f2a1c4e-9b7d-4e21-8a6f-0c5d2e7b9a13";
 class ChatIdsRelayTest : public MessengerTest {
  protected:
   // `from` announces a group "create" under `id` that names it the admin and
-  // this profile a member.
-  void plantGroup(const std::string& from, const std::string& id, const std::string& name) {
+  // this profile and `others` members.
+  void plantGroup(const std::string& from, const std::string& id, const std::string& name,
+                  const std::vector<std::string>& others = {}) {
     const std::string fromKey = peerKey(from);
+    Json members = {{{"id", fromKey}, {"admin", true}}, {{"id", me.chatPublicKey}}};
+    for (const auto& other : others) members.push_back({{"id", peerKey(other)}});
     const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
@@ -27,11 +30,7 @@ class ChatIdsRelayTest : public MessengerTest {
     const Json body = {
         {"action", "create"},
         {"chat",
-         {{"id", id},
-          {"name", name},
-          {"color", "#887af9"},
-          {"image", ""},
-          {"members", {{{"id", fromKey}, {"admin", true}}, {{"id", me.chatPublicKey}}}}}},
+         {{"id", id}, {"name", name}, {"color", "#887af9"}, {"image", ""}, {"members", members}}},
         {"message",
          {{"id", messageId},
           {"clock", now},
@@ -90,6 +89,52 @@ TEST_F(ChatIdsRelayTest, AGroupKeyedLikeAContactIsRefusedAndTheContactsChatStays
   ASSERT_EQ(bobsInbox.size(), 1u);
   EXPECT_EQ(bobsInbox[0]["body"]["message"]["id"], sent["id"]);
   EXPECT_EQ(peerAct({{"peer", "Eve"}, {"act", "inbox"}})["envelopes"], Json::array());
+}
+
+// Mallory, a member of Alice's group, cannot take the group for Victor (this
+// profile) before Alice adds him.
+TEST_F(ChatIdsRelayTest, OnlyItsCreatorMakesAGroupThatIsNotKnownYet) {
+  const std::string alice = peerKey("Alice");
+  const std::string mallory = peerKey("Mallory");
+  const std::string id = peerAct({{"peer", "Alice"},
+                                  {"act", "groupCreate"},
+                                  {"name", "Alice's"},
+                                  {"members", Json::array({mallory})}})["chatId"];
+  ASSERT_TRUE(id.ends_with("-" + alice));
+  plantGroup("Mallory", id, "Mallory's now");
+  VelkorTestFlushRelay();
+  EXPECT_FALSE(personalChats().contains(id));
+
+  plantGroup("Alice", id, "Alice's", {"Mallory"});
+  VelkorTestFlushRelay();
+  const Json group = personalChats()[id];
+  ASSERT_TRUE(group.is_object());
+  EXPECT_EQ(group["name"], "Alice's");
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  const std::string welcome = "0x" + std::string(63, '0') + "7";
+  const Json body = {{"chatId", id},
+                     {"chatType", 3},
+                     {"message",
+                      {{"id", welcome},
+                       {"clock", now},
+                       {"timestamp", now},
+                       {"text", "welcome, Victor"},
+                       {"contentType", 1},
+                       {"messageType", 3}}}};
+  peerAct({{"peer", "Alice"}, {"act", "post"}, {"kind", "message"}, {"body", body}});
+  VelkorTestFlushRelay();
+  EXPECT_EQ(newest(id)["id"], welcome);
+
+  (void)peerAct({{"peer", "Alice"}, {"act", "inbox"}});
+  (void)peerAct({{"peer", "Mallory"}, {"act", "inbox"}});
+  const Json sent = sendText(id, "hello both")["messages"][0];
+  for (const char* peer : {"Alice", "Mallory"}) {
+    const Json inbox = peerAct({{"peer", peer}, {"act", "inbox"}})["envelopes"];
+    ASSERT_EQ(inbox.size(), 1u) << peer;
+    EXPECT_EQ(inbox[0]["body"]["message"]["id"], sent["id"]) << peer;
+  }
 }
 
 TEST_F(ChatIdsRelayTest, AGroupFromAnInvitationNeedsTheFormAGroupIdHas) {

@@ -688,6 +688,9 @@ Json Messenger::applyGroup(const relay::Envelope& e) {
                                      [&](const Member& m) { return m.id == e.from && m.admin; });
     if (local ? !store_.isAdmin(*local, e.from) : !byAdmin)
       throw Refusal("the sender may not change this group");
+    // Only its creator can make a group unknown here: a member who knows the
+    // id would otherwise take the group for somebody not yet added.
+    if (!local && !id.ends_with("-" + e.from)) throw Refusal("a group is made only by its creator");
     if (std::none_of(members.begin(), members.end(), isMe))
       throw Refusal("this profile is not a member of this group");
     if (local) {
