@@ -21,7 +21,8 @@ std::int64_t nowMillis() {
 class ClocksRelayTest : public MessengerTest {
  protected:
   // A message of peer Mallory to this profile with the clock and time given.
-  std::string sendWith(std::int64_t clock, std::int64_t timestamp, const std::string& text) {
+  std::string sendWith(std::int64_t clock, std::int64_t timestamp, const std::string& text,
+                       bool flush = true) {
     static int serial = 0;
     char id[67];
     std::snprintf(id, sizeof id, "0x%064x", 500 + ++serial);
@@ -35,7 +36,7 @@ class ClocksRelayTest : public MessengerTest {
                          {"contentType", 1},
                          {"messageType", 1}}}};
     peerAct({{"peer", "Mallory"}, {"act", "post"}, {"kind", "message"}, {"body", body}});
-    VelkorTestFlushRelay();
+    if (flush) VelkorTestFlushRelay();
     return id;
   }
   Json stored(const std::string& id) {
@@ -53,11 +54,33 @@ TEST_F(ClocksRelayTest, TheLargestClockDoesNotStayNewestAndTheNextOwnMessageSort
   EXPECT_GT(mine["clock"].get<std::int64_t>(), stored(first)["clock"].get<std::int64_t>());
   EXPECT_EQ(newest(mallory)["id"], mine["id"]);
 
-  // Another large clock still goes after the own message, not to the end of time.
-  const std::string second = sendWith(kLargest - 1, nowMillis(), "again");
-  EXPECT_GT(stored(second)["clock"].get<std::int64_t>(), mine["clock"].get<std::int64_t>());
   const Json next = sendText(mallory, "and after that")["messages"][0];
   EXPECT_EQ(newest(mallory)["id"], next["id"]);
+}
+
+// Each clamped message used to raise the bound by the skew: a run of them sat
+// hours ahead and stayed newest over what honest peers wrote later.
+TEST_F(ClocksRelayTest, ARunOfLargestClocksStaysWithinTheSkewOfNow) {
+  const std::string mallory = peerKey("Mallory");
+  std::vector<std::string> ids;
+  for (int i = 0; i < 120; ++i)
+    ids.push_back(sendWith(kLargest - i, nowMillis(), "ahead " + std::to_string(i), false));
+  VelkorTestFlushRelay();
+  constexpr std::int64_t kSkew = 60 * 1000;
+  const std::int64_t bound = nowMillis() + kSkew;
+  std::int64_t largest = 0;
+  for (const auto& id : ids) {
+    ASSERT_EQ(stored(id)["id"], id);
+    const std::int64_t clock = stored(id)["clock"].get<std::int64_t>();
+    EXPECT_LE(clock, bound) << id;
+    largest = std::max(largest, clock);
+  }
+  // A clock past all of them, as a peer writes it a moment later, is taken.
+  while (nowMillis() + kSkew <= largest) {
+  }
+  const std::string honest = sendWith(largest + 1, nowMillis(), "a moment later");
+  EXPECT_EQ(stored(honest)["clock"], largest + 1);
+  EXPECT_EQ(newest(mallory)["id"], honest);
 }
 
 TEST_F(ClocksRelayTest, TimesFromTheFarFutureAreCutAndTimesBefore1970AreRefused) {

@@ -134,8 +134,7 @@ Signals applyHistory(messenger::Messenger& m, const relay::Envelope& e) {
     if (!from) throw Refusal("a history message names no sender key");
     msg.chatId = chatId;
     msg.from = *from;
-    msg.clock = messenger::clampedClock(std::max<std::int64_t>(0, intMember(body, "clock")),
-                                        chat->lastClock);
+    msg.clock = messenger::clampedClock(std::max<std::int64_t>(0, intMember(body, "clock")));
     msg.timestamp = messenger::clampedTime(std::max<std::int64_t>(0, intMember(body, "timestamp")));
     msg.text = text(body, "text");
     msg.contentType = messenger::kText;

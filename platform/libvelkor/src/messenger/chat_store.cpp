@@ -58,14 +58,11 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-std::int64_t clampedClock(std::int64_t clock, std::int64_t lastClock) {
-  return std::min(
-      clock, saturatingAdd(std::max(saturatingAdd(lastClock, 1), nowMillis()), kClockSkewMillis));
+std::int64_t clampedClock(std::int64_t clock) {
+  return std::min(clock, saturatingAdd(nowMillis(), kClockSkewMillis));
 }
 
-std::int64_t clampedTime(std::int64_t time) {
-  return std::min(time, nowMillis() + kClockSkewMillis);
-}
+std::int64_t clampedTime(std::int64_t time) { return clampedClock(time); }
 
 std::int64_t nowMillis() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -98,9 +98,10 @@ struct Page {
 
 // How far a peer's clock or time may run ahead of ours.
 inline constexpr std::int64_t kClockSkewMillis = 60 * 1000;
-// A peer's clock for a chat whose newest clock is `lastClock`: at most
-// max(lastClock + 1, now) + the skew, so no message stays newest for good.
-[[nodiscard]] std::int64_t clampedClock(std::int64_t clock, std::int64_t lastClock);
+// A peer's clock: at most now + the skew, whatever the chat holds, so that
+// messages at the largest clock do not push the bound on and stay newest.
+// Only one's own next message goes past the chat's newest (nextClock).
+[[nodiscard]] std::int64_t clampedClock(std::int64_t clock);
 // A peer's time: at most now + the skew.
 [[nodiscard]] std::int64_t clampedTime(std::int64_t time);
 

@@ -469,7 +469,7 @@ Message Messenger::readIncoming(const Json& mb, const Chat& chat, const std::str
   m.timestamp = integer(mb, "timestamp");
   if (m.clock < 0) throw Refusal("envelope has a negative clock");
   if (m.timestamp < 0) throw Refusal("envelope has a time before 1970");
-  m.clock = clampedClock(m.clock, chat.lastClock);
+  m.clock = clampedClock(m.clock);
   m.timestamp = clampedTime(m.timestamp);
   m.text = text(mb, "text");
   m.contentType = integer(mb, "contentType");
@@ -569,12 +569,8 @@ Json Messenger::applyReaction(const relay::Envelope& e) {
   const Message m = requireMessageIn(chat, text(e.body, "messageId"));
   const std::int64_t emojiId = integer(e.body, "emojiId");
   if (emojiId < 1 || emojiId > 6) throw Refusal("envelope names an unknown reaction");
-  const Reaction r{reactionId(e.from, m.id, emojiId),
-                   chat.id,
-                   m.id,
-                   e.from,
-                   emojiId,
-                   clampedClock(integer(e.body, "clock"), chat.lastClock)};
+  const std::int64_t clock = clampedClock(integer(e.body, "clock"));
+  const Reaction r{reactionId(e.from, m.id, emojiId), chat.id, m.id, e.from, emojiId, clock};
   // The same reaction again is its retraction.
   const bool retracted = store_.reaction(r.id).has_value();
   if (retracted) {
@@ -621,8 +617,7 @@ Json Messenger::applyPin(const relay::Envelope& e) {
   const auto pinned = e.body.find("pinned");
   if (pinned == e.body.end() || !pinned->is_boolean()) throw Refusal("envelope lacks \"pinned\"");
   if (!mayPin(chat, m, e.from)) throw Refusal("the sender may not pin in this chat");
-  const std::int64_t clock =
-      std::max<std::int64_t>(1, clampedClock(integer(e.body, "clock"), chat.lastClock));
+  const std::int64_t clock = std::max<std::int64_t>(1, clampedClock(integer(e.body, "clock")));
   m.pinnedAt = pinned->get<bool>() ? clock : 0;
   m.pinnedBy = pinned->get<bool>() ? e.from : std::string();
   store_.updateMessage(m);
