@@ -256,6 +256,9 @@ class CommunityService : public qml::Bridged<CommunityService> {
   // Puts a newly read record of a stored community in place of the stored
   // one, keeping what the service holds of it (see the definition).
   void replaceStoredCommunity(const std::string& communityId, CommunityDto community);
+  // Ends an information request that brought no community: frees its id
+  // and says why.
+  void announceCommunityInfoFailed(const std::string& requestedId, const std::string& error);
   static void keepServiceFields(const CommunityDto& previous, CommunityDto& community);
   // Applies a category reply's "chatsModified"; the moved chats as handed to
   // the chat service.

@@ -40,12 +40,7 @@ void CommunityService::asyncCommunityInfoLoaded(const std::string& communityIdAn
         errorIt != answer.end() && errorIt->is_string() ? errorIt->get<std::string>() : "";
     if (!error.empty()) {
       kLog.error("Error requesting community info", {{"msg", error}});
-      // A failed request must not block the id for good: the user may ask again.
-      requestedCommunityIds_.erase(requestedId);
-      auto failed = std::make_shared<CommunityArgs>();
-      failed->community.id = requestedId;
-      failed->error = error;
-      events_.emit(kEventCommunityLoadDataFailed, failed);
+      announceCommunityInfoFailed(requestedId, error);
       return;
     }
     const Json& result = answer.at("response").at("result");
@@ -70,9 +65,21 @@ void CommunityService::asyncCommunityInfoLoaded(const std::string& communityIdAn
     dataImported->community = community;
     events_.emit(kEventCommunityDataImported, dataImported);
   } catch (const std::exception& e) {
-    requestedCommunityIds_.erase(requestedId);
     kLog.error("Error requesting community info", {{"msg", e.what()}});
+    // An answer that cannot be read still ends the request, or an import
+    // by key would wait for good.
+    announceCommunityInfoFailed(requestedId, e.what());
   }
+}
+
+void CommunityService::announceCommunityInfoFailed(const std::string& requestedId,
+                                                   const std::string& error) {
+  // A failed request must not block the id for good: the user may ask again.
+  requestedCommunityIds_.erase(requestedId);
+  auto failed = std::make_shared<CommunityArgs>();
+  failed->community.id = requestedId;
+  failed->error = error;
+  events_.emit(kEventCommunityLoadDataFailed, failed);
 }
 
 }  // namespace velkor::community

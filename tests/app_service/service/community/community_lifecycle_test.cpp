@@ -417,6 +417,35 @@ TEST_F(LifecycleTest, AMissingOrFailedInformationRequestReleasesItsId) {
   EXPECT_EQ(community_->getCommunityById("0xother").id, "0xother");
 }
 
+TEST_F(LifecycleTest, AnUnreadableInformationAnswerEndsTheRequestWithItsReason) {
+  const Json noResponse = {{"communityId", "0xu"}, {"importing", true}, {"error", ""}};
+  const struct {
+    const char* name;
+    std::string answer;
+    std::string id;
+  } cases[] = {
+      {"chats not an object", infoAnswer("0xu", true, communityJson("0xu", {{"chats", 5}})), "0xu"},
+      {"no response", noResponse.dump(), "0xu"},
+      {"not JSON", "{\"communityId\":", ""},
+  };
+  auto& failed = payloadsOf(kEventCommunityLoadDataFailed);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    velkor::test::LogCapture logs;
+    failed.clear();
+    community_->asyncCommunityInfoLoaded(c.answer);
+    ASSERT_EQ(failed.size(), 1U);
+    EXPECT_EQ(payload<CommunityArgs>(failed[0]).community.id, c.id);
+    EXPECT_FALSE(payload<CommunityArgs>(failed[0]).error.empty());
+    EXPECT_EQ(logs.count(LogLevel::Error, {"Error requesting community info"}), 1);
+    EXPECT_TRUE(community_->getCommunityIds().empty());
+  }
+  // The id is free again: a new request goes out.
+  cannedResult("requestCommunityInfoFromMailserver", communityJson("0xu"));
+  community_->requestCommunityInfo("0xu", false);
+  ASSERT_TRUE(waitFor([&] { return community_->getCommunityById("0xu").id == "0xu"; }));
+}
+
 TEST_F(LifecycleTest, DiscordRequestsAndTheirFailures) {
   velkor::test::LogCapture logs;
   auto& extracted = payloadsOf(kEventDiscordCategoriesAndChannelsExtracted);
