@@ -18,6 +18,7 @@
 #include "backend/accounts/identity_keys.h"
 #include "backend/contacts/contacts.h"
 #include "codecs/conversion.h"
+#include "codecs/lenient_fields.h"
 #include "logging/logger.h"
 #include "qml_bridge/logic/q_network_access_manager_factory.h"
 
@@ -159,7 +160,9 @@ std::vector<VerificationRequest> ContactsService::fetchReceivedVerificationReque
     const Json result =
         backend::contacts::getReceivedVerificationRequests().result.value_or(Json());
     if (!result.is_array()) throw std::runtime_error("the requests are not an array");
-    for (const auto& element : result) out.push_back(toVerificationRequest(element));
+    codecs::readEachElement(
+        result, "contacts-service", "verification requests",
+        [&](const Json& element) { out.push_back(toVerificationRequest(element)); });
   } catch (const std::exception& e) {
     kLog.error("error obtaining verification requests", {{"errDesription", e.what()}});
   }

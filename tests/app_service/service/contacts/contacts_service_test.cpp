@@ -357,6 +357,26 @@ TEST_F(ContactsServiceTest, VerificationAnswersNeedAReceivedRequest) {
   EXPECT_EQ(callsOfMethod("zuvoext_getLatestVerificationRequestFrom"), 1u);
 }
 
+TEST_F(ContactsServiceTest, AnUnreadableReceivedRequestCostsOnlyItself) {
+  const Json requests = Json::array({
+      {{"id", "0x01"}, {"from", "0xa"}, {"verification_duduve", 1}},
+      {{"id", "0x02"}, {"from", "0xb"}, {"verification_duduve", 99}},
+      {{"id", "0x03"}, {"from", "0xc"}, {"verification_duduve", 2}},
+  });
+  VelkorTestSetNextResult("zuvoext_getReceivedVerificationRequests", requests.dump().c_str());
+  logs_.clear();
+  auto fresh =
+      qml::makeBridged<ContactsService>(events_, *pool_, *network_, *settings_, *activity_);
+  fresh->init();
+  std::set<std::string> kept;
+  for (const auto& request : fresh->getReceivedVerificationRequests()) kept.insert(request.id);
+  EXPECT_EQ(kept, (std::set<std::string>{"0x01", "0x03"}));
+  EXPECT_EQ(
+      logs_.count(logging::LogLevel::Warn, {"skipped a list element", "verification requests"}), 1);
+  EXPECT_TRUE(errorLines("error obtaining verification requests").empty());
+  fresh->dispose();
+}
+
 TEST_F(ContactsServiceTest, LookupsAnswerKeysAndNamesOfTheLocalTable) {
   const std::string bob = peerKey("Bob");
   ASSERT_EQ(VelkorTestSetEnsName(1, "bob.velkor.eth", bob.c_str(),
