@@ -99,7 +99,10 @@ TEST(TransactionRecords, APendingValueIsReadExactlyInEveryLocale) {
   };
   for (const Case& c : {Case{"1000000000000000000", "0xde0b6b3a7640000"}, Case{"0", "0x0"},
                         // Beyond a double's precision the low digits stay.
-                        Case{"123456789012345678901", "0x6b14e9f812f366c35"}, Case{"5.0", "0x5"}}) {
+                        Case{"123456789012345678901", "0x6b14e9f812f366c35"}, Case{"5.0", "0x5"},
+                        // Whole wei, rounded half up; a negative value is kept as 0.
+                        Case{"1.5", "0x2"}, Case{"1.49", "0x1"}, Case{"-5", "0x0"},
+                        Case{"-0.5", "0x0"}, Case{"+16", "0x10"}}) {
     SCOPED_TRACE(c.value);
     const auto tx = toPendingTransactionDto(Json{{"hash", "0xh"},
                                                  {"value", c.value},
@@ -117,11 +120,21 @@ TEST(TransactionRecords, APendingValueIsReadExactlyInEveryLocale) {
     EXPECT_EQ(tx->multiTransactionID, 4);
     EXPECT_TRUE(tx->totalFees.empty());
   }
-  for (const Json& bad : {Json{{"value", "1.5"}}, Json{{"value", 5}}, Json::object(),
-                          Json{{"value", "abc"}}, Json{{"value", "1"}, {"timestamp", -1}}}) {
+  for (const Json& bad : {Json{{"value", 5}}, Json::object(), Json{{"value", "abc"}},
+                          Json{{"value", "-"}}, Json{{"value", "--1"}}}) {
     SCOPED_TRACE(bad.dump());
-    EXPECT_THROW((void)toPendingTransactionDto(bad), std::invalid_argument);
+    const std::string text = bad.contains("value") && bad["value"].is_string()
+                                 ? bad["value"].get<std::string>()
+                                 : std::string();
+    try {
+      (void)toPendingTransactionDto(bad);
+      ADD_FAILURE() << "read";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), "invalid float: " + text);
+    }
   }
+  EXPECT_THROW((void)toPendingTransactionDto(Json{{"value", "1"}, {"timestamp", -1}}),
+               std::invalid_argument);
 }
 
 TEST(TransactionRecords, MultiTransactionsAndOnRampProviders) {

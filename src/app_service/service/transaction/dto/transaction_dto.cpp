@@ -32,18 +32,23 @@ void readHex(const Json& value, const char* key, codecs::UInt256& out) {
 
 std::string bareHex(const codecs::UInt256& value) { return eth::hexQuantity(value).substr(2); }
 
-// The backend's decimal "value" of a pending transaction, exactly.
+// The backend's decimal "value" of a pending transaction, read exactly and
+// rounded half up to whole wei; a negative number is 0.
 std::string pendingValue(const Json& value) {
   const auto found = value.is_object() ? value.find("value") : value.end();
   const std::string text =
       found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
-  const auto amount = wallet_account::parseTokenAmount(text);
-  if (!amount) throw std::invalid_argument("invalid pending value: " + text);
+  std::string_view digits = text;
+  const bool negative = digits.starts_with('-');
+  if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+  const auto amount = wallet_account::parseTokenAmount(digits);
+  if (!amount) throw std::invalid_argument("invalid float: " + text);
+  if (negative) return "0x0";
   codecs::UInt256 scale = 1;
   for (std::uint32_t i = 0; i < amount->scale; ++i) scale *= 10;
-  if (amount->units % scale != 0)
-    throw std::invalid_argument("pending value is no integer: " + text);
-  return eth::hexQuantity(amount->units / scale);
+  codecs::UInt256 whole = amount->units / scale;
+  if (amount->units % scale * 2 >= scale && amount->scale > 0) whole += 1;
+  return eth::hexQuantity(whole);
 }
 
 }  // namespace
