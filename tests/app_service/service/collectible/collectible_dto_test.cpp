@@ -42,7 +42,9 @@ TEST(CollectibleTraits, EachDisplayTypeLandsInItsList) {
   EXPECT_EQ(dto->rankings.size(), 2u);
   EXPECT_EQ(dto->properties.size(), 3u);
 
+  // A present "traits" of another kind, null too, fails; a missing one is none.
   EXPECT_THROW((void)toCollectibleDto(Json{{"traits", "many"}}), std::invalid_argument);
+  EXPECT_THROW((void)toCollectibleDto(Json{{"traits", nullptr}}), std::invalid_argument);
   EXPECT_TRUE(toCollectibleDto(Json::object())->properties.empty());
 }
 
@@ -135,7 +137,12 @@ TEST(CollectibleOwnership, OwnersAndBalancesInOrder) {
   EXPECT_TRUE(dto->owners[1]->balances.empty());
   EXPECT_TRUE(dto->owners[2]->balances.empty());
   EXPECT_TRUE(toCollectibleOwnershipDto(Json{{"owners", Json::array()}})->owners.empty());
+  EXPECT_TRUE(toCollectibleOwnershipDto(Json::object())->owners.empty());
   EXPECT_THROW((void)toCollectibleOwnershipDto(Json{{"owners", 5}}), std::invalid_argument);
+  EXPECT_THROW((void)toCollectibleOwnershipDto(Json{{"owners", nullptr}}), std::invalid_argument);
+  EXPECT_THROW((void)toCollectibleOwnershipDto(
+                   Json{{"owners", Json::array({{{"tokenBalances", nullptr}}})}}),
+               std::invalid_argument);
   EXPECT_THROW(
       (void)toCollectibleOwnershipDto(Json{{"owners", {{{"tokenBalances", {{"balance", "x"}}}}}}}),
       std::invalid_argument);

@@ -29,13 +29,15 @@ UInt256 decimal(const Json& value, const char* key) {
   return v.is_string() ? readDecimalUInt256(v.get_ref<const std::string&>()) : UInt256(0);
 }
 
-// An array member: missing or null counts as empty; another kind fails.
+// An array member: a missing one counts as empty; a present one of another
+// kind, null too, fails.
 const Json& list(const Json& value, const char* key) {
   static const Json kEmpty = Json::array();
-  const Json& v = member(value, key);
-  if (v.is_null()) return kEmpty;
-  if (!v.is_array()) throw std::invalid_argument(std::string("\"") + key + "\" is not an array");
-  return v;
+  if (!value.is_object()) return kEmpty;
+  const auto it = value.find(key);
+  if (it == value.end()) return kEmpty;
+  if (!it->is_array()) throw std::invalid_argument(std::string("\"") + key + "\" is not an array");
+  return *it;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
