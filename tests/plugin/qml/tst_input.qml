@@ -32,6 +32,18 @@ TestCase {
     }
 
     Component {
+        id: digitsOfThree
+        VelkorInput {
+            text: "123"
+            validationMode: VelkorInput.ValidationMode.IgnoreInvalidInput
+            validators: [
+                VelkorRegularExpressionValidator { regularExpression: /^[0-9]*$/ },
+                VelkorMinLengthValidator { minLength: 3 }
+            ]
+        }
+    }
+
+    Component {
         id: limited
         VelkorInput { charLimit: 10 }
     }
@@ -108,6 +120,54 @@ TestCase {
         compare(input.input.cursorPosition, 1)
         verify(input.valid)
         verify(!input.errorMessageCmp.visible)
+    }
+
+    // A refused keystroke puts the earlier text back, and `valid` then says
+    // whether that text passes: valid after a valid text, invalid after one
+    // that was shortened below the minimum.
+    function test_ignoreInvalidInputJudgesTheRestoredText() {
+        var input = createTemporaryObject(digitsOfThree, testCase)
+        verify(input.valid)
+        input.input.edit.forceActiveFocus()
+        input.input.cursorPosition = 3
+        keyClick("x")
+        compare(input.text, "123")
+        verify(input.valid, "the kept text passes")
+        keyClick(Qt.Key_Backspace)
+        compare(input.text, "12")
+        verify(!input.valid, "shortened below the minimum")
+        keyClick("x")
+        compare(input.text, "12")
+        verify(!input.valid, "the kept text still fails")
+        keyClick("3")
+        compare(input.text, "123")
+        verify(input.valid)
+    }
+
+    // The field's height follows its text within the two bounds; a bound of
+    // 0 is no bound, so the field never collapses to nothing.
+    function test_fieldHeightStaysWithinItsBounds_data() {
+        return [
+            { tag: "default bounds", multiline: false, min: 44, max: 44, lines: 1, expected: 44 },
+            { tag: "a minimum and no maximum", multiline: false, min: 60, max: 0, lines: 1, expected: 60 },
+            { tag: "many lines under a maximum", multiline: true, min: 44, max: 100, lines: 12, expected: 100 },
+            { tag: "many lines and no maximum", multiline: true, min: 0, max: 0, lines: 12, expected: -1 },
+        ]
+    }
+
+    function test_fieldHeightStaysWithinItsBounds(data) {
+        var text = []
+        for (var i = 0; i < data.lines; ++i)
+            text.push("line " + i)
+        var input = createTemporaryObject(plain, testCase, {
+            multiline: data.multiline, minimumHeight: data.min, maximumHeight: data.max,
+            text: text.join("\n") })
+        if (data.expected > 0) {
+            compare(input.input.height, data.expected)
+        } else {
+            verify(input.input.height > 100, "grows with its lines: " + input.input.height)
+            compare(input.input.height, Math.max(input.input.implicitHeight, 44))
+        }
     }
 
     function test_byteLimitRefusesATwoByteCharacterAfterNineBytes() {
