@@ -10,6 +10,7 @@
 #include "app/global/user_profile.h"
 #include "app/modules/shared_models/model_log.h"
 #include "app/modules/shared_models/section_details.h"
+#include "app/modules/shared_models/signal_recorder.h"
 
 namespace velkor::shared_models::test {
 namespace {
@@ -190,17 +191,11 @@ TEST_F(SectionModelTest, CopiesShareModelsButNotFlags) {
 
 TEST(SectionDetailsTest, MirrorsTheHeldRowAndSharesItsModels) {
   auto details = SectionDetails::newActiveSection();
-  std::vector<std::string> lines;
-  auto receiver = qml::makeBridged<SectionSignals>();
-  receiver->lines = &lines;
-  for (const char* name : {"membersChanged", "bannedMembersChanged", "pendingRequestsToJoinChanged",
-                           "pendingMemberRequestsChanged", "declinedMemberRequestsChanged",
-                           "communityTokensChanged"}) {
-    // Each signal tells its own name.
-    const std::string signal = std::string(name) + "()";
-    qml::signalConnect(details->vptr(), signal, receiver->vptr(), "onMentions()",
-                       qml::ConnectionType::Direct);
-  }
+  // In declaration order; they are emitted in another.
+  const auto recorder = SignalRecorder::watch(
+      *details,
+      {"membersChanged", "bannedMembersChanged", "pendingRequestsToJoinChanged",
+       "pendingMemberRequestsChanged", "declinedMemberRequestsChanged", "communityTokensChanged"});
   EXPECT_EQ(details->getId(), "");
   EXPECT_EQ(details->getSectionType(), 0);
   EXPECT_FALSE(details->canJoin());
@@ -214,7 +209,16 @@ TEST(SectionDetailsTest, MirrorsTheHeldRowAndSharesItsModels) {
                          {initMemberItem("k"), initMemberItem("l")}, {initMemberItem("b")}));
   details->setActiveSectionData(model->getItemById("c"));
   details->setActiveSectionData(model->getItemById("c"));
-  EXPECT_EQ(lines.size(), 12u);
+  // The same record stored twice announces the six models twice.
+  const std::vector<std::string> once = {"membersChanged",
+                                         "bannedMembersChanged",
+                                         "pendingMemberRequestsChanged",
+                                         "declinedMemberRequestsChanged",
+                                         "pendingRequestsToJoinChanged",
+                                         "communityTokensChanged"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(recorder->take(), twice);
   EXPECT_EQ(details->item().members(), model->getItemById("c").members());
   details->setOnlineDuduveForMember("k", OnlineDuduve::Online);
   EXPECT_EQ(model->getItemById("c").members()->getItemIds(), (std::vector<std::string>{"l", "k"}));
