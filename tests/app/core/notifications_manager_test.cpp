@@ -445,6 +445,54 @@ TEST_F(NotificationsManagerTest, RequestsArriveThroughQueuedConnections) {
   EXPECT_EQ(desktop.badges, (std::vector<int>{3}));
 }
 
+// Each request signal reaches its own slot, with its texts in their places:
+// a signal wired to a neighbour's slot would announce the wrong kind.
+TEST_F(NotificationsManagerTest, EveryRequestSignalReachesItsOwnSlot) {
+  using T = NotificationType;
+  const struct {
+    const char* signal;
+    T type;
+    bool sectionFirst;
+  } requests[] = {
+      {"showNewContactRequestNotification", T::NewContactRequest, false},
+      {"showAcceptedContactRequest", T::AcceptedContactRequest, false},
+      {"newCommunityMembershipRequestNotification", T::JoinCommunityRequest, false},
+      {"myRequestToJoinCommunityAcccepted", T::MyRequestToJoinCommunityAccepted, false},
+      {"myRequestToJoinCommunityRejected", T::MyRequestToJoinCommunityRejected, false},
+      {"showCommunityTokenPermissionCreatedNotification", T::CommunityTokenPermissionCreated, true},
+      {"showCommunityTokenPermissionUpdatedNotification", T::CommunityTokenPermissionUpdated, true},
+      {"showCommunityTokenPermissionDeletedNotification", T::CommunityTokenPermissionDeleted, true},
+      {"showCommunityTokenPermissionCreationFailedNotification",
+       T::CommunityTokenPermissionCreationFailed, true},
+      {"showCommunityTokenPermissionUpdateFailedNotification",
+       T::CommunityTokenPermissionUpdateFailed, true},
+      {"showCommunityTokenPermissionDeletionFailedNotification",
+       T::CommunityTokenPermissionDeletionFailed, true},
+  };
+  for (const auto& r : requests) {
+    const qml::QVariant section(std::string("s-") + r.signal);
+    const qml::QVariant title(std::string("t-") + r.signal);
+    const qml::QVariant message(std::string("m-") + r.signal);
+    source->emitSignal(r.signal, r.sectionFirst ? std::vector{section, title, message}
+                                                : std::vector{title, message, section});
+  }
+  source->emitSignal("showTestNotification", {qml::QVariant("t-test"), qml::QVariant("m-test")});
+  const std::size_t all = std::size(requests) + 1;
+  ASSERT_TRUE(test::waitFor([&] { return published.activityCenter.size() == all; }));
+  for (std::size_t i = 0; i < std::size(requests); ++i) {
+    const auto& r = requests[i];
+    const auto& heard = published.activityCenter[i];
+    SCOPED_TRACE(r.signal);
+    EXPECT_EQ(heard.details.notificationType, r.type);
+    EXPECT_EQ(heard.details.sectionId, std::string("s-") + r.signal);
+    EXPECT_EQ(heard.title, std::string("t-") + r.signal);
+    EXPECT_EQ(heard.message, std::string("m-") + r.signal);
+    EXPECT_EQ(heard.details.isCommunitySection, r.sectionFirst);
+  }
+  EXPECT_EQ(published.activityCenter.back().details.notificationType, T::TestNotification);
+  EXPECT_EQ(published.activityCenter.back().title, "t-test");
+}
+
 TEST_F(NotificationsManagerTest, ReleaseDeletesTheDesktopThenTheObject) {
   EXPECT_TRUE(manager->notificationSetUp());
   manager->release();
