@@ -28,7 +28,7 @@ class CommunitiesInterface {
   CommunitiesInterface(const CommunitiesInterface&) = delete;
   CommunitiesInterface& operator=(const CommunitiesInterface&) = delete;
 
-  virtual void dispose() noexcept {}
+  virtual void dispose() { unimplemented(); }
   virtual void load() { unimplemented(); }
   [[nodiscard]] virtual bool isLoaded() const { unimplemented(); }
   virtual void onActivated() { unimplemented(); }

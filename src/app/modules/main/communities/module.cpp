@@ -64,10 +64,10 @@ CommunitiesModule::~CommunitiesModule() { dispose(); }
 void CommunitiesModule::dispose() noexcept {
   if (disposed_) return;
   disposed_ = true;
-  communityTokensModule_->dispose();
-  controller_->dispose();
   view_->dispose();
   viewVariant_.dispose();
+  controller_->dispose();
+  communityTokensModule_->dispose();
 }
 
 void CommunitiesModule::load() {
