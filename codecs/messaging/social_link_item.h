@@ -13,7 +13,7 @@ struct SocialLinkItem {
   std::string uuid;
   std::string text;
   std::string url;
-  SocialLinkType linkType;
+  SocialLinkType linkType = SocialLinkType::Custom;
   std::string icon;
 
   friend bool operator==(const SocialLinkItem&, const SocialLinkItem&) = default;

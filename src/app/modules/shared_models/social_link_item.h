@@ -5,31 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "codecs/messaging/social_link_item.h"
 #include "codecs/messaging/social_links.h"
 
 namespace velkor::shared_models {
 
-// The kind of a profile social link; any text but the six keys is Custom.
-enum class SocialLinkType : std::uint8_t {
-  Custom = 0,
-  Twitter = 1,
-  PersonalSite = 2,
-  Github = 3,
-  Youtube = 4,
-  Discord = 5,
-  Telegram = 6,
-};
-
-// One social link as a row: a fresh uuid names it. A plain value.
-struct SocialLinkItem {
-  std::string uuid;
-  std::string text;
-  std::string url;
-  SocialLinkType linkType = SocialLinkType::Custom;
-  std::string icon;
-
-  friend bool operator==(const SocialLinkItem&, const SocialLinkItem&) = default;
-};
+// A social link row and its kind are the records the settings writer
+// writes: one type, one writer.
+using SocialLinkType = codecs::SocialLinkType;
+using SocialLinkItem = codecs::SocialLinkItem;
 
 // A new row with a random version-4 uuid.
 [[nodiscard]] SocialLinkItem initSocialLinkItem(std::string text, std::string url,

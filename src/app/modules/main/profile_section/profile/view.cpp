@@ -1,8 +1,10 @@
 #include "app/modules/main/profile_section/profile/view.h"
 
 #include <algorithm>
-#include <array>
 #include <nlohmann/json.hpp>
+
+#include "codecs/enum_names.h"
+#include "codecs/json_values.h"
 
 namespace velkor::profile_section {
 
@@ -10,9 +12,6 @@ namespace {
 
 using shared_models::SocialLinkItem;
 using shared_models::SocialLinkType;
-
-constexpr std::array<std::string_view, 7> kTypeNames = {
-    "Custom", "Twitter", "PersonalSite", "Github", "Youtube", "Discord", "Telegram"};
 
 }  // namespace
 
@@ -92,17 +91,7 @@ bool ProfileView::areSocialLinksDirty() const {
 }
 
 std::string ProfileView::toJson(const std::vector<SocialLinkItem>& items) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const SocialLinkItem& item : items) {
-    const auto index = static_cast<std::size_t>(item.linkType);
-    array.push_back(
-        {{"uuid", item.uuid},
-         {"text", item.text},
-         {"url", item.url},
-         {"linkType", std::string(index < kTypeNames.size() ? kTypeNames[index] : kTypeNames[0])},
-         {"icon", item.icon}});
-  }
-  return array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return codecs::toJsonArray(items).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string ProfileView::getSocialLinksJson() const { return toJson(socialLinksModel_->items()); }
@@ -127,9 +116,11 @@ void ProfileView::editDone() {
 void ProfileView::createLink(const std::string& text, const std::string& url, std::int64_t linkType,
                              const std::string& icon) {
   // A number outside the seven kinds is a custom link.
-  const auto type = linkType >= 0 && linkType < static_cast<std::int64_t>(kTypeNames.size())
-                        ? static_cast<SocialLinkType>(linkType)
-                        : SocialLinkType::Custom;
+  auto type = SocialLinkType::Custom;
+  if (linkType >= 0 && linkType <= 0xff &&
+      codecs::isEnumValue(static_cast<SocialLinkType>(linkType))) {
+    type = static_cast<SocialLinkType>(linkType);
+  }
   temporarySocialLinksModel_->appendItem(shared_models::initSocialLinkItem(text, url, type, icon));
   editDone();
 }
