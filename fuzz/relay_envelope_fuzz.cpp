@@ -8,10 +8,12 @@
 // lower-case hex, canonical sender and recipient keys, an object body and a
 // signature by its sender; sealing it again opens to the same envelope.
 // The mailbox intake over the same text (addressee, own sender, the caps on
-// a peer's texts) takes exactly the opened envelopes it should, with texts
+// a peer's texts and on a community description's lists, colours and image
+// addresses) takes exactly the opened envelopes it should, with fields
 // within their caps, and refuses the others with a short line that quotes
 // none of the envelope's texts.
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -69,6 +71,55 @@ bool within(const velkor::standin::Json* text, std::size_t limit, bool character
   return (characters ? relay::characterCount(s) : s.size()) <= limit;
 }
 
+bool isColour(const std::string& c) {
+  if (c.empty()) return true;
+  if ((c.size() != 7 && c.size() != 4) || c[0] != '#') return false;
+  for (std::size_t i = 1; i < c.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(c[i]))) return false;
+  return true;
+}
+
+bool entriesWithin(const velkor::standin::Json& d, const char* key, std::size_t limit) {
+  const auto it = d.find(key);
+  return it == d.end() || !(it->is_array() || it->is_object()) || it->size() <= limit;
+}
+
+// What every screen of a community draws from its description.
+bool descriptionWithinCaps(const velkor::standin::Json& body) {
+  using Json = velkor::standin::Json;
+  const auto community = body.find("community");
+  if (community == body.end() || !community->is_object()) return true;
+  const Json& d = *community;
+  if (const auto* colour = textAt(d, {"color"}); colour && !isColour(colour->get<std::string>()))
+    return false;
+  if (!entriesWithin(d, "tags", relay::kMaxTags) ||
+      !entriesWithin(d, "members", relay::kMaxCommunityMembers) ||
+      !entriesWithin(d, "chats", relay::kMaxCommunityChannels) ||
+      !entriesWithin(d, "categories", relay::kMaxCommunityCategories) ||
+      !entriesWithin(d, "tokenPermissions", relay::kMaxTokenPermissions))
+    return false;
+  if (const auto tags = d.find("tags"); tags != d.end() && tags->is_array())
+    for (const auto& tag : *tags)
+      if (!within(tag.is_string() ? &tag : nullptr, relay::kMaxTagCharacters, true)) return false;
+  if (const auto chats = d.find("chats"); chats != d.end() && chats->is_object())
+    for (const auto& chat : *chats) {
+      if (!within(textAt(chat, {"emoji"}), relay::kMaxEmojiCharacters, true)) return false;
+      if (const auto* colour = textAt(chat, {"color"});
+          colour && !isColour(colour->get<std::string>()))
+        return false;
+    }
+  if (const auto images = d.find("images"); images != d.end() && images->is_object())
+    for (const auto& image : *images) {
+      const auto* uri = textAt(image, {"uri"});
+      if (uri == nullptr) continue;
+      const auto& text = uri->get_ref<const std::string&>();
+      if (!text.empty() &&
+          (!text.starts_with("data:image/") || text.size() > relay::kMaxImageUriBytes))
+        return false;
+    }
+  return true;
+}
+
 // The caps of the fields a person reads first, checked apart from the table.
 bool withinCaps(const relay::Envelope& e) {
   using Path = std::initializer_list<const char*>;
@@ -83,6 +134,7 @@ bool withinCaps(const relay::Envelope& e) {
   if (e.kind == "group")
     return within(textAt(b, Path{"chat", "name"}), relay::kMaxNameCharacters, true) &&
            within(textAt(b, Path{"name"}), relay::kMaxNameCharacters, true);
+  if (e.kind == "communityDescription") return descriptionWithinCaps(b);
   if (e.kind == "verificationRequest")
     return within(textAt(b, Path{"challenge"}), relay::kMaxChallengeCharacters, true);
   return true;

@@ -29,7 +29,14 @@ const char* prefixOf(int type) {
 QByteArray formatMessageLine(int type, const QMessageLogContext& context, const QString& message) {
   QByteArray line(prefixOf(type));
   line += ": ";
-  line += message.toLocal8Bit();
+  QByteArray text = message.toLocal8Bit();
+  if (text.size() > kMaxMessageBytes) {
+    // Cut on a character's first byte, with the length it had.
+    int end = kMaxMessageBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+    text = text.left(end) + "... (cut, " + QByteArray::number(text.size()) + " bytes)";
+  }
+  line += text;
   line += " (";
   line += context.file == nullptr ? "" : context.file;
   line += ':';

@@ -11,7 +11,12 @@ namespace QB {
 // <function>)". The category is not printed.
 void myMessageOutput(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-// The line myMessageOutput writes for one message (local 8-bit encoding).
+// A message's text is shown up to this many bytes: a warning may quote what a
+// peer wrote (an image address, a name), of any length.
+inline constexpr int kMaxMessageBytes = 4096;
+
+// The line myMessageOutput writes for one message (local 8-bit encoding),
+// its text cut to kMaxMessageBytes.
 [[nodiscard]] QByteArray formatMessageLine(int type, const QMessageLogContext& context,
                                            const QString& message);
 

@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <algorithm>
 
+#include "regular_file.h"
+
 namespace velkor::standin {
 
 namespace {
@@ -16,7 +18,43 @@ struct Target {
 };
 constexpr Target kTargets[] = {{"thumbnail", 80}, {"large", 240}};
 
+constexpr std::size_t kMaxPictureFileBytes = 5u * 1024u * 1024u;
+constexpr long long kMaxPicturePixels = 50LL * 1000 * 1000;
+
+QByteArray pictureBytes(const std::string& source) {
+  constexpr std::string_view kData = "data:image/";
+  if (source.starts_with(kData)) {
+    const auto comma = source.find(";base64,");
+    if (comma == std::string::npos) return {};
+    return QByteArray::fromBase64(QByteArray::fromStdString(source.substr(comma + 8)));
+  }
+  const std::string path = source.starts_with("file://") ? source.substr(7) : source;
+  if (path.empty()) return {};
+  const auto content = readRegularFile(path, kMaxPictureFileBytes, true);
+  return content ? QByteArray::fromStdString(*content) : QByteArray();
+}
+
 }  // namespace
+
+std::string pictureDataUri(const std::string& source, int size) {
+  QByteArray bytes = pictureBytes(source);
+  if (bytes.isEmpty()) return {};
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QSize found = reader.size();
+  if (found.isValid() && static_cast<long long>(found.width()) * found.height() > kMaxPicturePixels)
+    return {};
+  QImage image = reader.read();
+  if (image.isNull()) return {};
+  if (image.width() > size || image.height() > size)
+    image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QByteArray png;
+  QBuffer out(&png);
+  out.open(QIODevice::WriteOnly);
+  if (!image.save(&out, "PNG")) return {};
+  return "data:image/png;base64," + png.toBase64().toStdString();
+}
 
 Json generateIdentityImages(const std::string& path, int aX, int aY, int bX, int bY) {
   if (path.empty()) throw ApiError("image path is empty");

@@ -11,6 +11,11 @@ namespace velkor::standin {
 // Throws ApiError for an unreadable file or an empty crop.
 [[nodiscard]] Json generateIdentityImages(const std::string& path, int aX, int aY, int bX, int bY);
 
+// A picture for others to see, as a PNG data URI at most `size` pixels on
+// its longer side: from a data:image URI or a local image file (a path or
+// file:// URL) that decodes. Empty when there is none.
+[[nodiscard]] std::string pictureDataUri(const std::string& source, int size);
+
 // PEM certificate of the local image server (made once per process).
 [[nodiscard]] std::string imageServerCertificate();
 

@@ -2,6 +2,7 @@
 // control node; B (a standin_peer process) asks to join, is declined, asks
 // again, is accepted, talks in a channel and is removed. Then what the
 // control node and the members refuse.
+#include <fstream>
 #include <limits>
 
 #include "community_relay_fixture.h"
@@ -90,18 +91,32 @@ TEST_F(CommunityRelayTest, RequestDeclineRequestAcceptTalkAndKick) {
   EXPECT_EQ(noticed["activityCenterNotifications"][0]["communityId"], id);
   EXPECT_EQ(noticed["activityCenterNotifications"][0]["chatId"], general);
 
-  // A token the community deployed reaches the members with the description.
+  // A token the community deployed reaches the members with the description,
+  // its picture as data: the owner's file is no address for them.
+  const auto picture = dir->path() / "badge.png";
+  {
+    static const char kPng[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01"
+        "\x00\x00\x00\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41"
+        "\x54\x78\xda\x63\xfc\xcf\xc0\x50\x0f\x00\x04\x85\x01\x80\x84\xa9\x8c\x21\x00\x00"
+        "\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    std::ofstream(picture, std::ios::binary).write(kPng, sizeof kPng - 1);
+  }
   (void)rpcResult("zuvoext_addCommunityToken",
                   Json::array({{{"tokenType", 2},
                                 {"communityId", id},
                                 {"address", "0x00000000000000000000000000000000000000aa"},
                                 {"name", "Club Badge"},
                                 {"symbol", "CLUB"},
+                                {"image", "file://" + picture.string()},
                                 {"chainId", 1}}}));
-  (void)bSees("messages.new", communityWhere(id, [](const Json& c) {
-                return c.value("communityTokensMetadata", Json::array()).size() == 1 &&
-                       c["communityTokensMetadata"][0]["symbol"] == "CLUB";
-              }));
+  const Json badge = bSees("messages.new", communityWhere(id, [](const Json& c) {
+                             return c.value("communityTokensMetadata", Json::array()).size() == 1 &&
+                                    c["communityTokensMetadata"][0]["symbol"] == "CLUB";
+                           }));
+  EXPECT_TRUE(
+      badge["communities"][0]["communityTokensMetadata"][0]["image"].get<std::string>().starts_with(
+          "data:image/png;base64,"));
 
   // Removal arrives as not joined, the channels gone.
   bob->clearSignals();

@@ -39,5 +39,31 @@ TEST(EnvelopeTest, OnlyIdsOfZeroXAnd32BytesOfLowerCaseHexAreRead) {
   EXPECT_EQ(open(signedFile(payloadWithId(fresh))).id, fresh);
 }
 
+// Found by fuzzing: an object's members are kept in order and each new key
+// is looked up among them, so an envelope of one huge object took minutes.
+TEST(EnvelopeTest, AnObjectOfTooManyMembersIsRefusedAtAnyDepth) {
+  const auto withMembers = [](std::size_t n) {
+    Json wide = Json::object();
+    for (std::size_t i = 0; i < n; ++i) wide["k" + std::to_string(i)] = Json::object();
+    return wide;
+  };
+  for (const bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "nested" : "in the body");
+    const auto wrap = [&](Json wide) {
+      return nested ? Json{{"a", {{"b", std::move(wide)}}}, {"c", 1}} : wide;
+    };
+    Json payload = payloadWithId("0x" + std::string(64, 'b'));
+    payload["body"] = wrap(withMembers(kMaxJsonObjectMembers));
+    EXPECT_NO_THROW((void)open(signedFile(payload)));
+    payload["body"] = wrap(withMembers(kMaxJsonObjectMembers + 1));
+    EXPECT_THROW((void)open(signedFile(payload)), EnvelopeError);
+  }
+  // Members of sibling objects do not add up.
+  Json payload = payloadWithId("0x" + std::string(64, 'c'));
+  payload["body"] = {{"a", withMembers(kMaxJsonObjectMembers)},
+                     {"b", withMembers(kMaxJsonObjectMembers)}};
+  EXPECT_NO_THROW((void)open(signedFile(payload)));
+}
+
 }  // namespace
 }  // namespace velkor::standin::relay

@@ -10,6 +10,7 @@
 #include "community/community_view.h"
 #include "messenger/activity_notify.h"
 #include "messenger/messenger.h"
+#include "relay/envelope_limits.h"
 #include "relay/relay_folder.h"
 #include "velkor_keys/bytes.h"
 
@@ -239,12 +240,15 @@ std::optional<Json> readPublishedDescription(const std::string& communityId) {
     const relay::Envelope e = relay::open(*filed);
     if (e.kind != "communityDescription" || communityIdOf(e.from) != communityId)
       throw Refusal("a description filed under another community");
+    if (const auto field = relay::oversizeField(e))
+      throw Refusal("\"" + *field + "\" is too large");
     const Json& d = object(e.body, "community");
     checkDescription(d);
     if (text(d, "id") != communityId) throw Refusal("a description of another community");
     return d;
   } catch (const std::exception& ex) {
-    messenger::warn(std::string("ignored a published community description: ") + ex.what());
+    messenger::warn("ignored the published description of community " + communityId + ": " +
+                    ex.what());
     return std::nullopt;
   }
 }

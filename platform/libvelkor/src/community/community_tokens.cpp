@@ -4,9 +4,16 @@
 #include "community/community_relay.h"
 #include "community/community_store.h"
 #include "community/community_view.h"
+#include "image_tools.h"
 #include "messenger/messenger.h"
 
 namespace velkor::standin::community {
+
+namespace {
+
+constexpr int kTokenPictureSize = 256;
+
+}  // namespace
 
 void noteCommunityToken(Backend& backend, const Json& token) {
   const std::string id = token.value("communityId", "");
@@ -26,7 +33,8 @@ void noteCommunityToken(Backend& backend, const Json& token) {
       {{"contract_addresses",
         {{std::to_string(token.value("chainId", std::int64_t{0})), token.value("address", "")}}},
        {"description", token.value("description", "")},
-       {"image", token.value("image", "")},
+       // Members see the picture as data: a path names a file of this machine.
+       {"image", pictureDataUri(token.value("image", ""), kTokenPictureSize)},
        {"symbol", symbol},
        {"name", token.value("name", "")},
        {"tokenType", token.value("tokenType", std::int64_t{0})}});

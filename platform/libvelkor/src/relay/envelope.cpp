@@ -20,6 +20,7 @@ const secp256k1_context* context() {
 }
 
 struct DepthExceeded {};
+struct TooManyMembers {};
 
 std::string requireString(const Json& obj, const char* key) {
   const auto it = obj.find(key);
@@ -47,13 +48,23 @@ std::string canonicalKey(const std::string& text) {
 }  // namespace
 
 Json parseBounded(std::string_view text) {
+  // The keys read so far of the object open at each depth (its keys sit one
+  // deeper than its start).
+  std::array<std::size_t, kMaxJsonDepth + 2> keys{};
   try {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+    return Json::parse(text, [&keys](int depth, Json::parse_event_t event, Json&) {
       if (depth > kMaxJsonDepth) throw DepthExceeded{};
+      const auto at = static_cast<std::size_t>(depth);
+      if (event == Json::parse_event_t::object_start && at + 1 < keys.size()) keys[at + 1] = 0;
+      if (event == Json::parse_event_t::key && at < keys.size() &&
+          ++keys[at] > kMaxJsonObjectMembers)
+        throw TooManyMembers{};
       return true;
     });
   } catch (const DepthExceeded&) {
     throw EnvelopeError("envelope nests deeper than allowed");
+  } catch (const TooManyMembers&) {
+    throw EnvelopeError("envelope has an object of too many members");
   } catch (const nlohmann::json::exception&) {
     throw EnvelopeError("envelope is not JSON");
   }

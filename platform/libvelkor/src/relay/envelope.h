@@ -17,6 +17,9 @@ namespace velkor::standin::relay {
 
 inline constexpr std::size_t kMaxEnvelopeBytes = 8u * 1024u * 1024u;
 inline constexpr int kMaxJsonDepth = 16;
+// Members of one JSON object: the parser keeps an object's members in order
+// and looks each new key up among them, so a huge object costs its square.
+inline constexpr std::size_t kMaxJsonObjectMembers = 1024;
 
 struct Envelope {
   std::string id;    // "0x" + 64 hex
@@ -41,7 +44,7 @@ class EnvelopeError : public std::runtime_error {
 // matches "from". Throws EnvelopeError.
 [[nodiscard]] Envelope open(std::string_view fileText);
 
-// JSON text parsed with a depth cap; throws EnvelopeError.
+// JSON text parsed with caps on depth and object members; throws EnvelopeError.
 [[nodiscard]] Json parseBounded(std::string_view text);
 
 // A fresh random id: "0x" + 64 hex.

@@ -1,12 +1,18 @@
 #include "relay/envelope_limits.h"
 
+#include <cctype>
+
 namespace velkor::standin::relay {
 
 namespace {
 
-enum class Unit { Bytes, Characters };
+// What a cap measures at its path: a text's bytes or characters, the
+// entries of a list or object, the characters of an object's keys, every
+// text and key below (characters), a colour "#rrggbb" or "#rgb" (or none), an image as
+// a data:image URI of at most `limit` bytes (or none).
+enum class Unit { Bytes, Characters, Entries, KeyCharacters, AllTexts, Colour, ImageUri };
 
-// A text of the body of envelopes of `kind`: its path from the body, with
+// A field of the body of envelopes of `kind`: its path from the body, with
 // "*" for every member of an object or element of a list.
 struct Cap {
   std::string_view kind;
@@ -17,10 +23,14 @@ struct Cap {
 
 constexpr Unit B = Unit::Bytes;
 constexpr Unit C = Unit::Characters;
+constexpr Unit N = Unit::Entries;
+constexpr Unit K = Unit::KeyCharacters;
+constexpr Unit T = Unit::AllTexts;
 constexpr std::size_t kText = kMaxMessageTextBytes;
 constexpr std::size_t kName = kMaxNameCharacters;
 constexpr std::size_t kShort = kMaxShortTextCharacters;
 constexpr std::size_t kChallenge = kMaxChallengeCharacters;
+constexpr std::string_view kDescription = "communityDescription";
 
 constexpr Cap kCaps[] = {
     {"message", "chatId", C, kShort},
@@ -79,25 +89,109 @@ constexpr Cap kCaps[] = {
     {"communityHistory", "messages.*.message.id", C, kShort},
     {"communityHistory", "messages.*.message.text", B, kText},
     {"communityHistory", "messages.*.message.responseTo", C, kShort},
-    {"communityDescription", "community.name", C, kName},
-    {"communityDescription", "community.description", B, kText},
-    {"communityDescription", "community.introMessage", B, kText},
-    {"communityDescription", "community.outroMessage", B, kText},
-    {"communityDescription", "community.chats.*.name", C, kName},
-    {"communityDescription", "community.chats.*.description", B, kText},
-    {"communityDescription", "community.categories.*.name", C, kName},
+    {kDescription, "community.id", C, kShort},
+    {kDescription, "community.name", C, kName},
+    {kDescription, "community.description", B, kText},
+    {kDescription, "community.introMessage", B, kText},
+    {kDescription, "community.outroMessage", B, kText},
+    {kDescription, "community.color", Unit::Colour, 0},
+    {kDescription, "community.tags", N, kMaxTags},
+    {kDescription, "community.tags.*", C, kMaxTagCharacters},
+    {kDescription, "community.images", N, kMaxListedItems},
+    {kDescription, "community.images", K, kShort},
+    {kDescription, "community.images.*.uri", Unit::ImageUri, kMaxImageUriBytes},
+    {kDescription, "community.permissions", T, kShort},
+    {kDescription, "community.adminSettings", T, kShort},
+    {kDescription, "community.members", N, kMaxCommunityMembers},
+    {kDescription, "community.members.*.roles", N, kMaxListedItems},
+    {kDescription, "community.members.*.accounts", N, kMaxListedItems},
+    {kDescription, "community.members", T, kShort},
+    {kDescription, "community.banList", N, kMaxCommunityMembers},
+    {kDescription, "community.banList", T, kShort},
+    {kDescription, "community.chats", N, kMaxCommunityChannels},
+    {kDescription, "community.chats", K, kShort},
+    {kDescription, "community.chats.*.id", C, kShort},
+    {kDescription, "community.chats.*.name", C, kName},
+    {kDescription, "community.chats.*.description", B, kText},
+    {kDescription, "community.chats.*.emoji", C, kMaxEmojiCharacters},
+    {kDescription, "community.chats.*.color", Unit::Colour, 0},
+    {kDescription, "community.chats.*.categoryID", C, kShort},
+    {kDescription, "community.chats.*.permissions", T, kShort},
+    {kDescription, "community.categories", N, kMaxCommunityCategories},
+    {kDescription, "community.categories", K, kShort},
+    {kDescription, "community.categories.*.id", C, kShort},
+    {kDescription, "community.categories.*.name", C, kName},
+    {kDescription, "community.tokenPermissions", N, kMaxTokenPermissions},
+    {kDescription, "community.tokenPermissions.*.token_criteria", N, kMaxListedItems},
+    {kDescription, "community.tokenPermissions.*.chat_ids", N, kMaxCommunityChannels},
+    {kDescription, "community.tokenPermissions", T, kShort},
+    {kDescription, "community.communityTokensMetadata", N, kMaxListedItems},
+    {kDescription, "community.communityTokensMetadata.*.name", C, kName},
+    {kDescription, "community.communityTokensMetadata.*.symbol", C, kShort},
+    {kDescription, "community.communityTokensMetadata.*.description", B, kText},
+    {kDescription, "community.communityTokensMetadata.*.image", Unit::ImageUri, kMaxImageUriBytes},
+    {kDescription, "community.communityTokensMetadata.*.contract_addresses", N, kMaxListedItems},
+    {kDescription, "community.communityTokensMetadata.*.contract_addresses", T, kShort},
 };
 
 bool fits(std::string_view text, Unit unit, std::size_t limit) {
   // A character takes at least one byte: most texts need no count.
   if (text.size() <= limit) return true;
-  return unit == Unit::Characters && characterCount(text) <= limit;
+  return unit != Unit::Bytes && characterCount(text) <= limit;
 }
 
-// Whether some text at `path` under `node` is over the cap.
+// "#rrggbb", also as "#rgb".
+bool isColour(std::string_view text) {
+  if (text.empty()) return true;
+  if ((text.size() != 7 && text.size() != 4) || text[0] != '#') return false;
+  for (const char c : text.substr(1))
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+bool isImageUri(std::string_view text, std::size_t limit) {
+  return text.empty() || (text.size() <= limit && text.starts_with("data:image/"));
+}
+
+bool anyTextOver(const Json& node, std::size_t limit) {
+  if (node.is_string()) return !fits(node.get_ref<const std::string&>(), Unit::Characters, limit);
+  if (node.is_object()) {
+    for (const auto& [key, child] : node.items())
+      if (!fits(key, Unit::Characters, limit) || anyTextOver(child, limit)) return true;
+  } else if (node.is_array()) {
+    for (const auto& child : node)
+      if (anyTextOver(child, limit)) return true;
+  }
+  return false;
+}
+
+// Whether the field itself breaks the cap (a field of another type is left
+// to the code that applies it).
+bool breaks(const Json& node, const Cap& cap) {
+  switch (cap.unit) {
+    case Unit::Bytes:
+    case Unit::Characters:
+      return node.is_string() && !fits(node.get_ref<const std::string&>(), cap.unit, cap.limit);
+    case Unit::Entries:
+      return (node.is_array() || node.is_object()) && node.size() > cap.limit;
+    case Unit::KeyCharacters:
+      if (!node.is_object()) return false;
+      for (const auto& [key, child] : node.items())
+        if (!fits(key, Unit::Characters, cap.limit)) return true;
+      return false;
+    case Unit::AllTexts:
+      return anyTextOver(node, cap.limit);
+    case Unit::Colour:
+      return node.is_string() && !isColour(node.get_ref<const std::string&>());
+    case Unit::ImageUri:
+      return node.is_string() && !isImageUri(node.get_ref<const std::string&>(), cap.limit);
+  }
+  return false;
+}
+
+// Whether some field at `path` under `node` breaks the cap.
 bool over(const Json& node, std::string_view path, const Cap& cap) {
-  if (path.empty())
-    return node.is_string() && !fits(node.get_ref<const std::string&>(), cap.unit, cap.limit);
+  if (path.empty()) return breaks(node, cap);
   const std::size_t dot = path.find('.');
   const std::string_view head = path.substr(0, dot);
   const std::string_view rest =

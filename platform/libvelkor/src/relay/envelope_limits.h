@@ -7,8 +7,10 @@
 
 #include "relay/envelope.h"
 
-// How long the texts a peer chooses may be. An envelope with one text over
-// its cap is dropped whole where it is applied: nothing of it is stored.
+// How long the texts a peer chooses may be, how many entries its lists hold
+// and what form colours and image addresses have. An envelope with one field
+// over its cap or of another form is dropped whole where it is applied:
+// nothing of it is stored.
 namespace velkor::standin::relay {
 
 inline constexpr std::size_t kMaxMessageTextBytes = 64u * 1024u;
@@ -18,11 +20,25 @@ inline constexpr std::size_t kMaxNameCharacters = 256;
 inline constexpr std::size_t kMaxShortTextCharacters = 256;
 inline constexpr std::size_t kMaxChallengeCharacters = 1024;
 
+// A community's description, which every screen of the community draws.
+inline constexpr std::size_t kMaxEmojiCharacters = 16;
+inline constexpr std::size_t kMaxTags = 32;
+inline constexpr std::size_t kMaxTagCharacters = 32;
+// A data:image URI of a group image's size (1 MiB) in base64.
+inline constexpr std::size_t kMaxImageUriBytes = 2u * 1024u * 1024u;
+inline constexpr std::size_t kMaxCommunityMembers = 1000;
+inline constexpr std::size_t kMaxCommunityChannels = 500;
+inline constexpr std::size_t kMaxCommunityCategories = 100;
+inline constexpr std::size_t kMaxTokenPermissions = 100;
+// A member's accounts and roles, a permission's criteria, the community's tokens.
+inline constexpr std::size_t kMaxListedItems = 64;
+
 // The UTF-8 characters of a text (JSON texts are valid UTF-8).
 [[nodiscard]] std::size_t characterCount(std::string_view text);
 
-// The first field of `envelope` over its cap, as "message.text" or
-// "sender.displayName"; nullopt when every text fits.
+// The first field of `envelope` over its cap or of another form, as
+// "message.text", "sender.displayName" or "community.chats.*.emoji"; nullopt
+// when every field fits.
 [[nodiscard]] std::optional<std::string> oversizeField(const Envelope& envelope);
 
 }  // namespace velkor::standin::relay

@@ -46,13 +46,11 @@ QtObject {
         })
     }
 
+    // The picture of the first emoji of `text`. Only its start is read: a
+    // peer's text may be of any length.
     function iconSource(text) {
-        var parsed = parse(text)
-        var start = parsed.indexOf("src=\"")
-        var end = parsed.lastIndexOf(".svg")
-        if (start < 0 || end < start)
-            return undefined
-        return parsed.substring(start + 5, end + 4)
+        var first = parse(String(text).substring(0, 256)).match(/src="[^"]*\.svg"/)
+        return first ? first[0].slice(5, -1) : undefined
     }
 
     function svgImage(unicode) {

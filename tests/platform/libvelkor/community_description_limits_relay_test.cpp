@@ -1,0 +1,149 @@
+// What a community's control node may put in its description: a field over
+// its cap or of another form (a colour that is no "#rrggbb", an image that is
+// no data:image URI) drops the whole description with one warning naming the
+// community and the field; fields at their caps arrive.
+#include "messenger_fixture.h"
+#include "velkor_keys/bytes.h"
+#include "velkor_keys/chat_key.h"
+#include "velkor_keys/public_key.h"
+
+namespace velkor::test {
+namespace {
+
+std::string repeated(const std::string& unit, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
+// `n` entries keyed "k0", "k1", ... holding `entry`.
+Json keyed(std::size_t n, const Json& entry) {
+  Json out = Json::object();
+  for (std::size_t i = 0; i < n; ++i) out["k" + std::to_string(i)] = entry;
+  return out;
+}
+
+Json list(std::size_t n, const Json& entry) { return Json::array_t(n, entry); }
+
+constexpr const char* kPng =
+    "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAE"
+    "hQGAhKmMIQAAAABJRU5ErkJggg==";
+
+class CommunityDescriptionLimitsRelayTest : public MessengerWithBobTest {
+ protected:
+  std::size_t count(const std::string& line) {
+    const std::string log = bob->standardError();
+    std::size_t n = 0;
+    for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionWithOneWarning) {
+  // The peer "Owner" signs as the community: its key is the community key.
+  const std::string ownerKey = peerKey("Owner");
+  const auto bytes = keys::fromHex(ownerKey);
+  ASSERT_TRUE(bytes);
+  const std::string id = keys::toHex0x(keys::compressPublicKey(*bytes));
+  const Json channel = {{"name", "general"}, {"emoji", ""}, {"color", "#4360df"}};
+  struct Case {
+    const char* what;
+    Json patch;         // merged into the description
+    const char* field;  // nullptr: the description arrives
+  };
+  const Case cases[] = {
+      {"plain", Json::object(), nullptr},
+      {"emoji of 16 characters",
+       {{"chats", {{"c", {{"name", "c"}, {"emoji", repeated("😀", 16)}}}}}},
+       nullptr},
+      {"emoji of 17 characters",
+       {{"chats", {{"c", {{"name", "c"}, {"emoji", repeated("😀", 17)}}}}}},
+       "community.chats.*.emoji"},
+      {"emoji of 2.8 MB",
+       {{"chats", {{"c", {{"name", "c"}, {"emoji", repeated("😀", 700 * 1024)}}}}}},
+       "community.chats.*.emoji"},
+      {"32 tags of 32 characters", {{"tags", list(32, repeated("t", 32))}}, nullptr},
+      {"33 tags", {{"tags", list(33, "Art")}}, "community.tags"},
+      {"a tag of 33 characters", {{"tags", {repeated("t", 33)}}}, "community.tags.*"},
+      {"colour", {{"color", "#A1b2C3"}}, nullptr},
+      {"colour by name", {{"color", "red"}}, "community.color"},
+      {"colour with alpha", {{"color", "#ff4360df"}}, "community.color"},
+      {"channel colour",
+       {{"chats", {{"c", {{"name", "c"}, {"color", "#12345g"}}}}}},
+       "community.chats.*.color"},
+      {"data image", {{"images", {{"thumbnail", {{"uri", kPng}}}}}}, nullptr},
+      {"file image",
+       {{"images", {{"thumbnail", {{"uri", "file:///tmp/fifo.png"}}}}}},
+       "community.images.*.uri"},
+      {"ftp image",
+       {{"images", {{"banner", {{"uri", "ftp://127.0.0.1:2121/x.png"}}}}}},
+       "community.images.*.uri"},
+      {"image over 2 MiB",
+       {{"images", {{"large", {{"uri", "data:image/png;base64," + std::string(2 << 20, 'A')}}}}}},
+       "community.images.*.uri"},
+      {"token image from a file",
+       {{"communityTokensMetadata", {{{"name", "T"}, {"image", "/tmp/token.png"}}}}},
+       "community.communityTokensMetadata.*.image"},
+      {"1,001 members",
+       {{"members", keyed(1001, {{"roles", Json::array()}})}},
+       "community.members"},
+      {"a member key of 257 characters",
+       {{"members", {{repeated("k", 257), {{"roles", Json::array()}}}}}},
+       "community.members"},
+      {"a member's 65 accounts",
+       {{"members", {{"k", {{"accounts", list(65, "0x00")}}}}}},
+       "community.members.*.accounts"},
+      {"a banned key of 257 characters", {{"banList", {repeated("b", 257)}}}, "community.banList"},
+      {"501 channels", {{"chats", keyed(501, channel)}}, "community.chats"},
+      {"101 categories", {{"categories", keyed(101, {{"name", "c"}})}}, "community.categories"},
+      {"101 token permissions",
+       {{"tokenPermissions", keyed(101, {{"type", 1}})}},
+       "community.tokenPermissions"},
+      {"a permission's 65 criteria",
+       {{"tokenPermissions", {{"p", {{"token_criteria", list(65, Json::object())}}}}}},
+       "community.tokenPermissions.*.token_criteria"},
+      {"a criterion's long symbol",
+       {{"tokenPermissions", {{"p", {{"token_criteria", {{{"symbol", repeated("S", 257)}}}}}}}}},
+       "community.tokenPermissions"},
+      {"a long permission text",
+       {{"permissions", {{"access", 1}, {"note", repeated("p", 257)}}}},
+       "community.permissions"},
+      {"last", Json::object(), nullptr},
+  };
+  std::int64_t clock = 0;
+  std::string shown;
+  const std::string from = keys::compressChatKey(ownerKey);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json d = {{"id", id},
+              {"clock", ++clock},
+              {"name", c.what},
+              {"members", Json::object()},
+              {"chats", {{"general", channel}}},
+              {"categories", Json::object()}};
+    d.merge_patch(c.patch);
+    const std::string warning = std::string("WARN relay: dropped an envelope from ") + from +
+                                ": \"" + (c.field ? c.field : "") + "\" is too large\n";
+    const std::size_t before = c.field ? count(warning) : 0;
+    (void)peerAct({{"peer", "Owner"},
+                   {"act", "post"},
+                   {"to", bob->chatKey},
+                   {"kind", "communityDescription"},
+                   {"body", {{"community", d}}}});
+    (void)bob->command({{"cmd", "flushRelay"}});
+    if (c.field) {
+      EXPECT_EQ(count(warning), before + 1);
+    } else {
+      shown = c.what;
+    }
+    const Json communities = bob->rpcResult("zuvoext_communities", Json::array());
+    ASSERT_EQ(communities.size(), 1u);
+    EXPECT_EQ(communities[0]["name"], shown);
+  }
+  // Nothing of what was dropped reached the log.
+  EXPECT_EQ(bob->standardError().find("😀😀"), std::string::npos);
+  EXPECT_EQ(bob->standardError().find("tttt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velkor::test
