@@ -17,6 +17,7 @@
 #include "desktop/lazy_module.h"
 #include "first_frame.h"
 #include "handles.h"
+#include "local_file_guard.h"
 #include "message_output.h"
 #include "modules/style/velkor_style.h"
 #include "network_origins.h"
@@ -68,7 +69,9 @@ Velkor::LazyModule& styleModule() {
 extern "C" {
 
 QbQmlApplicationEngine* qb_qqmlapplicationengine_create(void) {
-  return QB::toHandle(new QQmlApplicationEngine());
+  auto* engine = new QQmlApplicationEngine();
+  engine->setUrlInterceptor(QB::localFileGuard());
+  return QB::toHandle(engine);
 }
 
 void qb_qqmlapplicationengine_load_url(QbQmlApplicationEngine* engine, const QbUrl* url) {

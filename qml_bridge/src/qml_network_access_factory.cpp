@@ -50,18 +50,26 @@ class RefusedReply : public QNetworkReply {
 void noteRefused(const QUrl& url) {
   static QMutex mutex;
   static auto* noted = new QSet<QString>();
-  const QString host = url.host().toLower();
+  const QString scheme = url.scheme().toLower().left(32);
+  const QString host = url.host().toLower().left(256);
   {
     QMutexLocker lock(&mutex);
     if (noted->contains(host)) return;
     noted->insert(host);
   }
   bridgeLog().warn("refused a network request of the screens: not a host they may reach",
-                   {{"host", host.toStdString()}, {"scheme", url.scheme().toStdString()}});
+                   {{"host", host.toStdString()}, {"scheme", scheme.toStdString()}});
+}
+
+// An image the address carries in itself ("data:image/…").
+bool isDataImage(const QUrl& url) {
+  return url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0 &&
+         url.path(QUrl::FullyEncoded).startsWith(QLatin1String("image/"), Qt::CaseInsensitive);
 }
 
 // The engine's manager: http(s) only to an allowed origin, redirects only
-// as new requests that pass the same check.
+// as new requests that pass the same check; besides only the app's own
+// resources and data images. Every other scheme (ftp:, file:, ...) is refused.
 class GuardedNetworkAccessManager : public QNetworkAccessManager {
  public:
   using QNetworkAccessManager::QNetworkAccessManager;
@@ -69,10 +77,11 @@ class GuardedNetworkAccessManager : public QNetworkAccessManager {
  protected:
   QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
                                QIODevice* outgoingData) override {
-    const QString scheme = request.url().scheme().toLower();
+    const QUrl& url = request.url();
+    const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-      if (!originAllowed(request.url())) {
-        noteRefused(request.url());
+      if (!originAllowed(url)) {
+        noteRefused(url);
         return new RefusedReply(operation, request, this);
       }
       QNetworkRequest checked(request);
@@ -80,7 +89,10 @@ class GuardedNetworkAccessManager : public QNetworkAccessManager {
                            QNetworkRequest::ManualRedirectPolicy);
       return QNetworkAccessManager::createRequest(operation, checked, outgoingData);
     }
-    return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+    if (scheme == QLatin1String("qrc") || isDataImage(url))
+      return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+    noteRefused(url);
+    return new RefusedReply(operation, request, this);
   }
 };
 

@@ -1,14 +1,19 @@
 // The screens' QML engine reaches over http(s) only the loopback origins the
-// app allowed (the backend's image server, the project's own services): a
-// peer's image address elsewhere is refused without a connection and its
-// host logged once.
+// app allowed (the backend's image server, the project's own services) and
+// besides reads only qrc: and data:image addresses: a peer's image address
+// elsewhere or of another scheme is refused without a connection and its
+// host logged once; a local address of a named pipe or device is dropped
+// rather than waited on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QImage>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "local_file_guard.h"
 #include "local_http_server.h"
 #include "network_origins.h"
 #include "qml_bridge/logic/q_network_access_manager_factory.h"
@@ -34,6 +39,7 @@ class NetworkAccess : public ::testing::Test {
     QB::forgetAllowedOrigins();
     QB::QMLNetworkAccessFactory::tmpPath = cache.path();
     harness.engine.setNetworkAccessManagerFactory(&factory);
+    harness.engine.setUrlInterceptor(QB::localFileGuard());
   }
   void TearDown() override { QB::forgetAllowedOrigins(); }
 
@@ -93,6 +99,83 @@ TEST_F(NetworkAccess, ImagesComeOnlyFromAllowedOriginsAndARefusedHostIsLoggedOnc
   EXPECT_EQ(logs.count("refused a network request of the screens: not a host they may reach",
                        "host=refused-host.invalid"),
             1);
+}
+
+TEST_F(NetworkAccess, NoOtherSchemeConnectsAndNoLocalPipeOrDeviceIsWaitedOn) {
+  QTcpServer listener;
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+  int connections = 0;
+  QObject::connect(&listener, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* socket = listener.nextPendingConnection()) {
+      ++connections;
+      socket->deleteLater();
+    }
+  });
+  QTemporaryDir files;
+  const QString fifo = files.filePath(QStringLiteral("pipe.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString port = QString::number(listener.serverPort());
+  const QString dataImage =
+      QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png().toBase64());
+  struct Case {
+    QString source;
+    bool shown;
+  };
+  const Case cases[] = {
+      {QStringLiteral("ftp://127.0.0.1:%1/x.png").arg(port), false},
+      {QStringLiteral("ftp://127.0.0.1:%1/y.png").arg(port), false},
+      {QStringLiteral("http://127.0.0.1:%1/x.png").arg(port), false},
+      {QStringLiteral("https://localhost:%1/x.png").arg(port), false},
+      {QStringLiteral("ftp://localhost:%1/x.png").arg(port), false},
+      {QStringLiteral("gopher://127.0.0.1:%1/x.png").arg(port), false},
+      {QStringLiteral("ws://127.0.0.1:%1/x.png").arg(port), false},
+      {QStringLiteral("sftp://127.0.0.1:%1/x.png").arg(port), false},
+      {QStringLiteral("data:text/plain;base64,") + QString::fromLatin1(png().toBase64()), false},
+      {QUrl::fromLocalFile(fifo).toString(), false},
+      {QStringLiteral("file:///dev/zero"), false},
+      {QStringLiteral("file:///dev/urandom"), false},
+      {dataImage, true},
+  };
+  // A folder still passes: dialogs start in one.
+  const QUrl folder = QUrl::fromLocalFile(files.path());
+  EXPECT_EQ(QB::localFileGuard()->intercept(folder, QQmlAbstractUrlInterceptor::UrlString), folder);
+  LogCapture logs;
+  QByteArray qml = "import QtQuick 2.15\nItem {\n  property var images: [";
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    qml += (i ? ", " : "") + ("i" + QByteArray::number(int(i)));
+  qml += "]\n  property var sources: []\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    qml += "  Image { id: i" + QByteArray::number(int(i)) + "; source: parent.sources[" +
+           QByteArray::number(int(i)) + "] || '' }\n";
+  qml += "}\n";
+  QObject* root = harness.create(qml);
+  ASSERT_NE(root, nullptr) << harness.lastErrors.toStdString();
+  QVariantList sources;
+  for (const auto& c : cases) sources.push_back(c.source);
+  // Bound, as a screen binds a peer's address.
+  root->setProperty("sources", sources);
+  const QVariantList images = root->property("images").toList();
+  ASSERT_EQ(images.size(), static_cast<int>(std::size(cases)));
+  const auto status = [&](std::size_t i) {
+    return images[static_cast<int>(i)].value<QObject*>()->property("status").toInt();
+  };
+  constexpr int kNull = 0;
+  constexpr int kReady = 1;
+  constexpr int kError = 3;
+  ASSERT_TRUE(waitUntil([&] {
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+      if (status(i) != (cases[i].shown ? kReady : kError) &&
+          !(!cases[i].shown && status(i) == kNull))
+        return false;
+    return true;
+  })) << "an image is still loading";
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(status(i) == kReady, cases[i].shown) << cases[i].source.left(60).toStdString();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(connections, 0);
+  // Once for the host, whatever the scheme (127.0.0.1 was refused before).
+  EXPECT_EQ(logs.count("refused a network request of the screens", "host=localhost"), 1);
+  EXPECT_EQ(logs.count("refused a local address of the screens"), 1);
 }
 
 }  // namespace
