@@ -57,5 +57,31 @@ TEST_F(MailboxTurnsRelayTest, AFloodOfOneSenderDoesNotHoldUpAnotherSendersMessag
   for (int i = 0; i < kFlood; ++i) EXPECT_EQ(texts[i], "flood " + std::to_string(i));
 }
 
+// Each new key used to have a budget of its own: 2,000 one-message strangers
+// held up a contact's message for seconds. Strangers share one budget a pass.
+TEST_F(MailboxTurnsRelayTest, ManyStrangersShareOneBudgetAndHoldUpNoContact) {
+  const Json key = takeJson(VelkorTestPeerAct(R"({"peer":"Friend","act":"key"})"));
+  ASSERT_TRUE(key.contains("peer")) << key.dump();
+  (void)rpcResult("zuvoext_sendContactRequest",
+                  Json::array({{{"id", key["peer"]}, {"message", "be my contact"}}}));
+  VelkorTestFlushSignals();
+  SignalRecorder::instance().clear();
+  constexpr int kStrangers = 300;
+  for (int i = 0; i < kStrangers; ++i) say("Stranger " + std::to_string(i), "hello");
+  // Larger than theirs, so it comes last in its turn.
+  say("Friend", "a word from a friend, longer than what the strangers say");
+  VelkorTestFlushRelay();
+
+  std::vector<std::string> texts;
+  for (const auto& s : SignalRecorder::instance().waitFor("messages.new", kStrangers + 1))
+    for (const auto& m : s.json["event"].value("messages", Json::array()))
+      if (m.value("contentType", 0) == 1) texts.push_back(m.value("text", ""));
+  ASSERT_EQ(texts.size(), static_cast<std::size_t>(kStrangers + 1));
+  const auto friendly = std::find(texts.begin(), texts.end(),
+                                  "a word from a friend, longer than what the strangers say");
+  ASSERT_NE(friendly, texts.end());
+  EXPECT_LE(friendly - texts.begin(), 50);
+}
+
 }  // namespace
 }  // namespace velkor::test

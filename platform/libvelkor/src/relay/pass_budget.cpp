@@ -9,7 +9,8 @@
 namespace velkor::standin::relay {
 
 bool PassBudget::take(const std::string& sender, std::uintmax_t bytes) {
-  Used& used = used_[sender];
+  // No key is empty: "" is the strangers' shared budget.
+  Used& used = used_[contacts_.contains(sender) ? sender : std::string()];
   if (used.envelopes > 0 && (used.envelopes >= kEnvelopes || used.bytes + bytes > kBytes))
     return false;
   ++used.envelopes;

@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What one sender may have applied in one pass over the mailboxes, so that a
 // flood from one sender leaves each pass room for everybody else's envelopes.
-// What is over the budget waits in the mailbox for the next pass.
+// The profile's contacts have a budget each; every other sender shares one,
+// so a flood from many new keys is one sender's worth. What is over the
+// budget waits in the mailbox for the next pass.
 namespace velkor::standin::relay {
 
 class PassBudget {
@@ -17,11 +21,15 @@ class PassBudget {
   static constexpr std::size_t kEnvelopes = 50;
   static constexpr std::uintmax_t kBytes = 8u * 1024u * 1024u;
 
+  // `contacts`: the senders ("0x04…") with a budget of their own.
+  explicit PassBudget(std::set<std::string> contacts = {}) : contacts_(std::move(contacts)) {}
+
   // Whether a file of `bytes` from `sender` still goes in this pass (the
-  // sender's first always does); counts it when it does.
+  // first of a budget always does); counts it when it does.
   bool take(const std::string& sender, std::uintmax_t bytes);
 
  private:
+  std::set<std::string> contacts_;
   struct Used {
     std::size_t envelopes = 0;
     std::uintmax_t bytes = 0;

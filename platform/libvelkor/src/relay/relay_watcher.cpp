@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "backend.h"
 #include "community/community_relay.h"
 #include "community/community_store.h"
+#include "messenger/contact_store.h"
 #include "messenger/messenger.h"
 #include "messenger/messenger_lifecycle.h"
 #include "relay/pass_budget.h"
@@ -62,6 +64,7 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
   std::lock_guard scan(scanMutex());
   std::string chatKey;
   std::vector<std::pair<std::string, std::string>> communities;  // id, key
+  std::set<std::string> contacts;
   try {
     std::lock_guard lock(backend.mutex());
     if (!stillLoggedIn(backend, keyUid)) return false;
@@ -69,11 +72,15 @@ bool pass(Backend& backend, const std::string& keyUid, bool expireDue, bool expi
     chatKey = m.profile().chatKey;
     for (auto& id : community::ControlNode(m).controlled())
       communities.emplace_back(id, community::communityKeyHex(id));
+    messenger::ContactStore store(backend.db(), keyUid);
+    for (const auto& key : store.keys())
+      if (const auto flags = store.flags(key); flags.added && !flags.removed && !flags.blocked)
+        contacts.insert(key);
   } catch (const std::exception& e) {
     messenger::warn(std::string("the mailbox could not be read: ") + e.what());
     return false;
   }
-  relay::PassBudget budget;
+  relay::PassBudget budget(std::move(contacts));
   bool left = false;
   // Applies each file of one mailbox that the budget lets in; false once
   // the profile is no longer logged in.
