@@ -174,8 +174,11 @@ constexpr const char* kChainReads[] = {"eth_blockNumber", "eth_getBalance",
                                        "eth_call",        "eth_estimateGas",
                                        "eth_gasPrice",    "eth_getTransactionReceipt"};
 
-// A web3 call of a page, answered as the node would answer it.
-Json web3Call(Backend& b, const Json& payload) {
+// A web3 call of a page, answered as the node would answer it. The accounts
+// and signing answer only a page whose origin holds the "web3" grant, as the
+// app's own gate does.
+Json web3Call(Backend& b, const Json& payload, const std::string& origin) {
+  const bool connected = !origin.empty() && permissionGranted(b, origin, "web3");
   const Json id = payload.contains("id") ? payload["id"] : Json(nullptr);
   const std::string method = textMember(payload, "method");
   Json reply = {{"jsonrpc", "2.0"}, {"id", id}};
@@ -187,7 +190,7 @@ Json web3Call(Backend& b, const Json& payload) {
   } else if (method == "net_version") {
     reply["result"] = std::to_string(chainId);
   } else if (method == "eth_accounts" || method == "eth_requestAccounts") {
-    reply["result"] = Json::array({dappsAddress(b)});
+    reply["result"] = connected ? Json::array({dappsAddress(b)}) : Json::array();
   } else if (method == "web3_clientVersion") {
     reply["result"] = "VelkorStandIn/v0.1.0";
   } else if (method == "personal_sign" || method == "eth_sendTransaction" ||
@@ -199,6 +202,8 @@ Json web3Call(Backend& b, const Json& payload) {
     const std::string password = textMember(payload, "password");
     const std::string address = dappsAddress(b);
     try {
+      const bool signs = method == "personal_sign" || method == "eth_sendTransaction";
+      if (signs && !connected) throw ApiError("the page is not connected to this account", 4100);
       if (method == "personal_sign") {
         if (params.size() > 1 && params[1].is_string() &&
             wallet::lower(params[1].get<std::string>()) != wallet::lower(address)) {
@@ -227,6 +232,8 @@ Json web3Call(Backend& b, const Json& payload) {
 // [request type, request, origin]: the origin is the host of the page the
 // app shows (optional). A permission follows that origin only, never the
 // "hostname" the page writes into its own request: a page could name any.
+// A web3 call carries the origin the browser's screens wrote beside the
+// page's payload, from the address they show.
 Json processRequest(Backend& b, const Json& params) {
   const std::string type = textParam(params, 0);
   const std::string origin = params.is_array() && params.size() > 2 ? textParam(params, 2) : "";
@@ -238,7 +245,7 @@ Json processRequest(Backend& b, const Json& params) {
     if (payload == request.end() || !payload->is_object()) {
       throw ApiError("provider request needs a \"payload\" object", rpc::kInvalidParams);
     }
-    return web3Call(b, *payload);
+    return web3Call(b, *payload, origin.empty() ? textMember(request, "origin") : origin);
   }
   if (type == "api-request") {
     const std::string permission = textMember(request, "permission");

@@ -97,10 +97,40 @@ TEST_F(AuxiliaryRpcTest, ProviderAnswersReadsAndPermissionRequests) {
   EXPECT_TRUE(rpc("provider_processRequest", {"other", Json::object()}).contains("error"));
 }
 
+// The app's own gate is not the only one: the accounts and signing answer
+// only a page whose origin holds the grant.
+TEST_F(AuxiliaryRpcTest, ProviderAccountsAndSigningNeedTheOriginsGrant) {
+  const auto call = [&](const char* method, const std::string& origin) {
+    Json request = {{"payload",
+                     {{"id", 3},
+                      {"method", method},
+                      {"params", {"0x00"}},
+                      {"password", created.hashedPassword}}}};
+    if (!origin.empty()) request["origin"] = origin;
+    return rpcResult("provider_processRequest", {"web3-send-async-read-only", request});
+  };
+  rpcResult("permissions_addDappPermissions", {{{"dapp", "http://127.0.0.1:5173"},
+                                                {"address", created.walletAddress},
+                                                {"permissions", {"web3"}}}});
+  for (const std::string origin : {"", "http://127.0.0.1:5174", "https://127.0.0.1:5173"}) {
+    SCOPED_TRACE(origin);
+    EXPECT_EQ(call("eth_accounts", origin)["result"], Json::array());
+    EXPECT_EQ(call("eth_requestAccounts", origin)["result"], Json::array());
+    EXPECT_EQ(call("personal_sign", origin)["error"]["code"], 4100);
+  }
+  EXPECT_EQ(call("eth_accounts", "http://127.0.0.1:5173")["result"],
+            Json::array({created.walletAddress}));
+  EXPECT_TRUE(call("personal_sign", "http://127.0.0.1:5173").contains("result"));
+}
+
 TEST_F(AuxiliaryRpcTest, ProviderSignsOnlyWithTheProfilePassword) {
+  rpcResult("permissions_addDappPermissions", {{{"dapp", "http://127.0.0.1:5173"},
+                                                {"address", created.walletAddress},
+                                                {"permissions", {"web3"}}}});
   auto sign = [&](const std::string& password) {
     return rpcResult("provider_processRequest", {"web3-send-async-read-only",
-                                                 {{"payload",
+                                                 {{"origin", "http://127.0.0.1:5173"},
+                                                  {"payload",
                                                    {{"id", 1},
                                                     {"method", "personal_sign"},
                                                     {"params", {"0x00"}},
