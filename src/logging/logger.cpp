@@ -13,6 +13,8 @@
 #include <mutex>
 #include <vector>
 
+#include "logging/cut_for_log.h"
+
 namespace velkor::logging {
 namespace {
 
@@ -103,7 +105,10 @@ void appendEscaped(std::string& out, const std::string& text) {
 }
 
 void appendValue(std::string& out, const Field::Value& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) {
+  if (const auto* full = std::get_if<std::string>(&value)) {
+    const std::string cut =
+        full->size() > kMaxLoggedTextBytes ? cutForLog(*full, kMaxLoggedTextBytes) : std::string();
+    const std::string* text = cut.empty() ? full : &cut;
     if (needsEscape(*text)) {
       appendEscaped(out, *text);
     } else if (text->find_first_of(" =") != std::string::npos) {
@@ -245,7 +250,9 @@ std::string formatLine(LogLevel level, std::string_view message, std::string_vie
   line += timestamp;
   if (!message.empty()) {
     line.push_back(' ');
-    appendMessage(line, message);
+    const std::string cut =
+        message.size() > kMaxLoggedTextBytes ? cutForLog(message, kMaxLoggedTextBytes) : "";
+    appendMessage(line, cut.empty() ? message : std::string_view(cut));
     if (message.size() < 42) {
       line.append(42 - message.size(), ' ');
     }

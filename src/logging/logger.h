@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -103,7 +104,12 @@ void keepEarlyLines();
 // Standard output can be silenced (tests that log a lot); on by default.
 void setStandardOutputEnabled(bool enabled);
 
-// Builds one line exactly as the sinks write it (without colours).
+// A message or text property is written up to this many bytes: what it
+// quotes may come from outside (a link, a peer's text, a backend's error).
+inline constexpr std::size_t kMaxLoggedTextBytes = 4096;
+
+// Builds one line exactly as the sinks write it (without colours), its
+// message and each text property cut to kMaxLoggedTextBytes.
 [[nodiscard]] std::string formatLine(LogLevel level, std::string_view message,
                                      std::string_view topic, Fields fields,
                                      std::string_view timestamp, std::int64_t threadId,

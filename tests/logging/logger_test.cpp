@@ -65,6 +65,21 @@ TEST(LogLine, LongMessageIsFollowedByOneBlank) {
   EXPECT_EQ(line, "ERR T " + message + " topics=\"rpc\" tid=1 file=f.cpp:1\n");
 }
 
+// A 120 KB link in a message or a property is written as its start.
+TEST(LogLine, LongTextsAreCutToTheirStartWithTheirLength) {
+  const std::string link = "velkor-app://c/" + std::string(120 * 1024, 'x');
+  const std::string line =
+      formatLine(LogLevel::Error, link, "urls-manager",
+                 {{"url", link}, {"error", "cannot read " + link}}, "T", 1, "f.cpp:1");
+  EXPECT_LT(line.size(), 4 * kMaxLoggedTextBytes) << line.size();
+  EXPECT_NE(line.find("(cut, 122895 bytes)"), std::string::npos);
+  EXPECT_NE(line.find("(cut, 122907 bytes)"), std::string::npos);
+  // A text at the cap is written whole.
+  const std::string full(kMaxLoggedTextBytes, 'y');
+  EXPECT_NE(formatLine(LogLevel::Info, "m", "", {{"v", full}}, "T", 1, "f.cpp:1").find(full),
+            std::string::npos);
+}
+
 TEST(LogLine, EmptyMessageAndTopicAreLeftOut) {
   EXPECT_EQ(formatLine(LogLevel::Debug, "", "", {}, "T", 7, "f.cpp:2"),
             "DBG T tid=7 file=f.cpp:2\n");
