@@ -42,8 +42,7 @@ VelkorSearchPopup {
             return
         }
         if (typeof sub === "object") {
-            popup.setSearchSelection(sub.text, location.title, sub.imageSource, false, sub.iconName,
-                                     sub.iconColor || "transparent", sub.isUserIcon, sub.colorId, sub.colorHash)
+            popup.searchOptionsPopupMenu.selectSubItem(location, sub)
             popup.search.setSearchLocation(location.value, sub.value)
         } else {
             popup.setSearchSelection(location.title, "", location.imageSource, false, location.iconName,

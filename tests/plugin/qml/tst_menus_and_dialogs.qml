@@ -49,6 +49,8 @@ TestCase {
         }
     }
     ListModel { id: rows }
+    ListModel { id: results }
+    Component { id: locationMenu; VelkorSearchLocationMenu {} }
 
     function findByText(item, text) {
         if (!item) return null
@@ -199,6 +201,57 @@ TestCase {
         p.resetSearchSelection()
         compare(p.d.text, "Anywhere")
         compare(p.d.iconColor, Qt.rgba(0, 0, 0, 0))
+    }
+
+    // A found message reads as its words, with what was searched for marked.
+    function test_searchRowsShowTextNotMarkup_data() {
+        return [
+            { tag: "styles", content: "<p>Hi Bob, <strong>bold</strong> and <code>code</code></p>", term: "bold",
+              words: "Hi Bob, bold and code" },
+            { tag: "signs", content: "<p>2 &gt; 1 and a-&gt;b, 3 &lt; 4 &amp; done; &quot;quoted&quot;</p>", term: "done",
+              words: "2 > 1 and a->b, 3 < 4 & done; \"quoted\"" }
+        ]
+    }
+    function test_searchRowsShowTextNotMarkup(data) {
+        results.clear()
+        results.append({ itemId: "m1", titleId: "k1", title: "Alice", content: data.content, time: "0",
+                         image: "", isUserIcon: true, colorId: 1, color: "red", colorHash: "",
+                         badgePrimaryText: "Chat", badgeSecondaryText: "", badgeImage: "",
+                         badgeIsLetterIdenticon: false, badgeIconColor: "red", sectionName: "Messages" })
+        var p = createTemporaryObject(searchPopup, testCase, { searchResults: results })
+        p.open()
+        tryCompare(p, "opened", true)
+        p.searchText = data.term
+        var list = findChild(p.contentItem, "searchResultListView")
+        tryVerify(function () { return list.itemAtIndex(0) !== null })
+        var subtitle = list.itemAtIndex(0).velkorListItemSubTitle
+        compare(subtitle.textFormat, Text.StyledText)
+        compare(subtitle.text.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">")
+                .replace(/&quot;/g, "\"").replace(/&amp;/g, "&"), data.words)
+        verify(subtitle.text.indexOf("<b>") >= 0)
+        verify(subtitle.text.indexOf("strong") < 0 && subtitle.text.indexOf("<p>") < 0)
+        p.close()
+    }
+
+    // The place searched in names a personal chat by itself and a channel
+    // after its community, as the menu and the popup's first choice both do.
+    function test_searchLocationNamesThePlace_data() {
+        return [
+            { tag: "one-to-one chat", location: { title: "Chat", value: "me" },
+              item: { text: "Bob", value: "c1", isUserIcon: true, colorId: 2, colorHash: "[[1,2]]" },
+              text: "Bob", secondary: "" },
+            { tag: "channel", location: { title: "Book club", value: "cc", iconColor: "red" },
+              item: { text: "general", value: "cc-general" },
+              text: "Book club", secondary: "general" }
+        ]
+    }
+    function test_searchLocationNamesThePlace(data) {
+        var p = createTemporaryObject(searchPopup, testCase)
+        var menu = createTemporaryObject(locationMenu, testCase)
+        menu.setSearchSelection.connect(p.setSearchSelection)
+        menu.selectSubItem(data.location, data.item)
+        compare(p.d.text, data.text)
+        compare(p.d.secondaryText, data.secondary)
     }
 
     function test_colorDialogRefusesAShortHex() {

@@ -135,6 +135,78 @@ TestCase {
         compare(Utils.linkifyAndXSS(data.input), data.expected)
     }
 
+    // Messages as the renderer hands them over (escaped, in paragraphs) and
+    // what is linked: exactly the link as written, on every side of it.
+    function test_aLinkEndsWhereItEnds_data() {
+        function linked(url) { return "<a href=\"" + url + "\">" + url + "</a>" }
+        return [
+            { tag: "in angle brackets", input: "<p>see &lt;https://example.org/a&gt; ok</p>",
+              expected: "<p>see &lt;" + linked("https://example.org/a") + "&gt; ok</p>" },
+            { tag: "a bracket after", input: "<p>https://example.org/c&gt;</p>",
+              expected: "<p>" + linked("https://example.org/c") + "&gt;</p>" },
+            { tag: "in parentheses", input: "<p>(https://example.org/d)</p>",
+              expected: "<p>(" + linked("https://example.org/d") + ")</p>" },
+            { tag: "a full stop after", input: "<p>https://example.org/e.</p>",
+              expected: "<p>" + linked("https://example.org/e") + ".</p>" },
+            { tag: "in quotes", input: "<p>&quot;https://example.org/f&quot;</p>",
+              expected: "<p>&quot;" + linked("https://example.org/f") + "&quot;</p>" },
+            { tag: "markup typed as text", input: "<p>&lt;img src=&quot;https://example.org/x.png&quot;&gt;</p>",
+              expected: "<p>&lt;img src=&quot;" + linked("https://example.org/x.png") + "&quot;&gt;</p>" },
+            { tag: "two spaces after", input: "<p>https://example.org/g&nbsp;&nbsp;next</p>",
+              expected: "<p>" + linked("https://example.org/g") + "&nbsp;&nbsp;next</p>" },
+            { tag: "a query keeps its ampersand", input: "<p>https://example.org/?a=1&amp;b=2 ok</p>",
+              expected: "<p>" + linked("https://example.org/?a=1&amp;b=2") + " ok</p>" },
+            { tag: "a bare www link ends at the paragraph", input: "<p>go www.example.org</p>",
+              expected: "<p>go <a href=\"http://www.example.org\">www.example.org</a></p>" },
+            { tag: "a bare www link before a bracket", input: "<p>www.example.org&gt;</p>",
+              expected: "<p><a href=\"http://www.example.org\">www.example.org</a>&gt;</p>" },
+            { tag: "a www inside a link is not linked twice", input: "<p>https://www.example.org/x</p>",
+              expected: "<p>" + linked("https://www.example.org/x") + "</p>" },
+            { tag: "www alone", input: "<p>www.</p>", expected: "<p>www.</p>" },
+            { tag: "as written, in angle brackets", input: "see <https://example.org/a> ok",
+              expected: "see &lt;" + linked("https://example.org/a") + "&gt; ok" },
+            { tag: "as written, in quotes", input: "say \"https://example.org/f\" ok",
+              expected: "say \"" + linked("https://example.org/f") + "\" ok" }
+        ]
+    }
+    function test_aLinkEndsWhereItEnds(data) {
+        compare(Utils.linkifyAndXSS(data.input), data.expected)
+    }
+
+    // A search row or a line of the chat's own shows the words, never markup.
+    function test_plainText_data() {
+        return [
+            { tag: "rendered styles", input: "<p>Hi Bob, <strong>bold</strong> and <code>code</code></p>",
+              expected: "Hi Bob, bold and code" },
+            { tag: "escaped signs", input: "<p>2 &gt; 1 and a-&gt;b, 3 &lt; 4 &amp; done; &quot;quoted&quot;</p>",
+              expected: "2 > 1 and a->b, 3 < 4 & done; \"quoted\"" },
+            { tag: "an escaped entity stays as typed", input: "<p>&amp;lt;b&amp;gt;</p>", expected: "&lt;b&gt;" },
+            { tag: "line breaks", input: "<p>one<br/>two</p>", expected: "one two" },
+            { tag: "numbered entities", input: "&#39;a&#x2014;b&#0;", expected: "'a\u2014b&#0;" },
+            { tag: "unknown names stay", input: "&bogus; x", expected: "&bogus; x" },
+            { tag: "mention", input: "<p><a href=\"//0x04ab\" class=\"mention\">@Alice</a> hi</p>",
+              expected: "@Alice hi" }
+        ]
+    }
+    function test_plainText(data) {
+        compare(Utils.plainText(data.input), data.expected)
+    }
+
+    function test_markedText_data() {
+        return [
+            { tag: "one match", text: "Hi Bob", term: "bob", expected: "Hi <b><font color=\"red\">Bob</font></b>" },
+            { tag: "every match", text: "aXa", term: "A",
+              expected: "<b><font color=\"red\">a</font></b>X<b><font color=\"red\">a</font></b>" },
+            { tag: "signs are no markup", text: "3 < 4 & <b>", term: "4",
+              expected: "3 &lt; <b><font color=\"red\">4</font></b> &amp; &lt;b&gt;" },
+            { tag: "no term", text: "a \"q\"", term: " ", expected: "a &quot;q&quot;" },
+            { tag: "no match", text: "abc", term: "z", expected: "abc" }
+        ]
+    }
+    function test_markedText(data) {
+        compare(Utils.markedText(data.text, data.term, "red"), data.expected)
+    }
+
     function test_filterXSS_data() {
         return [
             { tag: "mention class stays", input: "<a href=\"velkor-app://u/0x1\" class=\"mention\">@bob</a>",

@@ -16,6 +16,21 @@ VelkorMenu {
     signal setSearchSelection(string text, string secondaryText, string imageSource, bool isIdenticon,
                               string iconName, color iconColor, bool isUserIcon, int colorId, string colorHash)
 
+    // Shows `item`, a sub-item of `location`, as the chosen place: a personal
+    // chat by its own name (the peer's, the group's), a channel after its
+    // community.
+    function selectSubItem(location, item) {
+        root.resetSearchSelection()
+        var colorHash = !item.colorHash ? "" : typeof item.colorHash === "string" ? item.colorHash
+                                                                                 : JSON.stringify(item.colorHash)
+        if (location.title === "Chat")
+            root.setSearchSelection(item.text, "", item.imageSource || "", !!item.isUserIcon, item.iconName || "",
+                                    item.iconColor || "transparent", !!item.isUserIcon, item.colorId || 0, colorHash)
+        else
+            root.setSearchSelection(location.title, item.text, location.imageSource || "", false,
+                                    location.iconName || "", location.iconColor || "transparent", false, 0, "")
+    }
+
     VelkorSearchPopupMenuItem {
         text: qsTr("Anywhere")
         onTriggered: {
@@ -88,17 +103,7 @@ VelkorMenu {
                     icon.color: model.isUserIcon ? Theme.palette.userCustomizationColors[model.colorId] : (model.iconColor || "transparent")
                     assetSettings.charactersLen: model.isUserIcon ? 2 : 1
                     onTriggered: {
-                        root.resetSearchSelection()
-                        if (sub.entry.title === "Chat") {
-                            root.setSearchSelection(model.text, "", model.imageSource || "", model.isUserIcon,
-                                                    model.iconName || "", model.iconColor || "transparent",
-                                                    model.isUserIcon, model.colorId || 0,
-                                                    model.colorHash ? JSON.stringify(model.colorHash) : "")
-                        } else {
-                            root.setSearchSelection(sub.entry.title, model.text, sub.entry.imageSource || "", false,
-                                                    sub.entry.iconName || "", sub.entry.iconColor || "transparent",
-                                                    false, 0, "")
-                        }
+                        root.selectSubItem(sub.entry, model)
                         root.itemClicked(sub.entry.value, model.value)
                         root.dismiss()
                     }

@@ -5,6 +5,7 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The global search: a field, the location it searches in, and the results
 // grouped by section.
@@ -230,7 +231,9 @@ VelkorModal {
                 titleId: model.titleId
                 title: model.title
                 velkorListItemTitle.customColor: model.title.startsWith("@") ? Theme.palette.primaryColor1 : Theme.palette.directColor1
-                subTitle: model.content
+                // The message's words, not its markup, with the match marked.
+                subTitle: Utils.markedText(Utils.plainText(model.content), root.searchText, Theme.palette.primaryColor1)
+                velkorListItemSubTitle.textFormat: Text.StyledText
                 velkorListItemSubTitle.maximumLineCount: 1
                 velkorListItemSubTitle.elide: Text.ElideRight
                 titleAsideText: root.formatTimestampFn(model.time)

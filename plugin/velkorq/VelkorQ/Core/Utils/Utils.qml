@@ -31,6 +31,32 @@ QtObject {
             }
         })
 
+        // A found link up to where it ends: before an entity of a character
+        // no written link holds, then without trailing punctuation.
+        function linkAsWritten(found) {
+            var cut = found.search(/&(lt|gt|quot|apos|nbsp|#0*39|#x0*27)(;|$)|[<>"']/i)
+            var link = cut >= 0 ? found.slice(0, cut) : found
+            while (link !== "" && !/[-A-Z0-9+&@#\/%=~_|]/i.test(link.charAt(link.length - 1)))
+                link = link.slice(0, -1)
+            return link
+        }
+
+        readonly property var namedEntities: ({ amp: "&", lt: "<", gt: ">", quot: "\"", apos: "'", nbsp: "\u00a0" })
+        function decodeEntities(text) {
+            return text.replace(/&(#x[0-9a-f]+|#[0-9]+|[a-z]+);/gi, function (entity, name) {
+                if (name.charAt(0) === "#") {
+                    var code = name.charAt(1) === "x" || name.charAt(1) === "X" ? parseInt(name.slice(2), 16)
+                                                                                : parseInt(name.slice(1), 10)
+                    return code > 0 && code <= 0x10ffff ? String.fromCodePoint(code) : entity
+                }
+                var known = namedEntities[name.toLowerCase()]
+                return known !== undefined ? known : entity
+            })
+        }
+        function escapeStyled(text) {
+            return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+        }
+
         // A value for a double-quoted CSS string: nothing in it can end the
         // string, the rule or the style element.
         function cssString(text) {
@@ -164,12 +190,46 @@ QtObject {
         head(endx, toy, Math.PI / 6)
     }
 
+    // Links found in the text, which is either as written or as the message
+    // renderer escaped it: a link never takes in an entity that escaping
+    // made ("&gt;", "&quot;", the "&nbsp;" of two spaces) nor what follows.
     function linkifyAndXSS(inputText) {
-        var urlPattern = /(\b(https?|ftp|velkor-app):\/\/[-A-Z0-9+&@#\/%?=~_|!:,.;\(\)]*[-A-Z0-9+&@#\/%=~_|])/gim
-        var text = inputText.replace(urlPattern, "<a href='$1'>$1</a>")
-        var wwwPattern = /(^|[^\/])(www\.[\S]+(\b|$))/gim
-        text = text.replace(wwwPattern, "$1<a href='http://$2'>$2</a>")
+        var pattern = /(\b(?:https?|ftp|velkor-app):\/\/[-A-Z0-9+&@#\/%?=~_|!:,.;\(\)]*[-A-Z0-9+&@#\/%=~_|])|(^|[^\/])(www\.[\S]+(?:\b|$))/gim
+        var text = inputText.replace(pattern, function (found, url, before, www) {
+            var written = url !== undefined ? url : www
+            var link = d.linkAsWritten(written)
+            // Bare "www." links get a scheme; "www." alone is no link.
+            if (url === undefined && link.length <= 4)
+                return found
+            var target = url !== undefined ? link : "http://" + link
+            return (url !== undefined ? "" : before) + "<a href='" + target + "'>" + link + "</a>"
+                    + written.slice(link.length)
+        })
         return XSS.filterXSS(text, d.xssOptions)
+    }
+
+    // Markup as the words a person reads: line breaks as spaces, no tags,
+    // entities as their characters.
+    function plainText(html) {
+        return d.decodeEntities(stripHtmlTags(convertToSingleLine(String(html))))
+    }
+
+    // Plain `text` as styled text with each match of `term` (ignoring case)
+    // in bold and `color`; nothing in the text is read as markup.
+    function markedText(text, term, color) {
+        var source = String(text)
+        var needle = String(term).trim().toLowerCase()
+        if (needle === "")
+            return d.escapeStyled(source)
+        var lowered = source.toLowerCase()
+        var out = ""
+        var from = 0
+        for (var at = lowered.indexOf(needle); at >= 0; at = lowered.indexOf(needle, from)) {
+            out += d.escapeStyled(source.slice(from, at)) + "<b><font color=\"" + color + "\">"
+                    + d.escapeStyled(source.slice(at, at + needle.length)) + "</font></b>"
+            from = at + needle.length
+        }
+        return out + d.escapeStyled(source.slice(from))
     }
 
     function filterXSS(inputText) {
