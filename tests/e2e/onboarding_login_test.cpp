@@ -168,6 +168,9 @@ TEST_F(EndToEndTest, MarkupInADisplayNameIsShownAsWritten) {
                            "markup-onboarding");
   EXPECT_TRUE(shownAsWritten(seen(created, "shown", "main"), "profileNameLabel", name))
       << created.dump(2);
+  // The new chat key is shown under the name just typed.
+  EXPECT_TRUE(shownAsWritten(seen(created, "shown", "UserProfileChatKey"), "chatKeyIdentity", name))
+      << created.dump(2);
   EXPECT_EQ(storedNames(backendData()), std::vector<std::string>{name});
 
   const Json loggedIn = run({{"mode", "login"},

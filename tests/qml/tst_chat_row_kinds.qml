@@ -16,6 +16,7 @@ TestCase {
     QtObject {
         id: fakeChat
         property var details: ({ type: 1, name: "" })
+        property string myKey: "0x04aa"
     }
     ChatRowKinds {
         id: kinds
@@ -29,6 +30,48 @@ TestCase {
             property var row: ({ senderDisplayName: "Alice" })
             sourceComponent: kinds.identifier
         }
+    }
+
+    Component {
+        id: systemHolder
+        Loader {
+            width: 500
+            property var row
+            sourceComponent: kinds.system
+        }
+    }
+
+    // A line the chat writes itself names people, never keys: oneself as
+    // "You", a peer by the name as written (markup in it stays text).
+    function test_systemLinesNamePeople_data() {
+        function mention(key, name) { return "<a href=\"//" + key + "\" class=\"mention\">@" + name + "</a>" }
+        return [
+            { tag: "oneself first", html: "<p>" + mention("0x04aa", "Me") + " created the group Book club</p>",
+              text: "You created the group Book club" },
+            { tag: "oneself later", html: "<p>" + mention("0x04bb", "Alice") + " added " + mention("0x04aa", "Me") + "</p>",
+              text: "Alice added you" },
+            { tag: "a peer's name as written", html: "<p>" + mention("0x04bb", "&lt;b&gt;Bob &amp; co") + " left the group</p>",
+              text: "<b>Bob & co left the group" },
+            { tag: "an at sign in the group's name stays", html: "<p>" + mention("0x04aa", "Me") + " changed the group's name to @home</p>",
+              text: "You changed the group's name to @home" },
+            { tag: "no rendered text", html: "", unparsed: "@0x04cc joined", text: "@0x04cc joined" }
+        ]
+    }
+    function test_systemLinesNamePeople(data) {
+        var holder = createTemporaryObject(systemHolder, testCase, {
+            row: { id: "s1", contentType: 6, messageText: data.html, unparsedText: data.unparsed || "",
+                   senderDisplayName: "", amISender: false }
+        })
+        tryVerify(function() { return holder.item !== null })
+        compare(holder.item.text, data.text)
+        compare(holder.item.textFormat, Text.PlainText)
+    }
+
+    function test_aPinIsToldByWho() {
+        compare(kinds.systemWords({ contentType: 14, amISender: true, senderDisplayName: "Me" }, "0x04aa"),
+                "You pinned a message")
+        compare(kinds.systemWords({ contentType: 14, amISender: false, senderDisplayName: "Alice" }, "0x04aa"),
+                "Alice pinned a message")
     }
 
     function test_theOpeningNamesTheChat_data() {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
+import VelkorQ.Core.Utils 0.1
 
 // The rows of a chat's message list that are not messages: the chat's
 // beginning, fetching older messages, the new-messages marker, a gap in the
@@ -11,6 +12,31 @@ QtObject {
     id: kinds
     // The chat view the rows belong to.
     property var chat: null
+
+    // The words of a line the chat writes itself, its people named: "You"
+    // for oneself, a peer by the name the mention carries (its link holds
+    // the key), never by a key.
+    function systemWords(row, myKey) {
+        if (!row)
+            return ""
+        if (row.contentType === 14)
+            return row.amISender ? qsTr("You pinned a message") : qsTr("%1 pinned a message").arg(row.senderDisplayName)
+        var html = row.messageText || ""
+        if (html === "")
+            return row.unparsedText || ""
+        var mention = /<a href="\/\/([^"]*)" class="mention">([^<]*)<\/a>/g
+        var words = ""
+        var from = 0
+        for (var found = mention.exec(html); found !== null; found = mention.exec(html)) {
+            words += Utils.plainText(html.slice(from, found.index))
+            if (found[1] === myKey)
+                words += words.trim() === "" ? qsTr("You") : qsTr("you")
+            else
+                words += Utils.plainText(found[2]).replace(/^@/, "")
+            from = mention.lastIndex
+        }
+        return (words + Utils.plainText(html.slice(from))).trim()
+    }
 
     readonly property Component identifier: Component {
         VelkorBaseText {
@@ -74,8 +100,7 @@ QtObject {
             objectName: row ? "message-" + row.id : ""
             topPadding: 4
             bottomPadding: 4
-            text: !row ? "" : row.unparsedText !== "" ? row.unparsedText
-                : row.contentType === 14 ? row.senderDisplayName + " pinned a message" : ""
+            text: kinds.systemWords(row, kinds.chat ? kinds.chat.myKey : "")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

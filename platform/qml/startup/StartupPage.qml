@@ -208,8 +208,11 @@ VelkorScrollView {
             spacing: 12
             Layout.fillWidth: true
             VelkorListItem {
+                objectName: "chatKeyIdentity"
                 Layout.fillWidth: true
-                title: page.startup ? (page.startup.importedAccountAlias || generatedList.firstAlias) : ""
+                // The name just typed is how others will see this key.
+                title: displayNameField.text.trim() !== "" ? displayNameField.text.trim()
+                       : page.startup ? (page.startup.importedAccountAlias || generatedList.firstAlias) : ""
                 subTitle: "Chat key: " + (page.startup ? (page.startup.importedAccountPubKey || generatedList.firstKey) : "")
                 asset.isLetterIdenticon: true
                 asset.width: 40

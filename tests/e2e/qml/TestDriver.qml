@@ -116,6 +116,20 @@ Item {
         field.text = text
         return true
     }
+    // Starts a chat (`fields` {chatKeyField}) or a group ({groupNameField,
+    // groupKeysField}) from the chat list's "+", as a person does: the popup
+    // opens, the fields are filled and its start button is pressed.
+    function startConversation(fields, asGroup) {
+        if (!press("newChatButton"))
+            return false
+        if (asGroup && !press("newGroupTab"))
+            return false
+        for (var name in fields) {
+            if (!type(name, fields[name]))
+                return false
+        }
+        return press(asGroup ? "createGroupButton" : "startChatButton")
+    }
     // The text the shown item of that name shows, "" when none.
     function textOf(name, within) {
         var item = shownIn(within, name)
@@ -268,11 +282,13 @@ Item {
     function recordShown() {
         if (!script.reportShown)
             return
-        var names = ["loginRowText", "stageLabel", "profileNameLabel"]
+        var names = ["loginRowText", "stageLabel", "profileNameLabel", "chatKeyIdentity"]
         var seen = []
         names.forEach(function(name) {
             allShown(null, name).forEach(function(item) {
-                seen.push({ name: name, plain: item.textFormat === Text.PlainText, text: item.text })
+                // A list row shows its name in its title.
+                var shown = item.velkorListItemTitle || item
+                seen.push({ name: name, plain: shown.textFormat === Text.PlainText, text: shown.text })
             })
         })
         record("shown", stateType === "" ? "main" : stateType, seen)
@@ -288,8 +304,10 @@ Item {
             return
         }
         switch (state) {
-        case "AllowNotifications":
         case "UserProfileChatKey":
+            recordShown()
+            pressStartup("primary"); break
+        case "AllowNotifications":
         case "WelcomeOldVelkorUser":
         case "UserProfileImportSeedPhrase":
             pressStartup("primary"); break

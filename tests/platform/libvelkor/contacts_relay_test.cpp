@@ -110,6 +110,23 @@ TEST_F(ContactsRelayTest, PresenceFollowsWhetherThePeersMessengerRuns) {
   (void)aSees("duduve.updates.timedout", updateOf(bob->chatKey, 4));
 }
 
+TEST_F(ContactsRelayTest, AChatOpenedByKeyNamesThePeerAsItsRecordSays) {
+  // A opens a chat with B's key; B has not written, but its record names it.
+  (void)rpcResult("chat_createOneToOneChat", Json::array({"", bob->chatKey, ""}));
+  const Json news = aSees("messages.new", [&](const Json& event) {
+    return event.contains("contacts") && newsUpdateOf(bob->chatKey, 1)(event);
+  });
+  ASSERT_EQ(news["contacts"].size(), 1u) << news.dump();
+  EXPECT_EQ(news["contacts"][0]["id"], bob->chatKey);
+  EXPECT_EQ(news["contacts"][0]["displayName"], "Bob");
+  // Told once: the next passes bring no news of an unchanged name.
+  SignalRecorder::instance().clear();
+  (void)bob->rpcResult("zuvoext_setUserDuduve", Json::array({3, "away"}));
+  (void)bob->command({{"cmd", "flushRelay"}});
+  const Json later = aSees("messages.new", newsUpdateOf(bob->chatKey, 3, "away"));
+  EXPECT_FALSE(later.contains("contacts")) << later.dump();
+}
+
 TEST_F(ContactsRelayTest, ContactInfoIsWhatThePeerPublished) {
   // A key that published nothing and that A never heard of.
   const std::string carol = peerKey("carol");

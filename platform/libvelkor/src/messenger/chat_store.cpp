@@ -552,6 +552,15 @@ std::vector<std::string> ChatStore::peers() {
   return out;
 }
 
+std::vector<std::string> ChatStore::chatPartners() {
+  std::vector<std::string> out;
+  auto st = db_.prepare(
+      "SELECT id FROM chat_chats WHERE owner = ? AND chat_type = ? AND active = 1 ORDER BY id");
+  st.bind(1, owner_).bind(2, static_cast<std::int64_t>(kOneToOne));
+  while (st.step()) out.push_back(st.text(0));
+  return out;
+}
+
 std::pair<std::int64_t, std::int64_t> ChatStore::unread(const std::string& chatId) {
   auto st = db_.prepare(
       "SELECT COUNT(*), COALESCE(SUM(mentioned), 0) FROM chat_messages "

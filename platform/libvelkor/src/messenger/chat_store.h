@@ -169,6 +169,8 @@ class ChatStore {
   void notePeer(const std::string& key, const std::string& displayName, bool* changed = nullptr);
   [[nodiscard]] std::optional<std::string> peerName(const std::string& key);
   [[nodiscard]] std::vector<std::string> peers();
+  // The peers of the open one-to-one chats, whether or not they wrote yet.
+  [[nodiscard]] std::vector<std::string> chatPartners();
 
   // Unread counts of a chat: messages and mentions not seen.
   [[nodiscard]] std::pair<std::int64_t, std::int64_t> unread(const std::string& chatId);

@@ -169,14 +169,20 @@ void step(messenger::Messenger& m) {
     }
   }
 
-  // The peers this profile knows: its chats' peers and its contacts.
+  // The peers this profile knows: those who wrote, its one-to-one chats'
+  // partners and its contacts.
   std::vector<std::string> keys = m.store().peers();
-  for (const auto& k : messenger::ContactStore(m.store().db(), m.profile().keyUid).keys())
+  const auto addKey = [&keys](const std::string& k) {
     if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+  };
+  for (const auto& k : m.store().chatPartners()) addKey(k);
+  for (const auto& k : messenger::ContactStore(m.store().db(), m.profile().keyUid).keys())
+    addKey(k);
   const std::int64_t nowMs = messenger::nowMillis();
   const std::int64_t limit = timeout().count();
   Json updates = Json::array();
   Json left = Json::array();
+  Json contacts = Json::array();
   // Only the peers found fresh now can go stale later.
   t.staleAt.clear();
   for (const auto& key : keys) {
@@ -186,6 +192,10 @@ void step(messenger::Messenger& m) {
         p && p->online && nowMs - p->publishedAt <= limit && p->publishedAt - nowMs <= limit;
     const auto seen = t.online.find(key);
     if (fresh) {
+      // A peer who has not written yet is named as it names itself.
+      bool renamed = false;
+      if (!p->displayName.empty()) m.store().notePeer(key, p->displayName, &renamed);
+      if (renamed) contacts.push_back(m.store().contactJson(key, true));
       Json u = update(key, p->duduveType, p->clock, p->text);
       if (seen == t.online.end() || seen->second != u) {
         t.online[key] = u;
@@ -197,7 +207,11 @@ void step(messenger::Messenger& m) {
       t.online.erase(seen);
     }
   }
-  if (!updates.empty()) m.backend().emitSignal("messages.new", Json{{"duduveUpdates", updates}});
+  if (!updates.empty() || !contacts.empty()) {
+    Json news{{"duduveUpdates", updates}};
+    if (!contacts.empty()) news["contacts"] = contacts;
+    m.backend().emitSignal("messages.new", news);
+  }
   if (!left.empty()) m.backend().emitSignal("duduve.updates.timedout", left);
 }
 
