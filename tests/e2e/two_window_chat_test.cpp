@@ -120,6 +120,13 @@ TEST_F(TwoWindowChatTest, TwoProfilesChatThroughTheRelay) {
   // Each sees the same message ids.
   EXPECT_EQ(messageWithText(benMessages, "Hello from A").value("id", ""), hello.value("id", ""));
   EXPECT_EQ(edited.value("id", ""), pinned.value("id", ""));
+  // The link typed between angle brackets links the address alone, as sent
+  // and as read.
+  const Json links =
+      Json::array({{{"href", "https://example.org/a"}, {"text", "https://example.org/a"}},
+                   {{"href", "https://example.org/c"}, {"text", "https://example.org/c"}}});
+  EXPECT_EQ(seen(benResult, "chat", "links"), links);
+  EXPECT_EQ(seen(annResult, "chat", "links"), links);
   EXPECT_TRUE(fs::exists(pictures / "two-window-chat-ann.png"));
   EXPECT_TRUE(fs::exists(pictures / "two-window-chat-ben.png"));
 }

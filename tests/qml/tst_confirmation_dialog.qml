@@ -61,10 +61,24 @@ TestCase {
         property var calls: []
         function clearChatHistory(id) { calls.push("clear " + id) }
         function leaveChat(id) { calls.push("leave " + id) }
+        function markAllMessagesRead(id) { calls.push("read " + id) }
     }
     Component {
         id: actionsComponent
-        OpenChatActions { width: 600; section: fakeSection; chatId: "chat-1"; chatName: "Book club" }
+        Item {
+            property alias menu: menu
+            property alias dialog: confirmationBox
+            OpenChatActions { id: menu; section: fakeSection; chatId: "chat-1"; chatName: "Book club"; confirmation: confirmationBox }
+            ConfirmationDialog { id: confirmationBox }
+        }
+    }
+    function menuItem(menu, name) {
+        for (var i = 0; i < menu.count; ++i) {
+            var item = menu.itemAt(i)
+            if (item && item.objectName === name)
+                return item
+        }
+        return null
     }
 
     function test_clearingAndLeavingAskFirst_data() {
@@ -76,16 +90,47 @@ TestCase {
     }
     function test_clearingAndLeavingAskFirst(data) {
         fakeSection.calls = []
-        var actions = createTemporaryObject(actionsComponent, testCase, { isGroup: data.group })
-        var pressed = findChild(actions, data.button)
-        tryVerify(function() { return pressed.width > 0 })
+        var holder = createTemporaryObject(actionsComponent, testCase)
+        var actions = holder.menu
+        actions.isGroup = data.group
+        actions.popup(testCase, 10, 10)
+        tryVerify(function() { return actions.opened })
+        var pressed = menuItem(actions, data.button)
+        tryVerify(function() { return pressed !== null && pressed.width > 0 })
         mouseClick(pressed)
-        var dialog = actions.confirmation
+        var dialog = holder.dialog
         tryVerify(function() { return dialog.opened })
+        verify(!actions.opened)
         compare(dialog.headerSettings.title, data.title)
         verify(findChild(dialog.contentItem, "confirmationText").text.indexOf("Book club") >= 0)
         compare(fakeSection.calls, [])
         mouseClick(findChild(dialog.footer, "confirmationConfirm"))
         compare(fakeSection.calls, [data.call])
+    }
+
+    // The menu offers mute or unmute, never both; a channel is only marked
+    // read or muted there.
+    function test_theMenuOffersWhatTheChatAllows_data() {
+        return [
+            { tag: "chat", muted: false, channel: false, items: ["Mark as read", "Mute", "Clear history", "Close chat"] },
+            { tag: "muted chat", muted: true, channel: false, items: ["Mark as read", "Unmute", "Clear history", "Close chat"] },
+            { tag: "channel", muted: false, channel: true, items: ["Mark as read", "Mute"] }
+        ]
+    }
+    function test_theMenuOffersWhatTheChatAllows(data) {
+        var holder = createTemporaryObject(actionsComponent, testCase)
+        var actions = holder.menu
+        actions.muted = data.muted
+        actions.isChannel = data.channel
+        actions.popup(testCase, 10, 10)
+        tryVerify(function() { return actions.opened })
+        var shown = []
+        for (var i = 0; i < actions.count; ++i) {
+            var item = actions.itemAt(i)
+            if (item && item.visible && item.text)
+                shown.push(item.text)
+        }
+        compare(shown, data.items)
+        actions.close()
     }
 }

@@ -48,40 +48,62 @@ ColumnLayout {
     // The composer.
     RowLayout {
         Layout.fillWidth: true
-        ScrollView {
+        // A box the message is written in, its placeholder inside it.
+        Rectangle {
+            objectName: "composerBox"
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(120, Math.max(40, composerField.implicitHeight))
-            TextArea {
-                font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
-                id: composerField
-                objectName: "composerField"
-                placeholderText: composer.editingId !== "" ? "Edit your message" : "Write a message"
-                // The palette's colours, readable on the dark one too.
-                color: Theme.palette.directColor1
-                placeholderTextColor: Theme.palette.baseColor1
-                font.family: Theme.palette.baseFont.name
-                wrapMode: TextArea.Wrap
-                selectByMouse: true
-                Accessible.name: "Message"
-                onTextChanged: {
-                    if (composer.inputArea && composer.inputArea.preservedProperties && composer.editingId === "")
-                        composer.inputArea.preservedProperties.text = text
-                }
-                Keys.onPressed: {
-                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                            && !(event.modifiers & Qt.ShiftModifier)) {
-                        composer.view.send(text)
-                        event.accepted = true
-                    } else if (event.key === Qt.Key_Escape) {
-                        composer.view.cancelReply()
-                        if (composer.editingId !== "") {
-                            composer.view.cancelEdit()
-                            text = ""
+            Layout.preferredHeight: Math.min(132, Math.max(44, composerField.implicitHeight + 12))
+            radius: 8
+            color: Theme.palette.baseColor2
+            border.width: 1
+            border.color: composerField.activeFocus ? Theme.palette.primaryColor1 : "transparent"
+            // A line of text sits in the middle of the box.
+            ScrollView {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                height: Math.min(parent.height - 12, composerField.implicitHeight)
+                TextArea {
+                    font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
+                    id: composerField
+                    objectName: "composerField"
+                    placeholderText: composer.editingId !== "" ? "Edit your message" : "Write a message"
+                    // The palette's colours, readable on the dark one too.
+                    color: Theme.palette.directColor1
+                    placeholderTextColor: Theme.palette.baseColor1
+                    font.family: Theme.palette.baseFont.name
+                    font.pixelSize: Theme.primaryTextFontSize
+                    wrapMode: TextArea.Wrap
+                    selectByMouse: true
+                    // The box is its background.
+                    background: null
+                    leftPadding: 0
+                    rightPadding: 0
+                    topPadding: 6
+                    bottomPadding: 6
+                    Accessible.name: "Message"
+                    onTextChanged: {
+                        if (composer.inputArea && composer.inputArea.preservedProperties && composer.editingId === "")
+                            composer.inputArea.preservedProperties.text = text
+                    }
+                    Keys.onPressed: {
+                        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                && !(event.modifiers & Qt.ShiftModifier)) {
+                            composer.view.send(text)
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Escape) {
+                            composer.view.cancelReply()
+                            if (composer.editingId !== "") {
+                                composer.view.cancelEdit()
+                                text = ""
+                            }
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Up && text === "") {
+                            composer.view.editLastOwn()
+                            event.accepted = true
                         }
-                        event.accepted = true
-                    } else if (event.key === Qt.Key_Up && text === "") {
-                        composer.view.editLastOwn()
-                        event.accepted = true
                     }
                 }
             }

@@ -1,36 +1,114 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
-// The open chat's header: its name, and the buttons of its search and its
-// pinned messages.
+import "../common"
+
+// The open chat's header: its name once, what it is (online, a group, muted)
+// under it, and icon buttons for the message search, the pinned messages
+// and the chat's menu.
 RowLayout {
+    id: header
     // The ChatView it heads.
     property var chat: null
+    readonly property var details: chat ? chat.details : null
+    readonly property bool muted: details ? details.muted : false
+    readonly property alias menu: actions
+    spacing: 4
 
-    VelkorBaseText {
-        objectName: "chatViewName"
+    ColumnLayout {
         Layout.fillWidth: true
-        text: chat.details ? chat.details.name : ""
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font.pixelSize: Theme.titleFontSize
-        font.bold: true
-        color: Theme.palette.directColor1
+        spacing: 0
+        VelkorBaseText {
+            objectName: "chatViewName"
+            Layout.fillWidth: true
+            text: header.details ? (header.chat.isChannel ? "# " : "") + header.details.name : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Theme.titleFontSize
+            font.bold: true
+            color: Theme.palette.directColor1
+        }
+        RowLayout {
+            spacing: 6
+            visible: chatStatus.text !== ""
+            Rectangle {
+                objectName: "chatOnlineDot"
+                visible: header.chat.online !== undefined && !header.chat.isChannel && !header.chat.isGroup
+                Layout.preferredWidth: 8
+                Layout.preferredHeight: 8
+                radius: 4
+                color: header.chat.online ? Theme.palette.successColor1 : Theme.palette.baseColor1
+            }
+            VelkorBaseText {
+                id: chatStatus
+                objectName: "chatViewStatus"
+                Layout.fillWidth: true
+                text: header.chat.status + (header.muted ? (header.chat.status !== "" ? " · " : "") + qsTr("Muted") : "")
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Theme.tertiaryTextFontSize
+                color: Theme.palette.baseColor1
+            }
+        }
     }
-    VelkorButton {
+    VelkorFlatRoundButton {
         objectName: "searchButton"
-        Layout.minimumWidth: implicitWidth
-        text: "Search"
-        onClicked: chat.openSearch()
+        type: VelkorFlatRoundButton.Type.Secondary
+        icon.name: "search"
+        icon.width: 20
+        icon.height: 20
+        tooltip.text: qsTr("Search messages")
+        Accessible.name: tooltip.text
+        onClicked: header.chat.openSearch()
     }
-    VelkorButton {
+    VelkorFlatRoundButton {
         objectName: "pinnedButton"
-        // The chat's name gives way first; the button keeps its text.
-        Layout.minimumWidth: implicitWidth
-        text: "Pinned (" + (chat.pinnedModel ? chat.pinnedModel.count : 0) + ")"
-        onClicked: chat.showPinned = !chat.showPinned
+        type: VelkorFlatRoundButton.Type.Secondary
+        highlighted: header.chat.showPinned
+        icon.name: "pin"
+        icon.width: 20
+        icon.height: 20
+        readonly property int count: header.chat.pinnedModel ? header.chat.pinnedModel.count : 0
+        tooltip.text: count === 1 ? qsTr("1 pinned message") : qsTr("%1 pinned messages").arg(count)
+        Accessible.name: tooltip.text
+        onClicked: header.chat.showPinned = !header.chat.showPinned
+        VelkorBadge {
+            visible: parent.count > 0
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 2
+            value: parent.count
+        }
+    }
+    VelkorFlatRoundButton {
+        id: menuButton
+        objectName: "chatMenuButton"
+        visible: header.chat.section !== null
+        type: VelkorFlatRoundButton.Type.Secondary
+        highlighted: actions.opened
+        icon.name: "more"
+        icon.width: 20
+        icon.height: 20
+        tooltip.text: qsTr("More")
+        Accessible.name: qsTr("Chat menu")
+        onClicked: actions.opened ? actions.close() : actions.popup(menuButton, menuButton.width - actions.width, menuButton.height + 4)
+    }
+
+    OpenChatActions {
+        id: actions
+        section: header.chat.section
+        chatId: header.details ? header.details.id : ""
+        chatName: header.details ? header.details.name : ""
+        isGroup: header.chat.isGroup
+        isChannel: header.chat.isChannel
+        muted: header.muted
+        confirmation: confirmDialog
+    }
+    ConfirmationDialog {
+        id: confirmDialog
     }
 }

@@ -28,6 +28,15 @@ Item {
     readonly property var messageModel: messages ? messages.model : null
     readonly property var pinnedModel: content ? content.pinnedMessagesModel : null
     readonly property string myKey: typeof userProfile !== "undefined" && userProfile ? userProfile.pubKey : ""
+    // The chat section view the chat belongs to: its header's menu acts
+    // through it (none: no menu).
+    property var section: null
+    // What the header says under the name ("Online", "Group chat"), and
+    // for a one-to-one chat whether the peer is online.
+    property string status: ""
+    property var online: undefined
+    readonly property bool isGroup: details ? details.type === 3 : false
+    readonly property bool isChannel: details ? details.type === 6 : false
 
     property string replyToId: ""
     property string replyToText: ""
@@ -161,8 +170,10 @@ Item {
     Connections {
         target: chat.details
         ignoreUnknownSignals: true
+        // Read while shown, by the view or from the chat's menu: the marker
+        // of the first unseen message has done its work.
         function onHasUnreadMessagesChanged() {
-            if (chat.markingRead && !chat.details.hasUnreadMessages) {
+            if ((chat.markingRead || chat.visible) && !chat.details.hasUnreadMessages) {
                 chat.markingRead = false
                 if (chat.messages)
                     chat.messages.removeNewMessagesMarker()
@@ -208,8 +219,8 @@ Item {
         anchors.margins: 16
         spacing: 8
 
-        // Header: name, kind, pinned messages.
-        ChatHeader { chat: chat; Layout.fillWidth: true }
+        // Header: the name, what the chat is, search, pinned messages, menu.
+        ChatHeader { id: header; chat: chat; Layout.fillWidth: true }
 
         PinnedMessagesPanel {
             chat: chat

@@ -1,62 +1,69 @@
 import QtQuick 2.15
-import VelkorQ.Controls 0.1
-import "../common"
+import VelkorQ.Popups 0.1
 
-// What can be done with the open personal chat: mark it read, mute it, and,
-// after a confirmation, clear its history or leave it (a group) or close it
-// (a one-to-one chat, whose messages go with it).
-Flow {
+// The open chat's menu: mark it read, mute or unmute it, and, after a
+// confirmation, clear its history or leave it (a group) or close it (a
+// one-to-one chat, whose messages go with it). A channel is only marked read
+// or muted here: it is left with its community.
+VelkorMenu {
     id: actions
+    objectName: "chatActionsMenu"
 
     // The chat section view the chat belongs to.
     property var section: null
     property string chatId: ""
     property string chatName: ""
     property bool isGroup: false
+    property bool isChannel: false
     property bool muted: false
-    readonly property alias confirmation: confirmation
+    // Where clearing and leaving ask first (a dialog outside the menu,
+    // which closes as the item is chosen).
+    property var confirmation: null
 
-    spacing: 8
-
-    VelkorButton {
+    VelkorAction {
         objectName: "markReadButton"
         text: qsTr("Mark as read")
-        onClicked: actions.section.markAllMessagesRead(actions.chatId)
+        assetSettings.name: "checkmark"
+        onTriggered: actions.section.markAllMessagesRead(actions.chatId)
     }
-    VelkorButton {
+    VelkorAction {
         objectName: "muteButton"
         text: actions.muted ? qsTr("Unmute") : qsTr("Mute")
-        onClicked: actions.muted ? actions.section.unmuteChat(actions.chatId)
-                                 : actions.section.muteChat(actions.chatId, 5)
+        assetSettings.name: actions.muted ? "notification" : "muted"
+        onTriggered: actions.muted ? actions.section.unmuteChat(actions.chatId)
+                                   : actions.section.muteChat(actions.chatId, 5)
     }
-    VelkorButton {
+    VelkorAction {
         objectName: "clearHistoryButton"
+        enabled: !actions.isChannel
         text: qsTr("Clear history")
-        onClicked: {
+        assetSettings.name: "history"
+        onTriggered: {
             var chatId = actions.chatId
-            confirmation.ask(qsTr("Clear the history?"),
-                             qsTr("Every message of %1 goes from this device. This cannot be undone.").arg(actions.chatName),
-                             qsTr("Clear history"), function() { actions.section.clearChatHistory(chatId) })
+            var section = actions.section
+            actions.confirmation.ask(qsTr("Clear the history?"),
+                                     qsTr("Every message of %1 goes from this device. This cannot be undone.").arg(actions.chatName),
+                                     qsTr("Clear history"), function() { section.clearChatHistory(chatId) })
         }
     }
-    VelkorButton {
+    VelkorMenuSeparator { visible: !actions.isChannel }
+    VelkorAction {
         objectName: "leaveButton"
+        enabled: !actions.isChannel
         text: actions.isGroup ? qsTr("Leave group") : qsTr("Close chat")
-        type: VelkorBaseButton.Type.Danger
-        onClicked: {
+        type: VelkorAction.Type.Danger
+        assetSettings.name: actions.isGroup ? "arrow-left" : "close"
+        onTriggered: {
             var chatId = actions.chatId
+            var section = actions.section
             if (actions.isGroup)
-                confirmation.ask(qsTr("Leave the group?"),
-                                 qsTr("You leave %1 and its messages go from this device. Only a member can add you back.").arg(actions.chatName),
-                                 qsTr("Leave group"), function() { actions.section.leaveChat(chatId) })
+                actions.confirmation.ask(qsTr("Leave the group?"),
+                                         qsTr("You leave %1 and its messages go from this device. Only a member can add you back.").arg(actions.chatName),
+                                         qsTr("Leave group"), function() { section.leaveChat(chatId) })
             else
-                confirmation.ask(qsTr("Close the chat?"),
-                                 qsTr("The chat with %1 and its messages go from this device.").arg(actions.chatName),
-                                 qsTr("Close chat"), function() { actions.section.leaveChat(chatId) })
+                actions.confirmation.ask(qsTr("Close the chat?"),
+                                         qsTr("The chat with %1 and its messages go from this device.").arg(actions.chatName),
+                                         qsTr("Close chat"), function() { section.leaveChat(chatId) })
         }
-    }
-
-    ConfirmationDialog {
-        id: confirmation
     }
 }

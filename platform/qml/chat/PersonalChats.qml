@@ -6,8 +6,6 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
-import "ChatKeys.js" as ChatKeys
-
 // The personal chats on a chat section view: the list of one-to-one and group
 // chats (unread dot, mention count, muted, online, the open one marked), how
 // to start a chat or a group, the contact requests waiting for an answer, and
@@ -22,8 +20,8 @@ Item {
     readonly property var active: section ? section.activeItem : null
     property string activeId: ""
     property string activeName: ""
-    property bool activeMuted: false
     property bool activeIsGroup: false
+    property bool activeOnline: false
     property string openChatId: ""
     property var openContent: null
     readonly property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
@@ -31,7 +29,6 @@ Item {
     function refreshActive() {
         activeId = active ? active.id : ""
         activeName = active ? active.name : ""
-        activeMuted = active ? active.muted : false
         activeIsGroup = active ? active.type === 3 : false
         if (!section || activeId === "") {
             openChatId = ""
@@ -43,10 +40,6 @@ Item {
         openChatId = content ? content.getMyChatId() : ""
         if (openContent !== content)
             openContent = content
-    }
-    function keysAsJson(text) {
-        return JSON.stringify(text.split(/[\s,]+/).filter(function(key) { return key !== "" })
-                                  .map(function(key) { return ChatKeys.fromPasted(key, page.utils) }))
     }
 
     Component.onCompleted: refreshActive()
@@ -68,6 +61,12 @@ Item {
         function onDataChanged() { page.refreshActive() }
     }
 
+    NewChatPopup {
+        id: newChatPopup
+        section: page.section
+        utils: page.utils
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -83,78 +82,25 @@ Item {
                 anchors.margins: 12
                 spacing: 8
 
-                VelkorBaseText {
-                    text: "Chats"
-                    font.pixelSize: Theme.titleFontSize
-                    font.bold: true
-                    color: Theme.palette.directColor1
-                }
-
-                // Start a one-to-one chat.
-                VelkorBaseText {
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    text: "Start a chat with a chat key"
-                    font.pixelSize: Theme.tertiaryTextFontSize
-                    color: Theme.palette.baseColor1
-                }
+                // The title and the one "+" that starts a chat or a group.
                 RowLayout {
                     Layout.fillWidth: true
-                    VelkorInput {
-                        id: chatKeyField
-                        objectName: "chatKeyField"
+                    VelkorBaseText {
                         Layout.fillWidth: true
-                        placeholderText: qsTr("Chat key or profile link")
-                        onKeyPressed: {
-                            if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && startChat.enabled)
-                                startChat.clicked()
-                        }
+                        text: qsTr("Chats")
+                        font.pixelSize: Theme.titleFontSize
+                        font.bold: true
+                        color: Theme.palette.directColor1
                     }
-                    VelkorButton {
-                        id: startChat
-                        objectName: "startChatButton"
-                        text: "Start chat"
-                        enabled: chatKeyField.text.trim() !== ""
-                        onClicked: {
-                            page.section.createOneToOneChat("", ChatKeys.fromPasted(chatKeyField.text, page.utils), "")
-                            chatKeyField.text = ""
-                        }
-                    }
-                }
-
-                // Start a group.
-                VelkorBaseText {
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    text: "New group: a name and the members' chat keys"
-                    font.pixelSize: Theme.tertiaryTextFontSize
-                    color: Theme.palette.baseColor1
-                }
-                VelkorInput {
-                    id: groupNameField
-                    objectName: "groupNameField"
-                    Layout.fillWidth: true
-                    placeholderText: "Group name"
-                }
-                VelkorInput {
-                    id: groupKeysField
-                    objectName: "groupKeysField"
-                    Layout.fillWidth: true
-                    placeholderText: "Chat keys, separated by commas"
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Item { Layout.fillWidth: true }
-                    VelkorButton {
-                        objectName: "createGroupButton"
-                        text: "Create group"
-                        enabled: groupNameField.text.trim() !== "" && groupKeysField.text.trim() !== ""
-                        onClicked: {
-                            page.section.createGroupChat("", groupNameField.text.trim(),
-                                                         page.keysAsJson(groupKeysField.text))
-                            groupNameField.text = ""
-                            groupKeysField.text = ""
-                        }
+                    VelkorFlatRoundButton {
+                        id: newChatButton
+                        objectName: "newChatButton"
+                        icon.name: "add"
+                        icon.width: 20
+                        icon.height: 20
+                        tooltip.text: qsTr("New chat or group")
+                        Accessible.name: tooltip.text
+                        onClicked: newChatPopup.openFor(false)
                     }
                 }
 
@@ -224,7 +170,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: page.section && page.section.chatsLoaded
-                          ? "No chats yet. Start one with a chat key above."
+                          ? qsTr("No chats yet. Start one with the + above.")
                           : "Loading your chats…"
                     font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
@@ -255,6 +201,13 @@ Item {
                         asset.isImage: asset.name !== ""
                         asset.isLetterIdenticon: asset.name === ""
                         onClicked: page.section.setActiveItem(model.itemId)
+                        // The open chat's peer's online state, for its header.
+                        Binding {
+                            target: page
+                            property: "activeOnline"
+                            value: model.onlineDuduve === 1
+                            when: model.active
+                        }
                         VelkorBaseText {
                             objectName: "blockedLabel"
                             visible: model.blocked
@@ -291,31 +244,6 @@ Item {
                 spacing: 12
 
                 VelkorBaseText {
-                    objectName: "openChatName"
-                    Layout.fillWidth: true
-                    text: page.activeName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.largeTitleFontSize
-                    font.bold: true
-                    color: Theme.palette.directColor1
-                }
-                VelkorBaseText {
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: (page.activeIsGroup ? "Group chat" : "Chat") + (page.activeMuted ? " · muted" : "")
-                    font.pixelSize: Theme.tertiaryTextFontSize
-                    color: Theme.palette.baseColor1
-                }
-                OpenChatActions {
-                    Layout.fillWidth: true
-                    section: page.section
-                    chatId: page.activeId
-                    chatName: page.activeName
-                    isGroup: page.activeIsGroup
-                    muted: page.activeMuted
-                }
-                VelkorBaseText {
                     objectName: "openChatBody"
                     visible: page.openChatId !== page.activeId
                     Layout.fillWidth: true
@@ -330,6 +258,10 @@ Item {
                     Layout.fillHeight: true
                     visible: page.openChatId === page.activeId
                     content: page.openContent
+                    section: page.section
+                    online: page.activeIsGroup ? undefined : page.activeOnline
+                    status: page.activeIsGroup ? qsTr("Group chat")
+                          : page.activeOnline ? qsTr("Online") : qsTr("Offline")
                 }
             }
         }

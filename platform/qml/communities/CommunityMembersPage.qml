@@ -25,6 +25,9 @@ ColumnLayout {
             userName: model.displayName || model.alias || ""
             pubKey: model.pubKey
             isContact: !!model.isContact
+            // One's own row shows one's own choice: no peer reports it here.
+            duduve: model.pubKey === userProfile.pubKey ? (userProfile.currentUserDuduve === 4 ? 4 : 1)
+                                                        : model.onlineDuduve
             sensor.enabled: false
             components: [
                 VelkorButton {

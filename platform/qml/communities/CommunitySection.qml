@@ -277,16 +277,6 @@ Item {
                 anchors.margins: 20
                 spacing: 12
                 VelkorBaseText {
-                    objectName: "openChannelName"
-                    Layout.fillWidth: true
-                    text: "# " + page.activeName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.largeTitleFontSize
-                    font.bold: true
-                    color: Theme.palette.directColor1
-                }
-                VelkorBaseText {
                     visible: !page.member
                     Layout.fillWidth: true
                     text: "You are previewing this community. Join it to write here."
@@ -307,6 +297,9 @@ Item {
                     Layout.fillHeight: true
                     visible: page.openChatId === page.activeId
                     content: page.openContent
+                    // A spectator only reads: the menu is a member's.
+                    section: page.member ? page.section : null
+                    status: page.details ? page.details.name : ""
                 }
             }
 

@@ -26,6 +26,8 @@ Item {
     // The message whose quick actions the pointer is on.
     property string pointed: ""
     property int nextProgress: 2000
+    // A link as people type it: between angle brackets, one more after it.
+    readonly property string linkText: "See <https://example.org/a> and https://example.org/c> ok"
 
     Conversation {
         id: chat
@@ -72,7 +74,7 @@ Item {
             step = 1
             return false
         case 1:
-            if (!driver.type("chatKeyField", plan.peer, shell) || !driver.press("startChatButton", shell))
+            if (!driver.startConversation({ chatKeyField: plan.peer }, false))
                 return false
             step = 2
             return false
@@ -134,6 +136,11 @@ Item {
             var mine = chat.byText(v, "Hello from A", true)
             if (!chat.byText(v, "Bye from B", false) || !mine || mine.outgoing !== "delivered")
                 return false
+            var linked = chat.byText(v, chatDriver.linkText, false)
+            var shown = linked ? chat.links(v, linked.id) : null
+            if (!shown)
+                return false
+            driver.record("chat", "links", shown)
             driver.record("chat", "pinnedCount", v.pinnedModel ? v.pinnedModel.count : 0)
             return finishConversation(v, 17)
         case 17:
@@ -243,6 +250,16 @@ Item {
         case 39:
             if (chat.byText(v, "Delete me", true))
                 return false
+            chat.send(v, chatDriver.linkText)
+            step = 42
+            return false
+        case 42:
+            // A link typed between angle brackets links the address alone.
+            var linked = chat.byText(v, chatDriver.linkText, true)
+            var shown = linked ? chat.links(v, linked.id) : null
+            if (!shown || shown.length === 0)
+                return false
+            driver.record("chat", "links", shown)
             chat.send(v, "Bye from B")
             step = 40
             return false

@@ -41,6 +41,19 @@ QtObject {
         }
         return null
     }
+    // The links the shown message holds, as its text shows them: each
+    // target with the words it is drawn on.
+    function links(view, messageId) {
+        var item = driver.shownIn(view, "message-" + messageId)
+        var body = item ? driver.findIn(item, "velkorTextMessage") : null
+        if (!body)
+            return null
+        var found = []
+        var anchor = /<a href="([^"]*)"[^>]*>([^<]*)<\/a>/g
+        for (var m = anchor.exec(body.text); m !== null; m = anchor.exec(body.text))
+            found.push({ href: m[1], text: m[2] })
+        return found
+    }
     // Writes the text in the composer and presses Send (Save while editing).
     function send(view, text) {
         return driver.type("composerField", text, view) && driver.press("sendButton", view)

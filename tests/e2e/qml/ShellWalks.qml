@@ -197,21 +197,17 @@ Item {
             if (!driver.shownIn(sh, "personalChats"))
                 return false
             var keys = script.chatKeys || []
-            pending = keys.map(function(key) { return { field: "chatKeyField", text: key, button: "startChatButton" } })
+            pending = keys.map(function(key) { return { fields: { chatKeyField: key }, group: false } })
             ;(script.groups || []).forEach(function(name) {
-                pending.push({ field: "groupNameField", text: name, button: "createGroupButton",
-                               keys: keys.slice(0, 1).join(",") })
+                pending.push({ fields: { groupNameField: name, groupKeysField: keys.slice(0, 1).join(",") }, group: true })
             })
             step = 11
             return false
         case 11:
             if (pending.length > 0) {
                 var next = pending.shift()
-                driver.type(next.field, next.text, sh)
-                if (next.keys !== undefined)
-                    driver.type("groupKeysField", next.keys, sh)
-                if (!driver.press(next.button, sh))
-                    driver.fail("could not press " + next.button)
+                if (!driver.startConversation(next.fields, next.group))
+                    driver.fail("could not start " + (next.group ? "a group" : "a chat") + " from the + button")
                 return false
             }
             step = 12
@@ -235,12 +231,12 @@ Item {
             var active = driver.rowsOf(chats).filter(function(r) { return r.active })
             if (script.openChat && (active.length === 0 || active[0].itemId !== script.openChat))
                 return false
-            if (driver.textOf("openChatName", sh) === "")
+            if (driver.textOf("chatViewName", sh) === "")
                 return false
             driver.record("chats", "rows", driver.rowsOf(chats).map(function(r) {
                 return { id: r.itemId, name: r.name, type: r.type, active: r.active }
             }))
-            driver.record("chats", "openName", driver.textOf("openChatName", sh))
+            driver.record("chats", "openName", driver.textOf("chatViewName", sh))
             return true
         case 15:
             // The own profile's link, pasted and opened.

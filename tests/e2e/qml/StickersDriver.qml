@@ -95,7 +95,7 @@ Item {
             step = 1
             return false
         case 1:
-            if (!driver.type("chatKeyField", plan.peer, shell) || !driver.press("startChatButton", shell))
+            if (!driver.startConversation({ chatKeyField: plan.peer }, false))
                 return false
             step = 2
             return false

@@ -24,6 +24,37 @@ TestCase {
     }
 
     Component {
+        id: flatRoundButton
+        VelkorFlatRoundButton { x: 100; y: 100; icon.name: "more"; tooltip.text: "More" }
+    }
+    Component {
+        id: tooltipNavButton
+        VelkorNavBarTabButton { x: 100; y: 100; name: "Ann"; tooltip.text: "Ann · Online" }
+    }
+
+    // A click answers the tooltip: it goes and stays away while the pointer
+    // stays, so it never covers the menu the click opened.
+    function test_aClickClosesTheTooltip_data() {
+        return [
+            { tag: "flat round button", component: flatRoundButton },
+            { tag: "navigation button", component: tooltipNavButton }
+        ]
+    }
+    function test_aClickClosesTheTooltip(data) {
+        var b = createTemporaryObject(data.component, testCase)
+        mouseMove(b, b.width / 2, b.height / 2)
+        tryCompare(b.tooltip, "visible", true)
+        mouseClick(b)
+        compare(b.tooltip.visible, false)
+        mouseMove(b, b.width / 2 + 2, b.height / 2)
+        compare(b.tooltip.visible, false)
+        mouseMove(testCase, 5, 5)
+        tryCompare(b, "hovered", false)
+        mouseMove(b, b.width / 2, b.height / 2)
+        tryCompare(b.tooltip, "visible", true)
+    }
+
+    Component {
         id: blocks
         VelkorBlockProgressBar { width: 100 }
     }

@@ -79,7 +79,10 @@ Rectangle {
         enabled: root.enabled && !root.loading
         hoverEnabled: !root.loading
         cursorShape: Qt.PointingHandCursor
-        onPressed: root.pressed(mouse)
+        onPressed: {
+            tooltip.dismiss()
+            root.pressed(mouse)
+        }
         onReleased: root.released(mouse)
         onClicked: root.clicked(mouse)
         onPressAndHold: root.pressAndHold(mouse)
@@ -87,6 +90,6 @@ Rectangle {
 
     VelkorToolTip {
         id: tooltip
-        visible: root.hovered && text !== ""
+        shown: root.hovered
     }
 }

@@ -10,6 +10,8 @@ VelkorIconTabButton {
     readonly property alias tooltip: tooltip
     property Component popupMenu
 
+    onPressedChanged: if (pressed) tooltip.dismiss()
+
     VelkorBadge {
         id: badge
         visible: value > 0
@@ -21,7 +23,7 @@ VelkorIconTabButton {
 
     VelkorToolTip {
         id: tooltip
-        visible: root.hovered && text !== ""
+        shown: root.hovered
         delay: 50
         orientation: VelkorToolTip.Orientation.Right
         x: root.width + 16
@@ -50,6 +52,7 @@ VelkorIconTabButton {
         acceptedButtons: Qt.RightButton
         enabled: root.popupMenu !== null
         onClicked: {
+            tooltip.dismiss()
             menuLoader.active = true
             root.highlighted = true
             menuLoader.item.popup(root, root.width + 4, -2)

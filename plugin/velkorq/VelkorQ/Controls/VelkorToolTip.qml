@@ -13,11 +13,20 @@ ToolTip {
         Right
     }
 
+    // Whether the pointer is on what the tooltip explains; the tooltip shows
+    // then, unless a click answered it (`dismiss`): it stays away until the
+    // pointer leaves and comes back, so it never covers what the click opened.
+    property bool shown: false
+    property bool dismissed: false
+    function dismiss() { dismissed = true }
+    onShownChanged: if (!shown) dismissed = false
+
     property int maxWidth: 800
     property int orientation: VelkorToolTip.Orientation.Top
     property int offset: 0
     readonly property alias arrow: arrow
 
+    visible: shown && text !== "" && !dismissed
     padding: 8
     delay: 200
     width: Math.min(maxWidth, implicitContentWidth + 16)
