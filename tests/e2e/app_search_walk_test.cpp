@@ -106,6 +106,7 @@ TEST_F(AppSearchWalkTest, TheJoinerFindsTheOwnersMessageAndOpensIt) {
   EXPECT_EQ(joinerSaw("activity.contactRequestRowLeft"), false);
   // The join request, accepted in the owner's Admin group, which clears the badge.
   EXPECT_EQ(ownerSaw("activity.joinRequestTitle"), "E2E Joiner joined M3 Club");
+  EXPECT_EQ(ownerSaw("activity.joinRequestReadByAccepting"), true);
   EXPECT_EQ(ownerSaw("activity.unreadAfterMarking"), 0);
   // The owner's reply and mention went out; the mention belongs to the
   // community's section and opens the lounge at the message.

@@ -123,6 +123,11 @@ class CommunityWalkTest : public ::testing::Test {
       // The key went by the clipboard both ways, whole.
       EXPECT_EQ(seen(joinerResult, "community", "copiedKey"), joinerKey);
       EXPECT_EQ(seen(ownerResult, "community", "invitePasted"), joinerKey);
+      // The page says who was invited by the name it knows them by (the
+      // joiner never wrote to the owner: the name made from the key).
+      const std::string invited = seen(ownerResult, "community", "invitedNote");
+      EXPECT_EQ(invited.rfind("Invited ", 0), 0u) << invited;
+      EXPECT_EQ(invited.find("0x"), std::string::npos) << invited;
       // The card named the community before joining and told each step.
       const Json card = seen(joinerResult, "community", "card");
       EXPECT_EQ(card, (Json{{"name", "M3 Club"},

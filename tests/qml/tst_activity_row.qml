@@ -58,8 +58,9 @@ TestCase {
         function openNotification(id, sectionId, chatId, messageId, communityId, type, read) {
             calls.push("open " + sectionId + "/" + chatId + "/" + messageId)
         }
-        function accept(id) { calls.push("accept " + id) }
-        function decline(id) { calls.push("decline " + id) }
+        function accept(row) { calls.push("accept " + row.id) }
+        function decline(row) { calls.push("decline " + row.id) }
+        function markingRead(row) { var id = row.id; return function() { calls.push("read " + id) } }
         function toggleRead() {}
     }
     Component {
@@ -92,6 +93,8 @@ TestCase {
         verify(!findChild(row, "acceptButton").visible)
         mouseClick(join)
         compare(fakeCommunities.calls, ["join " + communityId])
+        // Joining from the card answers the notification.
+        compare(fakePanel.calls, ["read n1"])
         tryVerify(function() { return !join.visible })
         compare(findChild(row, "requestState").text, "Request sent")
     }

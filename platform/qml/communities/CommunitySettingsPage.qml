@@ -6,6 +6,8 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
+import "../chat/ChatKeys.js" as ChatKeys
+
 // A community's settings: its name and description, muting, its key
 // (shown only when asked), inviting people and leaving.
 ColumnLayout {
@@ -15,7 +17,20 @@ ColumnLayout {
     readonly property var host: admin ? admin.host : null
     readonly property var section: admin ? admin.section : null
     readonly property var details: admin ? admin.details : null
+    readonly property var main: typeof mainModule !== "undefined" && mainModule ? mainModule : null
+    readonly property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
     spacing: 8
+
+    // A person by the name they go by here; a key no one named, shortened.
+    function nameOf(key) {
+        try {
+            var c = JSON.parse(pages.main.getContactDetailsAsJson(key, false))
+            var name = c.localNickname || c.displayName || c.name || c.alias || ""
+            if (name !== "")
+                return name
+        } catch (e) {}
+        return key.length > 12 ? key.slice(0, 6) + "…" + key.slice(-4) : key
+    }
 
     ColumnLayout {
         visible: pages.host && pages.host.canManage
@@ -113,10 +128,25 @@ ColumnLayout {
         enabled: inviteKeys.text.trim() !== ""
         onClicked: {
             var keys = inviteKeys.text.split(/[\s,]+/).filter(function(key) { return key !== "" })
+                                      .map(function(key) { return ChatKeys.fromPasted(key, pages.utils) })
+            invitedNote.text = ""
             pages.admin.report(pages.section.inviteUsersToCommunity(JSON.stringify(keys), ""))
-            if (pages.host.pageError === "")
+            if (pages.host.pageError === "") {
                 inviteKeys.text = ""
+                invitedNote.text = qsTr("Invited %1.").arg(keys.map(pages.nameOf).join(", "))
+            }
         }
+    }
+    // Who the last invitation went to, by name.
+    VelkorBaseText {
+        id: invitedNote
+        objectName: "invitedNote"
+        visible: text !== ""
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.secondaryTextFontSize
+        color: Theme.palette.successColor1
     }
 
     VelkorButton {

@@ -62,16 +62,34 @@ Popup {
         if (panel.ac)
             panel.errorText = panel.ac.markAllActivityCenterNotificationsRead()
     }
-    function accept(id) {
-        if (panel.ac)
-            panel.errorText = panel.ac.acceptActivityCenterNotification(id)
+    // Acting on a notification answers it: it counts as read, and the
+    // bell's count follows. Answers the function that marks the row read,
+    // from a copy taken now: the action may replace the model's row.
+    function markingRead(row) {
+        var n = { id: row.id, communityId: row.communityId || "", chatId: row.chatId || "",
+                  type: row.notificationType, read: row.read }
+        return function() {
+            if (panel.ac && !n.read)
+                panel.ac.markActivityCenterNotificationRead(n.id, n.communityId, n.chatId, n.type)
+        }
     }
-    function decline(id) {
+    function accept(row) {
+        var read = markingRead(row)
         if (panel.ac)
-            panel.errorText = panel.ac.dismissActivityCenterNotification(id)
+            panel.errorText = panel.ac.acceptActivityCenterNotification(row.id)
+        read()
+    }
+    function decline(row) {
+        var read = markingRead(row)
+        if (panel.ac)
+            panel.errorText = panel.ac.dismissActivityCenterNotification(row.id)
+        read()
     }
     // A request to join the owner's community: the community section answers it.
-    function answerJoinRequest(notificationId, communityId, accepted) {
+    function answerJoinRequest(row, accepted) {
+        var notificationId = row.id
+        var communityId = row.communityId
+        markingRead(row)()
         if (!panel.main)
             return
         panel.main.prepareCommunitySectionModuleForCommunityId(communityId)

@@ -152,8 +152,7 @@ Column {
                     visible: row.actions.indexOf("answer") >= 0
                     text: qsTr("Accept")
                     size: VelkorBaseButton.Size.Small
-                    onClicked: row.type === 5 ? row.host.accept(row.r.id)
-                                              : row.host.answerJoinRequest(row.r.id, row.r.communityId, true)
+                    onClicked: row.type === 5 ? row.host.accept(row.r) : row.host.answerJoinRequest(row.r, true)
                 }
                 VelkorButton {
                     objectName: "declineButton"
@@ -161,8 +160,7 @@ Column {
                     text: qsTr("Decline")
                     type: VelkorBaseButton.Type.Danger
                     size: VelkorBaseButton.Size.Small
-                    onClicked: row.type === 5 ? row.host.decline(row.r.id)
-                                              : row.host.answerJoinRequest(row.r.id, row.r.communityId, false)
+                    onClicked: row.type === 5 ? row.host.decline(row.r) : row.host.answerJoinRequest(row.r, false)
                 }
                 VelkorButton {
                     objectName: "joinButton"
@@ -170,7 +168,11 @@ Column {
                     text: invitation.open ? qsTr("Join") : qsTr("Request to join")
                     type: VelkorBaseButton.Type.Primary
                     size: VelkorBaseButton.Size.Small
-                    onClicked: invitation.join()
+                    onClicked: {
+                        var read = row.host.markingRead(row.r)
+                        invitation.join()
+                        read()
+                    }
                 }
                 VelkorBaseText {
                     objectName: "requestState"

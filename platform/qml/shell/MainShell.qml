@@ -114,6 +114,10 @@ Item {
             profilePopup.item.open()
         }
         function onOpenActivityCenter() { shell.activityCenter().open() }
+        function onCommunityIntroduced(communityId, name, introMessage) {
+            communityIntro.active = true
+            communityIntro.item.greet(name, introMessage)
+        }
         function onSpectateCommunityRequested(communityId) {
             shell.communityToConfirm = communityId
             spectatePopup.active = true
@@ -386,6 +390,12 @@ Item {
     }
 
     // A link named a community without a section: show it only if asked.
+    Loader {
+        id: communityIntro
+        anchors.fill: parent
+        active: false
+        sourceComponent: CommunityIntroPopup {}
+    }
     Loader {
         id: spectatePopup
         anchors.fill: parent

@@ -92,6 +92,16 @@ QtObject {
             if (!row2 || driver.shownIn(row2, "acceptButton"))
                 return false
             record("joinRequestTitle", driver.textOf("notificationTitle", row2))
+            step = 4
+            return false
+        case 4:
+            // Accepting answered the notification: it reads as read, and
+            // the bell counts what is left.
+            var answered = first(function(r) { return r.id === noticeId })
+            if (!answered || !answered.read)
+                return false
+            record("joinRequestReadByAccepting", answered.read)
+            record("unreadAfterAccepting", { count: module.unreadActivityCenterNotificationsCount, badge: badgeCount() })
             driver.press("markAllReadButton")
             step = 3
             return false

@@ -282,9 +282,14 @@ Item {
             step = 72
             return false
         case 72:
-            // The field empties once the invitation went out.
-            if (driver.textOf("inviteKeysField", shell) !== "")
+            // The field empties once the invitation went out, and the page
+            // says who it went to.
+            if (driver.textOf("inviteKeysField", shell) !== "" || driver.textOf("invitedNote", shell) === "")
                 return false
+            record("invitedNote", driver.textOf("invitedNote", shell))
+            snapshot("invited", 73)
+            return false
+        case 73:
             driver.press("page-requests", shell)
             step = 16
             return false

@@ -81,7 +81,11 @@ void Controller::init() {
   const auto joined = [this, &d](const community::CommunityArgs& payload) {
     d.communityJoined(payload.community, sectionServices(), payload.fromUserAction);
   };
-  events_.on<community::CommunityArgs>(community::kEventCommunityJoined, joined);
+  events_.on<community::CommunityArgs>(community::kEventCommunityJoined,
+                                       [joined, &d](const community::CommunityArgs& payload) {
+                                         joined(payload);
+                                         d.communityIntroduced(payload.community);
+                                       });
   events_.on<community::CommunityArgs>(community::kEventCommunitySpectated, joined);
   events_.on<global::ToggleSectionArgs>(
       global::kToggleSection,

@@ -136,6 +136,9 @@ class MainInterface {
                                const SectionBuildingServices& /*services*/, bool /*setActive*/) {
     unimplemented();
   }
+  // A community joined while the program runs: its new member is greeted
+  // with its intro message.
+  virtual void communityIntroduced(const CommunityDto& /*community*/) {}
   virtual void communityEdited(const CommunityDto& /*community*/) { unimplemented(); }
   virtual void onCommunityMuted(const std::string& /*communityId*/, bool /*muted*/) {
     unimplemented();

@@ -174,6 +174,7 @@ class Module final : public MainInterface, public mondrel_popup::MondrelPopupDel
   // ---- community, contact and token events ----
   void communityJoined(const CommunityDto& community, const SectionBuildingServices& services,
                        bool setActive) override;
+  void communityIntroduced(const CommunityDto& community) override;
   void communityLeft(const std::string& communityId) override;
   void communityEdited(const CommunityDto& community) override;
   void onCommunityMuted(const std::string& communityId, bool muted) override;

@@ -54,6 +54,11 @@ void Module::communityJoined(const CommunityDto& community, const SectionBuildin
   }
 }
 
+void Module::communityIntroduced(const CommunityDto& community) {
+  if (community.introMessage.empty()) return;
+  view_->emitCommunityIntroduced(community.id, community.name, community.introMessage);
+}
+
 void Module::communityLeft(const std::string& communityId) {
   std::unique_ptr<ChatSectionModule> module = takeChatSection(communityId);
   if (module == nullptr) {

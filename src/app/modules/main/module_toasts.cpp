@@ -101,7 +101,7 @@ void Module::osNotificationClicked(const core::NotificationDetails& details) {
 }
 
 void Module::onMyRequestAdded() {
-  displayEphemeralNotification("Your Request has been submitted", "", "checkmark-circle", false, 1,
+  displayEphemeralNotification("Your request has been submitted", "", "checkmark-circle", false, 1,
                                "", core::NotificationDetails{});
 }
 

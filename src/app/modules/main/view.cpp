@@ -36,7 +36,10 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::signal(kOnlineDuduveChanged, {{"connected", T::Bool}}),
        B::signal(kDisplayUserProfile, {{"publicKey", T::QString}}),
        B::signal(kDisplayMondrelSharedModuleFlow), B::signal(kDestroyMondrelSharedModuleFlow),
-       B::signal(kSpectateCommunityRequested, {{"communityId", T::QString}})},
+       B::signal(kSpectateCommunityRequested, {{"communityId", T::QString}}),
+       B::signal(
+           kCommunityIntroduced,
+           {{"communityId", T::QString}, {"name", T::QString}, {"introMessage", T::QString}})},
       {B::slot("getModel", &View::getModel),
        B::slot("rebuildChatSearchModel", &MainInterface::rebuildChatSearchModel),
        B::slot("onNotificationsCountChanged", &View::onNotificationsCountChanged),
@@ -149,6 +152,12 @@ void View::emitOpenCommunityMembershipRequestsViewSignal(const std::string& sect
 
 void View::emitSpectateCommunityRequested(const std::string& communityId) {
   emitSignal(kSpectateCommunityRequested, {qml::QVariant(communityId)});
+}
+
+void View::emitCommunityIntroduced(const std::string& communityId, const std::string& name,
+                                   const std::string& introMessage) {
+  emitSignal(kCommunityIntroduced,
+             {qml::QVariant(communityId), qml::QVariant(name), qml::QVariant(introMessage)});
 }
 
 void View::dispose() noexcept {

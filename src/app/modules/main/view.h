@@ -42,6 +42,7 @@ class View : public qml::Bridged<View> {
   static constexpr std::string_view kDestroyMondrelSharedModuleFlow =
       "destroyMondrelSharedModuleFlow";
   static constexpr std::string_view kSpectateCommunityRequested = "spectateCommunityRequested";
+  static constexpr std::string_view kCommunityIntroduced = "communityIntroduced";
 
   [[nodiscard]] static const qml::BridgedType<View>& bridgedType();
   // What the slots bound to the module's interface call.
@@ -77,6 +78,8 @@ class View : public qml::Bridged<View> {
   // A link named a community the user has no section for: QML asks the
   // person before the community is shown.
   void emitSpectateCommunityRequested(const std::string& communityId);
+  void emitCommunityIntroduced(const std::string& communityId, const std::string& name,
+                               const std::string& introMessage);
   void dispose() noexcept;
 
   // ---- QML slots ----

@@ -57,7 +57,8 @@ class ViewSignals : public qml::Bridged<ViewSignals> {
          B::slot("onSpectate", &ViewSignals::onSpectate, {"id"}),
          B::slot("onActivityCenter", &ViewSignals::onActivityCenter),
          B::slot("onResolved", &ViewSignals::onResolved, {"key", "address", "uuid"}),
-         B::slot("onPopupShown", &ViewSignals::onPopupShown)},
+         B::slot("onPopupShown", &ViewSignals::onPopupShown),
+         B::slot("onIntroduced", &ViewSignals::onIntroduced, {"id", "name", "intro"})},
         {}};
     return type;
   }
@@ -68,6 +69,9 @@ class ViewSignals : public qml::Bridged<ViewSignals> {
     lines.push_back("resolved " + key + " " + uuid);
   }
   void onPopupShown() { lines.push_back("popup shown"); }
+  void onIntroduced(std::string id, std::string name, std::string intro) {
+    lines.push_back("introduced " + id + " " + name + ": " + intro);
+  }
 
   void watch(const main_module::View& view) {
     qml::signalConnect(view.vptr(), "displayUserProfile(QString)", vptr(), "onProfile(QString)",
@@ -80,6 +84,8 @@ class ViewSignals : public qml::Bridged<ViewSignals> {
                        "onResolved(QString,QString,QString)", qml::ConnectionType::Direct);
     qml::signalConnect(view.vptr(), "displayMondrelSharedModuleFlow()", vptr(), "onPopupShown()",
                        qml::ConnectionType::Direct);
+    qml::signalConnect(view.vptr(), "communityIntroduced(QString,QString,QString)", vptr(),
+                       "onIntroduced(QString,QString,QString)", qml::ConnectionType::Direct);
   }
 
   std::vector<std::string> lines;
@@ -415,6 +421,34 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
   module->dispose();
 }
 
+// A community joined while the program runs greets its new member with its
+// intro message; one without an intro, or one only looked at, says nothing.
+TEST_F(MainModuleTest, AJoinedCommunityGreetsWithItsIntroMessage) {
+  logIn();
+  ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
+  auto module = freshModule("");
+  module->load();
+  emitCommunityDataLoaded();
+  emitChannelGroups({personalGroup()});
+  core::EventEmitter& events = foundation_->events();
+  const auto community = [](const std::string& id, const std::string& intro) {
+    auto args = std::make_shared<community::CommunityArgs>();
+    args->community.id = id;
+    args->community.name = "Book club";
+    args->community.introMessage = intro;
+    args->community.joined = true;
+    args->community.isMember = true;
+    return args;
+  };
+  signals_->lines.clear();
+  events.emit(community::kEventCommunitySpectated, community("0xc7", "Read the rules"));
+  events.emit(community::kEventCommunityJoined, community("0xc8", ""));
+  events.emit(community::kEventCommunityJoined, community("0xc9", "Read the rules"));
+  EXPECT_EQ(signals_->lines,
+            (std::vector<std::string>{"introduced 0xc9 Book club: Read the rules"}));
+  module->dispose();
+}
+
 TEST_F(MainModuleTest, ToastsAndTheirClicks) {
   logIn();
   ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
@@ -497,7 +531,7 @@ TEST_F(MainModuleTest, ToastsAndTheirClicks) {
   EXPECT_EQ(toasts.findIndexById(std::stoll(last)), -1);
 
   events.emit(community::kEventCommunityMyRequestAdded, std::make_shared<core::Args>());
-  EXPECT_EQ(toasts.items().back().title, "Your Request has been submitted");
+  EXPECT_EQ(toasts.items().back().title, "Your request has been submitted");
   EXPECT_EQ(toasts.items().back().ephNotifType, Kind::Success);
   module->dispose();
 }

@@ -95,7 +95,7 @@ void ChatSectionModule::onContactDetailsUpdated(const std::string& publicKey) {
       !requests.isContactWithIdAdded(publicKey)) {
     requests.addItem(createItemFromPublicKey(publicKey));
     global::GlobalSingleton::globalEvents().showNewContactRequestNotification(
-        "New Contact Request", details.defaultDisplayName + " added you as contact", myPubKey());
+        "New contact request", details.defaultDisplayName + " added you as contact", myPubKey());
   }
   chatsModel().updateItemDetailsById(publicKey, details.defaultDisplayName, details.icon,
                                      details.dto.trustDuduve);

@@ -540,7 +540,7 @@ TEST_F(ChatSectionModuleTest, ContactRequestsAndContactChanges) {
   EXPECT_EQ(personal.view().contactRequestsModel().getItemIds(), (Lines{bob}));
   const contacts::ContactDetails details = personal.controller().getContactDetails(bob);
   EXPECT_EQ(notifications_->take(),
-            (Lines{"New Contact Request|" + details.defaultDisplayName + " added you as contact"}));
+            (Lines{"New contact request|" + details.defaultDisplayName + " added you as contact"}));
   // Told again: no second row and no second notification.
   bus().emit(contacts::kEventContactUpdated, updated);
   EXPECT_EQ(personal.view().contactRequestsModel().getCount(), 1);
