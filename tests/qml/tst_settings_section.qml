@@ -26,6 +26,40 @@ TestCase {
         return -1
     }
 
+    QtObject {
+        id: fakePrivacy
+        property bool mnemonicBackedUp: false
+        function getPasswordStrengthScore(password) { return 0 }
+        function getMnemonicWordAtIndex(index) { return "word" }
+    }
+    QtObject {
+        id: fakeSettings
+        property var privacyModule: fakePrivacy
+    }
+
+    // The dot on Settings leads to what caused it: Settings opens on the
+    // privacy page, whose row says why, and the row's mark goes with the
+    // backup.
+    function test_theDotLeadsToTheSeedPhrase() {
+        fakePrivacy.mnemonicBackedUp = false
+        var section = createTemporaryObject(sectionComponent, testCase, { settings: fakeSettings })
+        tryCompare(section, "currentPage", pageIndex(section, "privacy"))
+        var stack = findChild(section, "settingsPageStack")
+        tryVerify(function () { return stack.shownPage && stack.shownPage.item && stack.height > 0 })
+        var row = findChild(section, "settingsPage-privacy")
+        compare(row.subTitle, "Back up your seed phrase")
+        verify(row.badge.visible)
+        verify(!findChild(section, "settingsPage-profile").badge.visible)
+        // Chosen elsewhere, the page stays chosen.
+        section.currentPage = pageIndex(section, "about")
+        section.visible = false
+        section.visible = true
+        compare(section.currentPage, pageIndex(section, "about"))
+        fakePrivacy.mnemonicBackedUp = true
+        compare(row.subTitle, "")
+        verify(!row.badge.visible)
+    }
+
     function test_theShownPageKeepsItsOwnHeight() {
         var section = createTemporaryObject(sectionComponent, testCase)
         var stack = findChild(section, "settingsPageStack")

@@ -154,7 +154,8 @@ ColumnLayout {
         objectName: "seedPhraseState"
         text: page.privacy && page.privacy.mnemonicBackedUp
               ? qsTr("Your seed phrase is backed up and no longer kept in the app.")
-              : qsTr("Write your seed phrase down and keep it safe. It is removed from the app afterwards.")
+              : qsTr("Back up your seed phrase: it is the only way to restore this profile and its wallet if this device is lost. "
+                     + "Write it down and keep it safe; then it is removed from the app, and the dot on Settings goes.")
     }
     VelkorButton {
         objectName: "showSeedButton"

@@ -18,6 +18,23 @@ Item {
     property var main: null
     property int currentPage: 0
 
+    // What put the dot on the Settings button: a seed phrase not backed up
+    // yet. Its page's row says so, and Settings opens on that page.
+    readonly property var privacy: settings ? settings.privacyModule : null
+    readonly property bool needsBackup: privacy !== null && !privacy.mnemonicBackedUp
+    property bool ledToBackup: false
+    function leadToBackup() {
+        if (!needsBackup || ledToBackup || !visible)
+            return
+        ledToBackup = true
+        section.currentPage = section.pages.map(function(p) { return p.key }).indexOf("privacy")
+    }
+    // After the section is laid out: a page chosen while it is made shows
+    // nothing.
+    onVisibleChanged: Qt.callLater(leadToBackup)
+    onNeedsBackupChanged: Qt.callLater(leadToBackup)
+    Component.onCompleted: Qt.callLater(leadToBackup)
+
     readonly property var pages: [
         { key: "profile", title: qsTr("Profile") },
         { key: "contacts", title: qsTr("Contacts") },
@@ -75,6 +92,16 @@ Item {
                         objectName: "settingsPage-" + modelData.key
                         width: ListView.view.width
                         title: modelData.title
+                        readonly property bool flagged: modelData.key === "privacy" && section.needsBackup
+                        subTitle: flagged ? qsTr("Back up your seed phrase") : ""
+                        badge.visible: flagged
+                        badge.objectName: "settingsDot"
+                        // The title and the reason wrap in the narrow list.
+                        velkorListItemTitle.wrapMode: flagged ? Text.Wrap : Text.NoWrap
+                        velkorListItemSubTitle.wrapMode: Text.Wrap
+                        velkorListItemTitle.maximumLineCount: flagged ? 2 : 1
+                        velkorListItemSubTitle.customColor: flagged ? Theme.palette.primaryColor1 : Theme.palette.baseColor1
+                        implicitHeight: flagged ? Math.max(48, velkorListItemTitleArea.height + 16) : 48
                         selected: index === section.currentPage
                         // The row the arrow keys reached, before Enter opens it.
                         border.width: pageList.activeFocus && index === pageList.currentIndex ? 1 : 0
