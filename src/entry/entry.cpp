@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "entry/initialisation.h"
 #include "entry/main_proc.h"
@@ -12,7 +13,7 @@
 
 namespace velkor::entry {
 
-int runProgram(int argc, char** argv) {
+int runProgram(int argc, char** argv, ProgramHooks hooks) {
   // Before any file or folder exists: what the app writes (profiles, logs,
   // settings, caches) is for this user only.
   ::umask(077);
@@ -22,7 +23,7 @@ int runProgram(int argc, char** argv) {
   if (const auto exitCode = initialise(argc, argv)) return *exitCode;
   int exitCode = 0;
   try {
-    exitCode = mainProc();
+    exitCode = mainProc(std::move(hooks));
   } catch (const std::exception& failure) {
     // The cause in one line; the failure's type says nothing to the person.
     std::fprintf(stderr, "Error: %s\n", failure.what());

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/boot/app_controller.h"
 #include "app/core/main/velkor_foundation.h"
@@ -137,7 +138,7 @@ void endProcessNow(int code) {
   std::_Exit(code);
 }
 
-int mainProc() {
+int mainProc(ProgramHooks hooks) {
   const constants::ProcessValues& values = constants::processValues();
   const constants::DataPaths& paths = values.paths;
 
@@ -178,7 +179,10 @@ int mainProc() {
   auto singleInstance = qml::SingleInstance::newSingleInstance(md5Hex(paths.appDataDir), openUri);
   auto urlSchemeEvent = qml::VelkorEvent::newVelkorUrlSchemeEventObject();
   foundation->initUrlSchemeManager(urlSchemeEvent->vptr(), singleInstance->vptr(), openUri);
-  auto controller = std::make_unique<boot::AppController>(*foundation);
+  boot::AppControllerOptions controllerOptions;
+  controllerOptions.screensLoaded = std::move(hooks.screensLoaded);
+  auto controller =
+      std::make_unique<boot::AppController>(*foundation, std::move(controllerOptions));
 
   // 17-26: the QML engine and what the screens find in it.
   auto networkAccessFactory = qml::newQNetworkAccessManagerFactory(paths.tmpDir + "netcache");

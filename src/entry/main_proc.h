@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entry/program_hooks.h"
+
 namespace velkor::entry {
 
 // The main routine, on the main thread (which becomes the GUI thread): the
@@ -10,7 +12,7 @@ namespace velkor::entry {
 // event loop's code when it is not 0 (the QML entry file failed to load), 1
 // after a failure. Failures before the guarded start are thrown to the
 // caller; nothing is torn down then.
-[[nodiscard]] int mainProc();
+[[nodiscard]] int mainProc(ProgramHooks hooks = {});
 
 // Ends the process at once with `code`, without running static destructors
 // or the teardown (worker and library threads may still run). Standard

@@ -37,9 +37,8 @@ class AdvancedFleetRestartTest : public ::testing::Test {
     std::ofstream(data / "velkor-e2e-script.json") << script.dump();
     Environment environment = driverEnvironment(workFolder_.path());
     environment["LOG_LEVEL"] = "INFO";
-    RunningProgram program(buildDir() / "bin" / "velkor-desktop",
-                           {"--dataDir=" + dataFolder_.str()}, environment, workFolder_.path(),
-                           name);
+    RunningProgram program(drivenProgram(), {"--dataDir=" + dataFolder_.str()}, environment,
+                           workFolder_.path(), name);
     ProgramRun outcome;
     const std::optional<int> code = program.waitForExit(std::chrono::seconds(120));
     outcome.output = program.standardOutput() + program.standardError();

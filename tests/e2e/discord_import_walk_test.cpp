@@ -52,9 +52,8 @@ Json runWizard(RelayProfile& profile, const fs::path& relay, const Json& discord
   environment["VELKOR_RELAY_DIR"] = relay.string();
   environment["VELKOR_PRESENCE"] = "0";
   environment["VELKOR_DISCORD_CHUNK_PAUSE_MS"] = std::to_string(chunkPauseMs);
-  RunningProgram program(buildDir() / "bin" / "velkor-desktop",
-                         {"--dataDir=" + profile.data().string()}, environment, profile.work(),
-                         "discord-walk");
+  RunningProgram program(drivenProgram(), {"--dataDir=" + profile.data().string()}, environment,
+                         profile.work(), "discord-walk");
   return profile.finish(program, std::chrono::seconds(240));
 }
 

@@ -11,6 +11,10 @@ namespace velkor::test {
 
 using Environment = std::map<std::string, std::optional<std::string>>;
 
+// The program the walks start: the product with the driver's entry, built
+// with the tests beside it (the product itself loads no driver).
+inline std::filesystem::path drivenProgram() { return buildDir() / "bin" / "velkor-desktop-e2e"; }
+
 // What every end-to-end start of the program gets: offscreen, the test
 // switch, the drivers' own bundle (the product ships no driver) and the
 // file access the driver reads its script and writes its result with; the

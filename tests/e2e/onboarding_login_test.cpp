@@ -40,8 +40,8 @@ class EndToEndTest : public ::testing::Test {
     fs::remove(data / "velkor-e2e-result.json");
     std::ofstream(data / "velkor-e2e-script.json") << script.dump();
 
-    RunningProgram program(buildDir() / "bin" / "velkor-desktop",
-                           {"--dataDir=" + dataFolder_.str()}, driverEnvironment(work), work, name);
+    RunningProgram program(drivenProgram(), {"--dataDir=" + dataFolder_.str()},
+                           driverEnvironment(work), work, name);
 
     const std::optional<int> exitCode = program.waitForExit(std::chrono::seconds(120));
     const std::string output = program.standardOutput() + program.standardError();

@@ -39,7 +39,7 @@ class RelayProfile {
     environment["VELKOR_RELAY_DIR"] = relay_.string();
     environment["VELKOR_PRESENCE"] = "0";
     for (const auto& [name, value] : extraEnvironment) environment[name] = value;
-    return std::make_unique<RunningProgram>(buildDir() / "bin" / "velkor-desktop",
+    return std::make_unique<RunningProgram>(drivenProgram(),
                                             std::vector<std::string>{"--dataDir=" + data_.str()},
                                             environment, work_.path(), name_ + "-" + run);
   }

@@ -3,12 +3,16 @@
 # only a driver uses: no file under the drivers' prefix, none named like a
 # driver, and no file that names the drivers or their switches. Prints the
 # bundle's file list. First the check must catch a bundle that does hold a
-# driver, so a broken lister cannot pass it.
+# driver, so a broken lister cannot pass it. Then the product program must
+# name neither the drivers' bundle switch nor their entry file, which only the
+# end-to-end program (given to show the check catches them) loads.
 set -uo pipefail
 lister=${1:?the bundle_files program}
 bundle=${2:?the product bundle (resources.rcc)}
 drivers=${3:?the folder of the drivers}
 rcc=${4:?the rcc program}
+product=${5:?the product program (velkor-desktop)}
+driven=${6:?the end-to-end program (velkor-desktop-e2e)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -54,3 +58,22 @@ if ! found=$(check "$bundle"); then
   exit 1
 fi
 echo "-- no driver and no test hook in the product bundle"
+
+# seam PROGRAM: prints the drivers' names PROGRAM holds; fails if any.
+seam() {
+  local word found=0
+  for word in VELKOR_E2E_BUNDLE e2e/TestDriver.qml; do
+    if grep -qaF -- "$word" "$1"; then echo "$1 names $word"; found=1; fi
+  done
+  return $found
+}
+if seam "$driven" >/dev/null; then
+  echo "FAIL: the end-to-end program passed the check: it cannot catch a seam" >&2
+  exit 1
+fi
+if ! found=$(seam "$product"); then
+  echo "FAIL: the product program loads a bundle named by the environment:" >&2
+  printf '%s\n' "$found" >&2
+  exit 1
+fi
+echo "-- the product program loads no driver"

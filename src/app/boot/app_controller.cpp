@@ -72,9 +72,6 @@ const logging::Logger& log() {
 }
 
 constexpr std::string_view kQmlEntryFile = "qrc:///main.qml";
-// The end-to-end harness's own bundle (a file path) and the driver in it.
-constexpr const char* kTestBundleVariable = "VELKOR_E2E_BUNDLE";
-constexpr std::string_view kTestDriverFile = "qrc:///e2e/TestDriver.qml";
 
 // Publishes on the process's engine, creating it when it does not exist yet.
 void publish(std::string_view name, const qml::QVariant& value) {
@@ -86,16 +83,6 @@ bool environmentDefined(const char* name) { return std::getenv(name) != nullptr;
 std::string environmentText(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
-}
-
-// The screens ship no test code: in a test environment the end-to-end harness
-// may hand the program a bundle of its own, whose driver walks the window as
-// a person would.
-void loadTestDriver() {
-  const std::string bundle = environmentText(kTestBundleVariable);
-  if (bundle.empty() || !GlobalSingleton::localAppSettings().getTestEnvironment()) return;
-  qml::registerResource(bundle);
-  GlobalSingleton::engine().loadWithFirstRoot(qml::newQUrl(kTestDriverFile), "screens");
 }
 
 std::unique_ptr<startup::AccessInterface> defaultStartupModule(
@@ -228,6 +215,7 @@ AppController::AppController(core::VelkorFoundation& foundation, AppControllerOp
   // they are up (mainModule()).
   mainModuleFactory_ =
       options.mainModuleFactory ? std::move(options.mainModuleFactory) : defaultMainModule;
+  screensLoaded_ = std::move(options.screensLoaded);
   mainModuleServices_ = std::make_unique<const main_module::MainModuleServices>(
       main_module::MainModuleServices{events,
                                       foundation.urlsManager(),
@@ -305,7 +293,7 @@ void AppController::startupDidLoad() {
   publish("localAccountSettings", localAccountSettingsVariant_);
   publish("globalUtils", globalUtilsVariant_);
   GlobalSingleton::engine().load(qml::newQUrl(kQmlEntryFile));
-  loadTestDriver();
+  if (screensLoaded_) screensLoaded_();
   qml::afterFirstFrame(GlobalSingleton::engine(), [this, alive = std::weak_ptr<int>(lifetime_)] {
     if (alive.expired() || disposed_) return;
     mondrelService_->initIfDue();

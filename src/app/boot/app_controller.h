@@ -114,6 +114,9 @@ struct StartupModuleServices {
 // The seams where the startup and main modules are built; by default the
 // modules of this build.
 struct AppControllerOptions {
+  // Called once the entry screen is loaded (the end-to-end program loads its
+  // driver beside the window there); none in the product.
+  std::function<void()> screensLoaded;
   std::function<std::unique_ptr<startup::AccessInterface>(startup::DelegateInterface&,
                                                           const StartupModuleServices&)>
       startupModuleFactory;
@@ -251,6 +254,7 @@ class AppController final : public startup::DelegateInterface,
   std::function<std::unique_ptr<main_module::MainInterface>(main_module::DelegateInterface&,
                                                             const main_module::MainModuleServices&)>
       mainModuleFactory_;
+  std::function<void()> screensLoaded_;
   std::unique_ptr<const main_module::MainModuleServices> mainModuleServices_;
   mutable std::unique_ptr<main_module::MainInterface> mainModule_;
   // Held by the controller alone: a task queued for later sees it gone.
