@@ -86,7 +86,7 @@ ColumnLayout {
             text: page.currentCollectible ? page.currentCollectible.name : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 17
+            font.pixelSize: Theme.headingFontSize
             font.weight: Font.Medium
         }
         ColumnLayout {
