@@ -22,10 +22,11 @@ namespace velkor::chain::abi {
 // keccak-256 of an event signature, "0x" + 64 hex (a log's first topic).
 [[nodiscard]] std::string eventTopic(std::string_view signature);
 
-// One 32-byte argument word.
+// One 32-byte argument word; made implicitly, so that a call lists its
+// arguments as they are.
 struct Word {
-  Word(const U256& v) : value(v) {}  // NOLINT: implicit on purpose, for call lists
-  Word(const Address& a);            // NOLINT
+  Word(const U256& v) : value(v) {}
+  Word(const Address& a);
   U256 value;
 };
 [[nodiscard]] Bytes encodeCall(std::string_view signature, const std::vector<Word>& args);
@@ -33,11 +34,12 @@ struct Word {
 [[nodiscard]] std::string callHex(std::string_view signature, const std::vector<Word>& args);
 
 // An argument of any shape our contracts take: a static word, a string or
-// bytes, or a dynamic array of words (address[], uint256[]).
+// bytes, or a dynamic array of words (address[], uint256[]). Made
+// implicitly from a word's types, as Word is.
 struct Value {
-  Value(const U256& v) : word(v) {}                 // NOLINT: implicit on purpose
-  Value(const Address& a) : word(Word(a).value) {}  // NOLINT
-  Value(bool b) : word(b ? 1 : 0) {}                // NOLINT
+  Value(const U256& v) : word(v) {}
+  Value(const Address& a) : word(Word(a).value) {}
+  Value(bool b) : word(b ? 1 : 0) {}
   [[nodiscard]] static Value text(std::string_view s);
   [[nodiscard]] static Value array(std::vector<U256> items);
   enum class Kind { Word, Bytes, Words };

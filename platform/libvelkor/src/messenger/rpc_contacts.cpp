@@ -30,7 +30,7 @@ using rpc::textParam;
 
 namespace {
 
-using namespace messenger;  // NOLINT: the state numbers
+using namespace messenger;  // the state numbers
 
 std::string keyParam(const std::string& text) {
   const auto key = canonicalKey(text);

@@ -22,9 +22,9 @@ class ErrorIs {
  public:
   // Any text, none included.
   constexpr ErrorIs() = default;
-  // Exactly this text.
-  constexpr ErrorIs(std::string_view text) : kind_(Kind::Text), text_(text) {}  // NOLINT
-  constexpr ErrorIs(const char* text) : ErrorIs(std::string_view(text)) {}      // NOLINT
+  // Exactly this text; implicit, so that a row writes the text alone.
+  constexpr ErrorIs(std::string_view text) : kind_(Kind::Text), text_(text) {}
+  constexpr ErrorIs(const char* text) : ErrorIs(std::string_view(text)) {}
 
   [[nodiscard]] static constexpr ErrorIs none() { return ErrorIs(Kind::None); }
   [[nodiscard]] static constexpr ErrorIs some() { return ErrorIs(Kind::Some); }

@@ -6,7 +6,7 @@
 
 namespace velkor::mondrel_popup {
 
-using namespace state_helpers;  // NOLINT(google-build-using-namespace)
+using namespace state_helpers;
 
 MondrelPopupState::ActionRows CreatingAccountNewSeedPhraseFailureState::actionRows() const {
   static constexpr auto kRows = cardAccountsFinalRows(F::SetupNewMondrelNewSeedPhrase);

@@ -9,7 +9,7 @@
 
 namespace velkor::mondrel_popup {
 
-using namespace state_helpers;  // NOLINT(google-build-using-namespace)
+using namespace state_helpers;
 
 MondrelPopupState::ActionRows PopupEnterSeedPhraseState::actionRows() const {
   static constexpr auto kRows = [] {

@@ -79,7 +79,7 @@ bool sameCardAsSource(const Event& event, const State& state, C& controller) {
 
 }  // namespace state_helpers
 
-using namespace state_helpers;  // NOLINT(google-build-using-namespace)
+using namespace state_helpers;
 
 MondrelPopupStatePtr ensureReaderAndCardPresence(MondrelPopupState& currentState,
                                                  const std::string& responseType,

@@ -6,7 +6,7 @@
 
 namespace velkor::mondrel_popup {
 
-using namespace state_helpers;  // NOLINT(google-build-using-namespace)
+using namespace state_helpers;
 
 MondrelPopupState::ActionRows UnlockMondrelOptionsState::actionRows() const {
   static constexpr auto kRows = std::to_array<ActionRow>(

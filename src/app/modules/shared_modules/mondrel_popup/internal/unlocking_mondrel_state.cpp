@@ -10,7 +10,7 @@
 
 namespace velkor::mondrel_popup {
 
-using namespace state_helpers;  // NOLINT(google-build-using-namespace)
+using namespace state_helpers;
 
 namespace {
 
