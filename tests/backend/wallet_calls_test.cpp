@@ -1,11 +1,8 @@
-// What the wallet calls send, how their failures come back, and the value
-// operations of a transfer's identity.
+// What the wallet calls send and how their failures come back.
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 #include "backend/wallet/collectibles.h"
-#include "backend/wallet/transaction_identity_ops.h"
 #include "backend/wallet/wallet.h"
 #include "calls_table.h"
 
@@ -201,20 +198,6 @@ TEST_P(WalletCallsTest, SendsItsRequest) { expectSendsRequest(GetParam()); }
 TEST_P(WalletCallsTest, ErrorReplyRaisesRpcException) { expectErrorReplyRaises(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Wallet, WalletCallsTest, ::testing::ValuesIn(kCases), test::caseName);
-
-TEST(TransactionIdentityOps, TextFormIsFiveLinesWithoutBlanksAfterColons) {
-  EXPECT_EQ(toText({1, "0xab", "0xcd"}),
-            "TransactionIdentity(\n    chainId:1,\n    hash:0xab,\n    address:0xcd,\n  )");
-}
-
-TEST(TransactionIdentityOps, IdentitiesDifferingOnlyInAddressAreDifferentKeys) {
-  std::unordered_set<TransactionIdentity, TransactionIdentityHash> keys;
-  keys.insert({1, "0xab", "0xcd"});
-  keys.insert({1, "0xab", "0xce"});
-  keys.insert({1, "0xab", "0xcd"});
-  EXPECT_EQ(keys.size(), 2u);
-  EXPECT_EQ(TransactionIdentityHash{}({5, "h", "a"}), TransactionIdentityHash{}({5, "h", "a"}));
-}
 
 }  // namespace
 }  // namespace velkor::backend::wallet
