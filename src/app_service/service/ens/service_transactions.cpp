@@ -64,39 +64,66 @@ Json estimateData(const std::string& address) {
       transaction::buildTransaction(senderAddress(address), 0, "", "", false, "", ""));
 }
 
+// The gas `estimate` answers for a transaction from `address`; a failure is
+// logged under `procName` and gives the fallback.
+template <typename Estimate>
+std::int64_t estimateGas(const char* procName, const std::string& address, std::int64_t fallback,
+                         const Estimate& estimate) {
+  try {
+    return gasResult(estimate(estimateData(address)));
+  } catch (const std::exception& e) {
+    kLog.error("error occurred", {{"procName", procName}, {"msg", e.what()}});
+    return fallback;
+  }
+}
+
+// The fees of one ENS transaction as the person confirmed them.
+struct Fees {
+  const std::string& gas;
+  const std::string& gasPrice;
+  const std::string& maxPriorityFeePerGas;
+  const std::string& maxFeePerGas;
+  bool eip1559Enabled;
+};
+
+// Sends one ENS transaction from `address`: `send` signs and sends the
+// transaction built from the fees and answers its hash, which is the answer;
+// a failure is logged under `procName` and answered with its message.
+template <typename Send>
+std::string sendTransaction(const char* procName, const std::string& address, const Fees& fees,
+                            const Send& send) {
+  try {
+    const auto tx = transaction::buildTransaction(senderAddress(address), 0, fees.gas,
+                                                  fees.gasPrice, fees.eip1559Enabled,
+                                                  fees.maxPriorityFeePerGas, fees.maxFeePerGas);
+    return answer(send(eth::toJson(tx)), true);
+  } catch (const std::exception& e) {
+    kLog.error("error occurred", {{"procName", procName}, {"msg", e.what()}});
+    return answer(failure(e), false);
+  }
+}
+
 }  // namespace
 
 std::int64_t EnsService::registerENSGasEstimate(std::int64_t chainId, const std::string& username,
                                                 const std::string& address) const {
-  try {
-    return gasResult(
-        backend::ens::registerEstimate(chainId, estimateData(address), username, chatKey()));
-  } catch (const std::exception& e) {
-    kLog.error("error occurred", {{"procName", "registerENSGasEstimate"}, {"msg", e.what()}});
-    return kRegisterGasFallback;
-  }
+  return estimateGas("registerENSGasEstimate", address, kRegisterGasFallback, [&](const Json& tx) {
+    return backend::ens::registerEstimate(chainId, tx, username, chatKey());
+  });
 }
 
 std::int64_t EnsService::releaseEnsEstimate(std::int64_t chainId, const std::string& username,
                                             const std::string& address) const {
-  try {
-    return gasResult(backend::ens::releaseEstimate(chainId, estimateData(address),
-                                                   EnsUtils::removeDomain(username)));
-  } catch (const std::exception& e) {
-    kLog.error("error occurred", {{"procName", "releaseEnsEstimate"}, {"msg", e.what()}});
-    return kReleaseGasFallback;
-  }
+  return estimateGas("releaseEnsEstimate", address, kReleaseGasFallback, [&](const Json& tx) {
+    return backend::ens::releaseEstimate(chainId, tx, EnsUtils::removeDomain(username));
+  });
 }
 
 std::int64_t EnsService::setPubKeyGasEstimate(std::int64_t chainId, const std::string& username,
                                               const std::string& address) const {
-  try {
-    return gasResult(
-        backend::ens::setPubKeyEstimate(chainId, estimateData(address), username, chatKey()));
-  } catch (const std::exception& e) {
-    kLog.error("error occurred", {{"procName", "setPubKeyGasEstimate"}, {"msg", e.what()}});
-    return kSetPubKeyGasFallback;
-  }
+  return estimateGas("setPubKeyGasEstimate", address, kSetPubKeyGasFallback, [&](const Json& tx) {
+    return backend::ens::setPubKeyEstimate(chainId, tx, username, chatKey());
+  });
 }
 
 std::string EnsService::getEnsRegisteredAddress() const {
@@ -133,25 +160,20 @@ std::string EnsService::registerEns(std::int64_t chainId, const std::string& use
                                     const std::string& maxPriorityFeePerGas,
                                     const std::string& maxFeePerGas, const std::string& password,
                                     bool eip1559Enabled) {
-  try {
-    const auto tx =
-        transaction::buildTransaction(senderAddress(address), 0, gas, gasPrice, eip1559Enabled,
-                                      maxPriorityFeePerGas, maxFeePerGas);
+  const Fees fees{gas, gasPrice, maxPriorityFeePerGas, maxFeePerGas, eip1559Enabled};
+  return sendTransaction("registerEns", address, fees, [&](const Json& tx) {
     // The token is the watched recipient: without it nothing is sent.
     const auto token = getVelkorToken();
     if (!token) throw std::runtime_error("the maker's token is not known on the ENS chain");
-    const std::string hash = hashResult(
-        backend::ens::registerEns(chainId, eth::toJson(tx), password, username, chatKey()));
+    const std::string hash =
+        hashResult(backend::ens::registerEns(chainId, tx, password, username, chatKey()));
     const std::string fullName = formatUsername(username, true);
     transactionService_.watchTransaction(hash, address, token::addressAsString(*token),
                                          kindName(PendingTransactionType::RegisterENS), fullName,
                                          chainId, true);
     pendingEnsUsernames_.insert({chainId, fullName});
-    return answer(hash, true);
-  } catch (const std::exception& e) {
-    kLog.error("error occurred", {{"procName", "registerEns"}, {"msg", e.what()}});
-    return answer(failure(e), false);
-  }
+    return hash;
+  });
 }
 
 std::string EnsService::release(std::int64_t chainId, const std::string& username,
@@ -160,22 +182,16 @@ std::string EnsService::release(std::int64_t chainId, const std::string& usernam
                                 const std::string& maxPriorityFeePerGas,
                                 const std::string& maxFeePerGas, const std::string& password,
                                 bool eip1559Enabled) {
-  try {
-    const auto tx =
-        transaction::buildTransaction(senderAddress(address), 0, gas, gasPrice, eip1559Enabled,
-                                      maxPriorityFeePerGas, maxFeePerGas);
-    const std::string hash = hashResult(backend::ens::release(chainId, eth::toJson(tx), password,
-                                                              EnsUtils::removeDomain(username)));
-    const std::string registrar = getEnsRegisteredAddress();
-    transactionService_.watchTransaction(hash, address, registrar,
+  const Fees fees{gas, gasPrice, maxPriorityFeePerGas, maxFeePerGas, eip1559Enabled};
+  return sendTransaction("release", address, fees, [&](const Json& tx) {
+    const std::string hash =
+        hashResult(backend::ens::release(chainId, tx, password, EnsUtils::removeDomain(username)));
+    transactionService_.watchTransaction(hash, address, getEnsRegisteredAddress(),
                                          kindName(PendingTransactionType::ReleaseENS), username,
                                          chainId, true);
     pendingEnsUsernames_.erase({chainId, username});
-    return answer(hash, true);
-  } catch (const std::exception& e) {
-    kLog.error("error occurred", {{"procName", "release"}, {"msg", e.what()}});
-    return answer(failure(e), false);
-  }
+    return hash;
+  });
 }
 
 std::string EnsService::setPubKey(std::int64_t chainId, const std::string& username,
@@ -184,26 +200,21 @@ std::string EnsService::setPubKey(std::int64_t chainId, const std::string& usern
                                   const std::string& maxPriorityFeePerGas,
                                   const std::string& maxFeePerGas, const std::string& password,
                                   bool eip1559Enabled) {
-  try {
-    const auto tx =
-        transaction::buildTransaction(senderAddress(address), 0, gas, gasPrice, eip1559Enabled,
-                                      maxPriorityFeePerGas, maxFeePerGas);
+  const Fees fees{gas, gasPrice, maxPriorityFeePerGas, maxFeePerGas, eip1559Enabled};
+  return sendTransaction("setPubKey", address, fees, [&](const Json& tx) {
     const std::string name = EnsUtils::addDomain(username);
     // The resolver is the watched recipient: without it nothing is sent.
     const std::string resolver = hashResult(backend::ens::resolver(chainId, name));
     if (resolver.empty() || resolver == kZeroAddress)
       throw std::runtime_error("the name has no resolver: " + name);
     const std::string hash =
-        hashResult(backend::ens::setPubKey(chainId, eth::toJson(tx), password, name, chatKey()));
+        hashResult(backend::ens::setPubKey(chainId, tx, password, name, chatKey()));
     transactionService_.watchTransaction(hash, address, resolver,
                                          kindName(PendingTransactionType::SetPubKey), username,
                                          chainId, true);
     pendingEnsUsernames_.insert({chainId, username});
-    return answer(hash, true);
-  } catch (const std::exception& e) {
-    kLog.error("error occurred", {{"procName", "setPubKey"}, {"msg", e.what()}});
-    return answer(failure(e), false);
-  }
+    return hash;
+  });
 }
 
 void EnsService::doConnect() {

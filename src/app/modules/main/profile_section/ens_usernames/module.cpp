@@ -29,6 +29,26 @@ bool succeeded(const Json& reply) {
   return it != reply.end() && it->is_boolean() && it->get<bool>();
 }
 
+// The reply of a release or a public-key transaction as an object when the
+// call ran and answered with a result; what else it is, is logged.
+std::optional<Json> ranWithResult(const std::string& reply) {
+  if (reply.empty()) {
+    kLog.info("expected response is empty");
+    return std::nullopt;
+  }
+  auto object = replyObject(reply);
+  if (!object) {
+    kLog.info("expected response is not a json object");
+    return std::nullopt;
+  }
+  if (!object->contains("success")) {
+    kLog.info("remote call is not executed with success");
+    return std::nullopt;
+  }
+  if (!object->contains("result")) return std::nullopt;
+  return object;
+}
+
 }  // namespace
 
 EnsUsernamesModule::EnsUsernamesModule(ProfileSectionInterface& delegate,
@@ -225,20 +245,8 @@ void EnsUsernamesModule::releaseEns(const SendEnsTransactionDetails& d,
   const std::string reply =
       controller_->release(d.chainId, d.ensUsername, d.address, d.gas, d.gasPrice,
                            d.maxPriorityFeePerGas, d.maxFeePerGas, password, d.eip1559Enabled);
-  if (reply.empty()) {
-    kLog.info("expected response is empty");
-    return;
-  }
-  const auto object = replyObject(reply);
-  if (!object) {
-    kLog.info("expected response is not a json object");
-    return;
-  }
-  if (!object->contains("success")) {
-    kLog.info("remote call is not executed with success");
-    return;
-  }
-  if (!object->contains("result")) return;
+  const auto object = ranWithResult(reply);
+  if (!object) return;
   if (succeeded(*object)) onEnsUsernameRemoved(d.chainId, d.ensUsername);
   view_->emitTransactionWasSentSignal(reply);
 }
@@ -248,20 +256,8 @@ void EnsUsernamesModule::setPubKey(const SendEnsTransactionDetails& d,
   const std::string reply =
       controller_->setPubKey(d.chainId, d.ensUsername, d.address, d.gas, d.gasPrice,
                              d.maxPriorityFeePerGas, d.maxFeePerGas, password, d.eip1559Enabled);
-  if (reply.empty()) {
-    kLog.info("expected response is empty");
-    return;
-  }
-  const auto object = replyObject(reply);
-  if (!object) {
-    kLog.info("expected response is not a json object");
-    return;
-  }
-  if (!object->contains("success")) {
-    kLog.info("remote call is not executed with success");
-    return;
-  }
-  if (!object->contains("result")) return;
+  const auto object = ranWithResult(reply);
+  if (!object) return;
   if (succeeded(*object)) view_->model().addItem({d.ensUsername, true, d.chainId});
   view_->emitTransactionWasSentSignal(reply);
 }
