@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "backend.h"
+#include "unlocked_key.h"
 #include "velkor_chain/abi.h"
 #include "velkor_chain/transaction.h"
 #include "velkor_chain/u256.h"
@@ -23,23 +24,6 @@ const secp256k1_context* signingContext() {
   static secp256k1_context* context = secp256k1_context_create(SECP256K1_CONTEXT_SIGN);
   return context;
 }
-
-// The key of `address` in the logged-in profile, unlocked by the password.
-keys::ExtendedKey unlockedKey(Backend& b, const std::string& address, const std::string& password) {
-  std::lock_guard lock(b.mutex());
-  auto& s = b.session();
-  const auto dataKey =
-      password.empty() ? std::nullopt : b.unlockProfile(b.db(), s.keyUid, password);
-  if (!dataKey) throw ApiError("could not decrypt key with given password");
-  auto key = b.loadKey(b.db(), s.keyUid, address, *dataKey);
-  if (!key) throw ApiError("this profile holds no key for " + address);
-  return *key;
-}
-
-struct Wipe {
-  keys::ExtendedKey& key;
-  ~Wipe() { key.wipe(); }
-};
 
 chain::U256 quantity(const Json& tx, const char* name) {
   const std::string text = textMember(tx, name);
@@ -69,11 +53,10 @@ std::string personalSign(Backend& b, const std::string& address, const std::stri
   prefixed.insert(prefixed.end(), bytes.begin(), bytes.end());
   const auto digest = keys::keccak256(prefixed);
 
-  keys::ExtendedKey key = unlockedKey(b, address, password);
-  Wipe wipe{key};
+  const UnlockedKey key(b, address, password);
   secp256k1_ecdsa_recoverable_signature sig;
-  if (secp256k1_ecdsa_sign_recoverable(signingContext(), &sig, digest.data(), key.privateKey.data(),
-                                       nullptr, nullptr) != 1) {
+  if (secp256k1_ecdsa_sign_recoverable(signingContext(), &sig, digest.data(),
+                                       key.key().privateKey.data(), nullptr, nullptr) != 1) {
     throw ApiError("the key cannot sign");
   }
   std::array<std::uint8_t, 65> out{};
@@ -129,13 +112,12 @@ std::string sendDappTransaction(Backend& b, const std::string& address, const Js
       price != 0 ? price
                  : chain::parseHex(rt.call(chainId, "eth_gasPrice").get<std::string>()).value_or(0);
 
-  keys::ExtendedKey key = unlockedKey(b, address, password);
-  Wipe wipe{key};
+  const UnlockedKey key(b, address, password);
   std::lock_guard sendLock(rt.sendMutex());
   const std::uint64_t nonce = rt.takeNonce(chainId, address);
   try {
     t.nonce = nonce;
-    const auto signedTx = chain::sign(t, key.privateKey);
+    const auto signedTx = chain::sign(t, key.key().privateKey);
     return rt.call(chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)}))
         .get<std::string>();
   } catch (...) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "rpc_params.h"
+#include "unlocked_key.h"
 #include "velkor_chain/abi.h"
 #include "velkor_chain/indexer.h"
 #include "velkor_chain/transaction.h"
@@ -416,22 +417,8 @@ Json createMultiTransaction(Backend& b, const Json& params) {
   if (!chain::abi::parseAddress(from))
     throw ApiError("invalid address: " + from, rpc::kInvalidParams);
   // The key, unlocked by the password, before anything is checked or sent.
-  keys::ExtendedKey key;
-  std::string owner;
-  {
-    std::lock_guard lock(b.mutex());
-    auto& s = b.session();
-    owner = s.keyUid;
-    const auto dataKey = b.unlockProfile(b.db(), s.keyUid, password);
-    if (!dataKey) throw ApiError("could not decrypt key with given password");
-    auto loaded = b.loadKey(b.db(), s.keyUid, from, *dataKey);
-    if (!loaded) throw ApiError("this profile holds no key for " + from);
-    key = *loaded;
-  }
-  struct Wipe {
-    keys::ExtendedKey& k;
-    ~Wipe() { k.wipe(); }
-  } wipe{key};
+  const UnlockedKey key(b, from, password);
+  const std::string& owner = key.keyUid();
   auto& rt = Runtime::instance();
   const auto m = rt.manifest();
   std::vector<Planned> planned;
@@ -478,7 +465,7 @@ Json createMultiTransaction(Backend& b, const Json& params) {
       nonce = rt.takeNonce(p.chainId, from);
       haveNonce = true;
       p.tx.nonce = nonce;
-      const auto signedTx = chain::sign(p.tx, key.privateKey);
+      const auto signedTx = chain::sign(p.tx, key.key().privateKey);
       hash =
           rt.call(p.chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)}))
               .get<std::string>();

@@ -5,6 +5,7 @@
 
 #include "backend.h"
 #include "rpc_params.h"
+#include "unlocked_key.h"
 #include "velkor_chain/abi.h"
 #include "velkor_chain/rlp.h"
 #include "velkor_keys/bytes.h"
@@ -100,20 +101,7 @@ std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId
   bool ours = false;
   for (const auto& a : p.accounts) ours = ours || lower(a) == from;
   if (!ours) throw ApiError("the sender " + from + " is not a wallet account of this profile");
-  keys::ExtendedKey key;
-  {
-    std::lock_guard lock(b.mutex());
-    auto& s = b.session();
-    const auto dataKey = b.unlockProfile(b.db(), s.keyUid, hashedPassword);
-    if (!dataKey) throw ApiError("could not decrypt key with given password");
-    auto loaded = b.loadKey(b.db(), s.keyUid, from, *dataKey);
-    if (!loaded) throw ApiError("this profile holds no key for " + from);
-    key = *loaded;
-  }
-  struct Wipe {
-    keys::ExtendedKey& k;
-    ~Wipe() { k.wipe(); }
-  } wipe{key};
+  const UnlockedKey key(b, from, hashedPassword);
   chain::Transaction t;
   t.chainId = static_cast<std::uint64_t>(chainId);
   const std::string type = textMember(tx, "type");
@@ -143,7 +131,7 @@ std::string sendCall(Backend& b, const std::string& method, std::int64_t chainId
   t.nonce = nonce;
   if (nonceOut != nullptr) *nonceOut = nonce;
   try {
-    const auto signedTx = chain::sign(t, key.privateKey);
+    const auto signedTx = chain::sign(t, key.key().privateKey);
     return rt.call(chainId, "eth_sendRawTransaction", Json::array({keys::toHex0x(signedTx.raw)}))
         .get<std::string>();
   } catch (const std::exception& e) {
