@@ -304,6 +304,14 @@ void ProviderModule::askUser(const std::string& tab, const std::string& payloadM
     answerError(request, parsed, kUnsupportedMethod, "the wallet does not sign this request");
     return;
   }
+  if (requests_.count(tab) >= kMaxWaitingRequestsPerTab) {
+    answerError(request, parsed, kUserRejected, "too many requests of this page wait already");
+    return;
+  }
+  if (message.size() > kMaxWaitingMessageBytes) {
+    answerError(request, parsed, kUserRejected, "the request is too large to show");
+    return;
+  }
   const bool shownNow = requests_.first(tab) == nullptr;
   requests_.add(std::move(held));
   if (UserRequest* added = requests_.find(tab, payloadMethod);

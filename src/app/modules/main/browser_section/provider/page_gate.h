@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@ using PageJson = nlohmann::ordered_json;
 
 // EIP-1193 error codes the browser answers pages with.
 inline constexpr int kUserRejected = 4001;
+// What a tab may hold waiting for the person: a page could otherwise keep
+// any number of messages of any size after it is gone.
+inline constexpr std::size_t kMaxWaitingRequestsPerTab = 10;
+inline constexpr std::size_t kMaxWaitingMessageBytes = 64u * 1024u;
 inline constexpr int kUnauthorized = 4100;
 
 // What a page's web3 method needs before it may reach the backend.

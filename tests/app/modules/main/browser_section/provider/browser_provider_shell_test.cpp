@@ -265,6 +265,33 @@ TEST_F(ProviderBridgeTest, ANewPageOrAClosedTabAnswersEverythingItWaitedFor) {
   EXPECT_EQ(answerTo(key(7))["error"]["code"], browser_section::kUserRejected);
 }
 
+// 1,000 signing requests used to queue up, and 60 of 4 MiB held a gigabyte
+// after their page was gone.
+TEST_F(ProviderBridgeTest, ATabHoldsAFewRequestsOfBoundedSizeAndRefusesTheRestAtOnce) {
+  grant();
+  const std::string large =
+      "0x" + std::string(2 * browser_section::kMaxWaitingMessageBytes, 'a');  // hex of 64 KiB
+  ask(100, "personal_sign", Json::array({large, address_}));
+  EXPECT_EQ(answerTo(key(100))["error"]["code"], browser_section::kUserRejected);
+  EXPECT_TRUE(shown().is_null());
+
+  const int held = static_cast<int>(browser_section::kMaxWaitingRequestsPerTab);
+  for (int id = 1; id <= held + 2; ++id)
+    ask(id, "personal_sign", Json::array({"0x6f6e65", address_}));
+  for (int id = 1; id <= held; ++id) EXPECT_TRUE(answerTo(key(id)).is_null()) << id;
+  for (int id = held + 1; id <= held + 2; ++id)
+    EXPECT_EQ(answerTo(key(id))["error"]["code"], browser_section::kUserRejected) << id;
+  EXPECT_EQ(shown()["payloadMethod"], key(1));
+
+  // One answered, one more may wait.
+  callSlot(provider().view(), "answerUserRequest", kTab, key(1), false);
+  EXPECT_EQ(answerTo(key(1))["error"]["code"], browser_section::kUserRejected);
+  ask(50, "personal_sign", Json::array({"0x6f6e65", address_}));
+  EXPECT_TRUE(answerTo(key(50)).is_null());
+  ask(51, "personal_sign", Json::array({"0x6f6e65", address_}));
+  EXPECT_EQ(answerTo(key(51))["error"]["code"], browser_section::kUserRejected);
+}
+
 TEST_F(ProviderBridgeTest, RequestsTheWalletCannotShowAreRefusedAtOnce) {
   grant();
   struct Case {
