@@ -4,14 +4,17 @@
 // no collision resistance.
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include <cryptopp/md5.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,13 +74,30 @@ std::string readFleetsFile(const fs::path& path) {
   // A folder opens as a stream and reads as nothing: say what it is.
   if (fs::is_directory(path, error)) throw std::runtime_error(path.string() + " is a folder");
   if (!fs::exists(path, error)) throw std::runtime_error(path.string() + " is missing");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path.string());
+  // Opened without waiting, so that a named pipe in its place cannot hold
+  // the start; only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw std::runtime_error("cannot read " + path.string());
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw std::runtime_error(path.string() + " is not a regular file");
+  }
   // Read to one byte past the cap: a file that grows while read is caught too.
   std::string content(kMaxFleetsFileBytes + 1, '\0');
-  file.read(content.data(), static_cast<std::streamsize>(content.size()));
-  if (file.bad()) throw std::runtime_error("cannot read " + path.string());
-  content.resize(static_cast<std::size_t>(file.gcount()));
+  std::size_t got = 0;
+  while (got < content.size()) {
+    const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      throw std::runtime_error("cannot read " + path.string());
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  content.resize(got);
   if (content.size() > kMaxFleetsFileBytes)
     throw std::runtime_error(path.string() + " is too large (more than 1 MiB)");
   return content;
@@ -176,6 +196,7 @@ int mainProc(ProgramHooks hooks) {
 
   // 12-16.
   qml::QGuiApplication app = qml::newQGuiApplication();
+  quitIfTerminationRequested();
   auto singleInstance = qml::SingleInstance::newSingleInstance(md5Hex(paths.appDataDir), openUri);
   auto urlSchemeEvent = qml::VelkorEvent::newVelkorUrlSchemeEventObject();
   foundation->initUrlSchemeManager(urlSchemeEvent->vptr(), singleInstance->vptr(), openUri);

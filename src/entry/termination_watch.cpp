@@ -3,12 +3,26 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
 #include <thread>
 
 #include "entry/main_proc.h"
 #include "qml_bridge/qb.h"
 
 namespace velkor::entry {
+
+namespace {
+
+std::atomic<bool>& requested() {
+  static std::atomic<bool> flag{false};
+  return flag;
+}
+
+}  // namespace
+
+void quitIfTerminationRequested() {
+  if (requested().load()) qb_qguiapplication_quit();
+}
 
 void watchTerminationSignals() {
   sigset_t signals;
@@ -25,8 +39,10 @@ void watchTerminationSignals() {
         endProcessNow(1);
       }
       quitRequested = true;
-      // Queued onto the GUI thread; harmless before the loop runs (the quit
-      // then ends it as soon as it starts) or once it has returned.
+      requested().store(true);
+      // Queued onto the GUI thread; before the loop runs the quit ends it as
+      // soon as it starts, and before the application exists the entry sends
+      // it (quitIfTerminationRequested).
       qb_qguiapplication_quit();
     }
   }).detach();

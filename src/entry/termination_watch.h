@@ -11,4 +11,9 @@ namespace velkor::entry {
 // Owned by the entry; the watcher lives until the process ends.
 void watchTerminationSignals();
 
+// A signal that came before the GUI application existed had nothing to quit:
+// called once the application exists, it quits the event loop as soon as it
+// runs.
+void quitIfTerminationRequested();
+
 }  // namespace velkor::entry

@@ -7,6 +7,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "entry/program_layout.h"
@@ -259,6 +260,21 @@ TEST(Program, AFleetsFileOverOneMebibyteIsRefusedAsTooLarge) {
       << error;
 }
 
+TEST(Program, AFleetsFileThatIsAPipeOrADeviceIsRefusedWithoutWaiting) {
+  ProgramLayout pipe({kQuittingScreen, /*withFleets=*/false});
+  ASSERT_EQ(::mkfifo((pipe.root() / "fleets.json").c_str(), 0600), 0);
+  ProgramLayout device({kQuittingScreen, /*withFleets=*/false});
+  fs::create_symlink("/dev/zero", device.root() / "fleets.json");
+  for (ProgramLayout* layout : {&pipe, &device}) {
+    auto program = layout->start({"--dataDir=" + (layout->root() / "data").string()}, "oddfleets");
+    EXPECT_EQ(program->waitForExit(), 1);
+    EXPECT_NE(program->standardError().find("Error: " + (layout->root() / "fleets.json").string() +
+                                            " is not a regular file\n"),
+              std::string::npos)
+        << program->standardError();
+  }
+}
+
 TEST(Program, RelativeDataDirIsTakenFromTheLaunchFolder) {
   ProgramLayout layout({kQuittingScreen});
   // The program changes its working folder only after reading the option.
@@ -330,6 +346,21 @@ TEST(Program, AnotherDataFolderIsNotASecondInstance) {
   auto other = layout.start({"--dataDir=" + (layout.root() / "two").string()}, "two");
   ASSERT_TRUE(other->waitForOutput("screens are up")) << other->standardError();
   EXPECT_FALSE(other->waitForExit(200ms).has_value());
+}
+
+// A signal before the GUI application existed was lost: the screens came up
+// and stayed.
+TEST(Program, ATerminationSignalEarlyInTheStartEndsItWithZero) {
+  ProgramLayout layout({kListeningScreen});
+  const fs::path dataDir = layout.root() / "data";
+  auto program = layout.start({"--dataDir=" + dataDir.string()}, "early");
+  // The data folder is the start's first step, long before the application.
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!fs::exists(dataDir) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(fs::exists(dataDir)) << program->standardError();
+  kill(program->pid(), SIGTERM);
+  EXPECT_EQ(program->waitForExit(), 0) << program->standardError();
 }
 
 TEST(Program, TerminationSignalRunsTheTeardownAndEndsWithZero) {
