@@ -188,6 +188,8 @@ community::CommunityDto ChatSectionController::getCommunityById(
 }
 
 community::CommunityDto ChatSectionController::getMyCommunity() const {
+  // The personal section's id is the profile's key, no community's.
+  if (!isCommunitySection_) return {};
   return getCommunityById(sectionId_);
 }
 

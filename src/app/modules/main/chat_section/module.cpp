@@ -273,9 +273,12 @@ ChatSectionItemPtr ChatSectionModule::addNewChat(const chat::ChatDto& chat,
       }
     }
   }
-  fields.locked = controller_->checkChatIsLocked(controller_->getMySectionId(), chat.id);
-  fields.requiresPermissions =
-      controller_->checkChatHasPermissions(controller_->getMySectionId(), chat.id);
+  // Only a community's channels have permissions: the personal section's id
+  // is the profile's key, no community's.
+  fields.locked =
+      belongsToCommunity && controller_->checkChatIsLocked(controller_->getMySectionId(), chat.id);
+  fields.requiresPermissions = belongsToCommunity && controller_->checkChatHasPermissions(
+                                                         controller_->getMySectionId(), chat.id);
 
   ChatSectionItemPtr row = initItem(std::move(fields));
   addSubmodule(chat.id, belongsToCommunity, isUsersListAvailable);

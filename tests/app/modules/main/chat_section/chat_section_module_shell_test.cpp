@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/support/event_loop.h"
+#include "app/core/support/log_capture.h"
 #include "app/global/global_events.h"
 #include "app/global/loader_deactivator.h"
 #include "app/global/local_account_sensitive_settings.h"
@@ -167,6 +168,7 @@ class ChatSectionModuleTest : public ChatSectionFixture<RecordingMain> {
 };
 
 TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {
+  velkor::test::LogCapture logs;
   const std::string alice = peerKey("alice");
   chats().updateOrAddChat(oneToOne(alice, 2));
   chats().updateOrAddChat(group("g1", "Friends"));
@@ -197,6 +199,8 @@ TEST_F(ChatSectionModuleTest, LoadsAtOnceAndBuildsItsListOnFirstActivation) {
                                 "active " + pubKey_.substr(0, 4) + " " + alice}));
   EXPECT_EQ(GlobalSingleton::localAccountSensitiveSettings().getSectionLastOpenChat(pubKey_),
             alice);
+  // The personal section's id is no community's: nothing looks it up as one.
+  EXPECT_EQ(logs.count(logging::LogLevel::Error, {"requested community doesn't exists"}), 0);
   // The three operations the section leaves to the interface's default.
   chat_section::ChatSectionInterface& access = personal;
   EXPECT_THROW((void)access.getActiveChatId(), shared::ValueError);

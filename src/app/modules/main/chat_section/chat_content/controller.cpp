@@ -141,6 +141,8 @@ contacts::ContactDetails ChatContentController::getContactDetails(const std::str
 }
 
 community::CommunityDto ChatContentController::getCommunityDetails() const {
+  // The personal section's id is the profile's key, no community's.
+  if (!belongsToCommunity_) return {};
   return services_.communityService.getCommunityById(sectionId_);
 }
 

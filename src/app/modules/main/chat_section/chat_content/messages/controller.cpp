@@ -169,6 +169,8 @@ community::CommunityDto MessagesController::getCommunityById(const std::string& 
 }
 
 community::CommunityDto MessagesController::getCommunityDetails() const {
+  // The personal section's id is the profile's key, no community's.
+  if (!belongsToCommunity_) return {};
   return communityService_.getCommunityById(sectionId_);
 }
 
