@@ -10,12 +10,6 @@
 namespace velkor::test {
 namespace {
 
-std::string repeated(const std::string& unit, std::size_t times) {
-  std::string out;
-  for (std::size_t i = 0; i < times; ++i) out += unit;
-  return out;
-}
-
 // `n` entries keyed "k0", "k1", ... holding `entry`.
 Json keyed(std::size_t n, const Json& entry) {
   Json out = Json::object();
@@ -29,15 +23,7 @@ constexpr const char* kPng =
     "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAE"
     "hQGAhKmMIQAAAABJRU5ErkJggg==";
 
-class CommunityDescriptionLimitsRelayTest : public MessengerWithBobTest {
- protected:
-  std::size_t count(const std::string& line) {
-    const std::string log = bob->standardError();
-    std::size_t n = 0;
-    for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
-    return n;
-  }
-};
+using CommunityDescriptionLimitsRelayTest = MessengerWithBobTest;
 
 TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionWithOneWarning) {
   // The peer "Owner" signs as the community: its key is the community key.
@@ -124,7 +110,7 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
     d.merge_patch(c.patch);
     const std::string warning = std::string("WARN relay: dropped an envelope from ") + from +
                                 ": \"" + (c.field ? c.field : "") + "\" is too large\n";
-    const std::size_t before = c.field ? count(warning) : 0;
+    const std::size_t before = c.field ? bobLogged(warning) : 0;
     (void)peerAct({{"peer", "Owner"},
                    {"act", "post"},
                    {"to", bob->chatKey},
@@ -132,7 +118,7 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
                    {"body", {{"community", d}}}});
     (void)bob->command({{"cmd", "flushRelay"}});
     if (c.field) {
-      EXPECT_EQ(count(warning), before + 1);
+      EXPECT_EQ(bobLogged(warning), before + 1);
     } else {
       shown = c.what;
     }

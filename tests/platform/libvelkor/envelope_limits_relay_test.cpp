@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::size_t kTextCap = 64 * 1024;
 
-std::string repeated(const std::string& unit, std::size_t times) {
-  std::string out;
-  for (std::size_t i = 0; i < times; ++i) out += unit;
-  return out;
-}
-
 std::string anId(int n) {
   char id[67];
   std::snprintf(id, sizeof id, "0x%064x", n);
@@ -35,15 +29,7 @@ Json messageBody(const Json& fields) {
   return {{"chatId", ""}, {"chatType", 1}, {"message", message}};
 }
 
-class EnvelopeLimitsRelayTest : public MessengerWithBobTest {
- protected:
-  std::size_t count(const std::string& line) {
-    const std::string log = bob->standardError();
-    std::size_t n = 0;
-    for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
-    return n;
-  }
-};
+using EnvelopeLimitsRelayTest = MessengerWithBobTest;
 
 TEST_F(EnvelopeLimitsRelayTest, AnOversizeTextDropsItsEnvelopeWithOneWarningNamingSenderAndField) {
   const std::string longName = repeated("é", 257);
@@ -117,11 +103,11 @@ TEST_F(EnvelopeLimitsRelayTest, AnOversizeTextDropsItsEnvelopeWithOneWarningNami
     const std::string warning = "WARN relay: dropped an envelope from " +
                                 keys::compressChatKey(peerKey(c.sender)) + ": \"" +
                                 (c.field ? c.field : "") + "\" is too large\n";
-    const std::size_t before = c.field ? count(warning) : 0;
+    const std::size_t before = c.field ? bobLogged(warning) : 0;
     peerAct(act);
     (void)bob->command({{"cmd", "flushRelay"}});
     if (c.field) {
-      EXPECT_EQ(count(warning), before + 1) << bob->standardError();
+      EXPECT_EQ(bobLogged(warning), before + 1) << bob->standardError();
     } else {
       ++arrived;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,24 @@ class MessengerTest : public LibvelkorTest {
   Created me;
 };
 
+// `unit` `times` over.
+inline std::string repeated(const std::string& unit, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
 // Profile A as above and B, a standin_peer process, over the same relay.
 class MessengerWithBobTest : public MessengerTest {
  protected:
+  // How often `line` stands in B's standard error so far.
+  std::size_t bobLogged(const std::string& line) {
+    const std::string log = bob->standardError();
+    std::size_t n = 0;
+    for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+    return n;
+  }
+
   void SetUp() override {
     MessengerTest::SetUp();
     bob = std::make_unique<PeerProcess>(relay->path(), dir->path(), "Bob");
