@@ -23,6 +23,12 @@ class StartupKeychainStatesTest : public StartupStatesTest {
         << "run under: dbus-run-session -- scripts/with-session-services";
     keychain_->init();
   }
+  void TearDown() override {
+    StartupStatesTest::TearDown();
+    // The choices made here live in the process-wide profile settings; the
+    // tests after these start without them.
+    global::GlobalSingleton::dispose();
+  }
 
   // Keeps `secret` for the profile, as the app does after a login.
   void keep(const std::string& keyUid, const std::string& secret) {

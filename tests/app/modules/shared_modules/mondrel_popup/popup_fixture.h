@@ -14,7 +14,6 @@
 #include "app/core/support/log_capture.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app/global/global_singleton.h"
-#include "app/global/local_account_settings.h"
 #include "app/global/user_profile.h"
 #include "app/modules/shared_models/keypair_item.h"
 #include "app/modules/shared_modules/mondrel_popup/controller.h"
@@ -56,9 +55,6 @@ class PopupTest : public ::testing::Test {
     entry::mondrelServiceTarget().set(service_->vptr());
     entry::setupRemoteSignalsHandling();
     global::GlobalSingleton::userProfile().setFixedData("me", kProfileKeyUid, "0xpub", false);
-    // The login secret is not in the keychain unless a test says so: an
-    // earlier test of the same process may have left its choice behind.
-    global::GlobalSingleton::localAccountSettings().setStoreToKeychainValue("never");
     events_.on(kSharedMondreModuleDisplayPopup, [this](const core::ArgsPtr& args) {
       const auto payload = core::args_cast<SharedMondreModuleBaseArgs>(args);
       ASSERT_NE(payload, nullptr);
