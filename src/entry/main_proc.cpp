@@ -29,6 +29,7 @@
 #include "constants/process_values.h"
 #include "entry/logging_setup.h"
 #include "entry/signal_target.h"
+#include "entry/start_paths.h"
 #include "entry/termination_watch.h"
 #include "logging/logger.h"
 // The logic-side header by its full path: the Qt side has one of the same
@@ -63,8 +64,6 @@ std::optional<std::string> environment(const char* name) {
 }
 
 fs::path executableDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-std::string isExperimental() { return environment("EXPERIMENTAL") == "1" ? "1" : "0"; }
 
 // The fleets file lists a few dozen nodes; anything far larger is no fleets file.
 constexpr std::size_t kMaxFleetsFileBytes = 1024 * 1024;
@@ -174,9 +173,10 @@ int mainProc(ProgramHooks hooks) {
   constants::ensurePrivateFolder(paths.appDataDir);
   constants::ensurePrivateFolder(paths.backendDataDir);
   constants::ensureDirectories(paths.appDataDir, paths.tmpDir, paths.logDir);
-  const std::string experimental = isExperimental();
+  const std::string experimental = isExperimental(environment("EXPERIMENTAL"));
   const std::string openUri = values.openUri;
-  const std::string fleetsJson = readFleetsFile((exeDir / ".." / "fleets.json").lexically_normal());
+  const std::string fleetsJson =
+      readFleetsFile(fs::path(exeDir.string() + determineFleetsPath()).lexically_normal());
 
   // 6: event bus, fleet configuration, task pool, signals manager.
   auto foundation = std::make_unique<core::VelkorFoundation>(fleetsJson);
@@ -213,7 +213,7 @@ int mainProc(ProgramHooks hooks) {
   qml::QVariant production(true);
   qml::QVariant isExperimentalVariant(experimental);
   qml::QVariant signalsVariant(foundation->signalsManager());
-  qml::registerResource(qml::QGuiApplication::applicationDirPath() + "/../resources.rcc");
+  qml::registerResource(qml::QGuiApplication::applicationDirPath() + determineResourcePath());
   qml::QQmlApplicationEngine& engine = global::GlobalSingleton::engine();
   auto dockShowAppEvent = qml::VelkorEvent::newVelkorDockShowAppEventObject(engine.vptr());
   auto osThemeEvent = qml::VelkorEvent::newVelkorOSThemeEventObject(engine.vptr());

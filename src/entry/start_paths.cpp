@@ -1,0 +1,13 @@
+#include "entry/start_paths.h"
+
+namespace velkor::entry {
+
+std::string isExperimental(const std::optional<std::string>& experimental) {
+  return experimental == "1" ? "1" : "0";
+}
+
+std::string determineResourcePath() { return "/../resources.rcc"; }
+
+std::string determineFleetsPath() { return "/../fleets.json"; }
+
+}  // namespace velkor::entry
