@@ -114,6 +114,10 @@ TEST(Wei2Eth, WritesWholePartPointAndAllFractionDigits) {
     EXPECT_EQ(wei2Eth(std::string_view(c.wei), c.decimals), c.text) << c.wei;
   }
   EXPECT_THROW((void)wei2Eth(UInt256(5), -1), std::out_of_range);
+  // Decimals far beyond any token's would only build huge texts: refused.
+  EXPECT_EQ(wei2Eth(UInt256(5), 4096).size(), 4098u);
+  EXPECT_THROW((void)wei2Eth(UInt256(5), 4097), std::out_of_range);
+  EXPECT_THROW((void)eth2Wei(std::string_view("1"), 1'000'000'000), std::out_of_range);
 }
 
 TEST(Wei2Eth, TextFormReadsExponentsAndNeverThrows) {
