@@ -1,9 +1,6 @@
 #include "codecs/accounts/zuvo_backed_up_profile_dto.h"
 
-#include <exception>
-
 #include "codecs/accounts/lenient_json.h"
-#include "logging/logger.h"
 
 namespace velkor::accounts {
 
@@ -13,16 +10,8 @@ ZuvoBackedUpProfileDto toZuvoBackedUpProfileDto(const nlohmann::ordered_json& va
   if (const auto* images = lenient::member(value, "images"); images && images->is_array()) {
     for (const auto& image : *images) profile.images.push_back(toImage(image));
   }
-  if (const auto* links = lenient::member(value, "socialLinks"); links && links->is_array()) {
-    for (const auto& link : *links) {
-      try {
-        auto read = common::toSocialLinks(nlohmann::ordered_json::array({link}));
-        for (auto& one : read) profile.socialLinks.push_back(std::move(one));
-      } catch (const std::exception& failure) {
-        static const logging::Logger log{"accounts-service"};
-        log.warn("skipping a backed-up social link", {{"reason", failure.what()}});
-      }
-    }
+  if (const auto* links = lenient::member(value, "socialLinks"); links != nullptr) {
+    profile.socialLinks = common::toSocialLinks(*links);
   }
   return profile;
 }

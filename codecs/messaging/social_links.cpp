@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "codecs/lenient_fields.h"
+
 namespace velkor::common {
 namespace {
 
@@ -43,7 +45,8 @@ std::vector<SocialLink> toSocialLinks(const Json& value) {
     return links;
   }
   links.reserve(value.size());
-  for (const Json& element : value) {
+  // One link that cannot be read costs only itself.
+  codecs::readEachElement(value, "settings-service", "socialLinks", [&](const Json& element) {
     if (!element.is_object()) {
       throw std::invalid_argument("a social link is not an object");
     }
@@ -52,7 +55,7 @@ std::vector<SocialLink> toSocialLinks(const Json& value) {
     link.url = textMember(element, "url");
     link.icon = socialLinkTextToIcon(link.text);
     links.push_back(std::move(link));
-  }
+  });
   return links;
 }
 

@@ -25,8 +25,9 @@ struct SocialLinksInfo {
 [[nodiscard]] std::string socialLinkTextToIcon(std::string_view text);
 
 // Reads a JSON array of {"text", "url"} objects; any other value gives no
-// links. An element that is not an object or lacks "text" or "url" throws
-// std::invalid_argument; a member that is not text reads as empty.
+// links. An element that is not an object or lacks "text" or "url" is skipped
+// with a warning and the others are kept; a member that is not text reads as
+// empty.
 [[nodiscard]] std::vector<SocialLink> toSocialLinks(const nlohmann::ordered_json& value);
 
 // Reads {"links": [...], "removed": bool}; missing or ill-typed members keep

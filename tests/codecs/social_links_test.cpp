@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/support/log_capture.h"
+
 namespace velkor::common {
 namespace {
 
@@ -31,10 +33,20 @@ TEST(SocialLinks, ReadsElementsAndDerivesIcons) {
   EXPECT_TRUE(toSocialLinks(Json()).empty());
 }
 
-TEST(SocialLinks, ElementWithoutTextOrUrlFails) {
-  EXPECT_THROW((void)toSocialLinks(Json::parse(R"([{"text":"__github"}])")), std::invalid_argument);
-  EXPECT_THROW((void)toSocialLinks(Json::parse(R"([{"url":"u"}])")), std::invalid_argument);
-  EXPECT_THROW((void)toSocialLinks(Json::parse(R"([1])")), std::invalid_argument);
+// One element that cannot be read is skipped with a warning; the links
+// around it are kept.
+TEST(SocialLinks, ElementWithoutTextOrUrlIsSkippedAndTheOthersKept) {
+  test::LogCapture capture;
+  const auto links = toSocialLinks(Json::parse(
+      R"([{"text":"__github"},{"text":"a","url":"1"},{"url":"u"},1,{"text":"b","url":"2"}])"));
+  EXPECT_EQ(links, (std::vector<SocialLink>{{"a", "1", "link"}, {"b", "2", "link"}}));
+  const auto skipped = capture.withMessage("skipped a list element that could not be read");
+  ASSERT_EQ(skipped.size(), 3u);
+  EXPECT_EQ(skipped[0].property("list"), "socialLinks");
+  EXPECT_EQ(skipped[0].property("index"), "0");
+  EXPECT_EQ(skipped[1].property("index"), "2");
+  EXPECT_EQ(skipped[2].property("index"), "3");
+  for (const auto& line : skipped) EXPECT_EQ(line.level, logging::LogLevel::Warn);
 }
 
 TEST(SocialLinks, UpdateRecordKeepsDefaultsForMissingOrIllTypedMembers) {

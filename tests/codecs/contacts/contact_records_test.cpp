@@ -115,7 +115,12 @@ TEST(ContactRecordsTest, ImagesNeedObjectsWithALocalUrl) {
   EXPECT_EQ(toImages(Json::parse(R"({"thumbnail":"t","large":{"localUrl":"l"}})")),
             (ContactImages{"", "l"}));
   EXPECT_EQ(toImages(Json::parse(R"({"large":{"url":"l"}})")), ContactImages{});
-  EXPECT_THROW((void)contact(R"({"socialLinks":["x"]})"), std::invalid_argument);
+  // A link that cannot be read costs only itself, not the contact (D5).
+  const ContactsDto withOneBadLink =
+      contact(R"({"id":"0x04","socialLinks":["x",{"text":"__github","url":"g"}]})");
+  EXPECT_EQ(withOneBadLink.id, "0x04");
+  EXPECT_EQ(withOneBadLink.socialLinks,
+            (std::vector<common::SocialLink>{{"__github", "g", "github"}}));
   EXPECT_TRUE(contact(R"({"socialLinks":{"text":"x"}})").socialLinks.empty());
 }
 

@@ -107,7 +107,7 @@ TEST(AccountRecordsTest, BackedUpProfileKeepsWhatItCanRead) {
   ASSERT_EQ(profile.images.size(), 1u);
   ASSERT_EQ(profile.socialLinks.size(), 2u);
   EXPECT_EQ(profile.socialLinks[1].url, "https://y");
-  const auto skipped = logs.withMessage("skipping a backed-up social link");
+  const auto skipped = logs.withMessage("skipped a list element that could not be read");
   ASSERT_EQ(skipped.size(), 1u);
   EXPECT_EQ(skipped[0].level, logging::LogLevel::Warn);
   EXPECT_TRUE(
