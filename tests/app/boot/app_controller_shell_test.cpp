@@ -18,6 +18,7 @@
 #include "app_service/service/node_configuration/service.h"
 #include "app_service/service/settings/service.h"
 #include "app_service/service/wallet_account/service.h"
+#include "backend/node_config/node_config.h"
 
 namespace velkor::boot::test {
 namespace {
@@ -279,6 +280,36 @@ TEST_F(AppControllerTest, NodeLogLevelChangesFollowOnlyWithoutLogLevelVariable) 
   logging::setLogLevel(logging::LogLevel::Warn);
   update(logging::LogLevel::Debug);
   EXPECT_EQ(logging::logLevel(), logging::LogLevel::Warn);
+}
+
+// A stored node configuration at DEBUG raises the level at login, but only
+// when LOG_LEVEL is not defined (an empty value counts as defined).
+TEST_F(AppControllerTest, DebugNodeConfigurationRaisesTheLevelAtLoginOnlyWithoutLogLevel) {
+  for (const bool logLevelDefined : {false, true}) {
+    SCOPED_TRACE(logLevelDefined ? "LOG_LEVEL empty" : "LOG_LEVEL unset");
+    if (controller_) {
+      controller_->dispose();
+      controller_.reset();
+      renewFoundation();
+      VelkorTestReset();
+      VelkorTestSetKdfCost(velkor::test::kFastKdfCost);
+    }
+    if (logLevelDefined) setenv("LOG_LEVEL", "", 1);
+    startup_.password = kPassword;
+    createController();
+    controller_->start();
+    ASSERT_TRUE(createProfile().isValid());
+    nlohmann::ordered_json config =
+        backend::node_config::getNodeConfig().result.value_or(nlohmann::ordered_json::object());
+    config["LogLevel"] = "DEBUG";
+    ASSERT_TRUE(controller_->settingsService().saveNodeConfiguration(config));
+    logging::setLogLevel(logging::LogLevel::Warn);
+    ASSERT_EQ(controller_->userLoggedIn(false), "");
+    controller_->finishAppLoading();
+    EXPECT_TRUE(controller_->nodeConfigurationService().isDebugEnabled());
+    EXPECT_EQ(logging::logLevel(),
+              logLevelDefined ? logging::LogLevel::Warn : logging::LogLevel::Debug);
+  }
 }
 
 TEST_F(AppControllerTest, ImportedProfileLosesItsStoredSeedPhraseAfterLoading) {
