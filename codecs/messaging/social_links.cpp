@@ -11,14 +11,28 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kIcons = {{
-    {"__twitter", "twitter"},
-    {"__personal_site", "language"},
-    {"__github", "github"},
-    {"__youtube", "youtube"},
-    {"__discord", "discord"},
-    {"__telegram", "telegram"},
+// The six predefined link texts, each with its kind and its icon.
+struct FixedLink {
+  std::string_view text;
+  SocialLinkType type;
+  std::string_view icon;
+};
+
+constexpr std::array<FixedLink, 6> kFixedLinks = {{
+    {"__twitter", SocialLinkType::Twitter, "twitter"},
+    {"__personal_site", SocialLinkType::PersonalSite, "language"},
+    {"__github", SocialLinkType::Github, "github"},
+    {"__youtube", SocialLinkType::Youtube, "youtube"},
+    {"__discord", SocialLinkType::Discord, "discord"},
+    {"__telegram", SocialLinkType::Telegram, "telegram"},
 }};
+
+const FixedLink* fixedLink(std::string_view text) {
+  for (const FixedLink& link : kFixedLinks) {
+    if (text == link.text) return &link;
+  }
+  return nullptr;
+}
 
 std::string textMember(const Json& object, const char* key) {
   const auto it = object.find(key);
@@ -31,12 +45,13 @@ std::string textMember(const Json& object, const char* key) {
 }  // namespace
 
 std::string socialLinkTextToIcon(std::string_view text) {
-  for (const auto& [linkText, icon] : kIcons) {
-    if (text == linkText) {
-      return std::string(icon);
-    }
-  }
-  return "link";
+  const FixedLink* link = fixedLink(text);
+  return link != nullptr ? std::string(link->icon) : std::string("link");
+}
+
+SocialLinkType socialLinkTextToType(std::string_view text) {
+  const FixedLink* link = fixedLink(text);
+  return link != nullptr ? link->type : SocialLinkType::Custom;
 }
 
 std::vector<SocialLink> toSocialLinks(const Json& value) {

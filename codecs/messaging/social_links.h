@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codecs/enums/social_link_type.h"
 #include "codecs/messaging/social_link.h"
 
 namespace velkor::common {
@@ -13,6 +14,7 @@ namespace velkor::common {
 // `icon` is derived from `text` when the record is read. The record is the
 // one the JSON writers write.
 using SocialLink = codecs::SocialLink;
+using SocialLinkType = codecs::SocialLinkType;
 
 // A social-links update announced by a backend signal.
 struct SocialLinksInfo {
@@ -23,6 +25,10 @@ struct SocialLinksInfo {
 // The icon name of a link text: the six predefined kinds ("__twitter", …) have
 // their own, every other text "link".
 [[nodiscard]] std::string socialLinkTextToIcon(std::string_view text);
+
+// The kind of a link text, from the same table: the six predefined texts have
+// their own, every other text is Custom (exact and case-sensitive).
+[[nodiscard]] SocialLinkType socialLinkTextToType(std::string_view text);
 
 // Reads a JSON array of {"text", "url"} objects; any other value gives no
 // links. An element that is not an object or lacks "text" or "url" is skipped

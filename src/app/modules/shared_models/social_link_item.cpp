@@ -1,6 +1,5 @@
 #include "app/modules/shared_models/social_link_item.h"
 
-#include <array>
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 #include <utility>
@@ -15,20 +14,7 @@ SocialLinkItem initSocialLinkItem(std::string text, std::string url, SocialLinkT
                         linkType, std::move(icon)};
 }
 
-SocialLinkType textToType(std::string_view text) {
-  static constexpr std::array<std::pair<std::string_view, SocialLinkType>, 6> kKeys{{
-      {"__twitter", SocialLinkType::Twitter},
-      {"__personal_site", SocialLinkType::PersonalSite},
-      {"__github", SocialLinkType::Github},
-      {"__youtube", SocialLinkType::Youtube},
-      {"__discord", SocialLinkType::Discord},
-      {"__telegram", SocialLinkType::Telegram},
-  }};
-  for (const auto& [key, type] : kKeys) {
-    if (text == key) return type;
-  }
-  return SocialLinkType::Custom;
-}
+SocialLinkType textToType(std::string_view text) { return common::socialLinkTextToType(text); }
 
 std::vector<SocialLinkItem> toSocialLinkItems(const std::vector<common::SocialLink>& socialLinks) {
   std::vector<SocialLinkItem> items;
