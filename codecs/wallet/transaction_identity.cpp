@@ -12,6 +12,17 @@ Json toJson(const TransactionIdentity& r) {
   return out;
 }
 
+std::string toText(const TransactionIdentity& identity) {
+  std::string text = "TransactionIdentity(\n    chainId:";
+  text += std::to_string(identity.chainId);
+  text += ",\n    hash:";
+  text += identity.hash;
+  text += ",\n    address:";
+  text += identity.address;
+  text += ",\n  )";
+  return text;
+}
+
 std::shared_ptr<TransactionIdentity> readTransactionIdentity(const Json& node) {
   const NodeReader root(node);
   root.expect({JsonKind::Object, JsonKind::Null});

@@ -22,6 +22,10 @@ struct TransactionIdentity {
 // {"chainId", "hash", "address"}.
 [[nodiscard]] Json toJson(const TransactionIdentity& identity);
 
+// The form for log lines and lookup failures:
+// "TransactionIdentity(\n    chainId:1,\n    hash:0xab,\n    address:0xcd,\n  )".
+[[nodiscard]] std::string toText(const TransactionIdentity& identity);
+
 // Reads an identity node: null gives no identity; otherwise an object whose
 // "chainId" is an integer and whose "hash" and "address" are text or null
 // (null reads as empty text); other keys are ignored. A missing key throws

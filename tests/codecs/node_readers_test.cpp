@@ -4,10 +4,53 @@
 
 #include "codecs/json_node_reader.h"
 #include "codecs/json_text_writer.h"
+#include "codecs/wallet/recipients_response.h"
 #include "codecs/wallet/transaction_identity.h"
 
 namespace velkor::codecs {
 namespace {
+
+// The recent-recipients page the wallet activity view reads.
+TEST(RecipientsResponseReader, ReadsAddressesAndMore) {
+  const auto page = readRecipientsResponse(
+      Json::parse(R"({"addresses":["0xa",null,"0xb"],"hasMore":true,"x":1})"));
+  EXPECT_EQ(page.addresses, (std::vector<std::string>{"0xa", "", "0xb"}));
+  EXPECT_TRUE(page.hasMore);
+  const auto last = readRecipientsResponse(Json::parse(R"({"addresses":[],"hasMore":false})"));
+  EXPECT_TRUE(last.addresses.empty());
+  EXPECT_FALSE(last.hasMore);
+}
+
+TEST(RecipientsResponseReader, FailuresNameThePath) {
+  struct Case {
+    const char* json;
+    const char* what;
+  };
+  const Case cases[] = {
+      {R"({"addresses":["0xa"]})", "key not found: .hasMore"},
+      {"null", "key not found: .addresses"},
+      {"[]", "key not found: .addresses"},
+      {R"({"addresses":[],"hasMore":1})",
+       "Incorrect JSON kind. Wanted 'bool' in '.hasMore' but got 'integer'."},
+      {R"({"addresses":["a",2],"hasMore":true})",
+       "Incorrect JSON kind. Wanted 'string or null' in '.addresses[1]' but got 'integer'."},
+      {R"({"addresses":"a","hasMore":true})",
+       "Incorrect JSON kind. Wanted 'array' in '.addresses' but got 'string'."},
+  };
+  for (const auto& c : cases) {
+    try {
+      (void)readRecipientsResponse(Json::parse(c.json));
+      ADD_FAILURE() << "read: " << c.json;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), c.what) << c.json;
+    }
+  }
+}
+
+TEST(TransactionIdentityText, IsFiveLinesWithoutBlanksAfterColons) {
+  EXPECT_EQ(toText(TransactionIdentity{1, "0xab", "0xcd"}),
+            "TransactionIdentity(\n    chainId:1,\n    hash:0xab,\n    address:0xcd,\n  )");
+}
 
 TEST(TransactionIdentityReader, ReadsNullAndObjects) {
   EXPECT_EQ(readTransactionIdentity(Json(nullptr)), nullptr);

@@ -5,6 +5,7 @@
 
 #include "app/core/signals/remote_signals/network_signals.h"
 #include "app/core/signals/remote_signals/signal_type.h"
+#include "codecs/wallet/recipients_response.h"
 #include "logging/logger.h"
 
 namespace velkor::wallet_section {
@@ -301,18 +302,9 @@ void ActivityController::processResponse(const Json& response) {
 void ActivityController::loadRecipients(int offset, const char* failure) {
   try {
     const auto response = backend::activity::getAllRecipients(offset, kRecipientsPageSize);
-    if (!response.result || !response.result->is_object()) {
-      throw std::invalid_argument("the recipients answer is no object");
-    }
-    const Json& page = *response.result;
-    std::vector<std::string> addresses;
-    if (const auto found = page.find("addresses"); found != page.end() && found->is_array()) {
-      for (const auto& a : *found) {
-        if (a.is_string()) addresses.push_back(a.get<std::string>());
-      }
-    }
-    const bool hasMore = page.value("hasMore", false);
-    recipientsModel_->addAddresses(std::move(addresses), offset, hasMore);
+    codecs::RecipientsResponse page =
+        codecs::readRecipientsResponse(response.result.value_or(Json()));
+    recipientsModel_->addAddresses(std::move(page.addresses), offset, page.hasMore);
   } catch (const std::exception& e) {
     kLog.error(std::string(failure) + e.what());
   }

@@ -35,11 +35,6 @@ Key keyOf(const codecs::TransactionIdentity& identity) {
   return {identity.chainId, lower(identity.hash), lower(identity.address)};
 }
 
-std::string textOf(const codecs::TransactionIdentity& identity) {
-  return "{chainId: " + std::to_string(identity.chainId) + ", hash: " + identity.hash +
-         ", address: " + identity.address + "}";
-}
-
 using RowTable = std::map<Key, std::shared_ptr<const TransactionsItem>>;
 
 // Fetches the rows behind the identities. A failed or empty fetch leaves
@@ -147,7 +142,7 @@ std::vector<ActivityEntryPtr> ActivityController::backendToPresentation(
         if (found == table.end()) {
           kLog.error(std::string(pending ? "failed to find pending transaction with identity: "
                                          : "failed to find transaction with identity: ") +
-                     textOf(identity));
+                     codecs::toText(identity));
           break;
         }
         result.push_back(ActivityEntry::newTransactionActivityEntry(
