@@ -116,6 +116,11 @@ class CommunityWalkTest : public ::testing::Test {
     EXPECT_TRUE(channels["lounge"]);
     EXPECT_FALSE(channels["news"]);
     EXPECT_EQ(seen(ownerResult, "community", "requestFrom"), joinerKey);
+    // Accepted, the joiner was greeted once with the intro the owner wrote.
+    EXPECT_EQ(
+        seen(joinerResult, "community", "intro"),
+        (Json{{"title", "Welcome to M3 Club"}, {"text", "Say hello in #lounge"}, {"times", 1}}))
+        << joinerResult.dump(2);
     const Json members = seen(ownerResult, "community", "members");
     EXPECT_EQ(std::set<std::string>(members.begin(), members.end()),
               (std::set<std::string>{ownerKey, joinerKey}));

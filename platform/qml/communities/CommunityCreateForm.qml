@@ -175,6 +175,7 @@ VelkorModal {
                 VelkorBaseText { text: "Welcome message (optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: introField
+                    objectName: "communityIntroField"
                     Layout.fillWidth: true
                     placeholderText: "Shown to people who join"
                 }

@@ -25,6 +25,8 @@ VelkorModal {
     headerSettings.title: qsTr("Welcome to %1").arg(popup.communityName)
 
     Item {
+        objectName: "communityIntro"
+        readonly property string title: popup.headerSettings.title
         implicitWidth: popup.width
         implicitHeight: introText.implicitHeight + 32
         VelkorBaseText {

@@ -30,6 +30,9 @@ Item {
     property var plan: null
     property int step: 0
     property bool grabbing: false
+    // The community's greeting: whether it is up, and how often it came.
+    property bool introOpen: false
+    property int introTimes: 0
     property string communityId: ""
     property string loungeId: ""
     property string pointed: ""
@@ -184,6 +187,7 @@ Item {
             record("emptyFormError", nameError)
             driver.type("communityNameField", plan.name)
             driver.type("communityDescriptionField", "A place for the walk")
+            driver.type("communityIntroField", "Say hello in #lounge")
             var colours = driver.shownIn(null, "velkorColorRepeater")
             driver.click(colours ? colours.itemAt(2) : null)
             driver.press("createConfirmButton")
@@ -371,6 +375,21 @@ Item {
 
     function joinerStep() {
         var s = section()
+        // Once accepted, the community greets with its intro message, once:
+        // read, pictured, then closed.
+        var intro = driver.shownIn(null, "communityIntro")
+        if (intro) {
+            if (!introOpen) {
+                introOpen = true
+                introTimes += 1
+                record("intro", { title: intro.title, text: driver.textOf("communityIntroText"), times: introTimes })
+                snapshot("intro", step, driver.popupOf(intro))
+            } else if (!grabbing) {
+                driver.press("communityIntroDone")
+            }
+            return false
+        }
+        introOpen = false
         switch (step) {
         case 40:
             // With "contactPeer" the owner's contact request is accepted first.

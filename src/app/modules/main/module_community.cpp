@@ -55,7 +55,8 @@ void Module::communityJoined(const CommunityDto& community, const SectionBuildin
 }
 
 void Module::communityIntroduced(const CommunityDto& community) {
-  if (community.introMessage.empty()) return;
+  // The owner wrote the intro; it greets the others.
+  if (community.introMessage.empty() || community.memberRole == MemberRole::Owner) return;
   view_->emitCommunityIntroduced(community.id, community.name, community.introMessage);
 }
 

@@ -422,7 +422,8 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
 }
 
 // A community joined while the program runs greets its new member with its
-// intro message; one without an intro, or one only looked at, says nothing.
+// intro message; one without an intro, one only looked at, or the owner's
+// own, says nothing.
 TEST_F(MainModuleTest, AJoinedCommunityGreetsWithItsIntroMessage) {
   logIn();
   ASSERT_TRUE(velkor::test::waitFor([&] { return appModule().view().getSectionsLoaded(); }));
@@ -443,6 +444,9 @@ TEST_F(MainModuleTest, AJoinedCommunityGreetsWithItsIntroMessage) {
   signals_->lines.clear();
   events.emit(community::kEventCommunitySpectated, community("0xc7", "Read the rules"));
   events.emit(community::kEventCommunityJoined, community("0xc8", ""));
+  auto own = community("0xca", "Read the rules");
+  own->community.memberRole = main_module::MemberRole::Owner;
+  events.emit(community::kEventCommunityJoined, own);
   events.emit(community::kEventCommunityJoined, community("0xc9", "Read the rules"));
   EXPECT_EQ(signals_->lines,
             (std::vector<std::string>{"introduced 0xc9 Book club: Read the rules"}));
