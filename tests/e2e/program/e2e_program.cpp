@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "app/global/global_singleton.h"
+#include "e2e_files.h"
 #include "entry/entry.h"
 #include "qml_bridge/logic/q_gui_application.h"
 #include "qml_bridge/logic/q_qml_application_engine.h"
 #include "qml_bridge/logic/q_url.h"
+#include "qml_bridge/logic/q_variant.h"
 
 namespace {
 
@@ -20,8 +22,12 @@ void loadDriver() {
   const char* bundle = std::getenv(kBundleVariable);
   if (bundle == nullptr || *bundle == '\0') return;
   velkor::qml::registerResource(bundle);
-  velkor::global::GlobalSingleton::engine().loadWithFirstRoot(velkor::qml::newQUrl(kDriverFile),
-                                                              "screens");
+  // Lives until the process ends, as the driver does.
+  static const auto files = velkor::qml::makeBridged<velkor::e2e::E2eFiles>();
+  static const velkor::qml::QVariant filesVariant(*files);
+  auto& engine = velkor::global::GlobalSingleton::engine();
+  engine.setRootContextProperty("e2eFiles", filesVariant);
+  engine.loadWithFirstRoot(velkor::qml::newQUrl(kDriverFile), "screens");
 }
 
 }  // namespace

@@ -193,20 +193,13 @@ Item {
 
     // ---- files beside the program: the script, the result, a peer's word ----
 
+    // The test program's file object: the screens' engine reads no file: address.
     function writeFile(path, text) {
-        var xhr = new XMLHttpRequest()
-        xhr.open("PUT", path.indexOf("file://") === 0 ? path : "file://" + path)
-        xhr.send(text)
+        e2eFiles.write(path, text)
     }
     // Reads a file and hands its text ("" when it is missing) to `done`.
     function readFile(path, done) {
-        var xhr = new XMLHttpRequest()
-        xhr.onreadystatechange = function() {
-            if (xhr.readyState === XMLHttpRequest.DONE)
-                done(xhr.responseText ? xhr.responseText.trim() : "")
-        }
-        xhr.open("GET", path.indexOf("file://") === 0 ? path : "file://" + path)
-        xhr.send()
+        done(e2eFiles.read(path).trim())
     }
     function writeResult(outcome, failure) {
         var result = { outcome: outcome, failure: failure || "", mode: script ? script.mode : "",
