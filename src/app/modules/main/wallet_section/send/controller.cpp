@@ -8,6 +8,7 @@
 #include "app_service/service/token/service.h"
 #include "app_service/service/transaction/service.h"
 #include "app_service/service/wallet_account/service.h"
+#include "codecs/json_text_writer.h"
 
 namespace velkor::wallet_section {
 
@@ -102,8 +103,8 @@ void SendController::transfer(const std::string& from, const std::string& to,
 }
 
 std::string SendController::suggestedFees(std::int64_t chainId) {
-  const auto fees = transactionService_.suggestedFees(chainId);
-  return fees ? codecs::toJson(*fees).dump() : "null";
+  // The record writer's compact text, as for every record the screens get.
+  return codecs::writeJsonText(codecs::toJsonOrNull(transactionService_.suggestedFees(chainId)));
 }
 
 // The routes come later as "suggestedRoutesReady"; nothing is known now.
