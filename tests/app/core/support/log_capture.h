@@ -18,12 +18,14 @@ struct CapturedLine {
 
   // The message between the timestamp and the topics, without its padding.
   [[nodiscard]] std::string message() const {
-    // "LVL yyyy-MM-dd HH:mm:ss.fff+hh:mm message   topics=..."
+    // "LVL yyyy-MM-dd HH:mm:ss.fff+hh:mm message   topics=... tid=..."; a
+    // line without a topic goes on with " tid=".
     std::size_t start = 4;
     for (int spaces = 0; spaces < 2 && start < line.size(); ++start) {
       if (line[start] == ' ') ++spaces;
     }
-    const std::size_t end = line.find(" topics=\"", start);
+    std::size_t end = line.find(" topics=\"", start);
+    if (end == std::string::npos) end = line.find(" tid=", start);
     std::string text =
         line.substr(start, end == std::string::npos ? std::string::npos : end - start);
     while (!text.empty() && text.back() == ' ') text.pop_back();

@@ -37,7 +37,13 @@ TEST(DappPermission, TextsAreReadByTheEnumNameRule) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(toPermission(c.text), c.expected);
     if (c.warns) ++warnings;
-    EXPECT_EQ(logs.withMessage("Unknown permission requested").size(), warnings);
+    const auto lines = logs.withMessage("Unknown permission requested");
+    ASSERT_EQ(lines.size(), warnings);
+    if (c.warns) {
+      EXPECT_EQ(lines.back().property("value"), c.text);
+      EXPECT_EQ(lines.back().level, logging::LogLevel::Warn);
+      EXPECT_EQ(lines.back().topic(), "");
+    }
   }
 }
 

@@ -82,6 +82,14 @@ TEST_F(GifServiceTest, WithoutAKeyEveryQueryFailsAndTriesTheKeyAgain) {
   ASSERT_TRUE(test::waitFor([&] { return errors.size() == 1; }));
   EXPECT_TRUE(list(errors[0]).gifs.empty());
   EXPECT_NE(list(errors[0]).error.find("API key is empty"), std::string::npos);
+  // The task's line has no topic; the slot's is the service's.
+  const auto taskLines = logs_.withMessage("error:");
+  ASSERT_EQ(taskLines.size(), 1u);
+  EXPECT_EQ(taskLines[0].property("procName"), "asyncTenorQuery");
+  EXPECT_EQ(taskLines[0].topic(), "");
+  const auto slotLines = logs_.withMessage("Error requesting sending query to Tenor");
+  ASSERT_EQ(slotLines.size(), 1u);
+  EXPECT_EQ(slotLines[0].topic(), "gif-service");
   service_->search("b");
   ASSERT_TRUE(test::waitFor([&] { return errors.size() == 2; }));
   EXPECT_EQ(rpcCalls("gif_setTenorAPIKey").size(), 2u);

@@ -22,13 +22,6 @@ const std::string kKey =
     "483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8";
 
 // The message of a line without a topic (the capture's own reader expects one).
-std::string messageOf(const velkor::test::CapturedLine& line) {
-  std::string text = line.message();
-  text = text.substr(0, text.find(" tid="));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 std::string reply(const char* result) {
   return std::string(R"({"jsonrpc":"2.0","id":0,"result":)") + result + "}";
 }
@@ -93,7 +86,7 @@ TEST_F(VisualIdentityTest, ShortColourSegmentEmptiesTheWholeHash) {
   EXPECT_EQ(getColorHashAsJson(kKey), "[]");
   const auto lines = errors();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(messageOf(lines[0]), "error:");
+  EXPECT_EQ(lines[0].message(), "error:");
   EXPECT_EQ(lines[0].property("procName"), "colorHashOf");
   EXPECT_TRUE(lines[0].property("errName").has_value());
   EXPECT_TRUE(lines[0].property("errDesription").has_value());
@@ -106,7 +99,7 @@ TEST_F(VisualIdentityTest, ErrorReplyIsLoggedAndReadAnyway) {
   EXPECT_EQ(getEmojiHashAsJson(kKey), "[]");
   const auto lines = errors();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(messageOf(lines[0]), "error emojiHashOf:");
+  EXPECT_EQ(lines[0].message(), "error emojiHashOf:");
   EXPECT_EQ(lines[0].property("errDescription"), "bad key");
 }
 
@@ -137,7 +130,7 @@ TEST_F(VisualIdentityTest, UnreadableReplyGivesTheEmptyAnswerAndOneLine) {
     EXPECT_TRUE(c.answersEmpty());
     const auto lines = errors();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(messageOf(lines[0]), "error:");
+    EXPECT_EQ(lines[0].message(), "error:");
     EXPECT_EQ(lines[0].property("procName"), c.procName);
   }
 }

@@ -30,7 +30,8 @@ DappPermission toPermission(std::string_view text) {
   for (const auto& [value, name] : kTexts) {
     if (codecs::matchesNormalised(normalised, name)) return value;
   }
-  static const logging::Logger log{"dapp-permissions-service"};
+  // This warning carries no topic.
+  static const logging::Logger log{""};
   log.warn("Unknown permission requested", {{"value", text}});
   return DappPermission::Unknown;
 }

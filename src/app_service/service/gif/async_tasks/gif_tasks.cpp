@@ -13,6 +13,8 @@ namespace velkor::gif {
 namespace {
 
 const logging::Logger kLog{"gif-service"};
+// The failed query's line carries no topic.
+const logging::Logger kQueryLog{""};
 
 Json runQuery(const AsyncTenorQueryArg& arg) {
   if (!arg.apiKeySet) (void)backend::gif::setTenorAPIKey(arg.apiKey);
@@ -65,7 +67,7 @@ void asyncTenorQuery(const std::string& argText) {
                             {"errorEvent", arg->errorEvent},
                             {"error", ""}});
   } catch (const std::exception& e) {
-    kLog.error(
+    kQueryLog.error(
         "error: ",
         {{"procName", "asyncTenorQuery"}, {"query", arg->query}, {"errDesription", e.what()}});
     core::finish(*arg,
