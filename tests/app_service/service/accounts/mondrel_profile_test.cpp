@@ -307,6 +307,12 @@ TEST_F(MondrelProfileTest, ProfileMovesOntoTheCardAndBack) {
                   {"mondrel-pairing", pairingKeyOf(card.instanceUID)}}));
   const Json settings = Json::parse(converted[0][1].get<std::string>());
   EXPECT_EQ(settings["mondrel-instance-uid"], card.instanceUID);
+  // The seed phrase leaves in the conversion's own write, after the card's details.
+  std::vector<std::string> settingKeys;
+  for (const auto& [key, value] : settings.items()) settingKeys.push_back(key);
+  EXPECT_EQ(settingKeys, (std::vector<std::string>{"mondrel-instance-uid", "mondrel-paired-on",
+                                                   "mondrel-pairing", "mnemonic"}));
+  EXPECT_EQ(settings["mnemonic"], "");
   EXPECT_EQ(converted[0][2], card.instanceUID);
   EXPECT_EQ(converted[0][3], backend::hashPassword(kPassword));
   EXPECT_EQ(converted[0][4], card.encryptionKey.publicKey);
