@@ -177,6 +177,7 @@ Json createCommunity(Backend& b, const Json& params) {
       {"tokenPermissions", Json::object()},
       {"communityTokensMetadata", Json::array()}};
   if (!r.description["tags"].is_array()) r.description["tags"] = Json::array();
+  community::requireWithinCaps(r.description);
   {
     Transaction tx(b.db());
     s.store.save(r);
@@ -334,6 +335,7 @@ Json acceptRequest(Backend& b, const Json& params) {
   if (const auto accounts = s.store.requestAccounts(q.id); !accounts.empty())
     entry["accounts"] = accounts;
   r.description["members"][q.publicKey] = std::move(entry);
+  community::requireWithinCaps(r.description);
   q.state = community::kAccepted;
   s.store.saveRequest(q);
   ControlNode node(s.m);

@@ -196,6 +196,12 @@ Json importCommunity(Backend& b, const Json& params) {
   record.joined = true;
   record.spectated = false;
   record.left = false;
+  try {
+    community::requireWithinCaps(record.description);
+  } catch (...) {
+    keys::wipe(key);
+    throw;
+  }
   {
     Transaction tx(b.db());
     s.store.save(record);

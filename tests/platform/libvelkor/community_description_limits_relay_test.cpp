@@ -1,8 +1,9 @@
 // What a community's control node may put in its description: a field over
 // its cap or of another form (a colour that is no "#rrggbb", an image that is
 // no data:image URI) drops the whole description with one warning naming the
-// community and the field; fields at their caps arrive.
-#include "messenger_fixture.h"
+// community and the field; fields at their caps arrive. The owner's own
+// change over a cap is refused where it is made, so no member drops it.
+#include "community_relay_fixture.h"
 #include "velkor_keys/bytes.h"
 #include "velkor_keys/chat_key.h"
 #include "velkor_keys/public_key.h"
@@ -129,6 +130,75 @@ TEST_F(CommunityDescriptionLimitsRelayTest, AFieldOverItsCapDropsTheDescriptionW
   // Nothing of what was dropped reached the log.
   EXPECT_EQ(bob->standardError().find("😀😀"), std::string::npos);
   EXPECT_EQ(bob->standardError().find("tttt"), std::string::npos);
+}
+
+using OwnCommunityLimitsRelayTest = CommunityRelayTest;
+
+TEST_F(OwnCommunityLimitsRelayTest, AChangeOverACapIsRefusedAtTheOwnerAndNothingGoesOut) {
+  const Json made = create("Club")["communities"][0];
+  const std::string id = made["id"];
+  (void)bobJoins(id);
+  const auto edit = [&](const std::string& name, const Json& tags, const std::string& colour) {
+    return Json::array({{{"CommunityID", id},
+                         {"membership", 3},
+                         {"name", name},
+                         {"color", colour},
+                         {"tags", tags}}});
+  };
+  const auto channel = [&](const std::string& emoji, const std::string& colour) {
+    return Json::array(
+        {id,
+         {{"permissions", {{"access", 1}}},
+          {"identity",
+           {{"display_name", "extra"}, {"description", ""}, {"emoji", emoji}, {"color", colour}}},
+          {"category_id", ""}}});
+  };
+  Json newCommunity = newCommunityParams("Too many tags");
+  newCommunity[0]["tags"] = list(33, "Art");
+  struct Case {
+    const char* what;
+    const char* method;
+    Json params;
+    const char* error;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {"33 tags", "zuvoext_editCommunity", edit("Over", list(33, "Art"), "#4360df"),
+       "\"tags\" may hold at most 32 entries"},
+      {"a tag of 33 characters", "zuvoext_editCommunity",
+       edit("Over", {repeated("t", 33)}, "#4360df"), "\"tags.*\" may hold at most 32 characters"},
+      {"a colour by name", "zuvoext_editCommunity", edit("Over", {"Art"}, "red"),
+       "\"color\" must be a colour written #rrggbb"},
+      {"a channel's emoji of 17 characters", "zuvoext_createCommunityChat",
+       channel(repeated("😀", 17), "#4360df"), "\"chats.*.emoji\" may hold at most 16 characters"},
+      {"a channel's colour", "zuvoext_createCommunityChat", channel("", "#12345g"),
+       "\"chats.*.color\" must be a colour written #rrggbb"},
+      {"a new community of 33 tags", "zuvoext_createCommunity", newCommunity,
+       "\"tags\" may hold at most 32 entries"},
+      {"32 tags of 32 characters", "zuvoext_editCommunity",
+       edit("At the caps", list(32, repeated("t", 32)), "#A1b2C3"), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Json reply = rpc(c.method, c.params);
+    if (c.error == nullptr) {
+      EXPECT_FALSE(reply.contains("error")) << reply.dump();
+      continue;
+    }
+    ASSERT_TRUE(reply.contains("error")) << reply.dump().substr(0, 300);
+    const std::string message = reply["error"].value("message", "");
+    EXPECT_NE(message.find(std::string("the community cannot take this change: ") + c.error),
+              std::string::npos)
+        << message;
+  }
+  // Only the change within the caps went out, and B took it.
+  const Json mine = rpcResult("zuvoext_communities", Json::array());
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0]["name"], "At the caps");
+  EXPECT_EQ(mine[0]["chats"].size(), 1u) << "no channel was made";
+  (void)bSees("messages.new",
+              communityWhere(id, [](const Json& c) { return c["name"] == "At the caps"; }));
+  EXPECT_EQ(bobLogged("dropped an envelope"), 0u);
+  EXPECT_EQ(bobLogged("ignored the published description"), 0u);
 }
 
 }  // namespace

@@ -26,12 +26,17 @@ using Signals = std::vector<std::pair<std::string, Json>>;
 // The community key in the form envelopes name keys ("0x04…").
 [[nodiscard]] std::string communityKeyHex(const std::string& communityId);
 
+// Throws ApiError naming the field when a description of this profile's
+// own is over a cap its members apply: each of them would drop it whole.
+void requireWithinCaps(const Json& description);
+
 // The control node of the communities this profile owns.
 class ControlNode {
  public:
   explicit ControlNode(messenger::Messenger& m);
 
-  // Raises the description's clock, stores it, signs and publishes it on the
+  // Checks the description against the caps (requireWithinCaps), then
+  // raises the description's clock, stores it, signs and publishes it on the
   // board and sends it to every member and to `alsoTo` (a member just
   // removed); brings the own channel chats in line. Answers the channel sync.
   Json publish(Record& record, const std::vector<std::string>& alsoTo = {});

@@ -11,6 +11,7 @@
 #include "identity.h"
 #include "messenger/activity_notify.h"
 #include "messenger/messenger.h"
+#include "relay/envelope_limits.h"
 #include "relay/relay_folder.h"
 #include "velkor_keys/public_key.h"
 
@@ -34,6 +35,18 @@ std::string communityKeyHex(const std::string& communityId) {
   const auto key = identity::parsePublicKey(communityId);
   if (!key) throw ApiError("not a community id: " + communityId);
   return keys::toHex0x(*key);
+}
+
+void requireWithinCaps(const Json& description) {
+  relay::Envelope probe;
+  probe.kind = "communityDescription";
+  probe.body = {{"community", description}};
+  const auto found = relay::oversize(probe);
+  if (!found) return;
+  std::string field = found->field;
+  if (field.starts_with("community.")) field.erase(0, 10);
+  throw ApiError("the community cannot take this change: \"" + field + "\" " + found->limit +
+                 ", or every member would refuse it");
 }
 
 ControlNode::ControlNode(messenger::Messenger& m) : m_(m) {}
@@ -75,6 +88,7 @@ void ControlNode::notify(const Record& record, const std::string& to, const std:
 
 Json ControlNode::publish(Record& record, const std::vector<std::string>& alsoTo) {
   Json& d = record.description;
+  requireWithinCaps(d);
   d["clock"] = std::max(d.value("clock", std::int64_t{0}) + 1, messenger::nowMillis());
   CommunityStore(m_.backend().db(), m_.profile().keyUid).save(record);
   const ChannelSync sync = syncChannels(m_.store(), record);

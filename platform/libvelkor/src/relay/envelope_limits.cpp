@@ -207,6 +207,27 @@ bool over(const Json& node, std::string_view path, const Cap& cap) {
   return it != node.end() && over(*it, rest, cap);
 }
 
+std::string inWords(const Cap& cap) {
+  const std::string n = std::to_string(cap.limit);
+  switch (cap.unit) {
+    case Unit::Bytes:
+      return "may hold at most " + n + " bytes";
+    case Unit::Characters:
+      return "may hold at most " + n + " characters";
+    case Unit::Entries:
+      return "may hold at most " + n + " entries";
+    case Unit::KeyCharacters:
+      return "may hold keys of at most " + n + " characters";
+    case Unit::AllTexts:
+      return "may hold texts of at most " + n + " characters";
+    case Unit::Colour:
+      return "must be a colour written #rrggbb";
+    case Unit::ImageUri:
+      return "must be a data:image address of at most " + n + " bytes";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::size_t characterCount(std::string_view text) {
@@ -216,14 +237,21 @@ std::size_t characterCount(std::string_view text) {
   return count;
 }
 
-std::optional<std::string> oversizeField(const Envelope& envelope) {
+std::optional<Oversize> oversize(const Envelope& envelope) {
   if (!fits(envelope.senderName, Unit::Characters, kMaxNameCharacters))
-    return std::string("sender.displayName");
+    return Oversize{"sender.displayName",
+                    "may hold at most " + std::to_string(kMaxNameCharacters) + " characters"};
   for (const Cap& cap : kCaps) {
     if (cap.kind == envelope.kind && over(envelope.body, cap.path, cap))
-      return std::string(cap.path);
+      return Oversize{std::string(cap.path), inWords(cap)};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> oversizeField(const Envelope& envelope) {
+  auto found = oversize(envelope);
+  if (!found) return std::nullopt;
+  return std::move(found->field);
 }
 
 }  // namespace velkor::standin::relay

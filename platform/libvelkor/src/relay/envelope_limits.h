@@ -41,4 +41,11 @@ inline constexpr std::size_t kMaxListedItems = 64;
 // when every field fits.
 [[nodiscard]] std::optional<std::string> oversizeField(const Envelope& envelope);
 
+// A field over its cap and the cap in words ("may hold at most 32 entries").
+struct Oversize {
+  std::string field;
+  std::string limit;
+};
+[[nodiscard]] std::optional<Oversize> oversize(const Envelope& envelope);
+
 }  // namespace velkor::standin::relay
