@@ -146,7 +146,15 @@ void NotificationsModule::removeLeftItem(const std::string& itemId) {
 
 void NotificationsModule::addChat(const chat::ChatDto& chat) {
   NotificationsModel& model = view_->exemptionsModel();
-  if (!hasOwnRow(chat) || model.findIndexForItemId(chat.id) != -1) return;
+  if (!hasOwnRow(chat)) return;
+  if (const int row = model.findIndexForItemId(chat.id); row != -1) {
+    // A member's rename of a group arrives as an update of the chat; a
+    // one-to-one row is named by the contact instead.
+    if (chat.chatType == chat::ChatType::PrivateGroupChat && !chat.name.empty() &&
+        model.items()[static_cast<std::size_t>(row)].name != chat.name)
+      model.updateName(chat.id, chat.name);
+    return;
+  }
   model.addItem(createChatItem(chat));
 }
 

@@ -203,6 +203,29 @@ TEST_F(NotificationsPageTest, RowsFollowChatAndCommunityEventsAndSavedRules) {
   EXPECT_EQ(model().items()[static_cast<std::size_t>(model().findIndexForItemId("g-new"))].name,
             "Renamed");
 
+  // A member's rename arrives as an update of the group: the row follows it,
+  // and keeps its rules and place. A one-to-one row keeps the contact's name.
+  // The secp256k1 generator point: a key the backend can name.
+  const std::string peer =
+      "0x0479be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"
+      "483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8";
+  const auto nameOf = [&](const std::string& id) {
+    return model().items()[static_cast<std::size_t>(model().findIndexForItemId(id))].name;
+  };
+  page_->addChat(chatOf(peer, chat::ChatType::OneToOne, 50));
+  const std::string contactName = nameOf(peer);
+  const int place = model().findIndexForItemId("g-old");
+  auto peerRename = std::make_shared<chat::ChatUpdateArgs>();
+  peerRename->chats = {chatOf("g-old", chat::ChatType::PrivateGroupChat, 100),
+                       chatOf(peer, chat::ChatType::OneToOne, 50)};
+  peerRename->chats[0].name = "Book club";
+  peerRename->chats[1].name = "Not the contact";
+  bus().emit(chat::kEventChatUpdate, peerRename);
+  EXPECT_EQ(nameOf("g-old"), "Book club");
+  EXPECT_EQ(model().findIndexForItemId("g-old"), place);
+  EXPECT_TRUE(model().items()[static_cast<std::size_t>(place)].muteAllMessages);
+  EXPECT_EQ(nameOf(peer), contactName);
+
   // A left chat's row goes even when its stored rules could not be deleted.
   VelkorTestFailNextCall("settings_deleteExemptions", -32000, "database is locked");
   auto left = std::make_shared<chat::ChatArgs>();
