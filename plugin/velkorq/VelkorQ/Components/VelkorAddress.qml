@@ -15,7 +15,7 @@ VelkorBaseText {
     property real maxWidth: 0
 
     font.family: Theme.palette.monoFont.name
-    font.pixelSize: 13
+    font.pixelSize: Theme.additionalTextFontSize
     color: Theme.palette.baseColor1
     elide: Text.ElideMiddle
 

@@ -15,7 +15,7 @@ Item {
     property bool expandable: false
     property bool expanded: true
     property bool ens: false
-    property font font: Qt.font({ family: Theme.palette.monoFont.name, pixelSize: 15, weight: Font.Medium })
+    property font font: Qt.font({ family: Theme.palette.monoFont.name, pixelSize: Theme.primaryTextFontSize, weight: Font.Medium })
 
     signal doCopy(string value)
 

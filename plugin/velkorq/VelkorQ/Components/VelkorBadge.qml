@@ -22,7 +22,7 @@ Rectangle {
         visible: root.value > 0
         text: root.value > 99 ? qsTr("99+") : root.value
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: root.value > 99 ? 10 : 12
+        font.pixelSize: root.value > 99 ? Theme.asideTextFontSize : Theme.tertiaryTextFontSize
         font.weight: Font.Medium
         color: Theme.palette.velkorBadge.foregroundColor
     }

@@ -111,7 +111,7 @@ Rectangle {
                 width: parent.width - 20
                 text: root.primaryText
                 elide: Text.ElideRight
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 font.weight: Font.Medium
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 22
@@ -139,7 +139,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== "" && (root.d.unavailable || !root.advancedMode)
                 text: root.d.secondaryShown
-                font.pixelSize: 13
+                font.pixelSize: Theme.additionalTextFontSize
                 font.weight: root.d.disabledHover && !root.d.unavailable ? Font.Medium : Font.Normal
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 18
@@ -170,7 +170,7 @@ Rectangle {
                 bottomPadding: 0
                 leftPadding: 8
                 rightPadding: 5
-                font.pixelSize: 13
+                font.pixelSize: Theme.additionalTextFontSize
                 input.edit.readOnly: root.disabled
                 input.edit.color: root.d.inputColor
                 input.background.radius: 4
@@ -227,7 +227,7 @@ Rectangle {
                      && (root.advancedMode || !root.d.hovered || root.disabled)
             text: root.tertiaryText
             elide: Text.ElideRight
-            font.pixelSize: 10
+            font.pixelSize: Theme.asideTextFontSize
             lineHeightMode: Text.FixedHeight
             lineHeight: 14
             color: root.d.tertiaryColor
@@ -237,7 +237,7 @@ Rectangle {
             objectName: "disableText"
             visible: !root.d.unavailable && root.d.hovered && !root.advancedMode && !root.disabled
             text: root.disableText
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             font.weight: Font.Medium
             color: Theme.palette.primaryColor1
         }

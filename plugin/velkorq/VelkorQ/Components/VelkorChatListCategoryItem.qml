@@ -48,7 +48,7 @@ Control {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             elide: Text.ElideRight
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             font.weight: Font.Medium
             color: Theme.palette.directColor4
         }

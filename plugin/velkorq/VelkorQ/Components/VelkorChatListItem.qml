@@ -135,7 +135,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.name
         elide: Text.ElideRight
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         font.weight: !root.muted && (root.hasUnreadMessages || root.notificationsCount > 0 || root.highlightWhenCreated
                                      || root.d.showBadge) ? Font.Bold : Font.Medium
         color: root.d.quiet ? Theme.palette.directColor5

@@ -86,7 +86,7 @@ Item {
                     width: parent.width
                     text: root.name
                     elide: Text.ElideRight
-                    font.pixelSize: 19
+                    font.pixelSize: Theme.primaryTextFontSize + 4
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
@@ -97,7 +97,7 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     lineHeight: 1.2
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     color: Theme.palette.directColor1
                 }
             }
@@ -116,7 +116,7 @@ Item {
                         VelkorBaseText {
                             objectName: "communityMembers"
                             text: root.formatNumber(root.members)
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.primaryTextFontSize
                             color: Theme.palette.directColor1
                         }
                     }
@@ -126,7 +126,7 @@ Item {
                         VelkorBaseText {
                             objectName: "communityActiveUsers"
                             text: root.formatNumber(root.activeUsers)
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.primaryTextFontSize
                             color: Theme.palette.directColor1
                         }
                     }
@@ -159,7 +159,7 @@ Item {
                                     VelkorBaseText {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: model.name
-                                        font.pixelSize: 13
+                                        font.pixelSize: Theme.additionalTextFontSize
                                         color: Theme.palette.directColor1
                                     }
                                 }

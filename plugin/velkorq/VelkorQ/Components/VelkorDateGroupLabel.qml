@@ -19,7 +19,7 @@ VelkorBaseText {
     }
 
     text: d.shown ? LocaleUtils.formatDate(messageTimestamp) : ""
-    font.pixelSize: 13
+    font.pixelSize: Theme.additionalTextFontSize
     color: Theme.palette.baseColor1
     horizontalAlignment: Text.AlignHCenter
 }

@@ -65,7 +65,7 @@ VelkorComboBox {
         verticalAlignment: Text.AlignVCenter
         text: root.isTodaySelected && root.customTodayText !== "" ? root.customTodayText
                                                                   : LocaleUtils.formatDate(root.selectedDate, root.dateFormat)
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.directColor1
     }
 
@@ -146,7 +146,7 @@ VelkorComboBox {
                     delegate: VelkorBaseText {
                         horizontalAlignment: Text.AlignHCenter
                         text: model.shortName
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: Theme.palette.baseColor1
                     }
                 }
@@ -161,7 +161,7 @@ VelkorComboBox {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: model.weekNumber
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.tertiaryTextFontSize
                         color: Theme.palette.baseColor1
                     }
                 }
@@ -186,7 +186,7 @@ VelkorComboBox {
                         VelkorBaseText {
                             anchors.centerIn: parent
                             text: model.day
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.additionalTextFontSize
                             color: parent.selected && !dayMouse.containsMouse ? Theme.palette.white
                                  : model.month === grid.month ? Theme.palette.directColor1 : Theme.palette.baseColor1
                         }
@@ -220,7 +220,7 @@ VelkorComboBox {
                         VelkorBaseText {
                             anchors.centerIn: parent
                             text: Qt.locale().standaloneMonthName(index, Locale.ShortFormat)
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.additionalTextFontSize
                             color: parent.selected ? Theme.palette.white : Theme.palette.directColor1
                         }
                         MouseArea {

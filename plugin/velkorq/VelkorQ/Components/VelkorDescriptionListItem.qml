@@ -45,7 +45,7 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             font.weight: Font.Medium
             color: Theme.palette.baseColor1
         }
@@ -63,7 +63,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.directColor1
             }
             VelkorFlatRoundButton {
@@ -98,7 +98,7 @@ Rectangle {
             text: root.value
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.baseColor1
         }
         VelkorIcon {

@@ -30,7 +30,7 @@ ItemDelegate {
     icon.width: 20
     icon.height: 20
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 15
+    font.pixelSize: Theme.primaryTextFontSize
 
     Drag.dragType: Drag.Automatic
     Drag.keys: ["x-velkor-draggable-list-item-internal"]
@@ -87,7 +87,7 @@ ItemDelegate {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: root.font.family
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 font.weight: root.highlighted ? Font.Medium : Font.Normal
                 color: Theme.palette.directColor1
             }
@@ -99,7 +99,7 @@ ItemDelegate {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: root.font.family
-                font.pixelSize: 13
+                font.pixelSize: Theme.additionalTextFontSize
                 color: Theme.palette.baseColor1
             }
         }

@@ -33,7 +33,7 @@ VelkorComboBox {
         VelkorBaseText {
             anchors.verticalCenter: parent.verticalCenter
             text: parent.name
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             color: Theme.palette.directColor1
         }
     }

@@ -84,7 +84,7 @@ Rectangle {
                 width: parent.width
                 text: root.primaryText
                 elide: Text.ElideRight
-                font.pixelSize: root.d.primary ? 15 : 17
+                font.pixelSize: root.d.primary ? Theme.primaryTextFontSize : Theme.headingFontSize
                 font.weight: root.d.primary ? Font.Medium : Font.Normal
                 color: root.d.tertiary ? Theme.palette.baseColor1 : Theme.palette.directColor1
             }
@@ -93,7 +93,7 @@ Rectangle {
                 visible: text !== ""
                 text: root.secondaryText
                 wrapMode: Text.WordWrap
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.directColor3
             }
         }
@@ -107,7 +107,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
                 text: root.additionalText
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             VelkorButton {

@@ -43,7 +43,7 @@ VelkorGroupBox {
             title: root.placeholderText
             asset.name: String(root.placeholderImageSource)
             asset.isImage: true
-            titleText.font.pixelSize: 15
+            titleText.font.pixelSize: Theme.primaryTextFontSize
             titleText.color: Theme.palette.baseColor1
         }
         VelkorRoundButton {

@@ -39,7 +39,7 @@ GroupBox {
                 width: Math.min(implicitWidth, root.width - 48 - root.iconSize)
                 text: root.title
                 elide: Text.ElideRight
-                font.pixelSize: 17
+                font.pixelSize: Theme.headingFontSize
                 color: root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
             }
         }

@@ -34,7 +34,7 @@ VelkorFlowSelector {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: model.operator !== OperatorsUtils.Operators.None && model.operator !== undefined
                 text: OperatorsUtils.setOperatorTextFormat(model.operator)
-                font.pixelSize: 17
+                font.pixelSize: Theme.headingFontSize
                 color: Theme.palette.primaryColor1
                 MouseArea {
                     anchors.fill: parent

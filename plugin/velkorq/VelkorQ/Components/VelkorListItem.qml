@@ -156,7 +156,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 customColor: root.d.titleColor
                 loading: root.loading
 
@@ -195,7 +195,7 @@ Rectangle {
                 visible: root.titleAsideText !== ""
                 text: root.titleAsideText
                 textFormat: Text.PlainText
-                font.pixelSize: 10
+                font.pixelSize: Theme.asideTextFontSize
                 customColor: Theme.palette.baseColor1
                 loading: root.loading
             }
@@ -234,7 +234,7 @@ Rectangle {
                 wrapMode: Text.WrapAnywhere
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 customColor: root.tertiaryTitle !== "" && root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
                 loading: root.loadingSubTitle
             }
@@ -242,7 +242,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: inlineTags.visible
                 text: "•"
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             Row {
@@ -264,7 +264,7 @@ Rectangle {
             text: root.tertiaryTitle
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             customColor: Theme.palette.baseColor1
             loading: root.loading
         }
@@ -314,7 +314,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.beneathTagsTitle
                 textFormat: Text.PlainText
-                font.pixelSize: 13
+                font.pixelSize: Theme.additionalTextFontSize
                 color: Theme.palette.baseColor1
             }
         }
@@ -328,7 +328,7 @@ Rectangle {
         visible: root.label !== ""
         text: root.label
         textFormat: Text.PlainText
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         customColor: Theme.palette.baseColor1
         loading: root.loading
     }

@@ -42,7 +42,7 @@ Control {
             text: root.primaryText
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             font.weight: Font.Medium
             color: Theme.palette.baseColor1
         }
@@ -61,7 +61,7 @@ Control {
             text: root.secondaryText
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             font.weight: Font.Medium
             color: Theme.palette.baseColor1
         }

@@ -62,7 +62,7 @@ Control {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.primaryColor1
         }
         VelkorIcon {

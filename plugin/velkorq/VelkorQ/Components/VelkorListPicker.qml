@@ -94,7 +94,7 @@ Item {
         bgColor: Theme.palette.primaryColor3
         contentColor: Theme.palette.primaryColor1
         text: root.d.buttonText
-        font.pixelSize: 13
+        font.pixelSize: Theme.additionalTextFontSize
         onClicked: {
             panel.visible = !panel.visible
             if (panel.visible) {
@@ -166,7 +166,7 @@ Item {
                 height: 34
                 verticalAlignment: Text.AlignVCenter
                 text: section
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             ButtonGroup { id: radioGroup }

@@ -15,7 +15,7 @@ Item {
         anchors.bottomMargin: 4
         textFormat: Text.PlainText
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.baseColor1
     }
 }

@@ -30,7 +30,7 @@ VelkorListItem {
             return "(" + userName + ")" + (shortKey !== "" ? " • " + shortKey : "")
         return shortKey
     }
-    velkorListItemSubTitle.font.pixelSize: 10
+    velkorListItemSubTitle.font.pixelSize: Theme.asideTextFontSize
 
     asset.width: 32
     asset.height: 32

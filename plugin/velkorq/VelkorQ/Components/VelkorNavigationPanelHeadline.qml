@@ -5,7 +5,7 @@ import VelkorQ.Core.Theme 0.1
 Text {
     textFormat: Text.PlainText
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 17
+    font.pixelSize: Theme.headingFontSize
     font.bold: true
     color: Theme.palette.directColor1
 }

@@ -137,7 +137,7 @@ Item {
         anchors.centerIn: parent
         visible: !priv.available
         text: qsTr("Camera is not available")
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.dangerColor1
     }
     VelkorBaseText {
@@ -146,7 +146,7 @@ Item {
         anchors.verticalCenterOffset: 24
         visible: camera.errorCode !== Camera.NoError
         text: camera.errorString
-        font.pixelSize: 13
+        font.pixelSize: Theme.additionalTextFontSize
         color: Theme.palette.directColor5
     }
 

@@ -35,7 +35,7 @@ ItemDelegate {
         VelkorBaseText {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             font.weight: Font.Medium
             color: root.sorting === VelkorSortableColumnHeader.Sorting.NoSorting ? Theme.palette.baseColor1
                                                                                  : Theme.palette.directColor1

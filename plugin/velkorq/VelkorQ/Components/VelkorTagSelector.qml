@@ -121,7 +121,7 @@ Item {
                 width: 22
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.toLabelText
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             ListView {
@@ -154,7 +154,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 22 - tags.width - warning.width - 24
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.directColor1
                 clip: true
                 focus: true
@@ -182,7 +182,7 @@ Item {
                 visible: root.d.atLimit
                 width: visible ? implicitWidth : 0
                 text: root.nameCountLimit + " " + root.warningText
-                font.pixelSize: 10
+                font.pixelSize: Theme.asideTextFontSize
                 color: Theme.palette.dangerColor1
             }
         }
@@ -194,7 +194,7 @@ Item {
         anchors.topMargin: 32
         visible: root.listLabel !== "" && !root.d.filtered
         text: root.listLabel
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.baseColor1
     }
 

@@ -127,7 +127,7 @@ Control {
                     width: parent.width
                     text: root.primaryText
                     elide: Text.ElideRight
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.additionalTextFontSize
                     color: Theme.palette.directColor1
                 }
                 VelkorBaseText {
@@ -135,7 +135,7 @@ Control {
                     visible: root.secondaryText !== "" && root.linkUrl === ""
                     text: root.secondaryText
                     elide: Text.ElideRight
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.additionalTextFontSize
                     color: Theme.palette.baseColor1
                 }
                 VelkorLinkText {
@@ -143,7 +143,7 @@ Control {
                     width: parent.width
                     visible: root.secondaryText !== "" && root.linkUrl !== ""
                     text: root.secondaryText
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.additionalTextFontSize
                     onClicked: root.linkActivated(root.linkUrl)
                 }
             }

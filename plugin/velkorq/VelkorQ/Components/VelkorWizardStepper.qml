@@ -51,7 +51,7 @@ Item {
                     VelkorBaseText {
                         anchors.centerIn: parent
                         text: index + 1
-                        font.pixelSize: 17
+                        font.pixelSize: Theme.headingFontSize
                         color: model.stepCompleted && full ? Theme.palette.indirectColor1 : Theme.palette.primaryColor1
                     }
                 }
@@ -59,7 +59,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: model.description
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.additionalTextFontSize
                     color: Theme.palette.directColor1
                     elide: Text.ElideRight
                 }

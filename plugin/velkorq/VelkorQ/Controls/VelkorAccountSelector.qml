@@ -179,7 +179,7 @@ Item {
                 text: root.label
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.directColor1
             }
             Text {
@@ -196,7 +196,7 @@ Item {
                 text: root.assetFound ? root.assetBalanceTextFn(root.d.exactValue(root.assetFound.totalBalance))
                                         + " " + root.showBalanceForAssetSymbol : ""
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 13
+                font.pixelSize: Theme.additionalTextFontSize
                 color: root.isValid ? Theme.palette.baseColor1 : Theme.palette.dangerColor1
 
                 HoverHandler { id: balanceHover }
@@ -245,7 +245,7 @@ Item {
                             text: model.name
                             textFormat: Text.PlainText
                             font.family: Theme.palette.baseFont.name
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.primaryTextFontSize
                             color: Theme.palette.directColor1
                         }
                         Text {
@@ -255,7 +255,7 @@ Item {
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             font.family: Theme.palette.baseFont.name
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.baseColor1
                         }
                     }
@@ -266,7 +266,7 @@ Item {
                               + " " + root.currency.toUpperCase()
                         textFormat: Text.PlainText
                         font.family: Theme.palette.baseFont.name
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.primaryTextFontSize
                         color: Theme.palette.directColor1
                     }
                 }
@@ -283,12 +283,12 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             Text {
                 text: "•"
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             Text {
@@ -296,7 +296,7 @@ Item {
                 text: root.d.balance
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
             }
         }

@@ -16,7 +16,7 @@ Column {
 
     property string velkorText
     property int type: VelkorBanner.Type.Info
-    property int textPixels: 15
+    property int textPixels: Theme.primaryTextFontSize
     property int velkorBannerHeight: 38
 
     readonly property var colors: {

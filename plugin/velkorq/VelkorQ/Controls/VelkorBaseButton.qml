@@ -57,7 +57,7 @@ Button {
 
     font.family: Theme.palette.baseFont.name
     font.weight: Font.Medium
-    font.pixelSize: d.large ? 15 : 13
+    font.pixelSize: d.large ? Theme.primaryTextFontSize : Theme.additionalTextFontSize
     spacing: d.large ? 6 : 4
     hoverEnabled: true
 

@@ -170,7 +170,7 @@ Item {
             persistentSelection: false
             wrapMode: root.multiline ? TextEdit.WrapAtWordBoundaryOrAnywhere : TextEdit.NoWrap
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             // An address typed or pasted reads "0x…", not "0×…" (Inter's forms).
             font.preferShaping: text.indexOf("0x") < 0
             color: root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
@@ -234,7 +234,7 @@ Item {
                 wrapMode: root.multiline ? Text.Wrap : Text.NoWrap
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 font.preferShaping: text.indexOf("0x") < 0
                 color: root.enabled ? Theme.palette.baseColor1 : Theme.palette.directColor6
             }

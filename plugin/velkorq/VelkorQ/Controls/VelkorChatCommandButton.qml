@@ -45,7 +45,7 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: 13
+        font.pixelSize: Theme.additionalTextFontSize
         font.weight: Font.Medium
         color: Theme.palette.directColor1
     }

@@ -94,7 +94,7 @@ Button {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     font.weight: Font.Medium
                     color: root.muted ? Theme.palette.directColor5 : Theme.palette.directColor1
 
@@ -146,7 +146,7 @@ Button {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                     onLinkActivated: root.linkActivated(link)
                 }
@@ -173,7 +173,7 @@ Button {
                     text: qsTr("%Ln pinned message(s)", "", root.pinnedMessagesCount)
                     textFormat: Text.PlainText
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.tertiaryTextFontSize
                     font.underline: pinTap.hovered
                     color: pinTap.hovered ? Theme.palette.directColor1 : Theme.palette.baseColor1
 

@@ -20,7 +20,7 @@ CheckBox {
 
     opacity: enabled ? 1 : 0.3
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: regular ? 15 : 13
+    font.pixelSize: regular ? Theme.primaryTextFontSize : Theme.additionalTextFontSize
 
     indicator: Rectangle {
         anchors.verticalCenter: parent.verticalCenter

@@ -24,7 +24,7 @@ Column {
         visible: text !== ""
         textFormat: Text.PlainText
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: 13
+        font.pixelSize: Theme.additionalTextFontSize
         color: Theme.palette.baseColor1
     }
 

@@ -60,7 +60,7 @@ Item {
             text: root.label
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
         }
 
@@ -73,7 +73,7 @@ Item {
             spacing: 16
             hoverEnabled: true
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 14
+            font.pixelSize: Theme.secondaryTextFontSize
 
             readonly property bool lit: comboBox.visualFocus || comboBox.popup.visible
 
@@ -168,7 +168,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WordWrap
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 12
+            font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.dangerColor1
         }
     }

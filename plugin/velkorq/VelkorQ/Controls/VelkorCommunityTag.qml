@@ -40,7 +40,7 @@ Rectangle {
             text: root.name.toLowerCase()
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             font.weight: Font.DemiBold
             color: root.enabled ? Theme.palette.primaryColor1 : Theme.palette.baseColor1
         }

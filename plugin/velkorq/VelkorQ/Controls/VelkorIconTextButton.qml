@@ -33,7 +33,7 @@ AbstractButton {
             text: root.text
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             color: root.textColor
         }
     }

@@ -95,7 +95,7 @@ Control {
                 text: root.uploadText
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             Text {
@@ -110,7 +110,7 @@ Control {
                 text: root.additionalText
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 13
+                font.pixelSize: Theme.additionalTextFontSize
                 color: Theme.palette.baseColor1
             }
         }

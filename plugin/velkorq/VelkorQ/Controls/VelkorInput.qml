@@ -173,10 +173,12 @@ Item {
 
         Item {
             width: parent.width
-            height: root.d.hasLabelRow ? 22 : 0
+            // Grows with the label's text size.
+            height: root.d.hasLabelRow ? Math.max(22, labelRow.implicitHeight) : 0
             visible: root.d.hasLabelRow
 
             Row {
+                id: labelRow
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
@@ -187,7 +189,7 @@ Item {
                     text: root.label
                     textFormat: Text.PlainText
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     color: root.enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
                 }
                 Text {
@@ -195,7 +197,7 @@ Item {
                     text: root.secondaryLabel
                     textFormat: Text.PlainText
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
             }
@@ -209,7 +211,7 @@ Item {
                       : "%1 / %2".arg(Utils.encodeUtf8(root.text).length).arg(root.charLimit)
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: root.enabled ? Theme.palette.baseColor1 : Theme.palette.directColor6
             }
         }
@@ -258,7 +260,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WordWrap
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 12
+            font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.dangerColor1
         }
     }

@@ -16,7 +16,7 @@ ItemDelegate {
     icon.width: 16
     icon.height: 16
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 15
+    font.pixelSize: Theme.primaryTextFontSize
 
     readonly property color contentColor: enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1
 

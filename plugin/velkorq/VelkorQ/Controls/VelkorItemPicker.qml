@@ -18,7 +18,7 @@ Rectangle {
         height: 24
     }
     property string name
-    property int namePixelSize: 15
+    property int namePixelSize: Theme.primaryTextFontSize
     property string shortName
     property int selectorType: VelkorItemPicker.SelectorType.RadioButton
     property bool selected: false
@@ -72,7 +72,7 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.baseColor1
     }
 

@@ -9,7 +9,7 @@ VelkorSlider {
     property var model: []
     property string textRole
     property string valueRole: ""
-    property int fontSize: 12
+    property int fontSize: Theme.tertiaryTextFontSize
     property int labelMargin: 2
 
     readonly property int count: Array.isArray(model) ? model.length : (model && model.count !== undefined ? model.count : 0)

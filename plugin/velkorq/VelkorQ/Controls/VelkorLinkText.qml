@@ -14,7 +14,7 @@ VelkorBaseText {
     maximumLineCount: 1
     elide: Text.ElideRight
     textFormat: Text.PlainText
-    font.pixelSize: 13
+    font.pixelSize: Theme.additionalTextFontSize
     font.weight: Font.Medium
     linkColor: Theme.palette.primaryColor1
     color: containsMouse ? linkColor : normalColor

@@ -18,7 +18,7 @@ TextField {
     rightPadding: phraseWords.length > 0 ? chips.width + 16 : 16
     selectByMouse: true
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 15
+    font.pixelSize: Theme.primaryTextFontSize
     color: Theme.palette.directColor1
     placeholderTextColor: Theme.palette.baseColor1
     selectionColor: Theme.palette.primaryColor2
@@ -54,7 +54,7 @@ TextField {
                     text: modelData
                     textFormat: Text.PlainText
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     color: Theme.palette.primaryColor1
                 }
             }

@@ -29,7 +29,7 @@ Button {
     padding: 16
     spacing: 4
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 15
+    font.pixelSize: Theme.primaryTextFontSize
 
     background: Rectangle {
         radius: 8

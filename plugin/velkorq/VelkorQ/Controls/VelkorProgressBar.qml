@@ -39,7 +39,7 @@ ProgressBar {
                 text: root.text
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 12
+                font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.indirectColor1
                 visible: fits
                 opacity: 0

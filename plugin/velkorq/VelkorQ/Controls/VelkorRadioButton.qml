@@ -16,7 +16,7 @@ RadioButton {
     readonly property bool large: size === VelkorRadioButton.Size.Large
 
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 15
+    font.pixelSize: Theme.primaryTextFontSize
 
     indicator: Rectangle {
         anchors.verticalCenter: parent.verticalCenter

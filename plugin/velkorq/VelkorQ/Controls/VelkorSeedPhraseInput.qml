@@ -129,7 +129,7 @@ Item {
     TextMetrics {
         id: metrics
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: 13
+        font.pixelSize: Theme.additionalTextFontSize
     }
 
     Component {
@@ -140,7 +140,7 @@ Item {
             textFormat: Text.PlainText
             rightPadding: 6
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: input.input.focussed ? Theme.palette.primaryColor1 : Theme.palette.baseColor1
         }
     }
@@ -194,7 +194,7 @@ Item {
                     text: model.seedWord
                     textFormat: Text.PlainText
                     font.family: Theme.palette.baseFont.name
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.additionalTextFontSize
                     color: parent.lit ? Theme.palette.indirectColor1 : Theme.palette.directColor1
                 }
 

@@ -42,7 +42,7 @@ Item {
         id: labelText
         visible: root.hasLabel
         text: root.label
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.directColor1
     }
 
@@ -98,7 +98,7 @@ Item {
         visible: root.validationError !== ""
         text: root.validationError
         horizontalAlignment: root.validationErrorAlignment
-        font.pixelSize: 12
+        font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.dangerColor1
         wrapMode: Text.WordWrap
     }

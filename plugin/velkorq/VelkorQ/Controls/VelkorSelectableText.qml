@@ -45,7 +45,7 @@ Item {
             selectionColor: Theme.palette.primaryColor2
             color: Theme.palette.directColor1
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             // Hex reads "0x…", not "0×…" (Inter's contextual forms).
             font.preferShaping: root.text.indexOf("0x") < 0
             text: root.textFormat === TextEdit.RichText

@@ -8,7 +8,7 @@ Switch {
     id: root
 
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 15
+    font.pixelSize: Theme.primaryTextFontSize
 
     indicator: Rectangle {
         x: root.leftPadding

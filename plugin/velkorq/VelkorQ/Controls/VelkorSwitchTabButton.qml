@@ -7,7 +7,7 @@ import VelkorQ.Core.Theme 0.1
 TabButton {
     id: root
 
-    property int fontPixelSize: 15
+    property int fontPixelSize: Theme.primaryTextFontSize
 
     implicitWidth: 148
     implicitHeight: 36

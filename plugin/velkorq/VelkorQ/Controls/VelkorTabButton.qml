@@ -13,7 +13,7 @@ TabButton {
     hoverEnabled: true
     width: implicitWidth
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 15
+    font.pixelSize: Theme.primaryTextFontSize
     font.weight: Font.Medium
 
     background: null

@@ -39,7 +39,7 @@ Control {
             text: root.text
             textFormat: Text.PlainText
             font.family: Theme.palette.baseFont.name
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.indirectColor1
         }
         Item {

@@ -20,7 +20,7 @@ TextArea {
     activeFocusOnTab: enabled
     textFormat: TextEdit.PlainText
     font.family: Theme.palette.baseFont.name
-    font.pixelSize: 15
+    font.pixelSize: Theme.primaryTextFontSize
     // Addresses pasted one per line read "0x…", not "0×…" (Inter's forms).
     font.preferShaping: text.indexOf("0x") < 0
     color: enabled ? Theme.palette.directColor1 : Theme.palette.baseColor1

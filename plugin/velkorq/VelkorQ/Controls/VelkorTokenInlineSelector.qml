@@ -18,7 +18,7 @@ Row {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         textFormat: Text.PlainText
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.directColor6
     }
 
@@ -61,7 +61,7 @@ Row {
                 text: pill.entry ? pill.entry.amount + " " + pill.entry.token : ""
                 textFormat: Text.PlainText
                 font.family: Theme.palette.baseFont.name
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: pill.textColor
             }
         }

@@ -94,7 +94,7 @@ ToolTip {
         text: root.text
         color: Theme.palette.white
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: 13
+        font.pixelSize: Theme.additionalTextFontSize
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -30,7 +30,7 @@ Item {
         text: root.label
         textFormat: Text.PlainText
         font.family: Theme.palette.baseFont.name
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.directColor1
     }
 

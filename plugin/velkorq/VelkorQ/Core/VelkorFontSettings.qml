@@ -1,7 +1,8 @@
 import QtQuick 2.15
+import VelkorQ.Core.Theme 0.1
 
 QtObject {
     property bool bold: false
     property bool italic: false
-    property int pixelSize: 13
+    property int pixelSize: Theme.additionalTextFontSize
 }

@@ -50,7 +50,7 @@ Rectangle {
             width: parent.width
             text: root.name
             elide: Text.ElideRight
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             font.weight: Font.Medium
             color: "#4b4b4b"
         }
@@ -59,7 +59,7 @@ Rectangle {
             text: root.message
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: 14
+            font.pixelSize: Theme.secondaryTextFontSize
             color: "#4b4b4b"
         }
     }
@@ -77,7 +77,7 @@ Rectangle {
         VelkorBaseText {
             anchors.centerIn: parent
             text: qsTr("Open")
-            font.pixelSize: 14
+            font.pixelSize: Theme.secondaryTextFontSize
             font.weight: Font.Medium
             color: "black"
         }

@@ -29,7 +29,7 @@ Rectangle {
         VelkorBaseText {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             color: Theme.palette.directColor1
         }
     }

@@ -92,7 +92,7 @@ VelkorModal {
 
             VelkorBaseText {
                 text: root.previewText
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.directColor1
             }
             Rectangle {
@@ -103,7 +103,7 @@ VelkorModal {
                 VelkorBaseText {
                     anchors.centerIn: parent
                     text: root.previewText
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.primaryTextFontSize
                     color: Theme.palette.white
                 }
             }

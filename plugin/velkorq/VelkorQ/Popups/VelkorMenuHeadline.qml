@@ -14,7 +14,7 @@ MenuSeparator {
     contentItem: VelkorBaseText {
         leftPadding: 12
         text: root.text
-        font.pixelSize: 12
+        font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.baseColor1
         verticalAlignment: Text.AlignVCenter
     }

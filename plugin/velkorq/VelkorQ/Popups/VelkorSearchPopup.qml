@@ -95,9 +95,9 @@ VelkorModal {
                 input.showBackground: false
                 input.clearable: true
                 input.edit.objectName: "searchPopupSearchInput"
-                input.edit.font.pixelSize: 28
+                input.edit.font.pixelSize: Theme.displayFontSize + 2
                 placeholderText: qsTr("Search")
-                input.placeholderFont.pixelSize: 28
+                input.placeholderFont.pixelSize: Theme.displayFontSize + 2
                 Keys.priority: Keys.BeforeItem
                 Keys.onReturnPressed: event.accepted = true
                 Keys.onEnterPressed: event.accepted = true
@@ -124,7 +124,7 @@ VelkorModal {
                     VelkorBaseText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("In: ")
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.primaryTextFontSize
                         font.weight: Font.Medium
                         color: Theme.palette.directColor1
                     }
@@ -145,7 +145,7 @@ VelkorModal {
                     VelkorBaseText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.d.text
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.additionalTextFontSize
                         font.weight: Font.Medium
                         color: Theme.palette.directColor1
                     }
@@ -167,7 +167,7 @@ VelkorModal {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: root.d.secondaryText !== ""
                         text: root.d.secondaryText
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.additionalTextFontSize
                         font.weight: Font.Medium
                         color: Theme.palette.directColor1
                     }
@@ -222,7 +222,7 @@ VelkorModal {
                 height: 34
                 verticalAlignment: Text.AlignVCenter
                 text: section
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
             }
             delegate: VelkorListItem {
@@ -267,7 +267,7 @@ VelkorModal {
             anchors.centerIn: resultList
             visible: root.searchText !== "" && !root.loading && resultList.count === 0
             text: root.noResultsLabel
-            font.pixelSize: 15
+            font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
     }

@@ -22,6 +22,9 @@ QtObject {
     property int secondaryTextFontSize: 14
     property int tertiaryTextFontSize: 12
     property int asideTextFontSize: 10
+    // Between secondary and tertiary: the kit's small controls (buttons,
+    // check labels, menu items) at 13 on the medium size.
+    readonly property int additionalTextFontSize: tertiaryTextFontSize + 1
     // Headings and titles, sized from the primary text so that they follow
     // the font-size setting too (17, 20, 24 and 26 at the medium size).
     readonly property int headingFontSize: primaryTextFontSize + 2

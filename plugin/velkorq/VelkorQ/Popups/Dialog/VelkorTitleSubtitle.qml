@@ -15,7 +15,7 @@ ColumnLayout {
     VelkorBaseText {
         Layout.fillWidth: true
         text: root.title
-        font.pixelSize: 17
+        font.pixelSize: Theme.headingFontSize
         font.bold: true
         elide: Text.ElideMiddle
         color: Theme.palette.directColor1
@@ -24,7 +24,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: text !== ""
         text: root.subtitle
-        font.pixelSize: 15
+        font.pixelSize: Theme.primaryTextFontSize
         elide: Text.ElideRight
         color: Theme.palette.baseColor1
     }

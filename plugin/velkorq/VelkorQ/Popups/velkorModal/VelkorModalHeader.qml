@@ -127,7 +127,7 @@ Rectangle {
                     width: Math.min(implicitWidth, parent.width - (editButton.visible ? 28 : 0))
                     text: root.settings ? root.settings.title : ""
                     elide: root.settings ? root.settings.titleElide : Text.ElideRight
-                    font.pixelSize: 17
+                    font.pixelSize: Theme.headingFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
@@ -150,7 +150,7 @@ Rectangle {
                 visible: text !== ""
                 text: root.settings ? root.settings.subTitle : ""
                 elide: root.settings ? root.settings.subTitleElide : Text.ElideRight
-                font.pixelSize: 15
+                font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
             }
         }

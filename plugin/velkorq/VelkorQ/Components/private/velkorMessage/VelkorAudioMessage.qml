@@ -32,7 +32,7 @@ Rectangle {
         VelkorBaseText {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Audio Message")
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             color: Theme.palette.baseColor1
         }
     }

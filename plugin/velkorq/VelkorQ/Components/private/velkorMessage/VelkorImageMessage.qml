@@ -68,7 +68,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: image.status === Image.Error ? root.errorLoadingImageText : root.loadingImageText
-            font.pixelSize: 13
+            font.pixelSize: Theme.additionalTextFontSize
             color: image.status === Image.Error ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
         }
     }

@@ -111,7 +111,7 @@ Flow {
             : root.showFullTimestamp ? LocaleUtils.formatDateTime(root.timestamp)
             : LocaleUtils.formatRelativeTimestamp(root.timestamp)
         textFormat: Text.PlainText
-        font.pixelSize: 10
+        font.pixelSize: Theme.asideTextFontSize
         color: Theme.palette.baseColor1
         MouseArea {
             id: timeMouse
