@@ -64,6 +64,21 @@ TestCase {
         VelkorLabeledSlider {}
     }
 
+    // A screen's binding: the meter is told the strength of what is typed.
+    Component {
+        id: strengthOfField
+        Item {
+            property alias field: field
+            property alias meter: meter
+            TextInput { id: field }
+            VelkorPasswordStrengthIndicator {
+                id: meter
+                strength: field.text === "" ? VelkorPasswordStrengthIndicator.Strength.None
+                                            : Math.min(field.text.length, 5)
+            }
+        }
+    }
+
     Component {
         id: navButton
         VelkorNavBarTabButton {}
@@ -198,5 +213,25 @@ TestCase {
             compare(label.text, data.text)
         b.border.width = 2
         compare(b.implicitWidth, data.w + 2)
+    }
+
+    // The meter follows the field at every length, also once the field was
+    // emptied and typed into again.
+    function test_strengthFollowsTheFieldAfterEmptying() {
+        var screen = createTemporaryObject(strengthOfField, testCase)
+        var labels = ["", "Very weak", "Weak", "So-so", "Good", "Great"]
+        for (var round = 0; round < 2; ++round) {
+            for (var length = 1; length <= 6; ++length) {
+                screen.field.text = "abcdef".substring(0, length)
+                var expected = Math.min(length, 5)
+                compare(screen.meter.strength, expected, "round " + round + ", length " + length)
+                compare(screen.meter.text, labels[expected])
+                compare(screen.meter.value, expected / 5)
+            }
+            screen.field.text = ""
+            compare(screen.meter.strength, VelkorPasswordStrengthIndicator.Strength.None)
+            compare(screen.meter.text, "")
+            compare(screen.meter.value, 0)
+        }
     }
 }

@@ -2,8 +2,9 @@ import QtQuick 2.15
 
 import VelkorQ.Core.Theme 0.1
 
-// A bar whose value the screen sets from the strength score, coloured and
-// labelled by strength.
+// A bar filled, coloured and labelled by the strength the screen binds.
+// Nothing here writes `strength`: an assignment would cut the screen's
+// binding, and the bar would stop following the field once it was emptied.
 VelkorProgressBar {
     id: root
 
@@ -23,10 +24,7 @@ VelkorProgressBar {
     property string labelGood: qsTr("Good")
     property string labelGreat: qsTr("Great")
 
-    onValueChanged: {
-        if (value === 0)
-            strength = VelkorPasswordStrengthIndicator.Strength.None
-    }
+    value: strength / VelkorPasswordStrengthIndicator.Strength.Great
 
     fillColor: {
         var p = Theme.palette
