@@ -126,7 +126,26 @@ VelkorModal {
             wrapper.doPrimaryAction()
         if (shown.input === "name" && flow && flow.keyPairForProcessing)
             nameInput.text = flow.keyPairForProcessing.name
+        // After the field shows: a hidden one takes no focus.
+        Qt.callLater(focusInput)
     }
+
+    // The field of the step, or null when it asks for nothing typed.
+    function inputOf(kind) {
+        return kind === "password" ? passwordInput : kind === "name" ? nameInput
+             : kind === "pin" || kind === "repeatPin" ? pinInput : null
+    }
+    // Ready to type: the step's field holds the keyboard once it is shown.
+    function focusInput() {
+        var input = inputOf(layoutOf(stateType).input)
+        if (opened && input)
+            input.forceActiveFocus()
+    }
+    function cancel() {
+        if (wrapper)
+            wrapper.doCancelAction()
+    }
+    onOpened: focusInput()
 
     function submit(kind) {
         if (!wrapper || (flow && flow.disablePopup))
@@ -154,7 +173,7 @@ VelkorModal {
         VelkorButton {
             objectName: "mondrelPopupCancel"
             text: qsTr("Cancel")
-            onClicked: { if (root.wrapper) root.wrapper.doCancelAction() }
+            onClicked: root.cancel()
         },
         VelkorButton {
             objectName: "mondrelPopupSecondary"
@@ -176,6 +195,8 @@ VelkorModal {
     Item {
         implicitWidth: 480
         implicitHeight: column.implicitHeight + 32
+        // Escape from any field leaves as Cancel does, telling the card flow.
+        Keys.onEscapePressed: root.cancel()
         ColumnLayout {
             id: column
             anchors.left: parent.left

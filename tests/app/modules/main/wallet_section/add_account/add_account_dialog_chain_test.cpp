@@ -1175,12 +1175,18 @@ TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
   EXPECT_TRUE(find("addAccountAuthPopup")->property("opened").toBool());
   EXPECT_EQ(find("mondrelPopupPrimary")->property("text").toString(), "Authenticate");
   picture(std::string(c.name) + "-1-asked");
-  // Escape is the dialog's Cancel, not the popup's over it: both stay.
+  // Escape cancels the popup that has the keyboard, not the dialog under it:
+  // the authentication ends and the next press asks again.
   pressEscape(window_.get());
   ASSERT_NE(popup(), nullptr);
-  EXPECT_TRUE(find("addAccountAuthPopup")->property("opened").toBool());
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] { return !find("addAccountAuthPopup")->property("opened").toBool(); }, 10000));
   EXPECT_TRUE(dialog->property("opened").toBool());
   picture(std::string(c.name) + "-1-escape-pressed");
+  click("addAccountPrimary");
+  field = shown(c.field);
+  ASSERT_NE(field, nullptr) << c.field;
+  EXPECT_TRUE(find("addAccountAuthPopup")->property("opened").toBool());
   field->setProperty("text", c.wrong);
   click("mondrelPopupPrimary");
   QObject* refusal = shown(c.refusal);

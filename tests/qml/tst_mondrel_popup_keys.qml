@@ -1,0 +1,107 @@
+import QtQuick 2.15
+import QtTest 1.15
+import VelkorQ 0.1
+
+import "qrc:/mondrel"
+
+// The password and PIN popup is ready to type: its field has the keyboard
+// once it opens, Enter sends what was typed and Escape cancels the flow.
+TestCase {
+    id: testCase
+    name: "MondrelPopupKeys"
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 700
+
+    Component {
+        id: flowComponent
+        QtObject {
+            property string password: ""
+            property string pin: ""
+            property int primaries: 0
+            property int cancels: 0
+            property string mondrelData: ""
+            property bool disablePopup: false
+            property int remainingAttempts: -1
+            property var keyPairForProcessing: null
+            property var keyPairModel: null
+            property bool migratingProfileKeyPair: false
+            property string shownState: "EnterPassword"
+            readonly property var currentState: QtObject {
+                readonly property string stateType: shownState
+                readonly property string flowType: "Authentication"
+                readonly property bool displayBackButton: false
+                function doPrimaryAction() { ++primaries }
+                function doSecondaryAction() {}
+                function doCancelAction() { ++cancels }
+                function doBackAction() {}
+            }
+            function setPassword(value) { password = value }
+            function setPin(value) { pin = value }
+            function getNameFromMondrel() { return "" }
+        }
+    }
+    Component {
+        id: popupComponent
+        MondrelPopup {}
+    }
+
+    function opened(state) {
+        var flow = createTemporaryObject(flowComponent, testCase, { shownState: state })
+        var popup = createTemporaryObject(popupComponent, testCase, { flow: flow })
+        popup.open()
+        tryVerify(function() { return popup.opened })
+        return popup
+    }
+
+    function test_theStepsFieldHasTheKeyboardOnOpen_data() {
+        return [
+            { tag: "password", state: "EnterPassword", field: "mondrelPopupPassword" },
+            { tag: "wrong password", state: "WrongPassword", field: "mondrelPopupPassword" },
+            { tag: "PIN", state: "EnterPin", field: "mondrelPopupPin" }
+        ]
+    }
+
+    function test_theStepsFieldHasTheKeyboardOnOpen(data) {
+        var popup = opened(data.state)
+        var field = findChild(popup.contentItem, data.field)
+        tryVerify(function() { return field.activeFocus }, 2000, data.field + " has no focus")
+    }
+
+    function test_enterSendsTheTypedPassword() {
+        var popup = opened("EnterPassword")
+        var field = findChild(popup.contentItem, "mondrelPopupPassword")
+        tryVerify(function() { return field.activeFocus })
+        keyClick("s")
+        keyClick("e")
+        keyClick("c")
+        keyClick(Qt.Key_Return)
+        compare(popup.flow.password, "sec")
+        compare(popup.flow.primaries, 1)
+        compare(popup.flow.cancels, 0)
+    }
+
+    function test_escapeCancels_data() {
+        return [ { tag: "password", state: "EnterPassword" }, { tag: "PIN", state: "EnterPin" } ]
+    }
+
+    function test_escapeCancels(data) {
+        var popup = opened(data.state)
+        tryVerify(function() { return popup.activeFocus || popup.contentItem.activeFocus
+                                      || findChild(popup.contentItem, "mondrelPopupPassword").activeFocus
+                                      || findChild(popup.contentItem, "mondrelPopupPin").activeFocus })
+        keyClick(Qt.Key_Escape)
+        compare(popup.flow.cancels, 1)
+        compare(popup.flow.primaries, 0)
+    }
+
+    // A later step that asks for a field gets the keyboard as well.
+    function test_aNewStepsFieldTakesTheKeyboard() {
+        var popup = opened("EnterPassword")
+        tryVerify(function() { return findChild(popup.contentItem, "mondrelPopupPassword").activeFocus })
+        popup.flow.shownState = "EnterPin"
+        var pin = findChild(popup.contentItem, "mondrelPopupPin")
+        tryVerify(function() { return pin.activeFocus })
+    }
+}
