@@ -7,6 +7,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import "../common"
 import "../common/Counts.js" as Counts
+import "../common/AccountRules.js" as AccountRules
 
 // The wallet page: the accounts ("walletAccountsModule": rename, colour,
 // emoji, delete after a confirmation) and the networks
@@ -115,9 +116,7 @@ ColumnLayout {
                             objectName: "deleteAccountButton"
                             text: qsTr("Delete")
                             type: VelkorBaseButton.Type.Danger
-                            // The profile's own first account stays with the profile.
-                            visible: model.walletType !== ""
-                                     && !(model.walletType === "generated" && model.path === "m/44'/60'/0'/0/0")
+                            visible: AccountRules.deletable(model.walletType, model.path)
                             onClicked: {
                                 page.deleteAddress = model.address
                                 page.deleteName = model.name

@@ -6,6 +6,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "../common"
+import "../common/AccountRules.js" as AccountRules
 
 // The wallet's accounts: add one (or a watch-only one), show, receive into,
 // rename, recolour or edit one, and delete one after confirming. Each
@@ -96,7 +97,9 @@ ColumnLayout {
                     onClicked: page.section.runEditAccountPopup(model.address)
                 }
                 VelkorButton {
+                    objectName: "deleteAccount-" + model.address
                     text: qsTr("Delete")
+                    visible: AccountRules.deletable(model.walletType, model.path)
                     type: VelkorBaseButton.Type.Danger
                     size: VelkorBaseButton.Size.Small
                     onClicked: {
