@@ -116,12 +116,17 @@ TEST(TwoWindowSendWalk, TheSenderReviewsThenPaysAndTheReceiverSeesItArrive) {
   EXPECT_EQ(review["total"][0].get<std::string>().rfind("0.25", 0), 0u) << review.dump();
   EXPECT_NE(review["total"][0], "0.25 ETH") << "the fee is part of the total\n" << review.dump();
 
-  // The answer in words with its link; nothing left to send twice.
+  // The answer in words with its link; nothing left to send twice. A chain
+  // that mines at once may have confirmed it by the first look.
   const Json answer = saw("answer");
-  EXPECT_EQ(answer.value("told", ""), "Sent, waiting for the chain.") << answer.dump();
+  const std::string told = answer.value("told", "");
+  EXPECT_TRUE(told == "Sent, waiting for the chain." || told.rfind("Confirmed", 0) == 0)
+      << answer.dump();
   EXPECT_TRUE(answer.value("link", false)) << answer.dump();
   EXPECT_EQ(answer.value("amountLeft", "x"), "") << answer.dump();
-  EXPECT_FALSE(answer.value("reviewEnabled", true)) << answer.dump();
+  EXPECT_FALSE(answer.value("nextEnabled", true)) << answer.dump();
+  // Then the chain's receipt, in words.
+  EXPECT_EQ(saw("ended"), "Confirmed: the chain carried out the transfer.") << senderResult.dump(2);
 
   // The link opened the sender's history at the transfer: sent, on the
   // chain, the exact amount.

@@ -92,6 +92,7 @@ TestCase {
             suggestedRoutesReady(route)
             return "null"
         }
+        function authenticateAndTransfer(from, to, symbol, value, uuid, legs) {}
         function suggestedFees(chainId) {
             return JSON.stringify({ gasPrice: 1, gasPriceText: "1.000000000000000001", maxPriorityFeePerGas: 1,
                                     maxPriorityFeePerGasText: "1", maxFeePerGasM: 1,
@@ -99,6 +100,7 @@ TestCase {
         }
         signal suggestedRoutesReady(string suggestedRoutes)
         signal transactionSent(string txResult)
+        signal transactionMined(string txResult)
     }
 
     Component { id: walletComponent; WalletSection { width: 900; height: 700 } }
@@ -202,21 +204,28 @@ TestCase {
                                gasTimeEstimate: { totalFee: amount("0.010007199254740994", "ETH", 4),
                                                   totalFiatFee: estimate(17.8511, "$") } },
             error: "" })
+        var sender = walletSectionSend.selectedSenderAccount
+        walletSectionSend.selectedSenderAccount = {
+            address: sender.address,
+            assets: rows([{ symbol: "ETH", decimals: 18,
+                            balances: rows([{ chainId: 1, balance: amount("0.999999999999999999", "ETH", 4) }]) }]) }
         var wallet = createTemporaryObject(walletComponent, testCase)
         showTab(wallet, "send")
         var page = findChild(wallet, "walletSendPage")
-        page.refreshBalance()
-        compare(findChild(page, "sendBalance").text, "Balance: 0.9999 ETH")
+        compare(findChild(page, "sendBalance").text, "Balance: 0.9999 ETH on Chain 1")
         // "Max" types the exact balance.
         mouseClick(findChild(page, "sendMax"))
         compare(findChild(page, "sendAmount").text, "0.999999999999999999")
         findChild(page, "sendRecipient").text = "0x00000000000000000000000000000000000000b2"
-        page.findRoute()
-        var legs = texts(page, "sendRouteLeg")
-        compare(legs.length, 2)
-        compare(legs[0], "Chain 1: fee 0.0011 ETH (1.86 $), about less than a minute")
-        compare(legs[1], "Chain 10: fee 0.0091 ETH (16.01 $), about a few minutes")
-        compare(findChild(page, "sendRouteTotal").text, "Total fee: 0.0101 ETH (17.86 $)")
+        mouseClick(findChild(page, "sendNext"))
+        var review = findChild(page, "sendReviewDialog")
+        tryVerify(function() { return review.opened })
+        // The coin's fee in full, its estimate rounded up.
+        compare(findChild(findChild(review.contentItem, "reviewFee"), "reviewValue").text,
+                "0.010007199254740994 ETH (17.86\u00a0$)")
+        compare(findChild(findChild(review.contentItem, "reviewChains"), "reviewValue").text, "Chain 1, Chain 10")
+        review.close()
+        walletSectionSend.selectedSenderAccount = sender
     }
 
     // ---- stickers, ENS and community tokens ----
@@ -238,7 +247,7 @@ TestCase {
         var panel = createTemporaryObject(stickerComponent, testCase, { address: "0xa", chainId: 1, currency: "USD",
                                                                         token: { symbol: "VLK" }, gas: 1000 })
         panel.fees = JSON.parse(walletSectionSend.suggestedFees(1))
-        compare(findChild(panel, "stickerBuyFee").text, "0.0011 ETH (1.85 USD) at 1.000000000000000001 gwei")
+        compare(findChild(panel, "stickerBuyFee").text, "0.0011 ETH (1.85\u00a0USD) at 1.000000000000000001 gwei")
         compare(findChild(panel, "stickerBuyPrice").text, "10.000000000000000001 VLK")
         // The purchase pays the fee per gas the market suggested, every digit.
         panel.confirm()
@@ -276,16 +285,16 @@ TestCase {
         var page = createTemporaryObject(tokensComponent, testCase)
         var fiat = { amount: 1.8500000000000001, symbol: "USD", displayDecimals: 2, stripTrailingZeroes: false }
         communityTokensModule.deployFeeUpdated(amount("0.001000000000000001", "ETH", 4, false), fiat, 0)
-        compare(findChild(page, "deployFee").text, "Fee: 0.0011 ETH (1.85 USD)")
+        compare(findChild(page, "deployFee").text, "Fee: 0.0011 ETH (1.85\u00a0USD)")
         communityTokensModule.selfDestructFeeUpdated(amount("0.009007199254740993", "ETH", 4, false), fiat, 2)
-        compare(findChild(page, "destructFee").text, "Fee: 0.0091 ETH (1.85 USD) — Not enough ETH")
+        compare(findChild(page, "destructFee").text, "Fee: 0.0091 ETH (1.85\u00a0USD) — Not enough ETH")
         communityTokensModule.burnFeeUpdated(amount("0.000100000000000000", "ETH", 4, false), fiat, 0)
-        compare(findChild(page, "burnFee").text, "Fee: 0.0001 ETH (1.85 USD)")
+        compare(findChild(page, "burnFee").text, "Fee: 0.0001 ETH (1.85\u00a0USD)")
         communityTokensModule.airdropFeesUpdated(JSON.stringify({
             fees: [], totalEthFee: amount("0.010007199254740994", "ETH", 4, false),
             totalFiatFee: { amount: 18.5101, symbol: "USD", displayDecimals: 2, stripTrailingZeroes: false },
             errorCode: 0 }))
-        compare(findChild(page, "airdropFee").text, "Fee: 0.0101 ETH (18.52 USD)")
+        compare(findChild(page, "airdropFee").text, "Fee: 0.0101 ETH (18.52\u00a0USD)")
         communityTokensModule.burnFeeUpdated(amount("0", "ETH", 1, false), fiat, 3)
         compare(findChild(page, "burnFee").text, "The fee cannot be estimated now.")
     }

@@ -188,23 +188,23 @@ TestCase {
     function init() { signed = [] }
 
     function test_theActionOpensItsReviewAndConfirmSignsOnce_data() {
-        var fee = "0.000021 ETH (0.05 USD)"
+        var fee = "0.000021 ETH (0.05\u00a0USD)"
         return [
             { tag: "a sticker pack", flow: "sticker",
               from: ["Main", own], to: ["Sticker market", "0x00000000000000000000000000000000000000c3"],
-              amount: ["5 VLK", ""], chains: "Ethereum Mainnet", fee: "0.000021 ETH (0.05 USD)",
+              amount: ["5 VLK", ""], chains: "Ethereum Mainnet", fee: "0.000021 ETH (0.05\u00a0USD)",
               total: "5 VLK + 0.000021 ETH", signedAs: ["buy", "7", own] },
             { tag: "an ENS registration", flow: "ens", kind: "register",
               from: ["Main", own], to: ["ENS registrar", "0x00000000000000000000000000000000000000e5"],
-              amount: null, chains: "Ethereum Mainnet", fee: "0.00008 ETH (0.16 USD)", total: "0.00008 ETH",
+              amount: null, chains: "Ethereum Mainnet", fee: "0.00008 ETH (0.16\u00a0USD)", total: "0.00008 ETH",
               signedAs: ["register", "carol"] },
             { tag: "an ENS release", flow: "ens", kind: "release",
               from: ["Main", own], to: ["ENS registrar", "0x00000000000000000000000000000000000000e5"],
-              amount: null, chains: "Ethereum Mainnet", fee: "0.00004 ETH (0.08 USD)", total: "0.00004 ETH",
+              amount: null, chains: "Ethereum Mainnet", fee: "0.00004 ETH (0.08\u00a0USD)", total: "0.00004 ETH",
               signedAs: ["release", "alice.velkor.eth"] },
             { tag: "an ENS key", flow: "ens", kind: "setKey",
               from: ["Main", own], to: ["The resolver of alice.velkor.eth", ""],
-              amount: null, chains: "Ethereum Mainnet", fee: "0.00006 ETH (0.12 USD)", total: "0.00006 ETH",
+              amount: null, chains: "Ethereum Mainnet", fee: "0.00006 ETH (0.12\u00a0USD)", total: "0.00006 ETH",
               signedAs: ["setKey", "alice.velkor.eth"] },
             { tag: "a collectible's deployment", flow: "tokens", kind: "deploy",
               from: ["Main", "0x00000000000000000000000000000000000000A1"], to: ["A new contract", ""],

@@ -84,6 +84,28 @@ TestCase {
 
     Component { id: bannersComponent; ConnectionBanners { width: 900 } }
     Component { id: walletComponent; WalletSection { width: 900; height: 700 } }
+    // The send page's module: each chain's balance as the token's rows hold it.
+    QtObject {
+        id: fakeSend
+        property var selectedSenderAccount: ({ name: "Main", address: "0x00000000000000000000000000000000000000a1",
+                                               assets: assetRows })
+        property int preparedChain: 0
+        property int routesAsked: 0
+        function prepareTokenBalanceOnChain(address, chainId, symbol) { preparedChain = chainId }
+        function getPreparedTokenBalanceOnChain() {
+            var balances = assetRows.get(0).balances
+            for (var i = 0; i < balances.count; ++i) {
+                if (balances.get(i).chainId === preparedChain)
+                    return balances.get(i).balance
+            }
+            return null
+        }
+        function suggestedRoutes() { ++routesAsked; return "null" }
+        signal suggestedRoutesReady(string suggestedRoutes)
+        signal transactionSent(string txResult)
+        signal transactionMined(string txResult)
+    }
+    Component { id: sendComponent; WalletSendPage { width: 800; send: fakeSend } }
 
     function init() {
         blockchains.completelyDown = false
@@ -181,7 +203,8 @@ TestCase {
 
     function test_everyChainDown_data() {
         return [
-            { tag: "nothing read: unknown", total: "0", held: "0", header: "unknown", asset: "unknown" },
+            { tag: "nothing read: not known, in words", total: "0", held: "0",
+              header: "not known while the chains cannot be reached", asset: "not known: its chains cannot be reached" },
             { tag: "read before: the last known", total: "12.5", held: "1",
               header: "12.5 $ (last known)", asset: "1 ETH (last known)" }
         ]
@@ -202,8 +225,32 @@ TestCase {
         ether([[1, "2"]])
         walletSectionOverview.currencyBalance = amount("0", "$")
         var wallet = createTemporaryObject(walletComponent, testCase)
-        compare(findChild(wallet, "walletHeaderBalance").text, "unknown")
+        compare(findChild(wallet, "walletHeaderBalance").text, "not known while prices cannot be fetched")
         compare(texts(wallet, "assetBalance"), ["2 ETH"])
-        compare(texts(wallet, "assetCurrencyBalance"), ["unknown"])
+        compare(texts(wallet, "assetCurrencyBalance"), ["value not known"])
+    }
+
+    // The send page marks a balance it could not read afresh, and "Next"
+    // says why it finds no route over chains that cannot be reached.
+    function test_theSendPageSaysWhatItCannotRead_data() {
+        return [
+            { tag: "one chain down of two", down: false, ids: "10",
+              balance: "Balance: 2 ETH on Ethereum Mainnet, 0.5 ETH on Optimism (last known)", routes: 1, said: "" },
+            { tag: "every chain down", down: true, ids: "1;10",
+              balance: "Balance: 2 ETH on Ethereum Mainnet (last known)",
+              routes: 0, said: "No route: Ethereum Mainnet cannot be reached now. Try again later." }
+        ]
+    }
+    function test_theSendPageSaysWhatItCannotRead(data) {
+        setChains(1, data.down, data.ids)
+        ether([[1, "2"], [10, data.down ? "0" : "0.5"]])
+        fakeSend.routesAsked = 0
+        var page = createTemporaryObject(sendComponent, testCase)
+        compare(findChild(page, "sendBalance").text, data.balance)
+        findChild(page, "sendAmount").text = "0.1"
+        findChild(page, "sendRecipient").text = "0x00000000000000000000000000000000000000b2"
+        mouseClick(findChild(page, "sendNext"))
+        compare(fakeSend.routesAsked, data.routes)
+        compare(findChild(page, "sendRouteError").text, data.said)
     }
 }

@@ -105,7 +105,7 @@ TestCase {
     function test_aRowSaysWhatHappened_data() {
         return [
             { tag: "sent to a saved name", fields: {}, counterparty: "Sent to Bob", chain: "Optimism",
-              amount: "−1.5 ETH", state: "Complete" },
+              amount: "−1.5 ETH", state: "Confirmed" },
             { tag: "received, from its sender", fields: { txType: 1, duduve: 1, chainId: 1,
                                                           sender: "0x1234567890abcdef1234567890abcdef12345678" },
               counterparty: "Received from 0x1234…5678", chain: "Chain 1", amount: "+1.5 ETH", state: "Pending" },

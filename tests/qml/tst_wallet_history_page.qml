@@ -49,6 +49,10 @@ TestCase {
             lastWasMore = loadMore
         }
     }
+    ListModel {
+        id: priceRows
+        dynamicRoles: true
+    }
     Component {
         id: pageComponent
         WalletHistoryPage {
@@ -57,6 +61,7 @@ TestCase {
             accounts: ownAccounts
             savedAddresses: savedNames
             networks: chainNames
+            prices: priceRows
         }
     }
 
@@ -86,6 +91,9 @@ TestCase {
     function init() {
         rows.clear()
         rows.hasMore = true
+        priceRows.clear()
+        priceRows.append({ symbol: "ETH", currencyPrice: { amount: 2000, symbol: "$", displayDecimals: 2,
+                                                        stripTrailingZeroes: false } })
         fakeHistory.loads = 0
     }
 
@@ -161,5 +169,56 @@ TestCase {
         rows.append(row({ txHash: "0x02", timestamp: 1700000001 }))
         verify(!shownRow(page, 0).highlighted)
         verify(shownRow(page, 1).highlighted)
+    }
+
+    // A row opens its details by the mouse or the keyboard: the fee is gas
+    // used times its price, every digit, and its estimate rounds up.
+    function test_aRowOpensItsDetails_data() {
+        return [
+            { tag: "mouse", keys: false }, { tag: "keyboard", keys: true }
+        ]
+    }
+    function test_aRowOpensItsDetails(data) {
+        rows.append(row({ blockNumber: "0x1f", txHash: "0xfeed", gasUsed: 21000,
+                          gasPrice: amount("0.000000001000000001", "ETH"),
+                          value: amount("1.000000000000000001", "ETH") }))
+        var page = createTemporaryObject(pageComponent, testCase, { address: own })
+        var item = shownRow(page, 0)
+        if (data.keys) {
+            item.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+        } else {
+            mouseClick(item)
+        }
+        var details = findChild(page, "transferDetails")
+        tryVerify(function() { return details.opened })
+        function line(name) {
+            var f = findChild(details.contentItem, name)
+            return [findChild(f, "reviewValue").text, findChild(f, "reviewDetail").text]
+        }
+        compare(line("detailsFrom"), ["Main", own])
+        compare(line("detailsTo"), ["Bob", bob])
+        compare(line("detailsAmount")[0], "1.000000000000000001 ETH")
+        compare(line("detailsFee")[0], "0.000021000000021 ETH (0.05\u00a0$)")
+        compare(line("detailsChain")[0], "Optimism")
+        compare(line("detailsBlock")[0], "31")
+        compare(line("detailsState")[0], "Confirmed")
+        verify(line("detailsDate")[0] !== "")
+        var hash = findChild(findChild(details.contentItem, "detailsHash"), "copyableValue")
+        compare(hash.text, "0xfeed")
+        verify(hash.selectByMouse)
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !details.opened })
+    }
+
+    function test_aPendingRowHasNoFeeOrBlockYet() {
+        rows.append(row({ blockNumber: "", txHash: "0xfeed", gasUsed: 0, gasPrice: null }))
+        var page = createTemporaryObject(pageComponent, testCase, { address: own })
+        mouseClick(shownRow(page, 0))
+        var details = findChild(page, "transferDetails")
+        tryVerify(function() { return details.opened })
+        var fee = findChild(details.contentItem, "detailsFee")
+        compare(findChild(fee, "reviewValue").text, "Known once mined")
+        compare(findChild(findChild(details.contentItem, "detailsBlock"), "reviewValue").text, "Not mined yet")
     }
 }

@@ -6,9 +6,10 @@ import "qrc:/wallet"
 import "qrc:/common/WalletLinks.js" as WalletLinks
 import "qrc:/common/TransactionErrors.js" as Errors
 
-// Money moves only after one review: the review names both sides, the exact
-// amount, the chain, the fee and the total; its confirm asks for the
-// password once; the answer says what happened, and a sent transfer leaves
+// Money moves only after one review, opened by one "Next": the review names
+// both sides, the exact amount, the chain, the fee and the total; its
+// confirm asks for the password once; the answer says what happened at the
+// button, the chain's receipt follows it, and a sent transfer leaves
 // nothing a second press could send again.
 TestCase {
     id: testCase
@@ -43,10 +44,20 @@ TestCase {
         property var senderAccounts: null
         property var accounts: null
         property string route: ""
+        property var asked: []
         property var transfers: []
-        function prepareTokenBalanceOnChain(address, chainId, symbol) {}
-        function getPreparedTokenBalanceOnChain() { return testCase.amount("5", "ETH", 4) }
+        // As the module does: one amount object, replaced at each read.
+        property int preparedChain: 0
+        readonly property var prepared: ({})
+        function prepareTokenBalanceOnChain(address, chainId, symbol) { preparedChain = chainId }
+        function getPreparedTokenBalanceOnChain() {
+            var read = testCase.amount(preparedChain === 10 ? "7" : "5", "ETH", 4)
+            for (var key in read)
+                prepared[key] = read[key]
+            return prepared
+        }
         function suggestedRoutes(account, amount, token, disabledFrom, disabledTo, preferred, sendType, locked) {
+            asked = asked.concat([{ disabledFrom: disabledFrom, preferred: preferred }])
             suggestedRoutesReady(route)
             return "null"
         }
@@ -61,8 +72,13 @@ TestCase {
             transactionSent(JSON.stringify(reply))
         }
         signal suggestedRoutesReady(string suggestedRoutes)
+        function mined(hash, success) {
+            transactionMined(JSON.stringify({ hash: hash, chainId: 1, success: success }))
+        }
         signal transactionSent(string txResult)
+        signal transactionMined(string txResult)
     }
+    Component { id: balancesComponent; ListModel { dynamicRoles: true } }
     Component {
         id: pageComponent
         WalletSendPage { width: 760; send: fakeSend; savedAddresses: savedNames }
@@ -71,6 +87,7 @@ TestCase {
     property var opened: []
     function init() {
         fakeSend.transfers = []
+        fakeSend.asked = []
         opened = []
         senderAssets.clear()
         senderAssets.append({ symbol: "ETH", decimals: 18, currencyPrice: estimate(2000, "$") })
@@ -88,22 +105,23 @@ TestCase {
         WalletLinks.setOpener(null)
     }
 
-    // A page with a route found for `typed` of `symbol` to Bob.
-    function routed(typed, symbol) {
+    // A page filled in for `typed` of `symbol` to Bob.
+    function filled(typed, symbol) {
         var page = createTemporaryObject(pageComponent, testCase)
         page.symbol = symbol || "ETH"
         findChild(page, "sendAmount").text = typed
         findChild(page, "sendRecipient").text = bob
-        mouseClick(findChild(page, "sendFindRoute"))
-        compare(page.legs.length, 1)
         return page
     }
+    // One "Next": the route is found and its review opens.
     function review(page) {
-        mouseClick(findChild(page, "sendReview"))
+        mouseClick(findChild(page, "sendNext"))
         var dialog = findChild(page, "sendReviewDialog")
         tryVerify(function() { return dialog.opened })
+        compare(page.legs.length, 1)
         return dialog
     }
+    function routed(typed, symbol) { return filled(typed, symbol) }
     function reviewed(dialog, name) {
         var field = findChild(dialog.contentItem, name)
         return [findChild(field, "reviewValue").text, findChild(field, "reviewDetail").text]
@@ -112,11 +130,11 @@ TestCase {
     function test_theReviewSaysWhatIsSigned_data() {
         return [
             { tag: "the coin: amount and fee summed exactly", symbol: "ETH", typed: "1.1",
-              amount: "1.1 ETH", total: "1.100042000000000001 ETH (about 2,200.09 $)" },
+              amount: "1.1 ETH", total: "1.100042000000000001 ETH (about 2,200.09\u00a0$)" },
             { tag: "a token: the fee beside it", symbol: "DAI", typed: "1.1",
-              amount: "1.1 DAI", total: "1.1 DAI + 0.000042000000000001 ETH (about 1.19 $)" },
+              amount: "1.1 DAI", total: "1.1 DAI + 0.000042000000000001 ETH (about 1.19\u00a0$)" },
             { tag: "every typed digit", symbol: "ETH", typed: "0.000000000000000001",
-              amount: "0.000000000000000001 ETH", total: "0.000042000000000002 ETH (about 0.09 $)" }
+              amount: "0.000000000000000001 ETH", total: "0.000042000000000002 ETH (about 0.09\u00a0$)" }
         ]
     }
     function test_theReviewSaysWhatIsSigned(data) {
@@ -126,7 +144,7 @@ TestCase {
         compare(reviewed(dialog, "reviewAmount")[0], data.amount)
         compare(reviewed(dialog, "reviewChains")[0], "Chain 1")
         // The fee rounded up, never less than is paid; the total in full.
-        compare(reviewed(dialog, "reviewFee")[0], "0.000042000000000001 ETH (0.09 $)")
+        compare(reviewed(dialog, "reviewFee")[0], "0.000042000000000001 ETH (0.09\u00a0$)")
         compare(reviewed(dialog, "reviewTotal")[0], data.total)
         compare(fakeSend.transfers.length, 0, "nothing is signed by the review")
     }
@@ -138,6 +156,7 @@ TestCase {
         tryVerify(function() { return !dialog.opened })
         compare(fakeSend.transfers.length, 0)
         review(page)
+        compare(fakeSend.asked.length, 1, "the route found for the same inputs is kept")
     }
 
     function test_oneConfirmAsksOnceAndASentTransferLeavesNothingToResend() {
@@ -150,7 +169,7 @@ TestCase {
         compare(fakeSend.transfers[0].to, bob)
         compare(fakeSend.transfers[0].value, "1.1")
         compare(fakeSend.transfers[0].legs[0].amountIn, "1100000000000000000")
-        verify(!findChild(page, "sendReview").enabled, "no second review while the first is answered")
+        verify(!findChild(page, "sendNext").enabled, "no second review while the first is answered")
 
         fakeSend.answer({ success: true, result: { "1": ["0xabc"] } })
         var outcome = findChild(page, "sendOutcome")
@@ -158,13 +177,61 @@ TestCase {
         verify(!outcome.failed)
         compare(findChild(page, "sendAmount").text, "")
         compare(findChild(page, "sendRecipient").text, "")
-        verify(!findChild(page, "sendReview").enabled)
+        verify(!findChild(page, "sendNext").enabled)
         // A late repeat of the answer changes nothing.
         fakeSend.answer({ success: false, error: "nonce too low" })
         compare(outcome.text, "Sent, waiting for the chain.")
 
         mouseClick(findChild(outcome, "outcomeHistoryLink"))
         compare(opened, ["0x00000000000000000000000000000000000000a1", "0xabc"])
+    }
+
+    // The page follows the sent transfer to the chain's receipt; another
+    // transfer's receipt is not this one's.
+    function test_theReceiptEndsTheWait_data() {
+        return [
+            { tag: "confirmed", success: true, failed: false,
+              words: "Confirmed: the chain carried out the transfer." },
+            { tag: "reverted", success: false, failed: true,
+              words: "Failed: the chain reverted the transfer. Nothing moved, but its network fee is spent." }
+        ]
+    }
+    function test_theReceiptEndsTheWait(data) {
+        var page = routed("1.1")
+        review(page).confirm()
+        fakeSend.answer({ success: true, result: { "1": ["0xAbC"] } })
+        var outcome = findChild(page, "sendOutcome")
+        fakeSend.mined("0xdef", true)
+        compare(outcome.text, "Sent, waiting for the chain.")
+        fakeSend.mined("0xabc", data.success)
+        compare(outcome.text, data.words)
+        compare(outcome.failed, data.failed)
+        verify(findChild(outcome, "outcomeHistoryLink").visible, "the row it ended in can be opened")
+    }
+
+    // "Next" without a route says why, at the button.
+    function test_noRouteIsSaidInWords_data() {
+        return [
+            { tag: "too little", answer: { suggestedRoutes: { best: [] }, error: "" },
+              words: "No route: no chain holds enough ETH for this amount and its network fee." },
+            { tag: "chain down", answer: { suggestedRoutes: { best: [] },
+                                           error: "Error getting suggested routes: chain 1 is not reachable: connection refused" },
+              words: "No route: the network cannot be reached now. Try again later." },
+            { tag: "other", answer: { suggestedRoutes: { best: [] }, error: "Error getting suggested routes: no bridge" },
+              words: "No route: no bridge" }
+        ]
+    }
+    function test_noRouteIsSaidInWords(data) {
+        fakeSend.route = JSON.stringify(data.answer)
+        var page = filled("1.1")
+        mouseClick(findChild(page, "sendNext"))
+        var said = findChild(page, "sendRouteError")
+        verify(said.visible)
+        compare(said.text, data.words)
+        verify(!findChild(page, "sendReviewDialog").opened)
+        verify(findChild(page, "sendNext").enabled, "it can be tried again")
+        findChild(page, "sendAmount").text = "1"
+        verify(!said.visible, "a new amount drops the old reason")
     }
 
     function test_aFailureIsSaidInWordsAndTheRouteIsFoundAnew() {
@@ -176,9 +243,9 @@ TestCase {
         compare(outcome.text, "Not enough to pay for this and its network fee. Nothing was sent.")
         verify(!findChild(outcome, "outcomeHistoryLink").visible)
         compare(findChild(page, "sendAmount").text, "1.1", "the typed form stays")
-        verify(!findChild(page, "sendReview").enabled, "the route is found anew")
-        mouseClick(findChild(page, "sendFindRoute"))
-        verify(findChild(page, "sendReview").enabled)
+        compare(page.legs.length, 0, "the route is found anew")
+        review(page)
+        compare(fakeSend.asked.length, 2)
     }
 
     function test_aCancelledPasswordKeepsTheRoute() {
@@ -186,14 +253,18 @@ TestCase {
         review(page).confirm()
         fakeSend.answer({ success: false, error: "cancelled" })
         compare(findChild(page, "sendOutcome").text, "Cancelled: nothing was sent.")
-        verify(findChild(page, "sendReview").enabled)
+        compare(page.legs.length, 1)
+        review(page)
+        compare(fakeSend.asked.length, 1)
     }
 
     function test_aRouteIsForTheInputsItWasFoundFor() {
         var page = routed("1.1")
+        var dialog = review(page)
+        dialog.close()
+        tryVerify(function() { return !dialog.opened })
         findChild(page, "sendAmount").text = "2"
         compare(page.legs.length, 0)
-        verify(!findChild(page, "sendReview").enabled)
         // An answer that comes for the old inputs is not taken.
         fakeSend.suggestedRoutesReady(fakeSend.route)
         compare(page.legs.length, 0)
@@ -215,5 +286,40 @@ TestCase {
     }
     function test_errorsInWords(data) {
         compare(Errors.inWords(data.error), data.words)
+    }
+
+    // Where the token is on several chains the person chooses one, or the
+    // best route; the balance shown is the chosen chain's, named.
+    function test_theChainIsChosenWhereTheTokenIsOnSeveral() {
+        var balances = createTemporaryObject(balancesComponent, testCase)
+        balances.append({ chainId: 1, balance: amount("5", "ETH", 4) })
+        balances.append({ chainId: 10, balance: amount("5", "ETH", 4) })
+        balances.append({ chainId: 42161, balance: amount("0", "ETH", 4) })
+        senderAssets.setProperty(0, "balances", balances)
+        var page = filled("1.1")
+        var chain = findChild(page, "sendChain")
+        verify(chain.visible)
+        compare(chain.model.map(function (c) { return c.name }), ["Best route", "Chain 1", "Chain 10"])
+        compare(findChild(page, "sendBalance").text, "Balance: 5.0000 ETH on Chain 1, 7.0000 ETH on Chain 10")
+        mouseClick(findChild(page, "sendNext"))
+        compare(fakeSend.asked[0], { disabledFrom: "", preferred: "" })
+        findChild(page, "sendReviewDialog").close()
+        chain.currentIndex = 2
+        chain.activated(2)
+        compare(page.chainId, 10)
+        compare(page.legs.length, 0, "a route of another chain is dropped")
+        compare(findChild(page, "sendBalance").text, "Balance: 7.0000 ETH on Chain 10")
+        mouseClick(findChild(page, "sendNext"))
+        compare(fakeSend.asked[1], { disabledFrom: "1", preferred: "10" })
+    }
+
+    // A token on one chain is paid there, and that chain is named.
+    function test_aTokenOnOneChainNamesIt() {
+        var balances = createTemporaryObject(balancesComponent, testCase)
+        balances.append({ chainId: 10, balance: amount("5", "ETH", 4) })
+        senderAssets.setProperty(0, "balances", balances)
+        var page = filled("1.1")
+        verify(!findChild(page, "sendChain").visible)
+        compare(findChild(page, "sendBalance").text, "Balance: 7.0000 ETH on Chain 10")
     }
 }

@@ -7,6 +7,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
 import "../common"
 import "../common/TransactionErrors.js" as Errors
+import "../common/TransferStates.js" as States
 import "../mondrel"
 
 // The web3 browser: tabs, the address bar with navigation, the bookmarks
@@ -111,7 +112,7 @@ Item {
         outcomeFailed = !(answer && typeof answer.result === "string" && answer.result.indexOf("0x") === 0)
         outcomeHash = outcomeFailed ? "" : answer.result
         var error = answer && answer.error ? answer.error : {}
-        outcome = !outcomeFailed ? qsTr("Sent, waiting for the chain.")
+        outcome = !outcomeFailed ? States.waiting()
                 : error.code === 4001 ? Errors.inWords("cancelled")
                 : Errors.inWords(error.message)
     }
@@ -129,6 +130,19 @@ Item {
         provider.answerUserRequest(request.tab, request.payloadMethod, accepted)
     }
     onCurrentViewChanged: refreshRequest()
+    // The chain's receipt of the transaction sent last ends its wait.
+    Connections {
+        target: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+        ignoreUnknownSignals: true
+        function onTransactionMined(txResult) {
+            var receipt = {}
+            try { receipt = JSON.parse(txResult) } catch (e) { return }
+            if (browser.outcomeHash === "" || String(receipt.hash).toLowerCase() !== browser.outcomeHash.toLowerCase())
+                return
+            browser.outcomeFailed = receipt.success !== true
+            browser.outcome = receipt.success === true ? States.confirmedSentence() : States.revertedSentence()
+        }
+    }
     Connections {
         target: browser.provider
         ignoreUnknownSignals: true

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
+import "../common"
 import "../wallet"
 import "../wallet/WalletAmounts.js" as Amounts
 
@@ -44,11 +45,12 @@ RequestDialog {
         return name !== "" ? qsTr("%1 (%2)").arg(name).arg(address) : address
     }
     AddressNames { id: names }
+    CurrencyText { id: money; currency: signingDialog.fee && signingDialog.fee.currency ? signingDialog.fee.currency : "" }
     function feeText() {
         if (!fee)
             return ""
         if (fee.state === "ready")
-            return fee.fiat !== "" ? qsTr("At most %1 ETH (%2 %3)").arg(fee.eth).arg(fee.fiat).arg(fee.currency)
+            return fee.fiat !== "" ? qsTr("At most %1 ETH (%2)").arg(fee.eth).arg(money.fee(fee.fiat))
                                    : qsTr("At most %1 ETH").arg(fee.eth)
         if (fee.state === "failed")
             return qsTr("Cannot be estimated: %1").arg(fee.error)

@@ -5,8 +5,9 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import "WalletLinks.js" as WalletLinks
 
-// What a signing flow came to: "Sent, waiting for the chain" with a link to
-// the account's history at the transaction, or what went wrong, in words.
+// What a signing flow came to: "Sent, waiting for the chain", then what the
+// chain made of it, with a link to the account's history at the
+// transaction, or what went wrong, in words.
 Rectangle {
     id: outcome
 
@@ -42,7 +43,8 @@ Rectangle {
         }
         VelkorLinkText {
             objectName: "outcomeHistoryLink"
-            visible: !outcome.failed && outcome.txHash !== "" && outcome.address !== ""
+            // A reverted transfer has its row too; a refused one has no hash.
+            visible: outcome.txHash !== "" && outcome.address !== ""
             text: qsTr("Show in the history")
             font.pixelSize: Theme.primaryTextFontSize
             normalColor: Theme.palette.primaryColor1

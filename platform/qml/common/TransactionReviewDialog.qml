@@ -58,56 +58,50 @@ VelkorModal {
 
     headerSettings.title: qsTr("Review before signing")
 
-    ColumnLayout {
-        width: review.width
-        spacing: 12
+    // The lines scroll when the window is too short for them all.
+    DialogBody {
+        dialog: review
 
-        ColumnLayout {
+        ReviewField {
+            objectName: "reviewFrom"
+            label: qsTr("From")
+            value: review.fromName !== "" ? review.fromName : review.fromAddress
+            detail: review.fromName !== "" ? review.fromAddress : ""
+        }
+        ReviewField {
+            objectName: "reviewTo"
+            label: qsTr("To")
+            value: review.toName !== "" ? review.toName : review.toAddress
+            detail: review.toName !== "" ? review.toAddress : ""
+        }
+        ReviewField {
+            objectName: "reviewAmount"
+            visible: review.amount !== ""
+            label: qsTr("Amount")
+            value: review.amount
+            strong: true
+        }
+        ReviewField {
+            objectName: "reviewChains"
+            label: qsTr("Network")
+            value: review.chains
+        }
+        ReviewField {
+            objectName: "reviewFee"
+            label: qsTr("Network fee")
+            value: review.fee === "" ? qsTr("unknown") : review.feeFiat === "" ? review.fee
+                   : qsTr("%1 (%2)").arg(review.fee).arg(review.feeFiat)
+        }
+        Rectangle {
             Layout.fillWidth: true
-            Layout.margins: 20
-            spacing: 12
-
-            ReviewField {
-                objectName: "reviewFrom"
-                label: qsTr("From")
-                value: review.fromName !== "" ? review.fromName : review.fromAddress
-                detail: review.fromName !== "" ? review.fromAddress : ""
-            }
-            ReviewField {
-                objectName: "reviewTo"
-                label: qsTr("To")
-                value: review.toName !== "" ? review.toName : review.toAddress
-                detail: review.toName !== "" ? review.toAddress : ""
-            }
-            ReviewField {
-                objectName: "reviewAmount"
-                visible: review.amount !== ""
-                label: qsTr("Amount")
-                value: review.amount
-                strong: true
-            }
-            ReviewField {
-                objectName: "reviewChains"
-                label: qsTr("Network")
-                value: review.chains
-            }
-            ReviewField {
-                objectName: "reviewFee"
-                label: qsTr("Network fee")
-                value: review.fee === "" ? qsTr("unknown") : review.feeFiat === "" ? review.fee
-                       : qsTr("%1 (%2)").arg(review.fee).arg(review.feeFiat)
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: 1
-                color: Theme.palette.baseColor2
-            }
-            ReviewField {
-                objectName: "reviewTotal"
-                label: qsTr("Total")
-                value: review.total
-                strong: true
-            }
+            implicitHeight: 1
+            color: Theme.palette.baseColor2
+        }
+        ReviewField {
+            objectName: "reviewTotal"
+            label: qsTr("Total")
+            value: review.total
+            strong: true
         }
     }
 

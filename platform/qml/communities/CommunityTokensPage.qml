@@ -17,6 +17,7 @@ import "../wallet"
 // back with the transaction link.
 Column {
     id: tokensPage
+    CurrencyText { id: money }
     objectName: "communityTokensPage"
     spacing: 10
 
@@ -55,7 +56,7 @@ Column {
         // A fee is never shown as less than is paid.
         var up = { rounding: LocaleUtils.roundUp }
         var ethText = LocaleUtils.currencyAmountToLocaleString(eth, up)
-        var fiatText = LocaleUtils.currencyAmountToLocaleString(fiat, up)
+        var fiatText = money.feeOf(fiat)
         var text = qsTr("Fee: %1 (%2)").arg(ethText).arg(fiatText)
         if (code === 2)
             text += " — " + qsTr("Not enough ETH")

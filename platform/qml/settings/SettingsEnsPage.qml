@@ -17,6 +17,7 @@ import "../wallet"
 // PIN in the shared smart-card popup.
 ColumnLayout {
     id: page
+    CurrencyText { id: money }
     objectName: "settingsEnsPage"
     spacing: 12
 
@@ -80,11 +81,8 @@ ColumnLayout {
         reviewDialog.toAddress = kind === "setKey" ? "" : ens.getEnsRegisteredAddress()
         reviewDialog.chains = chainName(chainId)
         reviewDialog.fee = fee
-        reviewDialog.feeFiat = fiat !== "" && isFinite(Number(fiat))
-                ? LocaleUtils.currencyAmountToLocaleString(
-                      { amount: Number(fiat), symbol: currency, displayDecimals: 2, stripTrailingZeroes: false },
-                      { rounding: LocaleUtils.roundUp })
-                : ""
+        money.currency = currency
+        reviewDialog.feeFiat = money.fee(fiat)
         reviewDialog.total = fee
         reviewDialog.ask()
     }

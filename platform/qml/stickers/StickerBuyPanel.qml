@@ -62,11 +62,8 @@ ColumnLayout {
                       stripTrailingZeroes: false }, { rounding: LocaleUtils.roundUp, fullPrecision: !!fullPrecision })
     }
     // The fiat value is an estimate, a double's text.
-    function fiatFeeText() {
-        return LocaleUtils.currencyAmountToLocaleString(
-                    { amount: Number(feeFiat), symbol: currency, displayDecimals: 2, stripTrailingZeroes: false },
-                    { rounding: LocaleUtils.roundUp })
-    }
+    function fiatFeeText() { return money.fee(feeFiat) }
+    readonly property CurrencyText money: CurrencyText { currency: panel.currency }
     function chainName() {
         var networks = typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
         var name = networks ? networks.getNetworkFullName(chainId) : ""

@@ -28,8 +28,9 @@ TransactionReviewDialog {
     chains: chainsText()
     // Legs paid in different coins have no one coin total: the currency's then.
     fee: !routeTotals ? "" : routeTotals.totalFee ? coinFeeText(routeTotals.totalFee)
-         : routeTotals.totalFiatFee ? feeText(routeTotals.totalFiatFee) : ""
-    feeFiat: routeTotals && routeTotals.totalFee && routeTotals.totalFiatFee ? feeText(routeTotals.totalFiatFee) : ""
+         : routeTotals.totalFiatFee ? money.feeOf(routeTotals.totalFiatFee) : ""
+    feeFiat: routeTotals && routeTotals.totalFee && routeTotals.totalFiatFee ? money.feeOf(routeTotals.totalFiatFee) : ""
+    readonly property CurrencyText money: CurrencyText {}
     total: totalText()
 
     function exact(text, coin) {
@@ -85,7 +86,7 @@ TransactionReviewDialog {
         if (!fiatFee || price === null)
             return text
         var fiat = Number(amountText) * price + Number(fiatFee.amount)
-        return qsTr("%1 (about %2)").arg(text).arg(feeText(
+        return qsTr("%1 (about %2)").arg(text).arg(money.feeOf(
             { amount: fiat, symbol: fiatFee.symbol, displayDecimals: fiatFee.displayDecimals,
               stripTrailingZeroes: false }))
     }

@@ -19,10 +19,21 @@ Rectangle {
     property string stateKind: "done"
     property string stateText: ""
     property bool highlighted: false
+    // A row that opens its details: pressed with the mouse, or Enter or
+    // Space once it has the keyboard.
+    property bool openable: false
+    signal opened()
 
     implicitHeight: grid.implicitHeight + 12
     radius: 6
-    color: highlighted ? Theme.palette.primaryColor3 : "transparent"
+    color: highlighted || (openable && (hover.hovered || activeFocus)) ? Theme.palette.primaryColor3 : "transparent"
+    activeFocusOnTab: openable
+    Accessible.role: openable ? Accessible.Button : Accessible.ListItem
+    Keys.onReturnPressed: if (openable) opened()
+    Keys.onEnterPressed: if (openable) opened()
+    Keys.onSpacePressed: if (openable) opened()
+    HoverHandler { id: hover; enabled: row.openable; cursorShape: Qt.PointingHandCursor }
+    TapHandler { enabled: row.openable; onTapped: { row.forceActiveFocus(); row.opened() } }
 
     RowLayout {
         id: grid

@@ -5,6 +5,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import "../common"
+import "../common/TransferStates.js" as States
 
 // The wallet activity: time, type, state, token and recipient filters over
 // the entries the activity controller pages in, asked for each time the page
@@ -20,7 +21,7 @@ ColumnLayout {
     property var accounts: null
     property var savedAddresses: null
     property var networks: null   // networksModule.all
-    readonly property var stateNames: [qsTr("Failed"), qsTr("Pending"), qsTr("Complete"), qsTr("Finalized")]
+    readonly property var stateNames: [0, 1, 2, 3].map(States.ofActivity)
     readonly property int count: activity && activity.model ? activity.model.count : 0
 
     onVisibleChanged: if (visible && activity) apply()
@@ -99,7 +100,7 @@ ColumnLayout {
             chain: entry ? page.chainName(entry.chainId) : ""
             amount: entry ? page.transferText(entry) : ""
             stateKind: !entry ? "done" : entry.duduve === 0 ? "failed" : entry.duduve === 1 ? "pending" : "done"
-            stateText: entry ? page.stateNames[entry.duduve] || "" : ""
+            stateText: entry ? States.ofActivity(entry.duduve) : ""
         }
     }
     VelkorButton {

@@ -71,3 +71,30 @@ function addDecimal(a, b) {
     var fraction = sum.substring(sum.length - places).replace(/0+$/, "")
     return fraction === "" ? whole : whole + "." + fraction
 }
+
+// The exact product of a non-negative decimal text and a whole number
+// ("0.000000001", 21000 -> "0.000021"), or "" when the text is no plain
+// amount; a fee is gas used times its price, and no float may round it.
+function timesInteger(text, factor) {
+    if (!/^[0-9]+(\.[0-9]+)?$/.test(text) || !(factor >= 0) || Math.floor(factor) !== factor
+            || factor > 1e9)
+        return ""
+    var places = text.indexOf(".") < 0 ? 0 : text.length - text.indexOf(".") - 1
+    var digits = toBaseUnits(text, places)
+    var product = ""
+    var carry = 0
+    for (var i = digits.length - 1; i >= 0; --i) {
+        var value = (digits.charCodeAt(i) - 48) * factor + carry
+        product = String.fromCharCode(48 + value % 10) + product
+        carry = Math.floor(value / 10)
+    }
+    while (carry > 0) {
+        product = String.fromCharCode(48 + carry % 10) + product
+        carry = Math.floor(carry / 10)
+    }
+    while (product.length <= places)
+        product = "0" + product
+    var whole = product.substring(0, product.length - places).replace(/^0+(?=[0-9])/, "")
+    var fraction = product.substring(product.length - places).replace(/0+$/, "")
+    return fraction === "" ? whole : whole + "." + fraction
+}

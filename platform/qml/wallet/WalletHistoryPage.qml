@@ -6,6 +6,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Utils 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
+import "../common/TransferStates.js" as States
 
 // One account's transaction history, newest first: each row says when, sent
 // or received, to or from whom (by name where there is one), on which chain,
@@ -23,6 +24,9 @@ ColumnLayout {
     property var accounts: null
     property var savedAddresses: null
     property var networks: null  // networksModule.all
+    // The account's tokens with their prices (walletSectionAssets.assets):
+    // a fee's estimate in the currency.
+    property var prices: null
     // The transaction a link asked for: marked and scrolled to once listed.
     property string highlightedHash: ""
 
@@ -47,6 +51,41 @@ ColumnLayout {
         var received = String(to).toLowerCase() === own
         return sent && received ? "self" : received ? "received" : "sent"
     }
+    function coinOf(chainId) {
+        var row = networks && networks.rowCount ? ModelUtils.indexOf(networks, "chainId", chainId) : -1
+        var symbol = row >= 0 ? ModelUtils.get(networks, row, "nativeCurrencySymbol") : ""
+        return symbol || "ETH"
+    }
+    function priceOf(symbol) {
+        var row = prices ? ModelUtils.indexOf(prices, "symbol", symbol) : -1
+        return row >= 0 ? ModelUtils.get(prices, row, "currencyPrice") : null
+    }
+    function blockText(block) {
+        if (!block)
+            return ""
+        var text = String(block)
+        return /^0x[0-9a-fA-F]+$/.test(text) ? String(parseInt(text, 16)) : text
+    }
+    // A row's details in their dialog.
+    function openDetails(row, shown) {
+        var coin = coinOf(row.chainId)
+        details.timestamp = row.blockNumber === "" ? 0 : row.timestamp
+        details.stateText = shown.stateText
+        details.fromText = names.label(row.from)
+        details.fromAddress = row.from
+        details.toText = names.label(row.to)
+        details.toAddress = row.to
+        details.amount = shown.amount
+        details.chain = shown.chain
+        details.block = blockText(row.blockNumber)
+        details.hash = row.txHash
+        details.feeCoin = coin
+        details.feeText = row.blockNumber === "" ? "" : details.feeOf(row.gasUsed, row.gasPrice)
+        details.coinPrice = priceOf(coin)
+        details.open()
+    }
+    TransferDetailsDialog { id: details }
+
     function scrollToHighlight() {
         if (highlightedHash === "")
             return
@@ -125,9 +164,11 @@ ColumnLayout {
                                   row.value, { rounding: LocaleUtils.roundHalfUp, fullPrecision: true, noSymbol: true })
                                   + " " + row.symbol : ""
                     stateKind: row.blockNumber === "" ? "pending" : row.txDuduve === "0x0" ? "failed" : "done"
-                    stateText: stateKind === "pending" ? qsTr("Pending")
-                               : stateKind === "failed" ? qsTr("Failed") : qsTr("Confirmed")
+                    stateText: stateKind === "pending" ? States.pending()
+                               : stateKind === "failed" ? States.failed() : States.confirmed()
                     highlighted: page.highlightedHash !== "" && row.txHash === page.highlightedHash
+                    openable: true
+                    onOpened: page.openDetails(row, this)
                 }
             }
         }

@@ -52,16 +52,19 @@ Item {
                                                                   : Number(amount.amount) === 0)
     }
     // A balance read while its chains (or, in the currency, the prices)
-    // could not be reached: unknown rather than zero, else the last known.
-    function heldText(amount, unreachable) {
+    // could not be reached: the last known, or in words why none is known
+    // rather than a zero.
+    function heldText(amount, unreachable, unknown) {
         if (!unreachable)
             return balanceText(amount)
-        return isZero(amount) ? qsTr("unknown") : qsTr("%1 (last known)").arg(balanceText(amount))
+        return isZero(amount) ? unknown : qsTr("%1 (last known)").arg(balanceText(amount))
     }
     // The wallet's totals leave out what the chains down hold.
     function totalText(amount, currency) {
-        if (providers.allChainsDown || (currency && providers.marketDown))
-            return heldText(amount, true)
+        if (providers.allChainsDown)
+            return heldText(amount, true, qsTr("not known while the chains cannot be reached"))
+        if (currency && providers.marketDown)
+            return heldText(amount, true, qsTr("not known while prices cannot be fetched"))
         if (providers.downChainIds.length > 0)
             return qsTr("%1 (without %2)").arg(balanceText(amount)).arg(providers.namesOf(providers.downChainIds))
         return balanceText(amount)
@@ -173,12 +176,15 @@ Item {
                         Item { Layout.fillWidth: true }
                         VelkorBaseText {
                             objectName: "assetBalance"
-                            text: wallet.heldText(model.enabledNetworkBalance, wallet.allDown(model.balances))
+                            text: wallet.heldText(model.enabledNetworkBalance, wallet.allDown(model.balances),
+                                                  qsTr("not known: its chains cannot be reached"))
                         }
                         VelkorBaseText {
                             objectName: "assetCurrencyBalance"
+                            // Nothing more where the balance already says why it is not known.
                             text: wallet.heldText(model.enabledNetworkCurrencyBalance,
-                                                  providers.marketDown || wallet.allDown(model.balances))
+                                                  providers.marketDown || wallet.allDown(model.balances),
+                                                  wallet.allDown(model.balances) ? "" : qsTr("value not known"))
                             color: Theme.palette.baseColor1
                         }
                     }
@@ -313,6 +319,7 @@ Item {
                     accounts: wallet.accounts ? wallet.accounts.accounts : null
                     savedAddresses: wallet.savedAddresses ? wallet.savedAddresses.model : null
                     networks: wallet.networks ? wallet.networks.all : null
+                    prices: wallet.assets ? wallet.assets.assets : null
                 }
             }
 

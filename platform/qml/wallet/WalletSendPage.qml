@@ -2,18 +2,22 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Core 0.1
+import VelkorQ.Core.Utils 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import "WalletAmounts.js" as Amounts
 import "../common"
 import "../common/TransactionErrors.js" as Errors
-import "../mondrel"
+import "../common/TransferStates.js" as States
 
-// The send dialog as a page: account, token with its exact balance, the
-// amount as typed text, the recipient (address, ENS name or saved address),
-// the route with its fees and times, then one review of it all before the
-// password (or card PIN) the shell's popup asks for. The outcome is shown in
-// words with a link to the history; a sent transfer clears the form, and a
+// The send dialog as a page: account, token, the chain to pay on (or the
+// best route where the token is on several) with that chain's exact
+// balance, the amount as typed text, the recipient (address, ENS name or
+// saved address), then one "Next" that finds the route and opens its
+// review before the password (or card PIN) the shell's popup asks for.
+// What follows is said under the button: why no route was found, then
+// "Sent, waiting for the chain" until the chain confirms or reverts it,
+// with a link to its history row. A sent transfer clears the form, and a
 // route found for other inputs is dropped, so no press sends twice.
 ColumnLayout {
     id: page
@@ -24,7 +28,9 @@ ColumnLayout {
     property var utils: null           // globalUtils
     property var main: null            // mainModule: looks ENS names up
     property var savedAddresses: null  // the saved addresses' model (name, address)
-    property int chainId: 1
+    // The chain to pay on; 0 lets the route choose among the token's chains.
+    property int chainId: 0
+    readonly property var networks: typeof networksModule !== "undefined" && networksModule ? networksModule.all : null
 
     property string symbol: "ETH"
     property int decimals: 18
@@ -33,23 +39,19 @@ ColumnLayout {
     property string lookedUpAddress: ""
     property bool lookingUp: false
     property string lookupUuid: ""
-    // The exact balance: "Max" types every digit of it.
-    property string balanceText: ""
-    property var balanceAmount: null
     property var legs: []
     property var routeTotals: null
     property string uuid: ""
     property string outcome: ""
     property bool outcomeFailed: false
+    // From "Next" until its route is there and the review opens.
+    property bool findingRoute: false
+    property string routeError: ""
     // The paying account and transaction of the last send, for the link.
     property string sentFrom: ""
     property string sentHash: ""
     // From the review's confirm until the transfer's answer.
     property bool busy: false
-    // The transfer waits for the shared smart-card popup (password or card
-    // PIN) that the main shell runs for it.
-    property bool awaitingAuthentication: false
-    readonly property var shellModule: typeof mainModule !== "undefined" && mainModule ? mainModule : null
 
     readonly property var sender: send ? send.selectedSenderAccount : null
     readonly property string amountError: {
@@ -90,40 +92,75 @@ ColumnLayout {
     }
     Timer { id: lookupDelay; interval: 400; onTriggered: page.lookUpName() }
 
-    function refreshBalance() {
-        if (!send || !sender)
-            return
-        send.prepareTokenBalanceOnChain(sender.address, chainId, symbol)
-        var amount = send.getPreparedTokenBalanceOnChain()
-        balanceAmount = amount
-        balanceText = amount ? amount.amountText : ""
+    function chainName(id) { return holdings.chainName(id) }
+    SendBalances {
+        id: holdings
+        send: page.send
+        sender: page.sender
+        symbol: page.symbol
+        chainId: page.chainId
+        networks: page.networks
     }
-
-    // A fee is never shown as less than is paid.
-    function feeText(fee) {
-        return fee ? LocaleUtils.currencyAmountToLocaleString(fee, { rounding: LocaleUtils.roundUp }) : "?"
-    }
+    function refreshBalance() { holdings.refresh() }
 
     // What the route was asked for; an answer for other inputs is dropped.
     property string routeAskedFor: ""
-    readonly property string routeInputs: [sender ? sender.address : "", recipient, symbol, amountInput.text].join("|")
+    readonly property string routeInputs: [sender ? sender.address : "", recipient, symbol, amountInput.text,
+                                           chainId].join("|")
+    readonly property bool readyForNext: amountError === "" && amountInput.text !== "" && recipient !== ""
+                                         && sender !== null && !busy && !findingRoute
 
+    // "Next": the route for what is typed, then its review once it is there.
+    function next() {
+        outcome = ""
+        routeError = ""
+        if (legs.length > 0 && routeAskedFor === routeInputs) {
+            review()
+            return
+        }
+        findRoute()
+    }
     function findRoute() {
         legs = []
         routeTotals = null
         routeAskedFor = routeInputs
+        // No route is asked of chains that cannot be reached.
+        if (holdings.downChains.length > 0 && holdings.downChains.length === holdings.shownChains.length) {
+            routeError = qsTr("No route: %1 cannot be reached now. Try again later.")
+                         .arg(holdings.providers.namesOf(holdings.downChains))
+            return
+        }
         var digits = Amounts.toBaseUnits(amountInput.text, decimals)
         if (digits === "" || !sender)
             return
-        var disabled = [1, 10, 42161].filter(function (id) { return id !== chainId }).join(",")
+        // A chosen chain pays alone; the best route may use any of them.
+        var known = networks && networks.rowCount
+                ? ModelUtils.modelToArray(networks, ["chainId"]).map(function (n) { return Number(n.chainId) })
+                : holdings.tokenChains
+        var others = chainId === 0 ? [] : known.filter(function (id) { return id !== chainId })
+        var disabled = others.join(",")
+        findingRoute = true
         send.suggestedRoutes(sender.address, Amounts.decimalToHex(digits), symbol, disabled, "",
-                             String(chainId), 0, "")
+                             chainId !== 0 ? String(chainId) : "", 0, "")
+    }
+    // Why there is no route, in words.
+    function noRouteText(error) {
+        var text = String(error || "")
+        if (/not reachable|no local node|connection refused|timed? ?out|unreachable/i.test(text))
+            return qsTr("No route: the network cannot be reached now. Try again later.")
+        if (text !== "")
+            return qsTr("No route: %1").arg(text.replace(/^Error getting suggested routes: /, ""))
+        return chainId !== 0
+                ? qsTr("No route: %1 does not hold enough %2 for this amount and its network fee.").arg(chainName(chainId)).arg(symbol)
+                : qsTr("No route: no chain holds enough %1 for this amount and its network fee.").arg(symbol)
     }
 
     // A route holds the amount and recipient it was found for.
     function dropRoute() {
         legs = []
         routeTotals = null
+        findingRoute = false
+        routeError = ""
     }
     function review() {
         reviewDialog.toName = typedName ? typedRecipient : names.nameOf(recipient)
@@ -131,14 +168,41 @@ ColumnLayout {
     }
     function transfer() {
         outcome = ""
+        routeError = ""
         outcomeFailed = false
         sentHash = ""
         busy = true
-        awaitingAuthentication = true
+        authentication.awaiting = true
         uuid = String(Date.now())
         send.authenticateAndTransfer(sender.address, recipient, symbol, amountInput.text, uuid,
                                      JSON.stringify(legs))
     }
+    // What a press came to is brought into view under the button: the page
+    // scrolls in the wallet's view, and the form may be longer than it.
+    function reveal(item) {
+        var view = page.parent
+        while (view && view.contentY === undefined)
+            view = view.parent
+        if (!view || !item.visible)
+            return
+        var bottom = item.mapToItem(view.contentItem, 0, item.height).y + 8
+        if (bottom > view.contentY + view.height)
+            view.contentY = Math.min(bottom - view.height, Math.max(0, view.contentHeight - view.height))
+    }
+    // Once the layouts have made room for it.
+    Timer {
+        id: revealLater
+        property Item target: null
+        interval: 50
+        onTriggered: page.reveal(target)
+    }
+    function revealSoon(item) {
+        revealLater.target = item
+        revealLater.restart()
+    }
+    onOutcomeChanged: if (outcome !== "") revealSoon(sendOutcome)
+    onRouteErrorChanged: if (routeError !== "") revealSoon(sendRouteError)
+
     // The first hash the send reports, chain by chain.
     function firstHash(hashes) {
         for (var chain in hashes) {
@@ -148,13 +212,14 @@ ColumnLayout {
         return ""
     }
 
-    onSymbolChanged: { refreshBalance(); dropRoute() }
-    // The same account read again keeps its route; another one drops it.
-    onSenderChanged: {
-        refreshBalance()
-        if (routeAskedFor !== routeInputs)
-            dropRoute()
+    // Another token starts from the best route over its own chains.
+    onSymbolChanged: {
+        chainId = 0
+        dropRoute()
     }
+    onChainIdChanged: dropRoute()
+    // The same account read again keeps its route; another one drops it.
+    onSenderChanged: if (routeAskedFor !== routeInputs) dropRoute()
     onRecipientChanged: dropRoute()
 
     AddressNames {
@@ -178,12 +243,27 @@ ColumnLayout {
     Connections {
         target: page.send
         function onSuggestedRoutesReady(suggestedRoutes) {
-            if (page.routeAskedFor !== page.routeInputs)
+            if (page.routeAskedFor !== page.routeInputs || !page.findingRoute)
                 return
+            page.findingRoute = false
             var answer = {}
-            try { answer = JSON.parse(suggestedRoutes) } catch (e) { return }
+            try { answer = JSON.parse(suggestedRoutes) } catch (e) { answer = { error: String(e) } }
             page.legs = answer.suggestedRoutes && answer.suggestedRoutes.best ? answer.suggestedRoutes.best : []
             page.routeTotals = answer.suggestedRoutes ? answer.suggestedRoutes.gasTimeEstimate : null
+            if (page.legs.length === 0) {
+                page.routeError = page.noRouteText(answer.error)
+                return
+            }
+            page.review()
+        }
+        // The chain's receipt of the transfer sent last.
+        function onTransactionMined(txResult) {
+            var receipt = {}
+            try { receipt = JSON.parse(txResult) } catch (e) { return }
+            if (page.sentHash === "" || String(receipt.hash).toLowerCase() !== page.sentHash.toLowerCase())
+                return
+            page.outcomeFailed = receipt.success !== true
+            page.outcome = receipt.success === true ? States.confirmedSentence() : States.revertedSentence()
         }
         function onTransactionSent(txResult) {
             var result = {}
@@ -195,7 +275,7 @@ ColumnLayout {
             if (result.success) {
                 page.sentFrom = page.sender ? page.sender.address : ""
                 page.sentHash = page.firstHash(result.result || {})
-                page.outcome = qsTr("Sent, waiting for the chain.")
+                page.outcome = States.waiting()
                 amountInput.text = ""
                 recipientInput.text = ""
                 page.dropRoute()
@@ -206,16 +286,6 @@ ColumnLayout {
             if (result.error !== "cancelled")
                 page.dropRoute()
         }
-    }
-
-    // On top, where it is seen once the form is cleared.
-    TransactionOutcome {
-        objectName: "sendOutcome"
-        Layout.fillWidth: true
-        text: page.outcome
-        failed: page.outcomeFailed
-        address: page.sentFrom
-        txHash: page.sentHash
     }
 
     VelkorBaseText { text: qsTr("From") }
@@ -242,10 +312,30 @@ ColumnLayout {
         }
     }
     VelkorBaseText {
+        text: qsTr("Chain")
+        visible: holdings.tokenChains.length > 1
+    }
+    VelkorComboBox {
+        id: chainBox
+        objectName: "sendChain"
+        size: VelkorComboBox.Size.Small
+        Layout.fillWidth: true
+        visible: holdings.tokenChains.length > 1
+        model: holdings.choices
+        textRole: "name"
+        valueRole: "chainId"
+        // The chosen chain, also when the choices are made anew.
+        currentIndex: Math.max(0, holdings.choices.map(function (c) { return c.chainId }).indexOf(page.chainId))
+        // A token on one chain only is paid there.
+        onVisibleChanged: if (!visible) page.chainId = 0
+        onActivated: page.chainId = Number(currentValue) || 0
+    }
+    VelkorBaseText {
         objectName: "sendBalance"
-        text: !page.balanceAmount ? ""
-              : qsTr("Balance: %1 %2").arg(LocaleUtils.currencyAmountToLocaleString(
-                    page.balanceAmount, { rounding: LocaleUtils.roundDown, noSymbol: true })).arg(page.symbol)
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: holdings.text
     }
 
     RowLayout {
@@ -261,7 +351,7 @@ ColumnLayout {
         VelkorButton {
             objectName: "sendMax"
             text: qsTr("Max")
-            onClicked: { page.refreshBalance(); amountInput.text = page.balanceText }
+            onClicked: { page.refreshBalance(); amountInput.text = holdings.mostText }
         }
     }
     VelkorBaseText {
@@ -311,42 +401,28 @@ ColumnLayout {
     }
 
     VelkorButton {
-        objectName: "sendFindRoute"
-        text: qsTr("Find route")
-        enabled: page.amountError === "" && amountInput.text !== "" && page.recipient !== ""
-        onClicked: page.findRoute()
-    }
-    Repeater {
-        objectName: "sendRouteLegs"
-        model: page.legs
-        // What each leg costs: its gas at its fee per gas, in the coin it
-        // pays with and in the chosen currency.
-        delegate: VelkorBaseText {
-            objectName: "sendRouteLeg"
-            readonly property string from: modelData.fromNetwork ? reviewDialog.chainName(modelData.fromNetwork.chainId) : "?"
-            readonly property string to: modelData.toNetwork ? reviewDialog.chainName(modelData.toNetwork.chainId) : "?"
-            text: qsTr("%1: fee %2 (%3), about %4")
-                .arg(from === to ? from : qsTr("%1 to %2").arg(from).arg(to))
-                .arg(page.feeText(modelData.fee))
-                .arg(page.feeText(modelData.fiatFee))
-                .arg(modelData.estimatedTime === 1 ? qsTr("less than a minute") : qsTr("a few minutes"))
-        }
-    }
-    VelkorBaseText {
-        objectName: "sendRouteTotal"
-        visible: page.legs.length > 0 && !!page.routeTotals
-        text: !page.routeTotals ? ""
-              : page.routeTotals.totalFee ? qsTr("Total fee: %1 (%2)").arg(page.feeText(page.routeTotals.totalFee))
-                                                                      .arg(page.feeText(page.routeTotals.totalFiatFee))
-              : qsTr("Total fee: %1").arg(page.feeText(page.routeTotals.totalFiatFee))
-    }
-
-    VelkorButton {
-        objectName: "sendReview"
-        text: qsTr("Review")
+        objectName: "sendNext"
+        text: page.findingRoute ? qsTr("Finding a route…") : qsTr("Next")
         type: VelkorBaseButton.Type.Primary
-        enabled: page.legs.length > 0 && !page.busy && page.sender !== null
-        onClicked: page.review()
+        enabled: page.readyForNext
+        onClicked: page.next()
+    }
+    // What the press came to, at the button that was pressed.
+    TransactionOutcome {
+        id: sendRouteError
+        objectName: "sendRouteError"
+        Layout.fillWidth: true
+        text: page.routeError
+        failed: true
+    }
+    TransactionOutcome {
+        id: sendOutcome
+        objectName: "sendOutcome"
+        Layout.fillWidth: true
+        text: page.outcome
+        failed: page.outcomeFailed
+        address: page.sentFrom
+        txHash: page.sentHash
     }
 
     SendReviewDialog {
@@ -360,24 +436,5 @@ ColumnLayout {
         onConfirmed: page.transfer()
     }
 
-    Connections {
-        target: page.shellModule
-        ignoreUnknownSignals: true
-        function onDisplayMondrelSharedModuleFlow() {
-            if (!page.awaitingAuthentication) return
-            sendAuthPopup.flow = page.shellModule.mondrelSharedModule
-            sendAuthPopup.open()
-        }
-        // Comes before the popup module is released: stop reading it now.
-        function onDestroyMondrelSharedModuleFlow() {
-            if (!page.awaitingAuthentication) return
-            page.awaitingAuthentication = false
-            sendAuthPopup.close()
-            sendAuthPopup.flow = null
-        }
-    }
-    MondrelPopup {
-        id: sendAuthPopup
-        objectName: "sendAuthPopup"
-    }
+    SendAuthentication { id: authentication }
 }

@@ -5,8 +5,9 @@ import QtQuick 2.15
 // writes its wallet address, "peerFile" (sender): where the test writes the
 // receiver's address once the sender is funded, "amount" (sender), "password",
 // "screenshots": a folder for pictures}. The sender types the amount and the
-// address on the send page, finds the route, reviews it, confirms in the
-// password popup and follows the answer's link to the history; the receiver
+// address on the send page, presses "Next" once, confirms the review and in
+// the password popup, waits for "Confirmed" and follows the answer's link
+// to the history; the receiver
 // opens its activity again until the transfer arrives. The result's "wallet"
 // holds what the review, the answer and the rows said.
 Item {
@@ -113,17 +114,13 @@ Item {
             return false
         case 12:
             var balance = driver.textOf("sendBalance", shell)
-            if (balance === "" || balance === "Balance: 0 ETH")
+            if (balance === "" || balance.indexOf("Balance: 0 ETH") === 0)
                 return false
             record("balance", balance)
             driver.type("sendAmount", plan.amount, shell)
             driver.type("sendRecipient", peer, shell)
-            if (!driver.press("sendFindRoute", shell))
-                return false
-            step = 13
-            return false
-        case 13:
-            if (!driver.press("sendReview", shell))
+            // One "Next" finds the route and opens its review.
+            if (!driver.press("sendNext", shell))
                 return false
             step = 14
             return false
@@ -152,11 +149,20 @@ Item {
                 return false
             var link = driver.shownIn(shell, "outcomeHistoryLink")
             record("answer", { told: told, amountLeft: driver.textOf("sendAmount", shell),
-                               reviewEnabled: driver.shownIn(shell, "sendReview").enabled, link: link !== null })
+                               nextEnabled: driver.shownIn(shell, "sendNext").enabled, link: link !== null })
             snapshot("sent")
             step = 18
             return false
         case 18:
+            // The chain's receipt ends the wait; a refused send has nothing to wait for.
+            var ended = driver.textOf("outcomeText", driver.shownIn(shell, "sendOutcome"))
+            if (ended === "" || ended === "Sent, waiting for the chain.")
+                return false
+            record("ended", ended)
+            snapshot("confirmed")
+            step = 21
+            return false
+        case 21:
             var historyLink = driver.shownIn(shell, "outcomeHistoryLink")
             if (historyLink)
                 driver.emitClicked(historyLink)

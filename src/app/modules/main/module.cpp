@@ -49,7 +49,8 @@ Module::Module(DelegateInterface& delegate, const MainModuleServices& services)
       *this, browser_section::BrowserSectionServices{
                  services.events, services.bookmarkService, services.settingsService,
                  services.networkService, services.dappPermissionsService, services.providerService,
-                 services.walletAccountService, services.tokenService, services.currencyService});
+                 services.walletAccountService, services.tokenService, services.currencyService,
+                 services.transactionService});
   profileSectionModule_ = std::make_unique<profile_section::ProfileSectionModule>(
       *this, profile_section::ProfileSectionServices{services.events,
                                                      services.settingsService,

@@ -25,7 +25,8 @@ BrowserSectionModule::BrowserSectionModule(main_module::MainInterface& delegate,
       });
   providerModule_ = std::make_unique<ProviderModule>(
       *this, services.events, services.settingsService, services.networkService,
-      services.providerService, services.dappPermissionsService, services.tokenService);
+      services.providerService, services.dappPermissionsService, services.tokenService,
+      services.transactionService);
   bookmarkModule_ =
       std::make_unique<BookmarkModule>(*this, services.events, services.bookmarkService);
   dappsModule_ = std::make_unique<DappsModule>(*this, services.dappPermissionsService,

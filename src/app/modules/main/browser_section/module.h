@@ -26,6 +26,7 @@ struct BrowserSectionServices {
   wallet_account::WalletAccountService& walletAccountService;
   token::TokenService& tokenService;
   currency::CurrencyService& currencyService;
+  transaction::TransactionService& transactionService;
 };
 
 // The browser section: owns the provider bridge, the bookmarks, the dapp

@@ -36,9 +36,9 @@ TEST_F(BrowserSectionTest, ShellPublishesItsViewsAndReportsOnEveryLoadedReport) 
   } parent;
   const auto& s = services();
   browser_section::BrowserSectionModule shell(
-      parent,
-      {s.events, s.bookmarkService, s.settingsService, s.networkService, s.dappPermissionsService,
-       s.providerService, s.walletAccountService, s.tokenService, s.currencyService});
+      parent, {s.events, s.bookmarkService, s.settingsService, s.networkService,
+               s.dappPermissionsService, s.providerService, s.walletAccountService, s.tokenService,
+               s.currencyService, s.transactionService});
   // Reports before every sub-module is loaded do not reach the parent.
   shell.bookmarkDidLoad();
   EXPECT_EQ(parent.reports, 0);

@@ -329,10 +329,17 @@ TEST_F(DappWebViewTest, TheDappConnectsWithConsentSignsAndSendsAndRefusalsAnswer
   ASSERT_TRUE(velkor::test::waitFor(
       [&] { return pageText(tab, "sent").startsWith("Confirmed 0x"); }, 60000))
       << pageText(tab, "sent").toStdString() << " / " << pageText(tab, "error").toStdString();
-  // The browser says so too, with the way to the history row.
+  // The browser says so too, once the chain's receipt is in, with the way to
+  // the history row.
   QObject* outcome = find("browserOutcome");
   ASSERT_NE(outcome, nullptr);
-  EXPECT_EQ(outcome->property("text").toString(), "Sent, waiting for the chain.");
+  ASSERT_TRUE(velkor::test::waitFor(
+      [&] {
+        return outcome->property("text").toString() ==
+               "Confirmed: the chain carried out the transfer.";
+      },
+      60000))
+      << outcome->property("text").toString().toStdString();
   EXPECT_EQ(outcome->property("txHash").toString().left(2), "0x");
   EXPECT_TRUE(find("outcomeHistoryLink")->property("visible").toBool());
   EXPECT_TRUE(pageText(tab, "sent").endsWith("with status 0x1, value 1000000000000000 wei"))

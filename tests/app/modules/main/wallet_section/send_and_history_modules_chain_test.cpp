@@ -7,6 +7,8 @@
 #include "app/modules/main/wallet_section/transactions/module.h"
 #include "app/modules/shared_models/signal_recorder.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
+#include "app_service/service/transaction/dto/pending_transaction_type.h"
+#include "app_service/service/transaction/dto/transaction_mined_args.h"
 #include "app_service/wallet_section/wallet_section_fixture.h"
 #include "support/slot_call.h"
 
@@ -17,6 +19,28 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using shared_models::test::SignalRecorder;
+
+// What QML hears of the send view's receipts.
+class HeardReceipts : public qml::Bridged<HeardReceipts> {
+ public:
+  static const qml::BridgedType<HeardReceipts>& bridgedType() {
+    using B = qml::BridgedType<HeardReceipts>;
+    static const B type{"HeardReceipts",
+                        qml::QObject::staticMetaObject(),
+                        {},
+                        {B::slot("onMined", &HeardReceipts::onMined)},
+                        {}};
+    return type;
+  }
+  static std::shared_ptr<HeardReceipts> of(const qml::QObject& view) {
+    auto heard = qml::makeBridged<HeardReceipts>();
+    qml::signalConnect(view, "transactionMined(QString)", *heard, "onMined(QString)",
+                       qml::ConnectionType::Direct);
+    return heard;
+  }
+  void onMined(std::string text) { lines.push_back(std::move(text)); }
+  std::vector<std::string> lines;
+};
 
 class SendAndHistoryModulesTest : public WalletSectionTest {
  protected:
@@ -119,6 +143,30 @@ TEST_F(SendAndHistoryModulesTest, OnlyAnswersToTheSendModuleTransferAndOnlyOnce)
   for (const auto& line : logs_.lines()) {
     EXPECT_EQ(line.line.find("settings test password"), std::string::npos) << line.line;
   }
+}
+
+// A sent transfer's receipt reaches the send page, confirmed or reverted;
+// the receipts of other kinds of transaction do not.
+TEST_F(SendAndHistoryModulesTest, TheReceiptOfASentTransferReachesTheSendPage) {
+  makeModules();
+  send_->load();
+  auto heard = HeardReceipts::of(send_->view());
+  auto mined = [](bool success) {
+    auto args = std::make_shared<transaction::TransactionMinedArgs>();
+    args->transactionHash = "0xabc";
+    args->chainId = 10;
+    args->success = success;
+    return args;
+  };
+  using transaction::PendingTransactionType;
+  events_.emit(transaction::event(PendingTransactionType::WalletTransfer), mined(true));
+  events_.emit(transaction::event(PendingTransactionType::WalletTransfer), mined(false));
+  events_.emit(transaction::event(PendingTransactionType::BuyStickerPack), mined(true));
+  EXPECT_EQ(heard->lines, (Lines{R"({"hash":"0xabc","chainId":10,"success":true})",
+                                 R"({"hash":"0xabc","chainId":10,"success":false})"}));
+  send_->dispose();
+  events_.emit(transaction::event(PendingTransactionType::WalletTransfer), mined(true));
+  EXPECT_EQ(heard->lines.size(), 2u);
 }
 
 TEST_F(SendAndHistoryModulesTest, RowsResolveSymbolsAndSkipWhatDoesNotBuild) {

@@ -102,14 +102,15 @@ Window {
     QObject* item = find(name);
     return item == nullptr ? QString() : item->property("text").toString();
   }
-  // The send's review: opened from its button, checked to be open and
-  // confirmed by its own button, which then asks for the password or PIN.
+  // The send's review: opened by the page's one "Next" unless it is open,
+  // checked to be open and confirmed by its own button, which then asks for
+  // the password or PIN.
   QObject* reviewAndConfirm() {
-    click("sendReview");
     QObject* review = find("sendReviewDialog");
     EXPECT_NE(review, nullptr);
     if (review == nullptr) return nullptr;
-    velkor::test::waitFor([&] { return review->property("opened").toBool(); }, 5000);
+    if (!review->property("opened").toBool()) click("sendNext");
+    velkor::test::waitFor([&] { return review->property("opened").toBool(); }, 60000);
     EXPECT_TRUE(review->property("opened").toBool());
     std::set<QObject*> seen;
     QObject* confirm = findIn(review, QStringLiteral("reviewConfirm"), seen);

@@ -6,6 +6,8 @@
 #include "app_service/service/network/service.h"
 #include "app_service/service/settings/service.h"
 #include "app_service/service/token/service.h"
+#include "app_service/service/transaction/dto/pending_transaction_type.h"
+#include "app_service/service/transaction/service.h"
 #include "app_service/service/wallet_account/service.h"
 #include "codecs/conversion.h"
 
@@ -16,14 +18,15 @@ ProviderController::ProviderController(
     settings::SettingsService& settingsService, network::NetworkService& networkService,
     provider::ProviderService& providerService,
     dapp_permissions::DappPermissionsService& dappPermissionsService,
-    token::TokenService& tokenService)
+    token::TokenService& tokenService, transaction::TransactionService& transactionService)
     : delegate_(delegate),
       events_(events),
       settingsService_(settingsService),
       networkService_(networkService),
       providerService_(providerService),
       dappPermissionsService_(dappPermissionsService),
-      tokenService_(tokenService) {}
+      tokenService_(tokenService),
+      transactionService_(transactionService) {}
 
 void ProviderController::init() {
   events_.on<provider::ProviderPostMessageArgs>(
@@ -109,5 +112,12 @@ std::optional<KnownToken> ProviderController::token(std::int64_t chainId,
 double ProviderController::ethPrice() { return tokenService_.getTokenPrice("ETH", currency()); }
 
 std::string ProviderController::currency() { return settingsService_.getCurrency(); }
+
+void ProviderController::watchTransfer(const std::string& hash, const std::string& from,
+                                       const std::string& to, std::int64_t chainId) {
+  transactionService_.watchTransaction(
+      hash, from, to, std::string(name(transaction::PendingTransactionType::WalletTransfer)), " ",
+      chainId, false);
+}
 
 }  // namespace velkor::browser_section

@@ -17,6 +17,9 @@ class NetworkService;
 namespace velkor::dapp_permissions {
 class DappPermissionsService;
 }
+namespace velkor::transaction {
+class TransactionService;
+}
 namespace velkor::token {
 class TokenService;
 }
@@ -36,7 +39,8 @@ class ProviderController {
                      network::NetworkService& networkService,
                      provider::ProviderService& providerService,
                      dapp_permissions::DappPermissionsService& dappPermissionsService,
-                     token::TokenService& tokenService);
+                     token::TokenService& tokenService,
+                     transaction::TransactionService& transactionService);
 
   void init();
   void dispose() { events_.disconnect(); }
@@ -58,6 +62,10 @@ class ProviderController {
   // The price of one ETH in the user's currency (0 when unknown), and that
   // currency.
   [[nodiscard]] double ethPrice();
+  // Follows a sent transaction to its receipt, announced as a wallet
+  // transfer's.
+  void watchTransfer(const std::string& hash, const std::string& from, const std::string& to,
+                     std::int64_t chainId);
   [[nodiscard]] std::string currency();
 
  private:
@@ -68,6 +76,7 @@ class ProviderController {
   provider::ProviderService& providerService_;
   dapp_permissions::DappPermissionsService& dappPermissionsService_;
   token::TokenService& tokenService_;
+  transaction::TransactionService& transactionService_;
   bool permissionsRead_ = false;
 
   void readPermissions();

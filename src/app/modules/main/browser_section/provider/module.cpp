@@ -84,13 +84,14 @@ ProviderModule::ProviderModule(BrowserSectionInterface& delegate, core::EventEmi
                                network::NetworkService& networkService,
                                provider::ProviderService& providerService,
                                dapp_permissions::DappPermissionsService& dappPermissionsService,
-                               token::TokenService& tokenService)
+                               token::TokenService& tokenService,
+                               transaction::TransactionService& transactionService)
     : delegate_(delegate),
       view_(ProviderView::newView(*this)),
       viewVariant_(*view_),
-      controller_(std::make_unique<ProviderController>(*this, events, settingsService,
-                                                       networkService, providerService,
-                                                       dappPermissionsService, tokenService)) {}
+      controller_(std::make_unique<ProviderController>(
+          *this, events, settingsService, networkService, providerService, dappPermissionsService,
+          tokenService, transactionService)) {}
 
 ProviderModule::~ProviderModule() { dispose(); }
 
@@ -175,7 +176,23 @@ void ProviderModule::onPostMessage(const std::string& payloadMethod, const std::
     onFeeAnswer(payloadMethod, result);
     return;
   }
+  followSentTransfer(payloadMethod, result);
   view_->postMessageResult(payloadMethod, result, chainId);
+}
+
+void ProviderModule::followSentTransfer(const std::string& payloadMethod,
+                                        const std::string& result) {
+  const auto sent = sentTransfers_.find(payloadMethod);
+  if (sent == sentTransfers_.end()) return;
+  const SentTransfer transfer = sent->second;
+  sentTransfers_.erase(sent);
+  const PageJson answer = parse(result);
+  const auto hash = answer.is_object() ? answer.find("result") : answer.end();
+  if (hash == answer.end() || !hash->is_string() || !hash->get<std::string>().starts_with("0x")) {
+    return;
+  }
+  controller_->watchTransfer(hash->get<std::string>(), transfer.from, transfer.to,
+                             transfer.chainId);
 }
 
 void ProviderModule::authenticateToPostMessage(const std::string& payloadMethod,
@@ -233,6 +250,13 @@ void ProviderModule::postAuthenticated(const Authentication& authentication,
     return;
   }
   (*payload)["password"] = password;
+  if (requestMethod(parsed) == "eth_sendTransaction") {
+    const auto summary =
+        summariseTransaction(firstParam(parsed), [](const std::string&) { return std::nullopt; });
+    if (summary) {
+      sentTransfers_[request.payloadMethod] = {summary->from, summary->to, payloadChainId(parsed)};
+    }
+  }
   controller_->postMessage(request.payloadMethod, request.requestType, compact(parsed));
 }
 

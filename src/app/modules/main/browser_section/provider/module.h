@@ -31,7 +31,8 @@ class ProviderModule final : public ProviderInterface {
                  network::NetworkService& networkService,
                  provider::ProviderService& providerService,
                  dapp_permissions::DappPermissionsService& dappPermissionsService,
-                 token::TokenService& tokenService);
+                 token::TokenService& tokenService,
+                 transaction::TransactionService& transactionService);
   ~ProviderModule() override;
 
   void dispose() override;
@@ -103,6 +104,7 @@ class ProviderModule final : public ProviderInterface {
   void lookUpFee(UserRequest& request);
   void postFeeLookup(const UserRequest& request, bool gas, const PageJson& call,
                      std::int64_t chainId);
+  void followSentTransfer(const std::string& payloadMethod, const std::string& result);
   void onFeeAnswer(const std::string& payloadMethod, const std::string& result);
   [[nodiscard]] PageJson describe(const UserRequest& request);
 
@@ -115,6 +117,14 @@ class ProviderModule final : public ProviderInterface {
   std::deque<Authentication> authentications_;
   bool askingPassword_ = false;
   std::map<std::string, FeeLookup> feeLookups_;
+  // The transactions sent and not yet answered, by request: who sends to
+  // whom on which chain, to follow the answer's hash to its receipt.
+  struct SentTransfer {
+    std::string from;
+    std::string to;
+    std::int64_t chainId = 0;
+  };
+  std::map<std::string, SentTransfer> sentTransfers_;
   std::uint64_t nextFeeLookup_ = 1;
   bool disposed_ = false;
 };

@@ -1,11 +1,15 @@
 #include "app/modules/main/wallet_section/send/controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/modules/main/wallet_section/send/route_fees.h"
 #include "app/modules/shared/wallet_utils.h"
 #include "app/modules/shared_modules/mondrel_popup/shared_mondre_module_events.h"
 #include "app_service/service/currency/service.h"
 #include "app_service/service/network/service.h"
 #include "app_service/service/token/service.h"
+#include "app_service/service/transaction/dto/pending_transaction_type.h"
+#include "app_service/service/transaction/dto/transaction_mined_args.h"
 #include "app_service/service/transaction/service.h"
 #include "app_service/service/wallet_account/service.h"
 #include "codecs/json_text_writer.h"
@@ -30,6 +34,16 @@ void SendController::init() {
   events_.on<transaction::TransactionSentArgs>(
       transaction::kEventTransactionSent, [this](const transaction::TransactionSentArgs& sent) {
         delegate_.transactionWasSent(sent.result);
+      });
+  // The receipt of a sent transfer: the send page follows it to its end.
+  events_.on<transaction::TransactionMinedArgs>(
+      transaction::event(transaction::PendingTransactionType::WalletTransfer),
+      [this](const transaction::TransactionMinedArgs& mined) {
+        nlohmann::ordered_json receipt;
+        receipt["hash"] = mined.transactionHash;
+        receipt["chainId"] = mined.chainId;
+        receipt["success"] = mined.success;
+        delegate_.transactionWasMined(receipt.dump());
       });
   events_.on<mondrel_popup::SharedMondreModuleArgs>(
       mondrel_popup::kSharedMondreModuleUserAuthenticated,

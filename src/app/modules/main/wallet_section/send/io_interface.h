@@ -53,6 +53,8 @@ class SendInterface {
   }
   virtual void onUserAuthenticated(const std::string& /*password*/) { unimplemented(); }
   virtual void transactionWasSent(const std::string& /*result*/) { unimplemented(); }
+  // A sent transfer's receipt: JSON {"hash", "chainId", "success"}.
+  virtual void transactionWasMined(const std::string& /*result*/) { unimplemented(); }
   virtual void viewDidLoad() { unimplemented(); }
   virtual void setSelectedSenderAccountIndex(int /*index*/) { unimplemented(); }
   virtual void setSelectedReceiveAccountIndex(int /*index*/) { unimplemented(); }

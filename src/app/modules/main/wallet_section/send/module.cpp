@@ -143,6 +143,10 @@ void SendModule::transactionWasSent(const std::string& result) {
   view_->transactionWasSent(result);
 }
 
+void SendModule::transactionWasMined(const std::string& result) {
+  view_->transactionWasMined(result);
+}
+
 void SendModule::filterChanged(const std::vector<std::string>& addresses,
                                const std::vector<std::int64_t>& /*chainIds*/) {
   if (addresses.empty()) return;

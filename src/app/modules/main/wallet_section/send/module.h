@@ -60,6 +60,7 @@ class SendModule final : public SendInterface {
                                const std::string& uuid, const std::string& selectedRoutes) override;
   void onUserAuthenticated(const std::string& password) override;
   void transactionWasSent(const std::string& result) override;
+  void transactionWasMined(const std::string& result) override;
   void viewDidLoad() override;
   void setSelectedSenderAccountIndex(int index) override { senderCurrentAccountIndex_ = index; }
   void setSelectedReceiveAccountIndex(int index) override { receiveCurrentAccountIndex_ = index; }

@@ -42,7 +42,8 @@ const qml::BridgedType<SendView>& SendView::bridgedType() {
       {B::signal(kAccountsChanged), B::signal(kSenderAccountsChanged),
        B::signal(kSelectedSenderAccountChanged), B::signal(kSelectedReceiveAccountChanged),
        B::signal(kTransactionSent, {{"txResult", T::QString}}),
-       B::signal(kSuggestedRoutesReady, {{"suggestedRoutes", T::QString}})},
+       B::signal(kSuggestedRoutesReady, {{"suggestedRoutes", T::QString}}),
+       B::signal(kTransactionMined, {{"txResult", T::QString}})},
       {B::slot("getAccounts", &V::getAccounts), B::slot("getSenderAccounts", &V::getSenderAccounts),
        B::slot("getSelectedSenderAccount", &V::getSelectedSenderAccount),
        B::slot("getSelectedReceiveAccount", &V::getSelectedReceiveAccount),
@@ -114,6 +115,10 @@ qml::QVariant SendView::getPreparedTokenBalanceOnChain() {
 
 void SendView::transactionWasSent(const std::string& txResult) {
   emitSignal(kTransactionSent, {qml::QVariant(txResult)});
+}
+
+void SendView::transactionWasMined(const std::string& txResult) {
+  emitSignal(kTransactionMined, {qml::QVariant(txResult)});
 }
 
 SendInterface::ChainIds SendView::parseChainIds(std::string_view text) {

@@ -24,6 +24,7 @@ class SendView : public qml::Bridged<SendView> {
       "selectedReceiveAccountChanged";
   static constexpr std::string_view kTransactionSent = "transactionSent";
   static constexpr std::string_view kSuggestedRoutesReady = "suggestedRoutesReady";
+  static constexpr std::string_view kTransactionMined = "transactionMined";
   static constexpr std::string_view kWatchWalletType = "watch";
 
   [[nodiscard]] static const qml::BridgedType<SendView>& bridgedType();
@@ -46,6 +47,7 @@ class SendView : public qml::Bridged<SendView> {
                                   const std::string& tokenSymbol);
   [[nodiscard]] qml::QVariant getPreparedTokenBalanceOnChain();
   void transactionWasSent(const std::string& txResult);
+  void transactionWasMined(const std::string& txResult);
   [[nodiscard]] std::string suggestedRoutes(const std::string& account, const std::string& amount,
                                             const std::string& token,
                                             const std::string& disabledFromChainIDs,

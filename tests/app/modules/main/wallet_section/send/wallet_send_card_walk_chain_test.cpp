@@ -49,7 +49,7 @@ class WalletSendCardWalkTest : public WalletScreenWalk<CardAppTest> {
     QObject* page = find("walletSendPage");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->property("recipient").toString(), kRecipient);
-    click("sendFindRoute");
+    click("sendNext");
     ASSERT_TRUE(
         velkor::test::waitFor([&] { return page->property("legs").toList().size() == 1; }, 60000));
   }

@@ -1,7 +1,7 @@
 // The wallet screen over the local chains, as a person uses it: balances on
-// two chains, 1.1 of the 18-decimal token sent to a saved address, the
-// password typed into the shell's popup, the row pending and then confirmed
-// in the history, and in the activity.
+// two chains, 1.1 of the 18-decimal token sent to a saved address with one
+// "Next", the password typed into the shell's popup, the row pending and
+// then confirmed in the history, in the activity and on the send page.
 #include <libvelkor.h>
 #include <libvelkor_testing.h>
 
@@ -118,16 +118,20 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
       30000));
   EXPECT_EQ(sendPage->property("symbol").toString(), "DAI");
   EXPECT_EQ(sendPage->property("decimals").toInt(), 18);
-  EXPECT_EQ(text("sendBalance"), "Balance: 5 DAI");
+  // The token is on one chain: its balance there, the chain named.
+  EXPECT_EQ(text("sendBalance"), "Balance: 5 DAI on Ethereum Mainnet");
   find("sendAmount")->setProperty("text", "1.1");
   ASSERT_TRUE(velkor::test::waitFor([&] { return find("savedAddress-Bob") != nullptr; }));
   click("savedAddress-Bob");
   EXPECT_EQ(sendPage->property("recipient").toString(), kRecipient);
   EXPECT_EQ(text("sendAmountError"), "");
 
-  click("sendFindRoute");
+  // One "Next": the route is found and its review opens.
+  click("sendNext");
   ASSERT_TRUE(velkor::test::waitFor([&] { return sendPage->property("legs").toList().size() == 1; },
                                     60000));
+  QObject* reviewDialog = find("sendReviewDialog");
+  ASSERT_TRUE(velkor::test::waitFor([&] { return reviewDialog->property("opened").toBool(); }));
   const QVariantMap leg = sendPage->property("legs").toList().front().toMap();
   EXPECT_EQ(leg.value("amountIn").toString(), "1100000000000000000");
   // The leg says what it costs: its gas fee exactly in ETH, and in the
@@ -136,12 +140,11 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
   EXPECT_EQ(fee.value("symbol").toString(), "ETH");
   EXPECT_FALSE(fee.value("amountText").toString().isEmpty());
   EXPECT_TRUE(leg.value("fiatFee").toMap().contains("amount"));
-  EXPECT_TRUE(text("sendRouteLeg").contains(" ETH (")) << text("sendRouteLeg").toStdString();
-  EXPECT_TRUE(text("sendRouteTotal").startsWith("Total fee: "))
-      << text("sendRouteTotal").toStdString();
 
-  // The review names Bob and the exact amount before the password goes into
-  // the shell's popup, typed as a person would.
+  // The review names Bob, the exact amount and the fee before the password
+  // goes into the shell's popup, typed as a person would.
+  EXPECT_TRUE(reviewed(reviewDialog, "reviewFee").contains(" ETH ("))
+      << reviewed(reviewDialog, "reviewFee").toStdString();
   velkor::test::HeldBlocks heldBlocks(1);
   ASSERT_TRUE(heldBlocks.held());
   QObject* review = reviewAndConfirm();
@@ -163,7 +166,7 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
       << text("sendOutcome").toStdString();
   // Nothing is left to send twice.
   EXPECT_EQ(text("sendAmount"), "");
-  EXPECT_FALSE(find("sendReview")->property("enabled").toBool());
+  EXPECT_FALSE(find("sendNext")->property("enabled").toBool());
 
   // Pending in the history, then confirmed once blocks go on.
   showTab(6);
@@ -246,6 +249,11 @@ TEST_F(WalletSendWalkTest, ATokenSentByHandToASavedAddressConfirmsInHistoryAndAc
         return velkor::test::waitFor([&] { return firstEntry("duduve").toInt() >= 2; }, 2000);
       },
       60000));
+  // The send page followed the transfer to the chain's receipt.
+  ASSERT_TRUE(
+      velkor::test::waitFor([&] { return text("sendOutcome").startsWith("Confirmed"); }, 60000))
+      << text("sendOutcome").toStdString();
+  EXPECT_EQ(text("sendOutcome"), "Confirmed: the chain carried out the transfer.");
 
   // The sender's balance fell by exactly 1.1; Bob holds exactly its base units.
   ASSERT_TRUE(velkor::test::waitFor(
