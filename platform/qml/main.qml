@@ -24,7 +24,7 @@ VelkorWindow {
     minimumWidth: 960
     minimumHeight: 640
     visible: true
-    title: "Velkor"
+    title: qsTr("Velkor")
     color: Theme.palette.velkorAppLayout.backgroundColor
 
     // The screens below still say mainWindow.
@@ -106,7 +106,7 @@ VelkorWindow {
                     icon: "qrc:/assets/img/velkor-logo-icon.svg"
                 }
                 VelkorBaseText {
-                    text: "Velkor"
+                    text: qsTr("Velkor")
                     font.pixelSize: Theme.headingFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
@@ -117,7 +117,7 @@ VelkorWindow {
                     horizontalAlignment: Text.AlignRight
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
-                    text: mainWindow.profilesError !== "" ? "Your profiles could not be read" : ""
+                    text: mainWindow.profilesError !== "" ? qsTr("Your profiles could not be read") : ""
                     elide: Text.ElideRight
                 }
             }
@@ -150,9 +150,9 @@ VelkorWindow {
                 // open; a new profile's setup does not.
                 text: mainWindow.appState === 1
                       ? (mainWindow.stateWrapper && String(mainWindow.stateWrapper.stateType).indexOf("Login") === 0
-                         ? "Logging in…" : "Loading your profile…")
-                    : mainWindow.appState === 3 ? "Re-encrypting the database…"
-                    : "Opening Velkor…"
+                         ? qsTr("Logging in…") : qsTr("Loading your profile…"))
+                    : mainWindow.appState === 3 ? qsTr("Re-encrypting the database…")
+                    : qsTr("Opening Velkor…")
             }
         }
 
@@ -176,7 +176,7 @@ VelkorWindow {
             spacing: 16
             visible: mainWindow.appState === 0 && mainWindow.profilesError !== ""
             VelkorBaseText {
-                text: "Velkor cannot open your profiles"
+                text: qsTr("Velkor cannot open your profiles")
                 font.pixelSize: Theme.largeTitleFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
@@ -191,7 +191,7 @@ VelkorWindow {
                 width: parent.width
             }
             VelkorBaseText {
-                text: "Velkor has changed nothing in your data folder. Quit, and restore the folder from a backup before you start Velkor again."
+                text: qsTr("Velkor has changed nothing in your data folder. Quit, and restore the folder from a backup before you start Velkor again.")
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.primaryTextFontSize
                 color: Theme.palette.baseColor1
@@ -199,7 +199,7 @@ VelkorWindow {
             }
             VelkorButton {
                 objectName: "quitButton"
-                text: "Quit"
+                text: qsTr("Quit")
                 onClicked: Qt.quit()
             }
         }

@@ -1,12 +1,14 @@
 #include "entry/entry.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <utility>
 
+#include "app/global/restart_request.h"
 #include "entry/initialisation.h"
 #include "entry/main_proc.h"
 #include "logging/logger.h"
@@ -38,6 +40,13 @@ int runProgram(int argc, char** argv, ProgramHooks hooks) {
   logging::closeLogFile();
   std::fflush(stdout);
   std::fflush(stderr);
+  // Everything is torn down (the single-instance guard too): the same
+  // program again, with the same arguments.
+  if (exitCode == 0 && global::restartRequested()) {
+    ::execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "Error: the program could not start again\n");
+    return 1;
+  }
   return exitCode;
 }
 

@@ -30,9 +30,18 @@ TestCase {
         property string currentLanguage: "en"
         function changeLanguage(locale) { currentLanguage = locale }
     }
+    QtObject {
+        id: globalUtils
+        property int restarts: 0
+        function restartApplication() { ++restarts }
+    }
     Component {
         id: pageComponent
         SettingsLanguagePage { width: 700; language: fakeLanguage }
+    }
+    function init() {
+        fakeLanguage.currentLanguage = "en"
+        globalUtils.restarts = 0
     }
 
     function test_flagsArePicturesWhereTheKitHasThem() {
@@ -44,9 +53,28 @@ TestCase {
         verify(String(flag.source).indexOf("1f1e9-1f1ea") >= 0, flag.source)
         verify(!findChild(rows[1], "languageFlag").visible)
         verify(!findChild(rows[2], "languageFlag").visible)
-        compare(rows[0].text, "Deutsch — German  (in progress)")
+        compare(rows[0].text, "Deutsch — German")
         compare(rows[1].text, "English")
         compare(rows[0].contentItem.leftPadding, rows[1].contentItem.leftPadding)
         verify(flag.x + flag.width <= rows[0].contentItem.leftPadding + rows[0].contentItem.x)
+    }
+
+    // A new language is taken at the next start: the page says so at once
+    // and restarts on the press; choosing the started one again says nothing.
+    function test_aChangeIsToldAndRestartsOnThePress() {
+        var page = createTemporaryObject(pageComponent, testCase)
+        var message = findChild(page, "languageMessage")
+        var restart = findChild(page, "languageRestart")
+        compare(message.text, "")
+        verify(!restart.visible)
+        mouseClick(findChild(page, "language-de"))
+        compare(fakeLanguage.currentLanguage, "de")
+        compare(message.text, "The new language applies after a restart.")
+        verify(restart.visible)
+        mouseClick(restart)
+        compare(globalUtils.restarts, 1)
+        mouseClick(findChild(page, "language-en"))
+        compare(message.text, "")
+        verify(!restart.visible)
     }
 }

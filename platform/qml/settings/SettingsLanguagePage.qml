@@ -5,10 +5,13 @@ import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
+import "LanguageAtStart.js" as LanguageAtStart
 
-// The language page: the installed interface languages, the current one
-// marked; choosing another switches the interface at once. Below, the text
-// size of every screen, kept in the profile's settings.
+// The language page: the installed interface languages (each shipped
+// catalogue translates every text), the current one marked. Choosing
+// another stores it; the screens take it at the next start, so the page
+// says so and offers to restart now. Below, the text size of every screen,
+// kept in the profile's settings.
 ColumnLayout {
     id: page
     objectName: "settingsLanguagePage"
@@ -16,6 +19,11 @@ ColumnLayout {
 
     property var language: null
     property string chosen: ""
+    // The language the screens were started in: what they still show.
+    property string startedIn: ""
+    readonly property var utils: typeof globalUtils !== "undefined" && globalUtils ? globalUtils : null
+    onLanguageChanged: if (language) startedIn = LanguageAtStart.remember(language.currentLanguage)
+    Component.onCompleted: if (language) startedIn = LanguageAtStart.remember(language.currentLanguage)
     readonly property var settings: typeof localAccountSensitiveSettings !== "undefined" ? localAccountSensitiveSettings : null
     readonly property var textSizes: [qsTr("Smallest"), qsTr("Small"), qsTr("Medium"), qsTr("Large"), qsTr("Larger"),
                                       qsTr("Largest")]
@@ -44,9 +52,7 @@ ColumnLayout {
             // without a colour emoji font shows as boxes. Every row keeps its
             // place, so the names line up.
             spacing: 36
-            text: model.native
-                  + (model.native !== model.name ? " — " + model.name : "")
-                  + (model.state === 2 ? "" : "  (" + qsTr("in progress") + ")")
+            text: model.native + (model.native !== model.name ? " — " + model.name : "")
             checked: page.language !== null && page.language.currentLanguage === model.locale
             onClicked: {
                 page.chosen = model.locale
@@ -72,9 +78,20 @@ ColumnLayout {
     VelkorNote {
         Layout.fillWidth: true
         readonly property bool error: page.chosen !== "" && page.language !== null && page.language.currentLanguage !== page.chosen
+        readonly property bool pending: !error && page.language !== null && page.startedIn !== ""
+                                        && page.language.currentLanguage !== page.startedIn
         kind: error ? VelkorNote.Kind.Error : VelkorNote.Kind.Hint
         objectName: "languageMessage"
-        text: error ? qsTr("This language could not be switched on.") : ""
+        text: error ? qsTr("This language could not be switched on.")
+              : pending ? qsTr("The new language applies after a restart.") : ""
+    }
+    VelkorButton {
+        objectName: "languageRestart"
+        visible: page.language !== null && page.startedIn !== "" && page.language.currentLanguage !== page.startedIn
+                 && page.utils !== null
+        text: qsTr("Restart now")
+        type: VelkorBaseButton.Type.Primary
+        onClicked: page.utils.restartApplication()
     }
 
     SettingsHeading { text: qsTr("Text size") }

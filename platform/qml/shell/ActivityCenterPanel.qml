@@ -24,13 +24,13 @@ Popup {
     property string errorText: ""
 
     readonly property var groups: [
-        { name: "All", group: 0 },
-        { name: "Admin", group: 4 },
-        { name: "Mentions", group: 1 },
-        { name: "Replies", group: 2 },
-        { name: "Contact requests", group: 5 },
-        { name: "Identity verification", group: 6 },
-        { name: "Membership", group: 3 }
+        { name: qsTr("All"), group: 0 },
+        { name: qsTr("Admin"), group: 4 },
+        { name: qsTr("Mentions"), group: 1 },
+        { name: qsTr("Replies"), group: 2 },
+        { name: qsTr("Contact requests"), group: 5 },
+        { name: qsTr("Identity verification"), group: 6 },
+        { name: qsTr("Membership"), group: 3 }
     ]
     // The counter of a group tab; All has none.
     function countOf(group) {
@@ -168,13 +168,13 @@ Popup {
             Layout.fillWidth: true
             Layout.margins: 16
             VelkorBaseText {
-                text: "Notifications"
+                text: qsTr("Notifications")
                 font.pixelSize: Theme.headingFontSize
                 font.weight: Font.Medium
                 Layout.fillWidth: true
             }
             VelkorBaseText {
-                text: "Unread only"
+                text: qsTr("Unread only")
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
@@ -185,7 +185,7 @@ Popup {
             }
             VelkorButton {
                 objectName: "markAllReadButton"
-                text: "Mark all as read"
+                text: qsTr("Mark all as read")
                 size: VelkorBaseButton.Size.Small
                 onClicked: panel.markAllRead()
             }
@@ -241,18 +241,18 @@ Popup {
                     VelkorButton {
                         objectName: "loadMoreButton"
                         visible: panel.moreToShow
-                        text: "Load more"
+                        text: qsTr("Load more")
                         onClicked: panel.loadMore()
                     }
                     VelkorBaseText {
                         visible: list.count === 0
-                        text: "No notifications"
+                        text: qsTr("No notifications")
                         color: Theme.palette.baseColor1
                     }
                     VelkorButton {
                         objectName: "retryButton"
                         visible: list.count === 0
-                        text: "Try again"
+                        text: qsTr("Try again")
                         size: VelkorBaseButton.Size.Small
                         onClicked: panel.loadMore()
                     }

@@ -18,7 +18,7 @@ VelkorModal {
     objectName: "chatSearchPopup"
     anchors.centerIn: Overlay.overlay
     width: 480
-    headerSettings.title: "Find a chat"
+    headerSettings.title: qsTr("Find a chat")
     // What the popup shows, for the tests.
     readonly property alias shown: matches
     readonly property alias searchField: nameField
@@ -63,7 +63,7 @@ VelkorModal {
                 id: nameField
                 objectName: "chatSearchInput"
                 Layout.fillWidth: true
-                placeholderText: "Chat name"
+                placeholderText: qsTr("Chat name")
                 input.clearable: true
                 onKeyPressed: {
                     if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && matches.count > 0)
@@ -75,7 +75,7 @@ VelkorModal {
                 visible: matches.count === 0
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                text: nameField.text.trim() === "" ? "There are no chats yet." : "No chat has that name."
+                text: nameField.text.trim() === "" ? qsTr("There are no chats yet.") : qsTr("No chat has that name.")
                 color: Theme.palette.baseColor1
                 font.pixelSize: Theme.secondaryTextFontSize
             }

@@ -297,8 +297,8 @@ Item {
                         objectName: "sectionTitle"
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         x: 16
-                        text: shell.activeId === "loadingSection" ? "Loading your chats…"
-                              : shell.activeType === 0 ? "Messages" : shell.activeName
+                        text: shell.activeId === "loadingSection" ? qsTr("Loading your chats…")
+                              : shell.activeType === 0 ? qsTr("Messages") : shell.activeName
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.headingFontSize
                         font.weight: Font.Medium
@@ -314,9 +314,9 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.Wrap
                                 text: shell.activeId === "loadingSection" ? ""
-                                      : shell.activeType === 0 ? "Your personal chats appear here."
-                                      : shell.activeType === 1 ? "This community's channels appear here."
-                                      : "This section is not available in this version yet."
+                                      : shell.activeType === 0 ? qsTr("Your personal chats appear here.")
+                                      : shell.activeType === 1 ? qsTr("This community's channels appear here.")
+                                      : qsTr("This section is not available in this version yet.")
                                 font.pixelSize: Theme.primaryTextFontSize
                                 color: Theme.palette.baseColor1
                             }
@@ -325,7 +325,7 @@ Item {
                                 visible: shell.main ? shell.main.chatsLoadingFailed : false
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignHCenter
-                                text: "Your chats could not be loaded."
+                                text: qsTr("Your chats could not be loaded.")
                                 font.pixelSize: Theme.primaryTextFontSize
                                 color: Theme.palette.dangerColor1
                             }

@@ -26,7 +26,7 @@ VelkorModal {
             return ({})
         }
     }
-    headerSettings.title: popup.details.displayName || popup.details.alias || "Profile"
+    headerSettings.title: popup.details.displayName || popup.details.alias || qsTr("Profile")
     Item {
         implicitWidth: 440
         implicitHeight: profileColumn.implicitHeight + 32
@@ -40,7 +40,7 @@ VelkorModal {
             VelkorBaseText {
                 objectName: "profileName"
                 Layout.fillWidth: true
-                text: popup.details.displayName || popup.details.alias || "Profile"
+                text: popup.details.displayName || popup.details.alias || qsTr("Profile")
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.headingFontSize
                 font.weight: Font.Medium
@@ -54,7 +54,7 @@ VelkorModal {
     }
     rightButtons: [
         VelkorButton {
-            text: "Close"
+            text: qsTr("Close")
             onClicked: popup.close()
         }
     ]

@@ -57,7 +57,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
         VelkorButton {
             objectName: "chatSearchButton"
-            text: "Find a chat"
+            text: qsTr("Find a chat")
             size: VelkorBaseButton.Size.Small
             type: VelkorBaseButton.Type.Normal
             onClicked: bar.chatSearchClicked()
@@ -73,7 +73,7 @@ Rectangle {
             id: linkField
             objectName: "linkField"
             Layout.preferredWidth: 320
-            placeholderText: "Open a link: velkor-app://…"
+            placeholderText: qsTr("Open a link: velkor-app://…")
             input.clearable: true
             onKeyPressed: {
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
@@ -82,7 +82,7 @@ Rectangle {
         }
         VelkorButton {
             objectName: "openLinkButton"
-            text: "Open"
+            text: qsTr("Open")
             size: VelkorBaseButton.Size.Small
             enabled: linkField.text.trim() !== ""
             onClicked: bar.shell.openLink(linkField.text)

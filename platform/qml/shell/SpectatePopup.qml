@@ -16,7 +16,7 @@ VelkorModal {
     objectName: "spectatePopup"
     anchors.centerIn: Overlay.overlay
     width: 440
-    headerSettings.title: "Show a community?"
+    headerSettings.title: qsTr("Show a community?")
     Item {
         implicitWidth: 440
         implicitHeight: spectateText.implicitHeight + 32
@@ -26,20 +26,20 @@ VelkorModal {
             anchors.right: parent.right
             anchors.margins: 24
             y: 16
-            text: "A link asks to show a community you have not joined. Show it?"
+            text: qsTr("A link asks to show a community you have not joined. Show it?")
             wrapMode: Text.Wrap
             font.pixelSize: Theme.primaryTextFontSize
         }
     }
     rightButtons: [
         VelkorButton {
-            text: "No"
+            text: qsTr("No")
             type: VelkorBaseButton.Type.Normal
             onClicked: popup.close()
         },
         VelkorButton {
             objectName: "spectateShowButton"
-            text: "Show"
+            text: qsTr("Show")
             onClicked: {
                 if (popup.main)
                     popup.main.spectateCommunity(popup.communityId)

@@ -25,7 +25,7 @@ ColumnLayout {
         visible: fields.has("pin") || (fields.has("pinIfCard") && fields.selectedIsCard)
         spacing: 12
         VelkorBaseText {
-            text: "PIN (6 digits)"
+            text: qsTr("PIN (6 digits)")
             font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
@@ -41,7 +41,7 @@ ColumnLayout {
         visible: fields.has("repeatPin")
         spacing: 12
         VelkorBaseText {
-            text: "Repeat the PIN"
+            text: qsTr("Repeat the PIN")
             font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
@@ -55,7 +55,7 @@ ColumnLayout {
         VelkorBaseText {
             visible: repeatPinField.pinInput.length > 0 && fields.startup
                      && !fields.startup.checkRepeatedMondrelPinWhileTyping(repeatPinField.pinInput)
-            text: "The PINs differ"
+            text: qsTr("The PINs differ")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.dangerColor1
         }
@@ -64,7 +64,7 @@ ColumnLayout {
         visible: fields.has("puk")
         spacing: 12
         VelkorBaseText {
-            text: "PUK (12 digits)"
+            text: qsTr("PUK (12 digits)")
             font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
@@ -80,7 +80,7 @@ ColumnLayout {
     }
     VelkorBaseText {
         visible: fields.has("attempts")
-        text: "Attempts left: " + (fields.startup ? fields.startup.remainingAttempts : "")
+        text: qsTr("Attempts left: %1").arg(fields.startup ? fields.startup.remainingAttempts : "")
         font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.dangerColor1
     }

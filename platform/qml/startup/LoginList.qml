@@ -24,9 +24,9 @@ ColumnLayout {
             velkorListItemTitle.objectName: isProfile ? "loginRowText" : "velkorListItemTitle"
             // Action rows carry a text id, not a name.
             readonly property var actionLabels: ({
-                "LOGIN-ACCOUNTS-LIST-ADD-NEW-USER": "Create a new profile",
-                "LOGIN-ACCOUNTS-LIST-ADD-EXISTING-USER": "Add an existing profile",
-                "LOGIN-ACCOUNTS-LIST-LOST-MONDREL": "Lost my smart card"
+                "LOGIN-ACCOUNTS-LIST-ADD-NEW-USER": qsTr("Create a new profile"),
+                "LOGIN-ACCOUNTS-LIST-ADD-EXISTING-USER": qsTr("Add an existing profile"),
+                "LOGIN-ACCOUNTS-LIST-LOST-MONDREL": qsTr("Lost my smart card")
             })
             readonly property bool isProfile: model.keyUid !== ""
             readonly property bool selected: isProfile && list.startup && list.startup.selectedLoginAccount
@@ -34,7 +34,7 @@ ColumnLayout {
             objectName: isProfile ? "loginProfile" : "loginAction"
             Layout.fillWidth: true
             title: isProfile ? model.username : (actionLabels[model.username] || model.username)
-            subTitle: isProfile ? (model.mondrelCreatedAccount ? "Keys on a smart card" : "Password") : ""
+            subTitle: isProfile ? (model.mondrelCreatedAccount ? qsTr("Keys on a smart card") : qsTr("Password")) : ""
             type: isProfile ? VelkorListItem.Type.Primary : VelkorListItem.Type.Secondary
             highlighted: selected
             asset.name: isProfile ? (model.thumbnailImage || "") : model.icon

@@ -26,15 +26,15 @@ ColumnLayout {
         spacing: 8
         Layout.fillWidth: true
         VelkorBaseText {
-            text: "Password"
+            text: qsTr("Password")
             font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
         VelkorPasswordInput {
             id: passwordField
             objectName: "passwordField"
-            placeholderText: fields.creatingPassword ? "At least " + fields.minimumPasswordLength + " characters"
-                                                         : "Your password"
+            placeholderText: fields.creatingPassword ? qsTr("At least %1 characters").arg(fields.minimumPasswordLength)
+                                                         : qsTr("Your password")
             Layout.fillWidth: true
             onTextEdited: fields.page.lastError = ""
             onAccepted: fields.page.act("primary")
@@ -45,7 +45,6 @@ ColumnLayout {
             readonly property int score: fields.startup && passwordField.text.length > 0
                                          ? fields.startup.getPasswordStrengthScore(passwordField.text, fields.startup.getDisplayName())
                                          : -1
-            value: score < 0 ? 0 : (score + 1) / 5
             strength: score < 0 ? VelkorPasswordStrengthIndicator.Strength.None : score + 1
             Layout.fillWidth: true
         }
@@ -53,9 +52,9 @@ ColumnLayout {
             objectName: "passwordHint"
             visible: fields.creatingPassword
             readonly property int length: passwordField.text.length
-            text: length === 0 ? "Use at least " + fields.minimumPasswordLength + " characters. Longer, with capitals, digits and signs, is stronger."
-                : length < fields.minimumPasswordLength ? "Too short: " + length + " of at least " + fields.minimumPasswordLength + " characters."
-                : "Long enough. Keep it safe: Velkor cannot recover it."
+            text: length === 0 ? qsTr("Use at least %1 characters. Longer, with capitals, digits and signs, is stronger.").arg(fields.minimumPasswordLength)
+                : length < fields.minimumPasswordLength ? qsTr("Too short: %1 of at least %2 characters.").arg(length).arg(fields.minimumPasswordLength)
+                : qsTr("Long enough. Keep it safe: Velkor cannot recover it.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: Theme.secondaryTextFontSize
@@ -68,14 +67,14 @@ ColumnLayout {
         spacing: 8
         Layout.fillWidth: true
         VelkorBaseText {
-            text: "Repeat the password"
+            text: qsTr("Repeat the password")
             font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.directColor1
         }
         VelkorPasswordInput {
             id: confirmField
             objectName: "confirmPasswordField"
-            placeholderText: "The same password again"
+            placeholderText: qsTr("The same password again")
             Layout.fillWidth: true
             onTextEdited: fields.page.lastError = ""
             onAccepted: fields.page.act("primary")
@@ -84,7 +83,7 @@ ColumnLayout {
             visible: confirmField.text.length > 0 && fields.startup
                      && confirmField.text.length >= fields.startup.getPassword().length
                      && confirmField.text !== fields.startup.getPassword()
-            text: "The passwords differ"
+            text: qsTr("The passwords differ")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.dangerColor1
         }

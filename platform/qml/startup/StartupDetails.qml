@@ -47,8 +47,8 @@ ColumnLayout {
         id: connectionField
         objectName: "connectionStringField"
         visible: details.has("connectionString")
-        label: "Sync code"
-        placeholderText: "The sync code from the other device"
+        label: qsTr("Sync code")
+        placeholderText: qsTr("The sync code from the other device")
         Layout.fillWidth: true
     }
     ColumnLayout {
@@ -56,9 +56,9 @@ ColumnLayout {
         spacing: 6
         Repeater {
             model: [
-                "Transfer: " + ["idle", "transferring", "error", "finished"][details.startup ? details.startup.localPairingState : 0],
-                "Profile: " + (details.startup ? details.startup.localPairingName : ""),
-                "Device: " + (details.startup ? details.startup.localPairingInstallationName + " " + details.startup.localPairingInstallationDeviceType : "")
+                qsTr("Transfer: %1").arg([qsTr("idle"), qsTr("transferring"), qsTr("error"), qsTr("finished")][details.startup ? details.startup.localPairingState : 0]),
+                qsTr("Profile: %1").arg(details.startup ? details.startup.localPairingName : ""),
+                qsTr("Device: %1").arg(details.startup ? details.startup.localPairingInstallationName + " " + details.startup.localPairingInstallationDeviceType : "")
             ]
             delegate: VelkorBaseText {
                 text: modelData
@@ -68,8 +68,8 @@ ColumnLayout {
             }
         }
         VelkorBaseText {
-            visible: text !== "Error: "
-            text: "Error: " + (details.startup ? details.startup.localPairingError : "")
+            visible: !!details.startup && !!details.startup.localPairingError
+            text: qsTr("Error: %1").arg(details.startup ? details.startup.localPairingError : "")
             textFormat: Text.PlainText
             font.pixelSize: Theme.primaryTextFontSize
             color: Theme.palette.dangerColor1
@@ -91,7 +91,7 @@ ColumnLayout {
     }
     VelkorBaseText {
         visible: details.startup !== null && details.startup.mondrelData !== ""
-        text: "Smart-card data flags: " + (details.startup ? details.startup.mondrelData : "")
+        text: qsTr("Smart-card data flags: %1").arg(details.startup ? details.startup.mondrelData : "")
         textFormat: Text.PlainText
         font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1

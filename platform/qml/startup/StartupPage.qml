@@ -38,30 +38,30 @@ VelkorScrollView {
         var passwordField = passwordFields.password
         if (hasInput("displayName")) {
             displayNameField.validate(true)
-            if (displayNameField.text.trim() === "") { lastError = "Enter a display name"; return false }
+            if (displayNameField.text.trim() === "") { lastError = qsTr("Enter a display name"); return false }
             startup.setDisplayName(displayNameField.text.trim())
         }
         if (hasInput("password")) {
-            if (passwordField.text.length === 0) { lastError = "Enter a password"; return false }
+            if (passwordField.text.length === 0) { lastError = qsTr("Enter a password"); return false }
             if (creatingPassword && passwordField.text.length < minimumPasswordLength) {
-                lastError = "Your password needs at least " + minimumPasswordLength + " characters; this one has "
-                        + passwordField.text.length + "."
+                lastError = qsTr("Your password needs at least %1 characters; this one has %2.")
+                        .arg(minimumPasswordLength).arg(passwordField.text.length)
                 return false
             }
             startup.setPassword(passwordField.text)
         }
         if (hasInput("confirmPassword") && passwordFields.confirmation.text !== startup.getPassword()) {
-            lastError = "The passwords differ"; return false
+            lastError = qsTr("The passwords differ"); return false
         }
         if (hasInput("seedPhrase")) {
             var words = seedField.text.trim().split(/\s+/).join(" ")
             if (seedField.problem !== "") { lastError = seedField.problem; return false }
-            if (!startup.validMnemonic(words)) { lastError = "This seed phrase is not valid"; return false }
+            if (!startup.validMnemonic(words)) { lastError = qsTr("This seed phrase is not valid"); return false }
         }
         if (hasInput("pin") || (hasInput("pinIfCard") && selectedIsCard))
             startup.setPin(cardCodes.pin.pinInput)
         if (hasInput("repeatPin") && !startup.checkRepeatedMondrelPinWhileTyping(cardCodes.repeatPin.pinInput)) {
-            lastError = "The PINs differ"; return false
+            lastError = qsTr("The PINs differ"); return false
         }
         if (hasInput("puk"))
             startup.setPuk(cardCodes.puk.pinInput)
@@ -115,10 +115,10 @@ VelkorScrollView {
     Connections {
         target: page.startup
         ignoreUnknownSignals: true
-        function onStartupError(error, errType) { page.lastError = "Error (" + errType + "): " + error }
-        function onAccountLoginError(error) { page.lastError = "Login failed: " + error }
+        function onStartupError(error, errType) { page.lastError = qsTr("Error (%1): %2").arg(errType).arg(error) }
+        function onAccountLoginError(error) { page.lastError = qsTr("Login failed: %1").arg(error) }
         function onObtainingPasswordError(errorDescription, errorType) {
-            page.lastError = "Keychain: " + errorDescription + " (" + errorType + ")"
+            page.lastError = qsTr("Keychain: %1 (%2)").arg(errorDescription).arg(errorType)
         }
         // The keychain answered with the stored secret: log in with it. A
         // card profile keeps its PIN there, a password profile its password.
@@ -192,8 +192,8 @@ VelkorScrollView {
             id: displayNameField
             objectName: "displayNameField"
             visible: page.hasInput("displayName")
-            label: "Display name"
-            placeholderText: "How others see you, for example Alex"
+            label: qsTr("Display name")
+            placeholderText: qsTr("How others see you, for example Alex")
             charLimit: 24
             validators: [ VelkorMinLengthValidator { minLength: 1 } ]
             Layout.fillWidth: true
@@ -213,7 +213,7 @@ VelkorScrollView {
                 // The name just typed is how others will see this key.
                 title: displayNameField.text.trim() !== "" ? displayNameField.text.trim()
                        : page.startup ? (page.startup.importedAccountAlias || generatedList.firstAlias) : ""
-                subTitle: "Chat key: " + (page.startup ? (page.startup.importedAccountPubKey || generatedList.firstKey) : "")
+                subTitle: qsTr("Chat key: %1").arg(page.startup ? (page.startup.importedAccountPubKey || generatedList.firstKey) : "")
                 asset.isLetterIdenticon: true
                 asset.width: 40
                 asset.height: 40

@@ -1,5 +1,6 @@
 #include "app/global/utils.h"
 
+#include "app/global/restart_request.h"
 #include "app/global/utils_conversions.h"
 #include "codecs/conversion.h"
 #include "qml_bridge/logic/gui_utilities.h"
@@ -30,6 +31,7 @@ const qml::BridgedType<Utils>& Utils::bridgedType() {
        B::slot("readTextFile", &Utils::readTextFile, {"filepath"}),
        B::slot("writeTextFile", &Utils::writeTextFile, {"filepath", "text"}),
        B::slot("copyToClipboard", &Utils::copyToClipboard, {"content"}),
+       B::slot("restartApplication", &Utils::restartApplication),
        B::slot("getFromClipboard", &Utils::getFromClipboard),
        B::slot("copyImageToClipboard", &Utils::copyImageToClipboard, {"content"}),
        B::slot("copyImageToClipboardByUrl", &Utils::copyImageToClipboardByUrl, {"url"}),
@@ -93,6 +95,8 @@ bool Utils::writeTextFile(const std::string& filepath, const std::string& text) 
 }
 
 void Utils::copyToClipboard(const std::string& content) const { qml::setClipboardText(content); }
+
+void Utils::restartApplication() const { requestRestart(); }
 
 std::string Utils::getFromClipboard() const { return qml::getClipboardText(); }
 

@@ -37,6 +37,8 @@ class Utils : public qml::Bridged<Utils> {
   [[nodiscard]] std::string readTextFile(const std::string& filepath) const;
   [[nodiscard]] bool writeTextFile(const std::string& filepath, const std::string& text) const;
   void copyToClipboard(const std::string& content) const;
+  // Ends the program and starts it again once it is torn down.
+  void restartApplication() const;
   [[nodiscard]] std::string getFromClipboard() const;
   void copyImageToClipboard(const std::string& content) const;
   void copyImageToClipboardByUrl(const std::string& url) const;

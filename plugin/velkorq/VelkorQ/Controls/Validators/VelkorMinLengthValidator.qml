@@ -4,8 +4,8 @@ VelkorValidator {
     property int minLength: 0
 
     name: "minLength"
-    errorMessage: minLength === 1 ? "Please enter a value"
-                                  : "The value must be at least " + minLength + " characters."
+    errorMessage: minLength === 1 ? qsTr("Please enter a value")
+                                  : qsTr("The value must be at least %1 characters.").arg(minLength)
 
     function validate(value) {
         var text = String(value)

@@ -6,7 +6,7 @@ VelkorValidator {
     property var regularExpression
 
     name: "regex"
-    errorMessage: "Must match regex(" + (regularExpression ? regularExpression.toString() : "") + ")"
+    errorMessage: qsTr("Must match regex(%1)").arg(regularExpression ? regularExpression.toString() : "")
     validatorObj: RegularExpressionValidator {
         regularExpression: root.regularExpression
     }
