@@ -4,6 +4,7 @@ import VelkorQ 0.1
 
 import "qrc:/wallet"
 import "qrc:/shell"
+import VelkorQ.Core.Theme 0.1
 
 // When the chains or the price provider cannot be reached, the banner says
 // which and what that leaves out, and the wallet shows no zero it did not
@@ -108,6 +109,7 @@ TestCase {
     Component { id: sendComponent; WalletSendPage { width: 800; send: fakeSend } }
 
     function init() {
+        Theme.updateFontSize(Theme.FontSizeM)
         blockchains.completelyDown = false
         blockchains.connectionState = 0
         blockchains.chainIds = ""
@@ -252,5 +254,21 @@ TestCase {
         mouseClick(findChild(page, "sendNext"))
         compare(fakeSend.routesAsked, data.routes)
         compare(findChild(page, "sendRouteError").text, data.said)
+    }
+
+    // At the largest text, with the total saying what it leaves out, the
+    // wallet stays inside its window: its header wraps and its tabs fit.
+    function test_theLargestTextFitsTheSmallestWindow() {
+        Theme.updateFontSize(Theme.FontSizeXXL)
+        setChains(1, false, "10")
+        ether([[1, "2"], [10, "0.5"]])
+        walletSectionOverview.currencyBalance = amount("2609.78", "$")
+        var wallet = createTemporaryObject(walletComponent, testCase, { width: 880, height: 560 })
+        ;["walletTab-activity", "walletHeaderBalance", "hideWatchOnlySwitch", "walletTotal"].forEach(function (name) {
+            var item = findChild(wallet, name)
+            tryVerify(function() { return item.mapToItem(wallet, item.width, 0).x <= wallet.width },
+                      1000, name + " ends at " + item.mapToItem(wallet, item.width, 0).x)
+        })
+        compare(findChild(wallet, "walletHeaderBalance").text, "2,609.78 $ (without Optimism)")
     }
 }

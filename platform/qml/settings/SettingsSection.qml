@@ -59,7 +59,8 @@ Item {
 
         Rectangle {
             Layout.fillHeight: true
-            Layout.preferredWidth: 220
+            // Wider with larger text, so the page names are read whole.
+            Layout.preferredWidth: Math.round(220 * Theme.primaryTextFontSize / 15)
             color: Theme.palette.baseColor4
 
             ColumnLayout {

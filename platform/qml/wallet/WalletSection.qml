@@ -97,9 +97,14 @@ Item {
 
         // Header: one account's name, or "All accounts", over the exact total.
         RowLayout {
+            Layout.fillWidth: true
             spacing: 16
+            // Neither widens the page: a name past a third of it is cut at
+            // its end, a long total wraps.
             VelkorBaseText {
                 objectName: "walletHeaderName"
+                Layout.maximumWidth: Math.round(parent.width / 3)
+                elide: Text.ElideRight
                 text: !wallet.overview ? "" : wallet.overview.isAllAccounts ? qsTr("All accounts") : wallet.overview.name
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.largeTitleFontSize
@@ -107,11 +112,12 @@ Item {
             }
             VelkorBaseText {
                 objectName: "walletHeaderBalance"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 text: wallet.overview ? wallet.totalText(wallet.overview.currencyBalance, true) : ""
                 font.pixelSize: Theme.largeTitleFontSize
                 color: Theme.palette.primaryColor1
             }
-            Item { Layout.fillWidth: true }
             VelkorButton {
                 objectName: "allAccountsButton"
                 text: qsTr("All accounts")
@@ -131,18 +137,26 @@ Item {
             color: Theme.palette.baseColor1
         }
 
-        // Tabs as wide as their names; the bar scrolls when they don't fit.
+        // Tabs as wide as their names with room around them; that room
+        // narrows before the bar must scroll (large text, small window).
         VelkorSwitchTabBar {
             id: tabs
             Layout.fillWidth: true
-            VelkorSwitchTabButton { objectName: "walletTab-assets"; text: qsTr("Assets"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { objectName: "walletTab-collectibles"; text: qsTr("Collectibles"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { objectName: "walletTab-accounts"; text: qsTr("Accounts"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { objectName: "walletTab-networks"; text: qsTr("Networks"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { objectName: "walletTab-saved"; text: qsTr("Saved addresses"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { objectName: "walletTab-send"; text: qsTr("Send"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { objectName: "walletTab-history"; text: qsTr("History"); width: contentItem.implicitWidth + 32 }
-            VelkorSwitchTabButton { objectName: "walletTab-activity"; text: qsTr("Activity"); width: contentItem.implicitWidth + 32 }
+            readonly property real names: {
+                var sum = 0
+                for (var i = 0; i < contentChildren.length; ++i)
+                    sum += contentChildren[i].contentItem ? contentChildren[i].contentItem.implicitWidth : 0
+                return sum
+            }
+            readonly property real room: count > 0 ? Math.max(12, Math.min(32, Math.floor((availableWidth - names) / count))) : 32
+            VelkorSwitchTabButton { objectName: "walletTab-assets"; text: qsTr("Assets"); width: contentItem.implicitWidth + tabs.room }
+            VelkorSwitchTabButton { objectName: "walletTab-collectibles"; text: qsTr("Collectibles"); width: contentItem.implicitWidth + tabs.room }
+            VelkorSwitchTabButton { objectName: "walletTab-accounts"; text: qsTr("Accounts"); width: contentItem.implicitWidth + tabs.room }
+            VelkorSwitchTabButton { objectName: "walletTab-networks"; text: qsTr("Networks"); width: contentItem.implicitWidth + tabs.room }
+            VelkorSwitchTabButton { objectName: "walletTab-saved"; text: qsTr("Saved addresses"); width: contentItem.implicitWidth + tabs.room }
+            VelkorSwitchTabButton { objectName: "walletTab-send"; text: qsTr("Send"); width: contentItem.implicitWidth + tabs.room }
+            VelkorSwitchTabButton { objectName: "walletTab-history"; text: qsTr("History"); width: contentItem.implicitWidth + tabs.room }
+            VelkorSwitchTabButton { objectName: "walletTab-activity"; text: qsTr("Activity"); width: contentItem.implicitWidth + tabs.room }
         }
 
         // The tabs past the first few are made when first shown.
