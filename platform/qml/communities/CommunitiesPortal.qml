@@ -6,10 +6,11 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import SortFilterProxyModel 0.2
 import "../common/Counts.js" as Counts
 
-// The communities portal on "communitiesModule": every community the profile
-// knows with its state (joined, request pending, previewed), the directory,
+// The communities portal on "communitiesModule": the profile's communities
+// with their state (joined, request pending, previewed), the directory,
 // opening a community by link or id, creating one, importing one by its
 // key and making one of a Discord export.
 Item {
@@ -19,6 +20,10 @@ Item {
     property var portalModule: null
     property var main: null
     readonly property var communities: portalModule ? portalModule.model : null
+    // The communities that are the profile's own: joined, asked to join or
+    // looked into. One an invitation alone made known (a stranger's too) is
+    // not, until the person joins it from the invitation.
+    readonly property alias ownCommunities: own
     readonly property var directory: portalModule ? portalModule.curatedCommunities : null
     // Bumped when a request or a membership may have changed, so the
     // per-row state is read again.
@@ -60,6 +65,14 @@ Item {
             portal.importMessage = state === 1 ? "Importing the community…"
                                  : state === 0 ? "The community was imported."
                                  : "The community could not be imported: " + errorMsg
+        }
+    }
+
+    SortFilterProxyModel {
+        id: own
+        sourceModel: portal.communities
+        filters: ExpressionFilter {
+            expression: portal.stateOf(model.id, model.joined, model.spectated) !== ""
         }
     }
 
@@ -144,7 +157,6 @@ Item {
                 color: portal.importFailed ? Theme.palette.dangerColor1 : Theme.palette.baseColor1
             }
 
-            // Every community the profile knows.
             VelkorBaseText {
                 text: "Your communities"
                 font.pixelSize: Theme.headingFontSize
@@ -153,7 +165,7 @@ Item {
             }
             VelkorBaseText {
                 objectName: "noCommunitiesLabel"
-                visible: portal.communities ? portal.communities.count === 0 : true
+                visible: own.count === 0
                 width: column.width
                 wrapMode: Text.Wrap
                 text: "You have no communities yet. Create one, or open one by its link."
@@ -161,7 +173,7 @@ Item {
                 color: Theme.palette.baseColor1
             }
             Repeater {
-                model: portal.communities
+                model: own
                 delegate: Rectangle {
                     id: communityRow
                     objectName: "community-" + model.id
