@@ -227,18 +227,16 @@ std::vector<Case> cases() {
         {LogLevel::Warn,
          "skipped a signal list that is not an array",
          {{"signal", "messages.new"}, {"list", "chats"}, {"err", "object"}}}}},
-      {"UnreadableSocialLinksUpdateIsLeftOut",
+      // The links' own reader warns of the skipped link (under its topic).
+      {"AnUnreadableSocialLinkIsLeftOutOfItsUpdate",
        messagesNewWith(R"({"socialLinksInfo":{"links":["hidden-l"],"removed":true},)"
                        R"("bookmarks":[{"url":"u"}]})"),
        [](const Signal& signal) {
          const MessageSignal& s = messagesNew(signal);
          EXPECT_TRUE(s.socialLinksInfo.links.empty());
-         EXPECT_FALSE(s.socialLinksInfo.removed);
+         EXPECT_TRUE(s.socialLinksInfo.removed);
          EXPECT_EQ(s.bookmarks.size(), 1U);
-       },
-       {{LogLevel::Warn,
-         "skipped a signal member that could not be read",
-         {{"list", "socialLinksInfo"}}}}},
+       }},
 
       // message.delivered
       {"Delivered", R"({"type":"message.delivered","event":{"chatID":"c","messageID":"m"}})",
