@@ -18,12 +18,13 @@ std::shared_ptr<ColorHashModel> ColorHashModel::newModel() {
   return qml::makeBridged<ColorHashModel>();
 }
 
-int ColorHashModel::rowCount(const qml::QModelIndex& /*parent*/) const {
-  return static_cast<int>(items_.size());
+int ColorHashModel::rowCount(const qml::QModelIndex& parent) const {
+  // A list: the rows are the root's children and have none of their own.
+  return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
 void ColorHashModel::data(const qml::QModelIndex& index, int role, qml::QVariant& result) const {
-  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount(index)) return;
+  if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(items_.size())) return;
   const ColorHashItem& item = *items_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case SegmentLength:

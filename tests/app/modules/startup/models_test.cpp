@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <cstdint>
 #include <limits>
@@ -43,6 +44,9 @@ TEST(ColorHashModelTest, RowsRolesAndJson) {
   };
   for (const Case& c : cases) {
     auto model = shared_models::ColorHashModel::newModel();
+    // Fatal on a row that claims children, as a list's rows must not.
+    QAbstractItemModelTester tester(qtModel(*model),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy resets(qtModel(*model), &QAbstractItemModel::modelReset);
     std::vector<shared_models::ColorHashItemPtr> items;
     for (auto [length, color] : c.segments)
