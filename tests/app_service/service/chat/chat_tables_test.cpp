@@ -345,5 +345,15 @@ TEST_F(ChatTablesTest, AContactRequestReplyIsProcessedLikeASend) {
                                              "messageSendingSuccess"}));
 }
 
+TEST_F(ChatTablesTest, ADeletedServiceHearsNoMoreEvents) {
+  auto& names = recordNames();
+  service_.reset();
+  auto args = std::make_shared<contacts::RpcResponseArgs>();
+  args->response = reply({{"chats", Json::array({chatJson("c1", 1)})},
+                          {"messages", Json::array({{{"id", "m1"}, {"chatId", "c1"}}})}});
+  events_.emit(contacts::kEventChatRequestUpdateAfterSend, args);
+  EXPECT_TRUE(names.empty());
+}
+
 }  // namespace
 }  // namespace velkor::chat::test

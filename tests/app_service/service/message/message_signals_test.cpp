@@ -302,6 +302,16 @@ TEST_F(MessageSignalsTest, DeliveryAndEnvelopeSignalsBecomeTheirOwnEvents) {
   EXPECT_EQ(as<EnvelopeExpiredArgs>(expired[0]).messagesIds, std::vector<std::string>{"c"});
 }
 
+TEST_F(MessageSignalsTest, ADeletedServiceHearsNoMoreSignals) {
+  auto& delivered = record(kEventMessageDelivered);
+  messages_.reset();
+  auto delivery = std::make_shared<core::MessageDeliveredSignal>();
+  delivery->chatId = "c";
+  delivery->messageId = "m";
+  publish(core::SignalType::MessageDelivered, delivery);
+  EXPECT_TRUE(delivered.empty());
+}
+
 TEST_F(MessageSignalsTest, AReloadDropsTheCursorsOfTheCommunitysChats) {
   for (const char* id : {"comm1-a", "comm1b", "comm2-x"}) {
     (void)messages_->initOrGetMessageCursor(id);
