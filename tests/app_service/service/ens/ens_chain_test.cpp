@@ -2,6 +2,7 @@
 // details, and the register, set-key and release transactions through to
 // their outcome.
 #include <chrono>
+#include <cstdlib>
 
 #include "app_service/service/ens/utils.h"
 #include "app_service/service/ens_stickers_fixture.h"
@@ -250,6 +251,9 @@ TEST_F(EnsOnChainsTest, EstimatesFallBackAndKeyChangesNeedAResolver) {
 }
 
 TEST_F(EnsOnChainsTest, AnOutcomeSettlesTheNameOnTheChainItWasMinedOn) {
+  // The canned hashes are never mined: their watches give up at once instead
+  // of holding the pool's teardown for the stand-in's two minutes.
+  setenv("VELKOR_WATCH_TIMEOUT_MS", "100", 1);
   startWallet();
   ens_->init();
   transactions_->watchTransaction("0x01", walletAddress_, kStranger, "SetPubKey", "late", 1);
@@ -266,6 +270,7 @@ TEST_F(EnsOnChainsTest, AnOutcomeSettlesTheNameOnTheChainItWasMinedOn) {
   EXPECT_EQ(restored->getAllMyEnsUsernames(true).size(), 1u);
   restored->confirmTransaction("SetPubKey", 1, "late", "0x01");
   EXPECT_TRUE(restored->getMyPendingEnsUsernames().empty());
+  unsetenv("VELKOR_WATCH_TIMEOUT_MS");
 }
 
 }  // namespace
