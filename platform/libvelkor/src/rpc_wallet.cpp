@@ -330,17 +330,13 @@ bool isZeroAddress(const std::string& address) {
 chain::U256 balanceAt(std::int64_t chainId, const std::string& token, const std::string& account,
                       const std::string& block) {
   auto& rt = Runtime::instance();
-  Json result;
-  if (isZeroAddress(token)) {
-    result = rt.call(chainId, "eth_getBalance", Json::array({account, block}));
-  } else {
-    const auto who = chain::abi::parseAddress(account);
-    if (!who) throw ApiError("invalid address: " + account, rpc::kInvalidParams);
-    result = rt.call(
-        chainId, "eth_call",
-        Json::array(
-            {{{"to", token}, {"data", chain::abi::callHex("balanceOf(address)", {*who})}}, block}));
-  }
+  if (isZeroAddress(token)) return rt.balance(chainId, account, block);
+  const auto who = chain::abi::parseAddress(account);
+  if (!who) throw ApiError("invalid address: " + account, rpc::kInvalidParams);
+  const Json result = rt.call(
+      chainId, "eth_call",
+      Json::array(
+          {{{"to", token}, {"data", chain::abi::callHex("balanceOf(address)", {*who})}}, block}));
   const auto v = result.is_string() ? chain::parseHex(result.get<std::string>()) : std::nullopt;
   if (!v) throw ApiError("chain " + std::to_string(chainId) + " gave an unreadable balance");
   return *v;

@@ -113,6 +113,14 @@ TestCase {
               expected: "1,234.57B USD" },
             { tag: "a balance without decimals", value: exact("1234567.9", 2, "VLK"), options: { rounding: LocaleUtils.roundDown },
               expected: "1,234,567 VLK" },
+            { tag: "20 digits in billions", value: exact("12345678901234567890.5", 2, "VLK"),
+              options: { rounding: LocaleUtils.roundDown }, expected: "12,345,678,901.23B VLK" },
+            { tag: "21 digits whole", value: exact("123456789012345678901.5", 2, "VLK"),
+              options: { rounding: LocaleUtils.roundDown }, expected: "123,456,789,012,345,678,901 VLK" },
+            // 2^256 - 1 wei: every digit of the whole ether, never a "B" after 51 of them.
+            { tag: "the largest balance", value: exact("115792089237316195423570985008687907853269984665640564039457.584007913129639935", 18, "ETH"),
+              options: { rounding: LocaleUtils.roundDown },
+              expected: "115,792,089,237,316,195,423,570,985,008,687,907,853,269,984,665,640,564,039,457 ETH" },
             { tag: "exponent text", value: exact("1.5e-3", 4), options: {}, expected: "0.0015" },
             // Every digit of a transfer, however small.
             { tag: "in full", value: exact("1.234567890123456789", 4, "ETH"), options: { fullPrecision: true },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "backend.h"
@@ -18,6 +19,24 @@ namespace {
 constexpr std::int64_t kIndexStep = 200;
 
 std::atomic<Runtime*> madeRuntime{nullptr};
+
+// A JSON-RPC quantity: "0x" and at most 64 hexadecimal digits beyond
+// leading zeros. No sign, no bare "0x", no number.
+std::optional<chain::U256> quantity(const Json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.size() < 3 || text.compare(0, 2, "0x") != 0) return std::nullopt;
+  return chain::parseHex(text);
+}
+
+// The start of a node's text for a log line.
+std::string cut(const std::string& text) {
+  constexpr std::size_t kShown = 64;
+  if (text.size() <= kShown) return text;
+  std::size_t end = kShown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return text.substr(0, end) + "…";
+}
 
 std::chrono::milliseconds envMillis(const char* name, std::int64_t fallback) {
   const char* v = std::getenv(name);
@@ -150,21 +169,75 @@ std::shared_ptr<chain::RpcClient> Runtime::clientFor(std::int64_t chainId) {
 }
 
 void Runtime::noteHealth(std::int64_t chainId, bool up) {
-  bool changed = false;
+  std::unique_lock lock(mutex_);
+  health_[chainId] = up;
+  report(lock);
+}
+
+void Runtime::noteBalanceReply(std::int64_t chainId, const std::optional<std::string>& unreadable) {
+  std::unique_lock lock(mutex_);
+  const bool was = unreadableBalances_.contains(chainId);
+  if (unreadable) {
+    unreadableBalances_.insert(chainId);
+  } else {
+    unreadableBalances_.erase(chainId);
+  }
+  if (unreadable && !was) {
+    std::fprintf(stderr,
+                 "WARN wallet: chain %lld gave an unreadable balance (%s): it counts as "
+                 "unreachable until a balance reads again\n",
+                 static_cast<long long>(chainId), unreadable->c_str());
+    std::fflush(stderr);
+  }
+  report(lock);
+}
+
+void Runtime::report(std::unique_lock<std::mutex>& lock) {
   // Every chain heard of so far: a report of one chain alone would read as
   // the others having recovered.
   Json report = Json::object();
-  {
-    std::lock_guard lock(mutex_);
-    auto it = health_.find(chainId);
-    changed = it == health_.end() ? !up : it->second != up;
-    health_[chainId] = up;
-    for (const auto& [id, chainUp] : health_) report[std::to_string(id)] = chainUp ? "up" : "down";
+  bool changed = false;
+  for (const auto& [id, answers] : health_) {
+    const bool up = answers && !unreadableBalances_.contains(id);
+    const auto it = reported_.find(id);
+    changed = changed || (it == reported_.end() ? !up : it->second != up);
+    reported_[id] = up;
+    report[std::to_string(id)] = up ? "up" : "down";
   }
+  lock.unlock();
   if (changed) emitWallet("wallet-blockchain-duduve-changed", Json::array(), 0, 0, dump(report));
 }
 
 Json Runtime::call(std::int64_t chainId, const std::string& method, const Json& params) {
+  try {
+    return ask(chainId, method, params);
+  } catch (const chain::NodeError& e) {
+    throw ApiError(e.what(), static_cast<int>(e.code()));
+  }
+}
+
+chain::U256 Runtime::balance(std::int64_t chainId, const std::string& account,
+                             const std::string& block) {
+  std::optional<std::string> unreadable;
+  Json result;
+  try {
+    result = ask(chainId, "eth_getBalance", Json::array({account, block}));
+  } catch (const chain::NodeError& e) {
+    unreadable = "an error: " + cut(e.what());
+  }
+  std::optional<chain::U256> value;
+  if (!unreadable) {
+    value = quantity(result);
+    if (!value) unreadable = cut(dump(result));
+  }
+  // Only the current balance speaks for the chain: an old block may be
+  // beyond what the node keeps.
+  if (block == "latest") noteBalanceReply(chainId, unreadable);
+  if (!value) throw ApiError("chain " + std::to_string(chainId) + " gave an unreadable balance");
+  return *value;
+}
+
+Json Runtime::ask(std::int64_t chainId, const std::string& method, const Json& params) {
   const auto client = clientFor(chainId);
   if (!client) throw ApiError("chain " + std::to_string(chainId) + " has no local node");
   try {
@@ -189,9 +262,9 @@ Json Runtime::call(std::int64_t chainId, const std::string& method, const Json& 
   } catch (const chain::TransportError& e) {
     noteHealth(chainId, false);
     throw ApiError("chain " + std::to_string(chainId) + " is not reachable: " + e.what());
-  } catch (const chain::NodeError& e) {
+  } catch (const chain::NodeError&) {
     noteHealth(chainId, true);
-    throw ApiError(e.what(), static_cast<int>(e.code()));
+    throw;
   }
 }
 
@@ -447,10 +520,21 @@ bool Runtime::pass() {
     }
     emitWallet("recent-history-ready", accounts);
   }
+  std::set<std::int64_t> unreadable;
   bool faucet = false;
   {
     std::lock_guard lock(mutex_);
     faucet = faucet_;
+    unreadable = unreadableBalances_;
+  }
+  // A chain whose balance did not read is looked at again, so it comes back
+  // without the app asking.
+  for (const auto id : unreadable) {
+    if (!profile || profile->accounts.empty()) break;
+    try {
+      (void)balance(id, profile->accounts.front());
+    } catch (const std::exception&) {
+    }
   }
   if (profile && faucet) faucetPass(*profile);
   return moved;

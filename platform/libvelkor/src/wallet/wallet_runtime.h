@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "velkor_chain/manifest.h"
 #include "velkor_chain/rpc_client.h"
 #include "velkor_chain/transfer_index.h"
+#include "velkor_chain/u256.h"
 
 namespace velkor::standin {
 class Backend;
@@ -61,6 +63,12 @@ class Runtime {
   // has no endpoint, does not answer or answers as another chain. Notes the
   // chain's health (and signals a change).
   Json call(std::int64_t chainId, const std::string& method, const Json& params = Json::array());
+  // The coin balance of `account` at `block`. A reply that is no quantity
+  // (a negative or bare text, a number, the node's error) throws ApiError as
+  // an unreachable chain does; for the current block the chain then counts
+  // as unreachable (logged once) until a balance of it reads again.
+  chain::U256 balance(std::int64_t chainId, const std::string& account,
+                      const std::string& block = "latest");
   [[nodiscard]] bool reachable(std::int64_t chainId);
 
   // Brings the transfer index of a chain up to the chain's head; returns the
@@ -106,7 +114,13 @@ class Runtime {
   Runtime();
   void refresh();
   std::shared_ptr<chain::RpcClient> clientFor(std::int64_t chainId);
+  // As call(), but a node's error answer comes out as chain::NodeError.
+  Json ask(std::int64_t chainId, const std::string& method, const Json& params);
   void noteHealth(std::int64_t chainId, bool up);
+  // nullopt: a balance read; else what the node gave instead.
+  void noteBalanceReply(std::int64_t chainId, const std::optional<std::string>& unreadable);
+  // Signals the chains' states when one changed; unlocks `lock`.
+  void report(std::unique_lock<std::mutex>& lock);
   void run();
   // Answers whether anything moved: a new block, a history check, other
   // accounts; an idle pass lets the next one wait longer.
@@ -124,7 +138,9 @@ class Runtime {
   std::shared_ptr<const chain::Manifest> manifest_ = std::make_shared<chain::Manifest>();
   std::map<std::int64_t, std::shared_ptr<chain::RpcClient>> clients_;
   std::set<std::int64_t> verified_;
-  std::map<std::int64_t, bool> health_;
+  std::map<std::int64_t, bool> health_;  // the node answers
+  std::set<std::int64_t> unreadableBalances_;
+  std::map<std::int64_t, bool> reported_;
   std::map<std::int64_t, std::unique_ptr<std::mutex>> indexLocks_;
   std::filesystem::path indexPath_;
   std::shared_ptr<chain::TransferIndex> index_;

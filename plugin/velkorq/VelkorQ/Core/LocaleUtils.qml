@@ -202,7 +202,7 @@ QtObject {
         }
 
         // The number part of currencyAmountToLocaleString: below the smallest
-        // shown value a "<" bound, from 12 integer digits billions, from 7
+        // shown value a "<" bound, from 12 to 20 integer digits billions, from 7
         // no decimals, else at most 11 digits; all of it decided and rounded
         // on the digits.
         function partsToAmountString(parts, decimals, rounding, rawAmount, locale) {
@@ -211,7 +211,10 @@ QtObject {
                     && /^0*$/.test(parts.fraction.substring(0, decimals)))
                 return { text: "<" + partsToLocaleString(roundParts(minimum, decimals, rounding), locale), billions: false }
             var length = parts.whole.length
-            if (length > 11 && !rawAmount)
+            // Billions only while they are a short number themselves: 51
+            // digits before a "B" read as a small amount cut short, so a
+            // larger amount is shown whole.
+            if (length > 11 && length <= 20 && !rawAmount)
                 return { text: partsToLocaleString(roundParts(shiftLeft(parts, 9), 2, rounding), locale), billions: true }
             var places = length > 6 ? 0 : Math.min(decimals, Math.max(0, 11 - length))
             return { text: partsToLocaleString(roundParts(parts, places, rounding), locale), billions: false }

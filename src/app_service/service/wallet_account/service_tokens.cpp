@@ -2,7 +2,9 @@
 // into the store, and the balance reads of the wallet screens.
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 
 #include "app/core/tasks/qt/finish.h"
 #include "app_service/service/accounts/failure_log.h"
@@ -22,6 +24,17 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const logging::Logger kLog{"wallet-account-service"};
+
+// The exact sum; past 256 bits of units the most they hold, which is never
+// more than is there (balances round down).
+TokenAmount addOrMost(const TokenAmount& a, const TokenAmount& b, const std::string& symbol) {
+  try {
+    return add(a, b);
+  } catch (const std::overflow_error& e) {
+    kLog.warn("a sum of balances is beyond 256 bits", {{"symbol", symbol}, {"error", e.what()}});
+    return {std::numeric_limits<codecs::UInt256>::max(), std::max(a.scale, b.scale)};
+  }
+}
 
 }  // namespace
 
@@ -131,12 +144,24 @@ void WalletAccountService::updateReceivedTokens(const std::string& address,
   if (it == walletAccounts_.end() || (*it)->tokens.empty()) return;
   const bool allBalancesErr = allBalancesForAllTokensHaveError(tokens);
   const bool allMarketErr = allMarketValuesForAllTokensHaveError(tokens);
-  if (!allBalancesErr && !allMarketErr) return;
   for (const auto& stored : (*it)->tokens) {
     for (auto& token : tokens) {
       // Name and symbol both: two tokens of one name must not swap amounts.
       if (token.name != stored.name || token.symbol != stored.symbol) continue;
-      if (allBalancesErr) token.balancesPerChain = stored.balancesPerChain;
+      if (allBalancesErr) {
+        token.balancesPerChain = stored.balancesPerChain;
+      } else {
+        // A chain that could not be read keeps the last amount known of it,
+        // still marked: its zero would read as nothing held.
+        for (auto& [chainId, balance] : token.balancesPerChain) {
+          if (!balance.hasError) continue;
+          if (const auto known = stored.balancesPerChain.find(chainId);
+              known != stored.balancesPerChain.end()) {
+            balance = known->second;
+            balance.hasError = true;
+          }
+        }
+      }
       if (allMarketErr) token.marketValuesPerCurrency = stored.marketValuesPerCurrency;
     }
   }
@@ -231,7 +256,7 @@ std::vector<WalletTokenDto> WalletAccountService::getTokensByAddresses(
         if (entry == it->balancesPerChain.end()) {
           it->balancesPerChain.emplace(chainId, balance);
         } else {
-          entry->second.amount = add(entry->second.amount, balance.amount);
+          entry->second.amount = addOrMost(entry->second.amount, balance.amount, token.symbol);
           entry->second.balance = toDouble(entry->second.amount);
         }
       }

@@ -98,6 +98,19 @@ TEST_F(WalletTokensTest, AnswerIsSortedStoredWithExactAmountsAndAnnouncedOnce) {
             1);
 }
 
+TEST_F(WalletTokensTest, TwoLargestBalancesMergeIntoTheMostThatCanBeHeld) {
+  // 2^256 - 1 wei each: their sum has no exact 256-bit form.
+  const char* largest =
+      "115792089237316195423570985008687907853269984665640564039457.584007913129639935";
+  service_->onAllTokensBuilt(
+      answer({{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, largest}, {10, "1"}})})},
+              {second_, Json::array({tokenJson("Ether", "ETH", {{1, largest}, {10, "2"}})})}}));
+  std::vector<WalletTokenDto> merged;
+  ASSERT_NO_THROW(merged = service_->getTokensByAddresses({walletAddress_, second_}));
+  EXPECT_EQ(toText(merged.front().balancesPerChain.at(1).amount), largest);
+  EXPECT_EQ(toText(merged.front().balancesPerChain.at(10).amount), "3");
+}
+
 TEST_F(WalletTokensTest, TotalsCountEnabledChainsAndEachAccountOnce) {
   service_->onAllTokensBuilt(
       answer({{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "1.5"}, {10, "2"}})})},
@@ -127,7 +140,7 @@ TEST_F(WalletTokensTest, UnknownAddressIsFetchedWithoutTouchingTheStore) {
   EXPECT_TRUE(rpcCalls("wallet_updateVisibleTokens").empty());
 }
 
-TEST_F(WalletTokensTest, CarryOverKeepsLastKnownAmountsOnlyWhenEverythingFailed) {
+TEST_F(WalletTokensTest, ABalanceInErrorKeepsTheLastKnownAmountOfItsChain) {
   struct Case {
     const char* name;
     Json tokens;
@@ -139,9 +152,17 @@ TEST_F(WalletTokensTest, CarryOverKeepsLastKnownAmountsOnlyWhenEverythingFailed)
        .tokens = Json::array({tokenJson("Ether", "ETH", {{1, "0", true}, {10, "0", true}}, 3.0)}),
        .etherOnChain1 = "1",
        .etherPrice = 3.0},
-      {.name = "one balance without error",
+      {.name = "another token read",
        .tokens = Json::array({tokenJson("Ether", "ETH", {{1, "0", true}}, 3.0),
                               tokenJson("Other", "OTH", {{1, "5"}}, 3.0)}),
+       .etherOnChain1 = "1",
+       .etherPrice = 3.0},
+      {.name = "another chain read",
+       .tokens = Json::array({tokenJson("Ether", "ETH", {{1, "0", true}, {10, "2"}}, 3.0)}),
+       .etherOnChain1 = "1",
+       .etherPrice = 3.0},
+      {.name = "read as zero",
+       .tokens = Json::array({tokenJson("Ether", "ETH", {{1, "0"}, {10, "0", true}}, 3.0)}),
        .etherOnChain1 = "0",
        .etherPrice = 3.0},
       {.name = "no balances at all",
@@ -177,6 +198,17 @@ TEST_F(WalletTokensTest, CarryOverKeepsLastKnownAmountsOnlyWhenEverythingFailed)
       EXPECT_DOUBLE_EQ(first.marketValuesPerCurrency.at("USD").price, item.etherPrice);
     }
   }
+  // The kept amount is still marked, for the screens to say it is the last known.
+  service_->onAllTokensBuilt(answer(
+      {{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "1"}, {10, "1.5"}}, 2.0)})}}));
+  service_->onAllTokensBuilt(
+      answer({{walletAddress_,
+               Json::array({tokenJson("Ether", "ETH", {{1, "2"}, {10, "0", true}}, 2.0)})}}));
+  const auto kept = service_->getAccountByAddress(walletAddress_)->tokens.front().balancesPerChain;
+  EXPECT_EQ(toText(kept.at(10).amount), "1.5");
+  EXPECT_DOUBLE_EQ(kept.at(10).balance, 1.5);
+  EXPECT_TRUE(kept.at(10).hasError);
+  EXPECT_EQ(toText(kept.at(1).amount), "2");
   // An all-errors answer keeps the cache flag of the amounts it carried.
   service_->onAllTokensBuilt(
       answer({{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "1"}}, 2.0)})}}));
