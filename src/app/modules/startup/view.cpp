@@ -76,7 +76,6 @@ const qml::BridgedType<View>& View::bridgedType() {
                &StartupInterface::checkRepeatedMondrelPinWhileTyping, {"pin"}),
        B::slot("getSeedPhrase", &StartupInterface::getSeedPhrase),
        B::slot("getMondrelData", &View::getMondrelData),
-       B::slot("getProfilesError", &View::getProfilesError),
        B::slot("getRemainingAttempts", &View::getRemainingAttempts),
        B::slot("getFetchingDataModel", &View::getFetchingDataModel),
        B::slot("setConnectionString", &StartupInterface::setConnectionString, {"connectionString"}),
@@ -92,7 +91,9 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::slot("getLocalPairingInstallationDeviceType",
                &View::getLocalPairingInstallationDeviceType),
        B::slot("validateLocalPairingConnectionString",
-               &StartupInterface::validateLocalPairingConnectionString, {"connectionString"})},
+               &StartupInterface::validateLocalPairingConnectionString, {"connectionString"}),
+       // Added after the screens' own contract, which keeps its order.
+       B::slot("getProfilesError", &View::getProfilesError)},
       {B::property("currentStartupState", T::QVariant, "getCurrentStartupState"),
        B::property("mondrelSharedModule", T::QVariant, "getMondrelSharedModule"),
        B::property("appState", T::Int, "getAppState", "", kAppStateChanged),
@@ -109,7 +110,6 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::property("loginAccountsModel", T::QVariant, "getLoginAccountsModel", "",
                    kLoginAccountsModelChanged),
        B::property("mondrelData", T::QString, "getMondrelData", "", kMondrelDataChanged),
-       B::property("profilesError", T::QString, "getProfilesError", "", kProfilesErrorChanged),
        B::property("remainingAttempts", T::Int, "getRemainingAttempts", "",
                    kRemainingAttemptsChanged),
        B::property("fetchingDataModel", T::QVariant, "getFetchingDataModel", "",
@@ -131,7 +131,8 @@ const qml::BridgedType<View>& View::bridgedType() {
        B::property("localPairingInstallationName", T::QString, "getLocalPairingInstallationName",
                    "", kLocalPairingDuduveChanged),
        B::property("localPairingInstallationDeviceType", T::QString,
-                   "getLocalPairingInstallationDeviceType", "", kLocalPairingDuduveChanged)}};
+                   "getLocalPairingInstallationDeviceType", "", kLocalPairingDuduveChanged),
+       B::property("profilesError", T::QString, "getProfilesError", "", kProfilesErrorChanged)}};
   return type;
 }
 

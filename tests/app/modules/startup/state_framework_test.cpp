@@ -11,6 +11,7 @@
 #include "app/modules/startup/internal/state_factory.h"
 #include "app/modules/startup/internal/state_wrapper.h"
 #include "app/modules/startup/states_fixture.h"
+#include "support/slot_signatures.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
 
@@ -69,6 +70,7 @@ TEST(StartupStateFactoryTest, NoStateGivesNoneAndOneErrorLine) {
     if (line.topic() == "startup-module-state-factory" &&
         line.message().find("No implementation available for state") != std::string::npos) {
       ++errors;
+      EXPECT_EQ(line.property("state"), "NoState");
     }
   }
   EXPECT_EQ(errors, 1);
@@ -164,6 +166,31 @@ TEST(StartupStateWrapperTest, ReadsTheCurrentStateAndFallsBackWithoutOne) {
   EXPECT_EQ(wrapper->getStateObj(), state);
   wrapper->setStateObj(nullptr);
   EXPECT_EQ(wrapper->getStateType(), "NoState");
+}
+
+// What QML reaches of the wrapper, in meta-object order: the back slot
+// without "do", every property read-only and notified by the one change.
+TEST(StartupStateWrapperTest, SignalsSlotsAndPropertiesInTheirOrder) {
+  const auto& meta = StartupStateWrapper::bridgedType().metaObject();
+  std::vector<std::string> signalNames;
+  for (const auto& signal : meta.signalDefinitions()) signalNames.push_back(signal.name);
+  EXPECT_EQ(signalNames, (std::vector<std::string>{
+                             "stateWrapperChanged", "backActionClicked", "primaryActionClicked",
+                             "secondaryActionClicked", "tertiaryActionClicked",
+                             "quaternaryActionClicked", "quinaryActionClicked"}));
+  EXPECT_EQ(velkor::test::slotSignatures(meta),
+            (std::vector<std::string>{"getFlowType()", "getStateType()", "getDisplayBackButton()",
+                                      "backAction()", "doPrimaryAction()", "doSecondaryAction()",
+                                      "doTertiaryAction()", "doQuaternaryAction()",
+                                      "doQuinaryAction()"}));
+  std::vector<std::string> properties;
+  for (const auto& property : meta.propertyDefinitions()) {
+    EXPECT_EQ(property.writeSlot, "") << property.name;
+    properties.push_back(property.name + ":" + property.notifySignal);
+  }
+  EXPECT_EQ(properties, (std::vector<std::string>{"flowType:stateWrapperChanged",
+                                                  "stateType:stateWrapperChanged",
+                                                  "displayBackButton:stateWrapperChanged"}));
 }
 
 // A class without an override of an action keeps the screen and does nothing.

@@ -15,6 +15,7 @@
 #include "app/modules/shared/value_error.h"
 #include "app/modules/startup/io_interface.h"
 #include "support/slot_call.h"
+#include "support/slot_signatures.h"
 // Qt's `emit` keyword macro would swallow calls of EventEmitter::emit.
 #undef emit
 
@@ -188,6 +189,100 @@ TEST_F(StartupViewTest, SlotParametersCarryTheirNames) {
   const int setPassword = meta->indexOfMethod("setPassword(QString)");
   ASSERT_GE(setPassword, 0);
   EXPECT_EQ(meta->method(setPassword).parameterNames(), QList<QByteArray>{"value"});
+}
+
+// The screens' contract in the order of its tables, each property read-only
+// with its notify signal; the damaged-store text follows at the end.
+TEST(StartupViewContractTest, SignalsSlotsAndPropertiesInTheirOrder) {
+  const auto& meta = View::bridgedType().metaObject();
+  std::vector<std::string> signalNames;
+  for (const auto& signal : meta.signalDefinitions()) signalNames.push_back(signal.name);
+  EXPECT_EQ(signalNames,
+            (std::vector<std::string>{
+                "startUpUIRaised", "appStateChanged", "logOut", "generatedAccountsModelChanged",
+                "importedAccountChanged", "startupError", "accountImportSuccess",
+                "selectedLoginAccountChanged", "loginAccountsModelChanged", "accountLoginError",
+                "obtainingPasswordError", "obtainingPasswordSuccess", "mondrelDataChanged",
+                "remainingAttemptsChanged", "displayMondrelSharedModuleFlow",
+                "destroyMondrelSharedModuleFlow", "fetchingDataModelChanged",
+                "localPairingDuduveChanged", "profilesErrorChanged"}));
+  EXPECT_EQ(velkor::test::slotSignatures(meta),
+            (std::vector<std::string>{"getCurrentStartupState()",
+                                      "getMondrelSharedModule()",
+                                      "onBackActionClicked()",
+                                      "onPrimaryActionClicked()",
+                                      "onSecondaryActionClicked()",
+                                      "onTertiaryActionClicked()",
+                                      "onQuaternaryActionClicked()",
+                                      "onQuinaryActionClicked()",
+                                      "showBeforeGetStartedPopup()",
+                                      "beforeGetStartedPopupAccepted()",
+                                      "getAppState()",
+                                      "getGeneratedAccountsModel()",
+                                      "getImportedAccountAlias()",
+                                      "getImportedAccountAddress()",
+                                      "getImportedAccountPubKey()",
+                                      "generateImage(imageUrl,aX,aY,bX,bY)",
+                                      "getCroppedProfileImage()",
+                                      "setDisplayName(value)",
+                                      "getDisplayName()",
+                                      "setPassword(value)",
+                                      "setDefaultWalletEmoji(emoji)",
+                                      "getPassword()",
+                                      "setPin(value)",
+                                      "getPin()",
+                                      "setPuk(value)",
+                                      "getPasswordStrengthScore(password,userName)",
+                                      "validMnemonic(mnemonic)",
+                                      "getSelectedLoginAccount()",
+                                      "setSelectedLoginAccountByIndex(index)",
+                                      "getLoginAccountsModel()",
+                                      "checkRepeatedMondrelPinWhileTyping(pin)",
+                                      "getSeedPhrase()",
+                                      "getMondrelData()",
+                                      "getRemainingAttempts()",
+                                      "getFetchingDataModel()",
+                                      "setConnectionString(connectionString)",
+                                      "getConnectionString()",
+                                      "getLocalPairingState()",
+                                      "getLocalPairingError()",
+                                      "getLocalPairingName()",
+                                      "getLocalPairingColorId()",
+                                      "getLocalPairingColorHash()",
+                                      "getLocalPairingImage()",
+                                      "getLocalPairingInstallationId()",
+                                      "getLocalPairingInstallationName()",
+                                      "getLocalPairingInstallationDeviceType()",
+                                      "validateLocalPairingConnectionString(connectionString)",
+                                      "getProfilesError()"}));
+  std::vector<std::string> properties;
+  for (const auto& property : meta.propertyDefinitions()) {
+    EXPECT_EQ(property.writeSlot, "") << property.name;
+    properties.push_back(property.name + ":" + property.notifySignal);
+  }
+  EXPECT_EQ(properties, (std::vector<std::string>{
+                            "currentStartupState:",
+                            "mondrelSharedModule:",
+                            "appState:appStateChanged",
+                            "generatedAccountsModel:generatedAccountsModelChanged",
+                            "importedAccountAlias:importedAccountChanged",
+                            "importedAccountAddress:importedAccountChanged",
+                            "importedAccountPubKey:importedAccountChanged",
+                            "selectedLoginAccount:selectedLoginAccountChanged",
+                            "loginAccountsModel:loginAccountsModelChanged",
+                            "mondrelData:mondrelDataChanged",
+                            "remainingAttempts:remainingAttemptsChanged",
+                            "fetchingDataModel:fetchingDataModelChanged",
+                            "localPairingState:localPairingDuduveChanged",
+                            "localPairingError:localPairingDuduveChanged",
+                            "localPairingName:localPairingDuduveChanged",
+                            "localPairingColorId:localPairingDuduveChanged",
+                            "localPairingColorHash:localPairingDuduveChanged",
+                            "localPairingImage:localPairingDuduveChanged",
+                            "localPairingInstallationId:localPairingDuduveChanged",
+                            "localPairingInstallationName:localPairingDuduveChanged",
+                            "localPairingInstallationDeviceType:localPairingDuduveChanged",
+                            "profilesError:profilesErrorChanged"}));
 }
 
 TEST(StartupInterfaceTest, EveryOperationRefusesWithoutAnOverride) {
