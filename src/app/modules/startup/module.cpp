@@ -6,6 +6,7 @@
 
 #include "app/global/global_singleton.h"
 #include "app/global/local_account_settings.h"
+#include "app/global/process_quit.h"
 #include "app/modules/shared_modules/mondrel_popup/module.h"
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_factory.h"
@@ -128,7 +129,7 @@ void Module::quitWithoutState(const char* message) {
   log().error(message);
   // Nothing can be shown without a state; leave with a failure code so a
   // wrapper script sees that the start did not go through.
-  std::exit(EXIT_FAILURE);
+  global::quitAfterSavingLocalState(EXIT_FAILURE);
 }
 
 qml::QVariant Module::getMondrelSharedModule() {

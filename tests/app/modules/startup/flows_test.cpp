@@ -248,6 +248,17 @@ TEST_F(StartupFlowsTest, RefusedLoginReturnsToTheStartupScreensWithTheError) {
   ASSERT_TRUE(waitForMainApp());
 }
 
+// A login answer with no screen to show it on ends the process with a
+// failure code, so a wrapper script sees that the start did not go through.
+TEST_F(StartupFlowsTest, ALoginAnswerWithoutAScreenEndsWithAFailureCode) {
+  startApp();
+  ASSERT_EQ(stateType(), "AllowNotifications");
+  view().setCurrentStartupState(nullptr);
+  // Nothing may be in flight on another thread when the child is made.
+  VelkorTestFlushSignals();
+  EXPECT_EXIT(module()->onNodeLogin(""), ::testing::ExitedWithCode(EXIT_FAILURE), "");
+}
+
 TEST_F(StartupFlowsTest, SelectingRowsOfTheLoginList) {
   startApp();
   walk(newKeysWalk());

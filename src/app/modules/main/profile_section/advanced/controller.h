@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/core/eventemitter/unique_uuid_event_emitter.h"
+#include "app/global/process_quit.h"
 #include "app/global/section_type.h"
 #include "app/modules/main/profile_section/advanced/io_interface.h"
-#include "app/modules/main/profile_section/advanced/process_quit.h"
 
 namespace velkor::settings {
 class SettingsService;
@@ -16,6 +16,8 @@ class NodeConfigurationService;
 }
 
 namespace velkor::profile_section::advanced {
+
+using global::ProcessExit;
 
 // The advanced page's services. Every read goes to a service at the call and
 // every toggle reads the stored value first; a change the service accepted is

@@ -20,7 +20,8 @@ AdvancedModule::AdvancedModule(
     : delegate_(delegate),
       view_(AdvancedView::newView(*this)),
       viewVariant_(*view_),
-      exit_(options.exit ? std::move(options.exit) : ProcessExit(quitAfterSavingLocalState)),
+      exit_(options.exit ? std::move(options.exit)
+                         : ProcessExit(global::quitAfterSavingLocalState)),
       controller_(std::make_unique<AdvancedController>(
           *this, events, settingsService, nodeConfigurationService,
           options.telemetryServerUrl ? *options.telemetryServerUrl : telemetryServerUrlSetting(),

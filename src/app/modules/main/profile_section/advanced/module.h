@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/global/process_quit.h"
 #include "app/modules/main/profile_section/advanced/controller.h"
 #include "app/modules/main/profile_section/advanced/io_interface.h"
-#include "app/modules/main/profile_section/advanced/process_quit.h"
 #include "app/modules/main/profile_section/advanced/view.h"
 #include "app/modules/main/profile_section/io_interface.h"
 

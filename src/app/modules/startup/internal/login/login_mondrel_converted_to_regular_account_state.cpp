@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/global/process_quit.h"
 #include "app/modules/startup/controller.h"
 #include "app/modules/startup/internal/state_helpers.h"
 #include "logging/logger.h"
@@ -25,7 +26,7 @@ StartupFlowState::ActionRows LoginMondrelConvertedToRegularAccountState::actionR
 
 LoginMondrelConvertedToRegularAccountState::ExitFunction&
 LoginMondrelConvertedToRegularAccountState::processExit() {
-  static ExitFunction exitFunction = [](int code) { std::exit(code); };
+  static ExitFunction exitFunction = global::quitAfterSavingLocalState;
   return exitFunction;
 }
 

@@ -14,7 +14,8 @@ class LoginMondrelConvertedToRegularAccountState final : public StartupFlowState
                          std::move(backState)) {}
 
   using ExitFunction = void (*)(int);
-  // How the process ends (tests replace it); std::exit by default.
+  // How the process ends (tests replace it): the local settings written,
+  // then at once, without the shutdown that follows the event loop.
   static ExitFunction& processExit();
 
  protected:

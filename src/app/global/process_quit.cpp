@@ -1,4 +1,4 @@
-#include "app/modules/main/profile_section/advanced/process_quit.h"
+#include "app/global/process_quit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "app/global/local_account_settings.h"
 #include "app/global/local_app_settings.h"
 
-namespace velkor::profile_section::advanced {
+namespace velkor::global {
 
 void quitAfterSavingLocalState(int code) {
   // Disposing a settings object writes its file; nothing uses them after
@@ -23,4 +23,4 @@ void quitAfterSavingLocalState(int code) {
   std::_Exit(code);
 }
 
-}  // namespace velkor::profile_section::advanced
+}  // namespace velkor::global

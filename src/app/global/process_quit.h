@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace velkor::profile_section::advanced {
+namespace velkor::global {
 
 // Ends the process with the code; the call does not return. Tests put their
 // own in its place.
@@ -14,4 +14,4 @@ using ProcessExit = std::function<void(int code)>;
 // person did before it on disk.
 [[noreturn]] void quitAfterSavingLocalState(int code);
 
-}  // namespace velkor::profile_section::advanced
+}  // namespace velkor::global
