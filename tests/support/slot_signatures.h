@@ -22,4 +22,23 @@ inline std::vector<std::string> slotSignatures(const qml::QMetaObject& meta) {
   return out;
 }
 
+// A meta-object's own signals by name, in their declared order.
+inline std::vector<std::string> signalNames(const qml::QMetaObject& meta) {
+  std::vector<std::string> out;
+  for (const auto& signal : meta.signalDefinitions()) out.push_back(signal.name);
+  return out;
+}
+
+// A meta-object's own properties in their declared order, each as
+// "name:notify signal", with "=write slot" after a writable one.
+inline std::vector<std::string> propertySignatures(const qml::QMetaObject& meta) {
+  std::vector<std::string> out;
+  for (const auto& property : meta.propertyDefinitions()) {
+    std::string text = property.name + ":" + property.notifySignal;
+    if (!property.writeSlot.empty()) text += "=" + property.writeSlot;
+    out.push_back(text);
+  }
+  return out;
+}
+
 }  // namespace velkor::test

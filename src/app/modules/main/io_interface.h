@@ -136,9 +136,6 @@ class MainInterface {
                                const SectionBuildingServices& /*services*/, bool /*setActive*/) {
     unimplemented();
   }
-  // A community joined while the program runs: its new member is greeted
-  // with its intro message.
-  virtual void communityIntroduced(const CommunityDto& /*community*/) {}
   virtual void communityEdited(const CommunityDto& /*community*/) { unimplemented(); }
   virtual void onCommunityMuted(const std::string& /*communityId*/, bool /*muted*/) {
     unimplemented();
@@ -281,6 +278,9 @@ class MainInterface {
   virtual void windowDeactivated() { unimplemented(); }
   // The person confirmed showing a community a link named.
   virtual void spectateCommunity(const std::string& /*communityId*/) { unimplemented(); }
+  // A community joined while the program runs: its new member is greeted
+  // with its intro message.
+  virtual void communityIntroduced(const CommunityDto& /*community*/) { unimplemented(); }
 };
 
 // What the main module calls on its delegate, the app controller.

@@ -415,6 +415,24 @@ TEST_F(MainModuleTest, ControllerHandlersAndTheirRouting) {
   events.emit(community::kEventCommunityMuted, muted);
   EXPECT_TRUE(module->view().model().getItemById("0xc1").muted());
 
+  // An edit renames the row in place and keeps its place in the navigation
+  // (shown, switched off); a community without a row adds none.
+  module->setActiveSectionById("0xc1");
+  module->view().model().disableSection(SectionType::Community);
+  auto updated = std::make_shared<community::CommunitiesArgs>();
+  updated->communities.resize(2);
+  updated->communities[0].id = "0xc1";
+  updated->communities[0].name = "Renamed";
+  updated->communities[1].id = "0xnone";
+  const int rows = module->view().model().getCount();
+  events.emit(community::kEventCommunityUpdated, updated);
+  const auto edited = module->view().model().getItemById("0xc1");
+  EXPECT_EQ(edited.name(), "Renamed");
+  EXPECT_TRUE(edited.active());
+  EXPECT_FALSE(edited.enabled());
+  EXPECT_EQ(module->view().activeSection().getName(), "Renamed");
+  EXPECT_EQ(module->view().model().getCount(), rows);
+
   // The mention badges reach the model.
   module->onNotificationsUpdated("0xc1", true, 4);
   EXPECT_EQ(module->view().model().allMentionsCount(), 4);

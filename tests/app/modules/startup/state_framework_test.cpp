@@ -172,25 +172,20 @@ TEST(StartupStateWrapperTest, ReadsTheCurrentStateAndFallsBackWithoutOne) {
 // without "do", every property read-only and notified by the one change.
 TEST(StartupStateWrapperTest, SignalsSlotsAndPropertiesInTheirOrder) {
   const auto& meta = StartupStateWrapper::bridgedType().metaObject();
-  std::vector<std::string> signalNames;
-  for (const auto& signal : meta.signalDefinitions()) signalNames.push_back(signal.name);
-  EXPECT_EQ(signalNames, (std::vector<std::string>{
-                             "stateWrapperChanged", "backActionClicked", "primaryActionClicked",
-                             "secondaryActionClicked", "tertiaryActionClicked",
-                             "quaternaryActionClicked", "quinaryActionClicked"}));
+  EXPECT_EQ(
+      velkor::test::signalNames(meta),
+      (std::vector<std::string>{"stateWrapperChanged", "backActionClicked", "primaryActionClicked",
+                                "secondaryActionClicked", "tertiaryActionClicked",
+                                "quaternaryActionClicked", "quinaryActionClicked"}));
   EXPECT_EQ(velkor::test::slotSignatures(meta),
             (std::vector<std::string>{"getFlowType()", "getStateType()", "getDisplayBackButton()",
                                       "backAction()", "doPrimaryAction()", "doSecondaryAction()",
                                       "doTertiaryAction()", "doQuaternaryAction()",
                                       "doQuinaryAction()"}));
-  std::vector<std::string> properties;
-  for (const auto& property : meta.propertyDefinitions()) {
-    EXPECT_EQ(property.writeSlot, "") << property.name;
-    properties.push_back(property.name + ":" + property.notifySignal);
-  }
-  EXPECT_EQ(properties, (std::vector<std::string>{"flowType:stateWrapperChanged",
-                                                  "stateType:stateWrapperChanged",
-                                                  "displayBackButton:stateWrapperChanged"}));
+  EXPECT_EQ(
+      velkor::test::propertySignatures(meta),
+      (std::vector<std::string>{"flowType:stateWrapperChanged", "stateType:stateWrapperChanged",
+                                "displayBackButton:stateWrapperChanged"}));
 }
 
 // A class without an override of an action keeps the screen and does nothing.

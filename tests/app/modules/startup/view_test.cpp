@@ -195,9 +195,7 @@ TEST_F(StartupViewTest, SlotParametersCarryTheirNames) {
 // with its notify signal; the damaged-store text follows at the end.
 TEST(StartupViewContractTest, SignalsSlotsAndPropertiesInTheirOrder) {
   const auto& meta = View::bridgedType().metaObject();
-  std::vector<std::string> signalNames;
-  for (const auto& signal : meta.signalDefinitions()) signalNames.push_back(signal.name);
-  EXPECT_EQ(signalNames,
+  EXPECT_EQ(velkor::test::signalNames(meta),
             (std::vector<std::string>{
                 "startUpUIRaised", "appStateChanged", "logOut", "generatedAccountsModelChanged",
                 "importedAccountChanged", "startupError", "accountImportSuccess",
@@ -255,34 +253,30 @@ TEST(StartupViewContractTest, SignalsSlotsAndPropertiesInTheirOrder) {
                                       "getLocalPairingInstallationDeviceType()",
                                       "validateLocalPairingConnectionString(connectionString)",
                                       "getProfilesError()"}));
-  std::vector<std::string> properties;
-  for (const auto& property : meta.propertyDefinitions()) {
-    EXPECT_EQ(property.writeSlot, "") << property.name;
-    properties.push_back(property.name + ":" + property.notifySignal);
-  }
-  EXPECT_EQ(properties, (std::vector<std::string>{
-                            "currentStartupState:",
-                            "mondrelSharedModule:",
-                            "appState:appStateChanged",
-                            "generatedAccountsModel:generatedAccountsModelChanged",
-                            "importedAccountAlias:importedAccountChanged",
-                            "importedAccountAddress:importedAccountChanged",
-                            "importedAccountPubKey:importedAccountChanged",
-                            "selectedLoginAccount:selectedLoginAccountChanged",
-                            "loginAccountsModel:loginAccountsModelChanged",
-                            "mondrelData:mondrelDataChanged",
-                            "remainingAttempts:remainingAttemptsChanged",
-                            "fetchingDataModel:fetchingDataModelChanged",
-                            "localPairingState:localPairingDuduveChanged",
-                            "localPairingError:localPairingDuduveChanged",
-                            "localPairingName:localPairingDuduveChanged",
-                            "localPairingColorId:localPairingDuduveChanged",
-                            "localPairingColorHash:localPairingDuduveChanged",
-                            "localPairingImage:localPairingDuduveChanged",
-                            "localPairingInstallationId:localPairingDuduveChanged",
-                            "localPairingInstallationName:localPairingDuduveChanged",
-                            "localPairingInstallationDeviceType:localPairingDuduveChanged",
-                            "profilesError:profilesErrorChanged"}));
+  EXPECT_EQ(
+      velkor::test::propertySignatures(meta),
+      (std::vector<std::string>{"currentStartupState:",
+                                "mondrelSharedModule:",
+                                "appState:appStateChanged",
+                                "generatedAccountsModel:generatedAccountsModelChanged",
+                                "importedAccountAlias:importedAccountChanged",
+                                "importedAccountAddress:importedAccountChanged",
+                                "importedAccountPubKey:importedAccountChanged",
+                                "selectedLoginAccount:selectedLoginAccountChanged",
+                                "loginAccountsModel:loginAccountsModelChanged",
+                                "mondrelData:mondrelDataChanged",
+                                "remainingAttempts:remainingAttemptsChanged",
+                                "fetchingDataModel:fetchingDataModelChanged",
+                                "localPairingState:localPairingDuduveChanged",
+                                "localPairingError:localPairingDuduveChanged",
+                                "localPairingName:localPairingDuduveChanged",
+                                "localPairingColorId:localPairingDuduveChanged",
+                                "localPairingColorHash:localPairingDuduveChanged",
+                                "localPairingImage:localPairingDuduveChanged",
+                                "localPairingInstallationId:localPairingDuduveChanged",
+                                "localPairingInstallationName:localPairingDuduveChanged",
+                                "localPairingInstallationDeviceType:localPairingDuduveChanged",
+                                "profilesError:profilesErrorChanged"}));
 }
 
 TEST(StartupInterfaceTest, EveryOperationRefusesWithoutAnOverride) {
