@@ -32,6 +32,23 @@ std::optional<std::int64_t> importedTime(std::string_view text) {
 
 MessageModelItem::~MessageModelItem() = default;
 
+const MessageModelItem::Quote& MessageModelItem::quote() const {
+  static const Quote kNone;
+  return quote_ == nullptr ? kNone : *quote_;
+}
+
+MessageModelItem::Quote& MessageModelItem::editQuote() {
+  if (quote_ == nullptr) quote_ = std::make_unique<Quote>();
+  return *quote_;
+}
+
+// A chat of thousands of rows shows a few dozen at a time, and few are
+// reacted to: a row keeps no model (a Qt object) until one of them needs it.
+const MessageReactionModelPtr& MessageModelItem::reactionsModel() const {
+  if (reactionsModel_ == nullptr) reactionsModel_ = MessageReactionModel::newMessageReactionModel();
+  return reactionsModel_;
+}
+
 MessageModelItemPtr MessageModelItem::initItem(
     std::string id, std::string communityId, std::string responseToMessageWithId,
     std::string senderId, std::string senderDisplayName, std::string senderOptionalName,
@@ -82,26 +99,29 @@ MessageModelItemPtr MessageModelItem::initItem(
   r.senderEnsVerified_ = senderEnsVerified;
   r.resendError_ = std::move(resendError);
   r.mentioned_ = mentioned;
-  r.quotedMessageFrom_ = std::move(quotedMessageFrom);
-  r.quotedMessageText_ = std::move(quotedMessageText);
-  r.quotedMessageParsedText_ = std::move(quotedMessageParsedText);
-  r.quotedMessageContentType_ = quotedMessageContentType;
-  r.quotedMessageDeleted_ = quotedMessageDeleted;
-  r.quotedMessageAuthorDetails_ = std::move(quotedMessageAuthorDetails);
   r.albumId_ = std::move(albumId);
   r.albumMessageImages_ = std::move(albumMessageImages);
   r.albumMessageIds_ = std::move(albumMessageIds);
   r.albumImagesCount_ = albumImagesCount;
-  r.reactionsModel_ = MessageReactionModel::newMessageReactionModel();
 
-  if (r.quotedMessageContentType_ == ContentType::DiscordMessage) {
-    const auto& author = quotedMessageDiscordMessage.author;
-    r.quotedMessageAuthorDisplayName_ = author.name;
-    r.quotedMessageAuthorAvatar_ = author.localUrl.empty() ? author.avatarUrl : author.localUrl;
-  } else {
-    r.quotedMessageAuthorDisplayName_ =
-        contacts::userDefaultDisplayName(r.quotedMessageAuthorDetails_.dto);
-    r.quotedMessageAuthorAvatar_ = r.quotedMessageAuthorDetails_.dto.image.thumbnail;
+  if (!quotedMessageFrom.empty() || !quotedMessageText.empty() ||
+      !quotedMessageParsedText.empty() || quotedMessageContentType != ContentType::Unknown ||
+      quotedMessageDeleted || !(quotedMessageAuthorDetails == ContactDetails{})) {
+    Quote& quote = r.editQuote();
+    quote.from = std::move(quotedMessageFrom);
+    quote.text = std::move(quotedMessageText);
+    quote.parsedText = std::move(quotedMessageParsedText);
+    quote.contentType = quotedMessageContentType;
+    quote.deleted = quotedMessageDeleted;
+    quote.authorDetails = std::move(quotedMessageAuthorDetails);
+    if (quote.contentType == ContentType::DiscordMessage) {
+      const auto& author = quotedMessageDiscordMessage.author;
+      quote.authorDisplayName = author.name;
+      quote.authorAvatar = author.localUrl.empty() ? author.avatarUrl : author.localUrl;
+    } else {
+      quote.authorDisplayName = contacts::userDefaultDisplayName(quote.authorDetails.dto);
+      quote.authorAvatar = quote.authorDetails.dto.image.thumbnail;
+    }
   }
 
   if (r.contentType_ == ContentType::DiscordMessage) r.takeImportedMessage(discordMessage);
@@ -184,13 +204,13 @@ nlohmann::ordered_json MessageModelItem::toJsonNode() const {
       {"senderEnsVerified", senderEnsVerified_},
       {"resendError", resendError_},
       {"mentioned", mentioned_},
-      {"quotedMessageFrom", quotedMessageFrom_},
-      {"quotedMessageText", quotedMessageText_},
-      {"quotedMessageParsedText", quotedMessageParsedText_},
-      {"quotedMessageContentType", static_cast<int>(quotedMessageContentType_)},
-      {"quotedMessageDeleted", quotedMessageDeleted_},
-      {"quotedMessageAuthorDisplayName", quotedMessageAuthorDisplayName_},
-      {"quotedMessageAuthorAvatar", quotedMessageAuthorAvatar_},
+      {"quotedMessageFrom", quote().from},
+      {"quotedMessageText", quote().text},
+      {"quotedMessageParsedText", quote().parsedText},
+      {"quotedMessageContentType", static_cast<int>(quote().contentType)},
+      {"quotedMessageDeleted", quote().deleted},
+      {"quotedMessageAuthorDisplayName", quote().authorDisplayName},
+      {"quotedMessageAuthorAvatar", quote().authorAvatar},
       {"albumId", albumId_},
       {"albumMessageImages", albumMessageImages_},
       {"albumMessageIds", albumMessageIds_},
@@ -201,21 +221,25 @@ nlohmann::ordered_json MessageModelItem::toJsonNode() const {
 void MessageModelItem::addReaction(EmojiId emojiId, bool didIReactWithThisEmoji,
                                    std::string userPublicKey, std::string userDisplayName,
                                    std::string reactionId) {
-  reactionsModel_->addReaction(emojiId, didIReactWithThisEmoji, std::move(userPublicKey),
-                               std::move(userDisplayName), std::move(reactionId));
+  reactionsModel()->addReaction(emojiId, didIReactWithThisEmoji, std::move(userPublicKey),
+                                std::move(userDisplayName), std::move(reactionId));
 }
 
 bool MessageModelItem::shouldAddReaction(EmojiId emojiId, std::string_view userPublicKey) const {
-  return reactionsModel_->shouldAddReaction(emojiId, userPublicKey);
+  // Without a model there is no reaction yet.
+  return reactionsModel_ == nullptr || reactionsModel_->shouldAddReaction(emojiId, userPublicKey);
 }
 
 std::string MessageModelItem::getReactionId(EmojiId emojiId, std::string_view userPublicKey) const {
-  return reactionsModel_->getReactionId(emojiId, userPublicKey);
+  return reactionsModel_ == nullptr ? std::string()
+                                    : reactionsModel_->getReactionId(emojiId, userPublicKey);
 }
 
 void MessageModelItem::removeReaction(EmojiId emojiId, std::string_view reactionId,
                                       bool didIRemoveThisReaction) {
-  reactionsModel_->removeReaction(emojiId, reactionId, didIRemoveThisReaction);
+  if (reactionsModel_ != nullptr) {
+    reactionsModel_->removeReaction(emojiId, reactionId, didIRemoveThisReaction);
+  }
 }
 
 }  // namespace velkor::shared_models

@@ -30,7 +30,8 @@ using MessageModelItemPtr = std::shared_ptr<MessageModelItem>;
 // screen shows between messages (the new-messages marker, the fetch-more
 // button, the chat identifier), told apart by contentType. A shared record:
 // the message list, the code that changes it and a MessageItem wrapping it
-// hold the same row. It owns its reactions model. GUI thread only.
+// hold the same row. It owns its reactions model, made when the row is first
+// reacted to or asked for it. GUI thread only.
 class MessageModelItem {
  public:
   // Builds a row; a message imported from a Discord archive takes its sender,
@@ -104,7 +105,8 @@ class MessageModelItem {
   [[nodiscard]] ContentType contentType() const { return contentType_; }
   [[nodiscard]] std::int64_t messageType() const { return messageType_; }
   [[nodiscard]] std::int64_t contactRequestState() const { return contactRequestState_; }
-  [[nodiscard]] const MessageReactionModelPtr& reactionsModel() const { return reactionsModel_; }
+  // Never null: made here on the first request.
+  [[nodiscard]] const MessageReactionModelPtr& reactionsModel() const;
   [[nodiscard]] bool pinned() const { return pinned_; }
   [[nodiscard]] const std::string& pinnedBy() const { return pinnedBy_; }
   [[nodiscard]] bool editMode() const { return editMode_; }
@@ -123,21 +125,19 @@ class MessageModelItem {
   }
   [[nodiscard]] const std::string& resendError() const { return resendError_; }
   [[nodiscard]] bool mentioned() const { return mentioned_; }
-  [[nodiscard]] const std::string& quotedMessageFrom() const { return quotedMessageFrom_; }
-  [[nodiscard]] const std::string& quotedMessageText() const { return quotedMessageText_; }
-  [[nodiscard]] const std::string& quotedMessageParsedText() const {
-    return quotedMessageParsedText_;
-  }
-  [[nodiscard]] ContentType quotedMessageContentType() const { return quotedMessageContentType_; }
-  [[nodiscard]] bool quotedMessageDeleted() const { return quotedMessageDeleted_; }
+  [[nodiscard]] const std::string& quotedMessageFrom() const { return quote().from; }
+  [[nodiscard]] const std::string& quotedMessageText() const { return quote().text; }
+  [[nodiscard]] const std::string& quotedMessageParsedText() const { return quote().parsedText; }
+  [[nodiscard]] ContentType quotedMessageContentType() const { return quote().contentType; }
+  [[nodiscard]] bool quotedMessageDeleted() const { return quote().deleted; }
   [[nodiscard]] const std::string& quotedMessageAuthorDisplayName() const {
-    return quotedMessageAuthorDisplayName_;
+    return quote().authorDisplayName;
   }
   [[nodiscard]] const std::string& quotedMessageAuthorAvatar() const {
-    return quotedMessageAuthorAvatar_;
+    return quote().authorAvatar;
   }
   [[nodiscard]] const ContactDetails& quotedMessageAuthorDetails() const {
-    return quotedMessageAuthorDetails_;
+    return quote().authorDetails;
   }
   [[nodiscard]] const std::string& albumId() const { return albumId_; }
   [[nodiscard]] const std::vector<std::string>& albumMessageImages() const {
@@ -175,21 +175,19 @@ class MessageModelItem {
   void setSenderEnsVerified(bool value) { senderEnsVerified_ = value; }
   void setResendError(std::string value) { resendError_ = std::move(value); }
   void setMentioned(bool value) { mentioned_ = value; }
-  void setQuotedMessageFrom(std::string value) { quotedMessageFrom_ = std::move(value); }
-  void setQuotedMessageText(std::string value) { quotedMessageText_ = std::move(value); }
-  void setQuotedMessageParsedText(std::string value) {
-    quotedMessageParsedText_ = std::move(value);
-  }
-  void setQuotedMessageContentType(ContentType value) { quotedMessageContentType_ = value; }
-  void setQuotedMessageDeleted(bool value) { quotedMessageDeleted_ = value; }
+  void setQuotedMessageFrom(std::string value) { editQuote().from = std::move(value); }
+  void setQuotedMessageText(std::string value) { editQuote().text = std::move(value); }
+  void setQuotedMessageParsedText(std::string value) { editQuote().parsedText = std::move(value); }
+  void setQuotedMessageContentType(ContentType value) { editQuote().contentType = value; }
+  void setQuotedMessageDeleted(bool value) { editQuote().deleted = value; }
   void setQuotedMessageAuthorDisplayName(std::string value) {
-    quotedMessageAuthorDisplayName_ = std::move(value);
+    editQuote().authorDisplayName = std::move(value);
   }
   void setQuotedMessageAuthorAvatar(std::string value) {
-    quotedMessageAuthorAvatar_ = std::move(value);
+    editQuote().authorAvatar = std::move(value);
   }
   void setQuotedMessageAuthorDetails(ContactDetails value) {
-    quotedMessageAuthorDetails_ = std::move(value);
+    editQuote().authorDetails = std::move(value);
   }
   void setAlbumId(std::string value) { albumId_ = std::move(value); }
   void setAlbumMessageImages(std::vector<std::string> value) {
@@ -198,8 +196,24 @@ class MessageModelItem {
   void setAlbumMessageIds(std::vector<std::string> value) { albumMessageIds_ = std::move(value); }
 
  private:
+  // What a reply keeps of the message it quotes. Most rows quote nothing, and
+  // this is about half of a row's own size: such rows keep none.
+  struct Quote {
+    std::string from;
+    std::string text;
+    std::string parsedText;
+    ContentType contentType = ContentType::Unknown;
+    bool deleted = false;
+    std::string authorDisplayName;
+    std::string authorAvatar;
+    ContactDetails authorDetails;
+  };
+
   MessageModelItem() = default;
   void takeImportedMessage(const DiscordMessage& discordMessage);
+  // The row's quote, or an empty one.
+  [[nodiscard]] const Quote& quote() const;
+  [[nodiscard]] Quote& editQuote();
 
   std::string id_;
   std::string communityId_;
@@ -227,7 +241,7 @@ class MessageModelItem {
   ContentType contentType_ = ContentType::Unknown;
   std::int64_t messageType_ = 0;
   std::int64_t contactRequestState_ = 0;
-  MessageReactionModelPtr reactionsModel_;
+  mutable MessageReactionModelPtr reactionsModel_;
   bool pinned_ = false;
   std::string pinnedBy_;
   bool editMode_ = false;
@@ -240,14 +254,7 @@ class MessageModelItem {
   std::vector<std::string> messageAttachments_;
   std::string resendError_;
   bool mentioned_ = false;
-  std::string quotedMessageFrom_;
-  std::string quotedMessageText_;
-  std::string quotedMessageParsedText_;
-  ContentType quotedMessageContentType_ = ContentType::Unknown;
-  bool quotedMessageDeleted_ = false;
-  std::string quotedMessageAuthorDisplayName_;
-  std::string quotedMessageAuthorAvatar_;
-  ContactDetails quotedMessageAuthorDetails_;
+  std::unique_ptr<Quote> quote_;
   std::string albumId_;
   std::vector<std::string> albumMessageImages_;
   std::vector<std::string> albumMessageIds_;

@@ -1,5 +1,6 @@
 #include "app/modules/shared_models/message_transaction_parameters_item.h"
 
+#include <map>
 #include <utility>
 
 namespace velkor::shared_models {
@@ -44,19 +45,38 @@ const qml::BridgedType<TransactionParametersItem>& TransactionParametersItem::br
   return type;
 }
 
+namespace {
+
+// Rows without a transaction share one item per command state while any
+// holds it: a chat's thousands of plain messages would otherwise keep as many
+// Qt objects that say nothing. The items never change, so sharing is
+// invisible; made on the GUI thread, as the rows are.
+TransactionParametersItemPtr sharedBlankItem(std::int64_t commandState) {
+  static std::map<std::int64_t, std::weak_ptr<TransactionParametersItem>> blanks;
+  std::weak_ptr<TransactionParametersItem>& kept = blanks[commandState];
+  if (TransactionParametersItemPtr item = kept.lock()) return item;
+  auto item = qml::makeBridged<TransactionParametersItem>("", "", "", "", "", "", commandState, "");
+  kept = item;
+  return item;
+}
+
+}  // namespace
+
 TransactionParametersItemPtr newTransactionParametersItem(std::string id, std::string fromAddress,
                                                           std::string address, std::string contract,
                                                           std::string value,
                                                           std::string transactionHash,
                                                           std::int64_t commandState,
                                                           std::string signature) {
+  if (id.empty() && fromAddress.empty() && address.empty() && contract.empty() && value.empty() &&
+      transactionHash.empty() && signature.empty()) {
+    return sharedBlankItem(commandState);
+  }
   return qml::makeBridged<TransactionParametersItem>(
       std::move(id), std::move(fromAddress), std::move(address), std::move(contract),
       std::move(value), std::move(transactionHash), commandState, std::move(signature));
 }
 
-TransactionParametersItemPtr newEmptyTransactionParametersItem() {
-  return newTransactionParametersItem({}, {}, {}, {}, {}, {}, -1, {});
-}
+TransactionParametersItemPtr newEmptyTransactionParametersItem() { return sharedBlankItem(-1); }
 
 }  // namespace velkor::shared_models

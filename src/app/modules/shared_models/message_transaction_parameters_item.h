@@ -13,7 +13,8 @@ namespace velkor::shared_models {
 // The parameters of the transaction command a message carries, for QML.
 // Set once at creation and never changed, so the notify signals are declared
 // but never emitted. Shared by the message row and whoever built it; a row
-// without a transaction holds one with empty texts and commandState -1.
+// without a transaction holds one with empty texts and commandState -1, one
+// item shared by every such row (GUI thread only).
 class TransactionParametersItem : public qml::Bridged<TransactionParametersItem> {
  public:
   TransactionParametersItem(std::string id, std::string fromAddress, std::string address,
@@ -44,6 +45,8 @@ class TransactionParametersItem : public qml::Bridged<TransactionParametersItem>
 
 using TransactionParametersItemPtr = std::shared_ptr<TransactionParametersItem>;
 
+// Parameters whose texts are all empty give the item shared by the rows with
+// those parameters.
 [[nodiscard]] TransactionParametersItemPtr newTransactionParametersItem(
     std::string id, std::string fromAddress, std::string address, std::string contract,
     std::string value, std::string transactionHash, std::int64_t commandState,

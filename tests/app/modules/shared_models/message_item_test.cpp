@@ -239,6 +239,45 @@ TEST(MessageRowTest, ReactionsGoToTheRowsOwnModel) {
   EXPECT_EQ(row->reactionsModel()->getCount(), 0);
 }
 
+// Asked before any reaction, a row answers as an empty model would.
+TEST(MessageRowTest, ReactionQuestionsBeforeTheFirstReactionFindNone) {
+  auto row = message("m", 1);
+  EXPECT_TRUE(row->shouldAddReaction(EmojiId::Heart, "0xme"));
+  EXPECT_EQ(row->getReactionId(EmojiId::Heart, "0xme"), "");
+  row->removeReaction(EmojiId::Heart, "r1", true);
+  ASSERT_NE(row->reactionsModel(), nullptr);
+  EXPECT_EQ(row->reactionsModel()->getCount(), 0);
+  EXPECT_EQ(row->reactionsModel(), row->reactionsModel());
+}
+
+// A quote set on a row that had none reads back, and the rest stay empty.
+TEST(MessageRowTest, AQuoteSetLaterReadsBack) {
+  auto row = message("m", 1);
+  EXPECT_EQ(row->quotedMessageFrom(), "");
+  row->setQuotedMessageText("the quoted words");
+  EXPECT_EQ(row->quotedMessageText(), "the quoted words");
+  EXPECT_EQ(row->quotedMessageFrom(), "");
+  EXPECT_EQ(row->quotedMessageContentType(), ContentType::Unknown);
+  EXPECT_EQ(row->toJsonNode()["quotedMessageText"], "the quoted words");
+  EXPECT_EQ(message("n", 2)->quotedMessageText(), "");
+}
+
+// Parameters with no text are one item per command state while a row holds
+// it; a transaction's parameters are its own.
+TEST(TransactionParametersItemTest, RowsWithoutATransactionShareOneItem) {
+  const auto blank = newEmptyTransactionParametersItem();
+  EXPECT_EQ(newEmptyTransactionParametersItem(), blank);
+  EXPECT_EQ(newTransactionParametersItem("", "", "", "", "", "", -1, ""), blank);
+  const auto plain = newTransactionParametersItem("", "", "", "", "", "", 0, "");
+  EXPECT_NE(plain, blank);
+  EXPECT_EQ(plain->commandState(), 0);
+  EXPECT_EQ(newTransactionParametersItem("", "", "", "", "", "", 0, ""), plain);
+  const auto own = newTransactionParametersItem("tx", "", "", "", "", "", 0, "");
+  EXPECT_NE(own, plain);
+  EXPECT_NE(newTransactionParametersItem("tx", "", "", "", "", "", 0, ""), own);
+  EXPECT_EQ(own->id(), "tx");
+}
+
 TEST(TransactionParametersItemTest, PropertiesReadThroughTheMetaObjectAndNeverSignal) {
   auto empty = newEmptyTransactionParametersItem();
   QObject* qt = qtObject(*empty);
