@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <libvelkor_testing.h>
 
 #include <vector>
 
@@ -293,6 +294,23 @@ TEST_F(StartupStatesTest, SeedPhraseScreenByFlow) {
            [](StartupController& c, RecordingStartup&) {
              ASSERT_TRUE(c.validMnemonic(kPhrase));
              c.setKeyUid("0xsomebody-else");
+           },
+       .check = flag("4")},
+      // No card key is kept yet: a phrase whose key uid cannot be derived
+      // must not pass for the card's.
+      {.name = "card import, a phrase whose key uid cannot be derived",
+       .flow = F::FirstRunOldUserMondrelImport,
+       .chain = {S::WelcomeOldVelkorUser, S::RecoverOldUser, S::UserProfileEnterSeedPhrase},
+       .action = Action::Primary,
+       .expectState = S::MondrelWrongMondrel,
+       .expectFlow = F::FirstRunOldUserMondrelImport,
+       .expectBack = S::RecoverOldUser,
+       .setup =
+           [](StartupController& c, RecordingStartup&) {
+             ASSERT_TRUE(c.validMnemonic(kPhrase));
+             c.setKeyUid("");
+             VelkorTestFailNextCall("CreateAccountFromMnemonicAndDeriveAccountsForPaths", 0,
+                                    "derivation failed");
            },
        .check = flag("4")},
       {.name = "login recovery, another profile's phrase",
