@@ -411,6 +411,45 @@
     </message>
 </context>
 <context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Editing your message (Escape to cancel)</source>
+        <translation>Editing your message (Escape to cancel)</translation>
+    </message>
+    <message>
+        <source>Replying to %1:</source>
+        <translation>Replying to %1:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Edit your message</source>
+        <translation>Edit your message</translation>
+    </message>
+    <message>
+        <source>Write a message</source>
+        <translation>Write a message</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Sticker</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>ChatHeader</name>
     <message>
         <source>Muted</source>
@@ -530,6 +569,18 @@
         <source>you</source>
         <translation>you</translation>
     </message>
+    <message>
+        <source>Fetch older messages from the history nodes</source>
+        <translation>Fetch older messages from the history nodes</translation>
+    </message>
+    <message>
+        <source>New messages</source>
+        <translation>New messages</translation>
+    </message>
+    <message>
+        <source>Some messages are missing here. Fetch them</source>
+        <translation>Some messages are missing here. Fetch them</translation>
+    </message>
 </context>
 <context>
     <name>ChatSearchPopup</name>
@@ -564,6 +615,18 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>The message could not be sent. Check your connection and try again.</source>
+        <translation>The message could not be sent. Check your connection and try again.</translation>
+    </message>
+    <message>
+        <source>Finding the message…</source>
+        <translation>Finding the message…</translation>
+    </message>
+    <message>
+        <source>Loading messages…</source>
+        <translation>Loading messages…</translation>
+    </message>
 </context>
 <context>
     <name>CommunitiesPortal</name>
@@ -578,6 +641,106 @@
     <message>
         <source>featured</source>
         <translation>featured</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>Joined</translation>
+    </message>
+    <message>
+        <source>Request pending</source>
+        <translation>Request pending</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Previewing</translation>
+    </message>
+    <message>
+        <source>Importing the community…</source>
+        <translation>Importing the community…</translation>
+    </message>
+    <message>
+        <source>The community was imported.</source>
+        <translation>The community was imported.</translation>
+    </message>
+    <message>
+        <source>The community could not be imported: %1</source>
+        <translation>The community could not be imported: %1</translation>
+    </message>
+    <message>
+        <source>Communities</source>
+        <translation>Communities</translation>
+    </message>
+    <message>
+        <source>Import from Discord</source>
+        <translation>Import from Discord</translation>
+    </message>
+    <message>
+        <source>Import by key</source>
+        <translation>Import by key</translation>
+    </message>
+    <message>
+        <source>Create community</source>
+        <translation>Create community</translation>
+    </message>
+    <message>
+        <source>Open a community by its link or id</source>
+        <translation>Open a community by its link or id</translation>
+    </message>
+    <message>
+        <source>velkor-app://c/… or 0x…</source>
+        <translation>velkor-app://c/… or 0x…</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Your communities</source>
+        <translation>Your communities</translation>
+    </message>
+    <message>
+        <source>You have no communities yet. Create one, or open one by its link.</source>
+        <translation>You have no communities yet. Create one, or open one by its link.</translation>
+    </message>
+    <message>
+        <source>Request to join</source>
+        <translation>Request to join</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>Cancel request</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Loading the directory…</source>
+        <translation>Loading the directory…</translation>
+    </message>
+    <message>
+        <source>The directory lists no communities.</source>
+        <translation>The directory lists no communities.</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <source>Import a community</source>
+        <translation>Import a community</translation>
+    </message>
+    <message>
+        <source>Paste the community&apos;s private key. Whoever holds it controls the community.</source>
+        <translation>Paste the community&apos;s private key. Whoever holds it controls the community.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
@@ -601,6 +764,201 @@
     <message>
         <source>#%1 and all its messages go for every member. This cannot be undone.</source>
         <translation>#%1 and all its messages go for every member. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Channels and categories</source>
+        <translation>Channels and categories</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>Requests to join</source>
+        <translation>Requests to join</translation>
+    </message>
+    <message>
+        <source>Community settings</source>
+        <translation>Community settings</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>Tokens</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>New category</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Category name</translation>
+    </message>
+    <message>
+        <source>Create category</source>
+        <translation>Create category</translation>
+    </message>
+    <message>
+        <source>New channel</source>
+        <translation>New channel</translation>
+    </message>
+    <message>
+        <source>Channel name</source>
+        <translation>Channel name</translation>
+    </message>
+    <message>
+        <source>What the channel is for (optional)</source>
+        <translation>What the channel is for (optional)</translation>
+    </message>
+    <message>
+        <source>In category</source>
+        <translation>In category</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Create channel</source>
+        <translation>Create channel</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityCreateForm</name>
+    <message>
+        <source>Art</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Gaming</source>
+        <translation>Gaming</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Tech</source>
+        <translation>Tech</translation>
+    </message>
+    <message>
+        <source>Give the community a name.</source>
+        <translation>Give the community a name.</translation>
+    </message>
+    <message>
+        <source>The name is longer than 30 characters.</source>
+        <translation>The name is longer than 30 characters.</translation>
+    </message>
+    <message>
+        <source>Say in a line what the community is about.</source>
+        <translation>Say in a line what the community is about.</translation>
+    </message>
+    <message>
+        <source>Create a community</source>
+        <translation>Create a community</translation>
+    </message>
+    <message>
+        <source>The community could not be created. Check the image files and try again.</source>
+        <translation>The community could not be created. Check the image files and try again.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>A name for your community</source>
+        <translation>A name for your community</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>What your community is about</source>
+        <translation>What your community is about</translation>
+    </message>
+    <message>
+        <source>Welcome message (optional)</source>
+        <translation>Welcome message (optional)</translation>
+    </message>
+    <message>
+        <source>Shown to people who join</source>
+        <translation>Shown to people who join</translation>
+    </message>
+    <message>
+        <source>Goodbye message (optional)</source>
+        <translation>Goodbye message (optional)</translation>
+    </message>
+    <message>
+        <source>Shown to people who leave</source>
+        <translation>Shown to people who leave</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>People ask to join and an admin accepts them</source>
+        <translation>People ask to join and an admin accepts them</translation>
+    </message>
+    <message>
+        <source>Logo (an image file, optional)</source>
+        <translation>Logo (an image file, optional)</translation>
+    </message>
+    <message>
+        <source>/path/to/logo.png</source>
+        <translation>/path/to/logo.png</translation>
+    </message>
+    <message>
+        <source>Banner (an image file, optional)</source>
+        <translation>Banner (an image file, optional)</translation>
+    </message>
+    <message>
+        <source>/path/to/banner.png</source>
+        <translation>/path/to/banner.png</translation>
+    </message>
+    <message>
+        <source>Creating the community…</source>
+        <translation>Creating the community…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
     </message>
 </context>
 <context>
@@ -662,10 +1020,108 @@
     </message>
 </context>
 <context>
+    <name>CommunityMembersPage</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ban</source>
+        <translation>Ban</translation>
+    </message>
+    <message>
+        <source>Banned</source>
+        <translation>Banned</translation>
+    </message>
+    <message>
+        <source>Unban</source>
+        <translation>Unban</translation>
+    </message>
+</context>
+<context>
     <name>CommunityRequestsPage</name>
     <message>
         <source>Copy key</source>
         <translation>Copy key</translation>
+    </message>
+    <message>
+        <source>Nobody is waiting to join.</source>
+        <translation>Nobody is waiting to join.</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+</context>
+<context>
+    <name>CommunitySection</name>
+    <message>
+        <source>Request to join</source>
+        <translation>Request to join</translation>
+    </message>
+    <message>
+        <source>Request pending: an admin has to accept it.</source>
+        <translation>Request pending: an admin has to accept it.</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>Cancel request</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>Tokens</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Community settings</source>
+        <translation>Community settings</translation>
+    </message>
+    <message>
+        <source>This community has no channels yet.</source>
+        <translation>This community has no channels yet.</translation>
+    </message>
+    <message>
+        <source>Loading the channels…</source>
+        <translation>Loading the channels…</translation>
+    </message>
+    <message>
+        <source>Choose a channel on the left to open it.</source>
+        <translation>Choose a channel on the left to open it.</translation>
+    </message>
+    <message>
+        <source>You are previewing this community. Join it to write here.</source>
+        <translation>You are previewing this community. Join it to write here.</translation>
+    </message>
+    <message>
+        <source>Opening the channel…</source>
+        <translation>Opening the channel…</translation>
     </message>
 </context>
 <context>
@@ -685,6 +1141,66 @@
     <message>
         <source>Invited %1.</source>
         <translation>Invited %1.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>A community needs a name and a description.</source>
+        <translation>A community needs a name and a description.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Mute the community</source>
+        <translation>Mute the community</translation>
+    </message>
+    <message>
+        <source>The community&apos;s key</source>
+        <translation>The community&apos;s key</translation>
+    </message>
+    <message>
+        <source>Whoever holds this key controls the community. Keep it secret and share it with nobody.</source>
+        <translation>Whoever holds this key controls the community. Keep it secret and share it with nobody.</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Hide the key</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Show the key</translation>
+    </message>
+    <message>
+        <source>The key could not be exported.</source>
+        <translation>The key could not be exported.</translation>
+    </message>
+    <message>
+        <source>Invite people</source>
+        <translation>Invite people</translation>
+    </message>
+    <message>
+        <source>Chat keys, separated by commas</source>
+        <translation>Chat keys, separated by commas</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message>
+        <source>Leave the community</source>
+        <translation>Leave the community</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Unmute</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1494,87 @@
     </message>
 </context>
 <context>
+    <name>DiscordChannelsStep</name>
+    <message>
+        <source>Choose the channels to import. A category brings all of its channels.</source>
+        <translation>Choose the channels to import. A category brings all of its channels.</translation>
+    </message>
+    <message>
+        <source>Without a category</source>
+        <translation>Without a category</translation>
+    </message>
+</context>
+<context>
+    <name>DiscordCommunityStep</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>A name for the new community</source>
+        <translation>A name for the new community</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>What the community is about</source>
+        <translation>What the community is about</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>People ask to join and an admin accepts them</source>
+        <translation>People ask to join and an admin accepts them</translation>
+    </message>
+    <message>
+        <source>The chosen channels are imported with their messages, the oldest from %1.</source>
+        <translation>The chosen channels are imported with their messages, the oldest from %1.</translation>
+    </message>
+    <message>
+        <source>The chosen channels are imported with their messages.</source>
+        <translation>The chosen channels are imported with their messages.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscordFilesStep</name>
+    <message>
+        <source>A Discord export is a folder with one .json file per channel. Type that folder; its files are listed and checked before anything is imported.</source>
+        <translation>A Discord export is a folder with one .json file per channel. Type that folder; its files are listed and checked before anything is imported.</translation>
+    </message>
+    <message>
+        <source>/path/to/the/export</source>
+        <translation>/path/to/the/export</translation>
+    </message>
+    <message>
+        <source>List files</source>
+        <translation>List files</translation>
+    </message>
+    <message>
+        <source>Cannot be imported: %1</source>
+        <translation>Cannot be imported: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Reading the files…</source>
+        <translation>Reading the files…</translation>
+    </message>
+</context>
+<context>
     <name>DiscordImportStep</name>
     <message>
         <source>%1 error</source>
@@ -994,6 +1591,153 @@
     <message>
         <source>%1 warnings</source>
         <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>Importing “%2”: %1%</source>
+        <translation>Importing “%2”: %1%</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiscordImportWizard</name>
+    <message>
+        <source>Give the community a name.</source>
+        <translation>Give the community a name.</translation>
+    </message>
+    <message>
+        <source>The name is longer than 30 characters.</source>
+        <translation>The name is longer than 30 characters.</translation>
+    </message>
+    <message>
+        <source>Say in a line what the community is about.</source>
+        <translation>Say in a line what the community is about.</translation>
+    </message>
+    <message>
+        <source>No channel can be imported from these files.</source>
+        <translation>No channel can be imported from these files.</translation>
+    </message>
+    <message>
+        <source>Found %1 channel.</source>
+        <translation>Found %1 channel.</translation>
+    </message>
+    <message>
+        <source>Found %1 channels.</source>
+        <translation>Found %1 channels.</translation>
+    </message>
+    <message>
+        <source>%1 file has a problem, shown above.</source>
+        <translation>%1 file has a problem, shown above.</translation>
+    </message>
+    <message>
+        <source>%1 files have a problem, shown above.</source>
+        <translation>%1 files have a problem, shown above.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>The import was cancelled.</translation>
+    </message>
+    <message>
+        <source>The import stopped: %1 error. See the tasks below.</source>
+        <translation>The import stopped: %1 error. See the tasks below.</translation>
+    </message>
+    <message>
+        <source>The import stopped: %1 errors. See the tasks below.</source>
+        <translation>The import stopped: %1 errors. See the tasks below.</translation>
+    </message>
+    <message>
+        <source>“%1” was imported.</source>
+        <translation>“%1” was imported.</translation>
+    </message>
+    <message>
+        <source>“%2” was imported, with %1 warning.</source>
+        <translation>“%2” was imported, with %1 warning.</translation>
+    </message>
+    <message>
+        <source>“%2” was imported, with %1 warnings.</source>
+        <translation>“%2” was imported, with %1 warnings.</translation>
+    </message>
+    <message>
+        <source>Creating the community</source>
+        <translation>Creating the community</translation>
+    </message>
+    <message>
+        <source>Creating the channels</source>
+        <translation>Creating the channels</translation>
+    </message>
+    <message>
+        <source>Importing the messages</source>
+        <translation>Importing the messages</translation>
+    </message>
+    <message>
+        <source>Type the folder that holds the export&apos;s .json files.</source>
+        <translation>Type the folder that holds the export&apos;s .json files.</translation>
+    </message>
+    <message>
+        <source>The folder holds no .json files.</source>
+        <translation>The folder holds no .json files.</translation>
+    </message>
+    <message>
+        <source>Import from Discord: the export&apos;s files</source>
+        <translation>Import from Discord: the export&apos;s files</translation>
+    </message>
+    <message>
+        <source>Import from Discord: channels</source>
+        <translation>Import from Discord: channels</translation>
+    </message>
+    <message>
+        <source>Import from Discord: the new community</source>
+        <translation>Import from Discord: the new community</translation>
+    </message>
+    <message>
+        <source>Import from Discord</source>
+        <translation>Import from Discord</translation>
+    </message>
+    <message>
+        <source>That folder cannot be read.</source>
+        <translation>That folder cannot be read.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Check files</source>
+        <translation>Check files</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Start the import</source>
+        <translation>Start the import</translation>
+    </message>
+    <message>
+        <source>Cancel the import</source>
+        <translation>Cancel the import</translation>
+    </message>
+    <message>
+        <source>Open the community</source>
+        <translation>Open the community</translation>
+    </message>
+    <message>
+        <source>Import another</source>
+        <translation>Import another</translation>
     </message>
 </context>
 <context>
@@ -2010,6 +2754,57 @@
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
+    <message>
+        <source>Contact requests (%1)</source>
+        <translation>Contact requests (%1)</translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation>Accept all</translation>
+    </message>
+    <message>
+        <source>Dismiss all</source>
+        <translation>Dismiss all</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <source>Loading your chats…</source>
+        <translation>Loading your chats…</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Choose a chat on the left to open it.</source>
+        <translation>Choose a chat on the left to open it.</translation>
+    </message>
+    <message>
+        <source>Opening the chat…</source>
+        <translation>Opening the chat…</translation>
+    </message>
+</context>
+<context>
+    <name>PinnedMessagesPanel</name>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Unpin</translation>
+    </message>
+    <message>
+        <source>No pinned messages in this chat.</source>
+        <translation>No pinned messages in this chat.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileMenu</name>
@@ -2078,6 +2873,40 @@
     <message>
         <source>Collectibles cannot be fetched now.</source>
         <translation>Collectibles cannot be fetched now.</translation>
+    </message>
+</context>
+<context>
+    <name>ReactionPicker</name>
+    <message>
+        <source>React with %1</source>
+        <translation>React with %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reactions</name>
+    <message>
+        <source>Love</source>
+        <translation>Love</translation>
+    </message>
+    <message>
+        <source>Thumbs up</source>
+        <translation>Thumbs up</translation>
+    </message>
+    <message>
+        <source>Thumbs down</source>
+        <translation>Thumbs down</translation>
+    </message>
+    <message>
+        <source>Laugh</source>
+        <translation>Laugh</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>Sad</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Angry</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@ TestCase {
         known.setProperty(1, "joined", true)
         fakePortal.communityChanged("0xb")
         compare(listed(portal), ["Joined", "Invited by a stranger", "Looked into", "Asked to join"])
-        compare(findChild(portal, "community-0xb").communityState, "Joined")
+        compare(findChild(portal, "community-0xb").communityState, "joined")
     }
 
     function test_anInvitationAloneLeavesTheListEmpty() {

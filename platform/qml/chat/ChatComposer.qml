@@ -30,8 +30,8 @@ ColumnLayout {
         Layout.fillWidth: true
         VelkorBaseText {
             Layout.fillWidth: true
-            text: composer.editingId !== "" ? "Editing your message (Escape to cancel)"
-                                            : "Replying to " + composer.replyToAuthor + ": " + composer.replyToText
+            text: composer.editingId !== "" ? qsTr("Editing your message (Escape to cancel)")
+                                            : qsTr("Replying to %1:").arg(composer.replyToAuthor) + " " + composer.replyToText
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.tertiaryTextFontSize
@@ -40,7 +40,7 @@ ColumnLayout {
         VelkorButton {
             objectName: "cancelContextButton"
             Layout.minimumWidth: implicitWidth
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: { composer.view.cancelReply(); composer.view.cancelEdit(); composerField.text = "" }
         }
     }
@@ -69,7 +69,7 @@ ColumnLayout {
                     font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                     id: composerField
                     objectName: "composerField"
-                    placeholderText: composer.editingId !== "" ? "Edit your message" : "Write a message"
+                    placeholderText: composer.editingId !== "" ? qsTr("Edit your message") : qsTr("Write a message")
                     // The palette's colours, readable on the dark one too.
                     color: Theme.palette.directColor1
                     placeholderTextColor: Theme.palette.baseColor1
@@ -83,7 +83,7 @@ ColumnLayout {
                     rightPadding: 0
                     topPadding: 6
                     bottomPadding: 6
-                    Accessible.name: "Message"
+                    Accessible.name: qsTr("Message")
                     onTextChanged: {
                         if (composer.inputArea && composer.inputArea.preservedProperties && composer.editingId === "")
                             composer.inputArea.preservedProperties.text = text
@@ -111,14 +111,14 @@ ColumnLayout {
         VelkorButton {
             objectName: "stickerButton"
             Layout.minimumWidth: implicitWidth
-            text: "Sticker"
+            text: qsTr("Sticker")
             enabled: composer.editingId === "" && composer.details !== null
             onClicked: composer.view.openStickerPicker()
         }
         VelkorButton {
             objectName: "sendButton"
             Layout.minimumWidth: implicitWidth
-            text: composer.editingId !== "" ? "Save" : "Send"
+            text: composer.editingId !== "" ? qsTr("Save") : qsTr("Send")
             enabled: composerField.text.trim() !== ""
             onClicked: composer.view.send(composerField.text)
         }

@@ -6,6 +6,7 @@ import VelkorQ.Core.Theme 0.1
 import VelkorQ.Core.Utils 0.1
 
 import "MessageContentTypes.js" as ContentTypes
+import "Reactions.js" as Reactions
 import "../communities"
 
 // One message of the open chat, drawn by the kit's message from a row of the
@@ -156,8 +157,8 @@ VelkorMessage {
                     model: 6
                     delegate: ActionButton {
                         objectName: "quickReact-" + (index + 1)
-                        icon.name: ["reaction-heart", "reaction-thumbs-up", "reaction-thumbs-down", "reaction-laugh", "reaction-sad", "reaction-angry"][index]
-                        tooltip.text: ["Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"][index]
+                        icon.name: Reactions.icons[index]
+                        tooltip.text: Reactions.names()[index + 1]
                         onClicked: root.reactRequested(index + 1)
                     }
                 }

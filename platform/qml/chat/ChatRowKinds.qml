@@ -64,7 +64,7 @@ QtObject {
             VelkorButton {
                 id: fetchButton
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Fetch older messages from the history nodes"
+                text: qsTr("Fetch older messages from the history nodes")
                 onClicked: kinds.chat.messages.requestMoreMessages()
             }
         }
@@ -73,7 +73,7 @@ QtObject {
         VelkorBaseText {
             readonly property var row: parent ? parent.row : null
             objectName: "newMessagesMarker"
-            text: "New messages"
+            text: qsTr("New messages")
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.tertiaryTextFontSize
             font.bold: true
@@ -88,7 +88,7 @@ QtObject {
             VelkorButton {
                 id: gapButton
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Some messages are missing here. Fetch them"
+                text: qsTr("Some messages are missing here. Fetch them")
                 onClicked: kinds.chat.messages.fillGaps(gapItem.row.id)
             }
         }

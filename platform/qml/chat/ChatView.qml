@@ -7,6 +7,7 @@ import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 
 import "MessageContentTypes.js" as ContentTypes
+import "Reactions.js" as Reactions
 import "../common"
 import "../stickers"
 
@@ -48,7 +49,7 @@ Item {
     // shown marked until another chat opens.
     property string landedMessageId: ""
 
-    readonly property var reactionNames: ["", "Love", "Thumbs up", "Thumbs down", "Laugh", "Sad", "Angry"]
+    readonly property var reactionNames: Reactions.names()
 
     // ---- actions (the buttons and keys below use these) ----
     function send(text) {
@@ -201,7 +202,7 @@ Item {
     Connections {
         target: chat.messages
         ignoreUnknownSignals: true
-        function onSendingMessageFailed() { chat.errorText = "The message could not be sent. Check your connection and try again." }
+        function onSendingMessageFailed() { chat.errorText = qsTr("The message could not be sent. Check your connection and try again.") }
         function onMessageSuccessfullySent() { chat.errorText = ""; messageList.positionViewAtBeginning() }
         function onScrollToMessage(messageIndex) {
             var json = chat.messages.getMessageByIndexAsJson(messageIndex)
@@ -327,7 +328,7 @@ Item {
                 anchors.topMargin: 48
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: chat.messages ? chat.messages.loading : false
-                text: chat.messages && chat.messages.messageSearchOngoing ? "Finding the message…" : "Loading messages…"
+                text: chat.messages && chat.messages.messageSearchOngoing ? qsTr("Finding the message…") : qsTr("Loading messages…")
                 font.pixelSize: Theme.tertiaryTextFontSize
                 color: Theme.palette.baseColor1
             }

@@ -111,7 +111,7 @@ Item {
                     Layout.fillWidth: true
                     visible: page.requests ? page.requests.count > 0 : false
                     wrapMode: Text.Wrap
-                    text: "Contact requests (" + (page.requests ? page.requests.count : 0) + ")"
+                    text: qsTr("Contact requests (%1)").arg(page.requests ? page.requests.count : 0)
                     font.pixelSize: Theme.secondaryTextFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
@@ -120,13 +120,13 @@ Item {
                     visible: page.requests ? page.requests.count > 0 : false
                     VelkorButton {
                         objectName: "acceptAllContactRequestsButton"
-                        text: "Accept all"
+                        text: qsTr("Accept all")
                         size: VelkorBaseButton.Size.Small
                         onClicked: page.section.acceptAllContactRequests()
                     }
                     VelkorButton {
                         objectName: "dismissAllContactRequestsButton"
-                        text: "Dismiss all"
+                        text: qsTr("Dismiss all")
                         size: VelkorBaseButton.Size.Small
                         onClicked: page.section.dismissAllContactRequests()
                     }
@@ -144,13 +144,13 @@ Item {
                         components: [
                             VelkorButton {
                                 objectName: "acceptContactRequestButton"
-                                text: "Accept"
+                                text: qsTr("Accept")
                                 size: VelkorBaseButton.Size.Small
                                 onClicked: page.section.acceptContactRequest(model.pubKey, "")
                             },
                             VelkorButton {
                                 objectName: "dismissContactRequestButton"
-                                text: "Dismiss"
+                                text: qsTr("Dismiss")
                                 size: VelkorBaseButton.Size.Small
                                 onClicked: page.section.dismissContactRequest(model.pubKey, "")
                             }
@@ -171,7 +171,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: page.section && page.section.chatsLoaded
                           ? qsTr("No chats yet. Start one with the + above.")
-                          : "Loading your chats…"
+                          : qsTr("Loading your chats…")
                     font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
@@ -214,7 +214,7 @@ Item {
                             anchors.right: parent.right
                             anchors.rightMargin: 40
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Blocked"
+                            text: qsTr("Blocked")
                             font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.dangerColor1
                         }
@@ -232,7 +232,7 @@ Item {
                 objectName: "noChatOpenLabel"
                 visible: page.activeId === ""
                 anchors.centerIn: parent
-                text: "Choose a chat on the left to open it."
+                text: qsTr("Choose a chat on the left to open it.")
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
@@ -247,7 +247,7 @@ Item {
                     objectName: "openChatBody"
                     visible: page.openChatId !== page.activeId
                     Layout.fillWidth: true
-                    text: "Opening the chat…"
+                    text: qsTr("Opening the chat…")
                     font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
                 }

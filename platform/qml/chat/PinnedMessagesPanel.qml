@@ -31,13 +31,13 @@ Rectangle {
             // A click shows the message, as Show does.
             onClicked: panel.chat.jumpTo(model.id)
             components: [
-                VelkorButton { text: "Show"; size: VelkorBaseButton.Size.Small; onClicked: panel.chat.jumpTo(model.id) },
-                VelkorButton { text: "Unpin"; size: VelkorBaseButton.Size.Small; onClicked: panel.chat.content.unpinMessage(model.id) }
+                VelkorButton { text: qsTr("Show"); size: VelkorBaseButton.Size.Small; onClicked: panel.chat.jumpTo(model.id) },
+                VelkorButton { text: qsTr("Unpin"); size: VelkorBaseButton.Size.Small; onClicked: panel.chat.content.unpinMessage(model.id) }
             ]
         }
         VelkorBaseText {
             visible: pinnedList.count === 0
-            text: "No pinned messages in this chat."
+            text: qsTr("No pinned messages in this chat.")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
         }

@@ -36,7 +36,7 @@ Popup {
                 icon.width: 18
                 icon.height: 18
                 tooltip.text: picker.names[index + 1] || ""
-                Accessible.name: "React with " + (picker.names[index + 1] || "")
+                Accessible.name: qsTr("React with %1").arg(picker.names[index + 1] || "")
                 onClicked: {
                     picker.chosen(picker.messageId, index + 1)
                     picker.close()

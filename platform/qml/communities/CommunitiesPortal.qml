@@ -32,15 +32,21 @@ Item {
     property bool importFailed: false
     property bool importing: false
 
+    // "joined", "pending", "previewing" or "".
     function stateOf(communityId, joined, spectated) {
         var tick = stateTick
         if (joined)
-            return "Joined"
+            return "joined"
         if (portalModule && portalModule.isCommunityRequestPending(communityId))
-            return "Request pending"
+            return "pending"
         if (spectated)
-            return "Previewing"
+            return "previewing"
         return ""
+    }
+    function stateWords(state) {
+        return state === "joined" ? qsTr("Joined")
+             : state === "pending" ? qsTr("Request pending")
+             : state === "previewing" ? qsTr("Previewing") : ""
     }
     // A community link, a channel link or a bare id.
     function openCommunity(text) {
@@ -62,9 +68,9 @@ Item {
         function onImportingCommunityStateChanged(communityId, state, errorMsg) {
             portal.importing = state === 1
             portal.importFailed = state === 2
-            portal.importMessage = state === 1 ? "Importing the community…"
-                                 : state === 0 ? "The community was imported."
-                                 : "The community could not be imported: " + errorMsg
+            portal.importMessage = state === 1 ? qsTr("Importing the community…")
+                                 : state === 0 ? qsTr("The community was imported.")
+                                 : qsTr("The community could not be imported: %1").arg(errorMsg)
         }
     }
 
@@ -100,33 +106,33 @@ Item {
                 width: column.width
                 VelkorBaseText {
                     Layout.fillWidth: true
-                    text: "Communities"
+                    text: qsTr("Communities")
                     font.pixelSize: Theme.largeTitleFontSize
                     font.bold: true
                     color: Theme.palette.directColor1
                 }
                 VelkorButton {
                     objectName: "discordImportButton"
-                    text: "Import from Discord"
+                    text: qsTr("Import from Discord")
                     type: VelkorBaseButton.Type.Normal
                     onClicked: discordWizard.open()
                 }
                 VelkorButton {
                     objectName: "importCommunityButton"
-                    text: "Import by key"
+                    text: qsTr("Import by key")
                     type: VelkorBaseButton.Type.Normal
                     onClicked: importForm.open()
                 }
                 VelkorButton {
                     objectName: "createCommunityButton"
-                    text: "Create community"
+                    text: qsTr("Create community")
                     onClicked: createForm.open()
                 }
             }
 
             // Open by link or id.
             VelkorBaseText {
-                text: "Open a community by its link or id"
+                text: qsTr("Open a community by its link or id")
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
@@ -136,12 +142,12 @@ Item {
                     id: openField
                     objectName: "openCommunityField"
                     Layout.fillWidth: true
-                    placeholderText: "velkor-app://c/… or 0x…"
+                    placeholderText: qsTr("velkor-app://c/… or 0x…")
                     input.clearable: true
                 }
                 VelkorButton {
                     objectName: "openCommunityButton"
-                    text: "Open"
+                    text: qsTr("Open")
                     enabled: openField.text.trim() !== ""
                     onClicked: portal.openCommunity(openField.text)
                 }
@@ -158,7 +164,7 @@ Item {
             }
 
             VelkorBaseText {
-                text: "Your communities"
+                text: qsTr("Your communities")
                 font.pixelSize: Theme.headingFontSize
                 font.weight: Font.Medium
                 color: Theme.palette.directColor1
@@ -168,7 +174,7 @@ Item {
                 visible: own.count === 0
                 width: column.width
                 wrapMode: Text.Wrap
-                text: "You have no communities yet. Create one, or open one by its link."
+                text: qsTr("You have no communities yet. Create one, or open one by its link.")
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
@@ -224,21 +230,21 @@ Item {
                         }
                         VelkorBaseText {
                             objectName: "communityState"
-                            text: communityRow.communityState
+                            text: portal.stateWords(communityRow.communityState)
                             font.pixelSize: Theme.tertiaryTextFontSize
-                            color: communityRow.communityState === "Joined" ? Theme.palette.successColor1
+                            color: communityRow.communityState === "joined" ? Theme.palette.successColor1
                                                                              : Theme.palette.baseColor1
                         }
                         VelkorButton {
                             objectName: "openButton"
-                            text: "Open"
+                            text: qsTr("Open")
                             size: VelkorBaseButton.Size.Small
                             onClicked: portal.portalModule.navigateToCommunity(model.id)
                         }
                         VelkorButton {
                             objectName: "joinButton"
-                            visible: !model.joined && communityRow.communityState !== "Request pending"
-                            text: "Request to join"
+                            visible: !model.joined && communityRow.communityState !== "pending"
+                            text: qsTr("Request to join")
                             size: VelkorBaseButton.Size.Small
                             onClicked: {
                                 portal.portalModule.requestToJoinCommunity(model.id, "")
@@ -247,8 +253,8 @@ Item {
                         }
                         VelkorButton {
                             objectName: "cancelRequestButton"
-                            visible: communityRow.communityState === "Request pending"
-                            text: "Cancel request"
+                            visible: communityRow.communityState === "pending"
+                            text: qsTr("Cancel request")
                             size: VelkorBaseButton.Size.Small
                             type: VelkorBaseButton.Type.Normal
                             onClicked: {
@@ -264,7 +270,7 @@ Item {
             RowLayout {
                 width: column.width
                 VelkorBaseText {
-                    text: "Directory"
+                    text: qsTr("Directory")
                     font.pixelSize: Theme.headingFontSize
                     font.weight: Font.Medium
                     color: Theme.palette.directColor1
@@ -275,7 +281,7 @@ Item {
                 }
                 VelkorBaseText {
                     visible: portal.portalModule ? portal.portalModule.curatedCommunitiesLoading : false
-                    text: "Loading the directory…"
+                    text: qsTr("Loading the directory…")
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
@@ -284,7 +290,7 @@ Item {
                 visible: (portal.directory ? portal.directory.count === 0 : true)
                          && !(portal.portalModule && portal.portalModule.curatedCommunitiesLoading)
                 width: column.width
-                text: "The directory lists no communities."
+                text: qsTr("The directory lists no communities.")
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
@@ -307,7 +313,7 @@ Item {
                             spacing: 4
                             VelkorBaseText {
                                 Layout.fillWidth: true
-                                text: model.available ? model.name : "Not available yet"
+                                text: model.available ? model.name : qsTr("Not available yet")
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.pixelSize: Theme.primaryTextFontSize
@@ -329,7 +335,7 @@ Item {
                                 color: Theme.palette.baseColor1
                             }
                             VelkorButton {
-                                text: "Open"
+                                text: qsTr("Open")
                                 size: VelkorBaseButton.Size.Small
                                 enabled: model.available
                                 onClicked: portal.portalModule.navigateToCommunity(model.id)
@@ -357,7 +363,7 @@ Item {
         objectName: "importCommunityForm"
         anchors.centerIn: Overlay.overlay
         width: 480
-        headerSettings.title: "Import a community"
+        headerSettings.title: qsTr("Import a community")
         onOpened: keyField.text = ""
         Item {
             implicitWidth: 480
@@ -372,7 +378,7 @@ Item {
                 VelkorBaseText {
                     Layout.preferredWidth: 432
                     wrapMode: Text.Wrap
-                    text: "Paste the community's private key. Whoever holds it controls the community."
+                    text: qsTr("Paste the community's private key. Whoever holds it controls the community.")
                     font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.directColor1
                 }
@@ -386,13 +392,13 @@ Item {
         }
         rightButtons: [
             VelkorButton {
-                text: "Cancel"
+                text: qsTr("Cancel")
                 type: VelkorBaseButton.Type.Normal
                 onClicked: importForm.close()
             },
             VelkorButton {
                 objectName: "importConfirmButton"
-                text: "Import"
+                text: qsTr("Import")
                 enabled: keyField.text.trim() !== ""
                 onClicked: {
                     portal.portalModule.importCommunity(keyField.text.trim())

@@ -61,11 +61,11 @@ Item {
             VelkorBaseText {
                 objectName: "adminPageTitle"
                 width: content.width
-                text: pages.shown === "channels" ? "Channels and categories"
-                      : pages.shown === "members" ? "Members"
-                      : pages.shown === "requests" ? "Requests to join"
-                      : pages.shown === "settings" ? "Community settings"
-                      : pages.shown === "tokens" ? "Tokens" : ""
+                text: pages.shown === "channels" ? qsTr("Channels and categories")
+                      : pages.shown === "members" ? qsTr("Members")
+                      : pages.shown === "requests" ? qsTr("Requests to join")
+                      : pages.shown === "settings" ? qsTr("Community settings")
+                      : pages.shown === "tokens" ? qsTr("Tokens") : ""
                 font.pixelSize: Theme.largeTitleFontSize
                 font.bold: true
                 color: Theme.palette.directColor1
@@ -87,18 +87,18 @@ Item {
                 width: content.width
                 spacing: 8
 
-                VelkorBaseText { text: "New category"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("New category"); font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
                 RowLayout {
                     Layout.fillWidth: true
                     VelkorInput {
                         id: categoryName
                         objectName: "categoryNameField"
                         Layout.fillWidth: true
-                        placeholderText: "Category name"
+                        placeholderText: qsTr("Category name")
                     }
                     VelkorButton {
                         objectName: "createCategoryButton"
-                        text: "Create category"
+                        text: qsTr("Create category")
                         enabled: categoryName.text.trim() !== ""
                         onClicked: {
                             pages.section.createCommunityCategory(categoryName.text.trim(), "[]")
@@ -107,26 +107,26 @@ Item {
                     }
                 }
 
-                VelkorBaseText { text: "New channel"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("New channel"); font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: channelName
                     objectName: "channelNameField"
                     Layout.fillWidth: true
-                    placeholderText: "Channel name"
+                    placeholderText: qsTr("Channel name")
                 }
                 VelkorInput {
                     id: channelDescription
                     objectName: "channelDescriptionField"
                     Layout.fillWidth: true
-                    placeholderText: "What the channel is for (optional)"
+                    placeholderText: qsTr("What the channel is for (optional)")
                 }
-                VelkorBaseText { text: "In category"; font.pixelSize: Theme.tertiaryTextFontSize; color: Theme.palette.baseColor1 }
+                VelkorBaseText { text: qsTr("In category"); font.pixelSize: Theme.tertiaryTextFontSize; color: Theme.palette.baseColor1 }
                 Flow {
                     Layout.fillWidth: true
                     spacing: 4
                     VelkorButton {
                         objectName: "chooseNoCategory"
-                        text: "None"
+                        text: qsTr("None")
                         size: VelkorBaseButton.Size.Small
                         type: pages.chosenCategory === "" ? VelkorBaseButton.Type.Primary : VelkorBaseButton.Type.Normal
                         onClicked: pages.chosenCategory = ""
@@ -145,7 +145,7 @@ Item {
                 }
                 VelkorButton {
                     objectName: "createChannelButton"
-                    text: "Create channel"
+                    text: qsTr("Create channel")
                     enabled: channelName.text.trim() !== ""
                     onClicked: {
                         pages.section.createCommunityChannel(channelName.text.trim(),
@@ -157,7 +157,7 @@ Item {
                     }
                 }
 
-                VelkorBaseText { text: "Categories"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Categories"); font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
                 Repeater {
                     model: categoryList
                     delegate: RowLayout {
@@ -169,25 +169,25 @@ Item {
                             text: model.name
                         }
                         VelkorButton {
-                            text: "Rename"
+                            text: qsTr("Rename")
                             size: VelkorBaseButton.Size.Small
                             enabled: categoryRename.text.trim() !== "" && categoryRename.text.trim() !== model.name
                             onClicked: pages.section.editCommunityCategory(model.itemId, categoryRename.text.trim(), "[]")
                         }
                         VelkorButton {
-                            text: "Up"
+                            text: qsTr("Up")
                             size: VelkorBaseButton.Size.Small
                             enabled: index > 0
                             onClicked: pages.section.reorderCommunityCategories(model.itemId, index - 1)
                         }
                         VelkorButton {
-                            text: "Down"
+                            text: qsTr("Down")
                             size: VelkorBaseButton.Size.Small
                             enabled: index < categoryList.count - 1
                             onClicked: pages.section.reorderCommunityCategories(model.itemId, index + 1)
                         }
                         VelkorButton {
-                            text: "Delete"
+                            text: qsTr("Delete")
                             size: VelkorBaseButton.Size.Small
                             type: VelkorBaseButton.Type.Danger
                             onClicked: {
@@ -200,7 +200,7 @@ Item {
                     }
                 }
 
-                VelkorBaseText { text: "Channels"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Channels"); font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
                 Repeater {
                     model: channelList
                     delegate: RowLayout {
@@ -212,7 +212,7 @@ Item {
                             text: model.name
                         }
                         VelkorButton {
-                            text: "Rename"
+                            text: qsTr("Rename")
                             size: VelkorBaseButton.Size.Small
                             enabled: channelRename.text.trim() !== "" && channelRename.text.trim() !== model.name
                             onClicked: pages.section.editCommunityChannel(model.itemId, channelRename.text.trim(),
@@ -221,18 +221,18 @@ Item {
                                                                           model.position)
                         }
                         VelkorButton {
-                            text: "Up"
+                            text: qsTr("Up")
                             size: VelkorBaseButton.Size.Small
                             enabled: model.position > 0
                             onClicked: pages.section.reorderCommunityChat(model.categoryId, model.itemId, model.position - 1)
                         }
                         VelkorButton {
-                            text: "Down"
+                            text: qsTr("Down")
                             size: VelkorBaseButton.Size.Small
                             onClicked: pages.section.reorderCommunityChat(model.categoryId, model.itemId, model.position + 1)
                         }
                         VelkorButton {
-                            text: "Delete"
+                            text: qsTr("Delete")
                             size: VelkorBaseButton.Size.Small
                             type: VelkorBaseButton.Type.Danger
                             onClicked: {

@@ -18,18 +18,20 @@ VelkorModal {
     property var portalModule: null
     readonly property var colours: ["#4360df", "#887af9", "#d37ef4", "#51d0f0", "#26a69a",
                                     "#7cda00", "#eab700", "#fa6565"]
-    readonly property var tagChoices: ["Art", "Chat", "Gaming", "Music", "News", "Tech"]
+    // The tags as the community carries them; each is shown in the user's language.
+    readonly property var tagChoices: [QT_TR_NOOP("Art"), QT_TR_NOOP("Chat"), QT_TR_NOOP("Gaming"),
+                                       QT_TR_NOOP("Music"), QT_TR_NOOP("News"), QT_TR_NOOP("Tech")]
     property string colour: colours[0]
     property var tags: []
     property bool submitted: false
     property bool waiting: false
     property string waitingFor: ""
     property string failure: ""
-    readonly property string nameError: nameField.text.trim() === "" ? "Give the community a name."
-                                      : nameField.text.trim().length > 30 ? "The name is longer than 30 characters."
+    readonly property string nameError: nameField.text.trim() === "" ? qsTr("Give the community a name.")
+                                      : nameField.text.trim().length > 30 ? qsTr("The name is longer than 30 characters.")
                                       : ""
     readonly property string descriptionError: descriptionField.text.trim() === ""
-                                             ? "Say in a line what the community is about." : ""
+                                             ? qsTr("Say in a line what the community is about.") : ""
     readonly property bool valid: nameError === "" && descriptionError === ""
 
     function toggleTag(tag) {
@@ -72,7 +74,7 @@ VelkorModal {
 
     anchors.centerIn: Overlay.overlay
     width: 560
-    headerSettings.title: "Create a community"
+    headerSettings.title: qsTr("Create a community")
     onOpened: {
         submitted = false
         waiting = false
@@ -87,7 +89,7 @@ VelkorModal {
             if (!form.waiting)
                 return
             form.waiting = false
-            form.failure = "The community could not be created. Check the image files and try again."
+            form.failure = qsTr("The community could not be created. Check the image files and try again.")
         }
     }
 
@@ -144,12 +146,12 @@ VelkorModal {
                 y: 16
                 spacing: 6
 
-                VelkorBaseText { text: "Name"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Name"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: nameField
                     objectName: "communityNameField"
                     Layout.fillWidth: true
-                    placeholderText: "A name for your community"
+                    placeholderText: qsTr("A name for your community")
                 }
                 VelkorBaseText {
                     objectName: "nameError"
@@ -158,12 +160,12 @@ VelkorModal {
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.dangerColor1
                 }
-                VelkorBaseText { text: "Description"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Description"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: descriptionField
                     objectName: "communityDescriptionField"
                     Layout.fillWidth: true
-                    placeholderText: "What your community is about"
+                    placeholderText: qsTr("What your community is about")
                 }
                 VelkorBaseText {
                     objectName: "descriptionError"
@@ -172,21 +174,21 @@ VelkorModal {
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.dangerColor1
                 }
-                VelkorBaseText { text: "Welcome message (optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Welcome message (optional)"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: introField
                     objectName: "communityIntroField"
                     Layout.fillWidth: true
-                    placeholderText: "Shown to people who join"
+                    placeholderText: qsTr("Shown to people who join")
                 }
-                VelkorBaseText { text: "Goodbye message (optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Goodbye message (optional)"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: outroField
                     Layout.fillWidth: true
-                    placeholderText: "Shown to people who leave"
+                    placeholderText: qsTr("Shown to people who leave")
                 }
 
-                VelkorBaseText { text: "Colour"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Colour"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorColorSelectorGrid {
                     objectName: "communityColours"
                     model: form.colours
@@ -197,14 +199,14 @@ VelkorModal {
                     onColorSelected: form.colour = form.colours[selectedColorIndex]
                 }
 
-                VelkorBaseText { text: "Tags"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Tags"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 Flow {
                     Layout.fillWidth: true
                     spacing: 6
                     Repeater {
                         model: form.tagChoices
                         delegate: VelkorButton {
-                            text: modelData
+                            text: qsTr(modelData)
                             size: VelkorBaseButton.Size.Small
                             type: form.tags.indexOf(modelData) >= 0 ? VelkorBaseButton.Type.Primary
                                                                      : VelkorBaseButton.Type.Normal
@@ -217,22 +219,22 @@ VelkorModal {
                     id: requestAccess
                     objectName: "requestAccessCheck"
                     checked: true
-                    text: "People ask to join and an admin accepts them"
+                    text: qsTr("People ask to join and an admin accepts them")
                 }
 
-                VelkorBaseText { text: "Logo (an image file, optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Logo (an image file, optional)"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: logoField
                     objectName: "logoField"
                     Layout.fillWidth: true
-                    placeholderText: "/path/to/logo.png"
+                    placeholderText: qsTr("/path/to/logo.png")
                 }
-                VelkorBaseText { text: "Banner (an image file, optional)"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+                VelkorBaseText { text: qsTr("Banner (an image file, optional)"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
                 VelkorInput {
                     id: bannerField
                     objectName: "bannerField"
                     Layout.fillWidth: true
-                    placeholderText: "/path/to/banner.png"
+                    placeholderText: qsTr("/path/to/banner.png")
                 }
 
                 VelkorBaseText {
@@ -250,7 +252,7 @@ VelkorModal {
                     VelkorLoadingIndicator {}
                     VelkorBaseText {
                         objectName: "creatingLabel"
-                        text: "Creating the community…"
+                        text: qsTr("Creating the community…")
                         font.pixelSize: Theme.secondaryTextFontSize
                         color: Theme.palette.baseColor1
                     }
@@ -261,13 +263,13 @@ VelkorModal {
 
     rightButtons: [
         VelkorButton {
-            text: "Cancel"
+            text: qsTr("Cancel")
             type: VelkorBaseButton.Type.Normal
             onClicked: form.close()
         },
         VelkorButton {
             objectName: "createConfirmButton"
-            text: "Create"
+            text: qsTr("Create")
             enabled: !form.waiting
             onClicked: form.submit()
         }

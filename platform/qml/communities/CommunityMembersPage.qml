@@ -32,13 +32,13 @@ ColumnLayout {
             components: [
                 VelkorButton {
                     visible: model.pubKey !== userProfile.pubKey
-                    text: "Remove"
+                    text: qsTr("Remove")
                     size: VelkorBaseButton.Size.Small
                     onClicked: pages.section.removeUserFromCommunity(model.pubKey)
                 },
                 VelkorButton {
                     visible: model.pubKey !== userProfile.pubKey
-                    text: "Ban"
+                    text: qsTr("Ban")
                     size: VelkorBaseButton.Size.Small
                     type: VelkorBaseButton.Type.Danger
                     onClicked: pages.section.banUserFromCommunity(model.pubKey)
@@ -48,7 +48,7 @@ ColumnLayout {
     }
     VelkorBaseText {
         visible: pages.details && pages.details.bannedMembers && pages.details.bannedMembers.count > 0
-        text: "Banned"
+        text: qsTr("Banned")
         font.pixelSize: Theme.primaryTextFontSize
         font.weight: Font.Medium
         color: Theme.palette.directColor1
@@ -63,7 +63,7 @@ ColumnLayout {
             sensor.enabled: false
             components: [
                 VelkorButton {
-                    text: "Unban"
+                    text: qsTr("Unban")
                     size: VelkorBaseButton.Size.Small
                     onClicked: pages.section.unbanUserFromCommunity(model.pubKey)
                 }

@@ -19,7 +19,7 @@ ColumnLayout {
     VelkorBaseText {
         objectName: "noRequestsLabel"
         visible: pages.admin.requestRows ? pages.admin.requestRows.count === 0 : true
-        text: "Nobody is waiting to join."
+        text: qsTr("Nobody is waiting to join.")
         font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1
     }
@@ -51,14 +51,14 @@ ColumnLayout {
                 },
                 VelkorButton {
                     objectName: "acceptRequestButton"
-                    text: "Accept"
+                    text: qsTr("Accept")
                     size: VelkorBaseButton.Size.Small
                     enabled: !model.requestToJoinLoading
                     onClicked: pages.section.acceptRequestToJoinCommunity(model.requestToJoinId, pages.host.communityId)
                 },
                 VelkorButton {
                     objectName: "declineRequestButton"
-                    text: "Decline"
+                    text: qsTr("Decline")
                     size: VelkorBaseButton.Size.Small
                     type: VelkorBaseButton.Type.Danger
                     enabled: !model.requestToJoinLoading

@@ -178,7 +178,7 @@ Item {
                         objectName: "requestToJoinButton"
                         visible: !page.requestPending
                         Layout.fillWidth: true
-                        text: "Request to join"
+                        text: qsTr("Request to join")
                         enabled: !page.requestSent || !page.requestPending
                         onClicked: page.requestToJoin()
                     }
@@ -188,7 +188,7 @@ Item {
                         VelkorLoadingIndicator {}
                         VelkorBaseText {
                             objectName: "requestPendingLabel"
-                            text: "Request pending: an admin has to accept it."
+                            text: qsTr("Request pending: an admin has to accept it.")
                             font.pixelSize: Theme.tertiaryTextFontSize
                             color: Theme.palette.baseColor1
                         }
@@ -196,7 +196,7 @@ Item {
                     VelkorButton {
                         objectName: "cancelJoinRequestButton"
                         visible: page.requestPending
-                        text: "Cancel request"
+                        text: qsTr("Cancel request")
                         size: VelkorBaseButton.Size.Small
                         type: VelkorBaseButton.Type.Normal
                         onClicked: {
@@ -213,22 +213,22 @@ Item {
                     Layout.fillWidth: true
                     spacing: 4
                     Repeater {
-                        model: [["chat", "Chat"], ["channels", "Channels"], ["members", "Members"],
-                                ["requests", "Requests"], ["settings", "Settings"], ["tokens", "Tokens"]]
+                        model: [["chat", qsTr("Chat")], ["channels", qsTr("Channels")], ["members", qsTr("Members")],
+                                ["requests", qsTr("Requests")], ["settings", qsTr("Settings")], ["tokens", qsTr("Tokens")]]
                         delegate: VelkorButton {
                             objectName: "page-" + modelData[0]
                             size: VelkorBaseButton.Size.Small
                             type: page.shownPage === modelData[0] ? VelkorBaseButton.Type.Primary
                                                                    : VelkorBaseButton.Type.Normal
-                            text: modelData[1] + (modelData[0] === "requests" && requestRows.count > 0
-                                                  ? " (" + requestRows.count + ")" : "")
+                            text: modelData[0] === "requests" && requestRows.count > 0
+                                  ? qsTr("%1 (%2)").arg(modelData[1]).arg(requestRows.count) : modelData[1]
                             onClicked: page.showPage(modelData[0])
                         }
                     }
                 }
                 VelkorButton {
                     visible: !page.canManage && page.member
-                    text: "Community settings"
+                    text: qsTr("Community settings")
                     size: VelkorBaseButton.Size.Small
                     type: VelkorBaseButton.Type.Normal
                     onClicked: page.showPage(page.shownPage === "settings" ? "chat" : "settings")
@@ -249,8 +249,8 @@ Item {
                     visible: page.chats ? page.chats.count === 0 : true
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: page.section && page.section.chatsLoaded ? "This community has no channels yet."
-                                                                    : "Loading the channels…"
+                    text: page.section && page.section.chatsLoaded ? qsTr("This community has no channels yet.")
+                                                                    : qsTr("Loading the channels…")
                     font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
@@ -266,7 +266,7 @@ Item {
                 objectName: "noChannelOpenLabel"
                 visible: page.shownPage === "chat" && page.activeId === ""
                 anchors.centerIn: parent
-                text: "Choose a channel on the left to open it."
+                text: qsTr("Choose a channel on the left to open it.")
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.baseColor1
             }
@@ -279,14 +279,14 @@ Item {
                 VelkorBaseText {
                     visible: !page.member
                     Layout.fillWidth: true
-                    text: "You are previewing this community. Join it to write here."
+                    text: qsTr("You are previewing this community. Join it to write here.")
                     font.pixelSize: Theme.tertiaryTextFontSize
                     color: Theme.palette.baseColor1
                 }
                 VelkorBaseText {
                     visible: page.openChatId !== page.activeId
                     Layout.fillWidth: true
-                    text: "Opening the channel…"
+                    text: qsTr("Opening the channel…")
                     font.pixelSize: Theme.secondaryTextFontSize
                     color: Theme.palette.baseColor1
                 }

@@ -36,14 +36,14 @@ ColumnLayout {
         visible: pages.host && pages.host.canManage
         Layout.fillWidth: true
         spacing: 6
-        VelkorBaseText { text: "Name"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+        VelkorBaseText { text: qsTr("Name"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
         VelkorInput {
             id: editName
             objectName: "editNameField"
             Layout.fillWidth: true
             text: pages.details ? pages.details.name : ""
         }
-        VelkorBaseText { text: "Description"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+        VelkorBaseText { text: qsTr("Description"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
         VelkorInput {
             id: editDescription
             Layout.fillWidth: true
@@ -51,13 +51,13 @@ ColumnLayout {
         }
         VelkorBaseText {
             visible: editName.text.trim() === "" || editDescription.text.trim() === ""
-            text: "A community needs a name and a description."
+            text: qsTr("A community needs a name and a description.")
             font.pixelSize: Theme.tertiaryTextFontSize
             color: Theme.palette.dangerColor1
         }
         VelkorButton {
             objectName: "saveCommunityButton"
-            text: "Save"
+            text: qsTr("Save")
             enabled: editName.text.trim() !== "" && editDescription.text.trim() !== ""
             onClicked: pages.section.editCommunity(editName.text.trim(), editDescription.text.trim(),
                                                    pages.details.introMessage, pages.details.outroMessage,
@@ -71,12 +71,12 @@ ColumnLayout {
     RowLayout {
         VelkorButton {
             objectName: "muteCommunityButton"
-            text: "Mute the community"
+            text: qsTr("Mute the community")
             type: VelkorBaseButton.Type.Normal
             onClicked: pages.section.setCommunityMuted(true)
         }
         VelkorButton {
-            text: "Unmute"
+            text: qsTr("Unmute")
             type: VelkorBaseButton.Type.Normal
             onClicked: pages.section.setCommunityMuted(false)
         }
@@ -86,17 +86,17 @@ ColumnLayout {
         visible: pages.host && pages.host.canManage
         Layout.fillWidth: true
         spacing: 6
-        VelkorBaseText { text: "The community's key"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+        VelkorBaseText { text: qsTr("The community's key"); font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
         VelkorBaseText {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: "Whoever holds this key controls the community. Keep it secret and share it with nobody."
+            text: qsTr("Whoever holds this key controls the community. Keep it secret and share it with nobody.")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.dangerColor1
         }
         VelkorButton {
             objectName: "exportKeyButton"
-            text: pages.host && pages.host.exportedKey !== "" ? "Hide the key" : "Show the key"
+            text: pages.host && pages.host.exportedKey !== "" ? qsTr("Hide the key") : qsTr("Show the key")
             type: VelkorBaseButton.Type.Normal
             onClicked: {
                 if (pages.host.exportedKey !== "") {
@@ -105,7 +105,7 @@ ColumnLayout {
                 }
                 var key = pages.section.exportCommunity()
                 pages.host.exportedKey = key
-                pages.admin.report(key === "" ? "The key could not be exported." : "")
+                pages.admin.report(key === "" ? qsTr("The key could not be exported.") : "")
             }
         }
         VelkorSelectableText {
@@ -115,16 +115,16 @@ ColumnLayout {
         }
     }
 
-    VelkorBaseText { text: "Invite people"; font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
+    VelkorBaseText { text: qsTr("Invite people"); font.pixelSize: Theme.primaryTextFontSize; font.weight: Font.Medium; color: Theme.palette.directColor1 }
     VelkorInput {
         id: inviteKeys
         objectName: "inviteKeysField"
         Layout.fillWidth: true
-        placeholderText: "Chat keys, separated by commas"
+        placeholderText: qsTr("Chat keys, separated by commas")
     }
     VelkorButton {
         objectName: "inviteButton"
-        text: "Invite"
+        text: qsTr("Invite")
         enabled: inviteKeys.text.trim() !== ""
         onClicked: {
             var keys = inviteKeys.text.split(/[\s,]+/).filter(function(key) { return key !== "" })
@@ -152,7 +152,7 @@ ColumnLayout {
     VelkorButton {
         objectName: "leaveCommunityButton"
         Layout.topMargin: 12
-        text: "Leave the community"
+        text: qsTr("Leave the community")
         type: VelkorBaseButton.Type.Danger
         onClicked: pages.admin.confirmation.ask(
                        qsTr("Leave the community?"),

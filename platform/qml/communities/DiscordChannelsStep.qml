@@ -16,7 +16,7 @@ ColumnLayout {
     VelkorBaseText {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: "Choose the channels to import. A category brings all of its channels."
+        text: qsTr("Choose the channels to import. A category brings all of its channels.")
         font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.directColor1
     }
@@ -48,7 +48,7 @@ ColumnLayout {
         }
     }
     VelkorBaseText {
-        text: "Without a category"
+        text: qsTr("Without a category")
         font.pixelSize: Theme.secondaryTextFontSize
         font.bold: true
         color: Theme.palette.baseColor1

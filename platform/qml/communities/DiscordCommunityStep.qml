@@ -16,12 +16,12 @@ ColumnLayout {
     readonly property alias requestAccess: requestAccess
     spacing: 8
 
-    VelkorBaseText { text: "Name"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+    VelkorBaseText { text: qsTr("Name"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
     VelkorInput {
         id: nameField
         objectName: "discordNameField"
         Layout.fillWidth: true
-        placeholderText: "A name for the new community"
+        placeholderText: qsTr("A name for the new community")
     }
     VelkorBaseText {
         visible: wizard.submitted && wizard.nameError !== ""
@@ -29,12 +29,12 @@ ColumnLayout {
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.dangerColor1
     }
-    VelkorBaseText { text: "Description"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+    VelkorBaseText { text: qsTr("Description"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
     VelkorInput {
         id: descriptionField
         objectName: "discordDescriptionField"
         Layout.fillWidth: true
-        placeholderText: "What the community is about"
+        placeholderText: qsTr("What the community is about")
     }
     VelkorBaseText {
         visible: wizard.submitted && wizard.descriptionError !== ""
@@ -42,7 +42,7 @@ ColumnLayout {
         font.pixelSize: Theme.tertiaryTextFontSize
         color: Theme.palette.dangerColor1
     }
-    VelkorBaseText { text: "Colour"; font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
+    VelkorBaseText { text: qsTr("Colour"); font.pixelSize: Theme.secondaryTextFontSize; color: Theme.palette.directColor1 }
     VelkorColorSelectorGrid {
         objectName: "communityColours"
         model: wizard.colours
@@ -55,7 +55,7 @@ ColumnLayout {
     VelkorCheckBox {
         id: requestAccess
         checked: true
-        text: "People ask to join and an admin accepts them"
+        text: qsTr("People ask to join and an admin accepts them")
     }
     VelkorBaseText {
         Layout.fillWidth: true
@@ -63,9 +63,10 @@ ColumnLayout {
         text: {
             var n = wizard.channels ? wizard.channels.count : 0
             var oldest = wizard.portalModule ? wizard.portalModule.discordOldestMessageTimestamp : 0
-            return "The chosen channels are imported with their messages"
-                   + (oldest > 0 ? ", the oldest from " + new Date(oldest * 1000).toLocaleDateString(Qt.locale(), Locale.ShortFormat) : "")
-                   + "."
+            return oldest > 0
+                   ? qsTr("The chosen channels are imported with their messages, the oldest from %1.")
+                     .arg(new Date(oldest * 1000).toLocaleDateString(Qt.locale(), Locale.ShortFormat))
+                   : qsTr("The chosen channels are imported with their messages.")
         }
         font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.baseColor1

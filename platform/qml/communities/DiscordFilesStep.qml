@@ -18,8 +18,8 @@ ColumnLayout {
     VelkorBaseText {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: "A Discord export is a folder with one .json file per channel. Type that folder; "
-              + "its files are listed and checked before anything is imported."
+        text: qsTr("A Discord export is a folder with one .json file per channel. Type that folder; "
+                   + "its files are listed and checked before anything is imported.")
         font.pixelSize: Theme.secondaryTextFontSize
         color: Theme.palette.directColor1
     }
@@ -29,12 +29,12 @@ ColumnLayout {
             id: folderField
             objectName: "discordFolderField"
             Layout.fillWidth: true
-            placeholderText: "/path/to/the/export"
+            placeholderText: qsTr("/path/to/the/export")
             input.clearable: true
         }
         VelkorButton {
             objectName: "discordListFilesButton"
-            text: "List files"
+            text: qsTr("List files")
             enabled: !wizard.listing && !wizard.extracting
             onClicked: wizard.listFolder(folderField.text)
         }
@@ -82,20 +82,20 @@ ColumnLayout {
                         visible: model.errorMessage !== ""
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
-                        text: (model.errorCode >= 3 ? "Cannot be imported: " : "Warning: ") + model.errorMessage
+                        text: (model.errorCode >= 3 ? qsTr("Cannot be imported: %1") : qsTr("Warning: %1")).arg(model.errorMessage)
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.tertiaryTextFontSize
                         color: model.errorCode >= 3 ? Theme.palette.dangerColor1 : Theme.palette.warningColor1
                     }
                     VelkorBaseText {
                         visible: model.validated && model.errorMessage === ""
-                        text: "Checked"
+                        text: qsTr("Checked")
                         font.pixelSize: Theme.tertiaryTextFontSize
                         color: Theme.palette.successColor1
                     }
                 }
                 VelkorButton {
-                    text: "Remove"
+                    text: qsTr("Remove")
                     size: VelkorBaseButton.Size.Small
                     type: VelkorBaseButton.Type.Normal
                     enabled: !wizard.extracting
@@ -109,7 +109,7 @@ ColumnLayout {
         spacing: 8
         VelkorLoadingIndicator {}
         VelkorBaseText {
-            text: "Reading the files…"
+            text: qsTr("Reading the files…")
             font.pixelSize: Theme.secondaryTextFontSize
             color: Theme.palette.baseColor1
         }

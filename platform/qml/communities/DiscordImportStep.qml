@@ -18,7 +18,7 @@ ColumnLayout {
         objectName: "discordProgressText"
         visible: wizard.importing
         Layout.fillWidth: true
-        text: "Importing \u201c" + wizard.importedName + "\u201d: " + wizard.percent + "%"
+        text: qsTr("Importing \u201c%2\u201d: %1%").arg(wizard.percent).arg(wizard.importedName)
         textFormat: Text.PlainText
         font.pixelSize: Theme.primaryTextFontSize
         color: Theme.palette.directColor1
@@ -89,7 +89,7 @@ ColumnLayout {
                     delegate: VelkorBaseText {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
-                        text: (model.code >= 3 ? "Error: " : "Warning: ") + model.message
+                        text: (model.code >= 3 ? qsTr("Error: %1") : qsTr("Warning: %1")).arg(model.message)
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.tertiaryTextFontSize
                         color: model.code >= 3 ? Theme.palette.dangerColor1 : Theme.palette.warningColor1

@@ -7,6 +7,7 @@ import VelkorQ.Controls 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
+import "../common/Counts.js" as Counts
 
 // Makes a community of a Discord export, in four steps: the export's files
 // (every .json file of a folder; a file the backend cannot use says why),
@@ -35,39 +36,41 @@ VelkorModal {
     property string importedId: ""
     readonly property var colours: ["#4360df", "#887af9", "#d37ef4", "#51d0f0", "#26a69a", "#eab700"]
     property string colour: colours[0]
-    readonly property string nameError: communityStep.nameField.text.trim() === "" ? "Give the community a name."
-                                      : communityStep.nameField.text.trim().length > 30 ? "The name is longer than 30 characters."
+    readonly property string nameError: communityStep.nameField.text.trim() === "" ? qsTr("Give the community a name.")
+                                      : communityStep.nameField.text.trim().length > 30 ? qsTr("The name is longer than 30 characters.")
                                       : ""
     readonly property string descriptionError: communityStep.descriptionField.text.trim() === ""
-                                             ? "Say in a line what the community is about." : ""
+                                             ? qsTr("Say in a line what the community is about.") : ""
     property bool submitted: false
     readonly property string checkSummary: {
         var found = channels ? channels.count : 0
         var bad = portalModule ? portalModule.discordImportErrorsCount : 0
-        return (found === 0 ? "No channel can be imported from these files."
-                            : "Found " + (found === 1 ? "1 channel" : found + " channels") + ".")
-               + (bad > 0 ? " " + (bad === 1 ? "1 file has" : bad + " files have") + " a problem, shown above." : "")
+        return (found === 0 ? qsTr("No channel can be imported from these files.")
+                            : Counts.of(found, qsTr("Found %1 channel."), qsTr("Found %1 channels.")))
+               + (bad > 0 ? " " + Counts.of(bad, qsTr("%1 file has a problem, shown above."),
+                                            qsTr("%1 files have a problem, shown above.")) : "")
     }
     readonly property string outcome: {
         if (!started || importing)
             return ""
         if (portalModule && portalModule.discordImportCancelled)
-            return "The import was cancelled."
+            return qsTr("The import was cancelled.")
         if (portalModule && portalModule.discordImportProgressStopped)
-            return "The import stopped: " + (portalModule.discordImportErrorsCount === 1
-                                             ? "1 error" : portalModule.discordImportErrorsCount + " errors")
-                   + ". See the tasks below."
+            return Counts.of(portalModule.discordImportErrorsCount, qsTr("The import stopped: %1 error. See the tasks below."),
+                             qsTr("The import stopped: %1 errors. See the tasks below."))
         var warnings = portalModule ? portalModule.discordImportWarningsCount : 0
-        return "\u201c" + importedName + "\u201d was imported"
-               + (warnings > 0 ? ", with " + (warnings === 1 ? "1 warning" : warnings + " warnings") : "") + "."
+        // The name last: a "%1" in it stays as typed.
+        return (warnings === 0 ? qsTr("\u201c%1\u201d was imported.")
+                : Counts.of(warnings, qsTr("\u201c%2\u201d was imported, with %1 warning."),
+                            qsTr("\u201c%2\u201d was imported, with %1 warnings."))).arg(importedName)
     }
 
     function taskTitle(type) {
         switch (type) {
         case "init.community":
-        case "communityCreation": return "Creating the community"
-        case "channels.create": return "Creating the channels"
-        case "import.messages": return "Importing the messages"
+        case "communityCreation": return qsTr("Creating the community")
+        case "channels.create": return qsTr("Creating the channels")
+        case "import.messages": return qsTr("Importing the messages")
         }
         return type
     }
@@ -91,7 +94,7 @@ VelkorModal {
         checked = false
         folderMessage = ""
         if (path === "") {
-            folderMessage = "Type the folder that holds the export's .json files."
+            folderMessage = qsTr("Type the folder that holds the export's .json files.")
             return
         }
         listing = true
@@ -120,7 +123,7 @@ VelkorModal {
         portalModule.setFileListItems(JSON.stringify(paths))
         portalModule.clearDiscordCategoriesAndChannels()
         if (paths.length === 0)
-            folderMessage = "The folder holds no .json files."
+            folderMessage = qsTr("The folder holds no .json files.")
     }
     function checkFiles() {
         if (!files || files.count === 0 || extracting)
@@ -163,8 +166,8 @@ VelkorModal {
 
     anchors.centerIn: Overlay.overlay
     width: 640
-    headerSettings.title: ["Import from Discord: the export's files", "Import from Discord: channels",
-                           "Import from Discord: the new community", "Import from Discord"][step]
+    headerSettings.title: [qsTr("Import from Discord: the export's files"), qsTr("Import from Discord: channels"),
+                           qsTr("Import from Discord: the new community"), qsTr("Import from Discord")][step]
     onOpened: {
         if (importing)
             step = 3
@@ -192,7 +195,7 @@ VelkorModal {
             if (!wizard.listing)
                 return
             wizard.listing = false
-            wizard.folderMessage = "That folder cannot be read."
+            wizard.folderMessage = qsTr("That folder cannot be read.")
         }
     }
     Connections {
@@ -257,28 +260,28 @@ VelkorModal {
 
     rightButtons: [
         VelkorButton {
-            text: wizard.step === 3 && !wizard.importing ? "Close" : "Cancel"
+            text: wizard.step === 3 && !wizard.importing ? qsTr("Close") : qsTr("Cancel")
             type: VelkorBaseButton.Type.Normal
             visible: !(wizard.step === 3 && wizard.importing)
             onClicked: wizard.close()
         },
         VelkorButton {
             objectName: "discordBackButton"
-            text: "Back"
+            text: qsTr("Back")
             type: VelkorBaseButton.Type.Normal
             visible: wizard.step === 1 || wizard.step === 2
             onClicked: wizard.step -= 1
         },
         VelkorButton {
             objectName: "discordCheckFilesButton"
-            text: "Check files"
+            text: qsTr("Check files")
             visible: wizard.step === 0
             enabled: wizard.files && wizard.files.count > 0 && !wizard.extracting
             onClicked: wizard.checkFiles()
         },
         VelkorButton {
             objectName: "discordNextButton"
-            text: "Next"
+            text: qsTr("Next")
             visible: wizard.step === 0 || wizard.step === 1
             enabled: wizard.step === 0 ? wizard.checked && !wizard.extracting && wizard.channels && wizard.channels.count > 0
                                        : wizard.channels && wizard.channels.hasSelectedItems
@@ -286,20 +289,20 @@ VelkorModal {
         },
         VelkorButton {
             objectName: "discordStartButton"
-            text: "Start the import"
+            text: qsTr("Start the import")
             visible: wizard.step === 2
             onClicked: wizard.start()
         },
         VelkorButton {
             objectName: "discordCancelImportButton"
-            text: "Cancel the import"
+            text: qsTr("Cancel the import")
             type: VelkorBaseButton.Type.Danger
             visible: wizard.step === 3 && wizard.importing
             onClicked: wizard.cancel()
         },
         VelkorButton {
             objectName: "discordOpenCommunityButton"
-            text: "Open the community"
+            text: qsTr("Open the community")
             visible: wizard.step === 3 && wizard.outcome !== "" && wizard.importedId !== ""
                      && !(wizard.portalModule && wizard.portalModule.discordImportCancelled)
             onClicked: {
@@ -309,7 +312,7 @@ VelkorModal {
         },
         VelkorButton {
             objectName: "discordAgainButton"
-            text: "Import another"
+            text: qsTr("Import another")
             visible: wizard.step === 3 && wizard.outcome !== ""
             onClicked: wizard.restart()
         }
