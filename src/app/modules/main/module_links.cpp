@@ -105,8 +105,8 @@ void Module::resolvedENS(const std::string& publicKey, const std::string& addres
   if (pending == pendingLookups_.end()) return;
   pendingLookups_.erase(pending);
   if (!reason.empty() && publicKey.empty()) {
-    displayEphemeralNotification("Unknown contact", "No profile has this chat key or ENS name", "",
-                                 false, 0, "", core::NotificationDetails{});
+    displayEphemeralNotification("Unexisting contact", "Wrong public key or ens name", "", false, 0,
+                                 "", core::NotificationDetails{});
     return;
   }
   if (reason == kVelkorUrlDisplayUserProfile) {
