@@ -13,6 +13,7 @@
 #include "backend/bindings/libvelkor.h"
 #include "stand_in.h"
 #include "support/test_paths.h"
+#include "support/wait_until.h"
 
 namespace velkor {
 namespace {
@@ -129,8 +130,8 @@ TEST(MondrelBindingsDeathTest, TheCardLibraryLoadsAtTheFirstCallThatNeedsIt) {
           if (reply != R"({"error":""})") wrong += "reply " + reply + "; ";
           // A flow's signals reach the callback handed over before the load.
           if (std::string(c.name) != "start") (void)libmondrel::mondrelStartFlow(0, "{}");
-          for (int i = 0; i < 500 && signalsHeard == 0; ++i) usleep(10000);
-          if (signalsHeard == 0) wrong += "no signal heard; ";
+          if (!test::waitUntil([] { return signalsHeard > 0; }, std::chrono::seconds(5)))
+            wrong += "no signal heard; ";
           (void)libmondrel::mondrelCancelFlow();
           std::fputs(wrong.c_str(), stderr);
           std::_Exit(wrong.empty() ? 0 : 1);

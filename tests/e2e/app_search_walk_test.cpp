@@ -22,6 +22,7 @@
 
 #include "e2e/relay_profile.h"
 #include "e2e/walk_result.h"
+#include "e2e/written_file.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -41,14 +42,7 @@ std::string create(RelayProfile& profile) {
 }
 
 std::string awaitLink(const fs::path& file, RunningProgram& owner) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-  while (std::chrono::steady_clock::now() < end) {
-    const std::string link = RunningProgram::readAll(file);
-    if (link.rfind("velkor-app://c/", 0) == 0) return link;
-    if (owner.waitForExit(std::chrono::seconds(0)).has_value()) return {};
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return {};
+  return awaitFile(file, owner, isCommunityLink, std::chrono::seconds(300));
 }
 
 class AppSearchWalkTest : public ::testing::Test {

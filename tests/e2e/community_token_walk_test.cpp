@@ -22,6 +22,7 @@
 
 #include "e2e/relay_profile.h"
 #include "e2e/walk_result.h"
+#include "e2e/written_file.h"
 #include "entry/program_runner.h"
 #include "support/chain_funds.h"
 #include "support/held_blocks.h"
@@ -40,21 +41,6 @@ using Json = nlohmann::json;
 void create(RelayProfile& profile) {
   const Json created = profile.run(profile.script("create"), "onboarding");
   EXPECT_EQ(outcomeOf(created), "MAIN_STATE_REACHED") << created.dump(2);
-}
-
-// The text a program writes into `file` once it passes `ready`; empty on
-// time-out or when the program ended first.
-template <typename Ready>
-std::string awaitFile(const fs::path& file, RunningProgram& writer, Ready ready,
-                      std::chrono::seconds limit = std::chrono::seconds(420)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    const std::string text = RunningProgram::readAll(file);
-    if (ready(text)) return text;
-    if (writer.waitForExit(std::chrono::seconds(0)).has_value()) return {};
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return {};
 }
 
 bool isAddress(const std::string& text) { return chain::abi::parseAddress(text).has_value(); }

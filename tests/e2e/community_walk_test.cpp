@@ -24,6 +24,7 @@
 
 #include "e2e/relay_profile.h"
 #include "e2e/walk_result.h"
+#include "e2e/written_file.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -45,14 +46,7 @@ std::string create(RelayProfile& profile) {
 // The link the owner writes once its community stands; empty on time-out
 // or when the owner's program ended first.
 std::string awaitLink(const fs::path& file, RunningProgram& owner) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-  while (std::chrono::steady_clock::now() < end) {
-    const std::string link = RunningProgram::readAll(file);
-    if (link.rfind("velkor-app://c/", 0) == 0) return link;
-    if (owner.waitForExit(std::chrono::seconds(0)).has_value()) return {};
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return {};
+  return awaitFile(file, owner, isCommunityLink, std::chrono::seconds(300));
 }
 
 class CommunityWalkTest : public ::testing::Test {

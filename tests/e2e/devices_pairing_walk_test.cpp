@@ -18,6 +18,7 @@
 
 #include "e2e/relay_profile.h"
 #include "e2e/walk_result.h"
+#include "e2e/written_file.h"
 #include "entry/program_runner.h"
 #include "support/test_paths.h"
 
@@ -61,11 +62,9 @@ TEST(DevicesPairingWalk, ASecondProgramTakesTheProfileAndBothListBothDevices) {
   auto giver = first.start(giving, "devices");
 
   // The person copies the string shown on the first program.
-  std::string connection;
-  for (int i = 0; i < 300 && connection.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    connection = readFile(handoff);
-  }
+  const std::string connection = awaitFile(
+      handoff, *giver, [](const std::string& text) { return !text.empty(); },
+      std::chrono::seconds(30));
   if (connection.rfind("vp1:", 0) != 0) {
     const Json result = first.finish(*giver, std::chrono::seconds(200));
     FAIL() << "no connection string shown:\n"

@@ -20,6 +20,7 @@
 
 #include "e2e/relay_profile.h"
 #include "e2e/walk_result.h"
+#include "e2e/written_file.h"
 #include "entry/program_runner.h"
 #include "support/local_chains.h"
 #include "support/test_paths.h"
@@ -57,14 +58,7 @@ std::optional<boost::multiprecision::cpp_int> baseUnitsOf(const Json& amount) {
 }
 
 std::string awaitAddress(const fs::path& file, RunningProgram& buyer) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-  while (std::chrono::steady_clock::now() < end) {
-    const std::string address = RunningProgram::readAll(file);
-    if (address.size() == 42 && address.rfind("0x", 0) == 0) return address;
-    if (buyer.waitForExit(std::chrono::seconds(0)).has_value()) return {};
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return {};
+  return awaitFile(file, buyer, isWrittenAddress, std::chrono::seconds(240));
 }
 
 void fund(const std::string& address, const char* symbol, const char* amount) {

@@ -18,6 +18,7 @@
 
 #include "e2e/relay_profile.h"
 #include "e2e/walk_result.h"
+#include "e2e/written_file.h"
 #include "entry/program_runner.h"
 #include "support/local_chains.h"
 #include "support/test_paths.h"
@@ -37,14 +38,7 @@ std::string create(RelayProfile& profile) {
 
 // The address a program wrote, or "" when it ended or took too long.
 std::string awaitAddress(const fs::path& file, RunningProgram& program) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-  while (std::chrono::steady_clock::now() < end) {
-    const std::string address = RunningProgram::readAll(file);
-    if (address.size() == 42 && address.rfind("0x", 0) == 0) return address;
-    if (program.waitForExit(std::chrono::seconds(0)).has_value()) return {};
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return {};
+  return awaitFile(file, program, isWrittenAddress, std::chrono::seconds(240));
 }
 
 std::string lower(std::string text) {

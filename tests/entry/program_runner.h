@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/wait_until.h"
+
 extern char** environ;
 
 namespace velkor::test {
@@ -92,41 +94,21 @@ class RunningProgram {
   // The exit code (128 + signal for a signal), or nothing when the program
   // still runs after `timeout`.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
-    if (exitCode_) return exitCode_;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (true) {
-      int status = 0;
-      const pid_t done = waitpid(pid_, &status, WNOHANG);
-      if (done == pid_) {
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return exitCode_;
-      }
-      if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    (void)waitUntil([this] { return ended(); }, timeout, std::chrono::milliseconds(5));
+    return exitCode_;
   }
 
   // Waits until standard output or error holds `text`; false after `timeout`
   // or when the program has ended without it.
   bool waitForOutput(const std::string& text,
                      std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (standardOutput().find(text) != std::string::npos ||
-          standardError().find(text) != std::string::npos) {
-        return true;
-      }
-      int status = 0;
-      if (!exitCode_ && waitpid(pid_, &status, WNOHANG) == pid_) {
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      if (exitCode_) {
-        return standardOutput().find(text) != std::string::npos ||
-               standardError().find(text) != std::string::npos;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+    const auto written = [&] {
+      return standardOutput().find(text) != std::string::npos ||
+             standardError().find(text) != std::string::npos;
+    };
+    // What an ended program wrote is all it writes.
+    (void)waitUntil([&] { return written() || ended(); }, timeout, std::chrono::milliseconds(2));
+    return written();
   }
 
   [[nodiscard]] std::string standardOutput() const { return readAll(stdoutPath_); }
@@ -141,6 +123,14 @@ class RunningProgram {
   }
 
  private:
+  // Whether the program has ended; keeps its exit code once it has.
+  bool ended() {
+    int status = 0;
+    if (!exitCode_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+      exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return exitCode_.has_value();
+  }
   pid_t pid_ = -1;
   std::optional<int> exitCode_;
   std::filesystem::path stdoutPath_;

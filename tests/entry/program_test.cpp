@@ -355,10 +355,8 @@ TEST(Program, ATerminationSignalEarlyInTheStartEndsItWithZero) {
   const fs::path dataDir = layout.root() / "data";
   auto program = layout.start({"--dataDir=" + dataDir.string()}, "early");
   // The data folder is the start's first step, long before the application.
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (!fs::exists(dataDir) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(1ms);
-  ASSERT_TRUE(fs::exists(dataDir)) << program->standardError();
+  ASSERT_TRUE(test::waitUntil([&] { return fs::exists(dataDir); }, 20s, 1ms))
+      << program->standardError();
   kill(program->pid(), SIGTERM);
   EXPECT_EQ(program->waitForExit(), 0) << program->standardError();
 }

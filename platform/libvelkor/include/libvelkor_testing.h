@@ -120,6 +120,12 @@ char* VelkorTestAddNotifications(const char* optionsJson);
 char* VelkorTestFundAccount(long long chainId, const char* address, const char* symbol,
                             const char* amount);
 
+/* Has the wallet's watcher thread make a pass (history, balances, the
+ * faucet's starter amounts) and waits until one that began after the call
+ * has ended, at most `timeoutMs`. Answers 1 once it has (or when no watcher
+ * runs), 0 when the time ran out. */
+int VelkorTestWalletPass(long long timeoutMs);
+
 /* Mints sample collectibles on local chain `chainId` from the faucet (which
  * mints the seeded sample collections) and waits until mined. The request is
  * {"standard": "erc721", "to": address, "count": n} (the next n token ids)

@@ -80,11 +80,13 @@ TEST(RpcClient, ARequestTheNodeTookIsNotSentAgainAfterATimeout) {
     };
     acceptor.non_blocking(true);
     std::vector<asio::ip::tcp::socket> sockets;
-    while (!done) {
+    // Once told to stop, it still takes what was already sent to it.
+    while (true) {
       boost::system::error_code ec;
       asio::ip::tcp::socket socket(io);
       acceptor.accept(socket, ec);
       if (ec) {
+        if (done) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         continue;
       }
@@ -104,7 +106,6 @@ TEST(RpcClient, ARequestTheNodeTookIsNotSentAgainAfterATimeout) {
   RpcClient client("http://127.0.0.1:" + std::to_string(port), std::chrono::milliseconds(300));
   EXPECT_EQ(client.call("eth_chainId"), "0x1");
   EXPECT_THROW(client.call("eth_sendTransaction", Json::array({Json::object()})), TransportError);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   done = true;
   node.join();
   EXPECT_EQ(requests, 2);

@@ -8,6 +8,7 @@
 #include "libmondrel_testing.h"
 #include "libvelkor.h"
 #include "mondrel_fixture.h"
+#include "support/wait_until.h"
 
 namespace velkor::mondrel::test {
 namespace {
@@ -25,7 +26,8 @@ std::atomic<bool> gCallbackDone{false};
 void orderCallback(const char*) {
   if (++gSeen == 1) {
     gFirstInCallback = true;
-    while (!gOtherCallStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(velkor::test::waitUntil([] { return gOtherCallStarted.load(); }));
+    // Held a little longer, so that the other call is well inside the library.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return;
   }
@@ -36,6 +38,7 @@ void orderCallback(const char*) {
   if (!gOtherCallReturned) gDeliveredDuringCall = true;
 }
 
+// Busy for a while, so that the callback is cleared while it runs.
 void slowCallback(const char*) {
   gInCallback = true;
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -60,11 +63,10 @@ TEST_F(EngineTest, SignalsWaitWhileAnyLibraryCallIsInProgress) {
   gDeliveredDuringCall = false;
   MondrelSetSignalEventCallback(&orderCallback);
   start(GetAppInfo);
-  while (!gFirstInCallback) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(velkor::test::waitUntil([] { return gFirstInCallback.load(); }));
   start(GetAppInfo);
   // The second result is queued behind the first delivery.
-  while (hardware()["flowRunning"].get<bool>())
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(velkor::test::waitUntil([&] { return !hardware()["flowRunning"].get<bool>(); }));
   std::thread other([] {
     gOtherCallStarted = true;
     EXPECT_EQ(MondrelTestLoadSeedPhrase(kPhrase, kPin, kPuk), 1);  // tens of milliseconds
@@ -81,7 +83,7 @@ TEST_F(EngineTest, ClearingTheCallbackWaitsForADeliveryInProgress) {
   gCallbackDone = false;
   MondrelSetSignalEventCallback(&slowCallback);
   start(GetAppInfo);
-  while (!gInCallback) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(velkor::test::waitUntil([] { return gInCallback.load(); }));
   MondrelSetSignalEventCallback(nullptr);
   EXPECT_TRUE(gCallbackDone);
 }

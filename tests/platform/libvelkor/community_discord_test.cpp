@@ -50,15 +50,21 @@ class CommunityDiscordTest : public MessengerTest {
 
   // Waits for a signal of `type` that matches; the matching event.
   Json waitSignal(const std::string& type, const std::function<bool(const Json&)>& match) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < end) {
-      VelkorTestFlushSignals();
-      for (const auto& s : signalsOf(type))
-        if (match(s["event"])) return s["event"];
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ADD_FAILURE() << "no matching " << type;
-    return Json();
+    Json seen;
+    const bool matched = waitUntil(
+        [&] {
+          VelkorTestFlushSignals();
+          for (const auto& s : signalsOf(type)) {
+            if (match(s["event"])) {
+              seen = s["event"];
+              return true;
+            }
+          }
+          return false;
+        },
+        std::chrono::seconds(30), std::chrono::milliseconds(20));
+    if (!matched) ADD_FAILURE() << "no matching " << type;
+    return seen;
   }
   Json importRequest(const std::vector<std::string>& files, std::int64_t from = 0) {
     return rpcResult("zuvoext_requestImportDiscordCommunity",

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "messenger_fixture.h"
 #include "new_community_params.h"
@@ -20,28 +21,41 @@ class CommunityRelayTest : public MessengerWithBobTest {
 
   // A reads its mailboxes until a signal of `type` matches.
   Json aSees(const std::string& type, const std::function<bool(const Json&)>& match) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
+    return seen("A", type, match, [&](std::vector<Json>& out) {
       VelkorTestFlushRelay();
       VelkorTestFlushSignals();
       for (const auto& s : SignalRecorder::instance().all())
-        if (s.json.value("type", "") == type && match(s.json["event"])) return s.json["event"];
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "A saw no matching " << type;
-    return Json();
+        if (s.json.value("type", "") == type) out.push_back(s.json);
+    });
   }
   // B reads its mailbox until a signal of `type` matches.
   Json bSees(const std::string& type, const std::function<bool(const Json&)>& match) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
+    return seen("B", type, match, [&](std::vector<Json>& out) {
       (void)bob->command({{"cmd", "flushRelay"}});
-      for (const auto& s : bob->signals(type, 1, std::chrono::milliseconds(0)))
-        if (match(s["event"])) return s["event"];
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "B saw no matching " << type;
-    return Json();
+      out = bob->signals(type, 1, std::chrono::milliseconds(0));
+    });
+  }
+  // The first event of the signals `read` finds that matches, read again
+  // every 50 ms for 20 s.
+  static Json seen(const char* who, const std::string& type,
+                   const std::function<bool(const Json&)>& match,
+                   const std::function<void(std::vector<Json>&)>& read) {
+    Json event;
+    const bool matched = waitUntil(
+        [&] {
+          std::vector<Json> signals;
+          read(signals);
+          for (const auto& s : signals) {
+            if (match(s["event"])) {
+              event = s["event"];
+              return true;
+            }
+          }
+          return false;
+        },
+        std::chrono::seconds(20), std::chrono::milliseconds(50));
+    if (!matched) ADD_FAILURE() << who << " saw no matching " << type;
+    return event;
   }
   static std::function<bool(const Json&)> requestIn(int state, const std::string& id = "") {
     return [=](const Json& e) {

@@ -13,12 +13,7 @@ namespace velkor::test {
 namespace {
 
 bool eventually(const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return done();
+  return waitUntil(done, std::chrono::seconds(20), std::chrono::milliseconds(100));
 }
 
 class ContactsRelayTest : public MessengerTest {
@@ -36,17 +31,20 @@ class ContactsRelayTest : public MessengerTest {
 
   // A reads its mailbox and the board until a signal of `type` matches.
   Json aSees(const std::string& type, const std::function<bool(const Json&)>& match) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
+    Json seen;
+    const bool matched = eventually([&] {
       VelkorTestFlushRelay();
       VelkorTestFlushSignals();
       for (const auto& s : SignalRecorder::instance().all()) {
-        if (s.json.value("type", "") == type && match(s.json["event"])) return s.json["event"];
+        if (s.json.value("type", "") == type && match(s.json["event"])) {
+          seen = s.json["event"];
+          return true;
+        }
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ADD_FAILURE() << "no " << type << " signal matched";
-    return Json();
+      return false;
+    });
+    if (!matched) ADD_FAILURE() << "no " << type << " signal matched";
+    return seen;
   }
   static std::function<bool(const Json&)> updateOf(const std::string& key, int type,
                                                    const std::string& text = "") {

@@ -15,6 +15,7 @@
 #include "standin_profile.h"
 #include "support/fast_kdf.h"
 #include "support/test_paths.h"
+#include "support/wait_until.h"
 
 namespace velkor::test {
 

@@ -87,10 +87,7 @@ TEST_F(LocalPairingTest, ProfileMovesToAnotherDataFolder) {
   EXPECT_TRUE(accountSeen);
   EXPECT_TRUE(installationSeen);
   // The sender's process-success for the installation may trail the receiver's return.
-  for (int i = 0; i < 100 && !seen("process-success", 4); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_TRUE(seen("process-success", 4));
+  EXPECT_TRUE(waitUntil([&] { return seen("process-success", 4); }));
   EXPECT_EQ(rpcResult("zuvoext_getOurInstallations").size(), 2u);
 
   // The token served once and is gone.
@@ -145,10 +142,7 @@ TEST_F(LocalPairingTest, BothDevicesListEachOtherAndEnablingIsAnnounced) {
   const std::string own = rpcResult("zuvoext_getOurInstallations")[0]["id"];
   SignalRecorder::instance().clear();
   EXPECT_EQ(receive(senderString(c, c.hashedPassword), other.path()), (Json{{"error", ""}}));
-  for (int i = 0; i < 100 && !seen("process-success", 4); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_TRUE(seen("process-success", 4));
+  ASSERT_TRUE(waitUntil([&] { return seen("process-success", 4); }));
   VelkorTestFlushSignals();
 
   // The sender heard of the new device as of any installation, and lists it.

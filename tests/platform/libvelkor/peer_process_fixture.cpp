@@ -8,6 +8,7 @@
 
 #include "platform/libvelkor/peer_process.h"
 #include "support/test_paths.h"
+#include "support/wait_until.h"
 
 namespace velkor::test {
 
@@ -60,13 +61,19 @@ Json PeerProcess::command(Json cmd, std::chrono::milliseconds timeout) {
   const std::string text = cmd.dump() + "\n";
   if (::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
     throw std::runtime_error("cannot write to the peer");
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < deadline) {
-    for (const auto& line : lines()) {
-      if (line.contains("reply") && line.value("id", -1) == id) return line["reply"];
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  Json reply;
+  const bool answered = waitUntil(
+      [&] {
+        for (const auto& line : lines()) {
+          if (line.contains("reply") && line.value("id", -1) == id) {
+            reply = line["reply"];
+            return true;
+          }
+        }
+        return false;
+      },
+      timeout, std::chrono::milliseconds(5));
+  if (answered) return reply;
   throw std::runtime_error("no reply from the peer to " + cmd.dump() +
                            "; stderr: " + program_->standardError());
 }
@@ -84,19 +91,20 @@ Json PeerProcess::rpcResult(const std::string& method, const Json& params) {
 
 std::vector<Json> PeerProcess::signals(const std::string& type, std::size_t count,
                                        std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::vector<Json> found;
-  while (true) {
-    found.clear();
-    const auto all = lines();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (i < signalsFrom_ || !all[i].contains("signal")) continue;
-      const Json& s = all[i]["signal"];
-      if (s.is_object() && s.value("type", "") == type) found.push_back(s);
-    }
-    if (found.size() >= count || std::chrono::steady_clock::now() >= deadline) return found;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  (void)waitUntil(
+      [&] {
+        found.clear();
+        const auto all = lines();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+          if (i < signalsFrom_ || !all[i].contains("signal")) continue;
+          const Json& s = all[i]["signal"];
+          if (s.is_object() && s.value("type", "") == type) found.push_back(s);
+        }
+        return found.size() >= count;
+      },
+      timeout, std::chrono::milliseconds(5));
+  return found;
 }
 
 std::vector<Json> PeerProcess::allSignals() const {

@@ -20,12 +20,7 @@ using namespace std::chrono_literals;
 
 // True once `done` holds, checked every 20 ms for at most `limit`.
 bool within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return done();
+  return waitUntil(done, limit, 20ms);
 }
 
 class RelayWatcherTest : public MessengerTest {

@@ -348,6 +348,17 @@ void Runtime::nudge() {
   wake_.notify_all();
 }
 
+bool Runtime::passNow(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  if (!started_ || stop_) return true;
+  // The pass under way when asked may have read the chains before the call:
+  // the one after it is the first to begin after it.
+  const long long wanted = passes_ + 2;
+  nudged_ = true;
+  wake_.notify_all();
+  return wake_.wait_for(lock, limit, [&] { return stop_ || passes_ >= wanted; });
+}
+
 void Runtime::checkRecentHistory(const std::vector<std::int64_t>& chainIds,
                                  const std::vector<std::string>& accounts) {
   {
@@ -557,6 +568,8 @@ void Runtime::run() {
       // One failed pass must not end the watcher.
     }
     lock.lock();
+    ++passes_;
+    wake_.notify_all();
     interval = moved || nudged_ ? quick : std::min(interval * 2, slowest);
     wake_.wait_for(lock, interval, [this] { return stop_ || nudged_ || !checks_.empty(); });
   }

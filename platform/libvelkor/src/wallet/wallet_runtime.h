@@ -90,6 +90,10 @@ class Runtime {
   // Asks the watcher for a pass soon, e.g. after this process sent a
   // transaction.
   void nudge();
+  // Asks for a pass and waits until one that began after the call has ended
+  // (at most `limit`); answers whether it did. At once when the watcher does
+  // not run.
+  bool passNow(std::chrono::milliseconds limit);
   void checkRecentHistory(const std::vector<std::int64_t>& chainIds,
                           const std::vector<std::string>& accounts);
 
@@ -154,6 +158,7 @@ class Runtime {
   std::vector<HistoryCheck> checks_;
   std::condition_variable wake_;
   bool nudged_ = false;                         // this process sent something: look again soon
+  long long passes_ = 0;                        // passes ended, under mutex_
   std::map<std::int64_t, std::int64_t> heads_;  // the runtime thread's own
   std::vector<std::string> passAccounts_;       // the runtime thread's own
   bool started_ = false;

@@ -1,4 +1,6 @@
-// Test-only control of the wallet: fund an account from the chains' faucet.
+// Test-only control of the wallet: fund an account from the chains' faucet,
+// and wait for the watcher's next pass.
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,6 +30,12 @@ VELKOR_EXPORT char* VelkorTestFundAccount(long long chainId, const char* address
   char* out = static_cast<char*>(std::malloc(reply.size() + 1));
   if (out != nullptr) std::memcpy(out, reply.c_str(), reply.size() + 1);
   return out;
+}
+
+VELKOR_EXPORT int VelkorTestWalletPass(long long timeoutMs) {
+  return velkor::standin::wallet::Runtime::instance().passNow(std::chrono::milliseconds(timeoutMs))
+             ? 1
+             : 0;
 }
 
 VELKOR_EXPORT char* VelkorTestMintCollectible(long long chainId, const char* requestJson) {

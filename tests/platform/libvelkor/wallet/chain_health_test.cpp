@@ -83,7 +83,7 @@ TEST_F(WalletTest, TheDevFaucetFundsANewAccountOnceOnEveryChain) {
   const Json reply = transfer(send, routes(send), profile.hashedPassword);
   ASSERT_FALSE(reply.contains("error")) << reply.dump();
   waitMined(10, reply.at("result").at("hashes").at("10").at(0));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_EQ(VelkorTestWalletPass(30000), 1);
   EXPECT_LT(rawBalance(profile.walletAddress, "ETH", 10), *chain::parseUnits("0.5", 18));
 }
 

@@ -113,7 +113,11 @@ TEST_F(WalletTest, AWaitingWatchStallsNoOtherCall) {
   auto watch = std::async(std::launch::async, [&] {
     return rpc("wallet_watchTransactionByChainID", Json::array({10, never}));
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The watch is under way once the backend took it.
+  ASSERT_TRUE(waitUntil([] {
+    return take(VelkorTestRequestLog()).find("wallet_watchTransactionByChainID") !=
+           std::string::npos;
+  }));
   const auto start = std::chrono::steady_clock::now();
   const Json accounts = rpcResult("accounts_getAccounts");
   const Json fees = rpcResult("wallet_getSuggestedFees", Json::array({10}));

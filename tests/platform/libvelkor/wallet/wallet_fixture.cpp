@@ -71,15 +71,6 @@ std::string WalletTest::freshAddress() {
   return keys::toHex0x(b);
 }
 
-bool WalletTest::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return done();
-}
-
 Json WalletTest::routes(const Send& send) {
   int decimals = 18;
   if (send.symbol != "ETH") {

@@ -28,8 +28,6 @@ class WalletTest : public LibvelkorTest {
                          std::int64_t chainId);
   // A fresh address nobody holds keys for.
   static std::string freshAddress();
-  static bool waitUntil(const std::function<bool()>& done,
-                        std::chrono::milliseconds limit = std::chrono::seconds(20));
 
   struct Send {
     std::string symbol;
