@@ -113,7 +113,7 @@ TEST_F(LoggingSetupTest, LinesAreForwardedOnlyWhileTheTargetIsSet) {
   ASSERT_TRUE(test::waitFor([&] { return !receiver->received.empty(); }));
   signalsManagerTarget().clear();
   log.info("after the target");
-  test::processEventsFor(50);
+  test::drainEvents();
   ASSERT_EQ(receiver->received.size(), 1u);
   const auto signal = nlohmann::json::parse(receiver->received.front());
   EXPECT_EQ(signal["type"], "logline");

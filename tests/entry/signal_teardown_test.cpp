@@ -32,12 +32,19 @@ TEST(SignalTeardown, LateSignalsAfterTheTargetsAreClearedAreDroppedSafely) {
   setupRemoteSignalsHandling();
 
   std::atomic<bool> stop{false};
+  std::atomic<long> fired{0};
+  // Until the callbacks have fired `count` times more.
+  const auto firedMore = [&](long count) {
+    const long from = fired.load();
+    return test::waitFor([&] { return fired.load() >= from + count; });
+  };
   std::vector<std::thread> threads;
   // As a library thread calls the registered callbacks.
   threads.emplace_back([&] {
     while (!stop) {
       backendSignalCallback(kSignal);
       mondrelSignalCallback(R"({"type":"insert-card"})");
+      ++fired;
     }
   });
   // Through the backend stand-in's own signal thread.
@@ -60,10 +67,11 @@ TEST(SignalTeardown, LateSignalsAfterTheTargetsAreClearedAreDroppedSafely) {
   // T2: from here on nothing new is posted.
   signalsManagerTarget().clear();
   mondrelServiceTarget().clear();
-  test::processEventsFor(100);  // what was queued before still arrives
+  test::drainEvents();  // what was queued before still arrives
   const std::size_t backendCount = backendReceiver->received.size();
   const std::size_t mondrelCount = mondrelReceiver->mondrelSignals.size();
-  test::processEventsFor(100);
+  ASSERT_TRUE(firedMore(1000));
+  test::drainEvents();
   EXPECT_EQ(backendReceiver->received.size(), backendCount);
   EXPECT_EQ(mondrelReceiver->mondrelSignals.size(), mondrelCount);
 
@@ -74,14 +82,15 @@ TEST(SignalTeardown, LateSignalsAfterTheTargetsAreClearedAreDroppedSafely) {
   mondrelReceiver.reset();
   // New objects may take the old addresses; they must get nothing.
   auto newcomer = qml::makeBridged<test::SignalReceiver>();
-  test::processEventsFor(100);
+  ASSERT_TRUE(firedMore(1000));
+  test::drainEvents();
   EXPECT_TRUE(newcomer->received.empty());
   EXPECT_TRUE(newcomer->mondrelSignals.empty());
 
   stop = true;
   for (auto& thread : threads) thread.join();
   VelkorTestFlushSignals();
-  test::processEventsFor(20);
+  test::drainEvents();
   logging::setLineForwarder(nullptr);
   logging::setLogLevel(logging::LogLevel::None);
 }
@@ -96,7 +105,7 @@ TEST(SignalTeardown, AClearTargetDropsWithoutReporting) {
   target.clear();
   EXPECT_FALSE(target.post("two", "receiveSignal"));
   ASSERT_TRUE(test::waitFor([&] { return receiver->received.size() == 1; }));
-  test::processEventsFor(20);
+  test::drainEvents();
   EXPECT_EQ(receiver->received, std::vector<std::string>{"one"});
 }
 

@@ -30,6 +30,20 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
 
 QString fromEnvironment(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
 
+// Whether an image under `root` still loads or a finite animation still runs
+// (the endless ones, cursors and spinners, never end).
+bool stillMoving(const QObject* root) {
+  constexpr int kImageLoading = 2;  // QQuickImageBase::Loading
+  for (const QObject* item : root->findChildren<QObject*>()) {
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kImageLoading)
+      return true;
+    if (item->inherits("QQuickAbstractAnimation") && item->property("running").toBool() &&
+        item->property("loops").toInt() == 1)
+      return true;
+  }
+  return false;
+}
+
 TEST(GalleryTest, EveryControlRendersInBothPalettesWithoutAWarning) {
   QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
   messages.clear();
@@ -56,7 +70,7 @@ TEST(GalleryTest, EveryControlRendersInBothPalettesWithoutAWarning) {
     for (const bool dark : {false, true}) {
       QMetaObject::invokeMethod(view.rootObject(), "usePalette", Q_ARG(QVariant, dark));
       // Images load and animations settle before the picture is taken.
-      QTest::qWait(800);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !stillMoving(view.rootObject()); }, 10000));
       const QSharedPointer<QQuickItemGrabResult> grab = view.rootObject()->grabToImage();
       ASSERT_FALSE(grab.isNull());
       bool ready = false;

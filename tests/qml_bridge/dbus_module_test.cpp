@@ -47,8 +47,6 @@ TEST(DBusModule, LoadsAtTheFirstKeychainRequestAndAnswersThroughTheProxy) {
   EXPECT_TRUE(libraryLoaded("libvelkor_dbus.so"));
   EXPECT_EQ(outcomes, 0);  // later, from the event loop
   EXPECT_TRUE(QTest::qWaitFor([&] { return outcomes > 0; }, 15000));
-  QTest::qWait(50);
-  EXPECT_EQ(outcomes, 1);
   EXPECT_TRUE(type == QStringLiteral("keychain") || type == QStringLiteral("authentication"))
       << type.toStdString();
 
@@ -58,6 +56,8 @@ TEST(DBusModule, LoadsAtTheFirstKeychainRequestAndAnswersThroughTheProxy) {
   qb_keychainmanager_delete(handle);
   EXPECT_TRUE(QTest::qWaitFor([&] { return watchProxy.isNull(); }, 5000));
   EXPECT_TRUE(watchManager.isNull());
+  // Once the manager is gone nothing more can report: one outcome in all.
+  EXPECT_EQ(outcomes, 1);
 }
 
 }  // namespace

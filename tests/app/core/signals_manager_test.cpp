@@ -51,7 +51,7 @@ TEST(SignalsManagerTest, OnlyTheReceiveSignalSlotIsDeclared) {
   qml::signal_handler(manager->vptr(), R"({"type":"node.ready"})", "ReceiveSignal");
   qml::signal_handler(manager->vptr(), R"({"type":"node.ready"})", "receiveSignal");
   ASSERT_TRUE(test::waitFor([&] { return published == 1; }));
-  test::processEventsFor(20);
+  test::drainEvents();
   EXPECT_EQ(published, 1);
 }
 

@@ -17,6 +17,7 @@
 #include "qml_bridge/logic/bridged_type.h"
 #include "support/event_loop.h"
 #include "support/log_capture.h"
+#include "support/wait_until.h"
 
 namespace velkor::core {
 namespace {
@@ -94,7 +95,7 @@ void countTask(const std::string& text) {
 void blockingTask(const std::string& text) {
   const auto arg = decode<CountTaskArg>(text);
   ++gRunning;
-  while (!gRelease.load()) std::this_thread::sleep_for(1ms);
+  (void)test::waitUntil([] { return gRelease.load(); }, std::chrono::minutes(1), 1ms);
   ++gCount;
   --gRunning;
   finish(*arg, std::string("released"));
@@ -182,9 +183,27 @@ TEST_F(ThreadPoolTest, ZeroReceiverOrUnknownSlotDeliversNothing) {
   pool.start(noReceiver, &echoTask);
   pool.start(argFor<EchoTaskArg>("noSuchSlot"), &echoTask);
   pool.start(argFor<EchoTaskArg>(""), &echoTask);
-  ASSERT_TRUE(test::waitFor([&] { return gWorkerThreads.size() == 3; }));
-  test::processEventsFor(50);
+  // Every answer is queued once the pool is down.
+  pool.teardown();
+  test::drainEvents();
+  EXPECT_EQ(gWorkerThreads.size(), 3U);
   EXPECT_TRUE(receiver->answers.empty());
+}
+
+TEST_F(ThreadPoolTest, WaitUntilIdleReturnsOnceEveryStartedTaskEndedAndKeepsThePool) {
+  const int tasks = 2 * pool.workerCount() + 1;
+  auto arg = argFor<CountTaskArg>();
+  arg.sleepMs = 20;
+  for (int i = 0; i < tasks; ++i) pool.start(arg, &countTask);
+  pool.waitUntilIdle();
+  EXPECT_EQ(gCount.load(), tasks);
+  EXPECT_EQ(gRunning.load(), 0);
+  test::drainEvents();
+  EXPECT_EQ(static_cast<int>(receiver->answers.size()), tasks);
+  // The pool still runs what comes next.
+  pool.start(argFor<CountTaskArg>(), &countTask);
+  ASSERT_TRUE(
+      test::waitFor([&] { return static_cast<int>(receiver->answers.size()) == tasks + 1; }));
 }
 
 TEST_F(ThreadPoolTest, StartingTheSameArgumentTwiceRunsTwice) {
@@ -222,9 +241,9 @@ TEST_F(ThreadPoolTest, TeardownRunsEveryQueuedTaskAndWaitsForRunningOnes) {
   EXPECT_EQ(gRunning.load(), 0);
   pool.teardown();  // a second teardown does nothing
 
-  // After teardown a start has no pool to run on.
+  // After teardown a start has no pool to run on: it is dropped at once.
   pool.start(arg, &countTask);
-  std::this_thread::sleep_for(30ms);
+  EXPECT_EQ(logs.withMessage("[threadpool] task started after teardown, dropped").size(), 1U);
   EXPECT_EQ(gCount.load(), tasks);
 }
 
@@ -258,7 +277,7 @@ TEST_F(ThreadPoolTest, AnswersOfTasksEndingAfterTeardownBeganAreDropped) {
   });
   pool.teardown();
   releaser.join();
-  test::processEventsFor(50);
+  test::drainEvents();
   EXPECT_EQ(gCount.load(), 1);
   for (const auto& other : others) EXPECT_TRUE(other->answers.empty());
 }
@@ -270,7 +289,7 @@ TEST_F(ThreadPoolTest, AnswerQueuedForAReceiverDeletedBeforeDeliveryIsDropped) {
   receiver->dispose();
   receiver.reset();
   auto other = qml::makeBridged<AnswerReceiver>();
-  test::processEventsFor(50);
+  test::drainEvents();
   EXPECT_TRUE(watch.expired());
   EXPECT_TRUE(other->answers.empty());
 }
@@ -297,7 +316,7 @@ TEST_F(ThreadPoolTest, ArgumentOfTheWrongKindEndsTheTaskWithoutAnswerAndTheNextO
   pool.start(good, &echoTask);
   ASSERT_TRUE(test::waitFor([&] { return !receiver->answers.empty(); }));
   pool.teardown();
-  test::processEventsFor(30);
+  test::drainEvents();
   EXPECT_EQ(receiver->answers, std::vector<std::string>{"next"});
   const auto lines = logs.withMessage("[threadpool task thread] exception");
   ASSERT_EQ(lines.size(), 1U);

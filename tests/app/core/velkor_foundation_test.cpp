@@ -90,7 +90,7 @@ TEST(VelkorFoundationTest, LinkOpenedByTheSystemReachesTheBusThroughTheUrlScheme
     QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
   };
   open("velkor-app://u/before-login");
-  test::processEventsFor(20);
+  test::drainEvents();
   EXPECT_TRUE(users.empty());  // held until login
   foundation.userLoggedIn(false);
   EXPECT_EQ(users, (std::vector<std::string>{"before-login"}));

@@ -167,8 +167,7 @@ TEST_F(SortFilterProxyModelTest, DelayedWaitsForTheEventLoopAndCoalesces) {
   team.setValue(QStringLiteral("blue"));
   team.setValue(QStringLiteral("red"));
   EXPECT_EQ(proxy_.count(), 3);
-  QTest::qWait(10);
-  EXPECT_EQ(names(proxy_), (QStringList{"ann"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return names(proxy_) == QStringList{"ann"}; }));
   EXPECT_EQ(inserted, 0);
 }
 
@@ -180,7 +179,8 @@ TEST_F(SortFilterProxyModelTest, DeletedFiltersLeaveTheList) {
   EXPECT_EQ(proxy_.count(), 1);
   team.reset();
   EXPECT_TRUE(proxy_.filters().isEmpty());
-  QTest::qWait(1);
+  // What the deletion queued runs before the model is filtered again.
+  QCoreApplication::processEvents();
   proxy_.invalidate();
   EXPECT_EQ(proxy_.count(), 3);
 }

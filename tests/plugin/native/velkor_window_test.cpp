@@ -16,18 +16,17 @@ struct SoftwareBackend {
 };
 const SoftwareBackend softwareBackend;
 
+// Delivers what the platform posted for the window's last change, a few
+// rounds deep, for the checks that something did not change.
 void settle() {
-  for (int i = 0; i < 5; ++i) {
-    QCoreApplication::processEvents();
-    QTest::qWait(5);
-  }
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
 TEST(VelkorWindowTest, FlagFollowsFullScreenOnlyAndNormalStateClearsIt) {
   VelkorWindow window;
   window.resize(200, 100);
   window.show();
-  settle();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QSignalSpy changes(&window, &VelkorWindow::isFullScreenChanged);
   EXPECT_FALSE(window.isFullScreen());
 
@@ -38,14 +37,14 @@ TEST(VelkorWindowTest, FlagFollowsFullScreenOnlyAndNormalStateClearsIt) {
 
   // The offscreen platform reports each state twice; each report is handled.
   window.toggleFullScreen();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isFullScreen(); }));
   settle();
-  EXPECT_TRUE(window.isFullScreen());
   const int afterFullScreen = changes.count();
   EXPECT_GE(afterFullScreen, 1);
 
   window.toggleFullScreen();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isFullScreen(); }));
   settle();
-  EXPECT_FALSE(window.isFullScreen());
   EXPECT_GT(changes.count(), afterFullScreen);
 }
 
@@ -54,14 +53,14 @@ TEST(VelkorWindowTest, UpdatePositionCentresWithTruncatingHalvesAndThenStays) {
   window.resize(201, 101);
   window.setPosition(0, 0);
   window.show();
-  settle();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QRect area = window.screen()->geometry();
   const int x = (area.left() + area.right()) / 2 - 201 / 2;
   const int y = (area.top() + area.bottom()) / 2 - 101 / 2;
 
   window.updatePosition();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.position() == QPoint(x, y); }));
   settle();
-  EXPECT_EQ(window.position(), QPoint(x, y));
 
   QSignalSpy moves(&window, &QWindow::xChanged);
   QSignalSpy movesY(&window, &QWindow::yChanged);

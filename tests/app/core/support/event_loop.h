@@ -23,6 +23,17 @@ inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000
   return true;
 }
 
+// Delivers what is already posted to this thread and what that posts in
+// turn, a few rounds deep (zero-interval timers and deferred deletions
+// included): for checks that something does not happen once all that could
+// cause it has run.
+inline void drainEvents() {
+  for (int round = 0; round < 5; ++round) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // Runs the event loop for a while, delivering whatever is queued.
 inline void processEventsFor(int milliseconds) {
   QElapsedTimer timer;

@@ -115,6 +115,11 @@ void ThreadPool::teardown() {
   impl_->arena.terminate();
 }
 
+void ThreadPool::waitUntilIdle() {
+  if (!impl_->started.load() || impl_->tornDown.load()) return;
+  impl_->arena.execute([this] { impl_->group.wait(); });
+}
+
 void runTask(const std::string& argText) {
   if (exceedsJsonNesting(argText)) {
     kLog.error("[threadpool task thread] parsing task arg",

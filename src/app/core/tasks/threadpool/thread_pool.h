@@ -45,6 +45,13 @@ class ThreadPool {
 
   void teardown();
 
+  // Runs or waits for every queued and running task, as teardown does, and
+  // keeps the pool: once it returns, the answer of each task started before
+  // (and of those they started) is queued for its receiver. For a caller
+  // that must know every started task has ended (the tests); a task must not
+  // wait for the calling thread meanwhile.
+  void waitUntilIdle();
+
   [[nodiscard]] int workerCount() const;
 
  private:
