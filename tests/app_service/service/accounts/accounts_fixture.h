@@ -10,6 +10,7 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/fleets/fleet_configuration.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/core/support/log_capture.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/accounts/service.h"

@@ -15,7 +15,6 @@
 namespace velkor::accounts::test {
 namespace {
 
-using velkor::test::processEventsFor;
 using velkor::test::waitFor;
 
 class LoginTest : public AccountsServiceTest {};
@@ -331,7 +330,7 @@ TEST_F(LoginTest, FailureInsideTheReEncryptionWaitBecomesALoginError) {
   ASSERT_TRUE(waitFor([&] { return !loginErrors_.empty(); }, 5000));
   EXPECT_EQ(loginErrors_.size(), 1u);
   // The login that follows the failed re-encryption reported its own error.
-  processEventsFor(50);
+  velkor::test::finishTasks(*pool_);
   EXPECT_FALSE(service_->getLoggedInAccount().isValid());
 }
 

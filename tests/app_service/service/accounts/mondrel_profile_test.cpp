@@ -372,7 +372,7 @@ TEST_F(MondrelProfileTest, FailedConversionAnswersFalseAndReopensTheDatabase) {
   service_->convertToMondrelAccount(card.instanceUID, kPassword, card.encryptionKey.publicKey);
   EXPECT_EQ(conversions_, std::vector<bool>{false});
   EXPECT_FALSE(backend::databaseBlockedForMigration());
-  velkor::test::processEventsFor(50);
+  velkor::test::finishTasks(*pool_);
   EXPECT_TRUE(callsOf("ConvertToMondrelAccount").empty());
 }
 

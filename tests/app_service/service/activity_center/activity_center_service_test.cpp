@@ -456,7 +456,7 @@ TEST_F(ActivityCenterServiceTest, AnEmptyOrNullAnswerOfTheBackgroundLoad) {
   EXPECT_EQ(service_->cursor(), "next");
   answerNext("zuvoext_activityCenterNotifications", nullptr);
   service_->asyncActivityNotificationLoad();
-  test::processEventsFor(200);
+  finishTasks();
   EXPECT_EQ(loaded.size(), 1u);
   EXPECT_EQ(service_->cursor(), "next");
   // The direct load of a null result empties the cursor.
@@ -473,7 +473,7 @@ TEST_F(ActivityCenterServiceTest, AStaleAnswerAfterResetCursorIsDropped) {
   service_->resetCursor();
   ASSERT_TRUE(
       test::waitFor([&] { return rpcCalls("zuvoext_activityCenterNotifications").size() == 1; }));
-  test::processEventsFor(200);
+  finishTasks();
   EXPECT_TRUE(loaded.empty());
   EXPECT_FALSE(service_->hasMoreToShow());
   service_->asyncActivityNotificationLoad();

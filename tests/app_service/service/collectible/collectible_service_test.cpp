@@ -11,6 +11,7 @@
 #include "app_service/service/settings/service.h"
 #include "app_service/service/wallet_account/service.h"
 #include "qml_bridge/logic/q_object.h"
+#include "support/wait_until.h"
 
 namespace velkor::collectible {
 namespace {
@@ -64,11 +65,8 @@ class CollectibleServiceTest : public test::LoggedInTest {
   // Waits until the backend had that many page requests, delivering nothing
   // meanwhile: their answers stay queued for the GUI thread.
   static bool requested(std::size_t count) {
-    for (int i = 0; i < 1000; ++i) {
-      if (rpcCalls(kMethod).size() >= count) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
+    return velkor::test::waitUntil([&] { return rpcCalls(kMethod).size() >= count; },
+                                   std::chrono::seconds(5), std::chrono::milliseconds(5));
   }
   // Waits until the trail has grown by `count` more entries.
   bool settle(std::size_t count) {
@@ -176,7 +174,7 @@ TEST_F(CollectibleServiceTest, ARefetchDropsThePageOfTheLoadItReplaced) {
                                               "ownedCollectiblesUpdateStarted 0xA"}));
   EXPECT_EQ(data("0xA").collectibles.size(), 2u);  // kept until the new first page
   ASSERT_TRUE(settle(1));
-  test::processEventsFor(100);
+  finishTasks();
   EXPECT_EQ(data("0xA").state, CollectiblesOwnershipState::AllLoaded);
   ASSERT_EQ(data("0xA").collectibles.size(), 1u);
   EXPECT_EQ(data("0xA").collectibles[0]->id.tokenId, 10);
@@ -190,7 +188,7 @@ TEST_F(CollectibleServiceTest, ARefetchWhileTheOnlyPageIsInFlightEndsLoadedNotFa
   service_->fetchOwnedCollectibles(kChain, {"0xA"});
   service_->refetchOwnedCollectibles(kChain, "0xA");
   ASSERT_TRUE(test::waitFor([&] { return rpcCalls(kMethod).size() == 2 && finished() == 1; }));
-  test::processEventsFor(100);
+  finishTasks();
   EXPECT_EQ(data("0xA").state, CollectiblesOwnershipState::AllLoaded);
   EXPECT_EQ(finished(), 1u);
   EXPECT_EQ(errors(), 0u);
@@ -204,7 +202,7 @@ TEST_F(CollectibleServiceTest, AnErrorOfAReplacedLoadIsDropped) {
   ASSERT_TRUE(requested(1));
   service_->refetchOwnedCollectibles(kChain, "0xA");
   ASSERT_TRUE(test::waitFor([&] { return finished() == 1; }));
-  test::processEventsFor(100);
+  finishTasks();
   EXPECT_EQ(errors(), 0u);
   EXPECT_EQ(data("0xA").state, CollectiblesOwnershipState::AllLoaded);
 }
@@ -252,7 +250,7 @@ TEST_F(CollectibleServiceTest, ADeletedAccountIgnoresItsLateAnswer) {
   deleted->address = "0xA";
   events_.emit(wallet_account::kEventAccountDeleted, deleted);
   ASSERT_TRUE(test::waitFor([&] { return rpcCalls(kMethod).size() == 1; }));
-  test::processEventsFor(200);
+  finishTasks();
   EXPECT_EQ(trail_, std::vector<std::string>{"ownedCollectiblesUpdateStarted 0xA"});
   EXPECT_FALSE(service_->areCollectionsLoaded("0xA"));
 }

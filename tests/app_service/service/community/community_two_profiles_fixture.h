@@ -15,6 +15,7 @@
 #include "app/core/support/event_loop.h"
 #include "app_service/service/community/community_service_fixture.h"
 #include "entry/signal_target.h"
+#include "support/wait_until.h"
 
 #undef signals
 
@@ -42,7 +43,7 @@ class CommunityTwoProfilesTest : public CommunityServiceTest {
     bob_.reset();
     entry::signalsManagerTarget().clear();
     VelkorTestFlushSignals();
-    velkor::test::processEventsFor(20);
+    velkor::test::drainEvents();
     manager_.reset();
     CommunityServiceTest::TearDown();
     ::unsetenv("VELKOR_RELAY_DIR");
@@ -55,22 +56,28 @@ class CommunityTwoProfilesTest : public CommunityServiceTest {
         [&] {
           VelkorTestFlushRelay();
           VelkorTestFlushSignals();
-          velkor::test::processEventsFor(20);
+          velkor::test::drainEvents();
           return condition();
         },
         20000);
   }
   // B reads its mailbox until a "messages.new" matches.
   Json bSees(const std::function<bool(const Json&)>& match) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-      (void)bob_->command({{"cmd", "flushRelay"}});
-      for (const auto& s : bob_->signals("messages.new", 1, std::chrono::milliseconds(0)))
-        if (match(s["event"])) return s["event"];
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "B saw no matching messages.new";
-    return Json();
+    Json seen;
+    const bool matched = velkor::test::waitUntil(
+        [&] {
+          (void)bob_->command({{"cmd", "flushRelay"}});
+          for (const auto& s : bob_->signals("messages.new", 1, std::chrono::milliseconds(0))) {
+            if (match(s["event"])) {
+              seen = s["event"];
+              return true;
+            }
+          }
+          return false;
+        },
+        std::chrono::seconds(20), std::chrono::milliseconds(50));
+    if (!matched) ADD_FAILURE() << "B saw no matching messages.new";
+    return seen;
   }
   std::string bobAsks(const std::string& id) {
     const Json asked =

@@ -96,7 +96,7 @@ void ContactsServiceTest::SetUp() {
   contacts_->init();
   heard_.listen(events_);
   VelkorTestFlushSignals();
-  velkor::test::processEventsFor(20);
+  velkor::test::finishTasks(*pool_);
   heard_.clear();
   clearCalls();
   logs_.clear();
@@ -106,7 +106,7 @@ void ContactsServiceTest::TearDown() {
   signalTarget = nullptr;
   VelkorTestFlushSignals();
   pool_->teardown();
-  velkor::test::processEventsFor(20);
+  velkor::test::drainEvents();
   contacts_.reset();
   manager_.reset();
   settings_.reset();
@@ -153,17 +153,17 @@ std::string ContactsServiceTest::compressed(const std::string& key) {
 void ContactsServiceTest::flush() {
   VelkorTestFlushRelay();
   VelkorTestFlushSignals();
-  velkor::test::processEventsFor(30);
+  velkor::test::finishTasks(*pool_);
 }
 
 void ContactsServiceTest::peerActUnheard(Json act) {
   signalTarget = nullptr;
   // What was already queued for the GUI thread lands before the act.
-  velkor::test::processEventsFor(30);
+  velkor::test::finishTasks(*pool_);
   peerAct(std::move(act));
   VelkorTestFlushRelay();
   VelkorTestFlushSignals();
-  velkor::test::processEventsFor(30);
+  velkor::test::finishTasks(*pool_);
   signalTarget = manager_->vptr();
 }
 

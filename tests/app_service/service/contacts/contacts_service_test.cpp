@@ -216,7 +216,7 @@ TEST_F(ContactsServiceTest, NewMessagesKeepTheNicknameAndTrackVerificationReques
   contacts_->dispose();
   events_.emit(core::event(core::SignalType::MessagesNew), signal);
   contacts_->resolveENS(kStranger, "u", "r");
-  velkor::test::processEventsFor(50);
+  velkor::test::finishTasks(*pool_);
   EXPECT_TRUE(heard_.lines.empty());
 }
 

@@ -166,8 +166,7 @@ TEST_F(TwoProfilesTest, RequestAcceptVerifyAndBlockThroughTheRelay) {
                                       {"sticker", {{"hash", ""}, {"pack", 0}}},
                                       {"contentType", 1},
                                       {"communityId", ""}}}));
-  flush();
-  velkor::test::processEventsFor(200);
+  // Bob's send put it in the mailbox: one flush reads all there is.
   flush();
   EXPECT_EQ(rpcResult("zuvoext_chatMessages", Json::array({bob, "", 50}))["messages"].size(),
             before);

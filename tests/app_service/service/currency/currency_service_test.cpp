@@ -115,7 +115,7 @@ TEST_F(CurrencyServiceTest, StartsFromTheStoredFormatsThenFetchesAndAnnounces) {
   tick->eventType = "wallet-currency-tick-update-format";
   events_.emit(core::event(core::SignalType::Wallet), tick);
   ASSERT_TRUE(test::waitFor([&] { return updated.size() == 2; }));
-  test::processEventsFor(50);
+  finishTasks();
   EXPECT_EQ(updated.size(), 2u);
   EXPECT_EQ(rpcCalls("wallet_fetchAllCurrencyFormats").size(), 2u);
 }
@@ -128,7 +128,7 @@ TEST_F(CurrencyServiceTest, AnswersMergeIntoTheCacheAndFailuresChangeNothing) {
   EXPECT_TRUE(logs_.contains("error getCachedCurrencyFormats"));
   ASSERT_TRUE(
       test::waitFor([&] { return logs_.contains("error fetchAllCurrencyFormatsTaskArg"); }));
-  test::processEventsFor(50);
+  finishTasks();
   EXPECT_TRUE(updated.empty());
   EXPECT_EQ(service_->getCurrencyFormat("USD"), newCurrencyFormatDto("USD"));
 

@@ -21,7 +21,6 @@ namespace {
 
 using accounts::test::Json;
 using accounts::test::kPassword;
-using velkor::test::processEventsFor;
 using velkor::test::waitFor;
 
 // What the entry does: the library's signal thread posts each signal text to
@@ -90,7 +89,7 @@ class DevicesServiceTest : public accounts::test::AccountsServiceTest {
     signalTarget = nullptr;
     VelkorTestFlushSignals();
     pool_->teardown();
-    processEventsFor(20);
+    velkor::test::drainEvents();
     devices_.reset();
     manager_.reset();
     settings_.reset();
@@ -162,7 +161,7 @@ TEST_F(DevicesServiceTest, EveryLoadEndsWithAnEvent) {
     c.arrange();
     devices_->asyncLoadDevices();
     ASSERT_TRUE(waitFor([&] { return !heard_.names.empty(); }));
-    processEventsFor(20);
+    velkor::test::finishTasks(*pool_);
     EXPECT_EQ(heard_.names, std::vector<std::string>{c.event});
     if (std::string(c.event) == kDevicesLoaded) {
       ASSERT_EQ(heard_.loaded.size(), 1u);
@@ -329,7 +328,7 @@ TEST_F(DevicesServiceTest, ReceiverFailuresEndThePairingInError) {
     EXPECT_EQ(devices_->inputConnectionStringForBootstrapping(connection), "");
     EXPECT_EQ(devices_->localPairingDuduve()->mode, LocalPairingMode::Receiver);
     if (!c.failed) {
-      processEventsFor(300);
+      velkor::test::finishTasks(*pool_);
       EXPECT_TRUE(heard_.names.empty());
       continue;
     }
@@ -408,7 +407,7 @@ TEST_F(DevicesServiceTest, AProfileMovesFromOneDataFolderIntoAnother) {
 
   // The sending device now lists the receiver among its installations.
   VelkorTestFlushSignals();
-  processEventsFor(50);
+  velkor::test::finishTasks(*pool_);
   heard_ = {};
   devices_->asyncLoadDevices();
   ASSERT_TRUE(waitFor([&] { return !heard_.loaded.empty(); }));

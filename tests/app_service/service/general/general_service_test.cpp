@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/core/support/event_loop.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/core/support/log_capture.h"
 #include "app_service/service/general/service.h"
 #include "support/fast_kdf.h"
@@ -42,18 +43,22 @@ class GeneralServiceTest : public ::testing::Test {
     VelkorTestReset();
   }
 
+  // Every tick started so far comes back, and those that start another,
+  // a few ticks deep: what a countdown does after its end has happened.
+  void finishTicks() { velkor::test::finishTasks(*pool_, 4); }
+
   [[nodiscard]] std::string keyStoreDir() const {
     return (dir_.path() / "data" / "keystore").string();
   }
 
   // Runs a countdown and answers how long the event took (and that it came
-  // once, also after waiting two more ticks).
+  // once, also once every tick is back).
   std::chrono::milliseconds countdown(std::int64_t timeoutMs) {
     timeouts_.clear();
     const auto start = Clock::now();
     service_->runTimer(timeoutMs);
     EXPECT_TRUE(waitFor([&] { return !timeouts_.empty(); }, 10000)) << timeoutMs;
-    processEventsFor(static_cast<int>(2 * kTestTickMs));
+    finishTicks();
     EXPECT_EQ(timeouts_.size(), 1u) << timeoutMs;
     if (timeouts_.empty()) return std::chrono::milliseconds(0);
     return std::chrono::duration_cast<std::chrono::milliseconds>(timeouts_.front() - start);
@@ -84,13 +89,14 @@ TEST_F(GeneralServiceTest, CountdownEndsOnceAfterTheRoundedUpNumberOfTicks) {
 TEST_F(GeneralServiceTest, ASecondCountdownReplacesTheRunningOne) {
   const auto start = Clock::now();
   service_->runTimer(kTestTickMs * 4);
+  // The first countdown is well under way when the second starts.
   processEventsFor(static_cast<int>(kTestTickMs * 3 / 2));
   const auto restart = Clock::now();
   service_->runTimer(kTestTickMs * 2);
   ASSERT_TRUE(waitFor([&] { return !timeouts_.empty(); }, 10000));
-  // Long past the end of the first countdown: still one event, from the
+  // Every tick of the first countdown back too: still one event, from the
   // second one.
-  processEventsFor(static_cast<int>(kTestTickMs * 5));
+  finishTicks();
   EXPECT_EQ(timeouts_.size(), 1u);
   EXPECT_GE(timeouts_.front() - restart, std::chrono::milliseconds(2 * kTestTickMs));
   EXPECT_GE(timeouts_.front() - start, std::chrono::milliseconds(kTestTickMs * 7 / 2));
@@ -107,10 +113,10 @@ TEST_F(GeneralServiceTest, CountdownTicksLastASecond) {
 TEST_F(GeneralServiceTest, ADisposedServiceEndsNoCountdown) {
   service_->runTimer(kTestTickMs);
   service_->dispose();
-  processEventsFor(static_cast<int>(kTestTickMs * 3));
+  finishTicks();
   service_->runTimer(kTestTickMs);
   service_.reset();
-  processEventsFor(static_cast<int>(kTestTickMs * 3));
+  finishTicks();
   EXPECT_TRUE(timeouts_.empty());
 }
 

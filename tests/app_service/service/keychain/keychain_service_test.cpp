@@ -119,7 +119,7 @@ TEST_F(KeychainServiceTest, EachRequestAnswersOnceToWhoeverListensThen) {
   const std::int64_t second = service_->tryToObtainData(key_);
   EXPECT_NE(first, second);
   ASSERT_TRUE(waitFor([&] { return answers_.size() >= 2; }, 10000));
-  velkor::test::processEventsFor(100);
+  velkor::test::drainEvents();
   ASSERT_EQ(answers_.size(), 2u);
   std::set<std::int64_t> answered;
   for (const auto& answer : answers_) {

@@ -176,7 +176,7 @@ TEST_F(MailserversServiceTest, AFailedOrZeroSyncAnnouncesNothing) {
     return logs_.withMessage("Could not request additional messages due to error").size() == 1 &&
            logs_.withMessage("Syncing mailserver failed").size() == 1;
   }));
-  test::processEventsFor(50);
+  finishTasks();
   EXPECT_TRUE(synced.empty());
 }
 

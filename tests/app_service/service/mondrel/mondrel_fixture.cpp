@@ -45,7 +45,7 @@ void MondrelServiceTest::TearDown() {
   signalTarget = nullptr;
   pool_->teardown();
   destroyService();
-  velkor::test::processEventsFor(20);
+  velkor::test::drainEvents();
   MondrelTestUseStateFile(nullptr);
   for (const auto& line : logs_.lines()) {
     for (const char* secret : {kPin, kPuk, kPhrase}) {
@@ -84,9 +84,11 @@ int MondrelServiceTest::waitForResponse(const std::string& flowType, std::size_t
   return found;
 }
 
-void MondrelServiceTest::settle(int milliseconds) {
-  MondrelTestWaitIdle(2000);
-  velkor::test::processEventsFor(milliseconds);
+void MondrelServiceTest::settle() {
+  for (int round = 0; round < 3; ++round) {
+    MondrelTestWaitIdle(2000);
+    velkor::test::finishTasks(*pool_, 1);
+  }
 }
 
 std::size_t MondrelServiceTest::countOf(const std::string& flowType) const {

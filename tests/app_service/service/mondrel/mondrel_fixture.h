@@ -10,6 +10,7 @@
 
 #include "app/core/eventemitter/event_emitter.h"
 #include "app/core/support/event_loop.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/core/support/log_capture.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "app_service/service/mondrel/dto/mondrel_response_args.h"
@@ -45,8 +46,9 @@ class MondrelServiceTest : public ::testing::Test {
   // come after the first `from` responses; answers its index or -1.
   int waitForResponse(const std::string& flowType, std::size_t from = 0,
                       const std::string* error = nullptr, int timeoutMs = 5000);
-  // Lets the library and the event loop settle for a while.
-  void settle(int milliseconds);
+  // The library idle, every task (the re-run timers) ended and its answer
+  // delivered, and what those start in turn, a few rounds deep.
+  void settle();
   [[nodiscard]] std::size_t countOf(const std::string& flowType) const;
 
   velkor::test::TempDir dir_{"mondrel-service-test"};

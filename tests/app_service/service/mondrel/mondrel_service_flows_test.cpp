@@ -95,7 +95,7 @@ TEST_F(MondrelServiceTest, ForgettingTheFlowSecretsLeavesNoKeysAndNoPinBehind) {
   EXPECT_EQ(service_->getLastReceivedMondrelData().second, MondrelEvent{});
   const std::size_t before = responses_.size();
   service_->reRunCurrentFlow();
-  settle(100);
+  settle();
   EXPECT_EQ(responses_.size(), before) << "a re-run found the PIN still kept";
 }
 
@@ -109,7 +109,7 @@ TEST_F(MondrelServiceTest, CancelEndsTheFlowAndAReRunThenStartsNothing) {
   const std::size_t before = responses_.size();
   service_->reRunCurrentFlow();
   EXPECT_EQ(service_->getCurrentFlow(), MondrelFlowType::NoFlow);
-  settle(100);
+  settle();
   EXPECT_EQ(responses_.size(), before);
 }
 
@@ -153,7 +153,7 @@ TEST_F(MondrelServiceTest, EmptyInputIsRefusedAndNothingReachesTheCard) {
   ASSERT_EQ(MondrelTestLoadSeedPhrase(kPhrase, kPin, kPuk), 1);
   service_->startLoginFlow();
   ASSERT_GE(waitForResponse(kEnterPin), 0);
-  settle(50);
+  settle();
   const std::size_t before = responses_.size();
 
   struct Case {
@@ -179,13 +179,13 @@ TEST_F(MondrelServiceTest, EmptyInputIsRefusedAndNothingReachesTheCard) {
     EXPECT_EQ(lines.front().level, logging::LogLevel::Error) << c.what;
     EXPECT_EQ(lines.front().topic(), "mondrel-service") << c.what;
   }
-  settle(100);
+  settle();
   EXPECT_EQ(responses_.size(), before) << "a refused input reached the card";
 }
 
 TEST_F(MondrelServiceTest, PrivateExportOutsideTheEip1581TreeIsRefused) {
   service_->startLoginFlow();
-  settle(50);
+  settle();
   struct Case {
     const char* what;
     std::function<void(MondrelService&)> call;

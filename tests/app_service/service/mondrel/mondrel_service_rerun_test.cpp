@@ -9,8 +9,6 @@ namespace {
 
 const std::string kFlowResult{response_type::kFlowResult};
 const std::string kEnterPin{response_type::kEnterPin};
-// The fixture's re-run delay is 200 ms; this is well past it.
-constexpr int kPastTheDelayMs = 700;
 
 TEST_F(MondrelServiceTest, DelayedReRunRestartsTheFlowAfterTheDelay) {
   ASSERT_EQ(MondrelTestLoadSeedPhrase(kPhrase, kPin, kPuk), 1);
@@ -32,7 +30,9 @@ TEST_F(MondrelServiceTest, DelayedReRunUsesTheDefaultThreeSeconds) {
   ASSERT_GE(waitForResponse(kEnterPin), 0);
   const std::size_t before = responses_.size();
   service_->reRunCurrentFlowLater();
-  settle(2500);
+  // What is measured is the delay itself: well inside it, nothing yet.
+  MondrelTestWaitIdle(2000);
+  velkor::test::processEventsFor(2500);
   EXPECT_EQ(responses_.size(), before) << "restarted before the delay";
   EXPECT_GE(waitForResponse(kEnterPin, before, nullptr, 2500), 0);
 }
@@ -44,7 +44,7 @@ TEST_F(MondrelServiceTest, DelayedReRunAfterACancelRestartsNothing) {
   service_->reRunCurrentFlowLater();
   service_->cancelCurrentFlow();
   const std::size_t before = responses_.size();
-  settle(kPastTheDelayMs);
+  settle();
   EXPECT_EQ(responses_.size(), before);
   EXPECT_EQ(service_->getCurrentFlow(), MondrelFlowType::NoFlow);
 }
@@ -70,7 +70,7 @@ TEST_F(MondrelServiceTest, DelayedReRunNeverRestartsAFlowStartedMeanwhile) {
     service_->reRunCurrentFlowLater();
     c.startAnother(*service_);
     ASSERT_GE(waitForResponse(kFlowResult), 0);
-    settle(kPastTheDelayMs);
+    settle();
     EXPECT_EQ(countOf(kFlowResult), 1u) << "the new flow was restarted by the old re-run";
     EXPECT_EQ(countOf(kEnterPin), 1u);
     EXPECT_EQ(service_->getCurrentFlow(), c.flow);
@@ -80,7 +80,7 @@ TEST_F(MondrelServiceTest, DelayedReRunNeverRestartsAFlowStartedMeanwhile) {
 TEST_F(MondrelServiceTest, DelayedReRunWithoutAFlowStartsNoTimer) {
   service_->reRunCurrentFlowLater();
   EXPECT_EQ(service_->getCurrentFlow(), MondrelFlowType::NoFlow);
-  settle(kPastTheDelayMs);
+  settle();
   EXPECT_TRUE(responses_.empty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(MondrelServiceTest, DelayedReRunNeverReachesADeletedService) {
   service_->reRunCurrentFlowLater();
   destroyService();
   const std::size_t before = responses_.size();
-  settle(kPastTheDelayMs);
+  settle();
   EXPECT_EQ(responses_.size(), before);
 
   // A disposed service that is still held does not restart either.
@@ -101,7 +101,7 @@ TEST_F(MondrelServiceTest, DelayedReRunNeverReachesADeletedService) {
   const std::size_t afterStart = responses_.size();
   service_->reRunCurrentFlowLater();
   service_->dispose();
-  settle(kPastTheDelayMs);
+  settle();
   EXPECT_EQ(responses_.size(), afterStart);
 }
 

@@ -110,16 +110,18 @@ void LoggedInTest::TearDown() {
   if (signals_) {
     entry::signalsManagerTarget().clear();
     VelkorTestFlushSignals();
-    processEventsFor(1);
+    drainEvents();
     signals_.reset();
   }
   pool_->teardown();
-  processEventsFor(1);
+  drainEvents();
   Free(Logout());
   VelkorTestFlushSignals();
   VelkorTestReset();
   backend::setDatabaseBlockedForMigration(false);
 }
+
+void LoggedInTest::finishTasks() { test::finishTasks(*pool_); }
 
 bool LoggedInTest::deliverMessagesNew(const Json& event) {
   if (!signals_) {

@@ -12,6 +12,7 @@
 #include "app/core/fleets/fleet_configuration.h"
 #include "app/core/signals/signals_manager.h"
 #include "app/core/support/event_loop.h"
+#include "app/core/support/finished_tasks.h"
 #include "app/core/support/log_capture.h"
 #include "app/core/tasks/threadpool/thread_pool.h"
 #include "support/test_paths.h"
@@ -47,6 +48,9 @@ class LoggedInTest : public ::testing::Test {
   // the library's signal thread through the signal target to a real signals
   // manager. False when nothing was published in time.
   [[nodiscard]] bool deliverMessagesNew(const Json& event);
+
+  // finishTasks of the fixture's pool.
+  void finishTasks();
 
   TempDir dir_{"settings-test"};
   LogCapture logs_;

@@ -16,8 +16,10 @@ class TransactionWatchTest : public TransactionServiceTest {
     answerNext("eth_getTransactionReceipt", Json{{"transactionHash", "0xh"}, {"duduve", duduve}});
   }
   bool watchesDone() {
-    return velkor::test::waitFor([&] { return service_->watcher().running() == 0; }, 10000) &&
-           (velkor::test::processEventsFor(50), true);
+    if (!velkor::test::waitFor([&] { return service_->watcher().running() == 0; }, 10000))
+      return false;
+    finishTasks();
+    return true;
   }
   std::vector<core::ArgsPtr>& registered_ = record(event(PendingTransactionType::RegisterENS));
 };

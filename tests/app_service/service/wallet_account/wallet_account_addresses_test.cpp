@@ -75,7 +75,7 @@ TEST_F(WalletAccountTest, DerivedAddressAnswersReadOddValuesAsEmpty) {
 TEST_F(WalletAccountTest, AddressDetailsOfAnEmptyListSendNothing) {
   auto& details = record(kEventAddressDetailsFetched);
   service_->fetchDetailsForAddresses("1", {});
-  velkor::test::processEventsFor(300);
+  finishTasks();
   EXPECT_TRUE(details.empty());
   // An answer that does not read still ends with its event.
   service_->onAddressDetailsFetched("{");

@@ -267,7 +267,7 @@ TEST_F(WalletAccountTest, StartUpWithAFailedWalletStartStillHearsTheSignals) {
     signal->eventType = type;
     events_.emit(core::event(core::SignalType::Wallet), signal);
   };
-  velkor::test::processEventsFor(200);
+  finishTasks();
   clearCalls();
   wallet("wallet-xyz");
   EXPECT_TRUE(rpcCalls("wallet_checkRecentHistoryForChainIDs").empty());
@@ -283,7 +283,7 @@ TEST_F(WalletAccountTest, StartUpWithAFailedWalletStartStillHearsTheSignals) {
 TEST_F(WalletAccountTest, NetworkSwitchAnnouncesAndRebuilds) {
   auto& enabled = record(kEventNetworkEnabledUpdated);
   service_->init();
-  velkor::test::processEventsFor(200);
+  finishTasks();
   clearCalls();
   const bool wasTest = settings_->areTestNetworksEnabled();
   service_->toggleTestNetworksEnabled();
@@ -293,7 +293,7 @@ TEST_F(WalletAccountTest, NetworkSwitchAnnouncesAndRebuilds) {
   // No chain changed: still announced, no build.
   service_->setNetworksState({}, true);
   EXPECT_EQ(enabled.size(), 2u);
-  velkor::test::processEventsFor(100);
+  finishTasks();
   EXPECT_EQ(rpcCalls("wallet_getWalletToken").size(), 1u);
 }
 

@@ -128,7 +128,7 @@ TEST_F(WalletTokensTest, TotalsCountEnabledChainsAndEachAccountOnce) {
 }
 
 TEST_F(WalletTokensTest, UnknownAddressIsFetchedWithoutTouchingTheStore) {
-  velkor::test::processEventsFor(300);
+  finishTasks();
   auto& rebuilt = record(kEventTokensRebuilt);
   clearCalls();
   const std::string outsider = "0x1234567890123456789012345678901234567890";
@@ -247,7 +247,7 @@ TEST_F(WalletTokensTest, OddMembersAndUnreadableTokensAreSkippedOneByOne) {
 TEST_F(WalletTokensTest, FailedBuildIsLoggedAndClearsItsLoadingFlags) {
   service_->onAllTokensBuilt(
       answer({{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "1.25"}})})}}));
-  velkor::test::processEventsFor(300);
+  finishTasks();
   // Its own answer aside, every build that was running has answered.
   service_->onAllTokensBuilt(
       answer({{walletAddress_, Json::array({tokenJson("Ether", "ETH", {{1, "1.25"}})})}}));
