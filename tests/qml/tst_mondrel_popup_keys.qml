@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import VelkorQ 0.1
 
@@ -20,6 +21,7 @@ TestCase {
             property string password: ""
             property string pin: ""
             property int primaries: 0
+            property int secondaries: 0
             property int cancels: 0
             property string mondrelData: ""
             property bool disablePopup: false
@@ -33,7 +35,7 @@ TestCase {
                 readonly property string flowType: "Authentication"
                 readonly property bool displayBackButton: false
                 function doPrimaryAction() { ++primaries }
-                function doSecondaryAction() {}
+                function doSecondaryAction() { ++secondaries }
                 function doCancelAction() { ++cancels }
                 function doBackAction() {}
             }
@@ -45,6 +47,16 @@ TestCase {
     Component {
         id: popupComponent
         MondrelPopup {}
+    }
+
+    // Whether `item` or an item inside it has the keyboard (the PIN's circles
+    // hand it to the field under them).
+    function hasKeyboard(item) {
+        for (var focused = item.Window.activeFocusItem; focused; focused = focused.parent) {
+            if (focused === item)
+                return true
+        }
+        return false
     }
 
     function opened(state) {
@@ -66,7 +78,7 @@ TestCase {
     function test_theStepsFieldHasTheKeyboardOnOpen(data) {
         var popup = opened(data.state)
         var field = findChild(popup.contentItem, data.field)
-        tryVerify(function() { return field.activeFocus }, 2000, data.field + " has no focus")
+        tryVerify(function() { return hasKeyboard(field) }, 2000, data.field + " has no focus")
     }
 
     function test_enterSendsTheTypedPassword() {
@@ -90,7 +102,7 @@ TestCase {
         var popup = opened(data.state)
         tryVerify(function() { return popup.activeFocus || popup.contentItem.activeFocus
                                       || findChild(popup.contentItem, "mondrelPopupPassword").activeFocus
-                                      || findChild(popup.contentItem, "mondrelPopupPin").activeFocus })
+                                      || hasKeyboard(findChild(popup.contentItem, "mondrelPopupPin")) })
         keyClick(Qt.Key_Escape)
         compare(popup.flow.cancels, 1)
         compare(popup.flow.primaries, 0)
@@ -102,6 +114,20 @@ TestCase {
         tryVerify(function() { return findChild(popup.contentItem, "mondrelPopupPassword").activeFocus })
         popup.flow.shownState = "EnterPin"
         var pin = findChild(popup.contentItem, "mondrelPopupPin")
-        tryVerify(function() { return pin.activeFocus })
+        tryVerify(function() { return hasKeyboard(pin) })
+    }
+
+    // The PIN takes digits only, and Enter sends it on.
+    function test_enterSendsTheTypedPin() {
+        var popup = opened("EnterPin")
+        tryVerify(function() { return hasKeyboard(findChild(popup.contentItem, "mondrelPopupPin")) })
+        keyClick("a")
+        compare(popup.flow.pin, "")
+        for (var digit = 1; digit <= 6; ++digit)
+            keyClick(String(digit))
+        compare(popup.flow.pin, "123456")
+        keyClick(Qt.Key_Return)
+        compare(popup.flow.primaries + popup.flow.secondaries, 1)
+        compare(popup.flow.cancels, 0)
     }
 }

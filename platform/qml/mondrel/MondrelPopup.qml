@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import VelkorQ.Components 0.1
 import VelkorQ.Controls 0.1
+import VelkorQ.Controls.Validators 0.1
 import VelkorQ.Core 0.1
 import VelkorQ.Core.Theme 0.1
 import VelkorQ.Popups 0.1
@@ -114,7 +115,7 @@ VelkorModal {
         // the new step yet, and a stale one would press the next step.
         var shown = layoutOf(stateType)
         clearing = true
-        pinInput.text = ""
+        pinField.statesInitialization()
         passwordInput.text = ""
         clearing = false
         // A step that asks for the PIN starts from none: a bare press must
@@ -133,12 +134,17 @@ VelkorModal {
     // The field of the step, or null when it asks for nothing typed.
     function inputOf(kind) {
         return kind === "password" ? passwordInput : kind === "name" ? nameInput
-             : kind === "pin" || kind === "repeatPin" ? pinInput : null
+             : kind === "pin" || kind === "repeatPin" ? pinField : null
     }
     // Ready to type: the step's field holds the keyboard once it is shown.
     function focusInput() {
         var input = inputOf(layoutOf(stateType).input)
-        if (opened && input)
+        if (!opened || !input)
+            return
+        // The PIN's circles hand the keyboard to the field under them.
+        if (input === pinField)
+            pinField.forceFocus()
+        else
             input.forceActiveFocus()
     }
     function cancel() {
@@ -229,29 +235,36 @@ VelkorModal {
                 font.pixelSize: Theme.secondaryTextFontSize
                 color: Theme.palette.directColor1
             }
-            TextField {
-                id: pinInput
+            VelkorBaseText {
+                visible: pinField.visible
+                text: qsTr("6-digit PIN")
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.secondaryTextFontSize
+                color: Theme.palette.baseColor1
+            }
+            VelkorPinInput {
+                id: pinField
                 objectName: "mondrelPopupPin"
                 visible: root.layout.input === "pin" || root.layout.input === "repeatPin"
-                echoMode: TextInput.Password
-                maximumLength: 6
-                inputMethodHints: Qt.ImhDigitsOnly
-                placeholderText: qsTr("6-digit PIN")
-                Layout.preferredWidth: 200
-                onTextChanged: {
+                pinLen: 6
+                validator: VelkorRegularExpressionValidator { regularExpression: /[0-9]*/ }
+                onPinInputChanged: {
                     if (!root.flow || root.clearing) return
                     if (root.layout.input === "repeatPin")
-                        root.flow.checkRepeatedMondrelPinWhileTyping(text)
+                        root.flow.checkRepeatedMondrelPinWhileTyping(pinInput)
                     else if (root.layout.input === "pin")
-                        root.flow.setPin(text)
+                        root.flow.setPin(pinInput)
                 }
-                onAccepted: root.submit(root.layout.accept || (root.layout.primary !== undefined && root.layout.secondary === undefined ? "primary" : "secondary"))
+                function accept() {
+                    root.submit(root.layout.accept || (root.layout.primary !== undefined && root.layout.secondary === undefined ? "primary" : "secondary"))
+                }
+                Keys.onReturnPressed: accept()
+                Keys.onEnterPressed: accept()
             }
-            TextField {
+            VelkorPasswordInput {
                 id: passwordInput
                 objectName: "mondrelPopupPassword"
                 visible: root.layout.input === "password"
-                echoMode: TextInput.Password
                 placeholderText: qsTr("Password")
                 Layout.preferredWidth: 300
                 onAccepted: root.submit("primary")

@@ -54,11 +54,10 @@ QtObject {
         ColumnLayout {
             readonly property bool ready: screens.dialog.module.privateKeyAccAddress.address !== "" && screens.dialog.module.newKeyPairName.trim() !== ""
             VelkorBaseText { text: qsTr("Enter the private key") }
-            TextField {
+            VelkorPasswordInput {
                 font.preferShaping: text.indexOf("0x") < 0  // "0x4…", not Inter's "0×4…"
                 objectName: "addAccountPrivateKey"
                 Layout.fillWidth: true
-                echoMode: TextInput.Password
                 onTextChanged: screens.dialog.module.changePrivateKey(text.trim())
             }
             VelkorBaseText {

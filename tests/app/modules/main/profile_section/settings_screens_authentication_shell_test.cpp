@@ -50,7 +50,8 @@ ApplicationWindow {
 struct Profile {
   const char* name;
   bool onCard;
-  const char* field;  // the popup's input for the secret
+  const char* field;    // the popup's input for the secret
+  const char* typedAs;  // the input's property that holds what is typed
   const char* wrong;
   const char* refusal;  // the item that says the secret was refused
   const char* keptText;
@@ -61,12 +62,14 @@ const Profile kProfiles[] = {
     {.name = "password",
      .onCard = false,
      .field = "mondrelPopupPassword",
+     .typedAs = "text",
      .wrong = "wrong password",
      .refusal = "mondrelPopupFlag8",
      .keptText = "Your password is kept in the keychain."},
     {.name = "card",
      .onCard = true,
      .field = "mondrelPopupPin",
+     .typedAs = "pinInput",
      .wrong = "000000",
      .refusal = "mondrelPopupAttempts",
      .keptText = "Your PIN is kept in the keychain."},
@@ -162,13 +165,13 @@ class SettingsScreensAuthenticationTest : public CardAppTest,
     QObject* field = shown(p.field);
     ASSERT_NE(field, nullptr) << p.field;
     EXPECT_TRUE(find(popup)->property("opened").toBool());
-    field->setProperty("text", p.wrong);
+    field->setProperty(p.typedAs, p.wrong);
     click("mondrelPopupPrimary");
     ASSERT_NE(shown(p.refusal), nullptr) << p.refusal;
     if (!pictured.empty()) picture(pictured + "-refused");
     field = shown(p.field);
     ASSERT_NE(field, nullptr);
-    field->setProperty("text", QString::fromStdString(right_));
+    field->setProperty(p.typedAs, QString::fromStdString(right_));
     click("mondrelPopupPrimary");
     ASSERT_TRUE(velkor::test::waitFor([&] {
       MondrelTestWaitIdle(100);

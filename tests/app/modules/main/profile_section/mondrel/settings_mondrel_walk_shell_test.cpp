@@ -419,7 +419,7 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
   auto* pin = screen->findChild<QObject*>("mondrelPopupPin");
   ASSERT_NE(pin, nullptr);
   auto typePin = [&](const char* text) {
-    pin->setProperty("text", QString::fromUtf8(text));
+    pin->setProperty("pinInput", QString::fromUtf8(text));
     velkor::test::processEventsFor(30);
   };
 
@@ -430,7 +430,7 @@ TEST_F(SettingsMondrelWalkTest, TheScreenKeepsAChosenPinWhileItIsTypedAgain) {
   ASSERT_TRUE(QMetaObject::invokeMethod(screen, "submit", Q_ARG(QVariant, QString("secondary"))));
   velkor::test::processEventsFor(30);
   ASSERT_EQ(step(), "RepeatPin");
-  EXPECT_EQ(pin->property("text").toString(), "");
+  EXPECT_EQ(pin->property("pinInput").toString(), "");
   typePin(kFirstPin);
   ASSERT_TRUE(QMetaObject::invokeMethod(screen, "submit", Q_ARG(QVariant, QString("secondary"))));
   ASSERT_TRUE(reach("PinSet")) << step();

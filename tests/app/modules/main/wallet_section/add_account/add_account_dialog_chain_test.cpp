@@ -1094,7 +1094,8 @@ ApplicationWindow {
 struct ScreenAuthCase {
   const char* name;
   bool onCard;
-  const char* field;  // the popup's input for the secret
+  const char* field;    // the popup's input for the secret
+  const char* typedAs;  // the input's property that holds what is typed
   const char* wrong;
   const char* right;
   const char* refusal;  // the item that says the secret was refused
@@ -1187,7 +1188,7 @@ TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
   field = shown(c.field);
   ASSERT_NE(field, nullptr) << c.field;
   EXPECT_TRUE(find("addAccountAuthPopup")->property("opened").toBool());
-  field->setProperty("text", c.wrong);
+  field->setProperty(c.typedAs, c.wrong);
   click("mondrelPopupPrimary");
   QObject* refusal = shown(c.refusal);
   ASSERT_NE(refusal, nullptr) << c.refusal;
@@ -1196,7 +1197,7 @@ TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
   ASSERT_NE(popup(), nullptr);
   field = shown(c.field);
   ASSERT_NE(field, nullptr);
-  field->setProperty("text", c.right);
+  field->setProperty(c.typedAs, c.right);
   picture(std::string(c.name) + "-3-typed");
   click("mondrelPopupPrimary");
   ASSERT_TRUE(velkor::test::waitFor(
@@ -1219,10 +1220,11 @@ TEST_P(AddAccountScreenAuthTest, TheDialogsAuthenticationIsTheSharedPopup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddAccountScreenAuthTest,
-    ::testing::Values(ScreenAuthCase{"password", false, "mondrelPopupPassword", "wrong password",
-                                     kPassword, "mondrelPopupFlag8", "This password is not right."},
-                      ScreenAuthCase{"card-pin", true, "mondrelPopupPin", "000000", kPin,
-                                     "mondrelPopupAttempts", "Attempts left: 2"}),
+    ::testing::Values(ScreenAuthCase{"password", false, "mondrelPopupPassword", "text",
+                                     "wrong password", kPassword, "mondrelPopupFlag8",
+                                     "This password is not right."},
+                      ScreenAuthCase{"card-pin", true, "mondrelPopupPin", "pinInput", "000000",
+                                     kPin, "mondrelPopupAttempts", "Attempts left: 2"}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), '-', '_');

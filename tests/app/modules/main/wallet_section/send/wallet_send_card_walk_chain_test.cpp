@@ -57,7 +57,7 @@ class WalletSendCardWalkTest : public WalletScreenWalk<CardAppTest> {
   void typePin(const char* pin) {
     QObject* field = popupField("mondrelPopupPin");
     ASSERT_NE(field, nullptr) << "no PIN field";
-    field->setProperty("text", QString(pin));
+    field->setProperty("pinInput", QString(pin));
     click("mondrelPopupPrimary");
   }
   // The parameters of each multi-transaction the backend was asked for.
